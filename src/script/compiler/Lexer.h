@@ -1,0 +1,89 @@
+#pragma once
+// Turns the bytes of one Moss source into tokens. The source is pulled in
+// chunks into a 1024-byte ring window; tokens are made one at a time into a
+// 64-entry ring so the parser can step back. Lexical errors go to the error
+// list and scanning goes on with a usable token.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "script/compiler/Token.h"
+
+namespace moss {
+
+class CompileErrors;
+
+class Lexer {
+ public:
+  // Reads up to `size` bytes into `buffer`; 0 ends the input.
+  using RawRead = std::function<std::size_t(std::uint8_t* buffer, std::size_t size)>;
+  // Byte length of the character a lead byte begins (1 for single bytes).
+  using CharLength = int (*)(std::uint8_t lead);
+
+  // Shift-JIS: the lead bytes 0x81-0x9F and 0xE0-0xFC begin two-byte characters.
+  static int shiftJisLength(std::uint8_t lead);
+
+  void set_source(RawRead read, CompileErrors& errors);
+  void setCharLength(CharLength charLength) { charLength_ = charLength; }
+
+  const Token& peek_token();
+  const Token& read_token();
+  void unread_token();
+  void putback_token(const Token& token);
+  // True when no token has been lexed beyond the read counter, so the next
+  // bytes of the source are exactly what follows the last token read.
+  bool atRawPosition() const { return readCount_ == writeCount_; }
+
+  // The byte n (0..2) positions ahead as 0..255, or -1 at the end of input.
+  int peek_char(int n = 0);
+  int read_char();
+  bool eat_char(int c);
+
+  void begin_record();
+  std::string end_record();
+
+  // A string body up to the matching close byte (the close byte is consumed).
+  std::string read_delimited(int open, int close);
+
+  int line() const { return line_; }
+
+ private:
+  static constexpr std::size_t kWindowSize = 1024;
+  static constexpr std::size_t kRingSize = 64;
+
+  void fill(std::uint64_t needed);
+  void lexToken(Token& token);
+  bool lexOperator(int c, Token& token);
+  void lexIdentifier(Token& token);
+  void lexNumber(Token& token, bool startsWithDot);
+  void lexRadixNumber(Token& token, int radix);
+  void skipWhiteSpace();
+  void skipLineComment();
+  void skipBlockComment();
+  void appendCharacter(std::string& out);
+  bool isIdentifierStart(int c) const;
+  bool continuesIdentifier(int c) const;
+  void error(const char* key, std::string argument = {}, std::string value = {});
+
+  RawRead source_;
+  CompileErrors* errors_ = nullptr;
+  CharLength charLength_ = &shiftJisLength;
+
+  std::array<std::uint8_t, kWindowSize> window_{};
+  std::uint64_t position_ = 0;
+  std::uint64_t filled_ = 0;
+  bool ended_ = false;
+
+  int line_ = 1;
+  bool spaceBefore_ = false;
+  bool recording_ = false;
+  std::string record_;
+
+  std::array<Token, kRingSize> ring_{};
+  std::uint64_t readCount_ = 0;
+  std::uint64_t writeCount_ = 0;
+};
+
+}  // namespace moss
