@@ -1,0 +1,46 @@
+#include "app/OnScreenMessages.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "app/Log.h"
+
+namespace YMB::System {
+namespace {
+
+constexpr std::size_t kTextLimit = 255;
+
+std::string FormatShortText(const char* format, va_list args) {
+  char buffer[kTextLimit + 1];
+  const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+  if (length < 0) return {};
+  return std::string(buffer, std::min<std::size_t>(static_cast<std::size_t>(length), kTextLimit));
+}
+
+}  // namespace
+
+OnScreenText warning;
+OnScreenText notice;
+HotkeyMessageCounters hotkeyMessages;
+
+int DrawWarning(int frames, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  warning.text = FormatShortText(format, args);
+  va_end(args);
+  warning.frames = frames;
+  Log::Info("System::DrawWarning", "%s\n", warning.text.c_str());
+  return 0;
+}
+
+int SetMessage(int frames, const char* format, ...) {
+  if (warning.frames > 0) return -1;
+  va_list args;
+  va_start(args, format);
+  notice.text = FormatShortText(format, args);
+  va_end(args);
+  notice.frames = frames;
+  return 0;
+}
+
+}  // namespace YMB::System

@@ -1,0 +1,172 @@
+#include "app/Settings.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "app/Log.h"
+
+namespace YMB::System {
+namespace {
+
+constexpr std::size_t kNameOffset = 128;
+constexpr std::size_t kNameLength = 8;
+// The window scales the game offers; anything else in the file is not ours.
+constexpr int kKnownWindowScales[] = {50, 100, 125, 160, 200, 250, 320, 500};
+
+class Writer {
+ public:
+  explicit Writer(std::array<std::uint8_t, kConfigFileSize>& bytes) : bytes_(bytes) {}
+  void put(int value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) bytes_[offset_++] = static_cast<std::uint8_t>(bits >> (8 * i));
+  }
+  void putVolume(float volume) { put(static_cast<int>((static_cast<double>(volume) + 0.005) * 100.0)); }
+
+ private:
+  std::array<std::uint8_t, kConfigFileSize>& bytes_;
+  std::size_t offset_ = 0;
+};
+
+// Reads fields in file order; a field past the end of a short file is left as
+// it is and marks the read incomplete.
+class Reader {
+ public:
+  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  bool complete() const { return complete_; }
+  bool valid() const { return valid_; }
+
+  // Takes a field over when accept(value) holds; otherwise keeps the default.
+  template <class Accept>
+  void take(int& field, Accept accept) {
+    int value = 0;
+    if (!next(value)) return;
+    if (accept(value))
+      field = value;
+    else
+      valid_ = false;
+  }
+  void take(int& field) {
+    take(field, [](int) { return true; });
+  }
+  void takeVolume(float& field) {
+    int percent = -1;
+    take(percent, [](int value) { return value >= 0 && value <= 100; });
+    if (percent >= 0) field = static_cast<float>(percent) / 100.0f;
+  }
+
+ private:
+  bool next(int& value) {
+    if (offset_ + 4 > size_) {
+      complete_ = false;
+      return false;
+    }
+    std::uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(data_[offset_ + i]) << (8 * i);
+    offset_ += 4;
+    value = static_cast<int>(bits);
+    return true;
+  }
+
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t offset_ = 0;
+  bool complete_ = true;
+  bool valid_ = true;
+};
+
+bool IsScanCode(int value) { return value >= 0 && value <= 255; }
+
+}  // namespace
+
+Settings settings;
+
+std::array<std::uint8_t, kConfigFileSize> EncodeConfig(const Settings& values) {
+  std::array<std::uint8_t, kConfigFileSize> bytes{};
+  Writer out(bytes);
+  out.put(values.fullScreen);
+  out.put(values.pacingMode);
+  out.put(values.directInput);
+  out.put(values.backgroundRun);
+  out.put(values.colour16);
+  out.put(values.resizableWindow);
+  out.put(values.fpsDisplay);
+  out.putVolume(values.musicVolume);
+  out.putVolume(values.soundVolume);
+  out.putVolume(values.voiceVolume);
+  out.put(values.windowScale);
+  out.put(values.drawFrequency);
+  for (int code : values.keyCodes) out.put(code);
+  for (int mask : values.padMasks) out.put(mask);
+  std::memcpy(&bytes[kNameOffset], values.replayName.data(), std::min(values.replayName.size(), kNameLength));
+  bytes[kNameOffset + kNameLength] = 0;
+  return bytes;
+}
+
+bool DecodeConfig(const std::uint8_t* data, std::size_t size, Settings& values) {
+  Reader in(data, size);
+  in.take(values.fullScreen);
+  in.take(values.pacingMode, [](int value) { return value == 1 || value == 2; });
+  in.take(values.directInput);
+  in.take(values.backgroundRun);
+  in.take(values.colour16);
+  in.take(values.resizableWindow);
+  in.take(values.fpsDisplay);
+  in.takeVolume(values.musicVolume);
+  in.takeVolume(values.soundVolume);
+  in.takeVolume(values.voiceVolume);
+  in.take(values.windowScale, [](int value) {
+    return std::find(std::begin(kKnownWindowScales), std::end(kKnownWindowScales), value) !=
+           std::end(kKnownWindowScales);
+  });
+  in.take(values.drawFrequency, [](int value) { return value >= 0 && value <= 2; });
+  for (int& code : values.keyCodes) in.take(code, IsScanCode);
+  for (int& mask : values.padMasks) in.take(mask);
+  if (size >= kNameOffset + kNameLength + 1) {
+    const char* name = reinterpret_cast<const char*>(data + kNameOffset);
+    if (strnlen(name, kNameLength + 1) == kNameLength) values.replayName.assign(name, kNameLength);
+  }
+  return in.complete() && in.valid() && size == kConfigFileSize;
+}
+
+void LoadConfig() {
+  std::FILE* file = std::fopen(kConfigFile, "rb");
+  if (file == nullptr) {
+    SaveConfig();
+    return;
+  }
+  std::vector<std::uint8_t> bytes(kConfigFileSize + 1);
+  const std::size_t size = std::fread(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+  if (size != kConfigFileSize) {
+    Log::Info("System::LoadConfig", "%s is %zu bytes, not %zu: the defaults are used\n", kConfigFile, size,
+              kConfigFileSize);
+    settings = Settings{};
+    SaveConfig();
+    return;
+  }
+  Settings loaded;
+  if (!DecodeConfig(bytes.data(), size, loaded)) {
+    Log::Info("System::LoadConfig", "%s holds values out of range: those settings are reset\n", kConfigFile);
+    settings = loaded;
+    SaveConfig();
+    return;
+  }
+  settings = loaded;
+}
+
+void SaveConfig() {
+  // Written beside the old file and renamed over it, so a failed write never
+  // leaves a broken settings file.
+  const std::string temporary = std::string(kConfigFile) + ".new";
+  const auto bytes = EncodeConfig(settings);
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  bool written = file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  if (file != nullptr) written = std::fclose(file) == 0 && written;
+  if (written && std::rename(temporary.c_str(), kConfigFile) == 0) return;
+  std::remove(temporary.c_str());
+  Log::Error("System::SaveConfig", "%s could not be written\n", kConfigFile);
+}
+
+}  // namespace YMB::System

@@ -1,0 +1,7 @@
+#include "app/StatusOverlayStandIn.h"
+
+namespace YMB::Draw {
+
+void StatusOverlay() {}
+
+}  // namespace YMB::Draw
