@@ -1,10 +1,224 @@
 #include "platform/sdl/SdlKit.h"
 
-namespace YMB {
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <string>
 
-struct SdlKit::Impl {};
+#include "platform/sdl/ShiftJis.h"
+#include "platform/sdl/SdlKitImpl.h"
+
+namespace YMB {
+namespace {
+
+constexpr Uint32 kSdlSystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER;
+
+// Drivers with no screen a user could see or answer a box on.
+bool HasVisibleDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  const std::string name = driver;
+  return name != "offscreen" && name != "dummy";
+}
+
+}  // namespace
+
+bool SdlKit::Impl::pumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    window.handle(event);
+    input.handle(event);
+  }
+  return window.closeRequested();
+}
 
 SdlKit::SdlKit() : impl_(std::make_unique<Impl>()) {}
-SdlKit::~SdlKit() = default;
+
+SdlKit::~SdlKit() { End(); }
+
+// --- lifetime, message pump, timer, log
+
+int SdlKit::Init() {
+  if (impl_->initialized) return 0;
+  if (SDL_InitSubSystem(kSdlSystems) != 0) {
+    LogAdd(("SDL を初期化できませんでした: " + std::string(SDL_GetError()) + "\n").c_str());
+    return -1;
+  }
+  if (!impl_->window.open()) {
+    LogAdd(("ウィンドウを作成できませんでした: " + impl_->window.error() + "\n").c_str());
+    SDL_QuitSubSystem(kSdlSystems);
+    return -1;
+  }
+  impl_->input.open();
+  impl_->initialized = true;
+  return 0;
+}
+
+int SdlKit::End() {
+  if (!impl_->initialized) return 0;
+  impl_->input.close();
+  impl_->window.close();
+  SDL_QuitSubSystem(kSdlSystems);
+  impl_->log.close();
+  impl_->initialized = false;
+  return 0;
+}
+
+int SdlKit::IsInitialized() { return impl_->initialized ? 1 : 0; }
+
+int SdlKit::ProcessMessage() {
+  if (!impl_->initialized) return -1;
+  bool closing = impl_->pumpEvents();
+  // An inactive window that may not run in the background holds the game here.
+  while (!closing && impl_->window.mustWaitForFocus()) {
+    SDL_WaitEventTimeout(nullptr, 50);
+    closing = impl_->pumpEvents();
+  }
+  return closing ? -1 : 0;
+}
+
+std::uint32_t SdlKit::GetTimeMs() {
+  // SDL's tick counter needs no initialisation and has millisecond resolution.
+  return static_cast<std::uint32_t>(SDL_GetTicks64());
+}
+
+int SdlKit::WaitMs(int ms) {
+  const std::uint32_t start = GetTimeMs();
+  while (static_cast<int>(GetTimeMs() - start) < ms) {
+    if (impl_->initialized && impl_->pumpEvents()) return -1;
+    SDL_Delay(1);
+  }
+  return 0;
+}
+
+int SdlKit::SleepMs(int ms) {
+  if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+  return 0;
+}
+
+int SdlKit::LogAdd(const char* text) {
+  impl_->log.add(text);
+  return 0;
+}
+
+int SdlKit::DebugOutput(const char* text) {
+  if (text != nullptr) std::fputs(text, stderr);
+  return 0;
+}
+
+int SdlKit::MessageBox(const char* text, const char* caption, int flags) {
+  const std::string message = Utf8FromShiftJis(text != nullptr ? text : "");
+  const std::string title = Utf8FromShiftJis(caption != nullptr ? caption : "");
+  if (!HasVisibleDisplay()) {
+    LogAdd(("メッセージボックス [" + title + "] " + message + "\n").c_str());
+    return 0;
+  }
+  // The low four bits of the classic style: 0 OK, 1 OK and Cancel.
+  const bool withCancel = (flags & 0xF) == 1;
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, KIT_ID_OK, "OK"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, KIT_ID_CANCEL, "キャンセル"},
+  };
+  const Uint32 icon = (flags & 0x30) == 0x10 ? SDL_MESSAGEBOX_ERROR
+                      : (flags & 0x30) == 0x30 ? SDL_MESSAGEBOX_WARNING
+                                               : SDL_MESSAGEBOX_INFORMATION;
+  const SDL_MessageBoxData data = {icon, impl_->window.handle(), title.c_str(), message.c_str(),
+                                   withCancel ? 2 : 1, buttons, nullptr};
+  int answer = 0;
+  if (SDL_ShowMessageBox(&data, &answer) != 0) {
+    LogAdd(("メッセージボックス [" + title + "] " + message + "\n").c_str());
+    return 0;
+  }
+  return answer < 0 ? KIT_ID_CANCEL : answer;
+}
+
+int SdlKit::Random(int n) { return impl_->random.drawUpTo(n); }
+
+int SdlKit::SeedRandom(std::uint32_t seed) {
+  impl_->random.seed(seed);
+  return 0;
+}
+
+int SdlKit::GetLocalDateTime(KitDateTime* out) {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  *out = KitDateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                     local.tm_min,         local.tm_sec,     static_cast<int>(ms)};
+  return 0;
+}
+
+// --- window and screen mode
+
+int SdlKit::SetWindowTitle(const char* title) {
+  impl_->window.setTitle(Utf8FromShiftJis(title != nullptr ? title : "").c_str());
+  return 0;
+}
+
+int SdlKit::ChangeWindowMode(int windowed) {
+  impl_->window.setWindowed(windowed != 0);
+  return 0;
+}
+
+int SdlKit::IsWindowMode() { return impl_->window.windowed() ? 1 : 0; }
+
+int SdlKit::IsWindowActive() { return impl_->window.active() ? 1 : 0; }
+
+int SdlKit::SetRunInBackground(int enable) {
+  impl_->window.setRunInBackground(enable != 0);
+  return 0;
+}
+
+int SdlKit::SetWindowResizable(int enable, int keepAspect) {
+  impl_->window.setResizable(enable != 0, keepAspect != 0);
+  return 0;
+}
+
+int SdlKit::SetWindowScale(double scaleX, double scaleY) {
+  impl_->window.setScale(scaleX, scaleY);
+  return 0;
+}
+
+int SdlKit::SetWindowPosition(int x, int y) {
+  impl_->window.setPosition(x, y);
+  return 0;
+}
+
+int SdlKit::SetScreenMode(int width, int height, int /*bits*/, int /*hz*/) {
+  // Colour depth and refresh rate are the display's business today.
+  if (impl_->initialized && (width != impl_->window.screenWidth() || height != impl_->window.screenHeight()))
+    return -1;
+  impl_->window.setScreenSize(width, height);
+  return 0;
+}
+
+int SdlKit::SetVSyncWait(int enable) {
+  impl_->window.setVSync(enable != 0);
+  return 0;
+}
+
+int SdlKit::SetModeToggleCallback(int enable, KitCallback callback) {
+  impl_->window.setModeToggleCallback(enable != 0, std::move(callback));
+  return 0;
+}
+
+int SdlKit::SetRestoreCallback(KitCallback callback) {
+  // The GL context and its textures are never lost here: nothing to restore.
+  (void)callback;
+  return 0;
+}
+
+// --- input
+
+int SdlKit::GetKeyboardState(std::uint8_t* keys256) {
+  impl_->input.keyboardState(keys256);
+  return 0;
+}
+
+int SdlKit::GetPadState(int pad) { return impl_->input.padState(pad); }
+
+int SdlKit::FirstPressedKey(int devices) { return impl_->input.anyPressed(devices) ? 1 : 0; }
 
 }  // namespace YMB

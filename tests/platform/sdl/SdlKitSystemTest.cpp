@@ -1,0 +1,128 @@
+// The real kit's window, message pump, timer, log, message box and input tables.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/MersenneTwister.h"
+#include "platform/ScanCodes.h"
+#include "platform/sdl/ScanCodeTable.h"
+#include "platform/sdl/ShiftJis.h"
+#include "platform/sdl/SdlKitFixture.h"
+
+namespace YMB {
+namespace {
+
+TEST_F(SdlKitTest, ClosingTheWindowMakesTheMessagePumpReportIt) {
+  EXPECT_EQ(KitIsInitialized(), 1);
+  EXPECT_EQ(KitProcessMessage(), 0);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_NE(KitProcessMessage(), 0);
+  EXPECT_NE(KitProcessMessage(), 0);  // stays closing
+}
+
+TEST_F(SdlKitTest, WaitingLastsAtLeastTheTimeAsked) {
+  const std::uint32_t start = KitGetTimeMs();
+  EXPECT_EQ(KitWaitMs(25), 0);
+  const std::uint32_t afterWait = KitGetTimeMs();
+  EXPECT_GE(afterWait - start, 25u);
+  KitSleepMs(5);
+  EXPECT_GE(KitGetTimeMs() - afterWait, 5u);
+}
+
+TEST_F(SdlKitTest, WaitingEndsEarlyWhenTheWindowCloses) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  const std::uint32_t start = KitGetTimeMs();
+  EXPECT_NE(KitWaitMs(1000), 0);
+  EXPECT_LT(KitGetTimeMs() - start, 500u);
+}
+
+TEST_F(SdlKitTest, LogWritesEachTextAsGivenWithCrLfLineEnds) {
+  KitLogAdd("first line\n");
+  KitLogAdd("two\nlines\n");
+  KitLogAdd("100% kept");
+  EXPECT_EQ(logText(), "first line\r\ntwo\r\nlines\r\n100% kept");
+}
+
+TEST_F(SdlKitTest, MessageBoxWithNoDisplayIsLoggedAndAnswersFailure) {
+  // "エラー" in Shift-JIS
+  EXPECT_EQ(KitMessageBox("disk full", "\x83\x47\x83\x89\x81\x5B", 0x1031), 0);
+  EXPECT_NE(logText().find("エラー"), std::string::npos);
+  EXPECT_NE(logText().find("disk full"), std::string::npos);
+}
+
+TEST_F(SdlKitTest, WindowScaleSizesTheWindow) {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  ASSERT_NE(window, nullptr);
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 480);
+  KitSetWindowScale(1.5, -1.0);
+  SDL_GetWindowSize(window, &width, &height);
+  EXPECT_EQ(width, 960);
+  EXPECT_EQ(height, 720);
+  EXPECT_EQ(KitIsWindowMode(), 1);
+  // "タイトル" in Shift-JIS arrives as UTF-8 in the title bar.
+  KitSetWindowTitle("\x83\x5E\x83\x43\x83\x67\x83\x8B");
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "タイトル");
+}
+
+TEST_F(SdlKitTest, RandomRunsTheSharedGeneratorAndItsSeed) {
+  MersenneTwister reference(1234);
+  KitSeedRandom(1234);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(KitRandom(99), reference.drawUpTo(99));
+}
+
+TEST_F(SdlKitTest, NothingPressedReadsAsNothing) {
+  std::uint8_t keys[256];
+  std::fill(std::begin(keys), std::end(keys), 7);
+  KitGetKeyboardState(keys);
+  for (std::uint8_t key : keys) EXPECT_EQ(key, 0);
+  EXPECT_EQ(KitGetPadState(1), 0);
+  EXPECT_EQ(KitGetPadState(0), 0);
+  EXPECT_EQ(KitGetPadState(9), 0);
+  EXPECT_EQ(KitFirstPressedKey(7), 0);
+}
+
+TEST_F(SdlKitTest, LocalDateTimeIsPlausible) {
+  KitDateTime now{};
+  KitGetLocalDateTime(&now);
+  EXPECT_GE(now.year, 2024);
+  EXPECT_GE(now.month, 1);
+  EXPECT_LE(now.month, 12);
+  EXPECT_LE(now.millisecond, 999);
+}
+
+TEST(ScanCodeTable, MapsTheKeysOfTheDefaultBindingsAndHotKeys) {
+  const struct {
+    SDL_Scancode sdl;
+    int dik;
+  } cases[] = {
+      {SDL_SCANCODE_LEFT, 203},   {SDL_SCANCODE_RIGHT, 205},  {SDL_SCANCODE_UP, 200},
+      {SDL_SCANCODE_DOWN, 208},   {SDL_SCANCODE_Z, 44},       {SDL_SCANCODE_X, 45},
+      {SDL_SCANCODE_RETURN, 28},  {SDL_SCANCODE_SPACE, 57},   {SDL_SCANCODE_A, 30},
+      {SDL_SCANCODE_S, 31},       {SDL_SCANCODE_ESCAPE, 1},   {SDL_SCANCODE_F1, 59},
+      {SDL_SCANCODE_F11, 87},     {SDL_SCANCODE_F12, 88},     {SDL_SCANCODE_INSERT, 210},
+      {SDL_SCANCODE_DELETE, 211}, {SDL_SCANCODE_HOME, 199},   {SDL_SCANCODE_END, 207},
+      {SDL_SCANCODE_PAGEUP, 201}, {SDL_SCANCODE_PAGEDOWN, 209}, {SDL_SCANCODE_KP_ENTER, 156},
+      {SDL_SCANCODE_INTERNATIONAL3, DIK_YEN},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScanCodeFromSdl(c.sdl), c.dik) << SDL_GetScancodeName(c.sdl);
+  EXPECT_EQ(ScanCodeFromSdl(SDL_SCANCODE_UNKNOWN), 0);
+  EXPECT_EQ(ScanCodeFromSdl(static_cast<SDL_Scancode>(-5)), 0);
+}
+
+TEST(ShiftJis, ConvertsToUtf8AndMarksBrokenBytes) {
+  EXPECT_EQ(Utf8FromShiftJis("plain"), "plain");
+  EXPECT_EQ(Utf8FromShiftJis("\x82\xA0\x82\xA2"), "あい");
+  EXPECT_EQ(Utf8FromShiftJis("a\x81\x40z"), "a　z");
+  EXPECT_EQ(Utf8FromShiftJis("a\xA0z"), "a?z");
+  EXPECT_EQ(Utf8FromShiftJis("end\x82"), "end?");
+}
+
+}  // namespace
+}  // namespace YMB
