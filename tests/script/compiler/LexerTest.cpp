@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "script/compiler/CompileErrors.h"
+#include "script/compiler/SourceReader.h"
 
 namespace moss {
 namespace {
@@ -19,15 +19,7 @@ struct Lexed {
   int lastLine = 0;
 };
 
-Lexer::RawRead readerOf(const std::string& text, std::size_t chunk = 1024) {
-  auto offset = std::make_shared<std::size_t>(0);
-  return [text, offset, chunk](std::uint8_t* buffer, std::size_t size) {
-    std::size_t n = std::min({size, chunk, text.size() - *offset});
-    std::memcpy(buffer, text.data() + *offset, n);
-    *offset += n;
-    return n;
-  };
-}
+using test::readerOf;
 
 std::string describe(const Token& token) {
   switch (token.kind) {
