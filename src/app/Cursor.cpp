@@ -1,0 +1,61 @@
+#include "app/Cursor.h"
+
+#include "app/DrawPrimitives.h"
+#include "app/GameStateStandIns.h"
+#include "app/SystemPictures.h"
+#include "app/WorkScreens.h"
+
+namespace YMB::Draw {
+
+Shimmer shimmer;
+
+void ResetShimmer() { shimmer = Shimmer{}; }
+
+void AdvanceShimmer(int speed) {
+  const float step = static_cast<float>(speed * 0.001);
+  for (int k = 0; k < 4; ++k) {
+    float& phase = shimmer.phase[k];
+    int& direction = shimmer.direction[k];
+    phase += step * static_cast<float>(direction);
+    if (phase > 1.0f) {
+      phase = 1.0f;
+      direction = -direction;
+    } else if (phase < 0.0f) {
+      phase = 0.0f;
+      direction = -direction;
+    }
+  }
+}
+
+KitColor MenuTextColor(bool disabled) {
+  if (!disabled) return KitMakeColor(255, 255, 255);
+  return Player::kind == 2 ? KitMakeColor(88, 88, 88) : KitMakeColor(127, 127, 127);
+}
+
+void CursorBar(int height, int y, int x, int width, int mode) {
+  const auto& pictures = mode == ALPHA_ADD ? Graphic::menuSelected : Graphic::menuNormal;
+  SetTextureFilter(kFilterBilinear);
+  for (int k = 0; k < 4; ++k) {
+    SetBlend(static_cast<int>(shimmer.phase[k] * 127), mode);
+    StretchGraph(x, y, width, height, pictures[static_cast<std::size_t>(k)], 1, 0, 0);
+  }
+  SetTextureFilter(kFilterNearest);
+  AdvanceShimmer(8);
+  ResetBlend();
+}
+
+void CursorBox(float alpha) {
+  static constexpr int kCells[4][2] = {{0, 0}, {32, 0}, {0, 32}, {32, 32}};
+  SetTextureFilter(kFilterBilinear);
+  for (int k = 0; k < 4; ++k) {
+    SetBlend(static_cast<int>(shimmer.phase[k] * 200 * alpha), ALPHA_ADD);
+    const int left = kCells[k][0], top = kCells[k][1];
+    StretchRectGraph(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, left, top, left + 32, top + 32,
+                     Graphic::cursorBox, 1, 0, 0);
+  }
+  SetTextureFilter(kFilterNearest);
+  AdvanceShimmer(16);
+  ResetBlend();
+}
+
+}  // namespace YMB::Draw

@@ -1,0 +1,32 @@
+#include "app/GameStateStandIns.h"
+
+namespace YMB {
+
+namespace Player {
+int kind = 0;
+int currentWeapon = 0;
+Record record;
+std::array<Weapon, kWeaponCount> weapons;
+GaugeFlags gaugeFlags;
+
+void LoadSpriteVariant(int) {}
+}  // namespace Player
+
+namespace Enemy {
+BossView currentBoss;
+int bossBattleStep = 0;
+int bossFillCount = 0;
+}  // namespace Enemy
+
+namespace Stage {
+int number = 1;
+int gameMode = 0;
+std::uint8_t timeStopped = 0;
+}  // namespace Stage
+
+namespace Talk {
+int soundIndex = 0;
+std::uint8_t soundTableFull = 0;
+}  // namespace Talk
+
+}  // namespace YMB

@@ -1,0 +1,59 @@
+#include "app/RowEffects.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "app/DrawPrimitives.h"
+#include "app/FrameTiming.h"
+#include "app/WorkScreens.h"
+
+namespace YMB::Draw {
+
+namespace {
+
+// The C library's generator, reduced to the 0..32767 range the effects expect.
+int NextRandom() { return std::rand() & 0x7FFF; }
+
+float waveScreenPhase = 0.0f;
+
+void DrawCapturedRow(int row) {
+  RectGraph(0, row, Graphic::kScreenWidth, row + 1, 0, row, Graphic::capturedScreen, 1, 0, 0);
+}
+
+}  // namespace
+
+void NoiseRows(int y, int firstRow, int left, int x, int amplitude, int graph, int right, int endRow) {
+  if (amplitude <= 0) {
+    RectGraph(left, firstRow, right, endRow, x, y, graph, 1, 0, 0);
+    return;
+  }
+  for (int row = firstRow; row < endRow; ++row) {
+    const int shift = NextRandom() % (2 * amplitude) - amplitude;
+    RectGraph(left, row, right, row + 1, x + shift, y + row - firstRow, graph, 1, 0, 0);
+  }
+}
+
+void ScanLines(int n) {
+  if (n > 0) {
+    for (int row = n; row < Graphic::kScreenHeight; row += n) DrawCapturedRow(row);
+  } else if (n < 0) {
+    for (int row = NextRandom() % n + 1; row < Graphic::kScreenHeight; row += NextRandom() % n + 1)
+      DrawCapturedRow(row);
+  }
+}
+
+void WaveScreen(double speed, int graph) {
+  int bandEnd = 0;
+  for (int row = 0; row < Graphic::kScreenHeight && System::IsFrameDrawn(); ++row) {
+    const int fold = static_cast<int>(240.0 * std::sin(2.0 * std::numbers::pi * (row + waveScreenPhase) / 479.0) + 240.0);
+    if (bandEnd <= fold)
+      StretchRectGraph(0, bandEnd, Graphic::kScreenWidth, fold + 1 - bandEnd, 0, row, Graphic::kScreenWidth, row + 2,
+                       graph, 1, 0, 0);
+    bandEnd = fold + 1;
+  }
+  waveScreenPhase -= static_cast<float>(speed * 0.016);
+  if (waveScreenPhase < 0.0f) waveScreenPhase += 480.0f;
+}
+
+}  // namespace YMB::Draw

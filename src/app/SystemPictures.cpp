@@ -1,0 +1,17 @@
+#include "app/SystemPictures.h"
+
+namespace YMB::Graphic {
+
+int gaugeSheet = -1;
+int bossGauge = -1;
+int bossGaugeMax = -1;
+int weaponGauge = -1;
+int weaponGaugeMax = -1;
+int seekBar = -1;
+std::array<int, 4> menuSelected{-1, -1, -1, -1};
+std::array<int, 4> menuNormal{-1, -1, -1, -1};
+int cursorBox = -1;
+int whitePicture = -1;
+int fadePanel = -1;
+
+}  // namespace YMB::Graphic

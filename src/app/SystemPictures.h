@@ -1,0 +1,33 @@
+#pragma once
+// Graph variables of the persistent system pictures that the drawing layer's
+// own routines draw (gauges, cursors, seek bar, effect panels). The start-up
+// and player-kind loaders load them; -1 while nothing is loaded.
+
+#include <array>
+
+namespace YMB::Graphic {
+
+// "system/gauge.bmp" (its "_g" or edition twin for the other player kinds):
+// one 60x180 cell per weapon, six to a row; a 44-pixel frame column and the
+// 16-pixel fill column at x = 44. Cell 0 is the life gauge.
+extern int gaugeSheet;
+// "system/bossgauge.bmp" and its doubled form "bossgauge_max.bmp".
+extern int bossGauge;
+extern int bossGaugeMax;
+// Player kind 2's "system/weapon_gauge.bmp" and "weapon_gauge_max.bmp".
+extern int weaponGauge;
+extern int weaponGaugeMax;
+// The replay seek bar "system/bar.bmp" (or "bar_g.bmp"): the frame at (0, 0)
+// 219x18, the fill from (0, 18).
+extern int seekBar;
+// "system/menu_sel01..04.bmp" (selected) and "menu_sel_normal01..04.bmp".
+extern std::array<int, 4> menuSelected;
+extern std::array<int, 4> menuNormal;
+// "shot/weapon06.bmp": four 32x32 cells, the full-screen cursor effect.
+extern int cursorBox;
+// "effect/white.bmp" and "effect/fade.bmp": the fade-to-white picture and the
+// game-over panel.
+extern int whitePicture;
+extern int fadePanel;
+
+}  // namespace YMB::Graphic

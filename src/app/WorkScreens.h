@@ -1,0 +1,36 @@
+#pragma once
+// The off-screen pictures the drawing layer creates itself rather than loading:
+// the work screens the screen effects capture into, the player sheet buffer and
+// the three fonts. None is registered; Draw::RecreateGraphics makes them anew.
+
+#include <cstdint>
+
+namespace YMB::Graphic {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+
+// Receives the screen at the start of every transition and of the pause screen.
+extern int capturedScreen;
+// The talk window draws into it.
+extern int secondWorkScreen;
+// Exists while extraWorkScreenInUse is 1 (the config and replay scenes).
+extern int extraWorkScreen;
+extern std::uint8_t extraWorkScreenInUse;
+// The current colour variant of the player's sprite sheet.
+extern int playerSheetBuffer;
+
+extern int fontEdged18;
+extern int font18;
+extern int font14;
+
+// The captured screen and the second work screen, 640x480 each.
+void CreateWorkScreens();
+// Creates the extra work screen unless it is in use, then marks it in use.
+void AcquireExtraWorkScreen();
+// 288x672, or 288x1440 for player kind 2.
+void CreatePlayerSheetBuffer();
+// In the order 18-point edged, 18-point, 14-point.
+void CreateFonts();
+
+}  // namespace YMB::Graphic

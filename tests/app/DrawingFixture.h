@@ -1,0 +1,52 @@
+#pragma once
+// A recording kit installed for one test, with every module-level value the
+// drawing layer reads put back to its start-up state.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Cursor.h"
+#include "app/FrameTiming.h"
+#include "app/GameStateStandIns.h"
+#include "app/Graphic.h"
+#include "app/ReplayState.h"
+#include "app/SystemPictures.h"
+#include "app/WorkScreens.h"
+#include "platform/RecordingKit.h"
+
+namespace YMB::Testing {
+
+class DrawingFixture : public ::testing::Test {
+ protected:
+  DrawingFixture() {
+    System::frameSkipFlag = 0;
+    System::frameTiming = System::FrameTiming{};
+    Replay::seekFlag = 0;
+    Graphic::sceneRegistry = GraphicRegistry{};
+    Graphic::persistentRegistry = GraphicRegistry{};
+    Graphic::commonLoad = 0;
+    Graphic::extraWorkScreenInUse = 0;
+    Graphic::extraWorkScreen = -1;
+    Player::kind = 0;
+    Player::currentWeapon = 0;
+    Player::record = Player::Record{};
+    Player::weapons = {};
+    Player::gaugeFlags = Player::GaugeFlags{};
+    Enemy::currentBoss = Enemy::BossView{};
+    Enemy::bossBattleStep = 0;
+    Enemy::bossFillCount = 0;
+    Stage::number = 1;
+    Stage::gameMode = 0;
+    Stage::timeStopped = 0;
+    Draw::ResetShimmer();
+  }
+
+  const std::vector<std::string>& calls() const { return kit.calls(); }
+
+  RecordingKit kit;
+  ScopedKit installed{kit};
+};
+
+}  // namespace YMB::Testing
