@@ -1,0 +1,118 @@
+#pragma once
+// The one record that holds a script world: platform libraries, allocator,
+// collector, interned strings, class and value tables, caches and the
+// well-known objects. A thread reaches its environment (and its current
+// interpreter) through thread-local storage.
+
+#include <array>
+#include <vector>
+
+#include "script/runtime/Any.h"
+#include "script/runtime/InternTable.h"
+#include "script/runtime/MemberCaches.h"
+#include "script/runtime/ObjectRegistry.h"
+#include "script/runtime/PlatformLibs.h"
+#include "script/runtime/PoolAllocator.h"
+
+namespace moss {
+
+class VMInterface;
+
+// Operator method names, by the index the interpreter uses.
+enum OperatorName : int {
+  OP_NAME_CALL, OP_NAME_INC, OP_NAME_DEC, OP_NAME_POS, OP_NAME_NEG, OP_NAME_COM, OP_NAME_AT,
+  OP_NAME_SET_AT, OP_NAME_RANGE, OP_NAME_ADD, OP_NAME_SUB, OP_NAME_CAT, OP_NAME_MUL, OP_NAME_DIV,
+  OP_NAME_MOD, OP_NAME_AND, OP_NAME_OR, OP_NAME_XOR, OP_NAME_SHL, OP_NAME_SHR, OP_NAME_USHR,
+  OP_NAME_ADD_ASSIGN, OP_NAME_SUB_ASSIGN, OP_NAME_CAT_ASSIGN, OP_NAME_MUL_ASSIGN, OP_NAME_DIV_ASSIGN,
+  OP_NAME_MOD_ASSIGN, OP_NAME_AND_ASSIGN, OP_NAME_OR_ASSIGN, OP_NAME_XOR_ASSIGN, OP_NAME_SHL_ASSIGN,
+  OP_NAME_SHR_ASSIGN, OP_NAME_USHR_ASSIGN, OP_NAME_EQ, OP_NAME_LT, OP_NAME_IN,
+  OP_NAME_COUNT
+};
+extern const char* const kOperatorNames[OP_NAME_COUNT];
+
+// Steps of set-up and clean-up that later parts of the runtime provide;
+// each is skipped while unset. Set them from static initialisers.
+struct EnvironmentHooks {
+  void (*bind_builtins)() = nullptr;       // builtin functions and classes
+  AnyRef (*make_vm)() = nullptr;           // a new interpreter (ScriptVM)
+  AnyRef (*make_lib)() = nullptr;          // the "lib" object; else a plain class
+  void (*open_std_streams)() = nullptr;    // stdin, stdout, stderr objects
+  void (*setup_libraries)() = nullptr;     // math and parsing-expression libraries
+  void (*run_boot_source)() = nullptr;     // builtin script snippets
+};
+EnvironmentHooks& environment_hooks();
+
+// The interpreter-wide lock and the interpreter kept for collections.
+struct ThreadRegistry {
+  AnyRef stored_vm;
+  int thread_count = 0;
+  void* mutex = nullptr;
+  bool mutex_in_use = false;
+};
+
+class ScriptEnvironment {
+ public:
+  explicit ScriptEnvironment(const EnvSettings& settings);
+  ~ScriptEnvironment();
+  ScriptEnvironment(const ScriptEnvironment&) = delete;
+  ScriptEnvironment& operator=(const ScriptEnvironment&) = delete;
+
+  void set_up();
+  void clean_up();
+
+  EnvSettings libs;
+  PoolAllocator allocator;
+  ObjectRegistry registry;
+  InternTable interned;
+  std::array<AnyRef, OP_NAME_COUNT> operator_names;
+  std::vector<AnyRef> identifier_slots;
+  ThreadRegistry threads;
+  MemberCache member_cache;
+  IsCache is_cache;
+  ConstructorCache constructor_cache;
+  std::vector<Class*> class_table;  // by class-symbol number; each holds one count
+  AnyRef value_table;               // Array by value-symbol number
+  AnyRef builtin, cpp, global, lib;
+  AnyRef vm_pool, text_map, matcher_cache;
+  AnyRef std_in, std_out, std_err;
+};
+
+void initialize_environment(const EnvSettings& settings = EnvSettings());
+void uninitialize_environment();
+
+// The calling thread's environment (null when none) and its setter (a new
+// script thread is given its creator's).
+ScriptEnvironment* environment();
+void set_environment(ScriptEnvironment* environment);
+
+// The calling thread's interpreter: as a value (null when none), and as the
+// interface (null when none). Setting null, undefined or false clears it.
+const AnyRef& current_vm();
+VMInterface* current_vm_interface();
+void set_current_vm(const Any& vm);
+
+const AnyRef& builtin();
+const AnyRef& cpp();
+const AnyRef& global();
+const AnyRef& lib_object();
+const AnyRef& text_map();
+const AnyRef& stdout_stream();
+const AnyRef& stderr_stream();
+const AnyRef& operator_name(OperatorName index);
+
+// Character-code library of the current environment.
+int char_length(std::uint8_t lead);
+int char_length_at(const char* bytes);
+AnyRef next_char(const Any& ch);
+int char_compare(const Any& a, const Any& b);
+
+// Cache stamps.
+void advance_member_cache_stamp();
+void advance_all_cache_stamps();
+void advance_constructor_cache_stamp();
+
+// Interpreter-wide lock (only while it is in use).
+void lock_interpreters();
+void unlock_interpreters();
+
+}  // namespace moss

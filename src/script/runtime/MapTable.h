@@ -1,0 +1,67 @@
+#pragma once
+// The hash inside a Map: chained buckets keyed by raw equality, every node
+// also linked in insertion order. A node erased while an iterator stands on
+// it stays in the order list, marked erased, until the last iterator lets go;
+// so iterating while erasing never touches freed memory.
+
+#include <cstdint>
+
+#include "script/runtime/Any.h"
+
+namespace moss {
+
+class MapTable {
+ public:
+  struct Node {
+    AnyRef key;
+    AnyRef value;
+    Node* bucket_next;
+    Node* order_next;
+    Node* order_prev;
+    MapTable* table;  // null once the table is gone (the node is then orphaned)
+    int holders;      // iterators positioned on this node
+    bool erased;      // out of the buckets; its key and value are released
+  };
+
+  MapTable() = default;
+  MapTable(const MapTable&) = delete;
+  MapTable& operator=(const MapTable&) = delete;
+  ~MapTable() { destroy(); }
+
+  // `key` must already be normalised (see Map::normalize_key).
+  void insert(const Any& key, const Any& value);
+  Node* find(const Any& key) const;
+  bool erase(const Any& key);
+  void clear();
+  void destroy();
+
+  int size() const { return count_; }
+  int bucket_count() const { return bucket_count_; }
+  // The oldest live node, and the live node after n (erased nodes skipped).
+  Node* first() const { return skip_erased(first_); }
+  static Node* next(const Node* n) { return skip_erased(n->order_next); }
+  void visit(int delta) const;
+
+  // Iterator support: an iterator holds the node it will visit next.
+  static void hold(Node* node);
+  static void let_go(Node* node);
+
+  static std::uint32_t hash(const Any& key);
+
+ private:
+  static Node* skip_erased(Node* n) {
+    while (n && n->erased) n = n->order_next;
+    return n;
+  }
+  void grow();
+  void unlink_order(Node* node);
+  static void free_node(Node* node);
+
+  Node** buckets_ = nullptr;
+  Node* first_ = nullptr;
+  Node* last_ = nullptr;
+  int bucket_count_ = 0;
+  int count_ = 0;
+};
+
+}  // namespace moss

@@ -1,0 +1,84 @@
+#pragma once
+// The header every heap object of the runtime shares: its own value (whose
+// type word holds the tag, the finalize mark and the reference count) and the
+// virtual operations the collector and the value operations dispatch on.
+
+#include <cstdint>
+
+#include "script/runtime/Any.h"
+
+namespace moss {
+
+class VMInterface;
+
+class RefCountingBase {
+ public:
+  explicit RefCountingBase(Tag tag);
+  RefCountingBase(const RefCountingBase&) = delete;
+  RefCountingBase& operator=(const RefCountingBase&) = delete;
+  virtual ~RefCountingBase() = default;
+
+  // The object's own value: names the object under its tag.
+  const Any& self_value() const { return self_; }
+  Tag tag() const { return self_.tag(); }
+  std::uint32_t type_word() const { return self_.type_; }
+  std::uint32_t ref_count() const { return self_.type_ >> 7; }
+  bool is_pinned() const { return self_.type_ >= kRefCountPinned; }
+
+  void add_ref() {
+    if (self_.type_ < kRefCountPinned) self_.type_ += kRefCountUnit;
+  }
+  // Never frees: a count of zero only makes the object collectable.
+  void release() {
+    if (self_.type_ < kRefCountPinned) self_.type_ -= kRefCountUnit;
+  }
+  void add_count(int delta) {
+    if (self_.type_ < kRefCountPinned) self_.type_ += static_cast<std::uint32_t>(delta) * kRefCountUnit;
+  }
+
+  // Objects with the mark and no references are left to the full collection,
+  // which runs finalize first.
+  void set_finalize_mark(bool on) {
+    if (on) self_.type_ |= kFinalizeMark;
+    else self_.type_ &= ~kFinalizeMark;
+  }
+  bool has_finalize_mark() const { return (self_.type_ & kFinalizeMark) != 0; }
+
+  // Byte size the object was allocated with (set by new_object).
+  std::uint32_t object_size() const { return object_size_; }
+  void set_object_size(std::uint32_t size) { object_size_ = size; }
+
+  // Calls the object on a call prepared on the interpreter.
+  virtual void call(VMInterface& vm);
+  virtual void define(const Any& primary, const Any& value, const Any& secondary, int accessibility);
+  // Undefined when absent; *do_not_cache asks the member cache not to keep it.
+  virtual AnyRef lookup_member(const Any& primary, const Any& secondary, bool search_ancestors,
+                               int* accessibility, bool* do_not_cache);
+  virtual AnyRef owner() const;
+  virtual void set_owner(const Any& owner);
+  virtual void finalize() {}
+  // Adds delta to the count of every value the object holds.
+  virtual void visit_members(int /*delta*/) {}
+  // Name of a class or function for messages; null for other objects.
+  virtual AnyRef definition_name() const;
+
+ private:
+  Any self_;
+  std::uint32_t object_size_ = 0;
+};
+
+inline Any::Any(const RefCountingBase* object) : Any(object->self_value()) {
+  type_ &= kTagMask;
+}
+
+inline void Any::add_ref_if_object() const {
+  if (is_ref()) payload_.p->add_ref();
+}
+inline void Any::release_if_object() const {
+  if (is_ref()) payload_.p->release();
+}
+inline void Any::visit(int delta) const {
+  if (is_ref()) payload_.p->add_count(delta);
+}
+
+}  // namespace moss

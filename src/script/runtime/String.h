@@ -1,0 +1,68 @@
+#pragma once
+// Heap strings (texts of four bytes or more) and the string functions shared
+// by the runtime. Texts of at most three bytes live inside the value.
+
+#include <cstdint>
+#include <string_view>
+
+#include "script/runtime/RefCountingBase.h"
+
+namespace moss {
+
+class String : public RefCountingBase {
+ public:
+  // Copies size bytes; the buffer keeps one zero byte after them.
+  String(const char* bytes, int size, bool interned);
+  ~String() override;
+
+  const char* data() const { return buffer_; }
+  int size() const { return static_cast<int>(size_word_ >> 1); }
+  bool is_interned() const { return (size_word_ & 1) != 0; }
+  // Byte size × 2 plus the interned bit.
+  std::uint32_t size_word() const { return size_word_; }
+
+  // The concatenation of two String values.
+  static AnyRef cat(const Any& a, const Any& b);
+
+ private:
+  char* buffer_;
+  std::uint32_t size_word_;
+};
+
+// Inline for at most three bytes; an interned String when the text is one
+// character; else a new heap String.
+AnyRef make_string(const char* text);
+AnyRef make_string(const char* bytes, int size);
+AnyRef make_string(const char* begin, const char* end);
+AnyRef make_string(std::string_view text);
+// A one-byte inline string (empty for the zero byte).
+Any make_char(char byte);
+
+// The interned String of a text.
+AnyRef intern(const char* bytes, int size);
+AnyRef make_interned(const char* text);
+AnyRef make_interned(std::string_view text);
+// Strings become their interned String; other values pass unchanged.
+AnyRef to_interned(const Any& value);
+
+// The text of a String value (empty for other values).
+std::string_view string_view_of(const Any& value);
+
+std::uint32_t string_hash(const char* bytes, int size);
+// Shorter texts first; then the first differing byte (unsigned).
+int string_compare(const char* a, int a_size, const char* b, int b_size);
+// Length of the longer text minus their longest common subsequence.
+unsigned edit_distance(const char* a, int a_size, const char* b, int b_size);
+
+// Character stepping through the environment's character-code library.
+// Bytes of the first character of the text (0 when it runs out first).
+int first_char_size(const char* bytes, int size);
+int string_length(const Any& value);  // characters up to the first zero byte
+bool string_is_ch(const Any& value);  // exactly one character
+int string_ascii(const Any& value);   // -1 empty, the first byte below 128, else 255
+int string_to_i(const Any& value);
+float string_to_f(const Any& value);
+bool string_equal(const Any& a, const Any& b);
+bool string_less(const Any& a, const Any& b);
+
+}  // namespace moss
