@@ -68,7 +68,7 @@ struct AlAudio::Impl {
       context = nullptr;
       device = nullptr;
     }
-    log("sound: no audio device could be opened; the game runs without sound\n");
+    log("音声デバイスを開けませんでした。音なしで続けます\n");
   }
 
   ~Impl() {
@@ -100,7 +100,7 @@ struct AlAudio::Impl {
     const auto found = sounds.find(handle);
     if (found == sounds.end()) return nullptr;
     if (found->second->takeDamageReport())
-      log("sound: handle " + std::to_string(handle) + " holds damaged data; playing stopped there\n");
+      log("サウンド " + std::to_string(handle) + " のデータが壊れています。そこで再生を止めました\n");
     return found->second.get();
   }
 
@@ -108,7 +108,7 @@ struct AlAudio::Impl {
     if (path == nullptr) return -1;
     std::vector<std::uint8_t> bytes;
     if (!ReadDataFile(path, bytes)) {
-      log(std::string("sound: cannot read ") + path + "\n");
+      log(std::string("サウンドファイルを読めませんでした: ") + path + "\n");
       return -1;
     }
     std::string error;
@@ -123,7 +123,7 @@ struct AlAudio::Impl {
     }
     std::lock_guard lock(mutex);
     if (sound == nullptr) {
-      log(std::string("sound: cannot load ") + path + ": " + error + "\n");
+      log(std::string("サウンドを読み込めませんでした: ") + path + " (" + error + ")\n");
       return -1;
     }
     if (streamed && device != nullptr) {
@@ -151,7 +151,7 @@ struct AlAudio::Impl {
         }
     }
     if (source == 0) {
-      log("sound: the device has no free source\n");
+      log("音声デバイスのソースが足りません\n");
       return false;
     }
     sound.attachSource(source);

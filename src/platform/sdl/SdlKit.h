@@ -45,10 +45,68 @@ class SdlKit : public NullKit {
   int SetModeToggleCallback(int enable, KitCallback callback) override;
   int SetRestoreCallback(KitCallback callback) override;
 
+  // --- images and 2D drawing
+  int LoadImage(const char* path, int flags) override;
+  int LoadImageFromMemory(const void* data, int size) override;
+  int ReloadImageFromMemory(const void* data, int size, int graph, const void* alphaData, int textureFlag,
+                            int reverseFlag) override;
+  int ReloadAllImages() override;
+  int MakeScreenImage(int width, int height, int alpha) override;
+  int DeleteImage(int graph) override;
+  int GetImageSize(int graph, int* width, int* height) override;
+  int SetDrawTarget(int graph) override;
+  int ClearScreen() override;
+  int Flip() override;
+  int SetDrawArea(int left, int top, int right, int bottom) override;
+  int SetBlendMode(int mode, int parameter) override;
+  int SetBright(int red, int green, int blue) override;
+  int SetTextureFilter(int mode) override;
+  int SetTextureAddressMode(int u, int v, int stage) override;
+  int DrawImage(int x, int y, int graph, int transparent) override;
+  int DrawImagePart(int x, int y, int srcX, int srcY, int width, int height, int graph, int transparent,
+                    int flip) override;
+  int DrawImagePartStretched(int x1, int y1, int x2, int y2, int srcX, int srcY, int width, int height, int graph,
+                             int transparent) override;
+  int DrawImageStretched(int x1, int y1, int x2, int y2, int graph, int transparent) override;
+  int DrawImagePartRotated(double centerX, double centerY, int srcX, int srcY, int width, int height, double scale,
+                           double angle, int graph, int transparent, int flip) override;
+  int DrawBox(int x1, int y1, int x2, int y2, KitColor color, int filled) override;
+  int DrawLine(int x1, int y1, int x2, int y2, KitColor color) override;
+  int CaptureScreen(int left, int top, int right, int bottom, int graph) override;
+  int SaveDrawScreen(int left, int top, int right, int bottom, const char* path) override;
+
   // --- input
   int GetKeyboardState(std::uint8_t* keys256) override;
   int GetPadState(int pad) override;
   int FirstPressedKey(int devices) override;
+
+  // --- sound (SdlKitSound.cpp, on the AlAudio component) ---------------------
+  int SetSoundLoadMode(int mode) override;
+  int LoadSound(const char* path, int bufferCount) override;
+  int LoadSoundBuffered(const char* path, int bufferCount, int unused) override;
+  int DeleteSound(int sound) override;
+  int PlaySound(int sound, int playType, int fromStart) override;
+  int StopSound(int sound) override;
+  int IsSoundPlaying(int sound) override;
+  int GetSoundPosition(int sound) override;
+  int SetSoundVolume(int volume, int sound) override;
+  int SetSoundPan(int pan, int sound) override;
+  int SetSoundFrequency(int hertz, int sound) override;
+  int SetSoundLoopStart(int milliseconds, int sound) override;
+
+ private:
+  struct AudioDeleter {
+    void operator()(class AlAudio* audio) const;
+  };
+  // Opened at the first sound operation, so a kit that never plays a sound
+  // never opens an audio device.
+  AlAudio& audio();
+  std::unique_ptr<AlAudio, AudioDeleter> audio_;
+  // --- end of sound ---------------------------------------------------------
+
+ // For tests and tools: the pixel 0xRRGGBB at (x, y) of the current draw
+  // target, or -1 outside it or before KitInit.
+  std::int64_t readPixel(int x, int y);
 
  private:
   struct Impl;

@@ -1,0 +1,183 @@
+// The kit's sound on OpenAL Soft's null device (ALSOFT_DRIVERS=null), which
+// mixes in real time without an audio card. Fixtures are the sample data tree
+// (built by the sample_data target) and small damaged files written here.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl/AlAudio.h"
+#include "platform/sdl/SdlKitFixture.h"
+
+namespace YMB {
+namespace {
+
+using ::testing::HasSubstr;
+using namespace std::chrono_literals;
+
+const std::string kRun = std::string(YMB_BINARY_DIR) + "/run/";
+const std::string kTitle = kRun + "data/bgm/title.ogg";  // 4 s of 44.1 kHz stereo
+const std::string kCursor = kRun + "data/common/sound/cursor.wav";
+const std::string kPause = kRun + "data/common/sound/pause.wav";  // 0.25 s
+
+std::vector<char> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+class SoundKit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(std::filesystem::exists(kTitle)) << "build the sample_data target first";
+    ASSERT_TRUE(audio_.hasDevice());
+    folder_ = std::filesystem::temp_directory_path() / "ymb_sound_kit";
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string writeFile(const std::string& name, const std::vector<char>& bytes) {
+    const auto path = folder_ / name;
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+  }
+
+  std::vector<std::string> log_;
+  AlAudio audio_{[this](const std::string& line) { log_.push_back(line); }};
+  std::filesystem::path folder_;
+};
+
+TEST_F(SoundKit, StreamedLoopPlaysPastItsEndAndWrapsToTheLoopPoint) {
+  const int music = audio_.loadBuffered(kTitle.c_str(), 3);
+  ASSERT_GE(music, 0);
+  EXPECT_EQ(audio_.setLoopStart(3000, music), 0);
+  EXPECT_EQ(audio_.setFrequency(44100 * 4, music), 0);  // four times as fast: the end comes after 1 s
+  EXPECT_EQ(audio_.setPan(-4000, music), 0);
+  EXPECT_EQ(audio_.setVolume(200, music), 0);
+  ASSERT_EQ(audio_.play(music, 3, 1), 0);
+
+  int before = audio_.position(music);
+  int wrappedTo = -1;
+  int highest = before;
+  for (auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < 5s;) {
+    std::this_thread::sleep_for(15ms);
+    const int now = audio_.position(music);
+    ASSERT_GE(now, 0);
+    ASSERT_LT(now, 4000);
+    highest = std::max(highest, now);
+    if (now < before) {
+      wrappedTo = now;
+      break;
+    }
+    before = now;
+  }
+  ASSERT_NE(wrappedTo, -1) << "no wrap seen; highest position " << highest;
+  EXPECT_GE(before, 3000);
+  EXPECT_GE(wrappedTo, 3000);  // to the loop point, not to the start
+  EXPECT_EQ(audio_.isPlaying(music), 1);
+  EXPECT_EQ(audio_.remove(music), 0);
+  EXPECT_EQ(audio_.isPlaying(music), -1);
+}
+
+TEST_F(SoundKit, StoppedMusicResumesWhereItStoppedOrFromTheStart) {
+  const int music = audio_.loadBuffered(kTitle.c_str(), 3);
+  ASSERT_GE(music, 0);
+  ASSERT_EQ(audio_.play(music, 3, 1), 0);
+  std::this_thread::sleep_for(400ms);
+  ASSERT_EQ(audio_.stop(music), 0);
+  EXPECT_EQ(audio_.isPlaying(music), 0);
+  const int stoppedAt = audio_.position(music);
+  EXPECT_GT(stoppedAt, 200);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(audio_.position(music), stoppedAt);
+
+  ASSERT_EQ(audio_.play(music, 3, 0), 0);
+  EXPECT_EQ(audio_.isPlaying(music), 1);
+  EXPECT_GE(audio_.position(music), stoppedAt);
+  EXPECT_LT(audio_.position(music), stoppedAt + 150);
+
+  ASSERT_EQ(audio_.play(music, 3, 1), 0);
+  EXPECT_LT(audio_.position(music), 150);
+}
+
+TEST_F(SoundKit, EffectPlaysOnceAndEnds) {
+  const int effect = audio_.load(kPause.c_str(), 1);
+  ASSERT_GE(effect, 0);
+  EXPECT_EQ(audio_.setFrequency(-1, effect), 0);
+  EXPECT_EQ(audio_.setFrequency(0, effect), -1);
+  EXPECT_EQ(audio_.setPan(10000, effect), 0);
+  EXPECT_EQ(audio_.setLoopStart(10, effect), -1);  // only streamed sounds have a loop point
+  ASSERT_EQ(audio_.play(effect, 1, 1), 0);
+  EXPECT_EQ(audio_.isPlaying(effect), 1);
+  std::this_thread::sleep_for(600ms);
+  EXPECT_EQ(audio_.isPlaying(effect), 0);
+}
+
+TEST_F(SoundKit, OggDecodedWholeLoopsAndAnOggCanBeStreamedAsAnEffect) {
+  ASSERT_EQ(audio_.setLoadMode(0), 0);
+  const int whole = audio_.load(kTitle.c_str(), 1);
+  ASSERT_GE(whole, 0);
+  ASSERT_EQ(audio_.setLoadMode(2), 0);
+  const int streamed = audio_.load(kCursor.c_str(), 1);
+  ASSERT_GE(streamed, 0);
+  EXPECT_EQ(audio_.setLoopStart(0, streamed), 0);
+  EXPECT_EQ(audio_.setLoadMode(7), -1);
+  EXPECT_EQ(audio_.play(whole, 3, 1), 0);
+  EXPECT_EQ(audio_.play(streamed, 1, 1), 0);
+  EXPECT_EQ(audio_.play(streamed, 2, 1), -1);  // no such play type
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(audio_.isPlaying(whole), 1);
+  EXPECT_GT(audio_.position(whole), 100);
+}
+
+TEST_F(SoundKit, DamagedOrMissingFilesAnswerMinusOneWithALogLine) {
+  std::vector<char> title = ReadBytes(kTitle);
+  std::vector<char> cursor = ReadBytes(kCursor);
+  std::vector<char> garbledOgg = title;
+  for (std::size_t i = 28; i < 200 && i < garbledOgg.size(); ++i) garbledOgg[i] = static_cast<char>(i * 7);
+  std::vector<char> shortWav(cursor.begin(), cursor.begin() + 30);
+  std::vector<char> wrongFormatWav = cursor;
+  wrongFormatWav[20] = 0x55;  // format tag no decoder knows
+  const std::string cases[] = {
+      writeFile("garbled.ogg", garbledOgg),
+      writeFile("header-only.ogg", std::vector<char>(title.begin(), title.begin() + 58)),
+      writeFile("short.wav", shortWav),
+      writeFile("format.wav", wrongFormatWav),
+      writeFile("text.wav", {'h', 'e', 'l', 'l', 'o'}),
+      (folder_ / "missing.ogg").string(),
+  };
+  for (const std::string& path : cases) {
+    log_.clear();
+    EXPECT_EQ(audio_.load(path.c_str(), 1), -1) << path;
+    EXPECT_EQ(audio_.loadBuffered(path.c_str(), 3), -1) << path;
+    ASSERT_EQ(log_.size(), 2u) << path;
+    EXPECT_THAT(log_[0], HasSubstr(path));
+  }
+}
+
+TEST_F(SoundKit, UnknownHandlesAreRefused) {
+  EXPECT_EQ(audio_.play(12345, 1, 1), -1);
+  EXPECT_EQ(audio_.stop(12345), -1);
+  EXPECT_EQ(audio_.isPlaying(12345), -1);
+  EXPECT_EQ(audio_.position(12345), -1);
+  EXPECT_EQ(audio_.setVolume(100, 12345), -1);
+  EXPECT_EQ(audio_.remove(-1), -1);
+}
+
+TEST_F(SdlKitTest, SoundOperationsReachTheDeviceThroughTheKit) {
+  const int music = KitLoadSoundBuffered(kTitle.c_str(), 3, -1);
+  ASSERT_GE(music, 0);
+  EXPECT_EQ(KitSetSoundLoopStart(1000, music), 0);
+  EXPECT_EQ(KitPlaySound(music, KIT_PLAY_LOOP, 1), 0);
+  EXPECT_EQ(KitIsSoundPlaying(music), 1);
+  EXPECT_EQ(KitLoadSound("no/such/file.wav", 1), -1);
+  EXPECT_THAT(logText(), HasSubstr("no/such/file.wav"));
+  EXPECT_EQ(KitDeleteSound(music), 0);
+}
+
+}  // namespace
+}  // namespace YMB
