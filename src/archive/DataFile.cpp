@@ -1,89 +1,65 @@
 #include "archive/DataFile.h"
 
-#include <array>
-#include <cstdio>
-#include <mutex>
+#include <thread>
 
-// Interim plain-file reader: the archive layer replaces it under the same API.
+#include "archive/LeadByte.h"
+#include "archive/Stream.h"
+
 namespace YMB::DataFile {
+
 namespace {
-
-constexpr Handle kHandleTag = 0xF0000000u;
-constexpr std::size_t kSlots = 512;
-std::array<std::FILE*, kSlots> files{};
-std::mutex filesMutex;
-
-std::FILE* fileOf(Handle handle) {
-  if ((handle & 0xF0000000u) != kHandleTag) return nullptr;
-  const std::size_t slot = handle & 0x0FFFFFFFu;
-  return slot < kSlots ? files[slot] : nullptr;
-}
-
-bool isLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
-
+// Every caller passes 1 for the open's third argument; no layer reads it.
+constexpr int kUnusedOpenArgument = 1;
 }  // namespace
 
-Handle Open(const char* path, int) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) return 0;
-  std::lock_guard lock(filesMutex);
-  for (std::size_t slot = 0; slot < kSlots; ++slot)
-    if (!files[slot]) {
-      files[slot] = file;
-      return kHandleTag | static_cast<Handle>(slot);
-    }
-  std::fclose(file);
-  return 0;
+Handle Open(const char* path, int asynchronous) {
+  return Stream::Open(path, 0, kUnusedOpenArgument, asynchronous != 0 ? 1 : 0);
 }
 
 std::int64_t Size(const char* path) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) return -1;
-  std::fseek(file, 0, SEEK_END);
-  const std::int64_t size = std::ftell(file);
-  std::fclose(file);
+  const Handle handle = Stream::Open(path, 0, kUnusedOpenArgument, 0);
+  if (handle == 0) return -1;
+  Stream::Seek(handle, 0, 2);
+  const std::int64_t size = Stream::Tell(handle);
+  Stream::Close(handle);
   return size;
 }
 
-int Close(Handle handle) {
-  std::lock_guard lock(filesMutex);
-  std::FILE* file = fileOf(handle);
-  if (!file) return -1;
-  std::fclose(file);
-  files[handle & 0x0FFFFFFFu] = nullptr;
-  return 0;
-}
+int Close(Handle handle) { return Stream::Close(handle); }
 
-std::size_t Read(void* buffer, std::size_t size, Handle handle) {
-  std::FILE* file = fileOf(handle);
-  return file ? std::fread(buffer, 1, size, file) : 0;
-}
+std::size_t Read(void* buffer, std::size_t size, Handle handle) { return Stream::Read(buffer, 1, size, handle); }
 
 int ReadLine(char* buffer, int capacity, Handle handle) {
-  std::FILE* file = fileOf(handle);
-  if (!file || capacity < 3) return -1;
-  const long start = std::ftell(file);
-  const std::size_t count = std::fread(buffer, 1, static_cast<std::size_t>(capacity - 1), file);
+  // Room for a double-byte character and the NUL, or a line can never grow.
+  if (!buffer || capacity < 3) return -1;
+  if (Stream::IsEof(handle) != 0) return -1;
+  const std::int64_t start = Stream::Tell(handle);
+  const std::size_t count = Stream::Read(buffer, 1, static_cast<std::size_t>(capacity - 1), handle);
+  while (Stream::IsIdle(handle) == 0) std::this_thread::yield();
   if (count == 0) return -1;
   std::size_t i = 0;
+  auto endLine = [&](std::size_t length, std::int64_t resume) {
+    if (resume >= 0) Stream::Seek(handle, resume, 0);
+    buffer[length] = '\0';
+    return static_cast<int>(length);
+  };
   while (i < count && buffer[i] != '\0') {
-    const auto byte = static_cast<unsigned char>(buffer[i]);
-    if (isLeadByte(byte)) {
-      if (i + 1 == count && i > 0) {
-        std::fseek(file, start + static_cast<long>(i), SEEK_SET);
-        break;
+    const auto byte = static_cast<std::uint8_t>(buffer[i]);
+    if (IsLeadByte(byte, kDataCharset)) {
+      if (i + 1 == count) {
+        // A lead byte cut off by the buffer comes whole with the next call; a
+        // lone one at the end of the file (or alone in the buffer) is a character.
+        if (i == 0 || Stream::IsEof(handle) != 0 || count < static_cast<std::size_t>(capacity - 1)) return endLine(count, -1);
+        return endLine(i, start + static_cast<std::int64_t>(i));
       }
       i += 2;
     } else if (byte == '\r' && i + 1 < count && buffer[i + 1] == '\n') {
-      std::fseek(file, start + static_cast<long>(i + 2), SEEK_SET);
-      break;
+      return endLine(i, start + static_cast<std::int64_t>(i) + 2);
     } else {
       ++i;
     }
   }
-  if (i > count) i = count;
-  buffer[i] = '\0';
-  return static_cast<int>(i);
+  return endLine(i, -1);
 }
 
 }  // namespace YMB::DataFile
