@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlKit.h"
 
+#include <SDL_image.h>
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -49,6 +51,16 @@ int SdlKit::Init() {
     SDL_QuitSubSystem(kSdlSystems);
     return -1;
   }
+  IMG_Init(IMG_INIT_PNG);
+  std::string error;
+  if (!impl_->renderer.init(impl_->window.screenWidth(), impl_->window.screenHeight(), &error)) {
+    LogAdd(("描画の準備ができませんでした: " + error + "\n").c_str());
+    impl_->renderer.shutdown();
+    impl_->window.close();
+    IMG_Quit();
+    SDL_QuitSubSystem(kSdlSystems);
+    return -1;
+  }
   impl_->input.open();
   impl_->initialized = true;
   return 0;
@@ -57,7 +69,9 @@ int SdlKit::Init() {
 int SdlKit::End() {
   if (!impl_->initialized) return 0;
   impl_->input.close();
+  impl_->renderer.shutdown();
   impl_->window.close();
+  IMG_Quit();
   SDL_QuitSubSystem(kSdlSystems);
   impl_->log.close();
   impl_->initialized = false;

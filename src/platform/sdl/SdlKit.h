@@ -80,6 +80,10 @@ class SdlKit : public NullKit {
   int GetPadState(int pad) override;
   int FirstPressedKey(int devices) override;
 
+  // For tests and tools: the pixel 0xRRGGBB at (x, y) of the current draw
+  // target, or -1 outside it or before KitInit.
+  std::int64_t readPixel(int x, int y);
+
   // --- sound (SdlKitSound.cpp, on the AlAudio component) ---------------------
   int SetSoundLoadMode(int mode) override;
   int LoadSound(const char* path, int bufferCount) override;
@@ -103,10 +107,6 @@ class SdlKit : public NullKit {
   AlAudio& audio();
   std::unique_ptr<AlAudio, AudioDeleter> audio_;
   // --- end of sound ---------------------------------------------------------
-
- // For tests and tools: the pixel 0xRRGGBB at (x, y) of the current draw
-  // target, or -1 outside it or before KitInit.
-  std::int64_t readPixel(int x, int y);
 
  private:
   struct Impl;

@@ -6,6 +6,7 @@
 
 #include "platform/MersenneTwister.h"
 #include "platform/sdl/KitLog.h"
+#include "platform/sdl/Renderer2D.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlKit.h"
 #include "platform/sdl/SdlWindow.h"
@@ -18,6 +19,12 @@ struct SdlKit::Impl {
   MersenneTwister random;
   SdlWindow window;
   SdlInput input;
+  Renderer2D renderer;
+
+  // Draws part of an image as a quad; false for an unknown image.
+  bool drawImageQuad(int graph, const QuadCorner (&corners)[4], int transparent);
+  // Decodes a picture into a new image handle; -1 (logged under the name) on failure.
+  int loadImage(const std::vector<std::uint8_t>& bytes, const std::string& path, const char* name);
 
   // Runs every pending window and device event; true when the window is closing.
   bool pumpEvents();
