@@ -10,12 +10,12 @@
 
 namespace YMB::Draw {
 
+float waveScreenPhase = 0.0f;
+
 namespace {
 
 // The C library's generator, reduced to the 0..32767 range the effects expect.
 int NextRandom() { return std::rand() & 0x7FFF; }
-
-float waveScreenPhase = 0.0f;
 
 void DrawCapturedRow(int row) {
   RectGraph(0, row, Graphic::kScreenWidth, row + 1, 0, row, Graphic::capturedScreen, 1, 0, 0);

@@ -12,6 +12,7 @@
 #include "app/GameStateStandIns.h"
 #include "app/Graphic.h"
 #include "app/ReplayState.h"
+#include "app/RowEffects.h"
 #include "app/SystemPictures.h"
 #include "app/WorkScreens.h"
 #include "platform/RecordingKit.h"
@@ -41,6 +42,7 @@ class DrawingFixture : public ::testing::Test {
     Stage::gameMode = 0;
     Stage::timeStopped = 0;
     Draw::ResetShimmer();
+    Draw::waveScreenPhase = 0.0f;
   }
 
   const std::vector<std::string>& calls() const { return kit.calls(); }
