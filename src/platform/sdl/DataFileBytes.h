@@ -1,5 +1,6 @@
 #pragma once
-// Whole data files for the kit's loaders (images, models).
+// Whole data files for the kit's loaders (images, models), read through the
+// data-file layer so that they come from "dat" archives as well as plain files.
 
 #include <cstdint>
 #include <optional>
