@@ -102,6 +102,8 @@ void SetExtension(const char* text) {
   std::lock_guard lock(layerMutex);
   const std::string_view value = text ? text : "";
   extension = !value.empty() && value.size() < 64 ? std::string(value) : std::string();
+  // The cached archive was named with the old extension.
+  lastArchive = {};
 }
 
 int OpenArchive(const std::string& archivePath, int slotHint) {

@@ -24,7 +24,7 @@ NameKey MakeNameKey(std::string_view name, int charset) {
   // A count past 16 bits matches no stored name, whose count is 16-bit.
   key.wordCount = static_cast<std::uint16_t>(wordCount);
   key.words.assign(wordCount * 4, 0);
-  std::memcpy(key.words.data(), upper.data(), upper.size());
+  if (!upper.empty()) std::memcpy(key.words.data(), upper.data(), upper.size());
   for (std::uint8_t byte : upper) key.byteSum = static_cast<std::uint16_t>(key.byteSum + byte);
   return key;
 }
