@@ -1,0 +1,152 @@
+#include "script/runtime/Fiber.h"
+
+#include "script/runtime/Allocator.h"
+#include "script/runtime/Array.h"
+#include "script/runtime/ClassRegistry.h"
+#include "script/runtime/Code.h"
+#include "script/runtime/Environment.h"
+#include "script/runtime/Exception.h"
+#include "script/runtime/ScriptVM.h"
+#include "script/runtime/String.h"
+#include "script/runtime/ValueAdjust.h"
+
+namespace moss {
+
+namespace {
+
+// Idle interpreters of the environment, reused by fibers.
+AnyRef take_pooled_vm() {
+  ScriptEnvironment* env = environment();
+  if (Array* pool = as_array(env->vm_pool); pool && !pool->empty()) {
+    AnyRef vm = pool->back();
+    pool->pop_back();
+    return vm;
+  }
+  return environment_hooks().make_vm();
+}
+
+void give_back_vm(const AnyRef& vm) {
+  ScriptEnvironment* env = environment();
+  ScriptVM::of(vm)->reset();
+  if (!as_array(env->vm_pool)) env->vm_pool = make_array();
+  as_array(env->vm_pool)->push_back(vm);
+}
+
+}  // namespace
+
+Fiber::Fiber(const Any& outer, const Any& code, const FunctionRecord* record, const Any& self)
+    : Fun(outer, code, record, self) {
+  set_finalize_mark(true);
+}
+
+Fiber::~Fiber() = default;
+
+ScriptVM* Fiber::vm() const { return ScriptVM::of(vm_); }
+
+bool Fiber::is_suspended() const {
+  ScriptVM* fiber_vm = vm();
+  return fiber_vm && fiber_vm->resume_position() != nullptr;
+}
+
+void Fiber::call(VMInterface& vm) { resume(vm, false); }
+
+void Fiber::release_vm() {
+  if (vm_.is_ref()) give_back_vm(vm_);
+  vm_ = null_value();
+}
+
+void Fiber::resume(VMInterface& caller_interface, bool as_iterator) {
+  ScriptVM& caller = static_cast<ScriptVM&>(caller_interface);
+  if (!alive_) {
+    caller.finish_native_call();
+    return;
+  }
+  if (running_) {
+    // Resuming a fiber from inside itself would run one interpreter twice.
+    caller.set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string("fiber is already running")));
+    return;
+  }
+  caller.set_call_self(self_);
+  Code* function_code = code();
+  if (!function_code || !record_) {
+    caller.finish_native_call();
+    return;
+  }
+  running_ = true;
+  const CallFrame& call = caller.top_frame();
+  const Any* arguments = &caller.variable_at(call.argument_index);
+  if (!is_suspended()) {
+    vm_ = take_pooled_vm();
+    ScriptVM& fiber_vm = *vm();
+    fiber_vm.parent_ = &caller;
+    fiber_vm.setup_frame(call.wanted, 0, 0, 0, 0, self_, fiber_vm.stub_);
+    for (int i = 0; i < call.ordered; ++i) fiber_vm.push_arg(arguments[i]);
+    for (int i = 0; i < call.named; ++i) {
+      fiber_vm.push_named_arg(arguments[call.ordered + 2 * i], arguments[call.ordered + 2 * i + 1]);
+    }
+    fiber_vm.enter_function(self_value(), function_code, record_, outer_, false, false);
+    CallFrame& entered = fiber_vm.top_frame();
+    entered.yieldable = true;
+    const std::uint8_t* start = entered.resume_pc;
+    entered.resume_pc = nullptr;
+    if (!fiber_vm.has_pending_exception()) fiber_vm.execute(start, 2);
+  } else {
+    ScriptVM& fiber_vm = *vm();
+    fiber_vm.yield_count_ = 0;
+    const std::uint8_t* start = fiber_vm.resume_pc_;
+    fiber_vm.top_frame().resume_pc = start;
+    if (fiber_vm.yield_want_ > 0) {
+      // The resumer's arguments (named pairs counted as values) become the
+      // values the YIELD wanted.
+      const int have = call.ordered + 2 * call.named;
+      const int want = fiber_vm.yield_want_;
+      Any values[256];
+      for (int i = 0; i < have && i < 256; ++i) values[i] = arguments[i];
+      adjust_values(values, have, want);
+      for (int i = 0; i < want; ++i) fiber_vm.variable_at(fiber_vm.base_index() + fiber_vm.yield_destination_ + i) = values[i];
+    }
+    fiber_vm.resume_pc_ = nullptr;
+    fiber_vm.parent_ = &caller;
+    fiber_vm.execute(start, 2);
+  }
+
+  ScriptVM& fiber_vm = *vm();
+  fiber_vm.parent_ = nullptr;
+  running_ = false;
+  if (fiber_vm.has_pending_exception()) {
+    caller.set_pending_exception(fiber_vm.take_exception());
+    fiber_vm.resume_pc_ = nullptr;
+  } else {
+    if (as_iterator) caller.push_result(fiber_vm.resume_position() ? self_value() : null_value());
+    const Any* yielded = fiber_vm.yielded_values();
+    for (int i = 0; i < fiber_vm.yield_count(); ++i) caller.push_result(yielded[i]);
+    fiber_vm.drop_yielded_values();
+    caller.finish_native_call();
+  }
+  if (!fiber_vm.resume_position()) {
+    release_vm();
+    alive_ = false;
+  }
+}
+
+void Fiber::halt() {
+  if (running_ || !is_suspended()) return;
+  ScriptVM& fiber_vm = *vm();
+  fiber_vm.halt_suspended();
+  release_vm();
+  alive_ = false;
+}
+
+void Fiber::reset() {
+  halt();
+  alive_ = true;
+}
+
+void Fiber::visit_members(int delta) {
+  Fun::visit_members(delta);
+  vm_.visit(delta);
+}
+
+Fiber* as_fiber(const Any& value) { return value.is_object() ? dynamic_cast<Fiber*>(value.base()) : nullptr; }
+
+}  // namespace moss

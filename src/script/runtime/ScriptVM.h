@@ -1,0 +1,208 @@
+#pragma once
+// The interpreter of one thread: a register file (the variable array), a
+// value stack, call frames, open scopes and try handlers, the pending
+// exception and the state of the last yield. Script-to-script calls never
+// recurse in the loop; native code calls into scripts by the prepared-call
+// sequence: prepare_call, push_arg..., invoke the callee, call_result or
+// drop_call, then take_exception.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "script/runtime/Any.h"
+#include "script/runtime/CallFrame.h"
+#include "script/runtime/CollectionListener.h"
+#include "script/runtime/VMInterface.h"
+
+namespace moss {
+
+class Code;
+class HookInfo;
+
+class ScriptVM : public CollectionListener, public VMInterface {
+ public:
+  // Registers are signed bytes; the array keeps this many slots below the
+  // first base and above every base, so any register operand stays inside it.
+  static constexpr int kRegisterMargin = 128;
+  // Nested native-to-script calls (and container printing) deeper than this
+  // raise a script error instead of exhausting the native stack.
+  static constexpr int kMaxNativeDepth = 200;
+
+  ScriptVM();
+  ~ScriptVM() override;
+  ScriptVM(const ScriptVM&) = delete;
+  ScriptVM& operator=(const ScriptVM&) = delete;
+
+  // Empties every stack and sets the root frame up again.
+  void reset();
+
+  // ---- calling script values from native code ----
+  void prepare_call(int wanted);
+  void push_arg(const Any& value) override;
+  void push_named_arg(const Any& name, const Any& value) override;
+  // Runs the entered function, then answers result i of the call.
+  AnyRef call_result(int i);
+  void drop_call();
+  // Runs a function entered but not yet run (state 1) unless an exception is pending.
+  void run_pending_call();
+
+  // ---- the native call being answered ----
+  int ordered_arg_count() const override;
+  int named_arg_count() const override;
+  const Any& arg(int i) const override;
+  const Any& named_arg_name(int i) const override;
+  const Any& named_arg_value(int i) const override;
+  // The named argument whose name is raw-equal to `name`, else the default.
+  Any named_arg(const Any& name, const Any& default_value) const;
+  const Any& call_self() const override;
+  void set_call_self(const Any& self) override;
+  bool call_answered() const override;
+  void return_value(const Any& value) override;
+  void return_values(const Any* values, int count);
+  void return_void() override;
+  void push_result(const Any& value);
+  void finish_native_call();
+  // An Arguments object of the running call's ordered values and named pairs.
+  AnyRef make_arguments();
+
+  // ---- VMInterface forms of the prepared-call sequence ----
+  void setup_call(int results_wanted, const Any& self) override;
+  AnyRef result(int i) override { return call_result(i); }
+  void cleanup_call() override { drop_call(); }
+
+  // ---- exceptions ----
+  bool has_pending_exception() const override { return pending_exception_.tag() > TAG_FALSE; }
+  void raise_error(ErrorKind kind, const Any& message) override;
+  void set_pending_exception(const Any& exception);
+  const AnyRef& pending_exception() const { return pending_exception_; }
+  AnyRef take_exception();
+
+  // ---- used by function objects when they are called ----
+  // Enters a script function on the top frame (state 1); the loop runs it.
+  void enter_function(const Any& function, Code* code, const FunctionRecord* record, const Any& outer,
+                      bool check_arguments, bool lambda);
+  // Resumes (or starts) a fiber; `as_iterator` answers the fiber first.
+  void resume_fiber(class Fiber& fiber, bool as_iterator);
+  // Unwinds a suspended fiber's frames through their catch and finally parts.
+  void halt_suspended();
+  // The scope object of the scope `depth` levels out in the call frame
+  // `level` frames down, made to survive its scope; null when there is none.
+  Any capture_scope(int depth, int level);
+
+  // ---- state for other parts of the runtime ----
+  CallFrame& top_frame() { return *frames_[frame_count_ - 1]; }
+  const CallFrame& top_frame() const { return *frames_[frame_count_ - 1]; }
+  int frame_count() const { return frame_count_; }
+  int scope_count() const { return static_cast<int>(scopes_.size()); }
+  // Call depth for the debugger: frames minus the root and the running
+  // call, plus the parent's depth while this interpreter runs a fiber.
+  int call_depth() const;
+  ScriptVM* parent() const { return parent_; }
+  // Where the last loop stopped: null after EXIT or a return past its entry,
+  // the byte after the YIELD when it yielded.
+  const std::uint8_t* resume_position() const { return resume_pc_; }
+  int yield_count() const { return yield_count_; }
+  // Values pushed by the last YIELD, bottom first.
+  const Any* yielded_values() const { return stack_ + stack_size_ - yield_count_; }
+  void drop_yielded_values();
+  // Register file and variable access (also for scope objects).
+  Any& variable_at(int index) { return variables_[index]; }
+  int base_index() const { return base_; }
+  // Registers, stack slots and frame fields are uncounted: they are counted
+  // for the length of each collection.
+  void before_collect() override;
+  void after_collect() override;
+  void visit_members(int delta) override;
+
+  // The interpreter of a value (null when it is not one).
+  static ScriptVM* of(const Any& value);
+  // The calling thread's interpreter.
+  static ScriptVM& current();
+
+ private:
+  friend class Fiber;
+
+  enum SendResult { SEND_RAISE, SEND_SKIPPED, SEND_CALLED };
+
+  // Runs the loop from `start` until EXIT, a yield, or an exception that no
+  // handler at or above the entry catches. `entry_frames` > 0 puts the entry
+  // at that frame depth (a fiber's own frame) instead of the running frame.
+  void execute(const std::uint8_t* start, int entry_frames = 0);
+  void run(const std::uint8_t* start, int entry_frames);
+
+  CallFrame& push_frame();
+  // Pushes a frame for a call whose arguments start at register `argument_base`.
+  void setup_frame(int wanted, int destination, int argument_base, int ordered, int named,
+                   const Any& self, const std::uint8_t* return_pc);
+  // Appends the values of an Arguments object that follows the arguments.
+  bool spread_arguments(int argument_base, int& ordered, int& named);
+  // Looks a method up on the target's class and calls it.
+  SendResult send_method(const Any& target, const Any& key, const Any& secondary, int destination, int results,
+                         int argument_base, int ordered, int named, std::uint8_t flags,
+                         const std::uint8_t* return_pc);
+  void raise_missing_member(Class* klass, const Any& key, const Any& secondary);
+  // Moves the register base up by n (growing the array when needed).
+  void raise_base(int n);
+  void ensure_variables(int index);
+  void ensure_stack(int room);
+  void push(const Any& value) {
+    if (stack_size_ == stack_capacity_) ensure_stack(1);
+    stack_[stack_size_++] = value;
+  }
+  void finish_call();
+  void drop_unaccepted();
+  void abandon_top_frame();
+  void push_scope(const ScopeRecord* record, Code* code);
+  void push_class_scope(const Any& klass, Code* code, const ScopeRecord* record);
+  void pop_scope();
+  void pop_scopes_to(int depth);
+  // The register of variable `index` of the scope `depth` levels out; null
+  // (with the scope object in *scope) when it lives in a scope object.
+  Any* local_variable_slot(int index, int depth, Any* scope);
+  bool begin_class(const ClassRecord* record, Code* code, int first_register, const std::uint8_t* body);
+  bool end_class(int destination);
+
+  // Exceptions.
+  AnyRef as_thrown_exception(const Any& value);
+  bool throw_pending(const std::uint8_t*& pc, const Any& thrown, const HandlerFrame& entry);
+  void add_backtrace(const CallFrame& frame, const std::uint8_t* position);
+  bool unwind(const std::uint8_t*& pc, const HandlerFrame& entry);
+
+  void call_hook(const std::uint8_t* position, int kind);
+  void thread_yield_check();
+  void visit_roots(int delta);
+
+  Any* variables_ = nullptr;
+  int variable_capacity_ = 0;
+  int base_ = 0;
+  // Arrays the variables outgrew; native callers may still read arguments there.
+  std::vector<Any*> retired_variables_;
+  Any* stack_ = nullptr;
+  int stack_size_ = 0;
+  int stack_capacity_ = 0;
+  std::vector<std::unique_ptr<CallFrame>> frames_;
+  int frame_count_ = 0;
+  std::vector<ScopeEntry> scopes_;
+  std::vector<HandlerFrame> handlers_;
+  // Frame depths at which native code prepared calls (innermost last).
+  std::vector<int> prepared_;
+
+  AnyRef pending_exception_;
+  AnyRef taken_exception_;
+  AnyRef hook_info_;
+
+  // EXIT then THROW: the return position of native calls and the raise path.
+  std::uint8_t stub_[2];
+  int last_destination_ = 0;
+  const std::uint8_t* resume_pc_ = nullptr;
+  int yield_destination_ = 0;
+  int yield_want_ = 0;
+  int yield_count_ = 0;
+  const std::uint8_t* throw_pc_ = nullptr;
+  int branch_counter_ = 999;
+  int native_depth_ = 0;
+  ScriptVM* parent_ = nullptr;
+};
+
+}  // namespace moss

@@ -1,0 +1,167 @@
+// The raise path of the interpreter: pending and taken exceptions, back-trace
+// lines, unwinding to the innermost handler, and the debug hook calls.
+
+#include "script/runtime/Array.h"
+#include "script/runtime/ClassRegistry.h"
+#include "script/runtime/Code.h"
+#include "script/runtime/DebugState.h"
+#include "script/runtime/Environment.h"
+#include "script/runtime/Exception.h"
+#include "script/runtime/ScopeFrame.h"
+#include "script/runtime/ScriptVM.h"
+#include "script/runtime/String.h"
+
+namespace moss {
+
+void ScriptVM::raise_error(ErrorKind kind, const Any& message) {
+  if (has_pending_exception()) return;
+  pending_exception_ = make_exception(kind, message);
+}
+
+void ScriptVM::set_pending_exception(const Any& exception) {
+  if (!has_pending_exception()) pending_exception_ = exception;
+}
+
+AnyRef ScriptVM::take_exception() {
+  taken_exception_ = pending_exception_;
+  pending_exception_ = null_value();
+  return taken_exception_;
+}
+
+AnyRef ScriptVM::as_thrown_exception(const Any& value) {
+  if (value.is(class_of_type<Exception>())) return value;
+  return make_exception(ErrorKind::RuntimeError, value);
+}
+
+void ScriptVM::add_backtrace(const CallFrame& frame, const std::uint8_t* position) {
+  Code* code = frame.code;
+  if (!code || code->code_size() == 0) return;
+  const std::uint8_t* start = code->start();
+  // The last byte is the rethrow after a finally part: its frame has its line already.
+  if (position < start || position >= start + code->code_size() - 1) return;
+  AnyRef exception = as_thrown_exception(pending_exception_);
+  pending_exception_ = exception;
+  AnyRef function_name = frame.function.object_name();
+  const int line = code->line_of(position);
+  if (Exception* e = as_exception(exception)) {
+    e->append_backtrace(code->source_name(), line, function_name);
+  } else {
+    AnyRef taken = take_exception();
+    static_cast<const Any&>(taken).call_method(make_interned("append_backtrace"), code->source_name(), Any(line),
+                                               function_name);
+    set_pending_exception(taken);
+  }
+}
+
+bool ScriptVM::throw_pending(const std::uint8_t*& pc, const Any& thrown, const HandlerFrame& entry) {
+  pending_exception_ = as_thrown_exception(thrown);
+  pc = throw_pc_;
+  if (debug::state().flags() & (1 << debug::HOOK_THROW)) call_hook(pc, debug::HOOK_THROW);
+  AnyRef exception = take_exception();
+  add_backtrace(top_frame(), pc);
+  pending_exception_ = exception;
+  return unwind(pc, entry);
+}
+
+void ScriptVM::abandon_top_frame() {
+  if (frame_count_ <= 1) return;
+  CallFrame& f = top_frame();
+  pop_scopes_to(f.scope_depth);
+  const std::uint8_t* return_pc = f.return_pc;
+  base_ = f.caller_base;
+  --frame_count_;
+  CallFrame& caller = top_frame();
+  caller.state = CALL_RETURNED;
+  caller.resume_pc = return_pc;
+}
+
+bool ScriptVM::unwind(const std::uint8_t*& pc, const HandlerFrame& entry) {
+  HandlerFrame record = entry;
+  if (!handlers_.empty() && handlers_.back().frame_depth >= entry.frame_depth) record = handlers_.back();
+
+  while (frame_count_ > record.frame_depth && frame_count_ > 1) {
+    CallFrame& f = top_frame();
+    pop_scopes_to(f.scope_depth);
+    if (debug::state().flags() & (1 << debug::HOOK_RETURN)) call_hook(pc, debug::HOOK_RETURN);
+    const std::uint8_t* return_pc = f.return_pc;
+    base_ = f.caller_base;
+    --frame_count_;
+    CallFrame& below = top_frame();
+    below.state = CALL_RETURNED;
+    below.resume_pc = return_pc;
+    add_backtrace(below, return_pc);
+    pc = return_pc;
+    if (return_pc == stub_) {
+      resume_pc_ = nullptr;
+      return false;
+    }
+  }
+
+  while (static_cast<int>(scopes_.size()) > record.scope_depth) pop_scope();
+  while (static_cast<int>(scopes_.size()) < record.scope_depth) push_scope(nullptr, nullptr);
+  if (stack_size_ > record.stack_depth) {
+    stack_size_ = record.stack_depth;
+  } else {
+    ensure_stack(record.stack_depth - stack_size_);
+    while (stack_size_ < record.stack_depth) stack_[stack_size_++] = null_value();
+  }
+  base_ = record.base_index;
+
+  Code* code = top_frame().code;
+  if (record.record && code) {
+    const HandlerRecord* handler = record.record;
+    handlers_.pop_back();
+    AnyRef exception = take_exception();
+    if (handler->catch_pc != 0 && exception.is_true()) {
+      push(Any(static_cast<int>(handler->end_pc)));
+      push(exception);
+      pc = code->start() + handler->catch_pc;
+    } else {
+      push(exception);
+      push(Any(static_cast<int>(code->code_size()) - 1));
+      pc = code->start() + handler->finally_pc;
+    }
+    return true;
+  }
+  // No handler at or above this loop's entry: the exception stays pending
+  // for whoever called into the loop.
+  abandon_top_frame();
+  resume_pc_ = nullptr;
+  return false;
+}
+
+void ScriptVM::call_hook(const std::uint8_t* position, int kind) {
+  debug::Debug& debugger = debug::state();
+  const int saved = debugger.suspend();
+  if (!hook_info_.is_object()) hook_info_ = AnyRef::adopt(new_object<debug::HookInfo>(), class_of_type<debug::HookInfo>());
+  auto* info = static_cast<debug::HookInfo*>(hook_info_.base());
+  const CallFrame& f = top_frame();
+  info->kind = kind;
+  if (!f.code) {
+    info->line = 0;
+    info->file_name = make_string("?");
+    info->function_name = make_string("?");
+  } else {
+    info->line = f.code->line_of(position);
+    info->file_name = f.code->source_name();
+    info->function_name = f.function.object_name();
+  }
+  info->exception = pending_exception_;
+  info->variables_frame = capture_scope(0, 0);
+  info->vm = this;
+  pending_exception_ = null_value();
+  AnyRef keep_info = hook_info_;
+  debugger.dispatch(*this, keep_info, kind);
+  pending_exception_ = info->exception;
+  debugger.resume(saved);
+}
+
+void ScriptVM::thread_yield_check() {
+  ScriptEnvironment* env = environment();
+  if (env && env->threads.thread_count > 0) {
+    unlock_interpreters();
+    lock_interpreters();
+  }
+}
+
+}  // namespace moss
