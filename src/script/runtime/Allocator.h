@@ -26,7 +26,7 @@ void object_free(void* pointer, std::size_t size);
 
 // Largest block object_alloc will try to get (sizes are checked before any
 // arithmetic can overflow).
-inline constexpr std::size_t kMaxAllocation = std::size_t{1} << 40;
+inline constexpr std::size_t kMaxAllocation = std::size_t{1} << 32;
 
 // Allocates and constructs an object of type T; the caller adopts it
 // (AnyRef::adopt) before anything else can collect.

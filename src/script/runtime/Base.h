@@ -27,8 +27,10 @@ class Base : public RefCountingBase {
   static InstanceVariables* shared_empty_block();
 
  protected:
-  // For objects that keep their variable block inline (ScriptInstance).
+  // For objects that keep their variable block inline (ScriptInstance):
+  // start counting the class on the given block, and stop before it ends.
   void use_instance_variables(InstanceVariables* block);
+  void leave_instance_variables();
 
  private:
   InstanceVariables* instance_variables_ = shared_empty_block();

@@ -103,6 +103,11 @@ class Class : public Frame {
   // Identifier i of the code this class stands for; Code objects answer
   // their identifier table, plain classes undefined.
   virtual AnyRef identifier(int index) const;
+  // "source(line)" of a code offset; Code objects answer, plain classes null.
+  virtual AnyRef source_position(std::uint32_t pc) const;
+  // Name of a variable of this class's code scope (identifier of the
+  // record's first instance variable + i).
+  AnyRef instance_variable_name(int i) const;
 
   AnyRef owner() const override;
   void set_owner(const Any& owner) override;
@@ -126,5 +131,11 @@ class Class : public Frame {
 // running self may not use the member found in target.
 bool check_accessibility(Class* target, const Any& primary, const Any& secondary, int accessibility,
                          const Any& self);
+
+// The Class of a value whose object is a class, null otherwise.
+Class* as_class(const Any& value);
+// Owner offers for objects with an owner field: an empty field takes the
+// offer; a held owner is replaced only by one of higher rank.
+void offer_owner(AnyRef& owner_field, const Any& offered);
 
 }  // namespace moss

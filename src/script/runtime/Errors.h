@@ -5,6 +5,7 @@
 // exception. With no interpreter running the message goes to the log.
 
 #include <initializer_list>
+#include <string_view>
 
 #include "script/runtime/Any.h"
 #include "script/runtime/VMInterface.h"
@@ -17,6 +18,8 @@ struct MessageArg {
 };
 
 void raise_error(ErrorKind kind, const char* key, std::initializer_list<MessageArg> args = {});
+// For the few errors that have no key (memory exhaustion at a native call).
+void raise_error_text(ErrorKind kind, const char* message);
 // Whether the current interpreter has an exception pending.
 bool error_pending();
 

@@ -26,6 +26,8 @@ class InstanceVariables {
   void copy_from(const InstanceVariables& other);
   void visit(int delta) const { values_.visit(delta); }
   int value_count() const { return values_.size(); }
+  // Drops whatever a caller stored into the sentinel slot (environment end).
+  void reset_sentinel() { sentinel_ = undefined_value(); }
 
  private:
   struct Entry {

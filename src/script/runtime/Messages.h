@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "script/runtime/Errors.h"
 
@@ -23,7 +24,7 @@ int message_catalogue_size();
 const char* catalogue_text(const char* key);
 
 // Fills the placeholders of a format text; a missing argument reads "undefined".
-std::string format_message(const char* format, std::initializer_list<MessageArg> args);
+std::string format_message(std::string_view format, std::initializer_list<MessageArg> args);
 // The message of a key as the environment's text map gives it; a key the map
 // lacks gives the key followed by "(name:value, ...)".
 std::string message_text(const char* key, std::initializer_list<MessageArg> args);

@@ -20,7 +20,7 @@ class ClassSymbol;
 struct NativeCall {
   const void* function;
   const Any& self;
-  const Any* args;
+  const AnyRef* args;
   int arg_count;
 };
 

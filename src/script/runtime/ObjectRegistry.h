@@ -43,9 +43,10 @@ class ObjectRegistry {
   int sweep(int begin, int end, int count);
   void notify_before();
   void notify_after();
-  // Trial deletion over [0, a): moves live objects to the front; returns their number.
-  int partition_live(int a);
-  static void destroy_and_free(std::vector<RefCountingBase*>& objects, int begin, int end);
+  // Trial deletion over [begin, end): live objects move to the front of the
+  // range; returns the end of the live part.
+  int trial_deletion(int begin, int end);
+  int partition_live(int begin, int end);
 
   std::vector<RefCountingBase*> objects_;
   std::vector<CollectionListener*> listeners_;

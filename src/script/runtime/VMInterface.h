@@ -54,6 +54,7 @@ class VMInterface {
   virtual void setup_call(int results_wanted, const Any& self) = 0;
   virtual void push_arg(const Any& value) = 0;
   virtual void push_named_arg(const Any& name, const Any& value) = 0;
+  // Result i the callee gave to the current call (after invoke).
   virtual AnyRef result(int i) = 0;
   virtual void cleanup_call() = 0;
 };

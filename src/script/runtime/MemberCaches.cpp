@@ -1,0 +1,83 @@
+#include "script/runtime/MemberCaches.h"
+
+#include "script/runtime/Class.h"
+
+namespace moss {
+
+AnyRef MemberCache::lookup(const Any& target, const Any& primary, const Any& secondary, int* accessibility) {
+  const std::uint32_t s = secondary.payload32(), p = primary.payload32(), c = target.payload32();
+  const std::uint32_t index = (((s >> 16) + (p >> 16) + (c >> 16)) ^ ((s >> 8) + (p >> 8) + (c >> 8)) ^ (s + p + c)) &
+                              static_cast<std::uint32_t>(kSize - 1);
+  Entry& e = entries_[index];
+  if (e.stamp == stamp_ && raw_equal(e.target, target) && raw_equal(e.primary, primary) &&
+      raw_equal(e.secondary, secondary)) {
+    ++hits_;
+    if (accessibility) *accessibility = e.accessibility;
+    return e.result;
+  }
+  ++misses_;
+  int found_accessibility = KIND_PUBLIC;
+  bool do_not_cache = false;
+  AnyRef keep_target = target;
+  AnyRef result = keep_target.object()->lookup_member(primary, secondary, true, &found_accessibility, &do_not_cache);
+  if (accessibility) *accessibility = found_accessibility;
+  if (do_not_cache) return result;
+  // The lookup may have run binders that advanced the stamp; the entry
+  // still describes the table as it is now.
+  Entry& slot = entries_[index];
+  slot.stamp = stamp_;
+  slot.accessibility = found_accessibility;
+  slot.target = target;
+  slot.primary = primary;
+  slot.secondary = secondary;
+  slot.result = result;
+  return result;
+}
+
+void MemberCache::clear() {
+  for (Entry& e : entries_) e = Entry{};
+  ++stamp_;
+}
+
+bool IsCache::is(Class* klass, Class* target) {
+  const std::uint32_t index =
+      ((Any(target).payload32() >> 2) ^ (Any(klass).payload32() >> 3)) & static_cast<std::uint32_t>(kSize - 1);
+  Entry& e = entries_[index];
+  if (e.stamp == stamp_ && raw_equal(e.klass, Any(klass)) && raw_equal(e.target, Any(target))) return e.result;
+  AnyRef keep_class = Any(klass), keep_target = Any(target);
+  const bool result = klass->is_inherited(target);
+  Entry& slot = entries_[index];
+  slot.stamp = stamp_;
+  slot.klass = keep_class;
+  slot.target = keep_target;
+  slot.result = result;
+  return result;
+}
+
+void IsCache::clear() {
+  for (Entry& e : entries_) e = Entry{};
+  ++stamp_;
+}
+
+bool ConstructorCache::resolved(const Class* klass, int slot) const {
+  const std::uint32_t index = ((Any(klass).payload32() >> 3) ^ static_cast<std::uint32_t>(slot * 5)) &
+                              static_cast<std::uint32_t>(kSize - 1);
+  const Entry& e = entries_[index];
+  return e.stamp == stamp_ && e.slot == slot && raw_equal(e.klass, Any(klass));
+}
+
+void ConstructorCache::record(Class* klass, int slot) {
+  const std::uint32_t index = ((Any(klass).payload32() >> 3) ^ static_cast<std::uint32_t>(slot * 5)) &
+                              static_cast<std::uint32_t>(kSize - 1);
+  Entry& e = entries_[index];
+  e.stamp = stamp_;
+  e.slot = slot;
+  e.klass = Any(klass);
+}
+
+void ConstructorCache::clear() {
+  for (Entry& e : entries_) e = Entry{};
+  ++stamp_;
+}
+
+}  // namespace moss

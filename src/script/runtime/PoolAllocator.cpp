@@ -1,0 +1,162 @@
+#include "script/runtime/PoolAllocator.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "script/runtime/Allocator.h"
+#include "script/runtime/Environment.h"
+#include "script/runtime/ObjectRegistry.h"
+#include "script/runtime/PlatformLibs.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+// Free pool blocks are poisoned so that a use after free is caught even
+// though the memory stays in the pool.
+#define MOSS_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define MOSS_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define MOSS_POISON(p, n) ((void)(p), (void)(n))
+#define MOSS_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace moss {
+namespace {
+
+constexpr std::size_t kChunkHeader = 16;
+
+int blocks_per_chunk(int k) { return 128 / k + 3 + 1; }
+
+void* next_link(void* block, std::size_t block_size) {
+  MOSS_UNPOISON(block, block_size);
+  void* next;
+  std::memcpy(&next, block, sizeof next);
+  return next;
+}
+
+void set_link(void* block, void* next) { std::memcpy(block, &next, sizeof next); }
+
+}  // namespace
+
+void PoolAllocator::attach(MemoryLib* memory, ObjectRegistry* registry) {
+  memory_ = memory;
+  registry_ = registry;
+  large_total_ = 0;
+  threshold_ = kInitialThreshold;
+}
+
+void* PoolAllocator::allocate(std::size_t size) {
+  if (size == 0) return nullptr;
+#if MOSS_GC_STRESS
+  if (registry_) registry_->full_collection();
+#endif
+  if (size > kSmallLimit) return allocate_large(size);
+  int k = static_cast<int>((size + 7) / 8);
+  Pool& pool = pools_[k - 1];
+  if (!pool.free_list) add_chunk(k);
+  void* block = pool.free_list;
+  pool.free_list = next_link(block, static_cast<std::size_t>(k) * 8);
+  ++pool.in_use;
+  return block;
+}
+
+void PoolAllocator::add_chunk(int k) {
+  const int n = blocks_per_chunk(k);
+  const std::size_t block_size = static_cast<std::size_t>(k) * 8;
+  const std::size_t chunk_size = block_size * static_cast<std::size_t>(n) + kChunkHeader;
+  auto* chunk = static_cast<unsigned char*>(allocate_large(chunk_size));
+  Pool& pool = pools_[k - 1];
+  std::memset(chunk, 0, kChunkHeader);
+  set_link(chunk, pool.chunks);
+  pool.chunks = chunk;
+  pool.total += n;
+  void* next = pool.free_list;
+  for (int i = n - 1; i >= 0; --i) {
+    void* block = chunk + kChunkHeader + block_size * static_cast<std::size_t>(i);
+    set_link(block, next);
+    MOSS_POISON(block, block_size);
+    next = block;
+  }
+  pool.free_list = next;
+}
+
+void* PoolAllocator::allocate_large(std::size_t size) {
+  if (size > kMaxAllocation) throw AllocationFailure();
+  large_total_ += size;
+  if (registry_ && large_total_ > threshold_) {
+    registry_->incremental_pass();
+    threshold_ = large_total_ + kThresholdStep;
+  }
+  void* p = memory_->allocate(size);
+  if (!p && registry_) {
+    registry_->whole_table_pass();
+    p = memory_->allocate(size);
+  }
+  if (!p && registry_) {
+    registry_->full_collection();
+    p = memory_->allocate(size);
+  }
+  if (!p) p = memory_->last_chance_allocate(size);
+  if (!p) {
+    large_total_ -= size;
+    // No recovery point exists: a running interpreter turns the failure into
+    // a script error at its boundary; without one nothing can continue.
+    if (!current_vm_interface()) {
+      std::fprintf(stderr, "moss: out of memory allocating %zu bytes\n", size);
+      std::abort();
+    }
+    throw AllocationFailure();
+  }
+  return p;
+}
+
+void PoolAllocator::free(void* pointer, std::size_t size) {
+  if (!pointer || size == 0) return;
+  if (size > kSmallLimit) {
+    large_total_ -= size;
+    memory_->free(pointer, size);
+    return;
+  }
+  int k = static_cast<int>((size + 7) / 8);
+  Pool& pool = pools_[k - 1];
+  set_link(pointer, pool.free_list);
+  MOSS_POISON(pointer, static_cast<std::size_t>(k) * 8);
+  pool.free_list = pointer;
+  --pool.in_use;
+}
+
+void PoolAllocator::release_pools() {
+  for (int i = 0; i < kPools; ++i) {
+    Pool& pool = pools_[i];
+    const int k = i + 1;
+    const std::size_t chunk_size =
+        static_cast<std::size_t>(k) * 8 * static_cast<std::size_t>(blocks_per_chunk(k)) + kChunkHeader;
+    void* chunk = pool.chunks;
+    while (chunk) {
+      MOSS_UNPOISON(chunk, chunk_size);
+      void* previous;
+      std::memcpy(&previous, chunk, sizeof previous);
+      large_total_ -= chunk_size;
+      memory_->free(chunk, chunk_size);
+      chunk = previous;
+    }
+    pool = Pool{};
+  }
+}
+
+void* object_alloc(std::size_t size) {
+  if (size == 0) return nullptr;
+  if (ScriptEnvironment* env = environment()) return env->allocator.allocate(size);
+  if (size > kMaxAllocation) throw AllocationFailure();
+  void* p = std::malloc(size);
+  if (!p) throw AllocationFailure();
+  return p;
+}
+
+void object_free(void* pointer, std::size_t size) {
+  if (!pointer || size == 0) return;
+  if (ScriptEnvironment* env = environment()) env->allocator.free(pointer, size);
+  else std::free(pointer);
+}
+
+}  // namespace moss
