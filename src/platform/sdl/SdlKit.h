@@ -84,6 +84,11 @@ class SdlKit : public NullKit {
   // target, or -1 outside it or before KitInit.
   std::int64_t readPixel(int x, int y);
 
+  // --- data archives (SdlKitArchive.cpp, forwarding to the data layer) ------
+  int EnableArchive(int enable) override;
+  int SetArchiveExtension(const char* extension) override;
+  int SetArchiveKey(const char* key) override;
+
   // --- sound (SdlKitSound.cpp, on the AlAudio component) ---------------------
   int SetSoundLoadMode(int mode) override;
   int LoadSound(const char* path, int bufferCount) override;
