@@ -78,6 +78,9 @@
      int italic),                                                                               \
     (face, size, thickness, fontType, charSet, edgeSize, italic))                               \
   X(int, DeleteFont, (int font), (font))                                                        \
+  /* the font of KitDrawText; a null face or a value of -1 keeps what is set */                 \
+  X(int, SetDefaultFont, (const char* face, int size, int thickness, int fontType),             \
+    (face, size, thickness, fontType))                                                          \
   X(int, DrawText, (int x, int y, const char* text, KitColor color), (x, y, text, color))       \
   X(int, DrawTextWithFont,                                                                      \
     (int x, int y, const char* text, KitColor color, int font, KitColor edgeColor),             \

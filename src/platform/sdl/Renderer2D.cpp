@@ -376,6 +376,8 @@ void Renderer2D::present(int windowWidth, int windowHeight, bool keepAspect) {
   glBindVertexArray(emptyArray_);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glBindVertexArray(0);
+  // The back buffer must not stay bound for sampling while it is drawn into.
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 }  // namespace YMB

@@ -61,6 +61,10 @@ int SdlKit::Init() {
     SDL_QuitSubSystem(kSdlSystems);
     return -1;
   }
+  if (!impl_->text.init(&error)) {
+    // The game runs without text rather than not at all.
+    LogAdd(("フォントを読み込めませんでした: " + error + "\n").c_str());
+  }
   impl_->input.open();
   impl_->initialized = true;
   return 0;
@@ -69,6 +73,7 @@ int SdlKit::Init() {
 int SdlKit::End() {
   if (!impl_->initialized) return 0;
   impl_->input.close();
+  impl_->text.shutdown();
   impl_->renderer.shutdown();
   impl_->window.close();
   IMG_Quit();

@@ -75,6 +75,15 @@ class SdlKit : public NullKit {
   int CaptureScreen(int left, int top, int right, int bottom, int graph) override;
   int SaveDrawScreen(int left, int top, int right, int bottom, const char* path) override;
 
+  // --- fonts and text
+  int CreateFont(const char* face, int size, int thickness, int fontType, int charSet, int edgeSize,
+                 int italic) override;
+  int DeleteFont(int font) override;
+  int SetDefaultFont(const char* face, int size, int thickness, int fontType) override;
+  int DrawText(int x, int y, const char* text, KitColor color) override;
+  int DrawTextWithFont(int x, int y, const char* text, KitColor color, int font, KitColor edgeColor) override;
+  int GetTextWidth(const char* text, int font) override;
+
   // --- input
   int GetKeyboardState(std::uint8_t* keys256) override;
   int GetPadState(int pad) override;

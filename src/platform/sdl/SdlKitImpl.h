@@ -10,6 +10,7 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlKit.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/TextRenderer.h"
 
 namespace YMB {
 
@@ -20,6 +21,7 @@ struct SdlKit::Impl {
   SdlWindow window;
   SdlInput input;
   Renderer2D renderer;
+  TextRenderer text;
 
   // Draws part of an image as a quad; false for an unknown image.
   bool drawImageQuad(int graph, const QuadCorner (&corners)[4], int transparent);
