@@ -1,0 +1,74 @@
+#pragma once
+// A recording kit installed for one test in a fresh working folder of its own
+// (the music is looked up under "data/bgm/" there), with every module-level
+// value the sound layer reads or keeps put back to its start-up state.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/Graphic.h"
+#include "app/ReplayState.h"
+#include "app/Settings.h"
+#include "app/Sound.h"
+#include "platform/RecordingKit.h"
+
+namespace YMB::Testing {
+
+class SoundFixture : public ::testing::Test {
+ protected:
+  SoundFixture() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("ymb_sound_" + std::string(info->test_suite_name()) + "_" + info->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+
+    System::settings = System::Settings{};
+    Replay::seekFlag = 0;
+    Graphic::commonLoad = 0;
+    Sound::ClearSoundRegistries();
+    Sound::ReleaseTalkEffects();
+    Sound::bgmHandle = -1;
+    Sound::bgmPlayType = KIT_PLAY_LOOP;
+    Sound::bgmPaused = 0;
+    Sound::bgmFadeFactor = 1.0f;
+    Sound::bgmLoopStart = 0;
+    Sound::bgmLoopSecondValue = 0;
+    Sound::currentVoice = -1;
+    Sound::voiceBlocked = 0;
+    for (int category = 1; category <= 40; ++category)
+      for (int& voice : Sound::VoiceGroup(category)) voice = -1;
+    kit.clearCalls();
+  }
+
+  ~SoundFixture() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+
+  // A data file in the working folder; the recording kit never decodes it.
+  void writeFile(const std::string& relative, const std::string& bytes = "OggS") {
+    const auto path = folder_ / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+
+  const std::vector<std::string>& calls() const { return kit.calls(); }
+  std::vector<std::string> soundCalls() const { return kit.callsStartingWith({"KitPlaySound", "KitStopSound"}); }
+
+  RecordingKit kit;
+  ScopedKit installed{kit};
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path previous_;
+};
+
+}  // namespace YMB::Testing
