@@ -175,7 +175,9 @@ NodePtr ScriptParser::parse(Lexer::RawRead source, CompileErrors& errors) {
   NodePtr statements = makeList();
   while (Parsed statement = parse_statement()) statements->append(*statement);
   if (!lexer_.peek_token().isEnd()) error("MCE1002", "char", lexer_.peek_token().text());
-  NodePtr tree = node(NODE_TOPLEVEL, 1, {statements});
+  // The whole file is attributed to its last line, so the final line record
+  // (the rethrow's) comes after every line of the source.
+  NodePtr tree = node(NODE_TOPLEVEL, lexer_.line(), {statements});
   if (!errors.empty()) return nullptr;
   return tree;
 }
@@ -188,8 +190,8 @@ ScriptParser::Parsed ScriptParser::parse_statement() {
   } leave{depth_};
 
   blockEnded_ = false;
-  const int line = lexer_.line();
   const Token& first = lexer_.peek_token();
+  const int line = lexer_.line();  // the line of the statement's first token
 
   if (first.kind == TOKEN_IDENTIFIER) {
     std::string name = lexer_.read_token().name;
@@ -515,6 +517,7 @@ ScriptParser::Parsed ScriptParser::parse_expression(int level, int space) {
     ~Leave() { --depth; }
   } leave{depth_};
   if (level == 0) blockEnded_ = false;
+  lexer_.peek_token();
   const int line = lexer_.line();
   Parsed primary = parse_primary();
   if (!primary) return std::nullopt;
@@ -641,8 +644,8 @@ NodePtr ScriptParser::parse_call_arguments(Child callee, int line) {
 }
 
 ScriptParser::Parsed ScriptParser::parse_primary() {
-  const int line = lexer_.line();
   const Token& token = lexer_.peek_token();
+  const int line = lexer_.line();
   switch (token.kind) {
     case TOKEN_INT: return Child(node(NODE_NUMBER, line, {Child(lexer_.read_token().code)}));
     case TOKEN_FLOAT: return Child(node(NODE_NUMBER, line, {Child(lexer_.read_token().number)}));

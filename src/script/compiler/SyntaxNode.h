@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace moss {
@@ -42,28 +41,31 @@ using NodePtr = std::shared_ptr<SyntaxNode>;
 class Child {
  public:
   Child() = default;
-  Child(NodePtr node) : value_(std::move(node)) {
-    if (!std::get<NodePtr>(value_)) value_ = std::monostate();
-  }
-  Child(std::int32_t value) : value_(value) {}
-  Child(float value) : value_(value) {}
-  Child(std::string value) : value_(std::move(value)) {}
+  Child(NodePtr node) : kind_(node ? NODE : ABSENT), node_(std::move(node)) {}
+  Child(std::int32_t value) : kind_(INT), integer_(value) {}
+  Child(float value) : kind_(FLOAT), number_(value) {}
+  Child(std::string value) : kind_(STRING), text_(std::move(value)) {}
 
-  bool isNull() const { return std::holds_alternative<std::monostate>(value_); }
-  bool isNode() const { return std::holds_alternative<NodePtr>(value_); }
-  bool isInt() const { return std::holds_alternative<std::int32_t>(value_); }
-  bool isFloat() const { return std::holds_alternative<float>(value_); }
-  bool isString() const { return std::holds_alternative<std::string>(value_); }
+  bool isNull() const { return kind_ == ABSENT; }
+  bool isNode() const { return kind_ == NODE; }
+  bool isInt() const { return kind_ == INT; }
+  bool isFloat() const { return kind_ == FLOAT; }
+  bool isString() const { return kind_ == STRING; }
   // Whether this is a node of the given kind.
   bool is(NodeKind kind) const;
 
-  const NodePtr& node() const { return std::get<NodePtr>(value_); }
-  std::int32_t intValue() const { return std::get<std::int32_t>(value_); }
-  float floatValue() const { return std::get<float>(value_); }
-  const std::string& string() const { return std::get<std::string>(value_); }
+  const NodePtr& node() const { return node_; }
+  std::int32_t intValue() const { return integer_; }
+  float floatValue() const { return number_; }
+  const std::string& string() const { return text_; }
 
  private:
-  std::variant<std::monostate, NodePtr, std::int32_t, float, std::string> value_;
+  enum Kind : std::uint8_t { ABSENT, NODE, INT, FLOAT, STRING };
+  Kind kind_ = ABSENT;
+  std::int32_t integer_ = 0;
+  float number_ = 0.0f;
+  NodePtr node_;
+  std::string text_;
 };
 
 class SyntaxNode {

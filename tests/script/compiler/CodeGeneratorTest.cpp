@@ -1,0 +1,305 @@
+#include "script/compiler/CodeGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "script/compiler/CompileHelper.h"
+
+namespace moss {
+namespace {
+
+using test::compileText;
+using test::listing;
+
+// The listing without the top level's fixed ending (return of the file-local
+// object and the rethrow byte), so goldens show only the construct.
+std::string bodyOf(const std::string& source) {
+  test::Compiled compiled = compileText(source);
+  if (!compiled.image) return "errors: " + (compiled.errors.empty() ? std::string() : compiled.errors[0]);
+  std::string text = listing(*compiled.image);
+  const std::string ending = "FILELOCAL_VARIABLE r1, \"filelocal\"";
+  auto cut = text.rfind(ending);
+  if (cut != std::string::npos) text.erase(text.rfind('\n', cut) + 1);
+  return text;
+}
+
+struct Golden {
+  const char* source;
+  const char* listing;
+};
+
+TEST(CodeGenerator, GoldenListings) {
+  const std::vector<Golden> cases = {
+      {"x: 100; y: 200; z: 2.0; w: 2.5; v: 300.0",
+       "0000  LINE\n"
+       "0001  SCOPE_BEGIN S1\n"
+       "0004  LOAD_INT r-5, 100\n"
+       "0007  LOAD_VALUE r-4, V1\n"
+       "0011  LOAD_FLOAT r-3, 2\n"
+       "0014  LOAD_VALUE r-2, V2\n"
+       "0018  LOAD_VALUE r-1, V3\n"
+       "0022  SCOPE_END\n"},
+      {"a: 0; x: a.b; a.b = 1; y: a.?b; z: a.b(1)",
+       "0000  LINE\n"
+       "0001  SCOPE_BEGIN S1\n"
+       "0004  LOAD_INT r-4, 0\n"
+       "0007  PROPERTY r-3, r-4, \"b\", r1\n"
+       "0013  LOAD_INT r1, 1\n"
+       "0016  SET_PROPERTY r-4, \"set_b\", r1\n"
+       "0021  SEND r-2, 1, r-4, \"b\", r0, r1, 0, 0, 16\n"
+       "0032  LOAD_INT r1, 1\n"
+       "0035  SEND r-1, 1, r-4, \"b\", r0, r1, 1, 0, 0\n"
+       "0046  SCOPE_END\n"},
+      {"x: 0; x += 1",
+       "0000  LINE\n"
+       "0001  SCOPE_BEGIN S1\n"
+       "0004  LOAD_INT r-1, 0\n"
+       "0007  LOAD_INT r1, 1\n"
+       "0010  ARITH r-1, 8, r-1, r1, r2\n"
+       "0016  SCOPE_END\n"},
+      {"f(1, x: 2, ...r)",
+       "0000  LINE\n"
+       "0001  FILELOCAL_VARIABLE r1, \"f\"\n"
+       "0005  LOAD_INT r2, 1\n"
+       "0008  LOAD_VALUE r3, V1\n"
+       "0012  LOAD_INT r4, 2\n"
+       "0015  FILELOCAL_VARIABLE r5, \"r\"\n"
+       "0019  CALL r0, 0, r1, r2, 1, 1, 1\n"},
+      {"if (true) a() else b()",
+       "0000  LINE\n"
+       "0001  FILELOCAL_VARIABLE r1, \"a\"\n"
+       "0005  CALL r0, 0, r1, r2, 0, 0, 0\n"},
+      {"try { f() } catch (e) { g(e) } finally { h() }",
+       "0000  LINE\n"
+       "0001  TRY_BEGIN H1\n"
+       "0004  FILELOCAL_VARIABLE r1, \"f\"\n"
+       "0008  CALL r0, 0, r1, r2, 0, 0, 0\n"
+       "0017  PUSH_GOTO ->0064\n"
+       "0020  TRY_END\n"
+       "0021  TRY_BEGIN H2\n"
+       "0024  SCOPE_BEGIN S3\n"
+       "0027  POP r1\n"
+       "0029  COPY r-1, r1\n"
+       "0032  FILELOCAL_VARIABLE r1, \"g\"\n"
+       "0036  COPY r2, r-1\n"
+       "0039  CALL r0, 0, r1, r2, 1, 0, 0\n"
+       "0048  SCOPE_END\n"
+       "0049  TRY_END\n"
+       "0050  FILELOCAL_VARIABLE r1, \"h\"\n"
+       "0054  CALL r0, 0, r1, r2, 0, 0, 0\n"
+       "0063  POP_GOTO\n"},
+      {"switch (x) { case (1, 2) f() default g() }",
+       "0000  LINE\n"
+       "0001  ONCE r0, ->0045, O1\n"
+       "0007  MAKE_MAP r0\n"
+       "0009  LOAD_INT r1, 1\n"
+       "0012  PUSH_GOTO ->0057\n"
+       "0015  POP r2\n"
+       "0017  MAP_INSERT r0, r1, r2\n"
+       "0021  LOAD_INT r1, 2\n"
+       "0024  PUSH_GOTO ->0073\n"
+       "0027  POP r2\n"
+       "0029  MAP_INSERT r0, r1, r2\n"
+       "0033  PUSH_GOTO ->0089\n"
+       "0036  POP r2\n"
+       "0038  MAP_SET_DEFAULT r0, r2\n"
+       "0041  SET_ONCE r0, O1\n"
+       "0045  FILELOCAL_VARIABLE r1, \"x\"\n"
+       "0049  AT r0, r0, r1, r2\n"
+       "0054  PUSH r0\n"
+       "0056  POP_GOTO\n"
+       "0057  FILELOCAL_VARIABLE r1, \"f\"\n"
+       "0061  CALL r0, 0, r1, r2, 0, 0, 0\n"
+       "0070  GOTO ->0105\n"
+       "0073  FILELOCAL_VARIABLE r1, \"f\"\n"
+       "0077  CALL r0, 0, r1, r2, 0, 0, 0\n"
+       "0086  GOTO ->0105\n"
+       "0089  FILELOCAL_VARIABLE r1, \"g\"\n"
+       "0093  CALL r0, 0, r1, r2, 0, 0, 0\n"
+       "0102  GOTO ->0105\n"},
+      // The break's GOTO is the target of the first test's then-branch, which
+      // the chain pass points straight past the loop.
+      {"while (a) { break }",
+       "0000  LINE\n"
+       "0001  SCOPE_BEGIN S2\n"
+       "0004  LOAD_CONSTANT r-1, 3\n"
+       "0007  FILELOCAL_VARIABLE r0, \"a\"\n"
+       "0011  IF r0, ->0036, ->0036\n"
+       "0017  GOTO ->0036\n"
+       "0020  LOAD_CONSTANT r-1, 2\n"
+       "0023  FILELOCAL_VARIABLE r0, \"a\"\n"
+       "0027  IF r0, ->0017, ->0036\n"
+       "0033  GOTO ->0036\n"
+       "0036  SCOPE_END\n"},
+      {"class C { + _x: 1; method m() { return _x; } }",
+       "0000  LINE\n"
+       "0001  SCOPE_BEGIN S1\n"
+       "0004  FILELOCAL_VARIABLE r1, \"filelocal\"\n"
+       "0008  CLASS_BEGIN C0, r3\n"
+       "0012  MAKE_FUN r3, F1, ->0028\n"
+       "0018  LOAD_INT r1, 1\n"
+       "0021  SET_INSTANCE_VARIABLE r1, 0, C0\n"
+       "0026  RETURN 0\n"
+       "0028  LOAD_CONSTANT r4, 1\n"
+       "0031  DEFINE_CLASS_MEMBER 0, \"auto_initialize\", r4, 0, r3\n"
+       "0039  MAKE_INSTANCE_VARIABLE_ACCESSOR r3, 0, 0, C0\n"
+       "0045  LOAD_CONSTANT r4, 1\n"
+       "0048  DEFINE_CLASS_MEMBER 1, \"m\", r4, 0, r3\n"
+       "0056  MAKE_INSTANCE_VARIABLE_ACCESSOR r3, 0, 0, C0\n"
+       "0062  LOAD_CONSTANT r4, 1\n"
+       "0065  DEFINE_CLASS_MEMBER 2, \"x\", r4, 0, r3\n"
+       "0073  MAKE_INSTANCE_VARIABLE_ACCESSOR r3, 1, 0, C0\n"
+       "0079  LOAD_CONSTANT r4, 1\n"
+       "0082  DEFINE_CLASS_MEMBER 3, \"set_x\", r4, 0, r3\n"
+       "0090  CLASS_END r2\n"
+       "0092  DEFINE_MEMBER r1, \"C\", r0, 0, r2\n"
+       "0099  FILELOCAL_VARIABLE r1, \"filelocal\"\n"
+       "0103  MEMBER r-1, r1, \"C\", r0, 0\n"
+       "0110  SCOPE_END\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(bodyOf(c.source), c.listing) << c.source;
+}
+
+TEST(CodeGenerator, ConstantTablesShareWhatMayBeShared) {
+  test::Compiled compiled = compileText("a: \"s\"; b: \"s\"; c: %t(k); d: %t(k); e: 5; f: 5.0; g: 1000; h: 1000");
+  ASSERT_TRUE(compiled.image);
+  const auto& values = compiled.image->values;
+  ASSERT_EQ(values.size(), 5u);  // null, "s", Text k, Text k, 1000 (5 and 5.0 load inline)
+  EXPECT_EQ(values[0].kind, Constant::NULL_VALUE);
+  EXPECT_EQ(values[1].kind, Constant::STRING);
+  EXPECT_EQ(values[2].kind, Constant::TEXT);
+  EXPECT_EQ(values[3].kind, Constant::TEXT);
+  EXPECT_EQ(values[4].integer, 1000);
+  EXPECT_EQ(compiled.image->identifiers[0], "");
+}
+
+TEST(CodeGenerator, FunctionRecords) {
+  test::Compiled compiled = compileText("fun f(a, b: 2, ...r) { } \n g: |x| x");
+  ASSERT_TRUE(compiled.image);
+  const auto& functions = compiled.image->tables.functions;
+  ASSERT_EQ(functions.size(), 3u);
+  EXPECT_EQ(functions[0].kind, FUNCTION_FUN);
+  EXPECT_EQ(functions[0].flags, kScopeRestParameter);
+  EXPECT_EQ(compiled.image->identifiers[functions[0].name], "toplevel");
+  EXPECT_EQ(compiled.image->identifiers[functions[0].first_identifier], "arg");
+  EXPECT_EQ(functions[1].required_parameters, 1);
+  EXPECT_EQ(functions[1].parameters, 2);
+  EXPECT_EQ(functions[1].flags & kScopeRestParameter, kScopeRestParameter);
+  EXPECT_EQ(functions[1].variable_count, 3);
+  EXPECT_EQ(compiled.image->identifiers[functions[1].name], "f");
+  EXPECT_EQ(compiled.image->identifiers[functions[1].first_identifier + 2], "r");
+  EXPECT_EQ(functions[2].kind, FUNCTION_LAMBDA);
+  // The body begins right after the make-function instruction.
+  EXPECT_EQ(compiled.image->tables.bytecode[functions[1].pc - 6], OP_MAKE_FUN);
+  // The last byte is the rethrow, on a line of its own after the last one.
+  EXPECT_EQ(compiled.image->tables.bytecode.back(), OP_THROW);
+  EXPECT_EQ(compiled.image->tables.lines.back().line, 3);
+}
+
+TEST(CodeGenerator, SingletonAccessorsAreFunctions) {
+  test::Compiled compiled = compileText("singleton S { + _x; }");
+  ASSERT_TRUE(compiled.image);
+  std::string text = listing(*compiled.image);
+  EXPECT_EQ(text.find("MAKE_INSTANCE_VARIABLE_ACCESSOR"), std::string::npos);
+  ASSERT_EQ(compiled.image->tables.functions.size(), 4u);  // top level, auto_initialize, x, set_x
+  EXPECT_EQ(compiled.image->tables.functions[2].kind, FUNCTION_FUN);
+  EXPECT_EQ(compiled.image->tables.classes[0].kind, 2);
+}
+
+TEST(CodeGenerator, VariablesAreRegistersBelowTheBase) {
+  std::string text = bodyOf("{ a: 1; { b: 2; c: 3; f(c, b, a) } g(a) }");
+  EXPECT_NE(text.find("0020  COPY r2, r-1\n0023  COPY r3, r-2\n0026  COPY r4, r-3\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("0038  SCOPE_END\n0039  FILELOCAL_VARIABLE r1, \"g\"\n0043  COPY r2, r-1\n"), std::string::npos)
+      << text;
+}
+
+TEST(CodeGenerator, ClosuresReachOuterVariablesByScope) {
+  test::Compiled compiled = compileText("fun f() { x: 1; return || x; }");
+  ASSERT_TRUE(compiled.image);
+  EXPECT_NE(listing(*compiled.image).find("LOCAL_VARIABLE r1, 0, 1"), std::string::npos) << listing(*compiled.image);
+  EXPECT_EQ(compiled.image->tables.functions[2].flags & kScopeCaptured, kScopeCaptured);
+}
+
+struct ErrorCase {
+  const char* source;
+  std::vector<std::string> errors;
+};
+
+TEST(CodeGenerator, Errors) {
+  std::string manyValues = "fun f() { return 0";
+  for (int i = 0; i < 255; ++i) manyValues += ", 0";
+  manyValues += "; }";
+  std::string manyArguments = "f(0";
+  for (int i = 0; i < 200; ++i) manyArguments += ", 0";
+  manyArguments += ")";
+  std::string farJump = "if (a) {\n";
+  for (int i = 0; i < 4000; ++i) farJump += "f(1, 2);";
+  farJump += "\n}";
+  const std::vector<ErrorCase> cases = {
+      {"fun f(1) { }", {"MCE1004@1"}},
+      {"f(x: 1, 2)", {"MCE1005@1"}},
+      {"fun f(a: 1, b) { }", {"MCE1005@1"}},
+      {"\nbreak", {"MCE1006@2"}},
+      {"while (1) { fun g() { continue } }", {"MCE1006@1"}},
+      {"a: while (1) { break b }", {"MCE1006@1"}},
+      {"fun f() { zz = 1 }", {"MCE1009@1"}},
+      {"1 = 2", {"MCE1012@1"}},
+      {"a::b = 1", {"MCE1012@1"}},
+      {"1 += 2", {"MCE1012@1"}},
+      {"f() ++", {"MCE1012@1"}},
+      {"(1)(2): 3", {"MCE1012@1"}},
+      {"class C { k: 1; method m() { k = 2 } }", {"MCE1019@1"}},
+      {manyValues.c_str(), {"MCE1027@1", "MCE1022@1"}},
+      {"fun f() { return _x }", {"MCE1023@1"}},
+      {"class C { _y; method m() { _x = 1 } }", {"MCE1023@1"}},
+      {"x: a == b == c", {"MCE1025@1"}},
+      {"x: 1; x: 2", {"MCE1026@1"}},
+      {"fun f(a, a) { }", {"MCE1026@1"}},
+      {manyArguments.c_str(), {"MCE1027@1"}},
+      {farJump.c_str(), {"MCE1027@1"}},
+  };
+  for (const auto& c : cases) {
+    test::Compiled compiled = compileText(c.source);
+    EXPECT_FALSE(compiled.image) << c.source;
+    ASSERT_FALSE(compiled.errors.empty()) << c.source;
+    std::vector<std::string> first(compiled.errors.begin(),
+                                   compiled.errors.begin() + static_cast<long>(std::min(compiled.errors.size(), c.errors.size())));
+    EXPECT_EQ(first, c.errors) << std::string(c.source).substr(0, 60);
+  }
+}
+
+TEST(CodeGenerator, ComparisonAsConditionIsNotChecked) {
+  EXPECT_TRUE(compileText("if (a == b == c) f()").image);
+  EXPECT_TRUE(compileText("{ fun f() { return g() } fun g() { return 1 } }").image);
+}
+
+TEST(CodeGenerator, ErrorListKeepsTheFirstTen) {
+  std::string source;
+  for (int i = 0; i < 15; ++i) source += "break\n";
+  test::Compiled compiled = compileText(source, "many.moss");
+  ASSERT_EQ(compiled.errors.size(), 10u);
+  EXPECT_EQ(compiled.errors.front(), "MCE1006@1");
+  EXPECT_EQ(compiled.errors.back(), "MCE1006@10");
+  EXPECT_EQ(compiled.lines.front().rfind("many.moss:1:", 0), 0u) << compiled.lines.front();
+}
+
+TEST(CodeGenerator, ParseErrorsStopGeneration) {
+  test::Compiled compiled = compileText("x: 1\n\n)\nbreak");
+  EXPECT_EQ(compiled.errors, std::vector<std::string>{"MCE1002@3"});
+}
+
+TEST(CodeGenerator, EmptySourceReturnsTheFileLocalObject) {
+  test::Compiled compiled = compileText("");
+  ASSERT_TRUE(compiled.image);
+  EXPECT_EQ(listing(*compiled.image),
+            "0000  LINE\n"
+            "0001  FILELOCAL_VARIABLE r1, \"filelocal\"\n"
+            "0005  PUSH r1\n"
+            "0007  RETURN 1\n"
+            "0009  THROW\n");
+}
+
+}  // namespace
+}  // namespace moss
