@@ -61,6 +61,14 @@ int SdlKit::Init() {
     SDL_QuitSubSystem(kSdlSystems);
     return -1;
   }
+  if (!impl_->renderer3D.init(&error)) {
+    LogAdd(("3D 描画の準備ができませんでした: " + error + "\n").c_str());
+    impl_->renderer.shutdown();
+    impl_->window.close();
+    IMG_Quit();
+    SDL_QuitSubSystem(kSdlSystems);
+    return -1;
+  }
   if (!impl_->text.init(&error)) {
     // The game runs without text rather than not at all.
     LogAdd(("フォントを読み込めませんでした: " + error + "\n").c_str());
@@ -74,6 +82,7 @@ int SdlKit::End() {
   if (!impl_->initialized) return 0;
   impl_->input.close();
   impl_->text.shutdown();
+  impl_->renderer3D.shutdown();
   impl_->renderer.shutdown();
   impl_->window.close();
   IMG_Quit();

@@ -84,6 +84,24 @@ class SdlKit : public NullKit {
   int DrawTextWithFont(int x, int y, const char* text, KitColor color, int font, KitColor edgeColor) override;
   int GetTextWidth(const char* text, int font) override;
 
+  // --- 3D
+  int DrawBillboard3D(float x, float y, float z, float centerX, float centerY, float size, float angle, int graph,
+                      int transparent) override;
+  int DrawPolygon3D(const KitVertex* vertices, int triangles, int graph, int transparent) override;
+  int DrawIndexedTriangles3D(const KitVertex3D* vertices, int vertexCount, const std::uint16_t* indices,
+                             int triangles, int graph, int transparent) override;
+  int SetViewportTransform(const KitMatrix& matrix) override;
+  int SetFogEnable(int enable) override;
+  int SetFogColor(int red, int green, int blue) override;
+  int SetFogRange(float start, float end) override;
+  int SetLightDirection(float x, float y, float z) override;
+  int LoadModel(const char* path) override;
+  int DeleteModel(int model) override;
+  int DrawModel(int model) override;
+  int SetModelPosition(int model, float x, float y, float z) override;
+  int SetModelScale(int model, float x, float y, float z) override;
+  int SetModelRotation(int model, float x, float y, float z) override;
+
   // --- input
   int GetKeyboardState(std::uint8_t* keys256) override;
   int GetPadState(int pad) override;

@@ -7,6 +7,7 @@
 #include "platform/MersenneTwister.h"
 #include "platform/sdl/KitLog.h"
 #include "platform/sdl/Renderer2D.h"
+#include "platform/sdl/Renderer3D.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlKit.h"
 #include "platform/sdl/SdlWindow.h"
@@ -22,6 +23,7 @@ struct SdlKit::Impl {
   SdlInput input;
   Renderer2D renderer;
   TextRenderer text;
+  Renderer3D renderer3D;
 
   // Draws part of an image as a quad; false for an unknown image.
   bool drawImageQuad(int graph, const QuadCorner (&corners)[4], int transparent);
