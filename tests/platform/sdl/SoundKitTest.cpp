@@ -115,6 +115,34 @@ TEST_F(SoundKit, EffectPlaysOnceAndEnds) {
   EXPECT_EQ(audio_.isPlaying(effect), 1);
   std::this_thread::sleep_for(600ms);
   EXPECT_EQ(audio_.isPlaying(effect), 0);
+
+  // The normal play type returns only when the sound has ended.
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(audio_.play(effect, 0, 1), 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 200ms);
+  EXPECT_EQ(audio_.isPlaying(effect), 0);
+}
+
+TEST_F(SoundKit, MoreSoundsThanTheDeviceHasSourcesStillPlayAndResume) {
+  const int first = audio_.load(kPause.c_str(), 1);
+  ASSERT_GE(first, 0);
+  ASSERT_EQ(audio_.play(first, 1, 1), 0);
+  std::this_thread::sleep_for(100ms);
+  ASSERT_EQ(audio_.stop(first), 0);
+  const int stoppedAt = audio_.position(first);
+  EXPECT_GT(stoppedAt, 50);
+  // Far more sounds than OpenAL Soft's 256 sources, each stopped after it started.
+  for (int i = 0; i < 400; ++i) {
+    const int other = audio_.load(kCursor.c_str(), 1);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(audio_.play(other, 1, 1), 0) << i;
+    ASSERT_EQ(audio_.stop(other), 0);
+  }
+  EXPECT_EQ(audio_.position(first), stoppedAt);
+  ASSERT_EQ(audio_.play(first, 1, 0), 0);
+  EXPECT_EQ(audio_.isPlaying(first), 1);
+  EXPECT_GE(audio_.position(first), stoppedAt);
+  EXPECT_TRUE(log_.empty());
 }
 
 TEST_F(SoundKit, OggDecodedWholeLoopsAndAnOggCanBeStreamedAsAnEffect) {
