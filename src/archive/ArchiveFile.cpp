@@ -183,7 +183,11 @@ bool ArchiveFile::validate(std::uint64_t fileSize) const {
         if (!validDirectory(entry.data)) return false;
         if (reached.insert(entry.data).second) pending.push_back(entry.data);
       } else {
-        if (entry.isCompressed() && entry.packedSize < Archive::kLzHeaderSize) return false;
+        // The longest back-reference, 8,195 bytes, takes 4 code bytes, so no
+        // block expands more than 2,049 times; a larger size is damage.
+        if (entry.isCompressed() && (entry.packedSize < Archive::kLzHeaderSize ||
+                                     entry.size > std::uint64_t{entry.packedSize - Archive::kLzHeaderSize} * 2049))
+          return false;
         const std::uint32_t stored = entry.isCompressed() ? entry.packedSize : entry.size;
         if (std::uint64_t{h.dataOffset} + entry.data + stored > fileSize) return false;
       }

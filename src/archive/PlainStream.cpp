@@ -280,6 +280,8 @@ int PlainStream::seek(std::int64_t offset, int origin) {
 }
 
 std::size_t PlainStream::read(void* buffer, std::size_t elementSize, std::size_t count) {
+  lastRead_ = 0;
+  lastReadPosted_ = false;
   if (elementSize == 0) return 0;
   if (position_ >= size_) {
     eof_ = true;
@@ -294,6 +296,7 @@ std::size_t PlainStream::read(void* buffer, std::size_t elementSize, std::size_t
   std::size_t got;
   if (thread_) {
     thread_->postRead(buffer, position_, bytes);
+    lastReadPosted_ = true;
     // An asynchronous caller learns of the bytes only by polling isIdle.
     got = asynchronous_ ? bytes : thread_->waitIdle();
   } else {
@@ -306,6 +309,10 @@ std::size_t PlainStream::read(void* buffer, std::size_t elementSize, std::size_t
 
 bool PlainStream::isIdle() const { return !thread_ || thread_->isIdle(); }
 
-std::size_t PlainStream::finishRead() { return thread_ ? thread_->waitIdle() : lastRead_; }
+std::size_t PlainStream::finishRead() {
+  if (!thread_) return lastRead_;
+  const std::size_t delivered = thread_->waitIdle();
+  return lastReadPosted_ ? delivered : lastRead_;
+}
 
 }  // namespace YMB

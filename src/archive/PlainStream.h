@@ -31,7 +31,8 @@ class PlainStream {
   std::size_t read(void* buffer, std::size_t elementSize, std::size_t count);
   bool isEof() const { return eof_; }
   bool isIdle() const;
-  // Waits until the stream is idle and gives the bytes the last read delivered.
+  // Waits until the stream is idle and gives the bytes the last read delivered
+  // (0 when it had nothing to read).
   std::size_t finishRead();
 
  private:
@@ -45,6 +46,7 @@ class PlainStream {
   std::int64_t position_ = 0;
   std::int64_t size_ = 0;
   std::size_t lastRead_ = 0;
+  bool lastReadPosted_ = false;  // the last read went to the thread
 };
 
 }  // namespace YMB

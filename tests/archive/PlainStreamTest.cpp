@@ -47,6 +47,7 @@ TEST_P(PlainStreamTest, ReadsWholeElementsAndSetsTheEndFlag) {
   EXPECT_FALSE(stream->isEof());
   EXPECT_EQ(read(*stream, buffer, 4, 1), 0u);
   EXPECT_TRUE(stream->isEof());
+  EXPECT_EQ(stream->finishRead(), 0u);  // not the count of the read before
   EXPECT_EQ(stream->seek(-3, 1), 0);
   EXPECT_FALSE(stream->isEof());
   EXPECT_EQ(read(*stream, buffer, 1, 40), 5u);
