@@ -67,6 +67,7 @@ void AlStaticSound::play(bool loop, bool fromStart) {
   if (!hasSource()) return;
   alSourcei(source(), AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
   const int state = sourceState();
+  if (!fromStart && state == AL_PLAYING) return;  // already playing on
   if (fromStart || !paused_) {
     alSourceRewind(source());
   } else if (state != AL_PAUSED) {

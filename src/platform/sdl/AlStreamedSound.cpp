@@ -116,6 +116,7 @@ void AlStreamedSound::rewind() {
 void AlStreamedSound::play(bool loop, bool fromStart) {
   if (!hasSource()) return;
   loop_ = loop;
+  if (!fromStart && active_) return;  // already playing on
   if (fromStart || sourceState() != AL_PAUSED) rewind();
   else if (loop_ && !damaged_) ended_ = false;  // a piece resumed as a loop goes on past its end
   queueFreeBuffers();
