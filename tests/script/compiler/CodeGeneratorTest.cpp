@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "script/compiler/CompileHelper.h"
+#include "script/runtime/CodeVerifier.h"
 
 namespace moss {
 namespace {
@@ -299,6 +300,54 @@ TEST(CodeGenerator, EmptySourceReturnsTheFileLocalObject) {
             "0005  PUSH r1\n"
             "0007  RETURN 1\n"
             "0009  THROW\n");
+}
+
+}  // namespace
+}  // namespace moss
+
+namespace moss {
+namespace {
+
+// Everything the generator emits must pass the runtime's own check of code
+// read from files: operands in range, jumps on instruction starts, records sane.
+TEST(CodeGenerator, OutputPassesTheRuntimeVerifier) {
+  const std::vector<const char*> sources = {
+      "",
+      "x: 1 + 2 * 3; y: x - 1 / 2 % 3 ~ 4; z: x & y | x ^ y << 1 >> 2 >>> 3",
+      "a: [1, 2, [3]]; m: [a: 1, \"b\": 2]; a[0] = m[\"b\"]; a[1] += 2; ++a[2]; a[0]--",
+      "fun f(a, b: 2, ...r) { return a, b, r } x, y: f(1); x, y = y, x; f(2, b: 1)",
+      "class C(Object) { + _x: 1; - _y; # k#1: 2; method m(_y) { return _x + _y } fun s { } singleton T { } }",
+      "s: singleton { + _v: 3; }",
+      "for (i: 0; i < 10; i++) { if (i == 3) continue; if (i > 8) break } else { } ",
+      "while (a) { } nobreak { f() }",
+      "outer: for (;;) { for (;;) { break outer } }",
+      "try { throw 1 } catch (e) { f(e) } finally { g() }",
+      "for (;;) { try { break } finally { h() } }",
+      "fun f() { try { return 1 } finally { g() } }",
+      "x: f() catch (e) e.message",
+      "switch (k: g()) { case (1, 2) f(k) case (\"a\") { h() } default { } }",
+      "x: once f(); y: once(g) + 1",
+      "list { |v| f(v) }; list { f(it) }; [1, 2] { |a, b| } nobreak { }",
+      "fib: fiber { yield 1; yield 2, 3; }; x: yield",
+      "assert a == b, \"msg\"; assert f(); assert; assert a !in b",
+      "x: a.b.c(1).d; a.?b; a::b; a::?b#c; a.(n) = 1; a.(n) += 1; a.b#k = 1",
+      "x: (1, 2); y: (); z: (a.b)(1); w: a ? b : c; v: a && b || !c; u: 1 .. 2; t: -x; s: ~x; r: +x",
+      "x: a == b; y: a !== b; z: a is B; w: a !is B; q: a in b; p: a >= b; o: a <= b",
+      "fun f() { x: 1; g: || x; h: fun { x = 2 }; return g }",
+      "if (x: f()) g(x) else h(x)",
+      "x: callee; y: this; z: %f<%d items>; w: %t(key); a: 0x7fffffff; b: 1.0e10; c: -1.5",
+      "dofun { a: 1 }; |x| x",
+      "class A { method m() { return _q } _q; }",
+  };
+  for (const char* source : sources) {
+    test::Compiled compiled = compileText(source);
+    EXPECT_TRUE(compiled.image) << source << ": " << (compiled.errors.empty() ? "" : compiled.errors[0]);
+    if (!compiled.image) continue;
+    const CodeImage& image = *compiled.image;
+    CodeTableSizes sizes{image.identifiers.size(), image.values.size(), image.once_slots};
+    std::vector<bool> starts;
+    EXPECT_EQ(CodeVerifier::verify(image.tables, sizes, starts), "") << source << "\n" << listing(image);
+  }
 }
 
 }  // namespace
