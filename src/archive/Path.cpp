@@ -83,7 +83,9 @@ std::string FullPath(std::string_view path, std::string_view base) {
     }
     parts.push_back(component);
   }
-  return "/" + Join(parts, 0, parts.size());
+  std::string out(1, '/');
+  out += Join(parts, 0, parts.size());
+  return out;
 }
 
 std::string RelativePath(std::string_view file, std::string_view directory) {
