@@ -3,6 +3,7 @@
 
 #include <numeric>
 #include <random>
+#include <thread>
 
 #include "ArchiveTestSupport.h"
 #include "archive/ArchiveFile.h"
@@ -276,6 +277,27 @@ TEST_F(ArchiveLayerTest, SearchesListAnArchivesFolder) {
   EXPECT_EQ(functions.findNext(search, &found), -1);
   functions.findClose(search);
   EXPECT_EQ(functions.findFirst(temp.path("data/*.none").c_str(), &found), -1);
+}
+
+TEST_F(ArchiveLayerTest, TwoThreadsReadTheSameArchiveAtOnce) {
+  // The sound thread streams music while the game thread loads other data.
+  const ArchiveNode tree = SampleTree();
+  Pack("data.dat", tree);
+  std::vector<int> failures(2, 0);
+  auto reader = [&](int which, const std::string& relative, const std::vector<std::uint8_t>& expected) {
+    for (int round = 0; round < 30; ++round) {
+      const FileHandle handle = DataFile::Open(temp.path("data/" + relative).c_str());
+      std::vector<std::uint8_t> data(expected.size());
+      std::size_t at = 0;
+      for (std::size_t got; at < data.size() && (got = DataFile::Read(data.data() + at, 997, handle)) > 0;) at += got;
+      DataFile::Close(handle);
+      if (data != expected) ++failures[static_cast<std::size_t>(which)];
+    }
+  };
+  std::thread other(reader, 0, "sub/b.wav", tree.children[3].children[0].data);
+  reader(1, "a.bmp", tree.children[0].data);
+  other.join();
+  EXPECT_EQ(failures, (std::vector<int>{0, 0}));
 }
 
 TEST(WildcardTest, MatchesWithoutBacktracking) {
