@@ -8,6 +8,8 @@ int currentWeapon = 0;
 Record record;
 std::array<Weapon, kWeaponCount> weapons;
 GaugeFlags gaugeFlags;
+int lives = 2;
+int lifeTanks = 0;
 
 void LoadSpriteVariant(int) {}
 }  // namespace Player

@@ -36,6 +36,8 @@ extern int currentWeapon;  // 0..11, negative = none
 extern Record record;
 extern std::array<Weapon, kWeaponCount> weapons;
 extern GaugeFlags gaugeFlags;
+extern int lives;      // initial 2, at most 9
+extern int lifeTanks;  // at most 9
 
 // Re-creates the player sheet buffer from the in-memory sheet of a colour
 // variant 0..9. Does nothing until the player subsystem provides it.

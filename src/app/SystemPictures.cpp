@@ -11,6 +11,7 @@ int seekBar = -1;
 std::array<int, 4> menuSelected{-1, -1, -1, -1};
 std::array<int, 4> menuNormal{-1, -1, -1, -1};
 int cursorBox = -1;
+int cursor = -1;
 int whitePicture = -1;
 int fadePanel = -1;
 

@@ -25,6 +25,9 @@ extern std::array<int, 4> menuSelected;
 extern std::array<int, 4> menuNormal;
 // "shot/weapon06.bmp": four 32x32 cells, the full-screen cursor effect.
 extern int cursorBox;
+// "system/cursor.bmp": the menu cursor; its cell (107, 0) 16x16 is the
+// saving screen's rotating mark.
+extern int cursor;
 // "effect/white.bmp" and "effect/fade.bmp": the fade-to-white picture and the
 // game-over panel.
 extern int whitePicture;

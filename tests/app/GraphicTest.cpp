@@ -3,13 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "DrawingFixture.h"
+#include "ScopedDataFolder.h"
 #include "app/GraphicRestore.h"
 
 namespace YMB {
@@ -18,31 +15,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-namespace fs = std::filesystem;
-
-// Runs the test inside a fresh folder holding the given data files.
-class ScopedDataFolder {
- public:
-  explicit ScopedDataFolder(const std::vector<std::pair<std::string, std::string>>& files)
-      : previous_(fs::current_path()),
-        root_(fs::temp_directory_path() / ("ymb-graphic-" + std::to_string(::getpid()))) {
-    fs::remove_all(root_);
-    for (const auto& [path, bytes] : files) {
-      fs::create_directories((root_ / path).parent_path());
-      std::ofstream(root_ / path, std::ios::binary) << bytes;
-    }
-    fs::create_directories(root_);
-    fs::current_path(root_);
-  }
-  ~ScopedDataFolder() {
-    fs::current_path(previous_);
-    fs::remove_all(root_);
-  }
-
- private:
-  fs::path previous_;
-  fs::path root_;
-};
+using Testing::ScopedDataFolder;
 
 class GraphicTest : public Testing::DrawingFixture {};
 
