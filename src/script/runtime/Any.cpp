@@ -65,7 +65,6 @@ RefCountingBase::RefCountingBase(Tag tag) {
   self_.payload_.p = this;
 }
 
-void RefCountingBase::call(VMInterface&) {}
 void RefCountingBase::define(const Any&, const Any&, const Any&, int) {}
 AnyRef RefCountingBase::lookup_member(const Any&, const Any&, bool, int*, bool*) { return undefined_value(); }
 AnyRef RefCountingBase::owner() const { return null_value(); }

@@ -16,7 +16,7 @@ Base::~Base() {
   if (has_own_instance_variables()) {
     instance_variables_->~InstanceVariables();
     object_free(instance_variables_, sizeof(InstanceVariables));
-    if (class_) class_->release();
+    if (class_) release_object(class_);
   }
 }
 
@@ -42,7 +42,7 @@ void Base::use_instance_variables(InstanceVariables* block) {
 void Base::leave_instance_variables() {
   if (!has_own_instance_variables()) return;
   instance_variables_ = shared_empty_block();
-  if (class_) class_->release();
+  if (class_) release_object(class_);
 }
 
 void Base::copy_base_from(const Base& other) {

@@ -60,7 +60,7 @@ void offer_owner(AnyRef& owner_field, const Any& offered) {
 Class::Class(const Any& name) : Frame(null_value(), null_value(), nullptr), name_(name) { ensure_member_table(); }
 
 Class::~Class() {
-  for (Class* c : superclasses_) c->release();
+  for (Class* c : superclasses_) release_object(c);
 }
 
 // ---- members ----

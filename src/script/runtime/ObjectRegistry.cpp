@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "script/runtime/Allocator.h"
@@ -16,17 +17,23 @@ namespace {
 bool is_dead(const RefCountingBase* object) { return object->type_word() <= 63; }
 bool is_alive(const RefCountingBase* object) { return object->type_word() >= kRefCountUnit; }
 
-// Ends an object; its memory keeps the byte size so that it can be freed
-// after every other garbage object has been destroyed too.
+// What a destroyed object leaves until its memory is freed: a valid object
+// holding the byte size, so that destructors of other garbage objects may
+// still release references to it.
+class Tombstone final : public RefCountingBase {
+ public:
+  explicit Tombstone(std::uint32_t size) : RefCountingBase(TAG_BASE) { set_object_size(size); }
+};
+
 void destroy(RefCountingBase* object) {
-  std::uint32_t size = object->object_size();
+  const std::uint32_t size = object->object_size();
   object->~RefCountingBase();
-  std::memcpy(static_cast<void*>(object), &size, sizeof size);
+  new (static_cast<void*>(object)) Tombstone(size);
 }
 
 void free_destroyed(RefCountingBase* object) {
-  std::uint32_t size;
-  std::memcpy(&size, static_cast<void*>(object), sizeof size);
+  const std::uint32_t size = object->object_size();
+  object->~RefCountingBase();
   object_free(object, size);
 }
 

@@ -33,7 +33,9 @@ class RefCountingBase {
     if (self_.type_ < kRefCountPinned) self_.type_ -= kRefCountUnit;
   }
   void add_count(int delta) {
-    if (self_.type_ < kRefCountPinned) self_.type_ += static_cast<std::uint32_t>(delta) * kRefCountUnit;
+    if (self_.type_ >= kRefCountPinned) return;
+    const std::int64_t next = static_cast<std::int64_t>(self_.type_) + static_cast<std::int64_t>(delta) * kRefCountUnit;
+    self_.type_ = next >= kRefCountPinned ? (kRefCountPinned | (self_.type_ & 0x7F)) : static_cast<std::uint32_t>(next);
   }
 
   // Objects with the mark and no references are left to the full collection,
@@ -66,6 +68,11 @@ class RefCountingBase {
   Any self_;
   std::uint32_t object_size_ = 0;
 };
+
+// Releases through the base type: during a collection the target may
+// already be destroyed (and replaced by its tombstone), so the call must not
+// go through a pointer to the target's own class.
+inline void release_object(RefCountingBase* object) { object->release(); }
 
 inline Any::Any(const RefCountingBase* object) : Any(object->self_value()) {
   type_ &= kTagMask;
