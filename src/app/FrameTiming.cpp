@@ -1,7 +1,7 @@
 #include "app/FrameTiming.h"
 
 #include "app/Settings.h"
-#include "app/StatusOverlayStandIn.h"
+#include "app/StatusOverlay.h"
 #include "platform/Kit.h"
 
 namespace YMB::System {

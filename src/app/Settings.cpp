@@ -146,7 +146,9 @@ void LoadConfig() {
     SaveConfig();
     return;
   }
+  // A field out of range gets its default; a name of another length leaves ours.
   Settings loaded;
+  loaded.replayName = settings.replayName;
   if (!DecodeConfig(bytes.data(), size, loaded)) {
     Log::Info("System::LoadConfig", "%s holds values out of range: those settings are reset\n", kConfigFile);
     settings = loaded;

@@ -1,17 +1,26 @@
 // Process entry of the game.
+#include <string>
+
+#include "app/App.h"
+#include "app/GameServices.h"
 #include "platform/Kit.h"
 #include "platform/sdl/SdlKit.h"
+#include "scene/GameLibraryServices.h"
 
-int main() {
-  YMB::SdlKit kit;
-  YMB::ScopedKit installed(kit);
-  if (YMB::KitInit() == -1) return -1;
-  while (YMB::KitProcessMessage() == 0) {
-    YMB::KitClearScreen();
-    YMB::KitDrawBox(200, 160, 440, 320, YMB::KitGetColor(40, 120, 220), 1);
-    YMB::KitFlip();
-    YMB::KitWaitMs(16);
+int main(int argc, char** argv) {
+  // The command line as one text, program path first.
+  std::string commandLine;
+  for (int i = 0; i < argc; ++i) {
+    if (i > 0) commandLine += ' ';
+    commandLine += argv[i];
   }
-  YMB::KitEnd();
-  return 0;
+  YMB::SdlKit kit;
+  YMB::ScopedKit installedKit(kit);
+  YMB::GameLibraryServices services;
+  YMB::ScopedGameServices installedServices(services);
+  const int result = YMB::App::run(commandLine);
+  // The application object goes while the kit is still installed: its scenes
+  // leave through kit calls.
+  YMB::App::instance().reset();
+  return result;
 }

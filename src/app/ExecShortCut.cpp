@@ -1,0 +1,114 @@
+#include "app/ExecShortCut.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+#include "app/CommonResourcesStandIn.h"
+#include "app/FileHelpers.h"
+#include "app/FileNotFoundException.h"
+#include "app/GameServices.h"
+#include "app/GameStateStandIns.h"
+#include "app/InputButtons.h"
+#include "app/Log.h"
+#include "app/Progress.h"
+#include "app/ReplayRecorder.h"
+#include "app/ReplayState.h"
+#include "app/Version.h"
+
+namespace YMB::Debug {
+namespace {
+
+constexpr const char* kSetStagePlace = "YMB::Debug::ExecShortCut::Impl::setStage";
+constexpr int kTitleSceneId = 12;
+constexpr int kMainSceneId = 2;
+constexpr int kGetSceneId = 19;
+
+// The first column of a point's x; its y follows.
+int PointColumn(const std::string& pointName) {
+  if (pointName == "p1") return 2;
+  if (pointName == "p2") return 4;
+  if (pointName == "p3") return 6;
+  if (pointName == "pb") return 8;
+  return -1;
+}
+
+// The leading number of a field, 0 for none, held within int.
+int LeadingInt(const std::string& field) {
+  const long long value = std::strtoll(field.c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+std::vector<std::string> SplitFields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = line.find(',', start);
+    fields.push_back(line.substr(start, comma - start));
+    if (comma == std::string::npos) return fields;
+    start = comma + 1;
+  }
+}
+
+}  // namespace
+
+ExecShortCut::Impl& ExecShortCut::instance() {
+  static Impl record;
+  return record;
+}
+
+void ExecShortCut::Impl::setStage(int stageNumber, const std::string& pointName) {
+  stage = stageNumber;
+  const std::string path =
+      playerKind == 2 ? System::ChooseExistingPath("stage_point.csv", "data/common/stage/", "data/stage/")
+                      : std::string("data/common/stage/stage_point.csv");
+  std::string text;
+  try {
+    text = System::ReadTextFile(path);
+  } catch (const Exception::FileNotFoundException& missing) {
+    Log::Info(kSetStagePlace, "%s\n", missing.what());
+    return;
+  }
+  FindStartPoint(text, stageNumber, pointName, startX, startY);
+}
+
+bool FindStartPoint(const std::string& text, int stageNumber, const std::string& pointName, int& x, int& y) {
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (LeadingInt(line.substr(0, line.find(','))) != stageNumber) continue;
+    const std::vector<std::string> fields = SplitFields(line);
+    for (const std::string& field : fields) Log::Output(Log::FormatLine("INFO ", kSetStagePlace, field));
+    const int column = PointColumn(pointName);
+    if (column < 0) return false;
+    if (static_cast<int>(fields.size()) <= column + 1) {
+      Log::Info(kSetStagePlace, "stage %d has no point %s\n", stageNumber, pointName.c_str());
+      return false;
+    }
+    x = LeadingInt(fields[static_cast<std::size_t>(column)]);
+    y = LeadingInt(fields[static_cast<std::size_t>(column + 1)]);
+    return true;
+  }
+  return false;
+}
+
+void ExecShortCut::Impl::execute() {
+  if (startScene != kTitleSceneId) {
+    Replay::versionCode = Start::kVersionCode;
+    Start::ChangePlayerKind(playerKind);
+    Replay::frameCounter = 0;
+    Input::ClearButtons(0);
+    GameServices::Current().resetWeapons();
+    GameServices::Current().resetGameState();
+    if (stage > 9 || allWeapons)
+      for (auto& weapon : Player::weapons) weapon.owned = 1;
+    Replay::StartRecording();
+    Replay::SetStartProgress(Progress::GetBits());
+  }
+  if (startScene == kMainSceneId || startScene == kGetSceneId) Stage::number = stage;
+  Progress::SetStoryMode(storyMode);
+}
+
+}  // namespace YMB::Debug

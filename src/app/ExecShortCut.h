@@ -1,0 +1,40 @@
+#pragma once
+// The start-up shortcut: what the command line chose (player kind, start scene,
+// stage and start point, story mode, all weapons), carried to the scene master,
+// which starts a new game from it.
+
+#include <string>
+
+namespace YMB::Debug {
+
+class ExecShortCut {
+ public:
+  class Impl;
+  // The one record, created on first use.
+  static Impl& instance();
+};
+
+class ExecShortCut::Impl {
+ public:
+  // Stores the stage and reads the named start point ("p1", "p2", "p3", "pb")
+  // of that stage from "stage_point.csv".
+  void setStage(int stageNumber, const std::string& pointName);
+  // Starts a new game from the shortcut (the title starts its own games).
+  void execute();
+
+  int stage = -1;
+  int startX = -1;  // -1: no start point
+  int startY = -1;
+  int startScene = 0;  // 0: none
+  bool storyMode = false;
+  int playerKind = 2;
+  bool allWeapons = false;
+};
+
+// A start point from the text of "stage_point.csv": lines of comma-separated
+// fields, column 0 the stage number, then x and y of "p1" (columns 2, 3), "p2"
+// (4, 5), "p3" (6, 7) and "pb" (8, 9). Only the first line of the stage counts;
+// its fields are logged. False when it names no such point.
+bool FindStartPoint(const std::string& text, int stageNumber, const std::string& pointName, int& x, int& y);
+
+}  // namespace YMB::Debug

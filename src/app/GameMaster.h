@@ -1,0 +1,25 @@
+#pragma once
+// The game-wide state the scene master owns and every scene receives on entry.
+
+#include <array>
+
+namespace YMB {
+
+class GameMaster {
+ public:
+  struct Impl;
+};
+
+struct GameMaster::Impl {
+  static constexpr int kKeyHistoryLength = 100;
+
+  Impl() { keyHistory.fill(-1); }
+
+  // 0, 1 or 2: copied from the start-up shortcut, toggled by the hidden key sequence.
+  int playerKind = 0;
+  std::array<int, kKeyHistoryLength> keyHistory{};
+  int historyCount = 0;
+  int idleFrames = 0;
+};
+
+}  // namespace YMB

@@ -1,0 +1,58 @@
+#include "app/SceneBase.h"
+
+#include "app/FrameTiming.h"
+#include "app/GraphicRestore.h"
+#include "app/SceneBaseImpl.h"
+#include "app/Settings.h"
+#include "platform/Kit.h"
+
+namespace YMB {
+
+void SceneBase::resume() { impl_->resume(); }
+
+void SceneBase::enter(GameMaster::Impl& game) {
+  impl_->game = &game;
+  impl_->load();
+  impl_->resume();
+}
+
+void SceneBase::leave() { impl_->leave(); }
+
+void SceneBase::update(int& result) { impl_->updateFrame(result); }
+
+void SceneBase::draw() {
+  // During fast-forward the frames between two flips draw over each other.
+  if (System::frameSkipFlag <= 0 && System::frameTiming.flipCounter == 0) KitClearScreen();
+  impl_->draw();
+  Draw::EndFrame();
+}
+
+void SceneBase::postDraw(int& result) { impl_->postDraw(result); }
+
+bool SceneBase::takeFinished() {
+  const bool finished = impl_->finished;
+  impl_->finished = false;
+  return finished;
+}
+
+int SceneBase::nextSceneId() const { return impl_->nextScene; }
+
+bool SceneBase::popSelfRequested() const { return impl_->popSelf; }
+
+bool SceneBase::popAllRequested() const { return impl_->popAll; }
+
+void SceneBase::onGraphicsRestored() {
+  System::frameSkipFlag = 0;
+  KitReloadAllImages();
+  Draw::RefreshPlayerSheet();
+  impl_->onGraphicsRestored();
+}
+
+void SceneBase::onScreenModeChanged() {
+  KitSetScreenMode(640, 480, System::settings.colour16 == 1 ? 16 : 32, 60);
+  impl_->onScreenModeChanged();
+  System::settings.fullScreen = 1 - KitIsWindowMode();
+  System::SaveConfig();
+}
+
+}  // namespace YMB

@@ -1,0 +1,161 @@
+#include "app/SceneBaseImpl.h"
+
+#include <cstdio>
+
+#include "app/CommonResourcesStandIn.h"
+#include "app/Cursor.h"
+#include "app/FrameTiming.h"
+#include "app/GameServices.h"
+#include "app/GraphicRestore.h"
+#include "app/InputButtons.h"
+#include "app/InterceptException.h"
+#include "app/Progress.h"
+#include "app/QuitRequest.h"
+#include "app/ReplayState.h"
+#include "app/ResourceRegistries.h"
+#include "app/ScreenTransition.h"
+#include "app/ShellGameValues.h"
+#include "app/Sound.h"
+#include "app/SystemHotkeys.h"
+#include "app/WorkScreens.h"
+#include "platform/Kit.h"
+
+namespace YMB {
+namespace {
+
+constexpr int kPauseSceneId = 4;
+constexpr int kMainSceneId = 2;
+constexpr int kLogoSceneId = 10;
+constexpr int kReplaySceneId = 22;
+
+}  // namespace
+
+void SceneBase::Impl::updateSound() { Sound::UpdateFades(); }
+
+void SceneBase::Impl::onGraphicsRestored() { GameServices::Current().restoreTalkText(); }
+
+void SceneBase::Impl::onScreenModeChanged() {
+  Draw::RecreateGraphics();
+  onGraphicsRestored();
+}
+
+void SceneBase::Impl::openPause() {
+  if (frameCounter <= 0 || Input::buttons[Input::kPause] != Input::KEY_PUSH) return;
+  if (Replay::mode < 0 || Replay::mode == Replay::kPlayback) return;
+  // No frames are recorded while the pause scene is up.
+  Replay::activeFlag = 0;
+  KitCaptureScreen(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, Graphic::capturedScreen);
+  finish(kPauseSceneId, false, false);
+  Sound::PauseAll();
+  Sound::StopAll(0);
+  Sound::PlayEffect(-1, &Start::pauseSound, -1.0f);
+  Sound::TogglePauseBgm();
+}
+
+void SceneBase::Impl::resume() {
+  Input::ClearButtons(0);
+  System::frameSkipFlag = 0;
+  Draw::ResetShimmer();
+}
+
+void SceneBase::Impl::postDraw(int& result) { result = 0; }
+
+bool SceneBase::Impl::canPause() { return false; }
+
+void SceneBase::Impl::updateFrame(int& result) {
+  ++frameCounter;
+  System::UpdateFrameTiming();
+  updateFrameMode();
+  checkInput();
+  checkHotkeys();
+  update(result);
+  if (result == 0 && !finished && canPause()) openPause();
+}
+
+void SceneBase::Impl::checkInput() {
+  if (Input::Update(*this) == -1) throw Exception::InterceptException("キー入力処理中に割り込みが発生");
+}
+
+void SceneBase::Impl::checkHotkeys() {
+  if (Input::HandleSystemHotkeys(*this) == 1) throw Exception::InterceptException("ESC");
+}
+
+int SceneBase::Impl::getProgress() { return Progress::GetBits(); }
+
+void SceneBase::Impl::setProgress(int mask) { Progress::SetBits(mask); }
+
+int SceneBase::Impl::runModalFrame() {
+  if (KitProcessMessage() != 0) {
+    System::RequestQuit();
+    return 1;
+  }
+  updateFrameMode();
+  if (Input::Update(*this) == -1) return 1;
+  if (System::IsFrameDrawn()) {
+    KitSetBlendMode(ALPHA_NONE, 255);
+    KitSetBright(255, 255, 255);
+  }
+  Draw::EndFrame();
+  if (Input::HandleSystemHotkeys(*this) == 1) return 1;
+  System::UpdateFrameTiming();
+  return 0;
+}
+
+void SceneBase::Impl::updateFrameMode() {
+  System::ApplyPendingPacingMode();
+  updateSound();
+}
+
+void SceneBase::Impl::resetToLogo() {
+  Sound::StartFade(-1, 0.0f, 0.04f);
+  Sound::StopAll(1);
+
+  Replay::frameCounter = 0;
+  Replay::mode = Replay::kNone;
+  Replay::seekFlag = 0;
+  Replay::activeFlag = 0;
+  Replay::CloseFile();
+  std::remove(Replay::kCacheFile);
+
+  // After a replay of another kind, the user's own kind's assets come back.
+  if (Replay::keptPlayerKind >= 0) Start::ChangePlayerKind(Replay::keptPlayerKind);
+
+  if (Draw::ScreenTransition(0, *this, 5) == 1) throw Exception::InterceptException("エフェクト中の割り込み");
+
+  KitStopSound(Sound::bgmHandle);
+  Sound::bgmPaused = 0;
+  Input::ClearButtons(0);
+
+  IGameServices& services = GameServices::Current();
+  services.resetPlayerState();
+  services.resetWeapons();
+  services.resetGameState();
+  System::ReleaseStageResources();
+
+  finish(kLogoSceneId, true, true);
+}
+
+void SceneBase::Impl::reloadStage() {
+  KitDrawBox(200, 230, 440, 250, KitMakeColor(0, 0, 0), 1);
+  KitSetDefaultFont("メイリオ", 16, 6, 2);
+  KitDrawText(245, 232, "stage file reloading...", KitMakeColor(255, 255, 255));
+  KitFlip();
+  GameServices::Current().resetPlayerState();
+  System::ReleaseStageResources();
+  finish(kMainSceneId, true, true);
+  Stage::loadState = 0;
+}
+
+bool SceneBase::Impl::openReplayScene() {
+  finish(kReplaySceneId, true, popAll);
+  return true;
+}
+
+void SceneBase::Impl::finish(int next, bool popSelfFlag, bool popAllFlag) {
+  finished = true;
+  nextScene = next;
+  popSelf = popSelfFlag;
+  popAll = popAllFlag;
+}
+
+}  // namespace YMB

@@ -1,0 +1,86 @@
+#include "app/StartUp.h"
+
+#include <cstdio>
+
+#include "app/App.h"
+#include "app/CommonResourcesStandIn.h"
+#include "app/FrameTiming.h"
+#include "app/GameServices.h"
+#include "app/InputButtons.h"
+#include "app/Log.h"
+#include "app/ReplayState.h"
+#include "app/ResourceRegistries.h"
+#include "app/Settings.h"
+#include "app/Version.h"
+#include "archive/DataFile.h"
+#include "archive/ScrambleKey.h"
+#include "platform/Kit.h"
+
+namespace YMB::Start {
+namespace {
+
+constexpr int kWindowIconResource = 101;
+
+void ApplySettingsToKit() {
+  const auto& settings = System::settings;
+  if (settings.directInput == 0) KitUseDirectInput(0);
+  if (settings.fullScreen == 0) KitChangeWindowMode(1);
+  if (settings.backgroundRun == 1) KitSetRunInBackground(1);
+  if (settings.resizableWindow == 1) KitSetWindowResizable(1, 1);
+  if (settings.windowScale > 0 && settings.windowScale != 100) KitSetWindowScale(settings.windowScale / 100.0, -1.0);
+}
+
+}  // namespace
+
+std::uint8_t settingsLoaded = 0;
+int voiceDataInstalled = 0;
+
+const char* WindowTitle() {
+  static char title[256];
+  std::snprintf(title, sizeof title, "MorgenfalkstreiterTQ[wolkentau] ver%d.%02d%c", kVersionMajor, kVersionMinor,
+                kVersionLetter);
+  return title;
+}
+
+int YMB_Init() {
+  KitSetModeToggleCallback(1, App::onScreenModeChanged);
+  const char* title = WindowTitle();
+  KitSetWindowTitle(title);
+  KitSetWindowIcon(kWindowIconResource);
+  if (settingsLoaded == 0) {
+    settingsLoaded = 1;
+    System::LoadConfig();
+  }
+  ApplySettingsToKit();
+  System::SetDrawFrequency();
+  KitSetScreenMode(640, 480, System::settings.colour16 == 1 ? 16 : 32, 60);
+  System::frameTiming.vsyncPacing = System::settings.pacingMode != System::kTimerPacing ? 1 : 0;
+  if (System::settings.pacingMode == System::kTimerPacing) KitSetVSyncWait(0);
+  System::SetTimer(System::kFrameDeadlineSlot, System::frameTiming.framePeriod);
+
+  if (KitInit() == -1) return -1;
+  Log::Info("Start::YMB_Init", "%s\n", title);
+  KitSetRestoreCallback(App::onGraphicsRestored);
+  KitEnableArchive(1);
+  KitSetArchiveExtension("dat");
+  KitSetArchiveKey(Archive::BuiltInKeyString());
+  GameServices::Current().loadTalkIni();
+  KitSetDrawTarget(KIT_BACK_BUFFER);
+  KitSetDrawArea(0, 0, 640, 480);
+  System::ClearResourceRegistries();
+
+  LoadSystemGraphics();
+  LoadPlayerGraphics();
+  LoadSounds();
+  GameServices::Current().resetPlayerState();
+
+  System::frameTiming.secondsSincePreviousFrame = 0.0f;
+  System::frameTiming.previousFrameTime = System::GetTime();
+  std::remove(Replay::kCacheFile);
+  std::remove(Replay::kTemporaryFile);
+  Input::ClearButtons(1);
+  voiceDataInstalled = DataFile::Size("data/voice/welmira/logo.wav") != -1 ? 1 : 0;
+  return 0;
+}
+
+}  // namespace YMB::Start

@@ -1,7 +1,0 @@
-#include "app/StatusOverlayStandIn.h"
-
-namespace YMB::Draw {
-
-void StatusOverlay() {}
-
-}  // namespace YMB::Draw

@@ -1,0 +1,215 @@
+#include "app/SystemHotkeys.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "app/FrameTiming.h"
+#include "app/ICtxScene.h"
+#include "app/InputButtons.h"
+#include "app/OnScreenMessages.h"
+#include "app/Settings.h"
+#include "app/Sound.h"
+#include "platform/Kit.h"
+
+namespace YMB::Input {
+namespace {
+
+enum ScanCode : int {
+  kEscape = 1,
+  kF1 = 59,
+  kF2 = 60,
+  kF3 = 61,
+  kF4 = 62,
+  kF5 = 63,
+  kF9 = 67,
+  kF10 = 68,
+  kF11 = 87,
+  kF12 = 88,
+  kHome = 199,
+  kPageUp = 201,
+  kEnd = 207,
+  kPageDown = 209,
+  kInsert = 210,
+  kDelete = 211,
+};
+
+constexpr int kMessageFrames = 60;
+constexpr int kScaleMessageFrames = 100;
+constexpr float kVolumeStep = 0.01f;
+// A held volume key steps once, waits, then steps every frame.
+constexpr int kRepeatDelay = 20;
+
+// A hot key acts once per press: the latch is set when the key is seen down
+// and cleared when it is seen up.
+struct Latch {
+  int key;
+  int latched = 0;
+
+  bool pressedOnce() {
+    if (keyboard[static_cast<std::size_t>(key)] == 0) {
+      latched = 0;
+      return false;
+    }
+    if (latched != 0) return false;
+    latched = 1;
+    return true;
+  }
+};
+
+struct VolumeKeys {
+  int raise;
+  int lower;
+  int counter = 0;
+
+  // The step to make this frame: +1, -1 or 0.
+  int step() {
+    const int direction = keyboard[static_cast<std::size_t>(raise)] != 0   ? 1
+                          : keyboard[static_cast<std::size_t>(lower)] != 0 ? -1
+                                                                           : 0;
+    if (direction == 0) {
+      counter = 0;
+      return 0;
+    }
+    if (counter == 0) {
+      counter = kRepeatDelay;
+      return direction;
+    }
+    if (counter > 1) {
+      --counter;
+      return 0;
+    }
+    counter = -1;
+    return direction;
+  }
+};
+
+struct HotkeyState {
+  VolumeKeys music{kInsert, kDelete};
+  VolumeKeys sound{kHome, kEnd};
+  VolumeKeys voice{kPageUp, kPageDown};
+  Latch escape{kEscape}, f1{kF1}, f2{kF2}, f3{kF3}, f4{kF4}, f5{kF5}, f9{kF9}, f10{kF10}, f11{kF11}, f12{kF12};
+};
+
+HotkeyState hotkeys;
+
+void StepVolume(float& volume, int direction, int& messageCounter) {
+  volume = std::clamp(volume + static_cast<float>(direction) * kVolumeStep, 0.0f, 1.0f);
+  messageCounter = kMessageFrames;
+}
+
+void SetAllVolumes(float volume) {
+  auto& settings = System::settings;
+  settings.musicVolume = settings.soundVolume = settings.voiceVolume = volume;
+  Sound::SetBgmVolume(Sound::bgmFadeFactor);
+  Sound::ApplyAllVolumes();
+  System::SaveConfig();
+  auto& messages = System::hotkeyMessages;
+  messages.musicVolume = messages.soundVolume = messages.voiceVolume = kMessageFrames;
+}
+
+// The "OFF" text for a positive count, the "ON" text for a negative one.
+int OnOffMessage(int flag) { return flag != 0 ? -kMessageFrames : kMessageFrames; }
+
+void HandleVolumeKeys() {
+  auto& settings = System::settings;
+  auto& messages = System::hotkeyMessages;
+  if (const int direction = hotkeys.music.step(); direction != 0) {
+    StepVolume(settings.musicVolume, direction, messages.musicVolume);
+    Sound::SetBgmVolume(Sound::bgmFadeFactor);
+    System::SaveConfig();
+  }
+  if (const int direction = hotkeys.sound.step(); direction != 0) {
+    StepVolume(settings.soundVolume, direction, messages.soundVolume);
+    Sound::ApplyAllVolumes();
+    System::SaveConfig();
+  }
+  if (const int direction = hotkeys.voice.step(); direction != 0) {
+    StepVolume(settings.voiceVolume, direction, messages.voiceVolume);
+    Sound::ApplyAllVolumes();
+    System::SaveConfig();
+  }
+}
+
+void StepWindowScale() {
+  auto& settings = System::settings;
+  settings.windowScale = NextWindowScale(settings.windowScale);
+  const double factor = settings.windowScale / 100.0;
+  System::SetMessage(kScaleMessageFrames, "%.2f倍 (%d×%d)", factor, static_cast<int>(factor * 640),
+                     static_cast<int>(factor * 480));
+  System::SaveConfig();
+  KitSetWindowScale(factor, -1.0);
+}
+
+}  // namespace
+
+int NextWindowScale(int percent) {
+  if (percent < 50) return 50;
+  if (percent < 100) return 100;
+  if (percent < 125) return 125;
+  if (percent < 160) return 160;
+  if (percent < 200) return 200;
+  if (percent < 250) return 250;
+  if (percent < 320) return 320;
+  if (percent < 500) return 500;
+  return 50;
+}
+
+int HandleSystemHotkeys(ICtxScene& scene) {
+  if (KitIsWindowActive() == 0) return 0;
+  auto& settings = System::settings;
+  auto& messages = System::hotkeyMessages;
+
+  HandleVolumeKeys();
+
+  if (hotkeys.escape.pressedOnce()) {
+    scene.resetToLogo();
+    return 1;
+  }
+  if (hotkeys.f1.pressedOnce()) {
+    settings.fpsDisplay = settings.fpsDisplay != 0 ? 0 : 1;
+    System::SaveConfig();
+  }
+  hotkeys.f2.pressedOnce();
+  if (hotkeys.f3.pressedOnce()) {
+    settings.backgroundRun = settings.backgroundRun != 0 ? 0 : 1;
+    System::SaveConfig();
+    KitSetRunInBackground(settings.backgroundRun);
+    messages.backgroundRun = OnOffMessage(settings.backgroundRun);
+  }
+  if (hotkeys.f4.pressedOnce()) {
+    settings.resizableWindow = settings.resizableWindow != 0 ? 0 : 1;
+    System::SaveConfig();
+    KitSetWindowResizable(settings.resizableWindow, 1);
+    messages.windowResize = OnOffMessage(settings.resizableWindow);
+  }
+  if (hotkeys.f5.pressedOnce() && KitIsWindowMode() != 0) StepWindowScale();
+  if (hotkeys.f9.pressedOnce()) SetAllVolumes(1.0f);
+  if (hotkeys.f10.pressedOnce()) SetAllVolumes(0.0f);
+  if (hotkeys.f11.pressedOnce()) {
+    settings.drawFrequency = (settings.drawFrequency + 1) % 3;
+    System::SaveConfig();
+    System::SetDrawFrequency();
+    messages.drawFrequency = kMessageFrames;
+  }
+  if (hotkeys.f12.pressedOnce()) System::SaveScreenshot();
+  return 0;
+}
+
+}  // namespace YMB::Input
+
+namespace YMB::System {
+
+void SaveScreenshot() {
+  std::error_code error;
+  std::filesystem::create_directory("shot", error);
+  char path[32];
+  for (int number = 0;; ++number) {
+    std::snprintf(path, sizeof path, "shot/ymb%04d.bmp", number);
+    if (!std::filesystem::exists(path, error)) break;
+  }
+  KitSaveDrawScreen(0, 0, 640, 480, path);
+}
+
+}  // namespace YMB::System

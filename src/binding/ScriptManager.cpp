@@ -1,0 +1,7 @@
+#include "binding/ScriptManager.h"
+
+namespace YMB::Script {
+
+void RegisterGameLibrary() {}
+
+}  // namespace YMB::Script

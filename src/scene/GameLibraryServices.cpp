@@ -1,0 +1,28 @@
+#include "scene/GameLibraryServices.h"
+
+#include "binding/ScriptManager.h"
+#include "scene/SceneFactory.h"
+#include "scene/TalkStandIn.h"
+#include "world/StageResetStandIn.h"
+
+namespace YMB {
+
+std::shared_ptr<IScene> GameLibraryServices::createScene(int id) { return SceneFactory::Create(id); }
+
+std::shared_ptr<IScriptHost> GameLibraryServices::createScriptHost() { return std::make_shared<ScriptManager>(); }
+
+void GameLibraryServices::registerScriptLibrary() { Script::RegisterGameLibrary(); }
+
+void GameLibraryServices::loadTalkIni() { Talk::LoadTalkIni(); }
+
+void GameLibraryServices::restoreTalkText() {
+  if (Talk::textShown == 1) Talk::RenderText();
+}
+
+void GameLibraryServices::resetPlayerState() { Stage::ResetPlayerState(); }
+
+void GameLibraryServices::resetWeapons() { Stage::ResetWeapons(); }
+
+void GameLibraryServices::resetGameState() { Stage::ResetGameState(); }
+
+}  // namespace YMB

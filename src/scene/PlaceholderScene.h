@@ -1,0 +1,15 @@
+#pragma once
+// The stand-in for every scene whose screen is not built yet: it shows its id
+// and class name and finishes the way its real scene's simplest path does
+// (START or PAUSE after the first frame, or after a fixed number of frames).
+
+#include "app/SceneBase.h"
+
+namespace YMB {
+
+class PlaceholderScene : public SceneBase {
+ public:
+  explicit PlaceholderScene(int id);
+};
+
+}  // namespace YMB

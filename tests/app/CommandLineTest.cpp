@@ -1,0 +1,132 @@
+// Command lines and the start-up shortcut records they give.
+#include "ShellFixture.h"
+#include "app/CommandLine.h"
+#include "app/GameStateStandIns.h"
+
+namespace YMB::Testing {
+namespace {
+
+class CommandLineTest : public ShellFixture {
+ protected:
+  CommandLineTest() {
+    WriteFile("data/common/stage/stage_point.csv",
+              "1,start,100,200,300,400,500,600,700,800\n"
+              "3,cave,10,20,30,40,50,60,70,80\r\n"
+              "12,short,1,2\n"
+              "3,second,9,9,9,9,9,9,9,9\n");
+  }
+
+  const Debug::ExecShortCut::Impl& parse(const std::string& line) {
+    Debug::CommandLine commandLine;
+    Debug::ReadCommandLine(commandLine, "ymb " + line);
+    return Debug::ExecShortCut::instance();
+  }
+};
+
+struct Row {
+  const char* line;
+  int kind, scene, stage, x, y;
+  bool story, all;
+};
+
+TEST_F(CommandLineTest, CommandLinesFillTheShortcut) {
+  const Row rows[] = {
+      {"", 2, 0, -1, -1, -1, false, false},
+      {"/t", 0, 0, -1, -1, -1, false, false},
+      {"/g /c /d", 1, 0, -1, -1, -1, false, false},
+      {"/f /s stage 3 p2", 2, 2, 3, 30, 40, false, false},
+      {"/t /s stage 1 p1", 0, 2, 1, 100, 200, false, false},
+      {"/s get 3 pb", 2, 19, 3, 70, 80, false, false},
+      {"/s stage 3 p3 /story /z", 2, 2, 3, 50, 60, true, true},
+      {"/s title", 2, 12, -1, -1, -1, false, false},
+      {"/s select", 2, 17, -1, -1, -1, false, false},
+      {"/s opening", 2, 6, -1, -1, -1, false, false},
+      {"/s epilogue", 2, 15, -1, -1, -1, false, false},
+      {"/s nowhere", 2, 0, -1, -1, -1, false, false},
+      {"/s stage 3", 2, 2, -1, -1, -1, false, false},  // no point: the stage is not stored
+      {"/s stage 3 p7", 2, 2, 3, -1, -1, false, false},
+      {"/s stage 12 p2", 2, 2, 12, -1, -1, false, false},  // the line is too short
+      {"/s stage 4 p1", 2, 2, 4, -1, -1, false, false},   // no line for the stage
+      {"/s stage 1000 p1", 2, 2, -1, -1, -1, false, false},
+      {"/s stage -1 p1", 2, 2, -1, -1, -1, false, false},
+      {"/s stage x p1", 2, 2, -1, -1, -1, false, false},
+  };
+  for (const Row& row : rows) {
+    ResetShellState();
+    const auto& shortcut = parse(row.line);
+    EXPECT_EQ(shortcut.playerKind, row.kind) << row.line;
+    EXPECT_EQ(shortcut.startScene, row.scene) << row.line;
+    EXPECT_EQ(shortcut.stage, row.stage) << row.line;
+    EXPECT_EQ(shortcut.startX, row.x) << row.line;
+    EXPECT_EQ(shortcut.startY, row.y) << row.line;
+    EXPECT_EQ(shortcut.storyMode, row.story) << row.line;
+    EXPECT_EQ(shortcut.allWeapons, row.all) << row.line;
+  }
+}
+
+TEST_F(CommandLineTest, EveryTokenIsLogged) {
+  parse("/f /s stage 3 p2");
+  for (const char* token : {"parseCmdLine - ymb", "parseCmdLine - /f", "parseCmdLine - /s", "parseCmdLine - stage",
+                            "parseCmdLine - 3", "parseCmdLine - p2", "setStage - cave", "setStage - 40"})
+    EXPECT_TRUE(logged(token)) << token;
+}
+
+TEST_F(CommandLineTest, BadArgumentsAreLoggedAsInvalid) {
+  for (const char* line : {"/s", "/s stage 1000 p1", "/w 10", "/w a b", "/w 99999 0"}) {
+    ResetShellState();
+    kit.clearCalls();
+    parse(line);
+    EXPECT_TRUE(logged("コマンドライン引数が不正です。")) << line;
+  }
+  EXPECT_EQ(kit.countOf("KitSetWindowPosition"), 0);
+}
+
+TEST_F(CommandLineTest, WindowPositionAndDebugView) {
+  parse("/w -20 35 /v");
+  EXPECT_EQ(kit.callsStartingWith({"KitSetWindowPosition"}).at(0), "KitSetWindowPosition(-20, 35)");
+  EXPECT_TRUE(logged("wx: -20"));
+  EXPECT_TRUE(logged("wy: 35"));
+  EXPECT_EQ(Stage::debugView, 1);
+}
+
+TEST_F(CommandLineTest, PlayerKindTwoTakesItsOwnPointsWhenTheCommonFileIsMissing) {
+  std::filesystem::remove("data/common/stage/stage_point.csv");
+  WriteFile("data/stage/stage_point.csv", "5,own,1,2,3,4\n");
+  const auto& shortcut = parse("/f /s stage 5 p2");
+  EXPECT_EQ(shortcut.startX, 3);
+  EXPECT_EQ(shortcut.startY, 4);
+
+  ResetShellState();
+  const auto& other = parse("/t /s stage 5 p2");  // kind 0 reads only the common file
+  EXPECT_EQ(other.stage, 5);
+  EXPECT_EQ(other.startX, -1);
+  EXPECT_TRUE(logged("No such file or directory. data/common/stage/stage_point.csv"));
+}
+
+TEST_F(CommandLineTest, ExecuteStartsANewGameUnlessTheTitleIsChosen) {
+  parse("/f /s stage 3 p2 /z");
+  Player::weapons[5].owned = 0;
+  Debug::ExecShortCut::instance().execute();
+  for (const auto& weapon : Player::weapons) EXPECT_EQ(weapon.owned, 1);
+  EXPECT_EQ(Stage::number, 3);
+  EXPECT_EQ(Player::kind, 2);
+
+  ResetShellState();
+  parse("/t /s title");
+  Stage::number = 7;
+  Debug::ExecShortCut::instance().execute();
+  EXPECT_EQ(Stage::number, 7);
+  EXPECT_EQ(Player::kind, 0);  // unchanged: the title starts its own games
+  EXPECT_EQ(Player::weapons[3].owned, 0);
+}
+
+TEST_F(CommandLineTest, StagesAboveNineOwnEveryWeapon) {
+  WriteFile("data/common/stage/stage_point.csv", "10,late,1,2\n");
+  parse("/s get 10 p1");
+  Debug::ExecShortCut::instance().execute();
+  for (const auto& weapon : Player::weapons) EXPECT_EQ(weapon.owned, 1);
+  EXPECT_EQ(Stage::number, 10);
+}
+
+}  // namespace
+}  // namespace YMB::Testing

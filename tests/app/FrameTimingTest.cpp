@@ -1,0 +1,144 @@
+// Pacing, draw skipping and fps measurement, on the recording kit's clock.
+#include "ShellFixture.h"
+
+namespace YMB::Testing {
+namespace {
+
+class FrameTimingTest : public ShellFixture {
+ protected:
+  // One frame as the scene base runs it: timing at the start, the end of the
+  // frame after the (empty) scene draw.
+  void runFrame() {
+    System::UpdateFrameTiming();
+    Draw::EndFrame();
+  }
+
+  std::vector<std::uint32_t> flipTimes(int frames) {
+    std::vector<std::uint32_t> times;
+    for (int i = 0; i < frames; ++i) {
+      const std::size_t flips = static_cast<std::size_t>(kit.countOf("KitFlip"));
+      runFrame();
+      if (static_cast<std::size_t>(kit.countOf("KitFlip")) > flips) times.push_back(kit.timeMs());
+    }
+    return times;
+  }
+};
+
+TEST_F(FrameTimingTest, TimerPacingSpacesFramesSixteenSeventeenSeventeen) {
+  kit.setTimeMs(1000);
+  System::frameTiming.vsyncPacing = 0;
+  System::SetTimer(System::kFrameDeadlineSlot, System::kNormalFramePeriod);
+  const auto times = flipTimes(7);
+  ASSERT_EQ(times.size(), 7u);
+  const std::vector<std::uint32_t> expected = {1016, 1032, 1049, 1066, 1082, 1099, 1116};
+  EXPECT_EQ(times, expected);
+  // Sleeps through the kit to a millisecond before the deadline, then spins.
+  EXPECT_EQ(kit.callsStartingWith({"KitWaitMs"}).at(0), "KitWaitMs(15)");
+}
+
+TEST_F(FrameTimingTest, PacingSurvivesTheMillisecondTimerWrapping) {
+  kit.setTimeMs(0xFFFFFFF0u);
+  System::frameTiming.vsyncPacing = 0;
+  System::SetTimer(System::kFrameDeadlineSlot, 16);
+  const auto times = flipTimes(2);
+  EXPECT_EQ(times, (std::vector<std::uint32_t>{0u, 16u}));
+}
+
+TEST_F(FrameTimingTest, RetracePacingAtEveryFrameNeverWaits) {
+  System::frameTiming.vsyncPacing = 1;
+  flipTimes(5);
+  EXPECT_EQ(kit.countOf("KitWaitMs"), 0);
+  EXPECT_EQ(kit.countOf("KitFlip"), 5);
+}
+
+TEST_F(FrameTimingTest, DrawIntervalThreeDrawsOnlyEveryThirdFrame) {
+  System::settings.drawFrequency = 2;
+  System::SetDrawFrequency();
+  System::frameTiming.vsyncPacing = 1;
+  std::vector<int> skipped;
+  for (int i = 0; i < 6; ++i) {
+    runFrame();
+    skipped.push_back(System::frameSkipFlag);
+  }
+  EXPECT_EQ(skipped, (std::vector<int>{0, 1, 1, 0, 1, 1}));
+  EXPECT_EQ(kit.countOf("KitFlip"), 2);
+
+  System::settings.drawFrequency = 0;
+  System::SetDrawFrequency();
+  EXPECT_EQ(System::frameSkipFlag, 0);
+  EXPECT_EQ(System::frameTiming.drawInterval, 1);
+}
+
+TEST_F(FrameTimingTest, FastForwardFlipsEveryTenthFrameAndSeekingEverySixtieth) {
+  System::frameTiming.framePeriod = 0;
+  System::frameTiming.vsyncPacing = 0;
+  flipTimes(30);
+  EXPECT_EQ(kit.countOf("KitFlip"), 3);
+  EXPECT_EQ(kit.countOf("KitWaitMs"), 0);
+
+  kit.clearCalls();
+  Replay::seekFlag = 1;
+  flipTimes(120);
+  EXPECT_EQ(kit.countOf("KitFlip"), 2);
+}
+
+TEST_F(FrameTimingTest, HundredTwentyFramesInTwoSecondsMeasureSixty) {
+  kit.setTimeMs(5000);
+  System::MeasureFps();  // the first measurement starts the period
+  for (int frame = 1; frame < 120; ++frame) {
+    kit.advanceTimeMs(16);
+    System::MeasureFps();
+  }
+  kit.setTimeMs(7000);
+  System::MeasureFps();
+  EXPECT_FLOAT_EQ(System::frameTiming.measuredFps, 60.0f);
+}
+
+TEST_F(FrameTimingTest, FrameCountIsCappedWithoutMeasurement) {
+  kit.setTimeMs(10);
+  System::frameTiming.nextFpsTime = 1u << 30;
+  for (int i = 0; i < 100005; ++i) System::MeasureFps();
+  EXPECT_EQ(System::frameTiming.fpsFrameCount, 100000);
+}
+
+TEST_F(FrameTimingTest, TimerSlotsAboveTenAreRefused) {
+  kit.setTimeMs(100);
+  EXPECT_EQ(System::SetTimer(10, 5), 1);
+  EXPECT_EQ(System::frameTiming.timerSlots[10], 105u);
+  EXPECT_EQ(System::SetTimer(11, 5), 0);
+  System::WaitForDeadline(11);
+  EXPECT_EQ(kit.timeMs(), 100u);
+}
+
+TEST_F(FrameTimingTest, PendingPacingModeIsAppliedOutsidePlayback) {
+  System::frameTiming.pendingPacingMode = System::kVSyncPacing;
+  System::settings.pacingMode = System::kTimerPacing;
+  System::frameTiming.framePeriod = 0;
+  Replay::mode = Replay::kPlayback;
+  System::ApplyPendingPacingMode();
+  EXPECT_EQ(System::settings.pacingMode, System::kTimerPacing);
+
+  Replay::mode = Replay::kPlaybackEnded;
+  System::ApplyPendingPacingMode();
+  EXPECT_EQ(System::settings.pacingMode, System::kVSyncPacing);
+  EXPECT_EQ(System::frameTiming.pendingPacingMode, -1);
+  EXPECT_EQ(System::frameTiming.framePeriod, 16);
+}
+
+TEST_F(FrameTimingTest, ShortWaitDrawsAgainAndWaitsFortyMilliseconds) {
+  System::frameSkipFlag = 1;
+  System::ShortWait();
+  EXPECT_EQ(System::frameSkipFlag, 0);
+  EXPECT_EQ(kit.callsStartingWith({"KitWaitMs"}), (std::vector<std::string>{"KitWaitMs(40)"}));
+}
+
+TEST_F(FrameTimingTest, SecondsSinceThePreviousFrameFollowTheClock) {
+  kit.setTimeMs(1000);
+  System::UpdateFrameTiming();
+  kit.advanceTimeMs(250);
+  System::UpdateFrameTiming();
+  EXPECT_FLOAT_EQ(System::frameTiming.secondsSincePreviousFrame, 0.25f);
+}
+
+}  // namespace
+}  // namespace YMB::Testing

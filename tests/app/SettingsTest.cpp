@@ -1,0 +1,143 @@
+// "config.dat": the exact default image, round trips, and damaged files.
+#include "ShellFixture.h"
+
+namespace YMB::Testing {
+namespace {
+
+// The file image of a list of 32-bit fields and the 9-byte name.
+std::string FileImage(const std::vector<int>& fields, const std::string& name9) {
+  std::string bytes;
+  for (int field : fields)
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((static_cast<std::uint32_t>(field) >> (8 * i)) & 0xFF);
+  return bytes + name9;
+}
+
+const std::vector<int> kDefaultFields = {
+    0, 2, 1, 0, 0, 0, 0, 100, 100, 100, 100, 0,         // screen, pacing, volumes, scale, frequency
+    203, 205, 200, 208, 44, 45, 28, 57, 30, 31, 44, 45,  // key codes
+    16, 32, 2048, 1024, 256, 512, 16, 32,                // pad masks
+};
+const std::string kDefaultName("        \0", 9);
+
+using SettingsTest = ShellFixture;
+
+TEST_F(SettingsTest, FreshStartWritesTheDefaultImage) {
+  System::LoadConfig();
+  const std::string written = ReadFile("config.dat");
+  ASSERT_EQ(written.size(), 137u);
+  EXPECT_EQ(written, FileImage(kDefaultFields, kDefaultName));
+}
+
+TEST_F(SettingsTest, VolumesAreStoredAsRoundedPercentages) {
+  System::settings.musicVolume = 0.495f;
+  System::settings.soundVolume = 1.0f;
+  System::settings.voiceVolume = 0.0f;
+  System::SaveConfig();
+  const std::string written = ReadFile("config.dat");
+  EXPECT_EQ(static_cast<unsigned char>(written[28]), 50);
+  EXPECT_EQ(static_cast<unsigned char>(written[32]), 100);
+  EXPECT_EQ(static_cast<unsigned char>(written[36]), 0);
+
+  System::settings = System::Settings{};
+  System::LoadConfig();
+  EXPECT_FLOAT_EQ(System::settings.musicVolume, 0.5f);
+  EXPECT_FLOAT_EQ(System::settings.soundVolume, 1.0f);
+  EXPECT_FLOAT_EQ(System::settings.voiceVolume, 0.0f);
+}
+
+TEST_F(SettingsTest, EveryFieldRoundTrips) {
+  auto& s = System::settings;
+  s.fullScreen = 1;
+  s.pacingMode = 1;
+  s.directInput = 0;
+  s.backgroundRun = 1;
+  s.colour16 = 1;
+  s.resizableWindow = 1;
+  s.fpsDisplay = 1;
+  s.windowScale = 160;
+  s.drawFrequency = 2;
+  s.keyCodes[3] = 17;
+  s.padMasks[7] = 4096;
+  s.replayName = "ABCDEFGH";
+  const System::Settings saved = s;
+  System::SaveConfig();
+  s = System::Settings{};
+  System::LoadConfig();
+  EXPECT_EQ(System::EncodeConfig(s), System::EncodeConfig(saved));
+  EXPECT_EQ(s.replayName, "ABCDEFGH");
+}
+
+TEST_F(SettingsTest, ShortReplayNameIsNotTakenOver) {
+  auto fields = kDefaultFields;
+  WriteFile("config.dat", FileImage(fields, std::string("ABC\0\0\0\0\0\0", 9)));
+  System::settings.replayName = "KEEPNAME";
+  System::LoadConfig();
+  EXPECT_EQ(System::settings.replayName, "KEEPNAME");
+  // A name without its zero byte is measured within its field: not 8 long.
+  WriteFile("config.dat", FileImage(fields, "NINECHARS"));
+  System::LoadConfig();
+  EXPECT_EQ(System::settings.replayName, "KEEPNAME");
+}
+
+TEST_F(SettingsTest, OutOfRangeFieldsFallBackToTheirDefaults) {
+  struct Case {
+    int offset;  // field index
+    int value;
+  };
+  for (const Case& c : {Case{1, 3}, Case{7, 101}, Case{8, -1}, Case{10, 99}, Case{11, 3}, Case{12, 256},
+                        Case{15, -5}}) {
+    auto fields = kDefaultFields;
+    fields[static_cast<std::size_t>(c.offset)] = c.value;
+    WriteFile("config.dat", FileImage(fields, kDefaultName));
+    System::settings = System::Settings{};
+    System::settings.fpsDisplay = 1;  // taken from the file: 0
+    System::LoadConfig();
+    EXPECT_EQ(System::EncodeConfig(System::settings), System::EncodeConfig(System::Settings{})) << c.offset;
+    // The corrected file is written back.
+    EXPECT_EQ(ReadFile("config.dat"), FileImage(kDefaultFields, kDefaultName)) << c.offset;
+  }
+  EXPECT_TRUE(logged("out of range"));
+}
+
+TEST_F(SettingsTest, TruncatedOrOversizedFileStartsWithDefaults) {
+  for (const std::string& bytes :
+       {std::string(), std::string("\x01\x00\x00", 3), FileImage(kDefaultFields, kDefaultName).substr(0, 100),
+        FileImage(kDefaultFields, kDefaultName) + "x", std::string(5000, '\xFF')}) {
+    WriteFile("config.dat", bytes);
+    System::settings.fullScreen = 1;
+    System::LoadConfig();
+    EXPECT_EQ(System::EncodeConfig(System::settings), System::EncodeConfig(System::Settings{})) << bytes.size();
+    EXPECT_EQ(ReadFile("config.dat").size(), 137u);
+  }
+  EXPECT_TRUE(logged("not 137"));
+}
+
+TEST_F(SettingsTest, GarbageOfTheRightSizeNeverCrashesAndKeepsValuesInRange) {
+  std::string bytes(137, '\0');
+  std::uint32_t state = 12345;
+  for (int round = 0; round < 50; ++round) {
+    for (char& byte : bytes) byte = static_cast<char>((state = state * 1103515245u + 12345u) >> 24);
+    WriteFile("config.dat", bytes);
+    System::LoadConfig();
+    const auto& s = System::settings;
+    EXPECT_TRUE(s.pacingMode == 1 || s.pacingMode == 2);
+    EXPECT_GE(s.drawFrequency, 0);
+    EXPECT_LE(s.drawFrequency, 2);
+    EXPECT_GE(s.musicVolume, 0.0f);
+    EXPECT_LE(s.musicVolume, 1.0f);
+    for (int code : s.keyCodes) {
+      EXPECT_GE(code, 0);
+      EXPECT_LE(code, 255);
+    }
+  }
+}
+
+TEST_F(SettingsTest, FailedSaveIsLogged) {
+  std::filesystem::create_directory("config.dat");  // a folder cannot be replaced by the file
+  System::SaveConfig();
+  EXPECT_TRUE(logged("ERROR"));
+  EXPECT_TRUE(logged("config.dat could not be written"));
+}
+
+}  // namespace
+}  // namespace YMB::Testing

@@ -1,0 +1,140 @@
+#pragma once
+// A recording kit installed for one test, every module-level value of the
+// application shell back at its start-up state, and a fresh empty working
+// folder (the game reads and writes its files relative to it).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/ExecShortCut.h"
+#include "app/FrameTiming.h"
+#include "app/GameServices.h"
+#include "app/GameStateStandIns.h"
+#include "app/ICtxScene.h"
+#include "app/InputButtons.h"
+#include "app/OnScreenMessages.h"
+#include "app/QuitRequest.h"
+#include "app/ReplayState.h"
+#include "app/Settings.h"
+#include "app/ShellGameValues.h"
+#include "app/StartUp.h"
+#include "app/SystemHotkeys.h"
+#include "platform/RecordingKit.h"
+
+namespace YMB::Testing {
+
+// The recording kit with a clock that moves while the game spins on it: a
+// zero sleep (the yield inside a busy wait) lets one millisecond pass.
+class ClockKit : public RecordingKit {
+ public:
+  int SleepMs(int ms) override {
+    if (ms == 0) advanceTimeMs(1);
+    return RecordingKit::SleepMs(ms);
+  }
+};
+
+// A scene context that does nothing, for calls that need one.
+class NullContext : public ICtxScene {
+ public:
+  void progressHook() override {}
+  int getProgress() override { return 0; }
+  void setProgress(int) override {}
+  int runModalFrame() override { return 0; }
+  void updateFrameMode() override {}
+  void resetToLogo() override { ++resets; }
+  void reloadStage() override {}
+  bool isEndingSequence() override { return false; }
+  bool openReplayScene() override { return false; }
+  void goToNextScene() override {}
+  void resetRoom() override {}
+
+  int resets = 0;
+};
+
+class ShellFixture : public ::testing::Test {
+ protected:
+  ShellFixture() {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("ymb-shell-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    ResetShellState();
+    // Every key seen up once: the hot keys' latches and repeat counters rest.
+    NullContext context;
+    Input::HandleSystemHotkeys(context);
+    kit.clearCalls();
+  }
+
+  ~ShellFixture() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+
+  static void ResetShellState() {
+    System::settings = System::Settings{};
+    System::frameSkipFlag = 0;
+    System::frameTiming = System::FrameTiming{};
+    System::quitFlag = 0;
+    System::warning = System::OnScreenText{};
+    System::notice = System::OnScreenText{};
+    System::hotkeyMessages = System::HotkeyMessageCounters{};
+    Replay::CloseFile();
+    Replay::mode = Replay::kNone;
+    Replay::activeFlag = 0;
+    Replay::seekFlag = 0;
+    Replay::frameCounter = 0;
+    Replay::keptPlayerKind = -1;
+    Input::buttons.fill(Input::KEY_FREE);
+    Input::workingButtons.fill(Input::KEY_FREE);
+    Input::keyboard.fill(0);
+    Player::kind = 0;
+    Player::weapons = {};
+    Player::stageStartMark = 0;
+    Stage::number = 1;
+    Stage::loadState = 0;
+    Stage::debugView = 0;
+    Start::settingsLoaded = 0;
+    Start::voiceDataInstalled = 0;
+    Debug::ExecShortCut::instance() = Debug::ExecShortCut::Impl{};
+  }
+
+  static void WriteFile(const std::string& path, const std::string& bytes) {
+    const auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent);
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // Log lines written before and after the kit was up, in order.
+  std::vector<std::string> logText() const {
+    std::vector<std::string> lines;
+    for (const auto& call : kit.callsStartingWith({"KitLogAdd(", "KitDebugOutput("})) lines.push_back(call);
+    return lines;
+  }
+
+  bool logged(const std::string& fragment) const {
+    for (const auto& line : logText())
+      if (line.find(fragment) != std::string::npos) return true;
+    return false;
+  }
+
+  ClockKit kit;
+  ScopedKit installed{kit};
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path previous_;
+};
+
+}  // namespace YMB::Testing

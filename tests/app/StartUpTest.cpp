@@ -1,0 +1,209 @@
+// The process from entry to shut-down on the recording kit, with fake game
+// services in place of the game library.
+#include "ShellFixture.h"
+#include "app/App.h"
+#include "app/SceneBaseImpl.h"
+#include "app/Version.h"
+
+namespace YMB::Testing {
+namespace {
+
+// A scene that ends the game after a few frames by popping itself.
+class CountdownImpl : public SceneBase::Impl {
+ public:
+  CountdownImpl(int frames, std::vector<std::string>& events) : frames_(frames), events_(events) {}
+  void load() override { events_.push_back("load"); }
+  void leave() override { events_.push_back("leave"); }
+  void update(int& result) override {
+    result = 0;
+    if (--frames_ == 0) finish(0, true, false);
+  }
+  void draw() override {}
+  void onGraphicsRestored() override { events_.push_back("restored"); }
+  void onScreenModeChanged() override { events_.push_back("mode changed"); }
+
+ private:
+  int frames_;
+  std::vector<std::string>& events_;
+};
+
+class CountdownScene : public SceneBase {
+ public:
+  CountdownScene(int frames, std::vector<std::string>& events)
+      : SceneBase(std::make_shared<CountdownImpl>(frames, events)) {}
+};
+
+class FakeServices : public IGameServices {
+ public:
+  std::shared_ptr<IScene> createScene(int id) override {
+    events.push_back("create " + std::to_string(id));
+    return std::make_shared<CountdownScene>(framesPerScene, events);
+  }
+  std::shared_ptr<IScriptHost> createScriptHost() override {
+    events.push_back("script host");
+    return std::make_shared<IScriptHost>();
+  }
+  void registerScriptLibrary() override { events.push_back("script library"); }
+  void loadTalkIni() override { events.push_back("talk"); }
+  void restoreTalkText() override {}
+  void resetPlayerState() override { events.push_back("reset player"); }
+  void resetWeapons() override { events.push_back("reset weapons"); }
+  void resetGameState() override { events.push_back("reset game"); }
+
+  int framesPerScene = 3;
+  std::vector<std::string> events;
+};
+
+class StartUpTest : public ShellFixture {
+ protected:
+  ~StartUpTest() override { App::instance().reset(); }
+
+  FakeServices services;
+  ScopedGameServices installedServices{services};
+};
+
+TEST_F(StartUpTest, StartUpConfiguresTheKitInOrder) {
+  ASSERT_EQ(Start::YMB_Init(), 0);
+  const std::vector<std::string> expected = {
+      "KitSetModeToggleCallback(1)",
+      "KitSetWindowTitle(\"MorgenfalkstreiterTQ[wolkentau] ver1.04a\")",
+      "KitSetWindowIcon(101)",
+      "KitChangeWindowMode(1)",
+      "KitSetScreenMode(640, 480, 32, 60)",
+      "KitInit()",
+      "KitSetRestoreCallback()",
+      "KitEnableArchive(1)",
+      "KitSetArchiveExtension(\"dat\")",
+      "KitSetDrawTarget(-2)",
+      "KitSetDrawArea(0, 0, 640, 480)",
+  };
+  EXPECT_EQ(kit.callsStartingWith({"KitSetModeToggle", "KitSetWindow", "KitChangeWindowMode", "KitSetScreenMode",
+                                   "KitInit", "KitSetRestoreCallback", "KitEnableArchive", "KitSetArchiveExtension",
+                                   "KitSetDrawTarget", "KitSetDrawArea", "KitSetVSyncWait", "KitUseDirectInput"}),
+            expected);
+  EXPECT_EQ(kit.countOf("KitSetArchiveKey"), 1);
+  EXPECT_EQ(services.events, (std::vector<std::string>{"talk", "reset player"}));
+  EXPECT_TRUE(logged("Start::YMB_Init - MorgenfalkstreiterTQ[wolkentau] ver1.04a"));
+  EXPECT_EQ(ReadFile("config.dat").size(), 137u);
+  EXPECT_EQ(System::frameTiming.vsyncPacing, 1);
+}
+
+TEST_F(StartUpTest, SettingsDifferentFromTheKitDefaultsAreApplied) {
+  auto& s = System::settings;
+  s.fullScreen = 1;
+  s.directInput = 0;
+  s.backgroundRun = 1;
+  s.resizableWindow = 1;
+  s.windowScale = 200;
+  s.colour16 = 1;
+  s.pacingMode = 1;
+  s.drawFrequency = 1;
+  System::SaveConfig();
+  ASSERT_EQ(Start::YMB_Init(), 0);
+  EXPECT_EQ(kit.callsStartingWith({"KitUseDirectInput", "KitChangeWindowMode", "KitSetRunInBackground",
+                                   "KitSetWindowResizable", "KitSetWindowScale", "KitSetScreenMode",
+                                   "KitSetVSyncWait"}),
+            (std::vector<std::string>{"KitUseDirectInput(0)", "KitSetRunInBackground(1)", "KitSetWindowResizable(1, 1)",
+                                      "KitSetWindowScale(2, -1)", "KitSetScreenMode(640, 480, 16, 60)",
+                                      "KitSetVSyncWait(0)"}));
+  EXPECT_EQ(System::frameTiming.vsyncPacing, 0);
+  EXPECT_EQ(System::frameTiming.drawInterval, 2);
+}
+
+TEST_F(StartUpTest, SettingsAreReadOnlyOnce) {
+  ASSERT_EQ(Start::YMB_Init(), 0);
+  System::settings.windowScale = 250;
+  WriteFile("config.dat", "");
+  ASSERT_EQ(Start::YMB_Init(), 0);
+  EXPECT_EQ(System::settings.windowScale, 250);
+}
+
+TEST_F(StartUpTest, LeftoverWorkingFilesAreDeletedAndVoiceDataDetected) {
+  WriteFile("replay.cache", "old");
+  WriteFile("temp_", "old");
+  WriteFile("data/voice/welmira/logo.wav", "RIFF");
+  Input::workingButtons.fill(Input::KEY_HOLD);
+  ASSERT_EQ(Start::YMB_Init(), 0);
+  EXPECT_FALSE(std::filesystem::exists("replay.cache"));
+  EXPECT_FALSE(std::filesystem::exists("temp_"));
+  EXPECT_EQ(Start::voiceDataInstalled, 1);
+  EXPECT_EQ(Input::workingButtons[0], Input::KEY_FREE);
+}
+
+TEST_F(StartUpTest, FailedKitInitialisationEndsTheProcessWithMinusOne) {
+  kit.setAnswer("KitInit", -1);
+  kit.setAnswer("KitIsInitialized", 0);
+  EXPECT_EQ(App::run("ymb"), -1);
+  const auto debugLines = kit.callsStartingWith({"KitDebugOutput"});
+  ASSERT_FALSE(debugLines.empty());
+  EXPECT_NE(debugLines.back().find("WinMain - 初期化中のエラー"), std::string::npos) << debugLines.back();
+  EXPECT_EQ(kit.countOf("KitEnd"), 0);
+  EXPECT_TRUE(services.events.empty());
+}
+
+TEST_F(StartUpTest, RunStartsAtTheLogoAndShutsDownWhenTheStackEmpties) {
+  WriteFile("temp_", "x");
+  EXPECT_EQ(App::run("ymb"), 0);
+  EXPECT_EQ(services.events,
+            (std::vector<std::string>{"talk", "reset player", "script host", "script library", "create 10", "load",
+                                      "leave"}));
+  EXPECT_EQ(kit.countOf("KitFlip"), 3);
+  EXPECT_EQ(kit.countOf("KitEnd"), 1);
+  EXPECT_FALSE(std::filesystem::exists("temp_"));
+}
+
+TEST_F(StartUpTest, ClosingTheWindowEndsTheLoopAndCleansUp) {
+  services.framesPerScene = 1000;
+  kit.setAnswer("KitProcessMessage", -1);
+  EXPECT_EQ(App::run("ymb"), 0);
+  EXPECT_EQ(kit.countOf("KitFlip"), 0);
+  EXPECT_EQ(kit.countOf("KitEnd"), 1);
+  WriteFile("replay.cache", "x");  // left by the run: the next shut-down removes it
+  App::instance().reset();
+  EXPECT_EQ(App::run("ymb"), 0);
+  EXPECT_FALSE(std::filesystem::exists("replay.cache"));
+}
+
+TEST_F(StartUpTest, QuitRequestEndsTheLoopAfterTheFrame) {
+  services.framesPerScene = 1000;
+  System::RequestQuit();
+  EXPECT_EQ(App::run("ymb"), 0);
+  EXPECT_EQ(kit.countOf("KitFlip"), 1);
+  EXPECT_EQ(kit.countOf("KitEnd"), 1);
+}
+
+TEST_F(StartUpTest, KitCallbacksReachOnlyTheTopScene) {
+  App::onGraphicsRestored();  // no application object yet: nothing happens
+  auto& app = *App::instance();
+  App::init(app, "ymb");
+  kit.fireRestore();
+  kit.fireModeToggle();
+  EXPECT_EQ(services.events.back(), "mode changed");
+  EXPECT_EQ(services.events[services.events.size() - 2], "restored");
+  EXPECT_EQ(kit.countOf("KitReloadAllImages"), 1);
+}
+
+TEST_F(StartUpTest, ShortcutStartSceneReplacesTheLogo) {
+  WriteFile("data/common/stage/stage_point.csv", "4,x,1,2\n");
+  EXPECT_EQ(App::run("ymb /t /s stage 4 p1"), 0);
+  EXPECT_EQ(services.events.at(4), "reset weapons");
+  EXPECT_EQ(services.events.at(6), "create 2");
+  EXPECT_EQ(Stage::number, 4);
+}
+
+TEST(VersionTest, EncodeAndDecode) {
+  EXPECT_EQ(Start::kVersionCode, 10400);
+  EXPECT_EQ(Start::EncodeVersion(25, 2, 13), 21325);
+  EXPECT_EQ(Start::EncodeVersion(26, 1, 4), 10400);
+  Start::Version version;
+  Start::DecodeVersion(version, 21325);
+  EXPECT_EQ(version.major, 2);
+  EXPECT_EQ(version.minor, 13);
+  EXPECT_STREQ(version.letter, "z");
+  Start::Version kept{0, 0, {'q', '\0'}};
+  Start::DecodeVersion(kept, 10499);
+  EXPECT_STREQ(kept.letter, "q");
+}
+
+}  // namespace
+}  // namespace YMB::Testing
