@@ -141,6 +141,9 @@ int CodeGenerator::compile_throw(const SyntaxNode& node, int t, int d) {
 
 // Every try gets a finally part (empty when none was written) that ends in
 // POP_GOTO, returning to the offset pushed before the TRY_END that entered it.
+// A finally entry is open only while its handler frame is: over the body for
+// the first handler and over the catch part for the second. Leaving the
+// catch part or the finally part must not close a frame that is already gone.
 int CodeGenerator::compile_try(const SyntaxNode& node, int t) {
   auto& handlers = image_->tables.handlers;
   const int finallyLabel = new_label();
@@ -151,6 +154,7 @@ int CodeGenerator::compile_try(const SyntaxNode& node, int t) {
   frame().finallies.push_back(FinallyEntry{scopes_.size(), finallyLabel});
 
   compile_statement(node.at(0));
+  frame().finallies.pop_back();
   emit(OP_PUSH_GOTO, {J(after)});
   emit(OP_TRY_END);
 
@@ -179,7 +183,6 @@ int CodeGenerator::compile_try(const SyntaxNode& node, int t) {
   set_label(finallyLabel);
   handlers[h0].finally_pc = code_size();
   compile_statement(node.at(3));
-  frame().finallies.pop_back();
   emit(OP_POP_GOTO);
   set_label(after);
   handlers[h0].end_pc = code_size();

@@ -1,0 +1,157 @@
+// Sources compiled and run through the interpreter; each case returns a value
+// from the top level or raises.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "script/compiler/CodeFromImage.h"
+#include "script/compiler/CompileHelper.h"
+#include "script/runtime/Array.h"
+#include "script/runtime/Environment.h"
+#include "script/runtime/Exception.h"
+#include "script/runtime/Messages.h"
+#include "script/runtime/ScriptVM.h"
+#include "script/runtime/String.h"
+
+namespace moss {
+namespace {
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    initialize_environment();
+    registerScriptMessages();
+  }
+  void TearDown() override { uninitialize_environment(); }
+
+  // The value the source returns, described; "raised: <message>" when it raised.
+  std::string run(const std::string& source) {
+    test::Compiled compiled = test::compileText(source);
+    if (!compiled.image) return "compile error: " + (compiled.errors.empty() ? std::string() : compiled.errors[0]);
+    AnyRef code = make_code_from(*compiled.image);
+    ScriptVM& vm = ScriptVM::current();
+    vm.prepare_call(1);
+    code.invoke(vm);
+    AnyRef result = vm.call_result(0);
+    vm.drop_call();
+    AnyRef exception = vm.take_exception();
+    if (Exception* e = as_exception(exception)) return "raised: " + std::string(string_view_of(e->message()));
+    return describe(result);
+  }
+
+  static std::string describe(const Any& value) {
+    switch (value.tag()) {
+      case TAG_NULL: return "null";
+      case TAG_UNDEFINED: return "undefined";
+      case TAG_FALSE: return "false";
+      case TAG_TRUE: return "true";
+      case TAG_INT: return std::to_string(value.to_i());
+      case TAG_FLOAT: {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%gf", static_cast<double>(value.to_f()));
+        return buffer;
+      }
+      default:
+        break;
+    }
+    if (value.is_string()) return "\"" + std::string(string_view_of(value)) + "\"";
+    if (const Array* array = as_array(value)) {
+      std::string text = "[";
+      for (int i = 0; i < array->size(); ++i) text += (i ? ", " : "") + describe(array->at(i));
+      return text + "]";
+    }
+    return "<object>";
+  }
+};
+
+struct RunCase {
+  const char* source;
+  const char* result;
+};
+
+TEST_F(EndToEnd, Expressions) {
+  const std::vector<RunCase> cases = {
+      {"return 1 + 2", "3"},
+      {"return 7 / 2", "3"},
+      {"return -7 % 2", "-1"},
+      {"return 7.0 / 2", "3.5f"},
+      {"return 0x7fffffff + 1", "-2147483648"},
+      {"return 1 << 33", "2"},
+      {"return -8 >>> 28", "15"},
+      {"return 2.5 * 2", "5f"},
+      {"x: 5; x += 3; x *= 2; return x", "16"},
+      {"x: 1; x++; ++x; x--; return x", "2"},
+      {"return 1 == 1.0", "true"},
+      {"return 1 === 1.0", "false"},
+      {"return 1 < 2 ? \"yes\" : \"no\"", "\"yes\""},
+      {"return null || 4", "4"},
+      {"return 3 && false", "false"},
+      {"return !null", "true"},
+      {"return [1, [2, 3], \"a\"]", "[1, [2, 3], \"a\"]"},
+      {"a: [1, 2, 3]; a[1] = 5; a[2] += 10; return a", "[1, 5, 13]"},
+      {"a, b: 1, 2; a, b = b, a; return [a, b]", "[2, 1]"},
+      {"a, b, c: 1, 2; return [a, b, c]", "[1, 2, undefined]"},
+      {"x: once 1 + 2; return x", "3"},
+      {"x: 1; { x: 2; } return x", "1"},
+      {"return 1 / 0", "raised: 0\x8f\x9c\x8eZ\x83G\x83\x89\x81[\x82\xc5\x82\xb7\x81\x42"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
+}
+
+TEST_F(EndToEnd, Functions) {
+  const std::vector<RunCase> cases = {
+      {"fun add(a, b) { return a + b } return add(2, 3)", "5"},
+      {"fun f(a, b: 10) { return a + b } return [f(1), f(1, 2), f(1, b: 5)]", "[11, 3, 6]"},
+      {"fun f(a, ...rest) { return rest.size } return 0", "0"},
+      {"sq: |x| x * x; return sq(7)", "49"},
+      {"fun fact(n) { if (n <= 1) return 1; return n * fact(n - 1) } return fact(10)", "3628800"},
+      {"fun counter() { n: 0; return || { n += 1; return n } } c: counter(); c(); return c()", "2"},
+      {"fun outer() { x: 3; inner: || x * 2; return inner() } return outer()", "6"},
+      {"fun f() { return 1, 2 } a, b: f(); return [a, b]", "[1, 2]"},
+      {"return dofun { return 42 }", "42"},
+      {"fun later() { return early() } fun early() { return 9 } return later()", "9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
+}
+
+TEST_F(EndToEnd, ControlStatements) {
+  const std::vector<RunCase> cases = {
+      {"s: 0; for (i: 0; i < 5; i++) { s += i } return s", "10"},
+      {"s: 0; for (i: 0; i < 5; i++) { if (i == 2) continue; s += i } return s", "8"},
+      {"s: 0; i: 0; while (true) { i++; if (i > 3) break; s += i } return s", "6"},
+      {"r: 0; while (false) { r = 1 } else { r = 2 } return r", "2"},
+      {"r: 0; i: 0; while (i < 3) { i++ } nobreak { r = i } return r", "3"},
+      {"r: 0; while (true) { break } nobreak { r = 1 } return r", "0"},
+      {"n: 0; outer: for (i: 0; i < 3; i++) { for (j: 0; j < 3; j++) { if (j == 1) continue outer; n += 1 } } return n", "3"},
+      {"n: 0; outer: for (i: 0; i < 3; i++) { for (j: 0; j < 3; j++) { if (j == 1) break outer; n += 1 } } return n", "1"},
+      {"f: []; for (i: 0; i < 3; i++) { if (first_step) f = [i] } return f", "[0]"},
+      {"x: 2; switch (x) { case (1) return \"one\" case (2, 3) return \"two\" default return \"many\" }", "\"two\""},
+      {"x: 9; switch (x) { case (1) return \"one\" default return \"many\" }", "\"many\""},
+      {"if (x: 3) return x * 2", "6"},
+      {"try { throw 5 } catch (e) { return 6 }", "6"},
+      {"r: 0; try { r = 1 } finally { r = 2 } return r", "2"},
+      {"r: []; for (i: 0; i < 2; i++) { try { break } finally { r = 7 } } return r", "7"},
+      {"fun f() { try { return 1 } finally { g = 3 } } g: 0; return f()", "1"},
+      {"return missing() catch (e) 2", "2"},
+      {"r: 0; for (i: 0; i < 3; i++) { try { throw i } catch (e) { if (i == 1) break; r = i } finally { r += 10 } } return r", "20"},
+      {"fun f() { try { throw 1 } catch (e) { return 2 } finally { } } return f()", "2"},
+      {"fun f() { for (;;) { try { return 3 } finally { break } } return 4 } return f()", "4"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
+}
+
+TEST_F(EndToEnd, Classes) {
+  const std::vector<RunCase> cases = {
+      {"class P { _x: 1; + _y: 2; method sum() { return _x + _y } } p: P(); return p.sum", "3"},
+      {"class P { + _v; } p: P(); p.v = 4; return p.v", "4"},
+      {"class P { _n; method initialize(n) { _n = n } method n() { return _n } } return P(5).n", "5"},
+      {"class A { method m() { return 1 } } class B(A) { method k() { return this.m + 1 } } return B().k", "2"},
+      {"class A { method m() { return this.z } method z() { return 8 } } return A().m", "8"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
+}
+
+}  // namespace
+}  // namespace moss
