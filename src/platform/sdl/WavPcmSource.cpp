@@ -6,8 +6,29 @@
 #include <SDL.h>
 
 namespace YMB {
+namespace {
 
-std::unique_ptr<WavPcmSource> WavPcmSource::Open(const std::vector<std::uint8_t>& bytes, std::string& error) {
+// SDL allocates what a chunk header claims before it reads; a damaged header
+// could claim gigabytes. Every chunk is cut to the bytes the file really holds,
+// as SDL does with a truncated file.
+void ClampChunkSizes(std::vector<std::uint8_t>& bytes) {
+  constexpr std::size_t kFirstChunk = 12;  // after "RIFF", the size and "WAVE"
+  std::size_t offset = kFirstChunk;
+  while (offset + 8 <= bytes.size()) {
+    std::uint8_t* field = bytes.data() + offset + 4;
+    const std::uint32_t claimed = field[0] | field[1] << 8 | field[2] << 16 | static_cast<std::uint32_t>(field[3]) << 24;
+    const std::size_t left = bytes.size() - offset - 8;
+    const std::size_t length = std::min<std::size_t>(claimed, left);
+    if (length < claimed)
+      for (int i = 0; i < 4; ++i) field[i] = static_cast<std::uint8_t>(length >> (8 * i));
+    offset += 8 + length + (length & 1);  // chunks are padded to even sizes
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<WavPcmSource> WavPcmSource::Open(std::vector<std::uint8_t> bytes, std::string& error) {
+  ClampChunkSizes(bytes);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (stream == nullptr) {
     error = SDL_GetError();

@@ -9,7 +9,7 @@ namespace YMB {
 class WavPcmSource : public PcmSource {
  public:
   // nullptr, with the reason in `error`, when SDL cannot read the bytes.
-  static std::unique_ptr<WavPcmSource> Open(const std::vector<std::uint8_t>& bytes, std::string& error);
+  static std::unique_ptr<WavPcmSource> Open(std::vector<std::uint8_t> bytes, std::string& error);
 
   int channels() const override { return channels_; }
   int rate() const override { return rate_; }

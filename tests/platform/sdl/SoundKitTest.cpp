@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,10 @@ namespace {
 
 using ::testing::HasSubstr;
 using namespace std::chrono_literals;
+
+// OpenAL Soft's null device, unless the runner chose a driver: it reads the
+// variable when the first device opens.
+const bool kNullAudioDriver = setenv("ALSOFT_DRIVERS", "null", 0) == 0;
 
 const std::string kRun = std::string(YMB_BINARY_DIR) + "/run/";
 const std::string kTitle = kRun + "data/bgm/title.ogg";  // 4 s of 44.1 kHz stereo
