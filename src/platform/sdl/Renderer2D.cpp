@@ -73,6 +73,9 @@ GLint WrapOf(int mode) {
   }
 }
 
+// Quads per GPU call at most; their vertices stay within 16-bit indices.
+constexpr int kBatchQuads = 4096;
+
 std::uint8_t Channel(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
@@ -81,6 +84,14 @@ bool Renderer2D::init(int width, int height, std::string* error) {
   const std::string fragment = std::string(kFragmentHead) + kShadeGlsl + kFragmentMain;
   if (!program_.build(kVertexSource, fragment.c_str(), error)) return false;
   if (!presentProgram_.build(kPresentVertex, kPresentFragment, error)) return false;
+  targetSizeLocation_ = program_.uniform("uTargetSize");
+  textureSizeLocation_ = program_.uniform("uTextureSize");
+  modeLocation_ = program_.uniform("uMode");
+  // Both programs sample texture unit 0 only.
+  glUseProgram(program_.id());
+  glUniform1i(program_.uniform("uTexture"), 0);
+  glUseProgram(presentProgram_.id());
+  glUniform1i(presentProgram_.uniform("uTexture"), 0);
 
   glGenVertexArrays(1, &vertexArray_);
   glGenVertexArrays(1, &emptyArray_);
@@ -95,6 +106,15 @@ bool Renderer2D::init(int width, int height, std::string* error) {
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
   glEnableVertexAttribArray(3);
   glVertexAttribIPointer(3, 1, GL_UNSIGNED_BYTE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, use)));
+  // Quads share one index pattern, so each costs four vertices instead of six.
+  std::vector<std::uint16_t> indices;
+  indices.reserve(kBatchQuads * 6);
+  for (int quad = 0; quad < kBatchQuads; ++quad)
+    for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+               indices.data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
 
   for (int linear = 0; linear < 2; ++linear) {
@@ -114,7 +134,7 @@ bool Renderer2D::init(int width, int height, std::string* error) {
   }
   target_ = &backBuffer_;
   targetHandle_ = KIT_BACK_BUFFER;
-  batch_.reserve(6 * 4096);
+  batch_.reserve(4 * kBatchQuads);
   setDrawArea(0, 0, width, height);
   clear();
   return true;
@@ -132,9 +152,10 @@ void Renderer2D::shutdown() {
         if (sampler != 0) glDeleteSamplers(1, &sampler), sampler = 0;
   glDeleteSamplers(2, presentSamplers_);
   glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
   glDeleteVertexArrays(1, &emptyArray_);
-  vertexBuffer_ = vertexArray_ = emptyArray_ = 0;
+  vertexBuffer_ = indexBuffer_ = vertexArray_ = emptyArray_ = 0;
   program_.reset();
   presentProgram_.reset();
 }
@@ -176,6 +197,7 @@ GLuint Renderer2D::sampler() {
 
 void Renderer2D::setDrawArea(int left, int top, int right, int bottom) {
   flush();
+  invalidateState();
   areaLeft_ = std::clamp(left, 0, target_->width);
   areaTop_ = std::clamp(top, 0, target_->height);
   areaRight_ = std::clamp(right, areaLeft_, target_->width);
@@ -183,12 +205,13 @@ void Renderer2D::setDrawArea(int left, int top, int right, int bottom) {
 }
 
 bool Renderer2D::setDrawTarget(int handle) {
+  flush();  // before making a framebuffer, which rebinds GL's
+  invalidateState();
   GlImage* next = &backBuffer_;
   if (handle != KIT_BACK_BUFFER) {
     next = images_.find(handle);
     if (next == nullptr || !next->ensureFramebuffer()) return false;
   }
-  flush();
   target_ = next;
   targetHandle_ = handle;
   setDrawArea(0, 0, target_->width, target_->height);
@@ -198,6 +221,8 @@ bool Renderer2D::setDrawTarget(int handle) {
 void Renderer2D::forgetTarget(int handle) {
   if (handle == targetHandle_) setDrawTarget(KIT_BACK_BUFFER);
 }
+
+void Renderer2D::invalidateState() { stateReady_ = false; }
 
 void Renderer2D::bindTarget() {
   glBindFramebuffer(GL_FRAMEBUFFER, target_->framebuffer);
@@ -212,6 +237,7 @@ void Renderer2D::applyScissor() {
 
 void Renderer2D::clear() {
   flush();
+  invalidateState();
   bindTarget();
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -235,7 +261,7 @@ void Renderer2D::drawQuad(GLuint texture, int textureWidth, int textureHeight, c
     weight = 1.0f;
   }
   const BatchKey key{texture, sampler(), mode};
-  if (!(key == batchKey_) || batch_.size() + 6 > batch_.capacity()) {
+  if (!(key == batchKey_) || batch_.size() + 4 > batch_.capacity()) {
     flush();
     batchKey_ = key;
     // Corners carry texel positions; the shader divides by the batch's texture size.
@@ -246,11 +272,7 @@ void Renderer2D::drawQuad(GLuint texture, int textureWidth, int textureHeight, c
   const std::uint8_t g = Channel(bright_[1] * ((tint >> 8) & 0xFF) / 255.0f);
   const std::uint8_t b = Channel(bright_[2] * (tint & 0xFF) / 255.0f);
   const std::uint8_t a = Channel(weight);
-  static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
-  for (int index : kOrder) {
-    const QuadCorner& c = corners[index];
-    batch_.push_back(Vertex{c.x, c.y, c.u, c.v, r, g, b, a, texelUse, 0, 0, 0});
-  }
+  for (const QuadCorner& c : corners) batch_.push_back(Vertex{c.x, c.y, c.u, c.v, r, g, b, a, texelUse, 0, 0, 0});
 }
 
 void Renderer2D::drawBox(int x1, int y1, int x2, int y2, KitColor color, bool filled) {
@@ -290,44 +312,51 @@ void Renderer2D::drawLine(int x1, int y1, int x2, int y2, KitColor color) {
 
 void Renderer2D::flush() {
   if (batch_.empty()) return;
-  bindTarget();
-  glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);  // targets stay opaque
-  ApplyBlendState(batchKey_.mode);
-  glUseProgram(program_.id());
-  glUniform2f(program_.uniform("uTargetSize"), static_cast<float>(target_->width), static_cast<float>(target_->height));
-  glUniform2f(program_.uniform("uTextureSize"), static_cast<float>(batchTextureWidth_),
-              static_cast<float>(batchTextureHeight_));
-  glUniform1i(program_.uniform("uMode"), batchKey_.mode);
-  glUniform1i(program_.uniform("uTexture"), 0);
-  glActiveTexture(GL_TEXTURE0);
+  if (!stateReady_) {
+    // Consecutive 2D batches share everything but blend, texture and the
+    // uniforms below; other GL users call invalidateState() when they change it.
+    bindTarget();
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);  // targets stay opaque
+    glUseProgram(program_.id());
+    glUniform2f(targetSizeLocation_, static_cast<float>(target_->width), static_cast<float>(target_->height));
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    appliedMode_ = -1;
+    stateReady_ = true;
+  }
+  if (appliedMode_ != batchKey_.mode) {
+    ApplyBlendState(batchKey_.mode);
+    glUniform1i(modeLocation_, batchKey_.mode);
+    appliedMode_ = batchKey_.mode;
+  }
+  glUniform2f(textureSizeLocation_, static_cast<float>(batchTextureWidth_), static_cast<float>(batchTextureHeight_));
   glBindTexture(GL_TEXTURE_2D, batchKey_.texture);
   glBindSampler(0, batchKey_.sampler);
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-  glBindVertexArray(0);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
   batch_.clear();
 }
 
 // --- transfers
 
 bool Renderer2D::capture(int left, int top, int right, int bottom, int graph) {
+  flush();
+  invalidateState();
   GlImage* destination = images_.find(graph);
   if (destination == nullptr || destination == target_ || !destination->ensureFramebuffer()) return false;
   left = std::clamp(left, 0, target_->width);
   right = std::clamp(right, left, target_->width);
   top = std::clamp(top, 0, target_->height);
   bottom = std::clamp(bottom, top, target_->height);
-  flush();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination->framebuffer);
   glDisable(GL_SCISSOR_TEST);
   glBlitFramebuffer(left, top, right, bottom, 0, 0, right - left, bottom - top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  bindTarget();
+  invalidateState();
   return true;
 }
 
@@ -349,6 +378,7 @@ std::vector<std::uint32_t> Renderer2D::readPixels(int left, int top, int width, 
 
 void Renderer2D::present(int windowWidth, int windowHeight, bool keepAspect) {
   flush();
+  invalidateState();
   int x = 0, y = 0, width = windowWidth, height = windowHeight;
   if (keepAspect) {
     const double scale = std::min(static_cast<double>(windowWidth) / backBuffer_.width,
@@ -369,7 +399,6 @@ void Renderer2D::present(int windowWidth, int windowHeight, bool keepAspect) {
   glClear(GL_COLOR_BUFFER_BIT);
   glViewport(x, y, width, height);
   glUseProgram(presentProgram_.id());
-  glUniform1i(presentProgram_.uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, backBuffer_.texture);
   glBindSampler(0, presentSamplers_[exact ? 0 : 1]);

@@ -79,6 +79,8 @@ class Renderer2D {
   const GlImage& target() const { return *target_; }
   // Binds the current target with its viewport and draw area.
   void bindTarget();
+  // Tells the 2D batches that someone else changed GL's state.
+  void invalidateState();
 
  private:
   struct Vertex {
@@ -97,8 +99,12 @@ class Renderer2D {
 
   GlProgram program_;
   GlProgram presentProgram_;
+  GLint targetSizeLocation_ = -1;
+  GLint textureSizeLocation_ = -1;
+  GLint modeLocation_ = -1;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
+  GLuint indexBuffer_ = 0;
   GLuint emptyArray_ = 0;
   GLuint samplers_[2][4][4] = {};
   GLuint presentSamplers_[2] = {};
@@ -108,6 +114,8 @@ class Renderer2D {
   GlImage* target_ = &backBuffer_;
   int targetHandle_ = KIT_BACK_BUFFER;
 
+  bool stateReady_ = false;
+  int appliedMode_ = -1;
   std::vector<Vertex> batch_;
   BatchKey batchKey_;
   int batchTextureWidth_ = 1;

@@ -132,6 +132,7 @@ void Renderer3D::setLightDirection(float x, float y, float z) {
 void Renderer3D::begin(Renderer2D& renderer, GLuint texture, bool transparent, bool lit, Depth depth,
                        const KitMatrix& world) {
   renderer.flush();
+  renderer.invalidateState();
   renderer.bindTarget();
   const GlImage& target = renderer.target();
   const KitMatrix projectToTarget =

@@ -58,6 +58,8 @@ int SdlKit::SetLightDirection(float x, float y, float z) {
 int SdlKit::LoadModel(const char* path) {
   if (!impl_->initialized || path == nullptr) return -1;
   const auto bytes = ReadDataFileBytes(path);
+  impl_->renderer.flush();  // the model's buffers rebind GL's
+  impl_->renderer.invalidateState();
   const int model = bytes ? impl_->renderer3D.loadModel(*bytes, path) : -1;
   if (model == -1) LogAdd(("モデルファイル " + std::string(path) + " が読み込めませんでした\n").c_str());
   return model;

@@ -79,6 +79,8 @@ int SdlKit::ReloadAllImages() {
 
 int SdlKit::MakeScreenImage(int width, int height, int /*alpha*/) {
   if (!impl_->renderer.ready() || width <= 0 || height <= 0 || width > 8192 || height > 8192) return -1;
+  impl_->renderer.flush();  // making a framebuffer rebinds GL's
+  impl_->renderer.invalidateState();
   GlImage image = GlImage::Create(width, height, nullptr);
   if (!image.ensureFramebuffer()) {
     image.release();

@@ -193,6 +193,21 @@ TEST_F(SdlKitDraw, DeletingTheDrawTargetFallsBackToTheBackBuffer) {
   ExpectNear(pixel(600, 400), kWhite, "back buffer");
 }
 
+TEST_F(SdlKitDraw, WaitingDrawsSurviveNewImagesTargetsAndText) {
+  const int graph = loadQuadrants();
+  KitDrawImage(0, 0, graph, 0);
+  const int screen = KitMakeScreenImage(32, 32, 0);  // makes a framebuffer while draws wait
+  KitDrawImage(40, 0, graph, 0);
+  KitDrawText(0, 100, "text", 0xFFFFFF);  // renders a new texture while draws wait
+  KitDrawImage(80, 0, graph, 0);
+  KitCaptureScreen(0, 0, 32, 32, screen);
+  KitDrawImage(120, 0, screen, 0);
+  ExpectNear(pixel(5, 5), kRed, "first");
+  ExpectNear(pixel(45, 5), kRed, "after a new screen image");
+  ExpectNear(pixel(85, 5), kRed, "after new text");
+  ExpectNear(pixel(135, 15), kWhite, "the captured corner");
+}
+
 TEST_F(SdlKitDraw, BoxOutlinesAndLines) {
   KitDrawBox(10, 10, 20, 20, kWhite, 0);
   ExpectNear(pixel(10, 10), kWhite, "outline corner");
