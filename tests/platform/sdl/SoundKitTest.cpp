@@ -201,6 +201,28 @@ TEST_F(SoundKit, UnknownHandlesAreRefused) {
   EXPECT_EQ(audio_.remove(-1), -1);
 }
 
+// Runs in a fresh process (OpenAL Soft picks its driver once per process),
+// where no driver by that name exists.
+TEST(SoundKitWithoutDevice, EverythingAnswersSilentlyAfterOneLogLine) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string chosen = std::getenv("ALSOFT_DRIVERS");  // set when the file loaded
+  setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+  EXPECT_EXIT(
+      {
+        int lines = 0;
+        AlAudio audio([&lines](const std::string&) { ++lines; });
+        const int music = audio.loadBuffered(kTitle.c_str(), 3);
+        const int effect = audio.load(kCursor.c_str(), 1);
+        const bool silent = !audio.hasDevice() && music >= 0 && effect >= 0 && audio.play(music, 3, 1) == 0 &&
+                            audio.play(effect, 0, 1) == 0 && audio.isPlaying(music) == 0 &&
+                            audio.setLoopStart(100, music) == 0 && audio.setVolume(10, effect) == 0 &&
+                            audio.position(music) == 0 && audio.remove(music) == 0;
+        std::exit(silent && lines == 1 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  setenv("ALSOFT_DRIVERS", chosen.c_str(), 1);
+}
+
 TEST_F(SdlKitTest, SoundOperationsReachTheDeviceThroughTheKit) {
   const int music = KitLoadSoundBuffered(kTitle.c_str(), 3, -1);
   ASSERT_GE(music, 0);
