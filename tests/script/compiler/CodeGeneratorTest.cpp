@@ -352,3 +352,57 @@ TEST(CodeGenerator, OutputPassesTheRuntimeVerifier) {
 
 }  // namespace
 }  // namespace moss
+
+namespace moss {
+namespace {
+
+// Every compile-error key of the catalogue that the compiler raises, each
+// produced by a source through the whole compiler.
+TEST(CompileErrors, EveryKeyTheCompilerRaises) {
+  std::string deep;
+  for (int i = 0; i < 1000; ++i) deep += "(";
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"MCE1001", "x: 1 +"},
+      {"MCE1002", "f(1"},
+      {"MCE1004", "fun f(1) { }"},
+      {"MCE1005", "f(x: 1, 2)"},
+      {"MCE1006", "continue"},
+      {"MCE1009", "fun f() { nowhere = 1 }"},
+      {"MCE1010", "x: 12abc"},
+      {"MCE1011", "x: \"open"},
+      {"MCE1012", "f() = 1"},
+      {"MCE1014", "x: 1.5e+"},
+      {"MCE1015", "x: 0x1g"},
+      {"MCE1017", "x: %z abc z"},
+      {"MCE1019", "class C { k: 1; method m() { k = 2 } }"},
+      {"MCE1021", "/* open"},
+      {"MCE1022", "fun f() { return " + [] { std::string s = "0"; for (int i = 0; i < 300; ++i) s += ",0"; return s; }() + " }"},
+      {"MCE1023", "class C { method m() { return _nothing } }"},
+      {"MCE1025", "x: 1 < 2 == true"},
+      {"MCE1026", "{ a: 1; a: 2; }"},
+      {"MCE1027", deep},
+      {"MCE1028", "x: 1+2 * 3"},
+  };
+  for (const auto& [key, source] : cases) {
+    CodeGenerator generator;
+    EXPECT_FALSE(generator.compile(test::readerOf(source), "keys.moss")) << key;
+    bool found = false;
+    for (const auto& e : generator.errors().entries()) found |= e.key == key;
+    EXPECT_TRUE(found) << key << " from " << source.substr(0, 40);
+  }
+}
+
+TEST(CompileErrors, LinesNameTheFileTheLineAndTheMessage) {
+  test::Compiled compiled = compileText("x: 1\n\n)", "unit.moss");
+  ASSERT_EQ(compiled.lines.size(), 1u);
+  // "unit.moss:3:" then the catalogue's message naming the unexpected ')'.
+  EXPECT_EQ(compiled.lines[0].rfind("unit.moss:3:", 0), 0u) << compiled.lines[0];
+  EXPECT_NE(compiled.lines[0].find("')'"), std::string::npos) << compiled.lines[0];
+  test::Compiled radix = compileText("x: 0b12");
+  ASSERT_EQ(radix.lines.size(), 1u);
+  EXPECT_NE(radix.lines[0].find("2"), std::string::npos);
+  EXPECT_EQ(radix.lines[0].find("%(n)d"), std::string::npos) << radix.lines[0];
+}
+
+}  // namespace
+}  // namespace moss
