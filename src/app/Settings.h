@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ScanCodes.h"
+
 namespace YMB::System {
 
 inline constexpr int kButtonCount = 12;
@@ -46,9 +48,9 @@ struct Settings {
   float voiceVolume = 1.0f;
   int windowScale = 100;
   int drawFrequency = 0;
-  // Left, right, up, down, JUMP (Z), SHOT (X), START (Enter), PAUSE (Space),
-  // WeaponChange L (A), WeaponChange R (S), OK (Z), CANCEL (X).
-  std::array<int, kButtonCount> keyCodes{203, 205, 200, 208, 44, 45, 28, 57, 30, 31, 44, 45};
+  // Left, right, up, down, JUMP, SHOT, START, PAUSE, WeaponChange L and R, OK, CANCEL.
+  std::array<int, kButtonCount> keyCodes{DIK_LEFT, DIK_RIGHT, DIK_UP,     DIK_DOWN, DIK_Z, DIK_X,
+                                         DIK_RETURN, DIK_SPACE, DIK_A, DIK_S,    DIK_Z, DIK_X};
   std::array<int, kPadMaskCount> padMasks{16, 32, 2048, 1024, 256, 512, 16, 32};
   std::string replayName = "        ";  // exactly 8 characters
 };

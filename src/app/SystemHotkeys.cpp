@@ -12,28 +12,10 @@
 #include "app/Settings.h"
 #include "app/Sound.h"
 #include "platform/Kit.h"
+#include "platform/ScanCodes.h"
 
 namespace YMB::Input {
 namespace {
-
-enum ScanCode : int {
-  kEscape = 1,
-  kF1 = 59,
-  kF2 = 60,
-  kF3 = 61,
-  kF4 = 62,
-  kF5 = 63,
-  kF9 = 67,
-  kF10 = 68,
-  kF11 = 87,
-  kF12 = 88,
-  kHome = 199,
-  kPageUp = 201,
-  kEnd = 207,
-  kPageDown = 209,
-  kInsert = 210,
-  kDelete = 211,
-};
 
 constexpr int kMessageFrames = 60;
 constexpr int kScaleMessageFrames = 100;
@@ -86,10 +68,10 @@ struct VolumeKeys {
 };
 
 struct HotkeyState {
-  VolumeKeys music{kInsert, kDelete};
-  VolumeKeys sound{kHome, kEnd};
-  VolumeKeys voice{kPageUp, kPageDown};
-  Latch escape{kEscape}, f1{kF1}, f2{kF2}, f3{kF3}, f4{kF4}, f5{kF5}, f9{kF9}, f10{kF10}, f11{kF11}, f12{kF12};
+  VolumeKeys music{DIK_INSERT, DIK_DELETE};
+  VolumeKeys sound{DIK_HOME, DIK_END};
+  VolumeKeys voice{DIK_PRIOR, DIK_NEXT};
+  Latch escape{DIK_ESCAPE}, f1{DIK_F1}, f2{DIK_F2}, f3{DIK_F3}, f4{DIK_F4}, f5{DIK_F5}, f9{DIK_F9}, f10{DIK_F10}, f11{DIK_F11}, f12{DIK_F12};
 };
 
 HotkeyState hotkeys;
