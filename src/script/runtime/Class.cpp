@@ -101,7 +101,7 @@ void Class::overwrite_member(const Any& primary, const Any& value, const Any& se
   AnyRef key = to_interned(primary);
   MemberTable::Node* node = ensure_member_table().find(key, secondary);
   if (!node) {
-    define(key, value, secondary, accessibility);
+    Class::define(key, value, secondary, accessibility);  // not a subclass's define, which may come back here
     return;
   }
   AnyRef held = value;

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "CoreFixture.h"
+#include "script/runtime/Array.h"
+#include "script/runtime/Base.h"
+#include "script/runtime/ObjectRegistry.h"
+
+namespace moss::test {
+namespace {
+
+int destroyed = 0;
+int finalized = 0;
+AnyRef revived;
+
+// An object that may hold another and counts its destruction.
+struct Tracked : Base {
+  AnyRef other;
+  bool revive = false;
+  ~Tracked() override { ++destroyed; }
+  void finalize() override {
+    ++finalized;
+    if (revive) revived = Any(this);
+  }
+  void visit_members(int delta) override {
+    Base::visit_members(delta);
+    other.visit(delta);
+  }
+};
+
+class CollectorTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    destroyed = finalized = 0;
+  }
+  void TearDown() override {
+    revived = null_value();
+    CoreTest::TearDown();
+  }
+  static AnyRef tracked() { return AnyRef::adopt(new_object<Tracked>(), class_of_type<Tracked>()); }
+  static Tracked* as_tracked(const Any& v) { return static_cast<Tracked*>(v.base()); }
+  ObjectRegistry& registry() { return environment()->registry; }
+};
+
+TEST_F(CollectorTest, ReleasingTheLastHandleFreesOnlyAtTheNextPass) {
+  AnyRef a = tracked();
+  RefCountingBase* object = a.object();
+  a = null_value();
+  EXPECT_EQ(destroyed, 0);
+  EXPECT_EQ(object->ref_count(), 0u);
+  gc();
+  EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(CollectorTest, OldDeadObjectsWaitForTheirWindowOrTheWholeTablePass) {
+  AnyRef old = tracked();
+  std::vector<AnyRef> younger;
+  for (int i = 0; i < 3 * ObjectRegistry::kWindow; ++i) younger.push_back(make_array());
+  old = null_value();
+  // Find a state where the old object lies in neither window.
+  int passes = 0;
+  while (destroyed == 0 && passes < 64) {
+    gc();
+    ++passes;
+  }
+  EXPECT_EQ(destroyed, 1);  // the cursor window reaches it eventually
+  EXPECT_GT(passes, 0);
+
+  AnyRef second = tracked();
+  for (int i = 0; i < 3 * ObjectRegistry::kWindow; ++i) younger.push_back(make_array());
+  second = null_value();
+  registry().whole_table_pass();
+  EXPECT_EQ(destroyed, 2);
+}
+
+TEST_F(CollectorTest, CyclesSurviveIncrementalPassesAndDieInAFullCollection) {
+  AnyRef a = tracked(), b = tracked();
+  as_tracked(a)->other = b;
+  as_tracked(b)->other = a;
+  a = b = null_value();
+  for (int i = 0; i < 8; ++i) gc();
+  registry().whole_table_pass();
+  EXPECT_EQ(destroyed, 0);
+  full_gc();
+  EXPECT_EQ(destroyed, 2);
+}
+
+TEST_F(CollectorTest, ObjectsReachableFromOutsideSurviveTheFullCollection) {
+  AnyRef root = tracked();
+  AnyRef child = tracked();
+  as_tracked(root)->other = child;
+  as_tracked(child)->other = root;
+  child = null_value();
+  full_gc();
+  EXPECT_EQ(destroyed, 0);
+  EXPECT_EQ(as_tracked(as_tracked(root)->other)->other.object(), root.object());
+  EXPECT_EQ(root.object()->ref_count(), 2u);  // counts restored after the trial
+}
+
+TEST_F(CollectorTest, FinalizableObjectsWaitForTheFullCollection) {
+  AnyRef fiber_like = tracked();
+  fiber_like.object()->set_finalize_mark(true);
+  fiber_like = null_value();
+  gc();
+  registry().whole_table_pass();
+  EXPECT_EQ(destroyed, 0);
+  full_gc();
+  EXPECT_EQ(finalized, 1);
+  EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(CollectorTest, AFinalizerMayReviveItsObject) {
+  AnyRef phoenix = tracked();
+  phoenix.object()->set_finalize_mark(true);
+  as_tracked(phoenix)->revive = true;
+  phoenix = null_value();
+  full_gc();
+  EXPECT_EQ(finalized, 1);
+  EXPECT_EQ(destroyed, 0);
+  ASSERT_TRUE(revived.is_object());
+  revived.object()->set_finalize_mark(false);
+  revived = null_value();
+  full_gc();
+  EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(CollectorTest, DisabledCollectionsDoNothingUntilEnabled) {
+  AnyRef a = tracked(), b = tracked();
+  as_tracked(a)->other = b;
+  as_tracked(b)->other = a;
+  a = b = null_value();
+  AnyRef dead = tracked();
+  dead = null_value();
+  disable_gc();
+  gc();
+  full_gc();
+  EXPECT_EQ(destroyed, 0);
+  enable_gc();
+  full_gc();
+  EXPECT_EQ(destroyed, 3);
+}
+
+TEST_F(CollectorTest, LargeBlocksDriveTheThreshold) {
+  PoolAllocator& allocator = environment()->allocator;
+  const std::size_t before = allocator.large_total();
+  void* small = object_alloc(64);
+  EXPECT_EQ(allocator.large_total(), before);
+  void* large = object_alloc(65);
+  EXPECT_EQ(allocator.large_total(), before + 65);
+  object_free(large, 65);
+  object_free(small, 64);
+  EXPECT_EQ(allocator.large_total(), before);
+  EXPECT_EQ(object_alloc(0), nullptr);
+
+  // Crossing the threshold runs a pass and moves the threshold on.
+  AnyRef dead = tracked();
+  dead = null_value();
+  const std::size_t size = allocator.threshold() - allocator.large_total() + 1;
+  void* block = object_alloc(size);
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(allocator.threshold(), allocator.large_total() + PoolAllocator::kThresholdStep);
+  object_free(block, size);
+}
+
+TEST_F(CollectorTest, PoolsHandOutBlocksOfTheirSizeClass) {
+  PoolAllocator& allocator = environment()->allocator;
+  const int in_use = allocator.blocks_in_use(2);
+  void* a = object_alloc(17);
+  void* b = object_alloc(24);
+  EXPECT_EQ(allocator.blocks_in_use(2), in_use + 2);
+  EXPECT_GE(allocator.blocks_total(2), in_use + 2);
+  object_free(a, 17);
+  object_free(b, 24);
+  EXPECT_EQ(allocator.blocks_in_use(2), in_use);
+}
+
+TEST_F(CollectorTest, ImpossibleSizesRaiseInsteadOfCrashing) {
+  EXPECT_THROW(object_alloc(std::size_t{1} << 50), AllocationFailure);
+}
+
+}  // namespace
+}  // namespace moss::test
