@@ -65,6 +65,10 @@ struct EditionCase {
   const char* loaded;
 };
 
+void PrintTo(const EditionCase& c, std::ostream* out) {
+  *out << "kind " << c.playerKind << (c.twinExists ? " with twin " : " without twin ") << c.requested;
+}
+
 class GraphicEditionTest : public GraphicTest, public ::testing::WithParamInterface<EditionCase> {};
 
 TEST_P(GraphicEditionTest, OtherPlayerKindsPreferTheTwinUnderDataGraphic) {
