@@ -48,6 +48,8 @@ SlotTable<Search> searches(kMaxOpenFiles, 0x20000000u);
 std::string extension;
 
 // The archive found last, which spares the prefix walk for paths below it.
+// Paths keep their letter case: this system's folders are case-sensitive, and
+// only names inside archives are compared without regard to case.
 struct LastArchive {
   std::string archivePath;
   std::string prefix;
@@ -284,11 +286,14 @@ SearchHandle FindFirstFile(const char* pattern, FindData* found) {
     if (search->plain < 0) return -1;
   } else {
     ArchiveFile& archive = *archives[static_cast<std::size_t>(search->archiveSlot)]->archive;
+    // The folder part is walked for this search only; the name part is the pattern.
     const std::size_t split = Path::FindLastSeparator(inner, archive.charset());
-    std::optional<std::uint32_t> directory = ArchiveFile::kRoot;
-    if (split != std::string::npos) directory = archive.changeDirectory(ArchiveFile::kRoot, inner.substr(0, split + 1));
-    search->pattern = KeyText(MakeNameKey(inner.substr(split == std::string::npos ? 0 : split + 1), archive.charset()));
-    if (!directory || (search->directory = *directory, NextMatch(*search, found) != 0)) {
+    const std::string folder = split == std::string::npos ? std::string() : inner.substr(0, split + 1);
+    const std::string pattern = split == std::string::npos ? inner : inner.substr(split + 1);
+    const auto directory = archive.changeDirectory(ArchiveFile::kRoot, folder);
+    search->pattern = KeyText(MakeNameKey(pattern, archive.charset()));
+    if (directory) search->directory = *directory;
+    if (!directory || NextMatch(*search, found) != 0) {
       ReleaseArchive(search->archiveSlot);
       return -1;
     }
