@@ -51,17 +51,25 @@ void SdlWindow::handle(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) active_ = true;
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) active_ = false;
+      // The maximise button means full screen, as Alt+Enter does.
+      if (event.window.event == SDL_WINDOWEVENT_MAXIMIZED && windowed_ && toggleAllowed_) {
+        SDL_RestoreWindow(window_);
+        toggleMode();
+      }
       break;
     case SDL_KEYDOWN:
       if (event.key.keysym.scancode == SDL_SCANCODE_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0 &&
-          event.key.repeat == 0 && toggleAllowed_) {
-        setWindowed(!windowed_);
-        if (modeToggle_) modeToggle_();
-      }
+          event.key.repeat == 0 && toggleAllowed_)
+        toggleMode();
       break;
     default:
       break;
   }
+}
+
+void SdlWindow::toggleMode() {
+  setWindowed(!windowed_);
+  if (modeToggle_) modeToggle_();
 }
 
 void SdlWindow::setTitle(const char* utf8Title) {

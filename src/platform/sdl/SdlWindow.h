@@ -51,6 +51,8 @@ class SdlWindow {
   SDL_Window* handle() const { return window_; }
 
  private:
+  // Switches between window and full screen at the user's request.
+  void toggleMode();
   void applySize();
   void applyWindowMode();
 

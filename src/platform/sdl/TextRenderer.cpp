@@ -152,7 +152,7 @@ TextRenderer::Font* TextRenderer::find(int font) {
   return it == fonts_.end() ? nullptr : &it->second;
 }
 
-const TextRenderer::Rendered* TextRenderer::render(int fontHandle, Font& font, const std::string& sjis,
+const TextRenderer::Rendered* TextRenderer::render(int fontHandle, Font& font, std::string_view sjis,
                                                    KitColor color, KitColor edgeColor) {
   const bool edged = font.edge != nullptr;
   key_.assign(reinterpret_cast<const char*>(&fontHandle), sizeof fontHandle);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/KitTypes.h"
@@ -61,7 +62,7 @@ class TextRenderer {
   void dropCached(int fontHandle);
   template <class Predicate>
   void dropIf(Predicate predicate);
-  const Rendered* render(int fontHandle, Font& font, const std::string& sjis, KitColor color, KitColor edgeColor);
+  const Rendered* render(int fontHandle, Font& font, std::string_view sjis, KitColor color, KitColor edgeColor);
 
   std::unordered_map<int, Font> fonts_;
   Font defaultFont_;

@@ -71,6 +71,28 @@ TEST_F(SdlKitTest, WindowScaleSizesTheWindow) {
   EXPECT_STREQ(SDL_GetWindowTitle(window), "タイトル");
 }
 
+TEST_F(SdlKitTest, AltEnterTogglesFullScreenAndTellsTheGame) {
+  int toggles = 0;
+  KitSetModeToggleCallback(1, [&toggles] { ++toggles; });
+  SDL_Event press{};
+  press.type = SDL_KEYDOWN;
+  press.key.keysym.scancode = SDL_SCANCODE_RETURN;
+  press.key.keysym.mod = KMOD_LALT;
+  SDL_PushEvent(&press);
+  KitProcessMessage();
+  EXPECT_EQ(toggles, 1);
+  EXPECT_EQ(KitIsWindowMode(), 0);
+  SDL_PushEvent(&press);
+  KitProcessMessage();
+  EXPECT_EQ(toggles, 2);
+  EXPECT_EQ(KitIsWindowMode(), 1);
+  KitSetModeToggleCallback(0, [&toggles] { ++toggles; });  // toggling forbidden
+  SDL_PushEvent(&press);
+  KitProcessMessage();
+  EXPECT_EQ(toggles, 2);
+  EXPECT_EQ(KitIsWindowMode(), 1);
+}
+
 TEST_F(SdlKitTest, RandomRunsTheSharedGeneratorAndItsSeed) {
   MersenneTwister reference(1234);
   KitSeedRandom(1234);
