@@ -1,0 +1,66 @@
+// The kit's archive operations reach the data layer, whose messages land in
+// the kit's log.
+#include <gtest/gtest.h>
+
+#include "archive/ArchiveLayer.h"
+#include "archive/ArchiveWriter.h"
+#include "archive/DataFile.h"
+#include "platform/sdl/SdlKitFixture.h"
+
+namespace YMB {
+namespace {
+
+void Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadData(const char* path) {
+  const std::int64_t size = DataFile::Size(path);
+  if (size < 0) return "<missing>";
+  std::string text(static_cast<std::size_t>(size), '\0');
+  const DataFile::Handle handle = DataFile::Open(path);
+  DataFile::Read(text.data(), text.size(), handle);
+  DataFile::Close(handle);
+  return text;
+}
+
+class SdlKitArchiveTest : public SdlKitTest {
+ protected:
+  void TearDown() override {
+    KitEnableArchive(1);
+    KitSetArchiveExtension(nullptr);
+    KitSetArchiveKey(nullptr);
+    Archive::CloseAll();
+    SdlKitTest::TearDown();
+  }
+};
+
+TEST_F(SdlKitArchiveTest, TheGamesSettingsServeItsArchives) {
+  ArchiveNode root{"", true, {}, 0, 0, {ArchiveNode{"a.txt", false, {'d', 'a', 't'}, 0, 0, {}}}};
+  Write(folder() / "data.dat", BuildArchive(root, ArchiveWriteOptions{}));
+  Write(folder() / "data/a.txt", {'p', 'l', 'a', 'i', 'n'});
+  EXPECT_EQ(ReadData("data/a.txt"), "plain");  // the default extension is "ARC"
+
+  EXPECT_EQ(KitEnableArchive(1), 0);
+  EXPECT_EQ(KitSetArchiveExtension("dat"), 0);
+  EXPECT_EQ(KitSetArchiveKey(Archive::BuiltInKeyString()), 0);
+  EXPECT_EQ(ReadData("data/a.txt"), "dat");
+  KitEnableArchive(0);
+  EXPECT_EQ(ReadData("data/a.txt"), "plain");
+}
+
+TEST_F(SdlKitArchiveTest, DataLayerMessagesGoToTheKitLog) {
+  std::vector<std::uint8_t> damaged = BuildArchive(ArchiveNode{"", true, {}, 0, 0, {}}, ArchiveWriteOptions{});
+  damaged.resize(30);
+  Write(folder() / "data.dat", damaged);
+  KitEnableArchive(1);
+  KitSetArchiveExtension("dat");
+  KitSetArchiveKey(Archive::BuiltInKeyString());
+  EXPECT_EQ(ReadData("data/a.txt"), "<missing>");
+  KitEnd();
+  EXPECT_NE(logText().find("アーカイブファイルが壊れています"), std::string::npos) << logText();
+}
+
+}  // namespace
+}  // namespace YMB
