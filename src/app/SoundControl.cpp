@@ -1,5 +1,7 @@
 #include "app/SoundControl.h"
 
+#include <span>
+
 #include "app/Settings.h"
 #include "app/SoundEffect.h"
 #include "app/SoundFade.h"
@@ -10,24 +12,26 @@
 namespace YMB::Sound {
 namespace {
 
-// The four registries in the order every whole-table pass visits them at each index.
+// The four registries in the order every whole-table pass visits them at each
+// index: the effects first, then the voices.
 SoundRegistry* const kAllRegistries[] = {&stageEffects, &persistentEffects, &stageVoices, &persistentVoices};
+const std::span<SoundRegistry* const> kEffectRegistries = std::span(kAllRegistries).first(2);
+
+bool IsVoiceRegistry(const SoundRegistry* registry) { return registry == &stageVoices || registry == &persistentVoices; }
 
 template <class Action>
-void ForEachUsedSlot(SoundRegistry* const* registries, std::size_t count, Action action) {
+void ForEachUsedSlot(std::span<SoundRegistry* const> registries, Action action) {
   for (int index = 0; index < SoundRegistry::kSlotCount; ++index)
-    for (std::size_t i = 0; i < count; ++i) {
-      SoundSlot& slot = (*registries[i])[index];
-      if (slot.used()) action(slot, i);
+    for (SoundRegistry* registry : registries) {
+      SoundSlot& slot = (*registry)[index];
+      if (slot.used()) action(slot, registry);
     }
 }
-
-bool IsVoiceRegistry(std::size_t position) { return position >= 2; }
 
 }  // namespace
 
 void ApplyAllVolumes() {
-  ForEachUsedSlot(kAllRegistries, 4, [](SoundSlot& slot, std::size_t registry) {
+  ForEachUsedSlot(kAllRegistries, [](SoundSlot& slot, const SoundRegistry* registry) {
     const int handle = *slot.variable;
     if (IsVoiceRegistry(registry)) {
       ResetVoiceVolume(handle);
@@ -39,14 +43,15 @@ void ApplyAllVolumes() {
 }
 
 void StopAll(int withVoices) {
-  ForEachUsedSlot(kAllRegistries, withVoices ? 4 : 2, [](SoundSlot& slot, std::size_t) {
+  ForEachUsedSlot(withVoices ? std::span<SoundRegistry* const>(kAllRegistries) : kEffectRegistries,
+                  [](SoundSlot& slot, const SoundRegistry*) {
     if (*slot.variable != -1) KitStopSound(*slot.variable);
   });
   if (withVoices) currentVoice = -1;
 }
 
 void PauseAll() {
-  ForEachUsedSlot(kAllRegistries, 4, [](SoundSlot& slot, std::size_t) {
+  ForEachUsedSlot(kAllRegistries, [](SoundSlot& slot, const SoundRegistry*) {
     slot.pauseMark = 0;
     if (KitIsSoundPlaying(*slot.variable) == 1) {
       KitStopSound(*slot.variable);
@@ -56,7 +61,7 @@ void PauseAll() {
 }
 
 void ResumeAll() {
-  ForEachUsedSlot(kAllRegistries, 4, [](SoundSlot& slot, std::size_t) {
+  ForEachUsedSlot(kAllRegistries, [](SoundSlot& slot, const SoundRegistry*) {
     if (slot.pauseMark != 1) return;
     if (KitIsSoundPlaying(*slot.variable) == 1)
       KitStopSound(*slot.variable);
