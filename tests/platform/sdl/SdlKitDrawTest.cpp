@@ -146,6 +146,27 @@ TEST_F(SdlKitDraw, RotationTurnsClockwiseAboutTheCentre) {
   ExpectNear(pixel(131, 31), kGreen, "scaled reaches further");
 }
 
+TEST_F(SdlKitDraw, TextureFilterAndAddressModesShapeSampling) {
+  const int pair = loadPicture("pair.bmp", 2, 1, {kRed, kBlue});
+  KitDrawImageStretched(0, 0, 200, 10, pair, 0);  // nearest: two sharp halves
+  ExpectNear(pixel(99, 5), kRed, "nearest, left half");
+  ExpectNear(pixel(100, 5), kBlue, "nearest, right half");
+  KitSetTextureFilter(1);
+  KitDrawImageStretched(0, 20, 200, 30, pair, 0);
+  ExpectNear(pixel(100, 25), 0x7F0080, "bilinear blends the middle");
+  KitSetTextureFilter(0);
+  // A source wider than the picture: wrapped, mirrored or clamped at its edge.
+  KitSetTextureAddressMode(1, 1, -1);
+  KitDrawImagePart(0, 40, 0, 0, 4, 1, pair, 0, 0);
+  ExpectNear(pixel(2, 40), kRed, "wrap repeats");
+  KitSetTextureAddressMode(2, 2, -1);
+  KitDrawImagePart(0, 50, 0, 0, 4, 1, pair, 0, 0);
+  ExpectNear(pixel(2, 50), kBlue, "mirror reflects");
+  KitSetTextureAddressMode(3, 3, -1);
+  KitDrawImagePart(0, 60, 0, 0, 4, 1, pair, 0, 0);
+  ExpectNear(pixel(3, 60), kBlue, "clamp repeats the edge");
+}
+
 TEST_F(SdlKitDraw, DrawTargetsCaptureAndReload) {
   const int screen = KitMakeScreenImage(64, 32, 0);
   ASSERT_GE(screen, 0);
