@@ -13,6 +13,9 @@ AnyRef valueOf(const Constant& constant) {
     case Constant::INT: return AnyRef(Any(static_cast<int>(constant.integer)));
     case Constant::FLOAT: return AnyRef(Any(constant.number));
     case Constant::STRING:
+      return make_string(constant.text);
+    // Text and Format objects belong to the runtime's text library; until it
+    // offers them, %t and %f literals load as the String they are made from.
     case Constant::TEXT:
     case Constant::FORMAT:
       return make_string(constant.text);

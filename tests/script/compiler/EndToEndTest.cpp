@@ -112,6 +112,9 @@ TEST_F(EndToEnd, Functions) {
       {"fun f() { return 1, 2 } a, b: f(); return [a, b]", "[1, 2]"},
       {"return dofun { return 42 }", "42"},
       {"fun later() { return early() } fun early() { return 9 } return later()", "9"},
+      {"f: fiber { yield 1; yield 2 }; return [f(), f()]", "[1, 2]"},
+      {"fun f() { return callee } return f() === f", "true"},
+      {"fun f(a: 1, b: 2) { return [a, b] } return f(b: 5)", "[1, 5]"},
   };
   for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
 }
@@ -130,6 +133,9 @@ TEST_F(EndToEnd, ControlStatements) {
       {"x: 2; switch (x) { case (1) return \"one\" case (2, 3) return \"two\" default return \"many\" }", "\"two\""},
       {"x: 9; switch (x) { case (1) return \"one\" default return \"many\" }", "\"many\""},
       {"if (x: 3) return x * 2", "6"},
+      // The case values are evaluated once, on the first run of the switch.
+      {"n: 0; fun g() { n += 1; return 1 } for (i: 0; i < 3; i++) { switch (i) { case (g()) n += 10 } } return n",
+       "11"},
       {"try { throw 5 } catch (e) { return 6 }", "6"},
       {"r: 0; try { r = 1 } finally { r = 2 } return r", "2"},
       {"r: []; for (i: 0; i < 2; i++) { try { break } finally { r = 7 } } return r", "7"},
@@ -146,6 +152,8 @@ TEST_F(EndToEnd, Classes) {
   const std::vector<RunCase> cases = {
       {"class P { _x: 1; + _y: 2; method sum() { return _x + _y } } p: P(); return p.sum", "3"},
       {"class P { + _v; } p: P(); p.v = 4; return p.v", "4"},
+      {"singleton S { + _v: 5; } return S.v", "5"},
+      {"class P { _v: 1; method bump(n) { _v += n; return _v } } return P().bump(2)", "3"},
       {"class P { _n; method initialize(n) { _n = n } method n() { return _n } } return P(5).n", "5"},
       {"class A { method m() { return 1 } } class B(A) { method k() { return this.m + 1 } } return B().k", "2"},
       {"class A { method m() { return this.z } method z() { return 8 } } return A().m", "8"},
