@@ -125,13 +125,13 @@ TEST_F(CollectorTest, AFinalizerMayReviveItsObject) {
 }
 
 TEST_F(CollectorTest, DisabledCollectionsDoNothingUntilEnabled) {
+  disable_gc();
   AnyRef a = tracked(), b = tracked();
   as_tracked(a)->other = b;
   as_tracked(b)->other = a;
   a = b = null_value();
   AnyRef dead = tracked();
   dead = null_value();
-  disable_gc();
   gc();
   full_gc();
   EXPECT_EQ(destroyed, 0);
@@ -142,6 +142,7 @@ TEST_F(CollectorTest, DisabledCollectionsDoNothingUntilEnabled) {
 
 TEST_F(CollectorTest, LargeBlocksDriveTheThreshold) {
   PoolAllocator& allocator = environment()->allocator;
+  disable_gc();  // keep other objects' memory still while counting
   const std::size_t before = allocator.large_total();
   void* small = object_alloc(64);
   EXPECT_EQ(allocator.large_total(), before);
@@ -151,6 +152,10 @@ TEST_F(CollectorTest, LargeBlocksDriveTheThreshold) {
   object_free(small, 64);
   EXPECT_EQ(allocator.large_total(), before);
   EXPECT_EQ(object_alloc(0), nullptr);
+  enable_gc();
+#if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
+  GTEST_SKIP() << "every allocation collects in the stress build";
+#endif
 
   // Crossing the threshold runs a pass and moves the threshold on.
   AnyRef dead = tracked();
