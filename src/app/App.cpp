@@ -8,6 +8,7 @@
 #include "app/Log.h"
 #include "app/QuitRequest.h"
 #include "app/ReplayState.h"
+#include "app/ShellMessages.h"
 #include "app/StartUp.h"
 #include "platform/Kit.h"
 
@@ -39,7 +40,7 @@ std::shared_ptr<App::Impl>& App::instance() {
 void App::init(Impl& app, const std::string& commandLine) {
   app.commandLine = std::make_shared<Debug::CommandLine>();
   Debug::ReadCommandLine(*app.commandLine, commandLine);
-  if (Start::YMB_Init() != 0) throw std::runtime_error("初期化中のエラー");
+  if (Start::YMB_Init() != 0) throw std::runtime_error(ShellMessages::kInitFailed);
   IGameServices& services = GameServices::Current();
   app.scriptManager = services.createScriptHost();
   services.registerScriptLibrary();

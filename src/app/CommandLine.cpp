@@ -7,6 +7,7 @@
 #include "app/ExecShortCut.h"
 #include "app/Log.h"
 #include "app/ShellGameValues.h"
+#include "app/ShellMessages.h"
 #include "platform/Kit.h"
 
 namespace YMB::Debug {
@@ -18,7 +19,7 @@ constexpr int kWindowPositionLimit = 32767;
 
 void LogToken(const std::string& token) { Log::Output(Log::FormatLine("INFO ", kPlace, token)); }
 
-void LogInvalid() { Log::Info(kPlace, "コマンドライン引数が不正です。\n"); }
+void LogInvalid() { Log::Info(kPlace, "%s\n", ShellMessages::kBadCommandLine); }
 
 // The next token as an integer within limits; nothing for a bad or missing one.
 std::optional<int> ReadNumber(std::istream& tokens, int lowest, int highest) {

@@ -1,14 +1,30 @@
 #include "app/CommonResourcesStandIn.h"
 
 #include "app/GameStateStandIns.h"
+#include "app/Graphic.h"
+#include "app/SoundEffect.h"
+#include "app/WorkScreens.h"
 
 namespace YMB::Start {
 
 int pauseSound = -1;
 
 void LoadSystemGraphics() {}
-void LoadPlayerGraphics() {}
-void LoadSounds() {}
+
+// Only what the shell itself draws with: the work screens, the fonts and the
+// player sheet buffer.
+void LoadPlayerGraphics() {
+  Graphic::CreateWorkScreens();
+  Graphic::CreateFonts();
+  Graphic::CreatePlayerSheetBuffer();
+}
+
+// Only the pause sound the scene base plays.
+void LoadSounds() {
+  Graphic::commonLoad = 1;
+  Sound::LoadEffect("data/common/sound/pause.wav", &pauseSound);
+  Graphic::commonLoad = 0;
+}
 
 int ChangePlayerKind(int kind) {
   if (kind == Player::kind) return -1;

@@ -5,6 +5,7 @@
 
 #include "app/Log.h"
 #include "app/QuitRequest.h"
+#include "app/ShellMessages.h"
 #include "platform/Kit.h"
 
 namespace YMB::System {
@@ -26,7 +27,7 @@ std::string FormatMessage(const char* format, va_list args) {
 void ShowWarning(const std::string& text) {
   Log::Info("System::MessageWarn", "%s", text.c_str());
   if (quitFlag != 0) return;
-  const int answer = KitMessageBox(text.c_str(), "エラー ([キャンセル]でゲームを終了します)", kWarnStyle);
+  const int answer = KitMessageBox(text.c_str(), ShellMessages::kWarnCaption, kWarnStyle);
   if (answer == 0 || answer == KIT_ID_CANCEL) RequestQuit();
 }
 
@@ -48,7 +49,7 @@ int MessageInfo(const char* format, ...) {
   const std::string text = FormatMessage(format, args);
   va_end(args);
   Log::Info("System::MessageInfo", "%s", text.c_str());
-  return KitMessageBox(text.c_str(), "メッセージ", kInfoStyle);
+  return KitMessageBox(text.c_str(), ShellMessages::kInfoCaption, kInfoStyle);
 }
 
 }  // namespace YMB::System

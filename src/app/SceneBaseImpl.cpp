@@ -15,6 +15,7 @@
 #include "app/ResourceRegistries.h"
 #include "app/ScreenTransition.h"
 #include "app/ShellGameValues.h"
+#include "app/ShellMessages.h"
 #include "app/Sound.h"
 #include "app/SystemHotkeys.h"
 #include "app/WorkScreens.h"
@@ -73,7 +74,7 @@ void SceneBase::Impl::updateFrame(int& result) {
 }
 
 void SceneBase::Impl::checkInput() {
-  if (Input::Update(*this) == -1) throw Exception::InterceptException("キー入力処理中に割り込みが発生");
+  if (Input::Update(*this) == -1) throw Exception::InterceptException(ShellMessages::kInputInterrupted);
 }
 
 void SceneBase::Impl::checkHotkeys() {
@@ -120,7 +121,7 @@ void SceneBase::Impl::resetToLogo() {
   // After a replay of another kind, the user's own kind's assets come back.
   if (Replay::keptPlayerKind >= 0) Start::ChangePlayerKind(Replay::keptPlayerKind);
 
-  if (Draw::ScreenTransition(0, *this, 5) == 1) throw Exception::InterceptException("エフェクト中の割り込み");
+  if (Draw::ScreenTransition(0, *this, 5) == 1) throw Exception::InterceptException(ShellMessages::kEffectInterrupted);
 
   KitStopSound(Sound::bgmHandle);
   Sound::bgmPaused = 0;
@@ -137,7 +138,7 @@ void SceneBase::Impl::resetToLogo() {
 
 void SceneBase::Impl::reloadStage() {
   KitDrawBox(200, 230, 440, 250, KitMakeColor(0, 0, 0), 1);
-  KitSetDefaultFont("メイリオ", 16, 6, 2);
+  KitSetDefaultFont(ShellMessages::kReloadFont, 16, 6, 2);
   KitDrawText(245, 232, "stage file reloading...", KitMakeColor(255, 255, 255));
   KitFlip();
   GameServices::Current().resetPlayerState();

@@ -10,6 +10,7 @@
 #include "app/InputButtons.h"
 #include "app/OnScreenMessages.h"
 #include "app/Settings.h"
+#include "app/ShellMessages.h"
 #include "app/Sound.h"
 #include "platform/Kit.h"
 #include "platform/ScanCodes.h"
@@ -118,7 +119,7 @@ void StepWindowScale() {
   auto& settings = System::settings;
   settings.windowScale = NextWindowScale(settings.windowScale);
   const double factor = settings.windowScale / 100.0;
-  System::SetMessage(kScaleMessageFrames, "%.2f倍 (%d×%d)", factor, static_cast<int>(factor * 640),
+  System::SetMessage(kScaleMessageFrames, ShellMessages::kScaleNotice, factor, static_cast<int>(factor * 640),
                      static_cast<int>(factor * 480));
   System::SaveConfig();
   KitSetWindowScale(factor, -1.0);

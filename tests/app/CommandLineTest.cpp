@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 #include "app/CommandLine.h"
 #include "app/GameStateStandIns.h"
+#include "app/ShellMessages.h"
 
 namespace YMB::Testing {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(CommandLineTest, BadArgumentsAreLoggedAsInvalid) {
     ResetShellState();
     kit.clearCalls();
     parse(line);
-    EXPECT_TRUE(logged("コマンドライン引数が不正です。")) << line;
+    EXPECT_TRUE(logged(ShellMessages::kBadCommandLine)) << line;
   }
   EXPECT_EQ(kit.countOf("KitSetWindowPosition"), 0);
 }

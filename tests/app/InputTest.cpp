@@ -156,7 +156,7 @@ TEST_F(InputTest, F5StepsTheWindowScaleWithItsNotice) {
   press(63);
   frame();
   EXPECT_EQ(System::settings.windowScale, 125);
-  EXPECT_EQ(System::notice.text, "1.25倍 (800×600)");
+  EXPECT_EQ(System::notice.text, "1.25\x94{ (800\x81~600)");  // "1.25倍 (800×600)"
   EXPECT_EQ(System::notice.frames, 100);
   EXPECT_EQ(kit.callsStartingWith({"KitSetWindowScale"}).at(0), "KitSetWindowScale(1.25, -1)");
   EXPECT_EQ(ReadFile("config.dat").substr(40, 1), "}");  // 125 saved at once

@@ -4,6 +4,7 @@
 // folder (the game reads and writes its files relative to it).
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -58,9 +59,9 @@ class NullContext : public ICtxScene {
 class ShellFixture : public ::testing::Test {
  protected:
   ShellFixture() {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("ymb-shell-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = std::filesystem::temp_directory_path() / ("ymb-shell-" + std::to_string(::getpid()) + "-" +
+                                                         test->test_suite_name() + "-" + test->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     previous_ = std::filesystem::current_path();

@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "app/App.h"
 #include "app/SceneBaseImpl.h"
+#include "app/ShellMessages.h"
 #include "app/Version.h"
 
 namespace YMB::Testing {
@@ -136,7 +137,7 @@ TEST_F(StartUpTest, FailedKitInitialisationEndsTheProcessWithMinusOne) {
   EXPECT_EQ(App::run("ymb"), -1);
   const auto debugLines = kit.callsStartingWith({"KitDebugOutput"});
   ASSERT_FALSE(debugLines.empty());
-  EXPECT_NE(debugLines.back().find("WinMain - 初期化中のエラー"), std::string::npos) << debugLines.back();
+  EXPECT_NE(debugLines.back().find(std::string("WinMain - ") + ShellMessages::kInitFailed), std::string::npos);
   EXPECT_EQ(kit.countOf("KitEnd"), 0);
   EXPECT_TRUE(services.events.empty());
 }

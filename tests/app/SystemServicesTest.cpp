@@ -8,6 +8,7 @@
 #include "app/Log.h"
 #include "app/MessageBox.h"
 #include "app/Random.h"
+#include "app/ShellMessages.h"
 
 namespace YMB::Testing {
 namespace {
@@ -62,7 +63,8 @@ TEST_F(SystemServicesTest, WarningBoxCancelOrFailureRequestsQuitAndThenOnlyLogs)
 TEST_F(SystemServicesTest, InfoBoxLogsAndShowsTheMessageCaption) {
   System::MessageInfo("%s", "hello");
   EXPECT_TRUE(logged("System::MessageInfo - hello"));
-  EXPECT_EQ(kit.callsStartingWith({"KitMessageBox"}).at(0), "KitMessageBox(\"hello\n\", \"メッセージ\", 4160)");
+  EXPECT_EQ(kit.callsStartingWith({"KitMessageBox"}).at(0),
+            std::string("KitMessageBox(\"hello\n\", \"") + ShellMessages::kInfoCaption + "\", 4160)");
 }
 
 TEST_F(SystemServicesTest, PumpMessagesRequestsQuitWhenTheWindowCloses) {
