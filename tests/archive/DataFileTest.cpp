@@ -110,5 +110,14 @@ TEST_F(DataFileTest, ArchivesSwitchOffAndOnWithTheDefaults) {
   Archive::SetKey(nullptr);
 }
 
+TEST_F(DataFileTest, TheKitsEndRestoresTheFolderItStartedIn) {
+  const auto start = std::filesystem::current_path();
+  Stream::InitLayer();
+  std::filesystem::current_path(temp.root());
+  Stream::EndLayer();
+  EXPECT_EQ(std::filesystem::current_path(), start);
+  EXPECT_EQ(Archive::OpenArchiveCount(), 0);
+}
+
 }  // namespace
 }  // namespace YMB
