@@ -4,6 +4,8 @@
 
 #include "script/runtime/Allocator.h"
 #include "script/runtime/Array.h"
+#include "script/runtime/ArrayIter.h"
+#include "script/runtime/ChRange.h"
 #include "script/runtime/Base.h"
 #include "script/runtime/Class.h"
 #include "script/runtime/ClassRegistry.h"
@@ -94,6 +96,9 @@ const bool core_names_registered = [] {
   class_symbol<FloatRange>().set_name("FloatRange");
   class_symbol<IntRangeIter>().set_name("IntRangeIter");
   class_symbol<Global>().set_name("Global");
+  class_symbol<ChRange>().set_name("ChRange");
+  class_symbol<ChRangeIter>().set_name("ChRangeIter");
+  class_symbol<ArrayIter>().set_name("ArrayIter");
   class_symbol<CppClasses>().set_binder(&cpp_classes_binder, BINDER_0, "cpp_classes");
   class_symbol<Untyped>();
   class_symbol<DualDispatchMethod>();

@@ -98,8 +98,16 @@ void NativeMethod::call_with_self(VMInterface& vm, const Any& self_value) {
   // Every argument is gathered before anything is bound, so a named
   // argument can never be overwritten by the binding of another.
   const int count = n > param_count_ ? n : param_count_;
-  std::vector<AnyRef> args(static_cast<std::size_t>(count));
-  for (int i = 0; i < n; ++i) args[static_cast<std::size_t>(i)] = vm.arg(i);
+  // Most natives take few arguments: no allocation for them.
+  constexpr int kInlineArgs = 8;
+  AnyRef inline_args[kInlineArgs];
+  std::vector<AnyRef> heap_args;
+  AnyRef* args = inline_args;
+  if (count > kInlineArgs) {
+    heap_args.resize(static_cast<std::size_t>(count));
+    args = heap_args.data();
+  }
+  for (int i = 0; i < n; ++i) args[i] = vm.arg(i);
   for (int i = n; i < param_count_; ++i) {
     AnyRef value = params_[i].default_value;
     for (int k = 0; k < vm.named_arg_count(); ++k) {
@@ -108,15 +116,15 @@ void NativeMethod::call_with_self(VMInterface& vm, const Any& self_value) {
         break;
       }
     }
-    args[static_cast<std::size_t>(i)] = value;
+    args[i] = value;
   }
   for (int i = 0; i < param_count_; ++i) {
-    if (param_classes_[i] && !args[static_cast<std::size_t>(i)].is(param_classes_[i])) {
-      raise_type_error(keep, i + 1, param_classes_[i], args[static_cast<std::size_t>(i)]);
+    if (param_classes_[i] && !args[i].is(param_classes_[i])) {
+      raise_type_error(keep, i + 1, param_classes_[i], args[i]);
       return;
     }
   }
-  NativeCall call{function_, self, args.data(), count};
+  NativeCall call{function_, self, args, count};
   try {
     thunk_(vm, call);
   } catch (const AllocationFailure&) {

@@ -2,6 +2,7 @@
 
 #include "CoreFixture.h"
 #include "script/runtime/Array.h"
+#include "script/runtime/ArrayIter.h"
 #include "script/runtime/Class.h"
 #include "script/runtime/NativeAdapters.h"
 
@@ -163,6 +164,29 @@ TEST_F(ArrayTest, EqualityAsksElementsThroughTheirClasses) {
   as_array(c)->push_back(make_string("some text"));
   as_array(d)->push_back(make_string("other text"));
   EXPECT_FALSE(as_array(c)->op_eq(*as_array(d)));
+}
+
+}  // namespace
+}  // namespace moss::test
+
+namespace moss::test {
+namespace {
+
+TEST_F(ArrayTest, IteratorsWalkForwardSeeingPushesAndBackwardWithoutChanging) {
+  AnyRef a = make_array();
+  for (int i = 1; i <= 3; ++i) as_array(a)->push_back(Any(i));
+  AnyRef back = make_array_iter(a, true);
+  AnyRef v;
+  std::vector<int> seen;
+  while (static_cast<ArrayIter*>(back.base())->next(&v)) seen.push_back(v.ivalue());
+  EXPECT_EQ(seen, (std::vector<int>{3, 2, 1}));
+  AnyRef forward = make_array_iter(a);
+  seen.clear();
+  while (static_cast<ArrayIter*>(forward.base())->next(&v)) {
+    seen.push_back(v.ivalue());
+    if (v.ivalue() == 3) as_array(a)->push_back(Any(4));
+  }
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
 }
 
 }  // namespace

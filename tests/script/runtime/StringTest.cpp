@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
+#include "script/runtime/ChRange.h"
 #include "script/runtime/InternTable.h"
 #include "script/runtime/String.h"
 
@@ -140,6 +141,41 @@ TEST_F(StringTest, NextCharacterCarriesBigEndian) {
   EXPECT_EQ(next_char(str("\xff")).string_size(), 1);   // 0xFF carries into a leading 0x01, then 0x00
   EXPECT_LT(char_compare(str("a"), str("b")), 0);
   EXPECT_LT(char_compare(str("z"), str("aa")), 0);
+}
+
+}  // namespace
+}  // namespace moss::test
+
+namespace moss::test {
+namespace {
+
+std::string walk(const Any& range) {
+  std::string out;
+  AnyRef iter = static_cast<ChRange*>(range.base())->each();
+  AnyRef ch;
+  while (static_cast<ChRangeIter*>(iter.base())->next(&ch)) out += string_view_of(ch);
+  return out;
+}
+
+TEST_F(StringTest, CharacterRanges) {
+  EXPECT_EQ(walk(make_ch_range(str("a"), str("c"), 0)), "abc");
+  EXPECT_EQ(walk(make_ch_range(str("c"), str("a"), 0)), "");
+  AnyRef range = make_ch_range(str("a"), str("c"), 0);
+  EXPECT_TRUE(static_cast<ChRange*>(range.base())->contains(str("b")));
+  EXPECT_FALSE(static_cast<ChRange*>(range.base())->contains(str("d")));
+  EXPECT_EQ(range.class_of(), class_of_type<ChRange>());
+  struct Case {
+    const char* left;
+    int kind;
+    const char* key;
+  };
+  const Case cases[] = {{"ab", 0, "MRE1023"}, {"a", 1, "MRE1025"}};
+  for (const Case& c : cases) {
+    AnyRef bad = make_ch_range(str(c.left), str("c"), c.kind);
+    EXPECT_EQ(take_error(), message(c.key)) << c.key;
+    EXPECT_EQ(static_cast<ChRange*>(bad.base())->left().string_size(), 0);
+    EXPECT_EQ(static_cast<ChRange*>(bad.base())->right().string_size(), 0);
+  }
 }
 
 }  // namespace
