@@ -41,7 +41,10 @@ void LogDamaged(const std::string& path) { Archive::LogMessage("アーカイブ�
 std::unique_ptr<ArchiveFile> ArchiveFile::OpenStreamed(const std::string& path, const Archive::ScrambleKey& key) {
   std::unique_ptr<ArchiveFile> archive(new ArchiveFile);
   archive->key_ = key;
-  auto stream = PlainStream::Open(path, false, true);
+  // Every entry read waits for its bytes, so a file-access thread would only
+  // add a hand-over per read, whose scheduling delay on a busy machine cost
+  // the stored path up to three times the plain path; the reads run here.
+  auto stream = PlainStream::Open(path, false, false);
   if (!stream || !archive->readHeader(*stream, path)) return nullptr;
   archive->stream_ = std::move(stream);
   return archive;

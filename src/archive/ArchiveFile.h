@@ -72,7 +72,7 @@ class ArchiveFile {
   };
 
   // Streamed: header and directory now, entry data on demand through the
-  // archive's own threaded stream. Null when the file is missing or not an
+  // archive's own stream. Null when the file is missing or not an
   // archive under the key nor the default key (no message), or damaged (logged).
   static std::unique_ptr<ArchiveFile> OpenStreamed(const std::string& path, const Archive::ScrambleKey& key);
   // The whole file read into memory by one asynchronous read; without noWait
