@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "script/runtime/Environment.h"
+
 namespace moss {
 
 namespace {
@@ -19,7 +21,9 @@ CodeGenerator::CodeGenerator() = default;
 std::shared_ptr<CodeImage> CodeGenerator::compile(Lexer::RawRead source, const std::string& sourceName) {
   errors_ = CompileErrors();
   errors_.setSourceName(sourceName);
-  NodePtr tree = parser_.parse(std::move(source), errors_);
+  // Inside a script environment its character-code library splits the text.
+  ScriptEnvironment* environment = moss::environment();
+  NodePtr tree = parser_.parse(std::move(source), errors_, environment ? environment->libs.ch_code_lib : nullptr);
   if (!tree) return nullptr;
   image_ = std::make_shared<CodeImage>();
   image_->source_name = sourceName;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "script/compiler/CompileErrors.h"
+#include "script/runtime/PlatformLibs.h"
 
 namespace moss {
 
@@ -21,13 +22,10 @@ int digitValue(int c) {
 
 }  // namespace
 
-int Lexer::shiftJisLength(std::uint8_t lead) {
-  return (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC) ? 2 : 1;
-}
-
-void Lexer::set_source(RawRead read, CompileErrors& errors) {
+void Lexer::set_source(RawRead read, CompileErrors& errors, ChCodeLib* charCodes) {
   source_ = std::move(read);
   errors_ = &errors;
+  charCodes_ = charCodes;
   position_ = filled_ = 0;
   ended_ = false;
   line_ = 1;
@@ -116,8 +114,19 @@ void Lexer::putback_token(const Token& token) {
 
 // ---- characters ----
 
+// Length of the character a lead byte begins; -k when k bytes must be seen
+// before the length is known.
+int Lexer::leadLength(int lead) const {
+  const auto byte = static_cast<std::uint8_t>(lead);
+  if (charCodes_ != nullptr) return charCodes_->char_length(byte);
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC) ? 2 : 1;
+}
+
 bool Lexer::isIdentifierStart(int c) const {
-  return isLetter(c) || (c >= 0x80 && charLength_(static_cast<std::uint8_t>(c)) > 1);
+  if (isLetter(c)) return true;
+  if (c < 0x80) return false;
+  const int length = leadLength(c);
+  return length > 1 || length < 0;
 }
 
 bool Lexer::continuesIdentifier(int c) const { return isIdentifierStart(c) || isDigit(c) || c == '_'; }
@@ -125,9 +134,18 @@ bool Lexer::continuesIdentifier(int c) const { return isIdentifierStart(c) || is
 void Lexer::appendCharacter(std::string& out) {
   int c = read_char();
   if (c < 0) return;
+  const std::size_t start = out.size();
   out.push_back(static_cast<char>(c));
-  int length = charLength_(static_cast<std::uint8_t>(c));
-  for (int i = 1; i < length && peek_char(0) >= 0; ++i) out.push_back(static_cast<char>(read_char()));
+  int length = leadLength(c);
+  // A library that needs more bytes is asked again with the bytes read so
+  // far; the count is bounded so a library's answer cannot stall the scan.
+  for (int asked = 0; length < 0 && asked < 8; ++asked) {
+    const std::size_t wanted = static_cast<std::size_t>(-length);
+    while (out.size() - start < wanted && peek_char(0) >= 0) out.push_back(static_cast<char>(read_char()));
+    if (out.size() - start < wanted) return;
+    length = charCodes_->char_length_at(out.data() + start);
+  }
+  while (static_cast<int>(out.size() - start) < length && peek_char(0) >= 0) out.push_back(static_cast<char>(read_char()));
 }
 
 // ---- white space and comments ----

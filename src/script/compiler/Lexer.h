@@ -13,20 +13,16 @@
 
 namespace moss {
 
+class ChCodeLib;
 class CompileErrors;
 
 class Lexer {
  public:
   // Reads up to `size` bytes into `buffer`; 0 ends the input.
   using RawRead = std::function<std::size_t(std::uint8_t* buffer, std::size_t size)>;
-  // Byte length of the character a lead byte begins (1 for single bytes).
-  using CharLength = int (*)(std::uint8_t lead);
-
-  // Shift-JIS: the lead bytes 0x81-0x9F and 0xE0-0xFC begin two-byte characters.
-  static int shiftJisLength(std::uint8_t lead);
-
-  void set_source(RawRead read, CompileErrors& errors);
-  void setCharLength(CharLength charLength) { charLength_ = charLength; }
+  // The character-code library that tells how long a character is; without
+  // one, Shift-JIS (the game's text) is assumed.
+  void set_source(RawRead read, CompileErrors& errors, ChCodeLib* charCodes = nullptr);
 
   const Token& peek_token();
   const Token& read_token();
@@ -63,13 +59,14 @@ class Lexer {
   void skipLineComment();
   void skipBlockComment();
   void appendCharacter(std::string& out);
+  int leadLength(int lead) const;
   bool isIdentifierStart(int c) const;
   bool continuesIdentifier(int c) const;
   void error(const char* key, std::string argument = {}, std::string value = {});
 
   RawRead source_;
   CompileErrors* errors_ = nullptr;
-  CharLength charLength_ = &shiftJisLength;
+  ChCodeLib* charCodes_ = nullptr;
 
   std::array<std::uint8_t, kWindowSize> window_{};
   std::uint64_t position_ = 0;

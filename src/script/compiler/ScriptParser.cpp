@@ -166,9 +166,9 @@ std::string ScriptParser::expect_identifier() {
 
 // ---- top level and statements ----
 
-NodePtr ScriptParser::parse(Lexer::RawRead source, CompileErrors& errors) {
+NodePtr ScriptParser::parse(Lexer::RawRead source, CompileErrors& errors, ChCodeLib* charCodes) {
   errors_ = &errors;
-  lexer_.set_source(std::move(source), errors);
+  lexer_.set_source(std::move(source), errors, charCodes);
   blockEnded_ = false;
   depth_ = 0;
   tooDeep_ = false;

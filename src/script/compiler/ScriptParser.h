@@ -23,7 +23,7 @@ class ScriptParser {
   ScriptParser();
 
   // The NODE_TOPLEVEL tree of the whole source, or null when any error was reported.
-  NodePtr parse(Lexer::RawRead source, CompileErrors& errors);
+  NodePtr parse(Lexer::RawRead source, CompileErrors& errors, ChCodeLib* charCodes = nullptr);
 
   Lexer& lexer() { return lexer_; }
 

@@ -7,6 +7,7 @@
 
 #include "script/compiler/CompileErrors.h"
 #include "script/compiler/SourceReader.h"
+#include "script/runtime/PlatformLibs.h"
 
 namespace moss {
 namespace {
@@ -201,6 +202,38 @@ TEST(Lexer, ErrorListKeepsTenAndScanningGoesOn) {
   EXPECT_EQ(lexed.errors.size(), 10u);
   EXPECT_EQ(lexed.errors.front(), "MCE1010@1");
   EXPECT_EQ(lexed.tokens.size(), 30u);
+}
+
+}  // namespace
+}  // namespace moss
+
+namespace moss {
+namespace {
+
+// A library in which 0xC0 needs a second byte before it can tell the length,
+// which is then 3; every other byte is a character of its own.
+class ThreeByteLib : public ChCodeLib {
+ public:
+  int char_length(std::uint8_t lead) override { return lead == 0xC0 ? -2 : 1; }
+  int char_length_at(const char* bytes) override { return static_cast<std::uint8_t>(bytes[1]) == 0x01 ? 3 : 2; }
+};
+
+std::vector<std::string> lexWith(ChCodeLib* lib, const std::string& text) {
+  CompileErrors errors;
+  Lexer lexer;
+  lexer.set_source(test::readerOf(text), errors, lib);
+  std::vector<std::string> out;
+  for (const Token* t = &lexer.read_token(); !t->isEnd(); t = &lexer.read_token()) out.push_back(describe(*t));
+  return out;
+}
+
+TEST(Lexer, CharactersAreMeasuredByTheCharacterCodeLibrary) {
+  ThreeByteLib threeBytes;
+  EXPECT_EQ(lexWith(&threeBytes, "a\xC0\x01\"b c"), (Tokens{"id:a\xC0\x01\"b", "id:c"}));
+  EXPECT_EQ(lexWith(&threeBytes, "\xC0\x02x"), (Tokens{"id:\xC0\x02x"}));
+  ChCodeLib singleBytes;  // the base library: every byte is one character
+  EXPECT_EQ(lexWith(&singleBytes, "\x82\xA0"), (Tokens{"op:\x82", "op:\xA0"}));
+  EXPECT_EQ(lexWith(nullptr, "\x82\xA0"), (Tokens{"id:\x82\xA0"}));
 }
 
 }  // namespace
