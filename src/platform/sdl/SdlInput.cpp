@@ -35,35 +35,46 @@ constexpr struct {
 
 void SdlInput::open() {
   close();
-  for (int i = 0; i < SDL_NumJoysticks(); ++i) addController(i);
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) addPad(i);
 }
 
 void SdlInput::close() {
-  for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+  for (const Pad& pad : pads_) {
+    if (pad.controller != nullptr) SDL_GameControllerClose(pad.controller);
+    if (pad.joystick != nullptr) SDL_JoystickClose(pad.joystick);
+  }
   pads_.clear();
 }
 
-void SdlInput::addController(int deviceIndex) {
-  if (static_cast<int>(pads_.size()) >= kMaxPads || !SDL_IsGameController(deviceIndex)) return;
-  SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
-  if (pad == nullptr) return;
-  if (std::find(pads_.begin(), pads_.end(), pad) != pads_.end()) {
-    SDL_GameControllerClose(pad);  // already open: the open above only counted a reference
-    return;
-  }
-  pads_.push_back(pad);
+SDL_JoystickID SdlInput::InstanceOf(const Pad& pad) {
+  SDL_Joystick* joystick = pad.controller != nullptr ? SDL_GameControllerGetJoystick(pad.controller) : pad.joystick;
+  return SDL_JoystickInstanceID(joystick);
+}
+
+void SdlInput::addPad(int deviceIndex) {
+  if (static_cast<int>(pads_.size()) >= kMaxPads) return;
+  const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+  for (const Pad& pad : pads_)
+    if (InstanceOf(pad) == instance) return;  // found at start-up and announced again
+  Pad pad;
+  if (SDL_IsGameController(deviceIndex))
+    pad.controller = SDL_GameControllerOpen(deviceIndex);
+  else
+    pad.joystick = SDL_JoystickOpen(deviceIndex);
+  if (pad.controller != nullptr || pad.joystick != nullptr) pads_.push_back(pad);
 }
 
 void SdlInput::handle(const SDL_Event& event) {
-  if (event.type == SDL_CONTROLLERDEVICEADDED) {
-    addController(event.cdevice.which);
-  } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+  // Every pad, known layout or not, arrives and leaves as a joystick.
+  if (event.type == SDL_JOYDEVICEADDED) {
+    addPad(event.jdevice.which);
+  } else if (event.type == SDL_JOYDEVICEREMOVED) {
     for (auto it = pads_.begin(); it != pads_.end(); ++it) {
-      if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == event.cdevice.which) {
-        SDL_GameControllerClose(*it);
-        pads_.erase(it);
-        break;
-      }
+      if (InstanceOf(*it) != event.jdevice.which) continue;
+      if (it->controller != nullptr) SDL_GameControllerClose(it->controller);
+      if (it->joystick != nullptr) SDL_JoystickClose(it->joystick);
+      pads_.erase(it);
+      break;
     }
   }
 }
@@ -80,8 +91,7 @@ void SdlInput::keyboardState(std::uint8_t* keys256) const {
     }
 }
 
-int SdlInput::PadBits(SDL_GameController* controller) {
-  if (controller == nullptr) return 0;
+int SdlInput::ControllerBits(SDL_GameController* controller) {
   auto down = [controller](SDL_GameControllerButton button) {
     return SDL_GameControllerGetButton(controller, button) != 0;
   };
@@ -99,6 +109,26 @@ int SdlInput::PadBits(SDL_GameController* controller) {
   return bits;
 }
 
+int SdlInput::JoystickBits(SDL_Joystick* joystick) {
+  // An unknown pad: first stick or hat for the directions, buttons in their own order.
+  int bits = 0;
+  const Sint16 x = SDL_JoystickNumAxes(joystick) > 0 ? SDL_JoystickGetAxis(joystick, 0) : 0;
+  const Sint16 y = SDL_JoystickNumAxes(joystick) > 1 ? SDL_JoystickGetAxis(joystick, 1) : 0;
+  const Uint8 hat = SDL_JoystickNumHats(joystick) > 0 ? SDL_JoystickGetHat(joystick, 0) : SDL_HAT_CENTERED;
+  if ((hat & SDL_HAT_DOWN) != 0 || y > kStickThreshold) bits |= KIT_PAD_DOWN;
+  if ((hat & SDL_HAT_LEFT) != 0 || x < -kStickThreshold) bits |= KIT_PAD_LEFT;
+  if ((hat & SDL_HAT_RIGHT) != 0 || x > kStickThreshold) bits |= KIT_PAD_RIGHT;
+  if ((hat & SDL_HAT_UP) != 0 || y < -kStickThreshold) bits |= KIT_PAD_UP;
+  const int buttons = std::min(SDL_JoystickNumButtons(joystick), 12);
+  for (int i = 0; i < buttons; ++i)
+    if (SDL_JoystickGetButton(joystick, i) != 0) bits |= KIT_PAD_1 << i;
+  return bits;
+}
+
+int SdlInput::PadBits(const Pad& pad) {
+  return pad.controller != nullptr ? ControllerBits(pad.controller) : JoystickBits(pad.joystick);
+}
+
 int SdlInput::padState(int pad) const {
   if (pad < 1 || pad > static_cast<int>(pads_.size())) return 0;
   return PadBits(pads_[static_cast<std::size_t>(pad - 1)]);
@@ -112,8 +142,8 @@ bool SdlInput::anyPressed(int devices) const {
       if (key != 0) return true;
   }
   if ((devices & 2) != 0)
-    for (std::size_t i = 0; i < pads_.size(); ++i)
-      if (PadBits(pads_[i]) != 0) return true;
+    for (const Pad& pad : pads_)
+      if (PadBits(pad) != 0) return true;
   if ((devices & 4) != 0 && SDL_GetMouseState(nullptr, nullptr) != 0) return true;
   return false;
 }

@@ -18,7 +18,7 @@ class SdlInput {
 
   void open();
   void close();
-  // Controllers plugged in or out while the game runs.
+  // Pads plugged in or out while the game runs.
   void handle(const SDL_Event& event);
 
   void keyboardState(std::uint8_t* keys256) const;
@@ -27,13 +27,20 @@ class SdlInput {
   // Devices: 1 keyboard, 2 pads, 4 mouse buttons (the classic input-check mask).
   bool anyPressed(int devices) const;
 
-  // The pad bits of one controller; public so that the mapping can be tested.
-  static int PadBits(SDL_GameController* controller);
+  // A pad SDL knows the layout of (a game controller) or a plain joystick.
+  struct Pad {
+    SDL_GameController* controller = nullptr;
+    SDL_Joystick* joystick = nullptr;
+  };
 
  private:
-  void addController(int deviceIndex);
+  void addPad(int deviceIndex);
+  static int PadBits(const Pad& pad);
+  static int ControllerBits(SDL_GameController* controller);
+  static int JoystickBits(SDL_Joystick* joystick);
+  static SDL_JoystickID InstanceOf(const Pad& pad);
 
-  std::vector<SDL_GameController*> pads_;
+  std::vector<Pad> pads_;
 };
 
 }  // namespace YMB

@@ -42,6 +42,9 @@ SdlKit::~SdlKit() { End(); }
 
 int SdlKit::Init() {
   if (impl_->initialized) return 0;
+  // The game itself ignores input while its window is inactive; SDL must not
+  // freeze the pads' state behind its back.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (SDL_InitSubSystem(kSdlSystems) != 0) {
     LogAdd(("SDL を初期化できませんでした: " + std::string(SDL_GetError()) + "\n").c_str());
     return -1;

@@ -119,6 +119,73 @@ TEST_F(SdlKitTest, LocalDateTimeIsPlausible) {
   EXPECT_LE(now.millisecond, 999);
 }
 
+// Attaches an SDL virtual pad and lets the kit see it.
+class VirtualPad {
+ public:
+  VirtualPad(SDL_JoystickType type, int axes, int buttons, int hats) {
+    const int device = SDL_JoystickAttachVirtual(type, axes, buttons, hats);
+    EXPECT_GE(device, 0) << SDL_GetError();
+    handle_ = SDL_JoystickOpen(device);
+    KitProcessMessage();
+  }
+  ~VirtualPad() {
+    const SDL_JoystickID instance = SDL_JoystickInstanceID(handle_);
+    SDL_JoystickClose(handle_);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+      if (SDL_JoystickGetDeviceInstanceID(i) == instance) SDL_JoystickDetachVirtual(i);
+  }
+  void button(int index, bool down) {
+    SDL_JoystickSetVirtualButton(handle_, index, down ? 1 : 0);
+    KitProcessMessage();
+  }
+  void axis(int index, Sint16 value) {
+    SDL_JoystickSetVirtualAxis(handle_, index, value);
+    KitProcessMessage();
+  }
+  void hat(int index, Uint8 value) {
+    SDL_JoystickSetVirtualHat(handle_, index, value);
+    KitProcessMessage();
+  }
+
+ private:
+  SDL_Joystick* handle_ = nullptr;
+};
+
+TEST_F(SdlKitTest, GameControllersGiveTheDefaultBindingsTheirButtons) {
+  VirtualPad pad(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  EXPECT_EQ(KitGetPadState(1), 0);
+  EXPECT_EQ(KitGetPadState(2), 0);
+  pad.button(SDL_CONTROLLER_BUTTON_A, true);
+  EXPECT_EQ(KitGetPadState(1), KIT_PAD_1);  // JUMP by default
+  EXPECT_NE(KitFirstPressedKey(7), 0);
+  EXPECT_EQ(KitFirstPressedKey(1), 0);  // the keyboard alone
+  pad.button(SDL_CONTROLLER_BUTTON_A, false);
+  pad.button(SDL_CONTROLLER_BUTTON_START, true);
+  EXPECT_EQ(KitGetPadState(1), KIT_PAD_8);  // START by default (2048)
+  pad.button(SDL_CONTROLLER_BUTTON_START, false);
+  pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+  EXPECT_EQ(KitGetPadState(1), KIT_PAD_LEFT);
+  pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+  pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+  EXPECT_EQ(KitGetPadState(1), KIT_PAD_DOWN);
+  pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 8000);  // a small tilt is no direction
+  EXPECT_EQ(KitGetPadState(1), 0);
+}
+
+TEST_F(SdlKitTest, UnknownPadsReadTheirStickHatAndButtonsInOrder) {
+  VirtualPad pad(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 12, 1);
+  pad.button(0, true);
+  pad.button(11, true);
+  EXPECT_EQ(KitGetPadState(1), KIT_PAD_1 | KIT_PAD_12);
+  pad.button(0, false);
+  pad.button(11, false);
+  pad.hat(0, SDL_HAT_RIGHTUP);
+  EXPECT_EQ(KitGetPadState(1), KIT_PAD_RIGHT | KIT_PAD_UP);
+  pad.hat(0, SDL_HAT_CENTERED);
+  pad.axis(0, -32768);
+  EXPECT_EQ(KitGetPadState(1), KIT_PAD_LEFT);
+}
+
 TEST(ScanCodeTable, MapsTheKeysOfTheDefaultBindingsAndHotKeys) {
   const struct {
     SDL_Scancode sdl;
