@@ -134,6 +134,22 @@ TEST(CodeGenerator, GoldenListings) {
        "0027  IF r0, ->0017, ->0036\n"
        "0033  GOTO ->0036\n"
        "0036  SCOPE_END\n"},
+      // Skipped unless debugging is on; a failed comparison formats its
+      // recorded text, both operands and the message.
+      {"assert 1 == 2, \"m\"",
+       "0000  LINE\n"
+       "0001  IF_DEBUG ->0050\n"
+       "0004  LOAD_INT r2, 1\n"
+       "0007  LOAD_INT r3, 2\n"
+       "0010  IF_COMPARE 0, r2, r3, r4\n"
+       "0015  IF r1, ->0050, ->0021\n"
+       "0021  LOAD_VALUE r4, V1\n"
+       "0025  LOAD_VALUE r5, V2\n"
+       "0029  COPY r6, r2\n"
+       "0032  COPY r7, r3\n"
+       "0035  LOAD_VALUE r8, V3\n"
+       "0039  CALL r1, 1, r4, r5, 4, 0, 0\n"
+       "0048  ASSERT r1\n"},
       {"class C { + _x: 1; method m() { return _x; } }",
        "0000  LINE\n"
        "0001  SCOPE_BEGIN S1\n"
