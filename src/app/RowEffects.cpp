@@ -1,11 +1,11 @@
 #include "app/RowEffects.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 
 #include "app/DrawPrimitives.h"
 #include "app/FrameTiming.h"
+#include "app/Random.h"
 #include "app/WorkScreens.h"
 
 namespace YMB::Draw {
@@ -14,8 +14,9 @@ float waveScreenPhase = 0.0f;
 
 namespace {
 
-// The C library's generator, reduced to the 0..32767 range the effects expect.
-int NextRandom() { return std::rand() & 0x7FFF; }
+// The game's replacement for the C library's generator (0..32767), which
+// replays re-seed at every stage start.
+int NextRandom() { return System::Rand(); }
 
 void DrawCapturedRow(int row) {
   RectGraph(0, row, Graphic::kScreenWidth, row + 1, 0, row, Graphic::capturedScreen, 1, 0, 0);

@@ -8,8 +8,8 @@ namespace YMB::Draw {
 
 // Source rows firstRow..endRow-1 drawn one by one at y, each shifted by a random
 // amount within +-amplitude; plain when the amplitude is 0 or less. Draws one
-// value of the C library's generator per row even on a frame that is not drawn,
-// so that the sequence the game logic sees does not depend on drawing.
+// value of System::Rand per row even on a frame that is not drawn, so that the
+// sequence the game logic sees does not depend on drawing.
 void NoiseRows(int y, int firstRow, int left, int x, int amplitude, int graph, int right, int endRow);
 
 // Single rows of the captured screen at their own place: every n-th row for

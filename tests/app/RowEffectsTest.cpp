@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "DrawingFixture.h"
+#include "app/Random.h"
 
 namespace YMB {
 namespace {
@@ -63,14 +64,14 @@ TEST_F(RowEffectsTest, NoiseShiftsEachRowWithinTheAmplitude) {
 }
 
 TEST_F(RowEffectsTest, NoiseDrawsOneRandomNumberPerRowEvenWhenNothingIsDrawn) {
-  std::srand(77);
-  for (int i = 0; i < 12; ++i) std::rand();
-  const int thirteenth = std::rand();
-  std::srand(77);
+  System::SeedRand(77);
+  for (int i = 0; i < 12; ++i) System::Rand();
+  const int thirteenth = System::Rand();
+  System::SeedRand(77);
   System::frameSkipFlag = 1;
   Draw::NoiseRows(0, 0, 0, 0, 4, 9, 640, 12);
   EXPECT_THAT(calls(), IsEmpty());
-  EXPECT_EQ(std::rand(), thirteenth);
+  EXPECT_EQ(System::Rand(), thirteenth);
 }
 
 TEST_F(RowEffectsTest, TheScreenFoldStretchesRowsOnlyWhileTheSineRises) {
