@@ -1,0 +1,334 @@
+#include "app/ReplayFiles.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/GameStateStandIns.h"
+#include "app/Log.h"
+#include "app/OnScreenMessages.h"
+#include "app/ReplayList.h"
+#include "app/ReplayMessages.h"
+#include "app/ReplayPlayback.h"
+#include "app/ReplayRecorder.h"
+#include "app/ReplayState.h"
+#include "app/Settings.h"
+#include "platform/Kit.h"
+
+namespace YMB::Replay {
+
+std::array<ListingRow, kRowsPerPage> listing;
+int currentPage = 0;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kBlockSize = 1024;
+
+// Closes a C file when it goes out of scope.
+struct FileCloser {
+  void operator()(std::FILE* file) const {
+    if (file != nullptr) std::fclose(file);
+  }
+};
+using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
+
+FilePointer OpenFile(const std::string& path, const char* mode) { return FilePointer(std::fopen(path.c_str(), mode)); }
+
+void LogCompress(const char* text) { Log::Info("Replay::do_compress", "%s", text); }
+void LogDecompress(const char* text) { Log::Info("Replay::do_decompress", "%s", text); }
+
+enum class Take { kMore, kEnough, kReject };
+
+// Inflates the source block by block, handing each piece of output to take().
+template <class Consumer>
+bool InflateFrom(std::FILE* source, Consumer take) {
+  z_stream stream{};
+  if (inflateInit(&stream) != Z_OK) {
+    LogDecompress(Messages::kInflateInitFailed);
+    return false;
+  }
+  unsigned char in[kBlockSize], out[kBlockSize];
+  bool succeeded = false;
+  for (;;) {
+    if (stream.avail_in == 0) {
+      stream.avail_in = static_cast<uInt>(std::fread(in, 1, sizeof in, source));
+      stream.next_in = in;
+    }
+    stream.next_out = out;
+    stream.avail_out = sizeof out;
+    const int result = inflate(&stream, Z_NO_FLUSH);
+    const std::size_t produced = sizeof out - stream.avail_out;
+    const Take taken = produced > 0 ? take(out, produced) : Take::kMore;
+    if (taken == Take::kReject) break;
+    if (taken == Take::kEnough || result == Z_STREAM_END) {
+      succeeded = true;
+      break;
+    }
+    // Includes a stream cut short: no input is left and no progress is possible.
+    if (result != Z_OK) {
+      LogDecompress(Messages::kInflateError);
+      break;
+    }
+  }
+  inflateEnd(&stream);
+  return succeeded;
+}
+
+// Only the header of a replay file, inflated into memory.
+bool InflateHeader(const std::string& path, Header& header) {
+  FilePointer file = OpenFile(path, "rb");
+  if (!file) return false;
+  HeaderBytes bytes{};
+  std::size_t filled = 0;
+  const bool inflated = InflateFrom(file.get(), [&](const unsigned char* data, std::size_t size) {
+    const std::size_t used = std::min(size, bytes.size() - filled);
+    std::memcpy(bytes.data() + filled, data, used);
+    filled += used;
+    return filled == bytes.size() ? Take::kEnough : Take::kMore;
+  });
+  return inflated && filled == bytes.size() && DecodeHeader(bytes.data(), header);
+}
+
+// The slot files that exist, in slot order, then the user files in name order.
+std::vector<std::pair<std::string, int>> ListEntries() {
+  std::vector<std::pair<std::string, int>> entries;
+  for (int slot = 0; slot < kSlotCount; ++slot)
+    if (fs::is_regular_file(SlotPath(slot))) entries.emplace_back(SlotPath(slot), slot + 1);
+  std::vector<std::string> userFiles;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(kFolder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && entry.path().extension() == ".rpy" && !IsSlotFileName(name))
+      userFiles.push_back(name);
+  }
+  std::sort(userFiles.begin(), userFiles.end());
+  for (const std::string& name : userFiles) entries.emplace_back(std::string(kFolder) + "/" + name, 0);
+  return entries;
+}
+
+void FillRow(ListingRow& row, const Header& header, bool details) {
+  row.versionCode = header.versionCode;
+  row.frames = header.frames;
+  std::memcpy(row.name.data(), header.name.data(), kNameLength);
+  row.name[kNameLength] = '\0';
+  row.date = header.date;
+  row.timeOfDay = header.timeOfDay;
+  row.playTimeMs = header.playTimeMs;
+  row.stageCount = header.stageCount;
+  row.playerKind = header.playerKind;
+  row.progress = header.stages[0].progress;
+  if (!details) return;
+  for (int stage = 0; stage < kStageRecordCount; ++stage) {
+    StageRecord& kept = Replay::header.stages[static_cast<std::size_t>(stage)];
+    const StageRecord& read = header.stages[static_cast<std::size_t>(stage)];
+    kept.seed = read.seed;
+    kept.progress = read.progress;
+    kept.energies = read.energies;
+  }
+}
+
+bool WriteHeaderValues() {
+  FilePointer cache = OpenFile(kCacheFile, "r+b");
+  if (!cache) return false;
+  Header values = header;
+  values.frames = frameCounter;
+  values.playTimeMs = elapsedMs;
+  values.stageCount = stageCount;
+  values.playerKind = Player::kind;
+  const HeaderBytes bytes = EncodeHeader(values);
+  return std::fwrite(bytes.data(), 1, bytes.size(), cache.get()) == bytes.size();
+}
+
+// Compresses the cache into a temporary file beside the slot and renames it
+// over the slot, so a failed save never damages the replay already there.
+bool ReplayCompress(ICtxScene& scene, std::FILE* source, int slotIndex) {
+  const std::string slotPath = SlotPath(slotIndex);
+  const std::string temporaryPath = slotPath + ".part";
+  FilePointer target = OpenFile(temporaryPath, "wb");
+  if (!target) {
+    Log::Info("Replay::ReplayCompress", "%s\n", Messages::kTargetNotOpened);
+    return false;
+  }
+  const bool compressed = do_compress(scene, source, target.get()) == 0;
+  const bool closed = std::fclose(target.release()) == 0;
+  std::error_code error;
+  if (compressed && closed) fs::rename(temporaryPath, slotPath, error);
+  if (!compressed || !closed || error) {
+    fs::remove(temporaryPath, error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string SlotPath(int slotIndex) {
+  char path[32];
+  std::snprintf(path, sizeof path, "%s/ymb%03d.rpy", kFolder, slotIndex + 1);
+  return path;
+}
+
+bool IsSlotFileName(const std::string& name) {
+  for (int slot = 0; slot < kSlotCount; ++slot)
+    if (std::string(kFolder) + "/" + name == SlotPath(slot)) return true;
+  return false;
+}
+
+int SaveReplay(ICtxScene& scene, int slotIndex) {
+  // The recording's last frames must be in the file before it is read back.
+  CloseFile();
+  bool saved = false;
+  if (WriteHeaderValues()) {
+    std::error_code error;
+    fs::create_directory(kFolder, error);
+    if (FilePointer source = OpenFile(kCacheFile, "rb")) {
+      saved = ReplayCompress(scene, source.get(), slotIndex);
+    } else {
+      Log::Info("Replay::ReplayCompress", "%s\n", Messages::kNoCache);
+    }
+  }
+  if (!saved) {
+    System::DrawWarning(100, "%s", Messages::kSaveFailed);
+    return -1;
+  }
+  System::settings.replayName.assign(header.name.data(), kNameLength);
+  System::SaveConfig();
+  return 0;
+}
+
+int do_compress(ICtxScene& scene, std::FILE* source, std::FILE* target) {
+  z_stream stream{};
+  if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK) {
+    LogCompress(Messages::kDeflateFailed);
+    return kFailure;
+  }
+  unsigned char in[kBlockSize], out[kBlockSize];
+  stream.next_out = out;
+  stream.avail_out = sizeof out;
+  int flush = Z_NO_FLUSH;
+  const std::uint32_t start = KitGetTimeMs();
+  for (;;) {
+    if (stream.avail_in == 0 && flush != Z_FINISH) {
+      stream.avail_in = static_cast<uInt>(std::fread(in, 1, sizeof in, source));
+      stream.next_in = in;
+      if (stream.avail_in < sizeof in) flush = Z_FINISH;
+    }
+    const int result = deflate(&stream, flush);
+    if (result == Z_STREAM_END) {
+      const std::size_t rest = sizeof out - stream.avail_out;
+      const bool written = std::fwrite(out, 1, rest, target) == rest;
+      deflateEnd(&stream);
+      if (written) return 0;
+      LogCompress(Messages::kWriteFailed);
+      return kFailure;
+    }
+    if (result != Z_OK) break;
+    if (stream.avail_out == 0) {
+      if (std::fwrite(out, 1, sizeof out, target) != sizeof out) break;
+      stream.next_out = out;
+      stream.avail_out = sizeof out;
+    }
+    DrawSavingProgress(scene, start);
+  }
+  deflateEnd(&stream);
+  LogCompress(Messages::kDeflateFailed);
+  return kFailure;
+}
+
+int do_decompress(std::FILE* source, std::FILE* target) {
+  HeaderBytes headerBytes{};
+  std::size_t total = 0;
+  std::size_t limit = kHeaderSize;
+  const bool inflated = InflateFrom(source, [&](const unsigned char* data, std::size_t size) {
+    for (std::size_t i = 0; i < size && total + i < kHeaderSize; ++i) headerBytes[total + i] = data[i];
+    const bool headerComplete = total < kHeaderSize && total + size >= kHeaderSize;
+    total += size;
+    if (headerComplete) {
+      Header header;
+      if (!DecodeHeader(headerBytes.data(), header)) return Take::kReject;
+      limit = kHeaderSize + kFrameRecordSize * static_cast<std::size_t>(header.frames);
+    }
+    if (total > limit && total >= kHeaderSize) return Take::kReject;
+    if (std::fwrite(data, 1, size, target) != size) {
+      LogDecompress(Messages::kDataWriteFailed);
+      return Take::kReject;
+    }
+    return Take::kMore;
+  });
+  return inflated && total >= kHeaderSize ? 0 : kFailure;
+}
+
+int ListFiles(int page) {
+  if (page == -2) return kSlotCount;
+  const auto entries = ListEntries();
+  if (page < 0) return static_cast<int>(entries.size());
+  const std::size_t first = static_cast<std::size_t>(page) * kRowsPerPage;
+  const std::size_t available = entries.size() > first ? entries.size() - first : 0;
+  const std::size_t filled = std::min<std::size_t>(available, kRowsPerPage);
+  for (std::size_t row = 0; row < kRowsPerPage; ++row) {
+    ListingRow& entry = listing[row];
+    entry.path = row < filled ? entries[first + row].first.substr(0, 259) : std::string();
+    entry.slot = row < filled ? entries[first + row].second : 0;
+  }
+  // Counting stops at a 16th entry: it only says that a next page exists.
+  return static_cast<int>(std::min<std::size_t>(available, kRowsPerPage + 1));
+}
+
+void LoadListing(int mode, int row) {
+  const int entries = mode == -2 ? kSlotCount : ListFiles(currentPage);
+  for (int index = 0; index < kRowsPerPage; ++index) {
+    if (row != -1 && index != row) continue;
+    ListingRow& entry = listing[static_cast<std::size_t>(index)];
+    if (mode == -2) {
+      entry.slot = index + 1;
+      entry.path = SlotPath(index);
+    }
+    Header header;
+    const bool read = index < entries && !entry.path.empty() && InflateHeader(entry.path, header);
+    if (!read) {
+      const ListingRow emptied{.path = entry.path, .slot = mode == -2 ? index + 1 : entry.slot};
+      entry = emptied;
+      continue;
+    }
+    FillRow(entry, header, row != -1);
+  }
+}
+
+int LoadReplay(int row) {
+  ListFiles(currentPage);
+  const bool inRange = row >= 0 && row < kRowsPerPage;
+  const std::string path = inRange ? listing[static_cast<std::size_t>(row)].path : std::string();
+  bool inflated = false;
+  {
+    FilePointer source = path.empty() ? nullptr : OpenFile(path, "rb");
+    FilePointer target = source ? OpenFile(kCacheFile, "wb") : nullptr;
+    inflated = source && target && do_decompress(source.get(), target.get()) == 0;
+    if (target && std::fclose(target.release()) != 0) inflated = false;
+  }
+  if (!inflated) {
+    System::DrawWarning(100, "%s", Messages::kInflateFailed);
+    return -1;
+  }
+  CloseFile();
+  file = std::fopen(kCacheFile, "rb");
+  HeaderBytes bytes{};
+  Header loaded;
+  if (file == nullptr || std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
+      !DecodeHeader(bytes.data(), loaded)) {
+    CloseFile();
+    System::DrawWarning(100, "%s", Messages::kTemporaryFailed);
+    return -1;
+  }
+  header = loaded;
+  totalFrames = loaded.frames;
+  totalTimeMs = loaded.playTimeMs;
+  return 0;
+}
+
+}  // namespace YMB::Replay

@@ -1,0 +1,293 @@
+#include "app/ReplayRecorder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "DrawingFixture.h"
+#include "ModalScene.h"
+#include "ScopedDataFolder.h"
+#include "app/InputButtons.h"
+#include "app/OnScreenMessages.h"
+#include "app/Random.h"
+#include "app/ReplayFiles.h"
+#include "app/ReplayMessages.h"
+#include "app/ReplayPlayback.h"
+#include "app/ReplayState.h"
+#include "app/Settings.h"
+#include "app/ShellGameValues.h"
+
+namespace YMB {
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::ModalScene;
+using Testing::ScopedDataFolder;
+
+std::vector<std::uint8_t> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> Inflate(const std::vector<std::uint8_t>& packed) {
+  std::vector<std::uint8_t> out(1 << 20);
+  uLongf size = out.size();
+  if (uncompress(out.data(), &size, packed.data(), packed.size()) != Z_OK) return {};
+  out.resize(size);
+  return out;
+}
+
+std::string Deflate(const std::vector<std::uint8_t>& bytes) {
+  std::vector<std::uint8_t> out(compressBound(bytes.size()));
+  uLongf size = out.size();
+  compress(out.data(), &size, bytes.data(), bytes.size());
+  return std::string(out.begin(), out.begin() + static_cast<long>(size));
+}
+
+std::int32_t Int32At(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+  std::int32_t value;
+  std::memcpy(&value, bytes.data() + offset, 4);
+  return value;
+}
+
+class ReplayTest : public Testing::DrawingFixture {
+ protected:
+  ReplayTest() {
+    Replay::CloseFile();
+    Replay::mode = Replay::kNone;
+    Replay::activeFlag = 0;
+    Replay::frameCounter = 0;
+    Replay::stageCount = 0;
+    Replay::header = Replay::Header{};
+    Replay::currentPage = 0;
+    Replay::timeDisplay = 1;
+    Input::buttons.fill(Input::KEY_FREE);
+    Player::stageStartMark = 0;
+    System::warning = System::OnScreenText{};
+    System::settings = System::Settings{};
+    kit.setTimeMs(5000);
+  }
+  ~ReplayTest() override { Replay::CloseFile(); }
+
+  // One frame of the input layer's replay hooks.
+  int Frame() {
+    if (Player::stageStartMark) Replay::BeginStage(scene);
+    if (Replay::mode == Replay::kRecording) return Replay::RecordFrame();
+    if (Replay::HandleReplayKeys(scene) == -1) return -1;
+    return Replay::ReadFrame(scene);
+  }
+
+  // Records the given number of frames with changing buttons.
+  void Record(int frames) {
+    Replay::StartRecording();
+    for (int f = 0; f < frames; ++f) {
+      Input::buttons.fill(Input::KEY_FREE);
+      Input::buttons[static_cast<std::size_t>(f % 12)] = 1 + f % 3;
+      Frame();
+      kit.advanceTimeMs(16);
+    }
+  }
+
+  ScopedDataFolder folder;
+  ModalScene scene{kit};
+};
+
+TEST_F(ReplayTest, TheCacheHoldsTheHeaderAndTwelveBytesPerFrame) {
+  Replay::StartRecording();
+  Replay::stageCount = 1;
+  Player::stageStartMark = 1;
+  Player::lives = 7;
+  scene.progress = 0x1234;
+  for (int f = 0; f < 5; ++f) Frame();
+  Replay::header.name = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'};
+  ASSERT_EQ(Replay::SaveReplay(scene, 0), 0);
+  const auto cache = ReadAll("replay.cache");
+  ASSERT_EQ(cache.size(), Replay::kHeaderSize + 5 * Replay::kFrameRecordSize);
+  EXPECT_EQ(Int32At(cache, 4), 5);
+  EXPECT_EQ(Int32At(cache, 28), 1);
+  EXPECT_EQ(Int32At(cache, 36 + 108 * 1 + 8), 0x1234);
+  EXPECT_EQ(Int32At(cache, 36 + 108 * 1 + 100), 7);
+  EXPECT_EQ(Player::stageStartMark, 0);
+  EXPECT_EQ(System::settings.replayName, "ABCDEFGH");
+  Player::lives = 2;
+}
+
+TEST_F(ReplayTest, LeftHeldWithShotPushedRecordsTheWord1027) {
+  Replay::StartRecording();
+  Input::buttons[Input::kLeft] = Input::KEY_HOLD;
+  Input::buttons[Input::kShot] = Input::KEY_PUSH;
+  Frame();
+  Replay::CloseFile();
+  const auto cache = ReadAll("replay.cache");
+  ASSERT_EQ(cache.size(), Replay::kHeaderSize + 12);
+  EXPECT_EQ(Int32At(cache, Replay::kHeaderSize), 1027);
+}
+
+TEST_F(ReplayTest, ASavedSlotInflatesToTheCacheByteForByte) {
+  Record(40);
+  ASSERT_EQ(Replay::SaveReplay(scene, 0), 0);
+  ASSERT_TRUE(fs::exists("replay/ymb001.rpy"));
+  EXPECT_EQ(Inflate(ReadAll("replay/ymb001.rpy")), ReadAll("replay.cache"));
+}
+
+TEST_F(ReplayTest, PlayingBackReproducesButtonsAndRandomDraws) {
+  constexpr int kFrames = 90;
+  std::vector<std::array<int, 12>> buttons;
+  std::vector<std::pair<int, int>> draws;
+  Replay::StartRecording();
+  for (int f = 0; f < kFrames; ++f) {
+    if (f == 0 || f == 50) {  // stage starts
+      Player::stageStartMark = 1;
+      Replay::stageCount = f == 0 ? 0 : 1;
+    }
+    Input::buttons.fill(Input::KEY_FREE);
+    Input::buttons[static_cast<std::size_t>(f * 7 % 12)] = 1 + f % 3;
+    Frame();
+    buttons.push_back(Input::buttons);
+    draws.emplace_back(KitRandom(1000), System::Rand());
+    kit.advanceTimeMs(16 + f % 2);
+  }
+  ASSERT_EQ(Replay::SaveReplay(scene, 0), 0);
+
+  // Another session: the generators run on from elsewhere.
+  KitSeedRandom(99);
+  System::SeedRand(99);
+  kit.advanceTimeMs(123456);
+  Replay::PreparePlayback();
+  Replay::LoadListing(0, -1);
+  ASSERT_EQ(Replay::LoadReplay(0), 0);
+  EXPECT_EQ(Replay::totalFrames, kFrames);
+  for (int f = 0; f < kFrames; ++f) {
+    if (f == 0 || f == 50) {
+      Player::stageStartMark = 1;
+      Replay::stageCount = f == 0 ? 0 : 1;
+    }
+    Input::buttons.fill(Input::KEY_FREE);
+    ASSERT_EQ(Frame(), 0) << "frame " << f;
+    EXPECT_EQ(Input::buttons, buttons[static_cast<std::size_t>(f)]) << "frame " << f;
+    const int kitDraw = KitRandom(1000), ownDraw = System::Rand();
+    EXPECT_EQ(std::make_pair(kitDraw, ownDraw), draws[static_cast<std::size_t>(f)]) << "frame " << f;
+  }
+  EXPECT_EQ(Frame(), -1);  // past the last frame
+  EXPECT_EQ(Replay::mode, Replay::kPlaybackEnded);
+  EXPECT_EQ(scene.replayScenesOpened, 1);
+}
+
+TEST_F(ReplayTest, TheLiveKeysStopSeekAndFastForward) {
+  Record(3);
+  ASSERT_EQ(Replay::SaveReplay(scene, 0), 0);
+  Replay::PreparePlayback();
+  ASSERT_EQ(Replay::LoadReplay(0), 0);
+  System::settings.pacingMode = 2;
+
+  Input::buttons[Input::kShot] = Input::KEY_PUSH;
+  EXPECT_EQ(Replay::HandleReplayKeys(scene), 0);
+  EXPECT_EQ(System::frameTiming.framePeriod, 0);
+  EXPECT_EQ(System::settings.pacingMode, 1);
+  Input::buttons[Input::kShot] = Input::KEY_PULL;  // releasing toggles it back
+  Replay::HandleReplayKeys(scene);
+  EXPECT_EQ(System::frameTiming.framePeriod, 16);
+  EXPECT_EQ(System::settings.pacingMode, 2);
+
+  Input::buttons.fill(Input::KEY_FREE);
+  Input::buttons[Input::kWeaponChangeL] = Input::KEY_PUSH;
+  Replay::HandleReplayKeys(scene);
+  EXPECT_EQ(Replay::seekFlag, 1);
+  Input::buttons[Input::kWeaponChangeL] = Input::KEY_FREE;
+  Input::buttons[Input::kPause] = Input::KEY_PUSH;
+  Replay::HandleReplayKeys(scene);
+  EXPECT_EQ(Replay::timeDisplay, 0);
+
+  Input::buttons.fill(Input::KEY_FREE);
+  Input::buttons[Input::kStart] = Input::KEY_PUSH;
+  EXPECT_EQ(Replay::HandleReplayKeys(scene), -1);
+  EXPECT_EQ(Replay::mode, Replay::kPlaybackEnded);
+  EXPECT_EQ(Replay::seekFlag, 0);
+  EXPECT_EQ(Replay::frameCounter, 0);  // the frame of the press is not read
+}
+
+TEST_F(ReplayTest, TwentyReplaysListAsFifteenAndFive) {
+  Record(2);
+  ASSERT_EQ(Replay::SaveReplay(scene, 0), 0);
+  const auto packed = ReadAll("replay/ymb001.rpy");
+  const std::string bytes(packed.begin(), packed.end());
+  for (int slot = 2; slot <= 6; ++slot) folder.write("replay/ymb00" + std::to_string(slot) + ".rpy", bytes);
+  for (int user = 0; user < 14; ++user) folder.write("replay/u" + std::to_string(100 + user) + ".rpy", bytes);
+  folder.write("replay/YMB007.rpy", bytes);  // not a slot name: a user file
+  folder.write("replay/notes.txt", "x");
+
+  EXPECT_EQ(Replay::ListFiles(-1), 21);
+  EXPECT_EQ(Replay::ListFiles(0), 16);
+  EXPECT_EQ(Replay::listing[5].slot, 6);
+  EXPECT_EQ(Replay::listing[6].path, "replay/YMB007.rpy");
+  EXPECT_EQ(Replay::listing[6].slot, 0);
+  EXPECT_EQ(Replay::listing[7].path, "replay/u100.rpy");
+  EXPECT_EQ(Replay::ListFiles(1), 6);
+  EXPECT_EQ(Replay::listing[5].path, "replay/u113.rpy");
+  EXPECT_TRUE(Replay::listing[6].path.empty());
+
+  fs::remove("replay/YMB007.rpy");
+  EXPECT_EQ(Replay::ListFiles(1), 5);
+  Replay::currentPage = 1;
+  Replay::LoadListing(0, -1);
+  EXPECT_EQ(Replay::listing[4].frames, 2);
+  EXPECT_EQ(Replay::listing[5].frames, 0);
+}
+
+TEST_F(ReplayTest, ACorruptFileListsEmptyAndWarnsOnPlay) {
+  folder.write("replay/bad.rpy", "this is not a zlib stream at all");
+  Replay::LoadListing(0, -1);
+  EXPECT_EQ(Replay::listing[0].path, "replay/bad.rpy");
+  EXPECT_EQ(Replay::listing[0].frames, 0);
+  EXPECT_EQ(Replay::LoadReplay(0), -1);
+  EXPECT_EQ(System::warning.text, Replay::Messages::kInflateFailed);
+  EXPECT_EQ(System::warning.frames, 100);
+}
+
+TEST_F(ReplayTest, HostileHeadersAndOversizedStreamsAreRefused) {
+  Replay::Header header;
+  header.frames = 1;
+  header.playerKind = 0;
+  auto bytes = Replay::EncodeHeader(header);
+  std::vector<std::uint8_t> replay(bytes.begin(), bytes.end());
+  replay.resize(replay.size() + 12 * 1000, 0);  // far more frames than it says
+  folder.write("replay/long.rpy", Deflate(replay));
+  header.playerKind = 5;
+  bytes = Replay::EncodeHeader(header);
+  folder.write("replay/odd.rpy", Deflate(std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
+  folder.write("replay/short.rpy", Deflate(std::vector<std::uint8_t>(100, 0)));
+
+  Replay::LoadListing(0, -1);
+  EXPECT_EQ(Replay::listing[0].path, "replay/long.rpy");
+  EXPECT_EQ(Replay::listing[0].frames, 1);  // its header is fine
+  EXPECT_EQ(Replay::listing[1].frames, 0);
+  EXPECT_EQ(Replay::listing[2].frames, 0);
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(Replay::LoadReplay(row), -1) << row;
+  EXPECT_LE(fs::file_size("replay.cache"), Replay::kHeaderSize + 12 + 1024);
+}
+
+TEST_F(ReplayTest, AFailedSaveKeepsTheOldReplay) {
+  folder.write("replay/ymb001.rpy", "old");
+  fs::create_directories("replay/ymb001.rpy.part");  // the new file cannot be written
+  Record(2);
+  EXPECT_EQ(Replay::SaveReplay(scene, 0), -1);
+  EXPECT_EQ(System::warning.text, Replay::Messages::kSaveFailed);
+  const auto kept = ReadAll("replay/ymb001.rpy");
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "old");
+}
+
+TEST_F(ReplayTest, ANewRecordingThatCannotCreateItsFileWarns) {
+  fs::create_directories("replay.cache");
+  Replay::StartRecording();
+  EXPECT_EQ(Replay::mode, Replay::kRecordingImpossible);
+  EXPECT_EQ(System::warning.frames, 50);
+}
+
+}  // namespace
+}  // namespace YMB
