@@ -4,8 +4,6 @@
 
 #include <AL/al.h>
 
-#include "platform/sdl/WavPcmSource.h"
-
 namespace YMB {
 namespace {
 
@@ -23,11 +21,9 @@ std::unique_ptr<AlStaticSound> AlStaticSound::Load(PcmSource& pcm, bool withBuff
     error = "no sound data or too long";
     return nullptr;
   }
-  const std::vector<std::int16_t>* samples = nullptr;
+  const std::vector<std::int16_t>* samples = pcm.decoded();
   std::vector<std::int16_t> decoded;
-  if (auto* wav = dynamic_cast<WavPcmSource*>(&pcm)) {
-    samples = &wav->samples();
-  } else {
+  if (samples == nullptr) {
     decoded.resize(static_cast<std::size_t>(total * pcm.channels()));
     const long got = pcm.read(decoded.data(), static_cast<long>(total));
     if (got <= 0) {

@@ -22,6 +22,8 @@ class PcmSource {
   virtual long read(std::int16_t* out, long frames) = 0;
   // Moves to a frame within 0..totalFrames(); false when the data is damaged.
   virtual bool seek(std::int64_t frame) = 0;
+  // The whole sound when it is decoded in memory already, else nullptr.
+  virtual const std::vector<std::int16_t>* decoded() const { return nullptr; }
 };
 
 // Opens the bytes of an Ogg Vorbis or WAV file, told apart by their content.

@@ -16,9 +16,7 @@ class WavPcmSource : public PcmSource {
   std::int64_t totalFrames() const override { return static_cast<std::int64_t>(samples_.size()) / channels_; }
   long read(std::int16_t* out, long frames) override;
   bool seek(std::int64_t frame) override;
-
-  // The whole sound, for loading it into one buffer without a copy.
-  const std::vector<std::int16_t>& samples() const { return samples_; }
+  const std::vector<std::int16_t>* decoded() const override { return &samples_; }
 
  private:
   WavPcmSource(int channels, int rate, std::vector<std::int16_t> samples)

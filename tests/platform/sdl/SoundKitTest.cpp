@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "archive/ArchiveLayer.h"
+#include "archive/ScrambleKey.h"
 #include "platform/sdl/AlAudio.h"
 #include "platform/sdl/SdlKitFixture.h"
 
@@ -25,10 +27,12 @@ using namespace std::chrono_literals;
 // variable when the first device opens.
 const bool kNullAudioDriver = setenv("ALSOFT_DRIVERS", "null", 0) == 0;
 
+// The sample data as plain files, and as the game has it, packed in archives.
+const std::string kPlain = std::string(YMB_BINARY_DIR) + "/sample-plain/";
 const std::string kRun = std::string(YMB_BINARY_DIR) + "/run/";
-const std::string kTitle = kRun + "data/bgm/title.ogg";  // 4 s of 44.1 kHz stereo
-const std::string kCursor = kRun + "data/common/sound/cursor.wav";
-const std::string kPause = kRun + "data/common/sound/pause.wav";  // 0.25 s
+const std::string kTitle = kPlain + "data/bgm/title.ogg";  // 4 s of 44.1 kHz stereo
+const std::string kCursor = kPlain + "data/common/sound/cursor.wav";
+const std::string kPause = kPlain + "data/common/sound/pause.wav";  // 0.25 s
 
 std::vector<char> ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -221,6 +225,33 @@ TEST(SoundKitWithoutDevice, EverythingAnswersSilentlyAfterOneLogLine) {
       },
       ::testing::ExitedWithCode(0), "");
   setenv("ALSOFT_DRIVERS", chosen.c_str(), 1);
+}
+
+class SoundFromArchives : public SdlKitTest {
+ protected:
+  void TearDown() override {
+    KitEnableArchive(1);
+    KitSetArchiveExtension(nullptr);
+    KitSetArchiveKey(nullptr);
+    Archive::CloseAll();
+    SdlKitTest::TearDown();
+  }
+};
+
+TEST_F(SoundFromArchives, MusicAndEffectsLoadFromTheGamesArchives) {
+  std::filesystem::create_directories(folder() / "data/common");
+  std::filesystem::copy_file(kRun + "data/bgm.dat", folder() / "data/bgm.dat");
+  std::filesystem::copy_file(kRun + "data/common/sound.dat", folder() / "data/common/sound.dat");
+  ASSERT_FALSE(std::filesystem::exists(folder() / "data/bgm/title.ogg"));
+  KitEnableArchive(1);
+  KitSetArchiveExtension("dat");
+  KitSetArchiveKey(Archive::BuiltInKeyString());
+  const int music = KitLoadSoundBuffered("data/bgm/title.ogg", 3, -1);
+  const int effect = KitLoadSound("data/common/sound/jump.wav", 1);
+  ASSERT_GE(music, 0) << logText();
+  ASSERT_GE(effect, 0) << logText();
+  EXPECT_EQ(KitPlaySound(music, KIT_PLAY_LOOP, 1), 0);
+  EXPECT_EQ(KitIsSoundPlaying(music), 1);
 }
 
 TEST_F(SdlKitTest, SoundOperationsReachTheDeviceThroughTheKit) {
