@@ -1,6 +1,7 @@
 #include "platform/sdl/Renderer3D.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "platform/Kit.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr float kFieldOfView = std::numbers::pi_v<float> / 3.0f;
 constexpr float kNear = 1.0f;
 constexpr float kFar = 20000.0f;
-constexpr float kAmbient = 0.4f;
+constexpr float kAmbientShare = 0.4f;
 
 constexpr const char* kVertexSource = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -87,11 +88,18 @@ KitMatrix CameraView() {
   return Matrix4::Translation(-320.0f, -240.0f, distance);
 }
 
+// In the order of Renderer3D::Uniform.
+constexpr const char* kUniformNames[] = {"uWorld",  "uView", "uProjectToTarget", "uLit",      "uLight",
+                                         "uAmbient", "uUse", "uBright",          "uWeight",   "uMode",
+                                         "uFog",     "uFogColor", "uFogStart",   "uFogEnd",   "uTexture"};
+static_assert(std::size(kUniformNames) == Renderer3D::kUniformCount);
+
 }  // namespace
 
 bool Renderer3D::init(std::string* error) {
   const std::string fragment = std::string(kFragmentHead) + kShadeGlsl + kFragmentMain;
   if (!program_.build(kVertexSource, fragment.c_str(), error)) return false;
+  for (int i = 0; i < kUniformCount; ++i) locations_[i] = program_.uniform(kUniformNames[i]);
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
   glBindVertexArray(vertexArray_);
@@ -142,21 +150,21 @@ void Renderer3D::begin(Renderer2D& renderer, GLuint texture, bool transparent, b
   glUseProgram(program_.id());
   // Row-major matrices handed over as they are read as their transposes,
   // which turns GLSL's M * v into the row-vector product v * M.
-  glUniformMatrix4fv(program_.uniform("uWorld"), 1, GL_FALSE, &world.m[0][0]);
-  glUniformMatrix4fv(program_.uniform("uView"), 1, GL_FALSE, &view.m[0][0]);
-  glUniformMatrix4fv(program_.uniform("uProjectToTarget"), 1, GL_FALSE, &projectToTarget.m[0][0]);
-  glUniform1i(program_.uniform("uLit"), lit ? 1 : 0);
-  glUniform3fv(program_.uniform("uLight"), 1, light_);
-  glUniform1f(program_.uniform("uAmbient"), kAmbient);
-  glUniform1ui(program_.uniform("uUse"), transparent ? kTexelTransparent : kTexelOpaque);
-  glUniform3fv(program_.uniform("uBright"), 1, renderer.bright());
-  glUniform1f(program_.uniform("uWeight"), renderer.blendWeight());
-  glUniform1i(program_.uniform("uMode"), renderer.blendMode());
-  glUniform1i(program_.uniform("uFog"), fogEnabled_ ? 1 : 0);
-  glUniform3fv(program_.uniform("uFogColor"), 1, fogColor_);
-  glUniform1f(program_.uniform("uFogStart"), fogStart_);
-  glUniform1f(program_.uniform("uFogEnd"), fogEnd_);
-  glUniform1i(program_.uniform("uTexture"), 0);
+  glUniformMatrix4fv(location(Uniform::kWorld), 1, GL_FALSE, &world.m[0][0]);
+  glUniformMatrix4fv(location(Uniform::kView), 1, GL_FALSE, &view.m[0][0]);
+  glUniformMatrix4fv(location(Uniform::kProjectToTarget), 1, GL_FALSE, &projectToTarget.m[0][0]);
+  glUniform1i(location(Uniform::kLit), lit ? 1 : 0);
+  glUniform3fv(location(Uniform::kLight), 1, light_);
+  glUniform1f(location(Uniform::kAmbient), kAmbientShare);
+  glUniform1ui(location(Uniform::kUse), transparent ? kTexelTransparent : kTexelOpaque);
+  glUniform3fv(location(Uniform::kBright), 1, renderer.bright());
+  glUniform1f(location(Uniform::kWeight), renderer.blendWeight());
+  glUniform1i(location(Uniform::kMode), renderer.blendMode());
+  glUniform1i(location(Uniform::kFog), fogEnabled_ ? 1 : 0);
+  glUniform3fv(location(Uniform::kFogColor), 1, fogColor_);
+  glUniform1f(location(Uniform::kFogStart), fogStart_);
+  glUniform1f(location(Uniform::kFogEnd), fogEnd_);
+  glUniform1i(location(Uniform::kTexture), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindSampler(0, renderer.sampler());

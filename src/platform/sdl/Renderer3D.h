@@ -66,12 +66,34 @@ class Renderer3D {
   Model3D* findModel(int model);
   bool drawModel(Renderer2D& renderer, int model);
 
+ public:
+  enum Uniform : int {
+    kWorld,
+    kView,
+    kProjectToTarget,
+    kLit,
+    kLight,
+    kAmbient,
+    kUse,
+    kBright,
+    kWeight,
+    kMode,
+    kFog,
+    kFogColor,
+    kFogStart,
+    kFogEnd,
+    kTexture,
+    kUniformCount
+  };
+
  private:
   enum class Depth { kOff, kTestAndWrite };
+  GLint location(Uniform uniform) const { return locations_[uniform]; }
   void begin(Renderer2D& renderer, GLuint texture, bool transparent, bool lit, Depth depth, const KitMatrix& world);
   void drawVertices(const std::vector<GlVertex3D>& vertices);
 
   GlProgram program_;
+  GLint locations_[kUniformCount] = {};
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
   std::vector<GlVertex3D> scratch_;
