@@ -66,7 +66,7 @@ class Renderer3D {
   Model3D* findModel(int model);
   bool drawModel(Renderer2D& renderer, int model);
 
- public:
+  // The 3D program's uniforms, looked up once.
   enum Uniform : int {
     kWorld,
     kView,
