@@ -8,6 +8,7 @@
 #include "ScopedDataFolder.h"
 #include "app/Progress.h"
 #include "app/ReplayFiles.h"
+#include "app/ReplayRecorder.h"
 #include "app/ReplayState.h"
 
 namespace YMB {
@@ -72,6 +73,44 @@ TEST_F(ReplayListTest, StageTimesOnlyForListedRows) {
   Replay::DrawStageTimes(scene, 15);
   Replay::DrawStageTimes(scene, -1);
   EXPECT_THAT(calls(), IsEmpty());
+}
+
+TEST_F(ReplayListTest, StageTimesCountFromTheFirstStageAndShowTheWeaponsOwned) {
+  Replay::listing[0] = Row();
+  Replay::listing[0].stageCount = 1;
+  Replay::header.stages[0] = {.seed = 1000, .progress = 0x1};   // weapon 1: the first stage is 2
+  Replay::header.stages[1] = {.seed = 1000 + 6 * 60000 + 7010, .progress = 0x3};
+  Replay::weaponIcons = 44;
+  Graphic::secondWorkScreen = 61;
+  Replay::DrawStageTimes(scene, 0);
+  EXPECT_THAT(kit.callsStartingWith({"KitDrawText("}),
+              ::testing::ElementsAre("KitDrawText(5, 5, \"Stage 2   00'00'00\", 16777215)",
+                                     "KitDrawText(5, 33, \"Stage 3   06'07'01\", 16777215)"));
+  // Weapon 1 at stage 0; weapons 1 and 2 at stage 1, each dimmed and then bright.
+  EXPECT_THAT(kit.callsStartingWith({"KitDrawImagePartStretched"}),
+              ::testing::ElementsAre("KitDrawImagePartStretched(185, 3, 205, 23, 0, 30, 30, 30, 44, 1)",
+                                     "KitDrawImagePartStretched(185, 3, 205, 23, 0, 30, 30, 30, 44, 1)",
+                                     "KitDrawImagePartStretched(185, 31, 205, 51, 0, 30, 30, 30, 44, 1)",
+                                     "KitDrawImagePartStretched(185, 31, 205, 51, 0, 30, 30, 30, 44, 1)",
+                                     "KitDrawImagePartStretched(205, 31, 225, 51, 0, 60, 30, 30, 44, 1)",
+                                     "KitDrawImagePartStretched(205, 31, 225, 51, 0, 60, 30, 30, 44, 1)"));
+  EXPECT_EQ(calls().back(), "KitCaptureScreen(0, 0, 640, 480, 61)");
+  Replay::header = Replay::Header{};
+}
+
+TEST_F(ReplayListTest, TheSavingScreenIsRedrawnAtMostEvery40Ms) {
+  kit.setTimeMs(100000);
+  Graphic::fontEdged18 = 81;
+  Replay::DrawSavingProgress(scene, 100000);
+  const int flips = kit.countOf("KitFlip");
+  EXPECT_EQ(flips, 1);
+  kit.advanceTimeMs(10);
+  Replay::DrawSavingProgress(scene, 100000);
+  EXPECT_EQ(kit.countOf("KitFlip"), 1);
+  kit.advanceTimeMs(40);
+  Replay::DrawSavingProgress(scene, 100000);
+  EXPECT_EQ(kit.countOf("KitFlip"), 2);
+  EXPECT_THAT(calls(), Contains("KitDrawTextWithFont(398, 396, \"NOW SAVING...\", 16777215, 81, 0)"));
 }
 
 }  // namespace
