@@ -21,16 +21,20 @@ function(ymb_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
-# ymb_add_test(NAME DIR <dir> LIBS <libs...> [ENVIRONMENT <k=v...>] [EXCLUDE <regex>])
+# ymb_add_test(NAME DIR <dir> LIBS <libs...> [NO_LEAK_CHECK] [EXCLUDE <regex>])
 # Every GoogleTest case becomes one CTest test, run headless.
 function(ymb_add_test name)
-  cmake_parse_arguments(ARG "" "DIR;EXCLUDE" "LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK" "DIR;EXCLUDE" "LIBS" ${ARGN})
   ymb_glob_sources(sources "${ARG_DIR}")
   if(ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
   endif()
   if(NOT sources)
     return()
+  endif()
+  list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/HeadlessEnvironment.cpp")
+  if(ARG_NO_LEAK_CHECK)
+    list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/NoLeakCheck.cpp")
   endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
@@ -39,8 +43,7 @@ function(ymb_add_test name)
     YMB_SOURCE_DIR="${PROJECT_SOURCE_DIR}" YMB_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;${ARG_ENVIRONMENT}")
+    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}")
 endfunction()
 
 # ymb_add_fuzz_target(NAME SOURCE <file> LIBS <libs...> CORPUS <dir>)
