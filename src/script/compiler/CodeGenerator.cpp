@@ -113,7 +113,7 @@ void CodeGenerator::shorten_jump_chains() {
     if (target < 0 || static_cast<std::size_t>(target) + 3 > code.size() || code[target] != OP_GOTO) return;
     const std::int64_t combined = offsetAt(start + field) + offsetAt(static_cast<std::size_t>(target) + 1);
     if (combined < -32768 || combined > 32767) {
-      error("MCE1027");
+      errors_.add(image_->tables.line_of(static_cast<std::uint32_t>(start)), "MCE1027");
       return;
     }
     code[start + field] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(combined) >> 8);

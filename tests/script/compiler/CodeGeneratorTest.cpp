@@ -254,6 +254,13 @@ TEST(CodeGenerator, Errors) {
   std::string farJump = "if (a) {\n";
   for (int i = 0; i < 4000; ++i) farJump += "f(1, 2);";
   farJump += "\n}";
+  // Each jump fits, but the inner test's else branch over A lands on the
+  // outer then-part's GOTO over B, and the two distances together do not.
+  std::string chained = "if (p) {\n if (q) {\n";
+  for (int i = 0; i < 1100; ++i) chained += "f(1, 2);";
+  chained += "\n }\n} else {\n";
+  for (int i = 0; i < 1100; ++i) chained += "f(1, 2);";
+  chained += "\n}";
   const std::vector<ErrorCase> cases = {
       {"fun f(1) { }", {"MCE1004@1"}},
       {"f(x: 1, 2)", {"MCE1005@1"}},
@@ -276,11 +283,12 @@ TEST(CodeGenerator, Errors) {
       {"fun f(a, a) { }", {"MCE1026@1"}},
       {manyArguments.c_str(), {"MCE1027@1"}},
       {farJump.c_str(), {"MCE1027@1"}},
+      {chained.c_str(), {"MCE1027@2"}},
   };
   for (const auto& c : cases) {
     test::Compiled compiled = compileText(c.source);
-    EXPECT_FALSE(compiled.image) << c.source;
-    ASSERT_FALSE(compiled.errors.empty()) << c.source;
+    EXPECT_FALSE(compiled.image) << std::string(c.source).substr(0, 60);
+    ASSERT_FALSE(compiled.errors.empty()) << std::string(c.source).substr(0, 60);
     std::vector<std::string> first(compiled.errors.begin(),
                                    compiled.errors.begin() + static_cast<long>(std::min(compiled.errors.size(), c.errors.size())));
     EXPECT_EQ(first, c.errors) << std::string(c.source).substr(0, 60);
