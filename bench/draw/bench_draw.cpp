@@ -87,6 +87,7 @@ void BM_BusyFrame(benchmark::State& state) {
   for (int i = 0; i < 4; ++i) scene.sheets[i] = WritePicture(folder, ("sheet" + std::to_string(i) + ".bmp").c_str(), 256, 256, 3 + i);
   scene.font = KitCreateFont("", 18, 6, 3, -1, -1, 0);
   int frame = 0;
+  const std::uint64_t batchesBefore = kit.batchCount();
   double issueMs = 0.0;
   double fastestIssueMs = 1e9;
   for (auto _ : state) {
@@ -97,7 +98,9 @@ void BM_BusyFrame(benchmark::State& state) {
     fastestIssueMs = std::min(fastestIssueMs, spent);
     KitFlip();
   }
-  state.counters["issue_cpu_ms"] = issueMs / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+  const auto frames = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+  state.counters["gpu_batches"] = static_cast<double>(kit.batchCount() - batchesBefore) / frames;
+  state.counters["issue_cpu_ms"] = issueMs / frames;
   // The least disturbed frame, telling the cost apart from a busy machine's noise.
   state.counters["issue_cpu_ms_best"] = fastestIssueMs;
   KitEnd();

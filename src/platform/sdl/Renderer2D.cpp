@@ -338,6 +338,7 @@ void Renderer2D::flush() {
   glBindSampler(0, batchKey_.sampler);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  ++batchCount_;
   batch_.clear();
 }
 

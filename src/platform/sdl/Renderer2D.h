@@ -69,6 +69,8 @@ class Renderer2D {
   std::vector<std::uint32_t> readPixels(int left, int top, int width, int height);
   void present(int windowWidth, int windowHeight, bool keepAspect);
   void flush();
+  // 2D batches sent to the GPU so far.
+  std::uint64_t batchCount() const { return batchCount_; }
 
   // --- shared with the 3D drawing
   int blendMode() const { return blendMode_; }
@@ -116,6 +118,7 @@ class Renderer2D {
 
   bool stateReady_ = false;
   int appliedMode_ = -1;
+  std::uint64_t batchCount_ = 0;
   std::vector<Vertex> batch_;
   BatchKey batchKey_;
   int batchTextureWidth_ = 1;

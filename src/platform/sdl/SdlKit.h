@@ -110,6 +110,8 @@ class SdlKit : public NullKit {
   // For tests and tools: the pixel 0xRRGGBB at (x, y) of the current draw
   // target, or -1 outside it or before KitInit.
   std::int64_t readPixel(int x, int y);
+  // For tests and tools: 2D batches sent to the GPU since KitInit.
+  std::uint64_t batchCount() const;
 
   // --- data archives (SdlKitArchive.cpp, forwarding to the data layer) ------
   int EnableArchive(int enable) override;

@@ -246,4 +246,6 @@ std::int64_t SdlKit::readPixel(int x, int y) {
   return pixels.empty() ? -1 : static_cast<std::int64_t>(pixels[0]);
 }
 
+std::uint64_t SdlKit::batchCount() const { return impl_->renderer.batchCount(); }
+
 }  // namespace YMB

@@ -229,6 +229,44 @@ TEST_F(SdlKitDraw, WaitingDrawsSurviveNewImagesTargetsAndText) {
   ExpectNear(pixel(135, 15), kWhite, "the captured corner");
 }
 
+TEST_F(SdlKitDraw, DrawsSharingTextureAndBlendModeGoToTheGpuTogether) {
+  const int first = loadQuadrants();
+  const int second = loadFlat("flat.bmp", kGreen);
+  KitFlip();
+  auto batchesOf = [this](auto draw) {
+    const std::uint64_t before = kit_.batchCount();
+    draw();
+    kit_.readPixel(0, 0);  // sends what waits
+    return kit_.batchCount() - before;
+  };
+  EXPECT_EQ(batchesOf([&] {
+              for (int i = 0; i < 500; ++i) {
+                KitSetBright(i % 256, 255, 255);  // brightness travels with the vertices
+                KitDrawImagePart(i, i % 400, 0, 0, 20, 20, first, 1, i & 1);
+              }
+            }),
+            1u);
+  EXPECT_EQ(batchesOf([&] {
+              for (int i = 0; i < 10; ++i) KitDrawImage(i * 30, 0, i % 2 == 0 ? first : second, 0);
+            }),
+            10u);
+  EXPECT_EQ(batchesOf([&] {
+              for (int i = 0; i < 10; ++i) {
+                KitSetBlendMode(i % 2 == 0 ? ALPHA_ADD : ALPHA_NORMAL, 200);
+                KitDrawImage(i * 30, 0, first, 0);
+              }
+            }),
+            10u);
+  EXPECT_EQ(batchesOf([&] {
+              KitSetBlendMode(ALPHA_ADD, 100);
+              for (int i = 0; i < 10; ++i) {
+                KitSetBlendMode(ALPHA_ADD, 100 + i);  // the parameter travels with the vertices too
+                KitDrawImage(i * 30, 0, first, 0);
+              }
+            }),
+            1u);
+}
+
 TEST_F(SdlKitDraw, BoxOutlinesAndLines) {
   KitDrawBox(10, 10, 20, 20, kWhite, 0);
   ExpectNear(pixel(10, 10), kWhite, "outline corner");
