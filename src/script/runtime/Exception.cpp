@@ -15,7 +15,7 @@ Exception::Exception() : message_(empty_string()), backtrace_(make_array()) {}
 Exception::~Exception() = default;
 
 void Exception::initialize(const Any& message) {
-  AnyRef text = message.to_s();
+  AnyRef text = message.is_string() ? AnyRef(message) : message.to_s();
   message_ = text.is_string() ? static_cast<const Any&>(text) : empty_string();
   backtrace_ = make_array();
 }
@@ -54,6 +54,7 @@ void Exception::visit_members(int delta) {
 }
 
 Class* exception_class(ErrorKind kind) {
+  register_exception_classes();
   switch (kind) {
     case ErrorKind::StandardError: return class_of_type<StandardError>();
     case ErrorKind::RuntimeError: return class_of_type<RuntimeError>();

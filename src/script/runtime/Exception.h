@@ -34,6 +34,8 @@ AnyRef make_exception(ErrorKind kind, const Any& message);
 // A new exception of a class (Exception or a subclass) with the message.
 AnyRef make_exception(Class* klass, const Any& message);
 Class* exception_class(ErrorKind kind);
+// Names the exception classes and gives them their binders (idempotent).
+void register_exception_classes();
 Exception* as_exception(const Any& value);
 
 // Marker types whose class symbols name the error classes.

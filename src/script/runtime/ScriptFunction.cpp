@@ -28,7 +28,8 @@ void MethodFunction::set_owner(const Any& owner) {
 
 AnyRef MethodFunction::definition_name() const {
   Code* c = code();
-  if (!c || !record_ || record_->name == 0) return null_value();
+  // An unnamed function still is a function: never "(instance of ...)".
+  if (!c || !record_ || record_->name == 0) return empty_string();
   return c->identifier_at(record_->name);
 }
 

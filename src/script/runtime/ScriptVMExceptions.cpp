@@ -57,9 +57,7 @@ bool ScriptVM::throw_pending(const std::uint8_t*& pc, const Any& thrown, const H
   pending_exception_ = as_thrown_exception(thrown);
   pc = throw_pc_;
   if (debug::state().flags() & (1 << debug::HOOK_THROW)) call_hook(pc, debug::HOOK_THROW);
-  AnyRef exception = take_exception();
   add_backtrace(top_frame(), pc);
-  pending_exception_ = exception;
   return unwind(pc, entry);
 }
 

@@ -1,0 +1,74 @@
+#include "InterpreterFixture.h"
+#include "script/runtime/Fiber.h"
+
+namespace moss {
+namespace {
+
+using test::InstructionAssembler;
+
+class FiberTest : public test::InterpreterTest {
+ protected:
+  // The top level answers a fiber that yields 1 and 2 and then returns.
+  AnyRef make_counting_fiber() {
+    InstructionAssembler a;
+    a.emit(OP_MAKE_FUN, {0, 1, "after"})
+        .label("body")
+        .emit(OP_LOAD_INT, {0, 1})
+        .emit(OP_PUSH, {0})
+        .emit(OP_YIELD, {0, 0, 1})
+        .emit(OP_LOAD_INT, {0, 2})
+        .emit(OP_PUSH, {0})
+        .emit(OP_YIELD, {0, 0, 1})
+        .emit(OP_RETURN, {0})
+        .label("after")
+        .emit(OP_PUSH, {0})
+        .emit(OP_RETURN, {1});
+    test::UnitSpec spec;
+    FunctionRecord f;
+    f.pc = a.offset_of("body");
+    f.kind = FUNCTION_FIBER;
+    spec.functions = {f};
+    return call(build(a, spec), 1)[0];
+  }
+};
+
+TEST_F(FiberTest, YieldsEachValueThenEnds) {
+  AnyRef fiber = make_counting_fiber();
+  ASSERT_TRUE(as_fiber(fiber)) << exception_text();
+  EXPECT_EQ(call(fiber, 1)[0].ivalue(), 1);
+  EXPECT_TRUE(as_fiber(fiber)->is_alive());
+  EXPECT_EQ(call(fiber, 1)[0].ivalue(), 2);
+  EXPECT_TRUE(call(fiber, 1)[0].is_undefined());
+  EXPECT_FALSE(as_fiber(fiber)->is_alive());
+  EXPECT_TRUE(call(fiber, 1)[0].is_undefined());
+  EXPECT_TRUE(exception_.is_null()) << exception_text();
+
+  as_fiber(fiber)->reset();
+  EXPECT_EQ(call(fiber, 1)[0].ivalue(), 1);
+}
+
+TEST_F(FiberTest, AsAnIteratorAnswersItselfUntilItEnds) {
+  AnyRef fiber = make_counting_fiber();
+  vm().prepare_call(2);
+  vm().top_frame().self = fiber;
+  as_fiber(fiber)->resume(vm(), true);
+  EXPECT_TRUE(raw_equal(vm().call_result(0), fiber));
+  EXPECT_EQ(vm().call_result(1).ivalue(), 1);
+  vm().drop_call();
+  call(fiber, 1);  // yields 2
+  vm().prepare_call(2);
+  as_fiber(fiber)->resume(vm(), true);
+  EXPECT_TRUE(vm().call_result(0).is_null());
+  vm().drop_call();
+}
+
+TEST_F(FiberTest, HaltEndsASuspendedFiber) {
+  AnyRef fiber = make_counting_fiber();
+  call(fiber, 1);
+  as_fiber(fiber)->halt();
+  EXPECT_FALSE(as_fiber(fiber)->is_alive());
+  EXPECT_TRUE(vm().take_exception().is_null());
+}
+
+}  // namespace
+}  // namespace moss
