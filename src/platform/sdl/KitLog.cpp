@@ -4,6 +4,7 @@ namespace YMB {
 
 void KitLog::add(const char* text) {
   if (text == nullptr) return;
+  const std::lock_guard lock(mutex_);
   if (file_ == nullptr) {
     // The first line of this kit replaces an older log; later reopenings append.
     file_ = std::fopen(path_.c_str(), started_ ? "ab" : "wb");
@@ -18,6 +19,7 @@ void KitLog::add(const char* text) {
 }
 
 void KitLog::close() {
+  const std::lock_guard lock(mutex_);
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
 }

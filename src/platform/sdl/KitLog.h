@@ -1,9 +1,11 @@
 #pragma once
 // The kit's log file, "Log.txt" in the working directory: started afresh by
 // each kit, every text appended exactly as given with "\n" written as CR LF,
-// and flushed at once so that a crash keeps the lines before it.
+// and flushed at once so that a crash keeps the lines before it. The data
+// layer's file-access threads log too, so every text is added whole under a lock.
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 namespace YMB {
@@ -19,6 +21,7 @@ class KitLog {
   void close();
 
  private:
+  std::mutex mutex_;
   std::string path_;
   std::FILE* file_ = nullptr;
   bool started_ = false;
