@@ -28,7 +28,7 @@ class ScreenTransitionTest : public Testing::DrawingFixture {
 };
 
 TEST_F(ScreenTransitionTest, FadeToBlackStepCountsFollowSinglePrecisionSteps) {
-  for (const auto [speed, steps] : {std::pair{1, 101}, {5, 20}, {10, 10}, {100, 2}}) {
+  for (const auto& [speed, steps] : {std::pair{1, 101}, {5, 20}, {10, 10}, {100, 2}}) {
     ModalScene counting(kit);
     EXPECT_EQ(Draw::ScreenTransition(Draw::kFadeToBlack, counting, speed), 0);
     EXPECT_EQ(counting.modalFrames, steps + 1) << "speed " << speed;  // and the closing frame

@@ -87,8 +87,9 @@ class CodeGenerator {
     std::size_t scope = 0;
     std::size_t position = 0;
     Variable* variable = nullptr;
-    // A variable of the running function addressed as a register.
-    bool isRegister() const { return found && !outer && index <= 255; }
+    // A variable of the running function addressed as a register; one whose
+    // register does not fit a signed byte is reached through its scope.
+    bool isRegister() const { return found && !outer && index <= 255 && reg >= -128; }
   };
 
   // One operand of an instruction being emitted, checked against its width.
