@@ -25,8 +25,6 @@ class ScriptParser {
   // The NODE_TOPLEVEL tree of the whole source, or null when any error was reported.
   NodePtr parse(Lexer::RawRead source, CompileErrors& errors, ChCodeLib* charCodes = nullptr);
 
-  Lexer& lexer() { return lexer_; }
-
  private:
   using Parsed = std::optional<Child>;
 
