@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "archive/Stream.h"
 #include "platform/sdl/ShiftJis.h"
 #include "platform/sdl/SdlKitImpl.h"
 
@@ -56,33 +57,32 @@ int SdlKit::Init() {
   }
   IMG_Init(IMG_INIT_PNG);
   std::string error;
-  if (!impl_->renderer.init(impl_->window.screenWidth(), impl_->window.screenHeight(), &error)) {
-    LogAdd(("描画の準備ができませんでした: " + error + "\n").c_str());
+  const auto fail = [&](const char* what) {
+    LogAdd((what + error + "\n").c_str());
+    impl_->renderer3D.shutdown();
     impl_->renderer.shutdown();
     impl_->window.close();
     IMG_Quit();
     SDL_QuitSubSystem(kSdlSystems);
     return -1;
-  }
-  if (!impl_->renderer3D.init(&error)) {
-    LogAdd(("3D 描画の準備ができませんでした: " + error + "\n").c_str());
-    impl_->renderer.shutdown();
-    impl_->window.close();
-    IMG_Quit();
-    SDL_QuitSubSystem(kSdlSystems);
-    return -1;
-  }
+  };
+  if (!impl_->renderer.init(impl_->window.screenWidth(), impl_->window.screenHeight(), &error))
+    return fail("描画の準備ができませんでした: ");
+  if (!impl_->renderer3D.init(&error)) return fail("3D 描画の準備ができませんでした: ");
   if (!impl_->text.init(&error)) {
     // The game runs without text rather than not at all.
     LogAdd(("フォントを読み込めませんでした: " + error + "\n").c_str());
   }
   impl_->input.open();
+  Stream::InitLayer();
   impl_->initialized = true;
   return 0;
 }
 
 int SdlKit::End() {
   if (!impl_->initialized) return 0;
+  audio_.reset();
+  Stream::EndLayer();
   impl_->input.close();
   impl_->text.shutdown();
   impl_->renderer3D.shutdown();
