@@ -166,6 +166,8 @@ int string_length(const Any& value) {
   return characters;
 }
 
+int String::length(const Any& value) { return value.is_string() ? string_length(value) : 0; }
+
 bool string_is_ch(const Any& value) {
   const int n = value.string_size();
   return n > 0 && first_char_size(value.string_data(), n) == n;

@@ -23,6 +23,9 @@ class String : public RefCountingBase {
 
   // The concatenation of two String values.
   static AnyRef cat(const Any& a, const Any& b);
+  // Characters of a String value (multi-byte characters count once); 0 for
+  // values that are not Strings.
+  static int length(const Any& value);
 
  private:
   char* buffer_;
