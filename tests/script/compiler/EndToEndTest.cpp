@@ -113,6 +113,9 @@ TEST_F(EndToEnd, Functions) {
       {"return dofun { return 42 }", "42"},
       {"fun later() { return early() } fun early() { return 9 } return later()", "9"},
       {"f: fiber { yield 1; yield 2 }; return [f(), f()]", "[1, 2]"},
+      {"f: fiber { x: yield 1; yield x * 2 }; a: f(); b: f(5); return [a, b]", "[1, 10]"},
+      {"fun g() { return once [1] } return g() === g()", "true"},
+      {"x: 0; fun f() { x = 5 } f(); return x", "5"},
       {"fun f() { return callee } return f() === f", "true"},
       {"fun f(a: 1, b: 2) { return [a, b] } return f(b: 5)", "[1, 5]"},
   };
@@ -144,6 +147,11 @@ TEST_F(EndToEnd, ControlStatements) {
       {"r: 0; for (i: 0; i < 3; i++) { try { throw i } catch (e) { if (i == 1) break; r = i } finally { r += 10 } } return r", "20"},
       {"fun f() { try { throw 1 } catch (e) { return 2 } finally { } } return f()", "2"},
       {"fun f() { for (;;) { try { return 3 } finally { break } } return 4 } return f()", "4"},
+      // break in a switch leaves the enclosing loop.
+      {"r: 0; for (i: 0; i < 5; i++) { switch (i) { case (2) break default r += i } } return r", "1"},
+      {"r: 0; for (i: 0; i < 3; i++) { try { try { if (i == 1) continue; r += 1 } finally { r += 10 } } finally { r += 100 } } return r",
+       "332"},
+      {"a: [1, 2, 3]; s: 0; for (i: 0; i < 3; i++) { s += a[i] } nobreak { s += 100 } return s", "106"},
   };
   for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
 }
@@ -165,6 +173,7 @@ TEST_F(EndToEnd, Classes) {
       {"class P { + _x: 1; } p: P(); p.x += 5; p.x++; return p.x", "7"},
       {"class P { + _x: 1; } p: P(); a: 0; a, p.x = 3, 4; return [a, p.x]", "[3, 4]"},
       {"class P { + _x: 1; } return P().?nothing", "undefined"},
+      {"class A { - secret: 1; method get() { return secret } } return A().get", "1"},
       {"C: class { }; C::a, C::b: 1, 2; return [C::a, C::b]", "[1, 2]"},
       {"C: class { }; n: \"zz\"; C::(n): 7; return C::zz", "7"},
       {"C: class { }; C::k#1: 7; C::k#2: 8; return [C::k#1, C::k#2]", "[7, 8]"},
