@@ -1,0 +1,1 @@
+-- Nothing: its run time is the interpreter's start-up, subtracted from the others.
