@@ -26,9 +26,4 @@ int gameMode = 0;
 std::uint8_t timeStopped = 0;
 }  // namespace Stage
 
-namespace Talk {
-int soundIndex = 0;
-std::uint8_t soundTableFull = 0;
-}  // namespace Talk
-
 }  // namespace YMB

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for module-level game state that the drawing layer reads but that
-// belongs to the game library (stage world, player, enemies, talk system). The
+// belongs to the game library (stage world, player, enemies). The
 // application library cannot link the game library, so these live here until
 // their owners take them over; each group names its owner. They hold only what
 // the drawing layer reads.
@@ -76,13 +76,5 @@ extern int gameMode;  // 0 play, 2 ready, ...
 extern std::uint8_t timeStopped;
 
 }  // namespace Stage
-
-// Owned by the talk system: the five-entry table of sounds the talk commands play.
-namespace Talk {
-
-extern int soundIndex;
-extern std::uint8_t soundTableFull;
-
-}  // namespace Talk
 
 }  // namespace YMB
