@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <numbers>
 #include <vector>
 
@@ -68,6 +69,25 @@ TEST_F(Draw3DTest, AQuadIsCentredOnItsPositionAndRotatedInTheGivenOrder) {
   quad.rotationOrder = 2;
   Draw::Polygon3D(quad);
   ExpectPosition(vertexKit.quad[0], 100, -35, 15);
+}
+
+TEST_F(Draw3DTest, ABillboardPointTurnsAboutXThenYThenZ) {
+  // (0, 0, 10) about Y by a quarter turn lands on the x axis; then about Z by a
+  // quarter turn on the y axis.
+  const float quarter = std::numbers::pi_v<float> / 2;
+  Draw::Billboard3D(0, 0, 10, 0, quarter, quarter, 8, 2.5f, 0.25f, 1, 0);
+  ASSERT_EQ(vertexKit.calls().size(), 1u);
+  float x, y, z, centerX, centerY, size, angle;
+  int graph, transparent;
+  ASSERT_EQ(std::sscanf(vertexKit.calls()[0].c_str(), "KitDrawBillboard3D(%f, %f, %f, %f, %f, %f, %f, %d, %d)", &x, &y,
+                        &z, &centerX, &centerY, &size, &angle, &graph, &transparent),
+            9);
+  EXPECT_NEAR(x, 0.0f, 1e-4);
+  EXPECT_NEAR(y, 10.0f, 1e-4);
+  EXPECT_NEAR(z, 0.0f, 1e-4);
+  EXPECT_EQ(centerX, 0.5f);
+  EXPECT_EQ(size, 2.5f);
+  EXPECT_EQ(graph, 8);
 }
 
 TEST_F(Draw3DTest, AFlatSpriteCoversItsCellAroundTheScreenCentre) {
