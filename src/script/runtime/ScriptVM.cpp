@@ -16,6 +16,7 @@
 #include "script/runtime/Instructions.h"
 #include "script/runtime/Map.h"
 #include "script/runtime/ScopeFrame.h"
+#include "script/runtime/String.h"
 #include "script/runtime/ScriptFunction.h"
 #include "script/runtime/ValueAdjust.h"
 
@@ -37,6 +38,7 @@ const bool kMakeVmHookSet = [] {
 }  // namespace
 
 ScriptVM::ScriptVM() : stub_{OP_EXIT, OP_THROW} {
+  register_exception_classes();
   variable_capacity_ = kRegisterMargin + kInitialVariables;
   variables_ = new Any[variable_capacity_];
   stack_capacity_ = kInitialStack;
@@ -340,6 +342,10 @@ AnyRef ScriptVM::make_arguments() {
 void ScriptVM::enter_function(const Any& function, Code* code, const FunctionRecord* record, const Any& outer,
                               bool check_arguments, bool lambda) {
   if (!code->verified() && !code->verify()) return;
+  if (frame_count_ > kMaxCallFrames) {
+    set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string("call depth limit exceeded")));
+    return;
+  }
   CallFrame& f = top_frame();
   const int n = f.ordered;
   const int p = record->parameters;

@@ -28,6 +28,8 @@ class ScriptVM : public CollectionListener, public VMInterface {
   // Nested native-to-script calls (and container printing) deeper than this
   // raise a script error instead of exhausting the native stack.
   static constexpr int kMaxNativeDepth = 200;
+  // Script calls do not recurse natively; this bounds endless recursion.
+  static constexpr int kMaxCallFrames = 20000;
 
   ScriptVM();
   ~ScriptVM() override;
@@ -36,6 +38,11 @@ class ScriptVM : public CollectionListener, public VMInterface {
 
   // Empties every stack and sets the root frame up again.
   void reset();
+
+  // Bounds how long untrusted code may run: after about `thousands` × 1000
+  // jumps the running code raises a RuntimeError. Negative: no bound.
+  void set_branch_budget(int thousands) { branch_budget_ = thousands; }
+  bool budget_exhausted() const { return branch_budget_ == kBudgetExhausted; }
 
   // ---- calling script values from native code ----
   void prepare_call(int wanted);
@@ -201,6 +208,9 @@ class ScriptVM : public CollectionListener, public VMInterface {
   int yield_count_ = 0;
   const std::uint8_t* throw_pc_ = nullptr;
   int branch_counter_ = 999;
+  // Once exhausted no handler catches anything, so every loop unwinds.
+  static constexpr int kBudgetExhausted = -2;
+  int branch_budget_ = -1;
   int native_depth_ = 0;
   ScriptVM* parent_ = nullptr;
 };

@@ -75,7 +75,9 @@ void ScriptVM::abandon_top_frame() {
 
 bool ScriptVM::unwind(const std::uint8_t*& pc, const HandlerFrame& entry) {
   HandlerFrame record = entry;
-  if (!handlers_.empty() && handlers_.back().frame_depth >= entry.frame_depth) record = handlers_.back();
+  if (!handlers_.empty() && handlers_.back().frame_depth >= entry.frame_depth && !budget_exhausted()) {
+    record = handlers_.back();
+  }
 
   while (frame_count_ > record.frame_depth && frame_count_ > 1) {
     CallFrame& f = top_frame();
@@ -90,6 +92,7 @@ bool ScriptVM::unwind(const std::uint8_t*& pc, const HandlerFrame& entry) {
     add_backtrace(below, return_pc);
     pc = return_pc;
     if (return_pc == stub_) {
+      while (!handlers_.empty() && handlers_.back().frame_depth > frame_count_) handlers_.pop_back();
       resume_pc_ = nullptr;
       return false;
     }
@@ -122,7 +125,8 @@ bool ScriptVM::unwind(const std::uint8_t*& pc, const HandlerFrame& entry) {
     return true;
   }
   // No handler at or above this loop's entry: the exception stays pending
-  // for whoever called into the loop.
+  // for whoever called into the loop, and the frames' try statements end.
+  while (!handlers_.empty() && handlers_.back().frame_depth >= entry.frame_depth) handlers_.pop_back();
   abandon_top_frame();
   resume_pc_ = nullptr;
   return false;

@@ -137,12 +137,17 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
     pc += (n);   \
     DISPATCH();  \
   } while (0)
-#define COUNT_BRANCH()                  \
-  do {                                  \
-    if (--branch_counter_ < 0) {        \
-      thread_yield_check();             \
-      branch_counter_ = 1000;           \
-    }                                   \
+#define COUNT_BRANCH()                                                                     \
+  do {                                                                                     \
+    if (--branch_counter_ < 0) {                                                           \
+      thread_yield_check();                                                                \
+      branch_counter_ = 1000;                                                              \
+      if (branch_budget_ >= 0 && --branch_budget_ < 0) {                                   \
+        branch_budget_ = kBudgetExhausted;                                                 \
+        set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string("step budget exhausted"))); \
+        RAISE();                                                                           \
+      }                                                                                    \
+    }                                                                                      \
   } while (0)
 #define BRANCH(offset)  \
   do {                  \
@@ -485,8 +490,7 @@ L_IF_UNDEFINED:
 
 L_IF_DEBUG:
   if (debug::state().is_enabled()) NEXT(3);
-  pc += read_i16(pc + 1);
-  DISPATCH();
+  BRANCH(read_i16(pc + 1));
 
 L_PUSH:
   push(REG(1));
@@ -683,8 +687,7 @@ L_ONCE: {
   const AnyRef& slot = code->once_at(U16(4));
   if (!slot.is_undefined()) {
     REG(1) = slot;
-    pc += read_i16(pc + 2);
-    DISPATCH();
+    BRANCH(read_i16(pc + 2));
   }
   NEXT(6);
 }
@@ -756,8 +759,7 @@ L_MAKE_FUN: {
   const bool capture = debug::state().is_enabled() || (record->flags & kScopeCaptured);
   const Any outer = capture ? capture_scope(0, 0) : null_value();
   REG(1) = make_function(outer, Any(code), record, frame->self);
-  pc += read_i16(pc + 4);
-  DISPATCH();
+  BRANCH(read_i16(pc + 4));
 }
 
 L_MAKE_INSTANCE_VARIABLE_ACCESSOR:
@@ -773,8 +775,7 @@ L_TRY_END: {
   if (handlers_.empty() || handlers_.back().frame_depth != frame_count_) FAIL(ErrorKind::RuntimeError, "MRE1009");
   const HandlerRecord* record = handlers_.back().record;
   handlers_.pop_back();
-  pc = code->start() + record->finally_pc;
-  DISPATCH();
+  BRANCH(code->start() + record->finally_pc - pc);
 }
 
 L_PUSH_GOTO:
@@ -786,8 +787,7 @@ L_POP_GOTO: {
   if (stack_size_ <= 0) FAIL(ErrorKind::RuntimeError, "MRE1009");
   const Any offset = stack_[--stack_size_];
   if (!offset.is_int() || !code->is_instruction_start(offset.ivalue())) FAIL(ErrorKind::RuntimeError, "MRE1009");
-  pc = code->start() + offset.ivalue();
-  DISPATCH();
+  BRANCH(code->start() + offset.ivalue() - pc);
 }
 
 L_THROW: {
@@ -799,7 +799,7 @@ L_THROW: {
   pending_exception_ = null_value();
   if (!throw_pending(pc, thrown, entry)) return;
   RELOAD();
-  DISPATCH();
+  BRANCH(0);
 }
 
 L_ASSERT: {
@@ -849,7 +849,7 @@ L_RAISE: {
   pending_exception_ = null_value();
   if (!throw_pending(pc, thrown, entry)) return;
   RELOAD();
-  DISPATCH();
+  BRANCH(0);
 }
 
 #undef DISPATCH

@@ -118,14 +118,14 @@ TEST_F(InterpreterExceptionTest, AssertionRaisesAssertionFailedWithItsMessage) {
   EXPECT_EQ(exception_message(), "broken");
 }
 
-TEST_F(InterpreterExceptionTest, DeepNativeRecursionRaisesInsteadOfOverflowing) {
-  // The top level calls a native that calls the top level again, forever.
+TEST_F(InterpreterExceptionTest, EndlessRecursionRaisesInsteadOfExhaustingMemory) {
+  // The top level calls its own Code again, forever.
   InstructionAssembler a;
   a.emit(OP_LOAD_VALUE, {0, 0}).emit(OP_CALL, {0, 0, 0, 0, 1, 0, 0, 0}).emit(OP_RETURN, {0});
   test::UnitSpec spec;
   spec.values = {null_value()};
   AnyRef code = build(a, spec);
-  as_array(as_code(code)->values())->set_at(0, code);  // the Code calls itself through native Code::call
+  as_array(as_code(code)->values())->set_at(0, code);
   call(code, 0);
   EXPECT_TRUE(exception_.is(exception_class(ErrorKind::RuntimeError))) << exception_text();
   EXPECT_EQ(vm().frame_count(), 1);
