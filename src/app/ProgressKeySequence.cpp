@@ -1,0 +1,53 @@
+#include "app/ProgressKeySequence.h"
+
+#include <algorithm>
+
+#include "app/InputButtons.h"
+#include "app/SoundVoice.h"
+
+namespace YMB::Progress {
+
+int switchToKindOneVoice = -1;
+int switchToKindTwoVoice = -1;
+
+namespace {
+
+constexpr int kWatchedButtons[8] = {Input::kLeft,          Input::kRight, Input::kUp,   Input::kDown,
+                                    Input::kWeaponChangeL, Input::kWeaponChangeR, Input::kShot, Input::kJump};
+constexpr int kIdleLimit = 50;
+constexpr int kLastSearchPosition = 90;
+
+void ClearHistory(GameMaster::Impl& state) {
+  state.keyHistory.fill(-1);
+  state.historyCount = 0;
+  state.idleFrames = 0;
+}
+
+bool SequenceAt(const GameMaster::Impl& state, int position) {
+  return std::equal(std::begin(kHiddenSequence), std::end(kHiddenSequence),
+                    state.keyHistory.begin() + position);
+}
+
+}  // namespace
+
+void WatchKeySequence(GameMaster::Impl& state) {
+  if (state.historyCount < GameMaster::Impl::kKeyHistoryLength) {
+    for (int code = 0; code < 8; ++code) {
+      if (Input::buttons[static_cast<std::size_t>(kWatchedButtons[code])] != Input::KEY_PUSH) continue;
+      state.keyHistory[static_cast<std::size_t>(state.historyCount++)] = code;
+      state.idleFrames = 0;
+      break;
+    }
+  }
+  if (++state.idleFrames > kIdleLimit) ClearHistory(state);
+  if (state.historyCount < 1) return;
+  for (int position = 0; position <= kLastSearchPosition; ++position) {
+    if (!SequenceAt(state, position)) continue;
+    state.playerKind = state.playerKind == 1 ? 2 : 1;
+    Sound::PlayVoice(state.playerKind == 2 ? &switchToKindTwoVoice : &switchToKindOneVoice, -1, -1.0f);
+    ClearHistory(state);
+    return;
+  }
+}
+
+}  // namespace YMB::Progress
