@@ -13,6 +13,7 @@
 #include "app/ReplayState.h"
 #include "app/ScreenTransition.h"
 #include "app/Settings.h"
+#include "app/Version.h"
 #include "app/ShellGameValues.h"
 #include "platform/Kit.h"
 
@@ -54,7 +55,7 @@ void RunPaced() {
 }  // namespace
 
 void StartRecording() {
-  header.versionCode = versionCode;
+  header.versionCode = Start::kVersionCode;
   CloseFile();
   std::FILE* emptied = std::fopen(kCacheFile, "wb");
   if (emptied != nullptr) std::fclose(emptied);

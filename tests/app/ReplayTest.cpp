@@ -109,6 +109,7 @@ TEST_F(ReplayTest, TheCacheHoldsTheHeaderAndTwelveBytesPerFrame) {
   ASSERT_EQ(Replay::SaveReplay(scene, 0), 0);
   const auto cache = ReadAll("replay.cache");
   ASSERT_EQ(cache.size(), Replay::kHeaderSize + 5 * Replay::kFrameRecordSize);
+  EXPECT_EQ(Int32At(cache, 0), 10400);  // the game's version, 1.04a
   EXPECT_EQ(Int32At(cache, 4), 5);
   EXPECT_EQ(Int32At(cache, 28), 1);
   EXPECT_EQ(Int32At(cache, 36 + 108 * 1 + 8), 0x1234);
