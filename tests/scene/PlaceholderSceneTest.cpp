@@ -1,0 +1,82 @@
+// The scene factory's ids and the placeholder scenes' ways out.
+#include <gtest/gtest.h>
+
+#include "app/FrameTiming.h"
+#include "app/InputButtons.h"
+#include "app/ReplayState.h"
+#include "app/SceneMaster.h"
+#include "app/Settings.h"
+#include "platform/RecordingKit.h"
+#include "scene/SceneFactory.h"
+
+namespace YMB {
+namespace {
+
+class PlaceholderSceneTest : public ::testing::Test {
+ protected:
+  PlaceholderSceneTest() {
+    System::frameTiming = System::FrameTiming{};
+    System::frameTiming.vsyncPacing = 1;  // the recording kit's clock stands still: no timer waits
+    System::frameSkipFlag = 0;
+    Replay::mode = Replay::kNone;
+    Input::buttons.fill(Input::KEY_FREE);
+    Input::workingButtons.fill(Input::KEY_FREE);
+  }
+
+  // Frames until the top scene changes; -1 when it stays for the limit.
+  int framesUntilChange(int limit) {
+    const IScene* top = master.stack().back().get();
+    for (int frame = 1; frame <= limit; ++frame) {
+      master.update();
+      if (master.stack().empty() || master.stack().back().get() != top) return frame;
+    }
+    return -1;
+  }
+
+  int topId() const { return lastCreated; }
+
+  RecordingKit kit;
+  ScopedKit installed{kit};
+  int lastCreated = 0;
+  SceneMaster::Impl master{[this](int id) {
+    lastCreated = id;
+    return SceneFactory::Create(id);
+  }};
+};
+
+TEST_F(PlaceholderSceneTest, FactoryKnowsIdsTwoToTwentySix) {
+  for (int id = 2; id <= 26; ++id) EXPECT_NE(SceneFactory::Create(id), nullptr) << id;
+  for (int id : {-1, 0, 1, 27, 100}) EXPECT_EQ(SceneFactory::Create(id), nullptr) << id;
+}
+
+TEST_F(PlaceholderSceneTest, LogoGoesToTheDemoByItselfAndToTheTitleOnStart) {
+  master.pushScene(10);
+  EXPECT_EQ(framesUntilChange(400), 252);
+  EXPECT_EQ(topId(), 11);
+
+  master.popAll();
+  master.pushScene(10);
+  master.update();
+  kit.setKey(System::settings.keyCodes[Input::kStart], true);
+  master.update();
+  EXPECT_EQ(topId(), 12);
+  EXPECT_EQ(master.stack().size(), 1u);
+}
+
+TEST_F(PlaceholderSceneTest, ItsDrawShowsTheSceneId) {
+  master.pushScene(17);
+  master.update();
+  bool shown = false;
+  for (const auto& call : kit.calls()) shown = shown || call.find("scene 17: SelectScene") != std::string::npos;
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(PlaceholderSceneTest, BattleDrawReturnsToTheSceneBelow) {
+  master.pushScene(2);
+  master.pushScene(24);
+  EXPECT_EQ(framesUntilChange(500), 402);
+  EXPECT_EQ(master.stack().size(), 1u);
+}
+
+}  // namespace
+}  // namespace YMB
