@@ -333,7 +333,7 @@ void Class::call(VMInterface& vm) {
       return;
     }
     ctor.invoke(vm);
-    if (!vm.has_pending_exception()) init_instance(vm.result(0), vm);
+    if (!vm.has_pending_exception()) init_instance(adopt_instance(vm.result(0)), vm);
     return;
   }
   AnyRef ctor = constructor();
@@ -377,7 +377,7 @@ void Class::serial_new(VMInterface& vm) {
       return;
     }
     ctor.invoke(vm);
-    if (!vm.has_pending_exception()) init_instance(vm.result(0), vm);
+    if (!vm.has_pending_exception()) init_instance(adopt_instance(vm.result(0)), vm);
     return;
   }
   AnyRef ctor = serial_constructor();
@@ -385,6 +385,14 @@ void Class::serial_new(VMInterface& vm) {
   if (Base* b = instance.base()) b->set_class(this);
   init_instance(instance, vm);
   vm.return_value(instance);
+}
+
+AnyRef Class::adopt_instance(const Any& instance) {
+  // A script class below a native one gets instances of its own class from
+  // the inherited native constructor, or its own methods would be lost.
+  Base* b = instance.base();
+  if (b && b->get_class() != this && b->get_class() && is_inherited(b->get_class())) b->set_class(this);
+  return instance;
 }
 
 void Class::init_instance(const Any& instance, VMInterface& vm) {

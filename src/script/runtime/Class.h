@@ -115,6 +115,7 @@ class Class : public Frame {
   void visit_members(int delta) override;
 
  private:
+  AnyRef adopt_instance(const Any& instance);
   void set_constructor_slot(int slot, const Any& value);
   AnyRef constructor_slot(int slot);
   void offer_owner_to_members();

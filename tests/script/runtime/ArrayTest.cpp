@@ -149,10 +149,12 @@ bool string_op_eq(const Any& self, const Any& other) { return string_equal(self,
 
 TEST_F(ArrayTest, EqualityAsksElementsThroughTheirClasses) {
   // Strings answer "op_eq" by text, registered under the String class.
+  // (Unless the builtin bindings already did.)
   Class* string_class = class_of_type<String>();
   auto fn = &string_op_eq;
-  string_class->define_native_method(make_interned("op_eq"), native_descriptor<adapter::ValueFree<decltype(fn)>>(),
-                                     &fn, sizeof fn, Any(string_class));
+  if (string_class->find_member(make_interned("op_eq"), Any(string_class), false).is_undefined())
+    string_class->define_native_method(make_interned("op_eq"), native_descriptor<adapter::ValueFree<decltype(fn)>>(),
+                                       &fn, sizeof fn, Any(string_class));
   AnyRef a = make_array(), b = make_array();
   as_array(a)->push_back(make_string("same text"));
   as_array(b)->push_back(make_string("same text"));

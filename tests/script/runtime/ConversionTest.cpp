@@ -36,7 +36,8 @@ TEST_F(ConversionTest, ToIntegerAndFloat) {
   EXPECT_FLOAT_EQ(Any(2).to_f(), 2.0f);
   EXPECT_FLOAT_EQ(null_value().to_f(), 0.0f);
   // Other values answer through their "to_i" method.
-  define_native_value_method(*class_of_type<String>(), "to_i", &string_to_integer);
+  if (class_of_type<String>()->find_member(make_interned("to_i"), undefined_value(), false).is_undefined())
+    define_native_value_method(*class_of_type<String>(), "to_i", &string_to_integer);
   EXPECT_EQ(make_string("-12").to_i(), -12);
   EXPECT_EQ(take_error(), "");
 }

@@ -195,6 +195,19 @@ TEST_F(NativeTest, ConstructorAdapterMakesObjectsOfTheBoundClass) {
   EXPECT_EQ(as_array(array)->size(), 3);
 }
 
+TEST_F(NativeTest, ScriptSubclassesOfNativeClassesMakeTheirOwnInstances) {
+  const NativeDescriptor& ctor = native_descriptor<adapter::Constructor<Counter>>();
+  Class* counter_class = class_of_type<Counter>();
+  counter_class->set_constructor(make_native_method(ctor, nullptr, 0));
+  AnyRef sub = AnyRef::adopt(new_object<Class>(make_string("SubCounter")), class_of_type<Class>());
+  as_class(sub)->add_superclass(counter_class);
+  AnyRef made = sub.call();
+  EXPECT_EQ(take_error(), "");
+  ASSERT_TRUE(made.is_object());
+  EXPECT_EQ(made.base()->get_class(), as_class(sub));
+  EXPECT_TRUE(made.is(Any(counter_class)));
+}
+
 TEST_F(NativeTest, CallingAValueThatIsNotCallableRaises) {
   AnyRef r = Any(5).call();
   EXPECT_TRUE(r.is_undefined() || r.is_null());
