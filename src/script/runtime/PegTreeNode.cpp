@@ -1,0 +1,28 @@
+#include "script/runtime/PegTreeNode.h"
+
+#include "script/runtime/Allocator.h"
+
+namespace moss::peg {
+
+AnyRef TreeNode::child(int i) const {
+  return i >= 0 && i < children_.size() ? children_[i] : AnyRef();
+}
+
+void TreeNode::shorten(int n) {
+  if (n < 0) n = 0;
+  if (children_.size() > n) children_.downsize(children_.size() - n);
+}
+
+AnyRef make_tree_node(const Any& tag, int lineno) {
+  auto* node = new_object<TreeNode>();
+  AnyRef value = AnyRef::adopt(node);
+  node->set_tag(tag);
+  node->set_lineno(lineno);
+  return value;
+}
+
+TreeNode* as_tree_node(const Any& value) {
+  return value.tag() == TAG_TREE_NODE ? static_cast<TreeNode*>(value.object()) : nullptr;
+}
+
+}  // namespace moss::peg
