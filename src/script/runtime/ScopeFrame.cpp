@@ -1,5 +1,7 @@
 #include "script/runtime/ScopeFrame.h"
 
+#include <typeinfo>
+
 #include "script/runtime/Allocator.h"
 #include "script/runtime/ClassRegistry.h"
 #include "script/runtime/ScriptVM.h"
@@ -28,10 +30,20 @@ void ScopeFrame::detach() {
   vm_ = nullptr;
 }
 
+namespace {
+
+// Every read or write of an outer variable comes through here: an exact type
+// test is one compare where a dynamic_cast walks the class hierarchy.
+ScopeFrame* exact_scope_frame(Base* object) {
+  return typeid(*object) == typeid(ScopeFrame) ? static_cast<ScopeFrame*>(object) : nullptr;
+}
+
+}  // namespace
+
 const Any* scope_variable(const Any& scope, int index) {
   Base* object = scope.base();
   if (!object || index < 0) return nullptr;
-  if (auto* frame = dynamic_cast<ScopeFrame*>(object)) {
+  if (auto* frame = exact_scope_frame(object)) {
     return index < frame->variable_count() ? &frame->variable(index) : nullptr;
   }
   if (auto* frame = dynamic_cast<Frame*>(object)) {
@@ -43,7 +55,7 @@ const Any* scope_variable(const Any& scope, int index) {
 bool set_scope_variable(const Any& scope, int index, const Any& value) {
   Base* object = scope.base();
   if (!object || index < 0) return false;
-  if (auto* frame = dynamic_cast<ScopeFrame*>(object)) {
+  if (auto* frame = exact_scope_frame(object)) {
     if (index >= frame->variable_count()) return false;
     frame->set_variable(index, value);
     return true;

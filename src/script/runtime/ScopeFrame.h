@@ -11,7 +11,7 @@ namespace moss {
 
 class ScriptVM;
 
-class ScopeFrame : public Frame {
+class ScopeFrame final : public Frame {
  public:
   ScopeFrame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record);
 
