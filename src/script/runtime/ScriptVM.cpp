@@ -216,8 +216,8 @@ void ScriptVM::finish_call() {
 }
 
 void ScriptVM::prepare_call(int wanted) {
-  while (!prepared_.empty() && prepared_.back() >= frame_count_) prepared_.pop_back();
-  prepared_.push_back(frame_count_);
+  while (!prepared_.empty() && prepared_.back().depth >= frame_count_) prepared_.pop_back();
+  prepared_.push_back({frame_count_, top_frame().state});
   setup_frame(wanted, kRegisterMargin, kRegisterMargin, 0, 0, undefined_value(), stub_);
 }
 
@@ -258,7 +258,7 @@ void ScriptVM::drop_unaccepted() {
   // exception was pending) leaves its frame; drop it so that repeated failed
   // calls neither pile up frames nor raise the base.
   if (prepared_.empty()) return;
-  while (frame_count_ > prepared_.back() && frame_count_ > 1) {
+  while (frame_count_ > prepared_.back().depth && frame_count_ > 1) {
     CallFrame& f = top_frame();
     pop_scopes_to(f.scope_depth);
     base_ = f.caller_base;
@@ -266,10 +266,17 @@ void ScriptVM::drop_unaccepted() {
   }
 }
 
+void ScriptVM::restore_caller_state() {
+  // The caller's frame answers "not answered" again for its own next call,
+  // unless it is a script function entered meanwhile (a hook at its entry).
+  const int state = prepared_.empty() ? CALL_PENDING : prepared_.back().state;
+  top_frame().state = state == CALL_ENTERED ? CALL_ENTERED : CALL_PENDING;
+}
+
 AnyRef ScriptVM::call_result(int i) {
   run_pending_call();
   drop_unaccepted();
-  top_frame().state = CALL_PENDING;
+  restore_caller_state();
   if (i < 0 || i >= kRegisterMargin) return undefined_value();
   return AnyRef(variables_[base_ + last_destination_ + i]);
 }
@@ -277,7 +284,7 @@ AnyRef ScriptVM::call_result(int i) {
 void ScriptVM::drop_call() {
   run_pending_call();
   drop_unaccepted();
-  top_frame().state = CALL_PENDING;
+  restore_caller_state();
   if (!prepared_.empty()) prepared_.pop_back();
 }
 

@@ -159,6 +159,7 @@ class ScriptVM : public CollectionListener, public VMInterface {
   }
   void finish_call();
   void drop_unaccepted();
+  void restore_caller_state();
   void abandon_top_frame();
   void push_scope(const ScopeRecord* record, Code* code);
   void push_class_scope(const Any& klass, Code* code, const ScopeRecord* record);
@@ -192,8 +193,13 @@ class ScriptVM : public CollectionListener, public VMInterface {
   int frame_count_ = 0;
   std::vector<ScopeEntry> scopes_;
   std::vector<HandlerFrame> handlers_;
-  // Frame depths at which native code prepared calls (innermost last).
-  std::vector<int> prepared_;
+  // Calls native code prepared (innermost last): the frame depth then and
+  // the state of the frame that prepared it, given back once the call is read.
+  struct PreparedCall {
+    int depth;
+    int state;
+  };
+  std::vector<PreparedCall> prepared_;
 
   AnyRef pending_exception_;
   AnyRef taken_exception_;

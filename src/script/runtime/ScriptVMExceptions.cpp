@@ -153,7 +153,15 @@ void ScriptVM::call_hook(const std::uint8_t* position, int kind) {
   info->vm = this;
   pending_exception_ = null_value();
   AnyRef keep_info = hook_info_;
+  // The hook is a call made from this frame; the frame itself goes on as it was.
+  const int frame_index = frame_count_ - 1;
+  const std::uint8_t* resume_pc = top_frame().resume_pc;
+  const int state = top_frame().state;
   debugger.dispatch(*this, keep_info, kind);
+  if (frame_count_ - 1 == frame_index) {
+    top_frame().resume_pc = resume_pc;
+    top_frame().state = state;
+  }
   pending_exception_ = info->exception;
   debugger.resume(saved);
 }
