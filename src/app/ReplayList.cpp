@@ -119,10 +119,10 @@ void DrawStageTimes(ICtxScene&, int row) {
       if (!(progress >> (weapon - 1) & 1)) continue;
       const int left = weapon / 6 * 156, top = weapon % 6 * 30;
       const int x = 185 + 20 * (weapon - 1), y = 3 + 28 * i;
-      Draw::SetBright(76 / 255.0f, 76 / 255.0f, 76 / 255.0f);
-      Draw::StretchRectGraph(x, y, 20, 20, left, top, left + 30, top + 30, weaponIcons, 1, 0, 0);
-      Draw::ResetBright();
-      if (!dimmedOnly) Draw::StretchRectGraph(x, y, 20, 20, left, top, left + 30, top + 30, weaponIcons, 1, 0, 0);
+      KitSetBright(76, 76, 76);
+      KitDrawImagePartStretched(x, y, x + 20, y + 20, left, top, 30, 30, weaponIcons, 1);
+      KitSetBright(255, 255, 255);
+      if (!dimmedOnly) KitDrawImagePartStretched(x, y, x + 20, y + 20, left, top, 30, 30, weaponIcons, 1);
     }
   }
   KitCaptureScreen(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, Graphic::secondWorkScreen);

@@ -25,8 +25,8 @@ int FormatListingRow(char* out, std::size_t size, const ListingRow& row);
 // The current page of the listing table, then the screen captured into the
 // captured-screen work graph. Drawn even on a frame that would be skipped.
 void DrawListing(ICtxScene& scene);
-// The stage times and weapons of a listed row (0..14), captured into the
-// second work screen.
+// The stage times and weapons of a listed row (0..14), drawn once through the
+// kit and captured into the second work screen.
 void DrawStageTimes(ICtxScene& scene, int row);
 // The saving screen, redrawn at most every 40 ms and presented at once.
 void DrawSavingProgress(ICtxScene& scene, std::uint32_t startMs);

@@ -86,6 +86,7 @@ TEST_F(ReplayListTest, StageTimesCountFromTheFirstStageAndShowTheWeaponsOwned) {
   EXPECT_THAT(kit.callsStartingWith({"KitDrawText("}),
               ::testing::ElementsAre("KitDrawText(5, 5, \"Stage 2   00'00'00\", 16777215)",
                                      "KitDrawText(5, 33, \"Stage 3   06'07'01\", 16777215)"));
+  EXPECT_EQ(kit.callsStartingWith({"KitSetBright"})[0], "KitSetBright(76, 76, 76)");
   // Weapon 1 at stage 0; weapons 1 and 2 at stage 1, each dimmed and then bright.
   EXPECT_THAT(kit.callsStartingWith({"KitDrawImagePartStretched"}),
               ::testing::ElementsAre("KitDrawImagePartStretched(185, 3, 205, 23, 0, 30, 30, 30, 44, 1)",
