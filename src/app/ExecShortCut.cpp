@@ -96,7 +96,7 @@ bool FindStartPoint(const std::string& text, int stageNumber, const std::string&
 
 void ExecShortCut::Impl::execute() {
   if (startScene != kTitleSceneId) {
-    Replay::versionCode = Start::kVersionCode;
+    Replay::header.versionCode = Start::kVersionCode;
     Start::ChangePlayerKind(playerKind);
     Replay::frameCounter = 0;
     Input::ClearButtons(0);

@@ -3,7 +3,6 @@
 namespace YMB::Replay {
 
 int mode = kNone;
-int versionCode = 0;
 std::uint8_t activeFlag = 0;
 int seekFlag = 0;
 int frameCounter = 0;

@@ -18,8 +18,6 @@ enum Mode : int {
 };
 
 extern int mode;
-// The version code written into the replay's header.
-extern int versionCode;
 // 1 while frames are recorded or played; cleared while the pause scene is up.
 extern std::uint8_t activeFlag;
 // 1 while a replay is skipped through: nothing is drawn and no sound starts.

@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 #include "app/CommandLine.h"
 #include "app/GameStateStandIns.h"
+#include "app/ReplayRecorder.h"
 #include "app/ShellMessages.h"
 
 namespace YMB::Testing {
@@ -111,6 +112,7 @@ TEST_F(CommandLineTest, ExecuteStartsANewGameUnlessTheTitleIsChosen) {
   for (const auto& weapon : Player::weapons) EXPECT_EQ(weapon.owned, 1);
   EXPECT_EQ(Stage::number, 3);
   EXPECT_EQ(Player::kind, 2);
+  EXPECT_EQ(Replay::header.versionCode, 10400);
 
   ResetShellState();
   parse("/t /s title");
