@@ -6,7 +6,7 @@
 
 #include "CoreFixture.h"
 #include "script/runtime/Array.h"
-#include "script/runtime/BuiltinBinding.h"
+#include "script/runtime/NativeMethod.h"
 #include "script/runtime/ChRange.h"
 #include "script/runtime/Map.h"
 #include "script/runtime/PegCombinators.h"
@@ -30,6 +30,12 @@ void is_a(VMInterface& vm, const NativeCall& call) {
 }
 void answer_nothing(VMInterface& vm, const NativeCall&) { vm.return_void(); }
 void answer_false(VMInterface& vm, const NativeCall&) { vm.return_value(Any(false)); }
+
+// A function value of one parameter that runs `thunk` on the call.
+AnyRef function_of(NativeThunk thunk) {
+  static const int no_data = 0;
+  return make_native_method(NativeDescriptor{thunk, nullptr, 1, false}, &no_data, sizeof no_data);
+}
 
 class PegEngineTest : public CoreTest {
  protected:
@@ -265,15 +271,15 @@ TEST_F(PegEngineTest, RecursiveGrammarThroughADeclaration) {
 }
 
 TEST_F(PegEngineTest, FunctionElements) {
-  AnyRef nothing = make_element(ELEMENT_FUN, make_raw_function(&answer_nothing, 1));
-  AnyRef refuse = make_element(ELEMENT_FUN, make_raw_function(&answer_false, 1));
+  AnyRef nothing = make_element(ELEMENT_FUN, function_of(&answer_nothing));
+  AnyRef refuse = make_element(ELEMENT_FUN, function_of(&answer_false));
   AnyRef e = make_executor(s("ab"));
   EXPECT_TRUE(exec(e).parse(seq({nothing, s("a")})));
   EXPECT_FALSE(exec(e).parse(refuse));
   EXPECT_TRUE(exec(e).parse(invert(refuse)));
   EXPECT_EQ(exec(e).scanner().position(), 1) << "function elements consume nothing";
   pred_calls = 0;
-  AnyRef pred = make_element(ELEMENT_PRED, make_raw_function(&is_a, 1));
+  AnyRef pred = make_element(ELEMENT_PRED, function_of(&is_a));
   AnyRef f = make_executor(s("ba"));
   EXPECT_TRUE(exec(f).match(pred));
   EXPECT_EQ(text(exec(f).prefix()), "b");
@@ -281,7 +287,7 @@ TEST_F(PegEngineTest, FunctionElements) {
 }
 
 TEST_F(PegEngineTest, NestedElementTriedTwiceAtOnePositionRunsOnce) {
-  AnyRef shared = once(repeat(make_element(ELEMENT_PRED, make_raw_function(&is_a, 1)), 1));
+  AnyRef shared = once(repeat(make_element(ELEMENT_PRED, function_of(&is_a)), 1));
   AnyRef grammar = alternative(seq({leaf(shared), s("b")}), seq({leaf(shared), s("c")}));
   pred_calls = 0;
   AnyRef e = make_executor(s("aac"));

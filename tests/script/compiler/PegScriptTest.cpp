@@ -1,0 +1,171 @@
+// Parsing-expression grammars written in the script language, run over
+// texts and value sequences; each case returns what it found.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "script/compiler/CodeFromImage.h"
+#include "script/compiler/CompileHelper.h"
+#include "script/runtime/Array.h"
+#include "script/runtime/Environment.h"
+#include "script/runtime/Exception.h"
+#include "script/runtime/Messages.h"
+#include "script/runtime/NativeAdapters.h"
+#include "script/runtime/PegExecutor.h"
+#include "script/runtime/PegLibrary.h"
+#include "script/runtime/ScriptVM.h"
+#include "script/runtime/String.h"
+
+namespace moss {
+namespace {
+
+// Turns a tree into "tag(child child)", "-" for no tag; texts stay as they are.
+const char* const kPrelude =
+    "fun dump(x) {\n"
+    "  if (x is String) return x;\n"
+    "  if (x is Array) return x.to_s;\n"
+    "  s: (x.tag ? x.tag.to_s : \"-\") ~ \"(\";\n"
+    "  for (i: 0; i < x.size; i++) {\n"
+    "    if (i > 0) s = s ~ \" \";\n"
+    "    s = s ~ dump(x[i]);\n"
+    "  }\n"
+    "  return s ~ \")\";\n"
+    "}\n";
+
+class PegScript : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    peg::register_peg_library();
+    initialize_environment();
+    registerScriptMessages();
+    peg::install_peg_library();
+    // Executors come from a plain function: calling a native class as a
+    // constructor is not answered by the interpreter yet.
+    auto make = &peg::make_executor;
+    as_class(builtin())->define("executor", make_native_method(native_descriptor<adapter::Free<decltype(make)>>(),
+                                                                &make, sizeof make));
+  }
+  void TearDown() override { uninitialize_environment(); }
+
+  // The value the source returns, as text; "raised: <message>" when it raised.
+  std::string run(const std::string& body) {
+    test::Compiled compiled = test::compileText(std::string(kPrelude) + body);
+    if (!compiled.image) return "compile error: " + (compiled.errors.empty() ? std::string() : compiled.errors[0]);
+    AnyRef code = make_code_from(*compiled.image);
+    ScriptVM& vm = ScriptVM::current();
+    vm.prepare_call(1);
+    code.invoke(vm);
+    AnyRef result = vm.call_result(0);
+    vm.drop_call();
+    AnyRef exception = vm.take_exception();
+    if (Exception* e = as_exception(exception)) return "raised: " + std::string(string_view_of(e->message()));
+    return std::string(string_view_of(result.to_s()));
+  }
+};
+
+struct ScriptCase {
+  const char* name;
+  const char* source;
+  const char* result;
+};
+
+// A match of `pattern` in `input`: "prefix|match|suffix", or "none".
+std::string search(const char* pattern, const char* input) {
+  return std::string("e: executor(\"") + input + "\"); if (!e.match(" + pattern +
+         ")) return \"none\"; return e.prefix ~ \"|\" ~ e[\"\"] ~ \"|\" ~ e.suffix";
+}
+
+TEST_F(PegScript, OperatorsMatchAsWritten) {
+  struct Case {
+    const char* pattern;
+    const char* input;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"\"a\" | \"b\" | \"c\"", "xxb", "xx|b|"},
+      {"\"a\" % 0", "aaab", "|aaa|b"},
+      {"\"a\" * 0 >> \"a\"", "aaab", "none"},
+      {"\"a\" % 0 >> \"a\"", "aaab", "|aaa|b"},
+      {"\"a\" / 0 >> \"b\"", "aab", "|aab|"},
+      {"\"a\" % -3", "aaaaa", "|aaa|aa"},
+      {"\"a\" % (2..4)", "xaaaaaa", "x|aaaa|aa"},
+      {"\"a\" | \"ab\"", "ab", "|a|b"},
+      {"\"ab\" | \"c\"", "xc", "x|c|"},
+      {"~\"a\" >> \"b\"", "abcb", "ab|cb|"},
+      {"peg::degit % 1", "ab12c", "ab|12|c"},
+      {"peg::word % 1", "  x_9!", "  |x_9|!"},
+      {"peg::alpha % 1 >> peg::eos", "ab cd", "ab |cd|"},
+      {"peg::bol >> \"b\"", "ab\nb", "ab\n|b|"},
+      {"\"a\" >> peg::eol", "ba\r\nx", "b|a\r\n|x"},
+      {"peg.set(\"abc\") % 1", "xxcab!", "xx|cab|!"},
+      {"peg.bound(\"b\", \"a\")", "bbabab", "bba|b|ab"},
+      {"\"a\" >> peg.lookahead(\"b\")", "acab", "ac|a|b"},
+      {"peg.lookbehind(\"x\", 1) >> \"a\"", "axa", "ax|a|"},
+      {"peg.cap(q: \"'\" | \"\\\"\") >> (~peg.back_ref(\"q\") >> peg::any) % 0 >> peg.back_ref(\"q\")", "say 'hi' now",
+       "say |'hi'| now"},
+      {"peg.pred(|v| v == \"b\") % 1", "abbc", "a|bb|c"},
+      {"peg.decl()", "abc", "none"},
+      {"(\"a\" % -1) % 0 >> \"b\"", "aab", "|aab|"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(run(search(c.pattern, c.input)), c.result) << c.pattern;
+}
+
+TEST_F(PegScript, CapturesPrefixAndSuffix) {
+  const std::vector<ScriptCase> cases = {
+      {"captures", "e: executor(\"ab12c\"); e.match(peg.cap(num: peg::degit % 1)); c: e.captures;"
+                   " return [c[\"\"], c[\"num\"], e.prefix, e.suffix, c.size]", "[12, 12, ab, c, 2]"},
+      {"ordered capture", "e: executor(\"ab12c\"); e.match(peg.cap(\"n\", peg::degit % 1)); return e(\"n\")",
+       "[1, 2]"},
+      {"unknown capture", "e: executor(\"ab\"); e.match(\"a\"); return e[\"zz\"]", "null"},
+      {"capture shape", "return peg.cap(\"a\", \"b\", \"c\")", "raised: " },
+      {"no element", "return peg.lookahead(5)", "raised: "},
+      {"walks every match", "e: executor(\"a1b22c333\"); r: []; while (e.match(peg::degit % 1)) r.push_back(e[\"\"]);"
+                            " return r", "[1, 22, 333]"},
+      {"parse stays put", "e: executor(\"ab\"); return [e.parse(\"b\"), e.parse(\"a\"), e.peek, e.read, e.eos]",
+       "[false, true, b, b, true]"},
+      {"peek before the start", "e: executor(\"ab\"); return e.peek(-1)", "undefined"},
+      {"function element", "fun yes(e) { return e.peek == \"b\" } e: executor(\"ab\"); e.match(yes >> peg::any);"
+                           " return e.prefix", "a"},
+      {"values of an iterable", "e: executor([1, 3, 7, 9]); e.match((peg.lookahead(2..8) >> peg::any) % 1);"
+                                " return e(\"\")", "[3, 7]"},
+  };
+  for (const ScriptCase& c : cases) {
+    const std::string got = run(c.source);
+    if (std::string(c.result) == "raised: ") EXPECT_EQ(got.rfind("raised: ", 0), 0u) << c.name << ": " << got;
+    else EXPECT_EQ(got, c.result) << c.name;
+  }
+}
+
+TEST_F(PegScript, ArithmeticGrammarBuildsItsTree) {
+  const std::string grammar =
+      "expr: peg.decl();\n"
+      "num: peg.node(\"num\", peg.leaf(peg::degit % 1));\n"
+      "factor: num | \"(\" >> expr >> \")\";\n"
+      "term: factor >> peg.splice_node(1, \"mul\", \"*\" >> factor) % 0;\n"
+      "expr.set_body(term >> peg.splice_node(1, add: \"+\" >> term) % 0);\n"
+      "fun tree(text) { e: executor(text); if (!e.parse(expr >> peg::eos)) return \"no\"; return dump(e.tree) }\n";
+  const std::vector<ScriptCase> cases = {
+      {"number", "return tree(\"42\")", "-(num(42))"},
+      {"sum", "return tree(\"1+2+3\")", "-(add(add(num(1) num(2)) num(3)))"},
+      {"precedence", "return tree(\"1+2*3\")", "-(add(num(1) mul(num(2) num(3))))"},
+      {"brackets", "return tree(\"2*(3+4)+5\")", "-(add(mul(num(2) add(num(3) num(4))) num(5)))"},
+      {"broken", "return tree(\"2*(3+4\")", "no"},
+      {"line numbers", "e: executor(\"1\\n+2\"); ws: (\"\\n\" | \" \") % 0;"
+                       " e.parse(peg.node(\"n\", peg.leaf(\"1\")) >> ws >> peg.node(\"m\", \"+\" >> peg.leaf(\"2\")));"
+                       " return [e.tree[0].lineno, e.tree[1].lineno, e.tree[1].tag]", "[1, 2, m]"},
+  };
+  for (const ScriptCase& c : cases) EXPECT_EQ(run(grammar + c.source), c.result) << c.name;
+}
+
+TEST_F(PegScript, NestedOptionalRepeatsEndInBoundedTime) {
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(run("x: \"\"; for (i: 0; i < 60; i++) x = x ~ \"a\";"
+                " e: executor(x ~ \"c\"); return e.match(((\"a\" % -1) % 0) % 0 >> \"b\")"),
+            "false");
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count(), 10);
+}
+
+}  // namespace
+}  // namespace moss
