@@ -174,6 +174,8 @@ class ScriptVM : public CollectionListener, public VMInterface {
   // Exceptions.
   AnyRef as_thrown_exception(const Any& value);
   bool throw_pending(const std::uint8_t*& pc, const Any& thrown, const HandlerFrame& entry);
+  // Throws `value` (a rethrow of the pending exception when it is not true).
+  bool throw_value(const std::uint8_t*& pc, const Any& value, const HandlerFrame& entry);
   void add_backtrace(const CallFrame& frame, const std::uint8_t* position);
   bool unwind(const std::uint8_t*& pc, const HandlerFrame& entry);
 

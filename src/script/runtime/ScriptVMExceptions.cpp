@@ -53,6 +53,13 @@ void ScriptVM::add_backtrace(const CallFrame& frame, const std::uint8_t* positio
   }
 }
 
+bool ScriptVM::throw_value(const std::uint8_t*& pc, const Any& value, const HandlerFrame& entry) {
+  // False, null or undefined rethrows the pending exception.
+  AnyRef thrown = value.is_true() ? AnyRef(value) : pending_exception_;
+  pending_exception_ = null_value();
+  return throw_pending(pc, thrown, entry);
+}
+
 bool ScriptVM::throw_pending(const std::uint8_t*& pc, const Any& thrown, const HandlerFrame& entry) {
   pending_exception_ = as_thrown_exception(thrown);
   pc = throw_pc_;

@@ -43,6 +43,11 @@ Class* class_of_value(const Any& value) {
   return klass;
 }
 
+// The value of a counted result, released at once: for results that the
+// object they came from keeps alive, so that no counted local outlives a
+// dispatch (computed jumps run no destructors).
+Any unheld(AnyRef&& value) { return value; }
+
 bool is_exactly_map(const Any& value) {
   return value.is_object() && value.base()->get_class() == class_of_type<Map>();
 }
@@ -222,7 +227,7 @@ L_MEMBER: {
   const Any key = (flags & kFlagKeyRegister) ? regs[read_i16(pc + 3)] : static_cast<const Any&>(code->identifier_at(U16(3)));
   const Any secondary = (flags & kFlagSecondaryKey) ? REG(5) : undefined_value();
   int accessibility = KIND_PUBLIC;
-  AnyRef member = target.is_object() ? target.member(key, secondary, true, &accessibility) : AnyRef(undefined_value());
+  const Any member = target.is_object() ? unheld(target.member(key, secondary, true, &accessibility)) : undefined_value();
   if (member.is_undefined()) {
     if (has_pending_exception()) RAISE_AT(pc + 7);
     if (flags & kFlagNoError) {
@@ -371,13 +376,13 @@ L_AT: {
       REG(1) = array->at(i);
       NEXT(5);
     }
-    AnyRef value = array->op_at(i);
+    const Any value = unheld(array->op_at(i));
     if (has_pending_exception()) RAISE();
     REG(1) = value;
     NEXT(5);
   }
   if (is_exactly_map(target)) {
-    AnyRef value = static_cast<Map*>(target.base())->op_at(index);
+    const Any value = unheld(static_cast<Map*>(target.base())->op_at(index));
     if (has_pending_exception()) RAISE();
     REG(1) = value;
     NEXT(5);
@@ -547,7 +552,7 @@ L_SET_INSTANCE_VARIABLE: {
 
 L_FILELOCAL_VARIABLE: {
   const AnyRef& name = code->identifier_at(U16(2));
-  AnyRef value = Any(code).member(name, undefined_value(), true);
+  const Any value = unheld(Any(code).member(name, undefined_value(), true));
   if (value.is_undefined()) {
     if (!has_pending_exception()) code->raise_undefined_variable(name);
     RAISE();
@@ -588,9 +593,9 @@ L_PROPERTY: {
   Class* klass = class_of_value(target);
   if (klass) {
     int accessibility = KIND_PUBLIC;
-    AnyRef member = env->member_cache.lookup(Any(klass), name, undefined_value(), &accessibility);
+    const Any member = unheld(env->member_cache.lookup(Any(klass), name, undefined_value(), &accessibility));
     if (member.tag() == TAG_IVAR_READER && accessibility == KIND_PUBLIC) {
-      AnyRef value = static_cast<InstanceVariableReader*>(member.object())->read(target);
+      const Any value = unheld(static_cast<InstanceVariableReader*>(member.object())->read(target));
       if (has_pending_exception()) RAISE_AT(pc + 6);
       REG(1) = value;
       NEXT(6);
@@ -611,7 +616,7 @@ L_SET_PROPERTY: {
   Class* klass = class_of_value(target);
   if (klass) {
     int accessibility = KIND_PUBLIC;
-    AnyRef member = env->member_cache.lookup(Any(klass), name, undefined_value(), &accessibility);
+    const Any member = unheld(env->member_cache.lookup(Any(klass), name, undefined_value(), &accessibility));
     if (member.tag() == TAG_IVAR_WRITER && accessibility == KIND_PUBLIC) {
       static_cast<InstanceVariableWriter*>(member.object())->write(target, REG(4));
       if (has_pending_exception()) RAISE_AT(pc + 5);
@@ -792,20 +797,17 @@ L_POP_GOTO: {
 
 L_THROW: {
   if (stack_size_ <= 0) FAIL(ErrorKind::RuntimeError, "MRE1009");
-  AnyRef thrown = stack_[--stack_size_];
-  if (!thrown.is_true()) thrown = pending_exception_;  // a rethrow
+  const Any thrown = stack_[--stack_size_];
   // The stub THROW keeps the position its raiser recorded.
   if (pc != stub_ + 1) throw_pc_ = pc;
-  pending_exception_ = null_value();
-  if (!throw_pending(pc, thrown, entry)) return;
+  if (!throw_value(pc, thrown, entry)) return;
   RELOAD();
   BRANCH(0);
 }
 
 L_ASSERT: {
   const Any& message = REG(1);
-  AnyRef failure = make_exception(ErrorKind::AssertionFailed, message.is_string() ? message : null_value());
-  set_pending_exception(failure);
+  set_pending_exception(make_exception(ErrorKind::AssertionFailed, message.is_string() ? message : null_value()));
   call_hook(pc, debug::HOOK_ASSERT);
   RELOAD();
   if (has_pending_exception()) RAISE();
@@ -845,9 +847,7 @@ L_AFTER_CALL: {
 
 L_RAISE: {
   // The raise path: the pending exception is thrown as by the stub THROW.
-  AnyRef thrown = pending_exception_;
-  pending_exception_ = null_value();
-  if (!throw_pending(pc, thrown, entry)) return;
+  if (!throw_value(pc, null_value(), entry)) return;
   RELOAD();
   BRANCH(0);
 }
