@@ -30,6 +30,8 @@ class NestingGuard {
   int& nesting_;
 };
 
+constexpr std::size_t kLargeVisitedSet = 1024;
+
 std::uint64_t visit_key(int state, int position) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(state)) << 32) | static_cast<std::uint32_t>(position);
 }
@@ -99,7 +101,10 @@ bool Executor::match_element(Matcher& matcher) {
   NestingGuard guard(nesting_);
   if (static_cast<int>(visited_.size()) < nesting_) visited_.resize(static_cast<std::size_t>(nesting_));
   Visited& visited = visited_[static_cast<std::size_t>(nesting_ - 1)];
-  visited.clear();
+  // Clearing costs the bucket count: a set grown by a long run is dropped
+  // rather than cleared for every short run after it.
+  if (visited.bucket_count() > kLargeVisitedSet) visited = Visited();
+  else visited.clear();
 
   const std::size_t base = stack_.size();
   const int tree_start = root().size();

@@ -127,14 +127,32 @@ AnyRef node_at(const Any& self, int i) {
   }
   return node->child(i);
 }
-AnyRef node_to_s(const Any& self) {
-  const TreeNode* node = as_tree_node(self);
-  std::string text = "[";
+// Trees folded by "splice_node" can be as deep as their input is long:
+// deeper levels print as "...".
+constexpr int kMaxTextDepth = 200;
+
+void append_node_text(std::string& text, const Any& value, int depth) {
+  const TreeNode* node = as_tree_node(value);
+  if (!node) {
+    text += string_view_of(value.to_s());
+    return;
+  }
+  if (depth >= kMaxTextDepth) {
+    text += "...";
+    return;
+  }
+  text += "[";
   for (int i = 0; i < node->size(); ++i) {
     if (i > 0) text += ", ";
-    text += string_view_of(node->child(i).to_s());
+    append_node_text(text, node->child(i), depth + 1);
   }
-  return make_string(text + "]");
+  text += "]";
+}
+
+AnyRef node_to_s(const Any& self) {
+  std::string text;
+  append_node_text(text, self, 0);
+  return make_string(text);
 }
 
 void prebind_tree_node(Class& k) { k.set_flag(kClassFinal); }

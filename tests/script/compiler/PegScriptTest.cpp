@@ -14,7 +14,6 @@
 #include "script/runtime/Messages.h"
 #include "script/runtime/NativeAdapters.h"
 #include "script/runtime/PegExecutor.h"
-#include "script/runtime/PegLibrary.h"
 #include "script/runtime/ScriptVM.h"
 #include "script/runtime/String.h"
 
@@ -37,10 +36,8 @@ const char* const kPrelude =
 class PegScript : public ::testing::Test {
  protected:
   void SetUp() override {
-    peg::register_peg_library();
     initialize_environment();
     registerScriptMessages();
-    peg::install_peg_library();
     // Executors come from a plain function: calling a native class as a
     // constructor is not answered by the interpreter yet.
     auto make = &peg::make_executor;
@@ -152,6 +149,9 @@ TEST_F(PegScript, ArithmeticGrammarBuildsItsTree) {
       {"precedence", "return tree(\"1+2*3\")", "-(add(num(1) mul(num(2) num(3))))"},
       {"brackets", "return tree(\"2*(3+4)+5\")", "-(add(mul(num(2) add(num(3) num(4))) num(5)))"},
       {"broken", "return tree(\"2*(3+4\")", "no"},
+      {"long sum prints bounded", "x: \"1\"; for (i: 0; i < 3000; i++) x = x ~ \"+1\"; e: executor(x);"
+                                  " e.parse(expr >> peg::eos); s: e.tree.to_s; return [e.tree[0].tag, s.length > 0]",
+       "[add, true]"},
       {"line numbers", "e: executor(\"1\\n+2\"); ws: (\"\\n\" | \" \") % 0;"
                        " e.parse(peg.node(\"n\", peg.leaf(\"1\")) >> ws >> peg.node(\"m\", \"+\" >> peg.leaf(\"2\")));"
                        " return [e.tree[0].lineno, e.tree[1].lineno, e.tree[1].tag]", "[1, 2, m]"},
