@@ -1,5 +1,9 @@
 #include "script/runtime/Fiber.h"
 
+#include <algorithm>
+#include <new>
+#include <typeinfo>
+
 #include "script/runtime/Allocator.h"
 #include "script/runtime/Array.h"
 #include "script/runtime/ClassRegistry.h"
@@ -13,6 +17,9 @@
 namespace moss {
 
 namespace {
+
+// Ordered arguments and named pairs of one call: each count is a byte.
+constexpr int kMaxResumeValues = 255 + 2 * 255;
 
 // Idle interpreters of the environment, reused by fibers.
 AnyRef take_pooled_vm() {
@@ -41,8 +48,6 @@ Fiber::Fiber(const Any& outer, const Any& code, const FunctionRecord* record, co
 
 Fiber::~Fiber() = default;
 
-ScriptVM* Fiber::vm() const { return ScriptVM::of(vm_); }
-
 bool Fiber::is_suspended() const {
   ScriptVM* fiber_vm = vm();
   return fiber_vm && fiber_vm->resume_position() != nullptr;
@@ -50,9 +55,15 @@ bool Fiber::is_suspended() const {
 
 void Fiber::call(VMInterface& vm) { resume(vm, false); }
 
+void Fiber::take_vm() {
+  vm_ = take_pooled_vm();
+  vm_object_ = ScriptVM::of(vm_);
+}
+
 void Fiber::release_vm() {
   if (vm_.is_ref()) give_back_vm(vm_);
   vm_ = null_value();
+  vm_object_ = nullptr;
 }
 
 void Fiber::resume(VMInterface& caller_interface, bool as_iterator) {
@@ -73,12 +84,16 @@ void Fiber::resume(VMInterface& caller_interface, bool as_iterator) {
     return;
   }
   running_ = true;
+  // Fibers resuming fibers nest native calls across interpreters: the depth
+  // bound counts them all.
+  ScriptVM* parent_depth_source = &caller;
   const CallFrame& call = caller.top_frame();
   const Any* arguments = &caller.variable_at(call.argument_index);
   if (!is_suspended()) {
-    vm_ = take_pooled_vm();
+    take_vm();
     ScriptVM& fiber_vm = *vm();
     fiber_vm.parent_ = &caller;
+    fiber_vm.native_depth_ = parent_depth_source->native_depth_;
     fiber_vm.setup_frame(call.wanted, 0, 0, 0, 0, self_, fiber_vm.stub_);
     for (int i = 0; i < call.ordered; ++i) fiber_vm.push_arg(arguments[i]);
     for (int i = 0; i < call.named; ++i) {
@@ -100,13 +115,17 @@ void Fiber::resume(VMInterface& caller_interface, bool as_iterator) {
       // values the YIELD wanted.
       const int have = call.ordered + 2 * call.named;
       const int want = fiber_vm.yield_want_;
-      Any values[256];
-      for (int i = 0; i < have && i < 256; ++i) values[i] = arguments[i];
+      // Room for every count the call can carry, but only the slots in use
+      // are built: this runs on every resume.
+      alignas(Any) unsigned char storage[kMaxResumeValues * sizeof(Any)];
+      Any* values = reinterpret_cast<Any*>(storage);
+      for (int i = 0; i < std::max(have, want); ++i) new (&values[i]) Any(i < have ? arguments[i] : Any());
       adjust_values(values, have, want);
       for (int i = 0; i < want; ++i) fiber_vm.variable_at(fiber_vm.base_index() + fiber_vm.yield_destination_ + i) = values[i];
     }
     fiber_vm.resume_pc_ = nullptr;
     fiber_vm.parent_ = &caller;
+    fiber_vm.native_depth_ = parent_depth_source->native_depth_;
     fiber_vm.execute(start, 2);
   }
 
@@ -147,6 +166,11 @@ void Fiber::visit_members(int delta) {
   vm_.visit(delta);
 }
 
-Fiber* as_fiber(const Any& value) { return value.is_object() ? dynamic_cast<Fiber*>(value.base()) : nullptr; }
+// An exact type test: Fiber has no subclasses, and a dynamic_cast here cost
+// more than the "is_alive" query it serves.
+Fiber* as_fiber(const Any& value) {
+  Base* object = value.is_object() ? value.base() : nullptr;
+  return object && typeid(*object) == typeid(Fiber) ? static_cast<Fiber*>(object) : nullptr;
+}
 
 }  // namespace moss

@@ -9,14 +9,14 @@ namespace moss {
 
 class ScriptVM;
 
-class Fiber : public Fun {
+class Fiber final : public Fun {
  public:
   Fiber(const Any& outer, const Any& code, const FunctionRecord* record, const Any& self);
   ~Fiber() override;
 
   bool is_alive() const { return alive_; }
   // The fiber's own interpreter while it is started, else null.
-  ScriptVM* vm() const;
+  ScriptVM* vm() const { return vm_object_; }
   // Has yielded and not ended.
   bool is_suspended() const;
   bool is_running() const { return running_; }
@@ -35,7 +35,11 @@ class Fiber : public Fun {
   friend class ScriptVM;
   void release_vm();
 
+  void take_vm();
+
   AnyRef vm_;
+  // vm_'s interpreter, kept so that a resume needs no type test.
+  ScriptVM* vm_object_ = nullptr;
   bool alive_ = true;
   bool running_ = false;
 };
