@@ -149,6 +149,12 @@ TEST_F(PegScript, ArithmeticGrammarBuildsItsTree) {
       {"precedence", "return tree(\"1+2*3\")", "-(add(num(1) mul(num(2) num(3))))"},
       {"brackets", "return tree(\"2*(3+4)+5\")", "-(add(mul(num(2) add(num(3) num(4))) num(5)))"},
       {"broken", "return tree(\"2*(3+4\")", "no"},
+      {"splice with count and element", "e: executor(\"abc\"); e.parse(peg.leaf(\"a\") >> peg.leaf(\"b\") >>"
+                                        " peg.splice_node(2, peg.leaf(\"c\"))); return dump(e.tree)", "-(null(a b c))"},
+      {"node name must be a string", "e: executor(\"a\"); e.parse(peg.node(5, peg.leaf(\"a\"))); return dump(e.tree)",
+       "-(null(a))"},
+      {"leafs keep the values", "e: executor([1, 2, 3]); e.parse(peg.leafs(peg::any % 1)); return dump(e.tree)",
+       "-([1, 2, 3])"},
       {"long sum prints bounded", "x: \"1\"; for (i: 0; i < 3000; i++) x = x ~ \"+1\"; e: executor(x);"
                                   " e.parse(expr >> peg::eos); s: e.tree.to_s; return [e.tree[0].tag, s.length > 0]",
        "[add, true]"},

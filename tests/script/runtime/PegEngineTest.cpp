@@ -15,6 +15,7 @@
 #include "script/runtime/PegMatcher.h"
 #include "script/runtime/PegTreeNode.h"
 #include "script/runtime/Range.h"
+#include "script/runtime/Stream.h"
 
 namespace moss::test {
 namespace {
@@ -310,6 +311,13 @@ TEST_F(PegEngineTest, ScannerCountsLinesAndPeeksSafely) {
   EXPECT_TRUE(exec(e).peek(0).is_undefined());
   EXPECT_EQ(text(exec(e).peek(-1)), "d");
   EXPECT_TRUE(exec(e).peek(-1000).is_undefined());
+}
+
+TEST_F(PegEngineTest, StreamsAreReadCharacterByCharacter) {
+  AnyRef e = make_executor(make_string_stream(s("ab12")));
+  ASSERT_TRUE(exec(e).match(digits()));
+  EXPECT_EQ(text(exec(e).prefix()), "ab");
+  EXPECT_TRUE(exec(e).errors().is_null());
 }
 
 TEST_F(PegEngineTest, LongInputsCrossPages) {
