@@ -3,9 +3,6 @@
 #include <string>
 
 #include "script/runtime/Array.h"
-#include "script/runtime/Environment.h"
-#include "script/runtime/Errors.h"
-#include "script/runtime/Stream.h"
 #include "script/runtime/String.h"
 
 namespace moss::peg {
@@ -114,53 +111,6 @@ AnyRef Scanner::text_to_end(int a) { return text(a, read_all()); }
 
 void Scanner::visit(int delta) const {
   for (int i = 0; i < count_; ++i) stored(i).visit(delta);
-}
-
-IteratorScanner::IteratorScanner(const Any& input) : iterator_(input.call_method(make_interned("each"))) {}
-
-int IteratorScanner::read_into(AnyRef* place, int max) {
-  VMInterface* vm = current_vm_interface();
-  int count = 0;
-  AnyRef name = make_interned("block_next");
-  while (count < max && vm && iterator_.is_true() && !error_pending()) {
-    vm->setup_call(2, iterator_);
-    iterator_.invoke_member(*vm, name);
-    AnyRef next = vm->result(0);
-    AnyRef value = vm->result(1);
-    vm->cleanup_call();
-    iterator_ = next;
-    // An undefined value ends the input there.
-    if (!next.is_true() || value.is_undefined()) {
-      iterator_ = null_value();
-      break;
-    }
-    place[count++] = value;
-  }
-  return count;
-}
-
-void IteratorScanner::visit(int delta) const {
-  Scanner::visit(delta);
-  iterator_.visit(delta);
-}
-
-int StreamScanner::read_into(AnyRef* place, int max) {
-  Stream* stream = as_stream(stream_);
-  int count = 0;
-  while (stream && count < max) {
-    char bytes[8] = {};
-    if (stream->read(bytes, 1) != 1) break;
-    int n = char_length(static_cast<std::uint8_t>(bytes[0]));
-    if (n < 1 || n > 4) n = 1;
-    const int got = n > 1 ? stream->read(bytes + 1, n - 1) : 0;
-    place[count++] = make_string(bytes, 1 + (got > 0 ? got : 0));
-  }
-  return count;
-}
-
-void StreamScanner::visit(int delta) const {
-  Scanner::visit(delta);
-  stream_.visit(delta);
 }
 
 }  // namespace moss::peg

@@ -1,7 +1,7 @@
 #pragma once
-// The executor's input: values read from a Stream (one character each) or
-// from an iterator, kept in pages of 256 for the whole run so the engine can
-// go back to any position, with line counting (CR LF counts once).
+// The executor's input: values kept in pages of 256 for the whole run, so
+// the engine can go back to any position, with line counting (CR LF counts
+// once). Its kinds say where the values come from.
 
 #include <vector>
 
@@ -59,32 +59,6 @@ class Scanner {
   int position_ = 0;
   int count_ = 0;
   int line_ = 1;
-};
-
-// Steps "block_next" on the iterator the input's "each" gave.
-class IteratorScanner : public Scanner {
- public:
-  explicit IteratorScanner(const Any& input);
-  void visit(int delta) const override;
-
- protected:
-  int read_into(AnyRef* place, int max) override;
-
- private:
-  AnyRef iterator_;
-};
-
-// Reads one character at a time by the character-code library.
-class StreamScanner : public Scanner {
- public:
-  explicit StreamScanner(const Any& stream) : stream_(stream) {}
-  void visit(int delta) const override;
-
- protected:
-  int read_into(AnyRef* place, int max) override;
-
- private:
-  AnyRef stream_;
 };
 
 }  // namespace moss::peg
