@@ -14,8 +14,32 @@ namespace {
 
 constexpr int kFinalBossKind = 12600;
 
+// This kit keeps its images across a change of screen mode, so the old ones are
+// released before their replacements are made; a kit that has already dropped
+// them answers the delete with -1 and nothing else happens.
+void ReleaseImage(int& graph) {
+  if (graph != -1) KitDeleteImage(graph);
+}
+
+void ReleaseFont(int& font) {
+  if (font != -1) KitDeleteFont(font);
+}
+
 void ReloadSlot(const GraphicRegistry& registry, int index) {
-  if (int* variable = registry.variableAt(index)) *variable = KitLoadImage(registry.pathAt(index), 0);
+  if (int* variable = registry.variableAt(index)) {
+    ReleaseImage(*variable);
+    *variable = KitLoadImage(registry.pathAt(index), 0);
+  }
+}
+
+void ReleaseWorkScreensAndFonts() {
+  ReleaseImage(Graphic::capturedScreen);
+  ReleaseImage(Graphic::secondWorkScreen);
+  ReleaseFont(Graphic::fontEdged18);
+  ReleaseFont(Graphic::font18);
+  ReleaseFont(Graphic::font14);
+  if (Graphic::extraWorkScreenInUse) ReleaseImage(Graphic::extraWorkScreen);
+  ReleaseImage(Graphic::playerSheetBuffer);
 }
 
 }  // namespace
@@ -27,6 +51,7 @@ void RecreateGraphics() {
     ReloadSlot(Graphic::sceneRegistry, index);
     ReloadSlot(Graphic::persistentRegistry, index);
   }
+  ReleaseWorkScreensAndFonts();
   Graphic::CreateWorkScreens();
   Graphic::CreateFonts();
   if (Graphic::extraWorkScreenInUse)

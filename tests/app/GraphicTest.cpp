@@ -163,6 +163,8 @@ TEST_F(GraphicTest, RecreateGraphicsReloadsEverySlotAndRemakesTheWorkScreens) {
   Graphic::extraWorkScreenInUse = 1;
   Player::kind = 2;
   System::frameSkipFlag = 1;
+  Graphic::capturedScreen = 40;
+  const std::string oldScene = std::to_string(scene), oldCommon = std::to_string(common);
   kit.clearCalls();
   kit.setAnswer("KitLoadImage", -1);
   Draw::RecreateGraphics();
@@ -170,7 +172,12 @@ TEST_F(GraphicTest, RecreateGraphicsReloadsEverySlotAndRemakesTheWorkScreens) {
   EXPECT_EQ(scene, -1);
   EXPECT_TRUE(kit.logLines().empty());
   const char* face = "\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e";
-  EXPECT_THAT(calls(), ElementsAre("KitSetDrawTarget(-2)", "KitLoadImage(\"scene.bmp\", 0)",
+  // The old images are released first: this kit keeps them across a mode change.
+  EXPECT_THAT(kit.callsStartingWith({"KitDelete"}),
+              ElementsAre("KitDeleteImage(" + oldScene + ")", "KitDeleteImage(" + oldCommon + ")",
+                          "KitDeleteImage(40)"));
+  EXPECT_THAT(kit.callsStartingWith({"KitSetDrawTarget", "KitLoad", "KitMake", "KitCreate"}),
+              ElementsAre("KitSetDrawTarget(-2)", "KitLoadImage(\"scene.bmp\", 0)",
                                    "KitLoadImage(\"common.bmp\", 0)", "KitMakeScreenImage(640, 480, 0)",
                                    "KitMakeScreenImage(640, 480, 0)",
                                    "KitCreateFont(\"" + std::string(face) + "\", 18, 6, 3, -1, -1, 0)",
