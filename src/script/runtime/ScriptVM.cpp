@@ -164,7 +164,7 @@ bool ScriptVM::spread_arguments(int argument_base, int& ordered, int& named) {
   const int extra_ordered = values ? values->size() : 0;
   const int extra_named = pairs ? pairs->size() : 0;
   if (ordered + extra_ordered > 255 || named + extra_named > 255) {
-    moss::raise_error(ErrorKind::ArgumentError, "MRE1009");
+    moss::raise_error(ErrorKind::RuntimeError, "MRE1009");
     return false;
   }
   // Grow first: the moved pairs and the appended values must fit.
