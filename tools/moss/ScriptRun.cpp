@@ -7,6 +7,7 @@
 #include "script/compiler/CodeGenerator.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/Exception.h"
+#include "script/runtime/HostLibraries.h"
 #include "script/runtime/Messages.h"
 #include "script/runtime/ScriptVM.h"
 #include "script/runtime/String.h"
@@ -17,7 +18,7 @@ namespace {
 
 struct Environment {
   Environment() {
-    initialize_environment();
+    initialize_environment(host_settings());
     registerScriptMessages();
   }
   ~Environment() { uninitialize_environment(); }

@@ -1,0 +1,18 @@
+# Writes OUTPUT: a header with every SOURCES file's text as a byte array and
+# a table of {piece name (file stem), bytes, size}. Run with cmake -P.
+set(body "// Generated from the runtime's boot .moss files; do not edit.\n#pragma once\n#include <cstddef>\nnamespace moss::boot {\n")
+set(table "")
+string(REPLACE "|" ";" source_list "${SOURCES}")
+list(SORT source_list)
+foreach(source IN LISTS source_list)
+  get_filename_component(stem "${source}" NAME_WE)
+  file(READ "${source}" hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND body "inline constexpr char k_${stem}[] = {${bytes}0};\n")
+  string(APPEND table "    {\"${stem}\", k_${stem}, sizeof k_${stem} - 1},\n")
+endforeach()
+string(APPEND body "struct Piece {\n  const char* name;\n  const char* text;\n  std::size_t size;\n};\n")
+string(APPEND body "inline constexpr Piece kPieces[] = {\n${table}};\n}  // namespace moss::boot\n")
+file(WRITE "${OUTPUT}.tmp" "${body}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")

@@ -1,0 +1,104 @@
+// The builtin library seen from scripts: names, value classes, containers,
+// iteration and the script-written members, as printed output.
+#include <vector>
+
+#include "script/compiler/LibraryFixture.h"
+
+namespace moss {
+namespace {
+
+using test::OutputCase;
+
+class LibraryBuiltin : public test::LibraryFixture {
+ protected:
+  void expect_all(const std::vector<OutputCase>& cases) {
+    for (const OutputCase& c : cases) EXPECT_EQ(run(c.source), c.output) << c.source;
+  }
+};
+
+TEST_F(LibraryBuiltin, PrintingFunctions) {
+  expect_all({
+      {"println(1 + 2)", "3\n"},
+      {"print(\"a\"); print(2.5)", "a2.5"},
+      {"printf(\"%d-%5.2f|%s\\n\", 3, 1, \"x\")", "3- 1.00|x\n"},
+      {"x: [1, 2].p; println(x.size)", "[1, 2]\n2\n"},
+      {"stdout.println(null)", "null\n"},
+  });
+}
+
+TEST_F(LibraryBuiltin, ValueClasses) {
+  expect_all({
+      {"println(1 is Float); println(1.5 is Int)", "true\nfalse\n"},
+      {"println(2.75.to_i); println(-2.75.to_i); println(3.to_f)", "2\n-2\n3\n"},
+      {"println(\"-12\".to_i); println(\"+7\".to_i)", "-12\n7\n"},
+      {"println(\"\".ascii); println(\"A\".ascii)", "-1\n65\n"},
+      {"r: 3 .. 5.0; println(r.class); println(r.left)", "<FloatRange>\n3\n"},
+      {"println(4 in (1 .. 4)); println(4 in (1 ..< 4))", "true\nfalse\n"},
+      {"println(\"ab\".length); println(\"ab\" ~ \"cd\"); println(\"a\" < \"b\")", "2\nabcd\ntrue\n"},
+      {"(\"ab\" .. \"c\") catch (e) println(e.message.length > 0)", "true\n"},
+      {"println(true.to_s ~ false.to_s)", "truefalse\n"},
+  });
+}
+
+TEST_F(LibraryBuiltin, Iteration) {
+  expect_all({
+      {"3.times { println(it) }", "0\n1\n2\n"},
+      {"3 { println(it) }", "3\n2\n1\n"},
+      {"0 { println(it) } println(\"end\")", "end\n"},
+      {"null { println(it) } true { println(it) } println(\"end\")", "end\n"},
+      {"(1 .. 3) { print(it) }", "123"},
+      {"range(1, 10, 3) { print(it) } range(5, 5) { print(it) }", "147"},
+      {"\"abc\".each { print(it ~ \".\") }", "a.b.c."},
+      {"(\"a\" .. \"c\") { print(it) }", "abc"},
+      {"[1, 2, 3].reverse { print(it) }", "321"},
+      {"chain([1], [2, 3]) { print(it) }", "123"},
+      {"[5, 6].with_index { |i, v| print(i); print(v) }", "0516"},
+  });
+}
+
+TEST_F(LibraryBuiltin, IteratorVocabularyThroughIterable) {
+  expect_all({
+      {"println([1, 2, 3, 4].select(|x| x % 2 == 0).join(\",\"))", "2,4\n"},
+      {"println([1, 2, 3].map(|x| x * 10).op_to_array)", "[10, 20, 30]\n"},
+      {"println([\"a\", \"b\"].join(\"-\")); println([\"a\", \"b\"].each.join)", "a-b\nab\n"},
+      {"println([3, 1, 2].max_element); println([3, 1, 2].min_element)", "3\n1\n"},
+      {"println([1, 2, 3].inject(0, |a, b| a + b))", "6\n"},
+      {"println([1, 2, 3].find(|x| x > 1))", "2\n"},
+      {"println([1, 2, 3].take(0)); println([1, 2, 3].take(2).op_to_array)", "null\n[1, 2]\n"},
+      {"println([1, 2, 5, 3].break_if(|x| x > 4).op_to_array)", "[1, 2]\n"},
+      {"a: [1, 2, 3, 4, 5].ip(3); println(a.op_to_array)", "<[1,2,3 ...]>\n[1, 2, 3, 4, 5]\n"},
+      {"[1, 2].ip", "<[1,2]>\n"},
+      {"println([1, 2].cycle.take(5).op_to_array)", "[1, 2, 1, 2, 1]\n"},
+  });
+}
+
+TEST_F(LibraryBuiltin, ArraysAndMaps) {
+  expect_all({
+      {"a: [1, 2, 3]; a.erase(0); println(a); println([1, 2, 3].slice(1))", "[2, 3]\n[2]\n"},
+      {"[].front catch (e) println(\"caught\")", "caught\n"},
+      {"a: [1]; a.push_back(2); a.push_front(0); println(a); println(a.back)", "[0, 1, 2]\n2\n"},
+      {"a: [1, 2]; a.append([3]); println(a ~ [4])", "[1, 2, 3, 4]\n"},
+      {"m: [:]; m[\"a\"] = 1; println(m.size); println(m[\"a\"])", "1\n1\n"},
+      {"m: [:]; m[1] = 2; m { |k, v| print(k); print(v) }", "12"},
+  });
+}
+
+TEST_F(LibraryBuiltin, FormatAndTextObjects) {
+  expect_all({
+      {"println(format(\"%(a)s %s %(0)s %s\")(1, 2, a: 9))", "9 1 1 2\n"},
+      {"println(text(\"NO_SUCH_KEY\")())", "NO_SUCH_KEY()\n"},
+      {"append_text_map([\"K\": \"v=%(v)d\"]); println(text(\"K\")(v: 4))", "v=4\n"},
+  });
+}
+
+TEST_F(LibraryBuiltin, MathResultsAreSingleFloats) {
+  expect_all({
+      {"println(math.sqrt(4)); println(math.max(2, 2.0).class); println(math.min(3, 3.0).class)",
+       "2\n<Int>\n<Float>\n"},
+      {"println(math.max(\"a\", 1)); println(math.abs(-5)); println(math.abs(\"x\"))", "null\n5\n0\n"},
+      {"println(math::PI)", "3.14159\n"},
+  });
+}
+
+}  // namespace
+}  // namespace moss

@@ -1,0 +1,79 @@
+#pragma once
+// Runs Moss source through the compiler in an environment whose standard
+// output and error are captured, so that a case compares printed text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "script/runtime/Code.h"
+#include "script/runtime/Environment.h"
+#include "script/runtime/Exception.h"
+#include "script/runtime/HostLibraries.h"
+#include "script/runtime/Messages.h"
+#include "script/runtime/ScriptVM.h"
+#include "script/runtime/SourceCompiler.h"
+#include "script/runtime/String.h"
+
+namespace moss::test {
+
+class CapturedStreams : public StdStreamLib {
+ public:
+  void* new_stdout() override { return &out; }
+  std::size_t write_stdout(void*, const void* bytes, std::size_t n) override {
+    out.append(static_cast<const char*>(bytes), n);
+    return n;
+  }
+  void* new_stderr() override { return &err; }
+  std::size_t write_stderr(void*, const void* bytes, std::size_t n) override {
+    err.append(static_cast<const char*>(bytes), n);
+    return n;
+  }
+  std::string out;
+  std::string err;
+};
+
+class LibraryFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnvSettings settings = host_settings();
+    settings.std_stream_lib = &streams_;
+    initialize_environment(settings);
+    registerScriptMessages();
+  }
+  void TearDown() override { uninitialize_environment(); }
+
+  // What the source printed; an uncaught exception adds "raised: <message>".
+  std::string run(const std::string& source) {
+    streams_.out.clear();
+    AnyRef code = compile(make_string(source));
+    return run_code(code);
+  }
+
+  std::string run_code(const Any& code_value) {
+    AnyRef code = code_value;
+    ScriptVM& vm = ScriptVM::current();
+    if (!as_code(code)) return "not compiled: " + take_message(vm);
+    vm.prepare_call(0);
+    code.invoke(vm);
+    vm.run_pending_call();
+    vm.drop_call();
+    std::string out = streams_.out;
+    if (vm.has_pending_exception()) out += "raised: " + take_message(vm);
+    return out;
+  }
+
+  static std::string take_message(ScriptVM& vm) {
+    AnyRef exception = vm.take_exception();
+    Exception* e = as_exception(exception);
+    return e ? std::string(string_view_of(e->message())) : std::string("none");
+  }
+
+  CapturedStreams streams_;
+};
+
+struct OutputCase {
+  const char* source;
+  const char* output;
+};
+
+}  // namespace moss::test
