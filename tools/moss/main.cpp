@@ -2,17 +2,20 @@
 //   moss FILE       compile and run a source file
 //   moss -d FILE    print the disassembly of a source file
 //   moss -e TEXT    compile and run a text
+//   moss -c FILE -o OUT   compile a source file into a compiled file
+//   moss FILE.mossc       run a compiled file
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "CompiledFile.h"
 #include "ScriptRun.h"
 #include "SourceFile.h"
 
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: moss FILE | moss -d FILE | moss -e TEXT\n");
+  std::fprintf(stderr, "usage: moss FILE | moss -d FILE | moss -e TEXT | moss -c FILE -o OUT\n");
   return 2;
 }
 
@@ -41,6 +44,10 @@ int withFile(const char* path, int (*action)(moss::Lexer::RawRead, const std::st
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "-e") == 0) return moss::tool::compileAndRun(textReader(argv[2]), "-e");
   if (argc == 3 && std::strcmp(argv[1], "-d") == 0) return withFile(argv[2], &moss::tool::compileAndList);
+  if (argc == 5 && std::strcmp(argv[1], "-c") == 0 && std::strcmp(argv[3], "-o") == 0)
+    return moss::tool::compileToFile(argv[2], argv[4]);
+  if (argc == 2 && argv[1][0] != '-' && std::string(argv[1]).ends_with(".mossc"))
+    return moss::tool::runCompiledFile(argv[1]);
   if (argc == 2 && argv[1][0] != '-') return withFile(argv[1], &moss::tool::compileAndRun);
   return usage();
 }
