@@ -64,18 +64,7 @@ AnyRef open_function(const Any& path, const Any& mode) { return open_file(path, 
 // CompileError(message, errors): the message, a line feed, then the error
 // lines joined by a tab and a line feed.
 void compile_error_initialize(VMInterface& vm, const NativeCall& call) {
-  Exception* e = as_exception(vm.call_self());
-  if (e) {
-    std::string text(string_view_of(call.args[0].to_s()));
-    text += "\n";
-    if (const Array* lines = as_array(call.args[1])) {
-      for (int i = 0; i < lines->size(); ++i) {
-        if (i > 0) text += "\t\n";
-        text += string_view_of(lines->at(i).to_s());
-      }
-    }
-    e->initialize(make_string(text));
-  }
+  if (Exception* e = as_exception(vm.call_self())) e->initialize(compile_error_message(call.args[0], call.args[1]));
   vm.return_void();
 }
 

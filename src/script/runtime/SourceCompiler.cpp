@@ -38,8 +38,8 @@ AnyRef compile_bytes(std::string_view source, std::string_view name, const Any& 
     full_gc();
     return outcome.code;
   }
-  AnyRef error = Any(class_of_type<CompileError>()).call(message, outcome.error_lines);
-  if (!error_pending()) ScriptVM::current().set_pending_exception(error);
+  AnyRef error = make_exception(class_of_type<CompileError>(), compile_error_message(message, outcome.error_lines));
+  ScriptVM::current().set_pending_exception(error);
   return AnyRef();
 }
 
@@ -50,6 +50,18 @@ AnyRef read_all(Stream& stream) {
 }
 
 }  // namespace
+
+AnyRef compile_error_message(const Any& message, const Any& error_lines) {
+  std::string text(string_view_of(message.to_s()));
+  text += "\n";
+  if (const Array* lines = as_array(error_lines)) {
+    for (int i = 0; i < lines->size(); ++i) {
+      if (i > 0) text += "\t\n";
+      text += string_view_of(lines->at(i).to_s());
+    }
+  }
+  return make_string(text);
+}
 
 void set_source_compiler(SourceCompilerEntry entry) { installed_compiler = entry; }
 SourceCompilerEntry source_compiler() { return installed_compiler; }

@@ -19,6 +19,10 @@ using SourceCompilerEntry = CompileOutcome (*)(std::string_view source, std::str
 void set_source_compiler(SourceCompilerEntry entry);
 SourceCompilerEntry source_compiler();
 
+// A CompileError's message: the message, a line feed, then the error lines
+// joined by a tab and a line feed.
+AnyRef compile_error_message(const Any& message, const Any& error_lines);
+
 // Compiling and loading entry points: each answers the result, or null
 // with an exception pending.
 AnyRef compile_stream(const Any& stream);

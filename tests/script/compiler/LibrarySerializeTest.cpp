@@ -1,0 +1,153 @@
+// Compiled files: values and Codes written and read back, programs that run
+// the same from source and from their compiled file, damaged files that
+// give an error and no Code, and module loading that prefers the compiled file.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "script/compiler/LibraryFixture.h"
+#include "script/runtime/Array.h"
+#include "script/runtime/ClassRegistry.h"
+#include "script/runtime/CodeSerializer.h"
+#include "script/runtime/Messages.h"
+#include "script/runtime/Stream.h"
+
+namespace moss {
+namespace {
+
+class LibrarySerialize : public test::LibraryFixture {
+ protected:
+  void SetUp() override {
+    LibraryFixture::SetUp();
+    dir_ = std::filesystem::temp_directory_path() / ("moss_serialize_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    LibraryFixture::TearDown();
+  }
+
+  static std::string bytes_of(const Any& value) {
+    AnyRef stream = make_memory_stream();
+    CodeSerializer::serialize(value, stream);
+    return std::string(static_cast<MemoryStream*>(as_stream(stream))->view());
+  }
+
+  static AnyRef read(const std::string& bytes) {
+    AnyRef stream = make_pointer_stream(bytes.data(), static_cast<int>(bytes.size()));
+    return CodeSerializer::deserialize(stream);
+  }
+
+  // The pending error's message, taken; empty when none.
+  static std::string pending_message() { return ScriptVM::current().has_pending_exception() ? take_message(ScriptVM::current()) : ""; }
+
+  void write_file(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(LibrarySerialize, ValuesRoundTrip) {
+  AnyRef code = compile(make_string("return [1, -2.5, \"text\", null, true, [\"text\", [:]], [\"k\": 3]]"));
+  ASSERT_TRUE(as_code(code));
+  AnyRef value = code.call();
+  AnyRef back = read(bytes_of(value));
+  EXPECT_EQ(std::string(string_view_of(back.to_s())), std::string(string_view_of(value.to_s())));
+}
+
+TEST_F(LibrarySerialize, RepeatedStringIsWrittenOnceThenReferenced) {
+  AnyRef array = make_array();
+  as_array(array)->push_back(make_string("same"));
+  as_array(array)->push_back(make_string("same"));
+  const std::string bytes = bytes_of(array);
+  const std::string expected("\x1b\x00\x00\x00\x02\x18\x00\x00\x00\x04same\x03\x00\x00\x00\x01", 19);
+  EXPECT_EQ(bytes, expected);
+  AnyRef back = read(bytes);
+  ASSERT_TRUE(as_array(back));
+  EXPECT_EQ(string_view_of(as_array(back)->at(1)), "same");
+}
+
+TEST_F(LibrarySerialize, WiderEncodingsAreRead) {
+  AnyRef i = read(std::string("\x16\x00\x00\x00\x01\x80\x00\x00\x00", 9));
+  EXPECT_EQ(i.ivalue(), -2147483647 - 1);
+  AnyRef s = read(std::string("\x19\x00\x00\x00\x02\x01\x41\x00\x42", 9));
+  EXPECT_EQ(string_view_of(s), "AB");
+}
+
+TEST_F(LibrarySerialize, ProgramRunsTheSameFromItsCompiledForm) {
+  const std::string source =
+      "fun f(n) { return n < 2 ? n : f(n - 1) + f(n - 2) }\n"
+      "class P { _v: 3; method v() { return _v } }\n"
+      "println([f(10), P().v, \"a\" ~ \"b\", 2.5])\n"
+      "try { throw 1 } catch (e) { println(\"caught\") }\n";
+  AnyRef code = compile(make_string(source));
+  const std::string from_source = run_code(code);
+  streams_.out.clear();
+  AnyRef loaded = read(bytes_of(code));
+  ASSERT_TRUE(as_code(loaded)) << pending_message();
+  EXPECT_EQ(run_code(loaded), from_source);
+  EXPECT_EQ(from_source, "[55, 3, ab, 2.5]\ncaught\n");
+}
+
+TEST_F(LibrarySerialize, DamagedCompiledFilesGiveAnErrorAndNoCode) {
+  const std::string good = bytes_of(compile(make_string("println(1)")));
+  ASSERT_EQ(good.substr(0, 6), std::string("moss\x01\x00", 6));
+  struct Damage {
+    std::string name;
+    std::string bytes;
+    std::vector<const char*> keys;  // the error may come from the stream or from the record
+  };
+  std::string bad_reference = good;
+  const std::vector<Damage> cases = {
+      {"truncated", good.substr(0, good.size() / 2), {"MRE1009", "MRE1033"}},
+      {"truncated in the header", good.substr(0, 9), {"MRE1033"}},
+      {"wrong magic", "mosx" + good.substr(4), {"MRE1009"}},
+      {"wrong version", std::string("moss\x01\x01", 6) + good.substr(6), {"MRE1009"}},
+      {"reference past the table", std::string("\x1b\x00\x00\x00\x01\x03\x00\x00\x00\x07", 10), {"MRE1009"}},
+      {"count beyond the data", std::string("\x1b\x7f\xff\xff\xff\x10", 6), {"MRE1033"}},
+      {"bytecode that fails the verifier", std::string(good).replace(12, 1, "\xff"), {"MRE1009"}},
+  };
+  for (const Damage& d : cases) {
+    AnyRef value = read(d.bytes);
+    EXPECT_FALSE(as_code(value)) << d.name;
+    const std::string message = pending_message();
+    bool known = false;
+    for (const char* key : d.keys) known = known || message == message_text(key, {});
+    EXPECT_TRUE(known) << d.name << ": " << message;
+  }
+}
+
+TEST_F(LibrarySerialize, LoadModulePrefersTheCompiledFile) {
+  const std::string base = (dir_ / "mod").string();
+  write_file("mod.moss", "return 1");
+  write_file("mod.mossc", bytes_of(compile(make_string("return 2"))));
+  AnyRef code = load_module(make_string(base));
+  ASSERT_TRUE(as_code(code));
+  EXPECT_EQ(code.call().ivalue(), 2);
+
+  std::filesystem::remove(dir_ / "mod.mossc");
+  code = load_module(make_string(base));
+  ASSERT_TRUE(as_code(code));
+  EXPECT_EQ(code.call().ivalue(), 1);
+
+  write_file("mod.mossc", bytes_of(make_array()));
+  EXPECT_FALSE(as_code(load_module(make_string(base))));
+}
+
+TEST_F(LibrarySerialize, CompileErrorsAreReportedAsCompileError) {
+  EXPECT_FALSE(as_code(compile(make_string("x: ; )"))));
+  ScriptVM& vm = ScriptVM::current();
+  AnyRef e = vm.take_exception();
+  ASSERT_TRUE(as_exception(e));
+  EXPECT_TRUE(e.is(class_of_type<CompileError>()));
+  EXPECT_FALSE(as_code(compile_file(make_string((dir_ / "missing.moss").string()))));
+  EXPECT_EQ(pending_message(), message_text("MRE1032", {{"name", make_string((dir_ / "missing.moss").string())}}));
+}
+
+}  // namespace
+}  // namespace moss
