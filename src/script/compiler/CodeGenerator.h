@@ -155,6 +155,8 @@ class CodeGenerator {
                           int falseLabel);
   void check_comparison_operands(const SyntaxNode& node);
   void jump_if_false(const Child& condition, int falseLabel, int t);
+  // Compile-time truth of a literal condition: 1 true, 0 false, -1 not known.
+  static int known_truth(const Child& node);
   int compile_member(const SyntaxNode& node, int t, int d);
   int compile_send(const Child& target, const Child& name, const Child& key, const SyntaxNode* arguments,
                    const Child& spread, int flags, int t, int d, int w);

@@ -11,8 +11,9 @@ bool isComparison(const Child& node) {
   return node.isNode() && node.node()->kind() >= NODE_EQ && node.node()->kind() <= NODE_NOT_IS;
 }
 
-// Compile-time truth of a literal condition: 1 true, 0 false, -1 not known.
-int knownTruth(const Child& node) {
+}  // namespace
+
+int CodeGenerator::known_truth(const Child& node) {
   if (!node.isNode()) return -1;
   switch (node.node()->kind()) {
     case NODE_NULL:
@@ -27,8 +28,6 @@ int knownTruth(const Child& node) {
       return -1;
   }
 }
-
-}  // namespace
 
 // ---- literals ----
 
@@ -289,7 +288,7 @@ void CodeGenerator::compile_fused_test(const SyntaxNode& comparison, int conditi
 }
 
 void CodeGenerator::jump_if_false(const Child& condition, int falseLabel, int t) {
-  if (knownTruth(condition) == 1) return;
+  if (known_truth(condition) == 1) return;
   const int trueLabel = new_label();
   if (isComparison(condition)) {
     const SyntaxNode& comparison = *condition.node();

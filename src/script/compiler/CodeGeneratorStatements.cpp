@@ -3,26 +3,6 @@
 
 namespace moss {
 
-namespace {
-
-int knownTruthOf(const Child& node) {
-  if (!node.isNode()) return -1;
-  switch (node.node()->kind()) {
-    case NODE_NULL:
-    case NODE_FALSE:
-      return 0;
-    case NODE_TRUE:
-    case NODE_NUMBER:
-      return 1;
-    case NODE_STRING:
-      return node.node()->at(0).isInt() && node.node()->at(0).intValue() == STRING_PLAIN ? 1 : -1;
-    default:
-      return -1;
-  }
-}
-
-}  // namespace
-
 // `name: value` as a condition or switch subject: a scope holding the name
 // for the whole statement; the name itself becomes the condition.
 Child CodeGenerator::begin_condition_scope(const Child& condition) {
@@ -37,7 +17,7 @@ Child CodeGenerator::begin_condition_scope(const Child& condition) {
 int CodeGenerator::compile_if(const SyntaxNode& node) {
   const bool scoped = node.at(0).is(NODE_DEFINE) && node.at(0).node()->at(0).is(NODE_IDENT);
   const Child condition = begin_condition_scope(node.at(0));
-  const int known = knownTruthOf(condition);
+  const int known = known_truth(condition);
   if (known == 1) {
     compile_statement(node.at(1));
   } else if (known == 0) {
