@@ -13,6 +13,7 @@
 #include "script/runtime/Exception.h"
 #include "script/runtime/Fiber.h"
 #include "script/runtime/Format.h"
+#include "script/runtime/LibObject.h"
 #include "script/runtime/Map.h"
 #include "script/runtime/MathLibrary.h"
 #include "script/runtime/ObjectRegistry.h"
@@ -113,6 +114,7 @@ void bind_builtins() {
   name_class<Frame>("Frame");
   name_class<Class>("Class");
   builtin_class().define("lib", lib_object());
+  name_class<LibObject>("Lib");
   name_class<NativeMethod>("NativeMethod");
   name_class<Stream>("Stream");
   name_class<MemoryStream>("MemoryStream");
@@ -167,6 +169,7 @@ void install_builtin_library() {
     register_container_bindings();
     register_stream_bindings();
     register_math_library();
+    register_lib_object();
     peg::register_peg_library();
     register_exception_classes();
     set_class_binder<CompileError>(BINDER_0, "CompileError", &fill_compile_error);

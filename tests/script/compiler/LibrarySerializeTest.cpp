@@ -139,6 +139,19 @@ TEST_F(LibrarySerialize, LoadModulePrefersTheCompiledFile) {
   EXPECT_FALSE(as_code(load_module(make_string(base))));
 }
 
+TEST_F(LibrarySerialize, LibLoadsMissingMembersAlongItsLoadPath) {
+  write_file("answer.moss", "return 40 + 2");
+  write_file("nothing.moss", "return undefined");
+  write_file("broken.moss", "x: ; (");
+  const std::string dir = dir_.string();
+  EXPECT_EQ(run("lib.append_load_path(\"" + dir + "\")\n"
+                "fun get() { return lib::answer }\n"
+                "println(get()); println(get())\n"
+                "lib::nothing catch (e) println(\"missing\")\n"
+                "lib::broken catch (e) println(e is CompileError)\n"),
+            "42\n42\nmissing\ntrue\n");
+}
+
 TEST_F(LibrarySerialize, CompileErrorsAreReportedAsCompileError) {
   EXPECT_FALSE(as_code(compile(make_string("x: ; )"))));
   ScriptVM& vm = ScriptVM::current();
