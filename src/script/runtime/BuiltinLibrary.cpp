@@ -24,6 +24,7 @@
 #include "script/runtime/SourceCompiler.h"
 #include "script/runtime/Stream.h"
 #include "script/runtime/StringEachIterator.h"
+#include "script/runtime/Thread.h"
 #include "script/runtime/Values.h"
 #include "script/runtime/ZipIter.h"
 
@@ -116,6 +117,8 @@ void bind_builtins() {
   builtin_class().define("lib", lib_object());
   name_class<LibObject>("Lib");
   name_class<NativeMethod>("NativeMethod");
+  name_class<Thread>("Thread");
+  name_class<Mutex>("Mutex");
   name_class<Stream>("Stream");
   name_class<MemoryStream>("MemoryStream");
   name_class<StringStream>("StringStream");
@@ -170,6 +173,7 @@ void install_builtin_library() {
     register_stream_bindings();
     register_math_library();
     register_lib_object();
+    register_thread_bindings();
     peg::register_peg_library();
     register_exception_classes();
     set_class_binder<CompileError>(BINDER_0, "CompileError", &fill_compile_error);

@@ -1,0 +1,39 @@
+// Script threads over the host thread library: the callable runs on its own
+// interpreter and the starting thread sees its effects after join.
+#include "script/compiler/LibraryFixture.h"
+#include "script/runtime/ClassRegistry.h"
+#include "script/runtime/Thread.h"
+
+namespace moss {
+namespace {
+
+class LibraryThread : public test::LibraryFixture {};
+
+TEST_F(LibraryThread, ThreadRunsItsCallableAndJoins) {
+  AnyRef code = compile(make_string("box: [0]; return box, || { Thread::sleep(0.001); box[0] = 7; println(\"ran\") }"));
+  ASSERT_TRUE(as_code(code));
+  ScriptVM& vm = ScriptVM::current();
+  vm.prepare_call(2);
+  code.invoke(vm);
+  AnyRef box = vm.call_result(0);
+  AnyRef callable = vm.call_result(1);
+  vm.drop_call();
+  AnyRef thread = AnyRef::adopt(new_object<Thread>(), class_of_type<Thread>());
+  static_cast<Thread*>(thread.base())->start(callable);
+  static_cast<Thread*>(thread.base())->join();
+  EXPECT_EQ(streams_.out, "ran\n");
+  EXPECT_EQ(box.to_s().string_size(), 3);
+  EXPECT_EQ(std::string(string_view_of(box.to_s())), "[7]");
+  EXPECT_EQ(environment()->threads.thread_count, 1);
+}
+
+TEST_F(LibraryThread, MutexBlockRunsOnceWithTheLockHeld) {
+  AnyRef mutex = AnyRef::adopt(new_object<Mutex>(), class_of_type<Mutex>());
+  AnyRef code = compile(make_string("return |m| { n: 0; m { n += 1 } m { n += 1 } return n }"));
+  ASSERT_TRUE(as_code(code));
+  AnyRef function = code.call();
+  EXPECT_EQ(function.call(mutex).ivalue(), 2);
+}
+
+}  // namespace
+}  // namespace moss
