@@ -12,6 +12,7 @@
 #include "script/runtime/Environment.h"
 #include "script/runtime/Exception.h"
 #include "script/runtime/Fiber.h"
+#include "script/runtime/FilesystemEntries.h"
 #include "script/runtime/Format.h"
 #include "script/runtime/LibObject.h"
 #include "script/runtime/Map.h"
@@ -159,6 +160,7 @@ void setup_libraries() {
   Class* math = class_of_type<MathLibrary>();
   math->prebind();
   builtin_class().define("math", Any(math));
+  builtin_class().define("filesystem", filesystem_object());
   peg::install_peg_library();
 }
 
@@ -174,6 +176,7 @@ void install_builtin_library() {
     register_math_library();
     register_lib_object();
     register_thread_bindings();
+    register_filesystem_bindings();
     peg::register_peg_library();
     register_exception_classes();
     set_class_binder<CompileError>(BINDER_0, "CompileError", &fill_compile_error);

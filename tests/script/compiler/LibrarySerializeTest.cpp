@@ -152,6 +152,18 @@ TEST_F(LibrarySerialize, LibLoadsMissingMembersAlongItsLoadPath) {
             "42\n42\nmissing\ntrue\n");
 }
 
+TEST_F(LibrarySerialize, FilesystemListsSortedEntriesAndOpensFiles) {
+  write_file("b.txt", "bee");
+  write_file("a.txt", "a");
+  std::filesystem::create_directories(dir_ / "sub");
+  const std::string dir = dir_.string();
+  EXPECT_EQ(run("filesystem.entries(\"" + dir + "\") { print(it ~ \",\") }\n"
+                "println(filesystem.is_directory(\"" + dir + "/sub\"))\n"
+                "f: filesystem.open(\"" + dir + "/b.txt\", \"r\"); println(f.get_s_all); f.close\n"
+                "println(filesystem.open(\"" + dir + "/none\", \"r\").eos)\n"),
+            "a.txt,b.txt,sub,true\nbee\ntrue\n");
+}
+
 TEST_F(LibrarySerialize, CompileErrorsAreReportedAsCompileError) {
   EXPECT_FALSE(as_code(compile(make_string("x: ; )"))));
   ScriptVM& vm = ScriptVM::current();
