@@ -64,6 +64,14 @@ AnyRef compile_function(const Any& source) { return compile(source); }
 AnyRef compile_file_function(const Any& path) { return compile_file(path); }
 AnyRef open_function(const Any& path, const Any& mode) { return open_file(path, mode); }
 
+// An iterator over every interned String, taken from a snapshot of the table
+// so that strings interned while it runs cannot disturb it.
+AnyRef interned_strings() {
+  AnyRef list = make_array();
+  for (const AnyRef& s : environment()->interned.snapshot()) as_array(list)->push_back(s);
+  return list.call_method(make_interned("each"));
+}
+
 // CompileError(message, errors): the message, a line feed, then the error
 // lines joined by a tab and a line feed.
 void compile_error_initialize(VMInterface& vm, const NativeCall& call) {
@@ -143,6 +151,7 @@ void bind_builtins() {
   AnyRef open = make_native_method(native_descriptor<adapter::Free<decltype(open_fn)>>(), &open_fn, sizeof open_fn);
   static_cast<NativeMethod*>(open.object())->param(2, "mode", make_string("r"));
   define_function("open", open);
+  define_free("interned_strings", &interned_strings);
 }
 
 void open_std_streams() {

@@ -53,6 +53,7 @@ TEST_F(LibraryBuiltin, Iteration) {
       {"[1, 2, 3].reverse { print(it) }", "321"},
       {"chain([1], [2, 3]) { print(it) }", "123"},
       {"[5, 6].with_index { |i, v| print(i); print(v) }", "0516"},
+      {"n: 0; interned_strings() { if (it == \"op_add\") n++ } println(n)", "1\n"},
   });
 }
 
