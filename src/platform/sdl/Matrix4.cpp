@@ -37,35 +37,26 @@ KitMatrix Scaling(float x, float y, float z) {
   return m;
 }
 
-KitMatrix RotationX(float radians) {
+namespace {
+
+// Turns axis `from` towards axis `to` in their plane (row vectors, as Translation).
+KitMatrix PlaneRotation(int from, int to, float radians) {
   KitMatrix m = Identity();
   const float c = std::cos(radians), s = std::sin(radians);
-  m.m[1][1] = c;
-  m.m[1][2] = s;
-  m.m[2][1] = -s;
-  m.m[2][2] = c;
+  m.m[from][from] = c;
+  m.m[from][to] = s;
+  m.m[to][from] = -s;
+  m.m[to][to] = c;
   return m;
 }
 
-KitMatrix RotationY(float radians) {
-  KitMatrix m = Identity();
-  const float c = std::cos(radians), s = std::sin(radians);
-  m.m[0][0] = c;
-  m.m[0][2] = -s;
-  m.m[2][0] = s;
-  m.m[2][2] = c;
-  return m;
-}
+}  // namespace
 
-KitMatrix RotationZ(float radians) {
-  KitMatrix m = Identity();
-  const float c = std::cos(radians), s = std::sin(radians);
-  m.m[0][0] = c;
-  m.m[0][1] = s;
-  m.m[1][0] = -s;
-  m.m[1][1] = c;
-  return m;
-}
+KitMatrix RotationX(float radians) { return PlaneRotation(1, 2, radians); }
+
+KitMatrix RotationY(float radians) { return PlaneRotation(2, 0, radians); }
+
+KitMatrix RotationZ(float radians) { return PlaneRotation(0, 1, radians); }
 
 KitMatrix Perspective(float verticalFovRadians, float aspect, float nearZ, float farZ) {
   const float yScale = 1.0f / std::tan(verticalFovRadians / 2.0f);
