@@ -5,7 +5,7 @@
 #include "archive/ArchiveLayer.h"
 #include "archive/ArchiveWriter.h"
 #include "archive/DataFile.h"
-#include "platform/sdl/SdlKitFixture.h"
+#include "platform/sdl/SdlKitArchiveFixture.h"
 
 namespace YMB {
 namespace {
@@ -24,17 +24,6 @@ std::string ReadData(const char* path) {
   DataFile::Close(handle);
   return text;
 }
-
-class SdlKitArchiveTest : public SdlKitTest {
- protected:
-  void TearDown() override {
-    KitEnableArchive(1);
-    KitSetArchiveExtension(nullptr);
-    KitSetArchiveKey(nullptr);
-    Archive::CloseAll();
-    SdlKitTest::TearDown();
-  }
-};
 
 TEST_F(SdlKitArchiveTest, TheGamesSettingsServeItsArchives) {
   ArchiveNode root{"", true, {}, 0, 0, {ArchiveNode{"a.txt", false, {'d', 'a', 't'}, 0, 0, {}}}};

@@ -15,7 +15,7 @@
 #include "archive/ArchiveLayer.h"
 #include "archive/ScrambleKey.h"
 #include "platform/sdl/AlAudio.h"
-#include "platform/sdl/SdlKitFixture.h"
+#include "platform/sdl/SdlKitArchiveFixture.h"
 
 namespace YMB {
 namespace {
@@ -227,16 +227,7 @@ TEST(SoundKitWithoutDevice, EverythingAnswersSilentlyAfterOneLogLine) {
   setenv("ALSOFT_DRIVERS", chosen.c_str(), 1);
 }
 
-class SoundFromArchives : public SdlKitTest {
- protected:
-  void TearDown() override {
-    KitEnableArchive(1);
-    KitSetArchiveExtension(nullptr);
-    KitSetArchiveKey(nullptr);
-    Archive::CloseAll();
-    SdlKitTest::TearDown();
-  }
-};
+class SoundFromArchives : public SdlKitArchiveTest {};
 
 TEST_F(SoundFromArchives, MusicAndEffectsLoadFromTheGamesArchives) {
   std::filesystem::create_directories(folder() / "data/common");
