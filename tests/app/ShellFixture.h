@@ -4,7 +4,6 @@
 // folder (the game reads and writes its files relative to it).
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,6 +24,7 @@
 #include "app/StartUp.h"
 #include "app/SystemHotkeys.h"
 #include "platform/RecordingKit.h"
+#include "support/TestWorkingFolder.h"
 
 namespace YMB::Testing {
 
@@ -59,23 +59,11 @@ class NullContext : public ICtxScene {
 class ShellFixture : public ::testing::Test {
  protected:
   ShellFixture() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() / ("ymb-shell-" + std::to_string(::getpid()) + "-" +
-                                                         test->test_suite_name() + "-" + test->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
     ResetShellState();
     // Every key seen up once: the hot keys' latches and repeat counters rest.
     NullContext context;
     Input::HandleSystemHotkeys(context);
     kit.clearCalls();
-  }
-
-  ~ShellFixture() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
   }
 
   static void ResetShellState() {
@@ -134,8 +122,7 @@ class ShellFixture : public ::testing::Test {
   ScopedKit installed{kit};
 
  private:
-  std::filesystem::path folder_;
-  std::filesystem::path previous_;
+  TestWorkingFolder folder_{"ymb_shell"};
 };
 
 }  // namespace YMB::Testing

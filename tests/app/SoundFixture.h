@@ -16,20 +16,13 @@
 #include "app/Settings.h"
 #include "app/Sound.h"
 #include "platform/RecordingKit.h"
+#include "support/TestWorkingFolder.h"
 
 namespace YMB::Testing {
 
 class SoundFixture : public ::testing::Test {
  protected:
   SoundFixture() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("ymb_sound_" + std::string(info->test_suite_name()) + "_" + info->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
-
     System::settings = System::Settings{};
     Replay::seekFlag = 0;
     Graphic::commonLoad = 0;
@@ -48,14 +41,9 @@ class SoundFixture : public ::testing::Test {
     kit.clearCalls();
   }
 
-  ~SoundFixture() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
-
   // A data file in the working folder; the recording kit never decodes it.
   void writeFile(const std::string& relative, const std::string& bytes = "OggS") {
-    const auto path = folder_ / relative;
+    const auto path = folder_.path() / relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
   }
@@ -67,8 +55,7 @@ class SoundFixture : public ::testing::Test {
   ScopedKit installed{kit};
 
  private:
-  std::filesystem::path folder_;
-  std::filesystem::path previous_;
+  TestWorkingFolder folder_{"ymb_sound"};
 };
 
 }  // namespace YMB::Testing
