@@ -12,6 +12,7 @@
 #include "script/runtime/Environment.h"
 #include "script/runtime/Exception.h"
 #include "script/runtime/Fiber.h"
+#include "script/runtime/DebugBindings.h"
 #include "script/runtime/FilesystemEntries.h"
 #include "script/runtime/Format.h"
 #include "script/runtime/LibObject.h"
@@ -170,6 +171,7 @@ void setup_libraries() {
   math->prebind();
   builtin_class().define("math", Any(math));
   builtin_class().define("filesystem", filesystem_object());
+  builtin_class().define("debug", debug_object());
   peg::install_peg_library();
 }
 
@@ -186,6 +188,7 @@ void install_builtin_library() {
     register_lib_object();
     register_thread_bindings();
     register_filesystem_bindings();
+    register_debug_bindings();
     peg::register_peg_library();
     register_exception_classes();
     set_class_binder<CompileError>(BINDER_0, "CompileError", &fill_compile_error);

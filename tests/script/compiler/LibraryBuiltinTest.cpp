@@ -92,6 +92,14 @@ TEST_F(LibraryBuiltin, FormatAndTextObjects) {
   });
 }
 
+TEST_F(LibraryBuiltin, DebugObject) {
+  expect_all({
+      {"println(debug.is_enabled); debug.enable; println(debug.is_enabled); debug.disable; println(debug.is_enabled)",
+       "false\ntrue\nfalse\n"},
+      {"f: |i| 0; debug.set_call_hook(f); println(debug.call_hook === f); debug.set_call_hook(null)", "true\n"},
+  });
+}
+
 TEST_F(LibraryBuiltin, MathResultsAreSingleFloats) {
   expect_all({
       {"println(math.sqrt(4)); println(math.max(2, 2.0).class); println(math.min(3, 3.0).class)",
