@@ -107,12 +107,7 @@ int ReadFileToMemory(const char* path, std::vector<std::uint8_t>& out) {
     return -1;
   }
   std::vector<std::uint8_t> buffer(static_cast<std::size_t>(size));
-  std::size_t filled = 0;
-  while (filled < buffer.size()) {
-    const std::size_t got = DataFile::Read(buffer.data() + filled, buffer.size() - filled, handle);
-    if (got == 0) break;
-    filled += got;
-  }
+  const std::size_t filled = DataFile::ReadFully(buffer.data(), buffer.size(), handle);
   DataFile::Close(handle);
   // A file that shrank while being read yields what was there.
   buffer.resize(filled);

@@ -29,6 +29,17 @@ int Close(Handle handle) { return Stream::Close(handle); }
 
 std::size_t Read(void* buffer, std::size_t size, Handle handle) { return Stream::Read(buffer, 1, size, handle); }
 
+std::size_t ReadFully(void* buffer, std::size_t size, Handle handle) {
+  auto* bytes = static_cast<std::uint8_t*>(buffer);
+  std::size_t done = 0;
+  while (done < size) {
+    const std::size_t got = Read(bytes + done, size - done, handle);
+    if (got == 0) break;
+    done += got;
+  }
+  return done;
+}
+
 int ReadLine(char* buffer, int capacity, Handle handle) {
   // Room for a double-byte character and the NUL, or a line can never grow.
   if (!buffer || capacity < 3) return -1;

@@ -21,6 +21,8 @@ std::int64_t Size(const char* path);
 int Close(Handle handle);
 // Bytes actually read (0 at the end of the file).
 std::size_t Read(void* buffer, std::size_t size, Handle handle);
+// Reads until the buffer is full or the file ends; the bytes read.
+std::size_t ReadFully(void* buffer, std::size_t size, Handle handle);
 // Reads one line without its CR/LF into buffer (NUL-terminated, Shift-JIS
 // pairs kept together); the line's length, or -1 at the end of the file. A
 // line longer than capacity - 1 bytes comes in pieces; a lone LF is text.

@@ -74,6 +74,20 @@ TEST_F(DataFileTest, ReadLineRefusesTooSmallBuffers) {
   DataFile::Close(handle);
 }
 
+TEST_F(DataFileTest, ReadFullyFillsTheBufferOrStopsAtTheEnd) {
+  std::vector<std::uint8_t> data(70000);
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+  WriteBytes(temp.path("big"), data);
+  const DataFile::Handle handle = DataFile::Open(temp.path("big").c_str());
+  std::vector<std::uint8_t> buffer(data.size() + 100, 0xEE);
+  EXPECT_EQ(DataFile::ReadFully(buffer.data(), 1000, handle), 1000u);
+  EXPECT_EQ(DataFile::ReadFully(buffer.data() + 1000, buffer.size() - 1000, handle), data.size() - 1000);
+  buffer.resize(data.size());
+  EXPECT_EQ(buffer, data);
+  EXPECT_EQ(DataFile::ReadFully(buffer.data(), buffer.size(), handle), 0u);
+  DataFile::Close(handle);
+}
+
 TEST_F(DataFileTest, ReadLineWorksInsideArchives) {
   WriteBytes(temp.path("data.dat"),
              BuildArchive(Folder("", {File("talk.ini", Bytes("[a]\r\nname=\x83\x5C\r\n"))}), ArchiveWriteOptions{}));

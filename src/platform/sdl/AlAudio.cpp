@@ -31,12 +31,7 @@ bool ReadDataFile(const char* path, std::vector<std::uint8_t>& bytes) {
   const DataFile::Handle file = DataFile::Open(path);
   if (file == 0) return false;
   bytes.resize(static_cast<std::size_t>(size));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const std::size_t got = DataFile::Read(bytes.data() + done, bytes.size() - done, file);
-    if (got == 0) break;
-    done += got;
-  }
+  const std::size_t done = DataFile::ReadFully(bytes.data(), bytes.size(), file);
   DataFile::Close(file);
   bytes.resize(done);
   return true;

@@ -13,12 +13,7 @@ std::optional<std::vector<std::uint8_t>> ReadDataFileBytes(const char* path) {
   const DataFile::Handle handle = DataFile::Open(path);
   if (handle == 0) return std::nullopt;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const std::size_t got = DataFile::Read(bytes.data() + done, bytes.size() - done, handle);
-    if (got == 0) break;
-    done += got;
-  }
+  const std::size_t done = DataFile::ReadFully(bytes.data(), bytes.size(), handle);
   DataFile::Close(handle);
   if (done != bytes.size()) return std::nullopt;
   return bytes;
