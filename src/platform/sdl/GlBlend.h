@@ -24,6 +24,17 @@ vec4 shade(vec3 colour, float weight) {
 }
 )";
 
+// A texel's weight under an image's use bits: with bit 1 (colour key) a black
+// texel is dropped, with bit 2 its alpha counts; a weightless texel is dropped.
+constexpr const char* kTexelAlphaGlsl = R"(
+float texelAlpha(vec4 texel, uint use) {
+  if ((use & 1u) != 0u && max(texel.r, max(texel.g, texel.b)) < 0.5 / 255.0) discard;
+  float alpha = (use & 2u) != 0u ? texel.a : 1.0;
+  if (alpha <= 0.0) discard;
+  return alpha;
+}
+)";
+
 // True for the modes above; anything else is refused by KitSetBlendMode.
 bool IsKnownBlendMode(int mode);
 // Sets GL's blend state for a mode (the counterpart of shade()).

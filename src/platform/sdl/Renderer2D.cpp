@@ -39,9 +39,7 @@ out vec4 outColor;
 constexpr const char* kFragmentMain = R"(
 void main() {
   vec4 texel = texture(uTexture, vTexel);
-  if ((vUse & 1u) != 0u && max(texel.r, max(texel.g, texel.b)) < 0.5 / 255.0) discard;
-  float alpha = (vUse & 2u) != 0u ? texel.a : 1.0;
-  if (alpha <= 0.0) discard;
+  float alpha = texelAlpha(texel, vUse);
   outColor = shade(texel.rgb * vColor.rgb, alpha * vColor.a);
 }
 )";
@@ -81,7 +79,7 @@ std::uint8_t Channel(float value) { return static_cast<std::uint8_t>(std::clamp(
 }  // namespace
 
 bool Renderer2D::init(int width, int height, std::string* error) {
-  const std::string fragment = std::string(kFragmentHead) + kShadeGlsl + kFragmentMain;
+  const std::string fragment = std::string(kFragmentHead) + kShadeGlsl + kTexelAlphaGlsl + kFragmentMain;
   if (!program_.build(kVertexSource, fragment.c_str(), error)) return false;
   if (!presentProgram_.build(kPresentVertex, kPresentFragment, error)) return false;
   targetSizeLocation_ = program_.uniform("uTargetSize");

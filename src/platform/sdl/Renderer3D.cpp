@@ -61,9 +61,7 @@ out vec4 outColor;
 constexpr const char* kFragmentMain = R"(
 void main() {
   vec4 texel = texture(uTexture, vTexel);
-  if ((uUse & 1u) != 0u && max(texel.r, max(texel.g, texel.b)) < 0.5 / 255.0) discard;
-  float alpha = (uUse & 2u) != 0u ? texel.a : 1.0;
-  if (alpha <= 0.0) discard;
+  float alpha = texelAlpha(texel, uUse);
   vec3 colour = texel.rgb * vColor.rgb * uBright;
   if (uFog != 0) {
     float visible = clamp((uFogEnd - vDepth) / max(uFogEnd - uFogStart, 1e-6), 0.0, 1.0);
@@ -97,7 +95,7 @@ static_assert(std::size(kUniformNames) == Renderer3D::kUniformCount);
 }  // namespace
 
 bool Renderer3D::init(std::string* error) {
-  const std::string fragment = std::string(kFragmentHead) + kShadeGlsl + kFragmentMain;
+  const std::string fragment = std::string(kFragmentHead) + kShadeGlsl + kTexelAlphaGlsl + kFragmentMain;
   if (!program_.build(kVertexSource, fragment.c_str(), error)) return false;
   for (int i = 0; i < kUniformCount; ++i) locations_[i] = program_.uniform(kUniformNames[i]);
   glGenVertexArrays(1, &vertexArray_);
