@@ -41,6 +41,7 @@ ScriptVM::ScriptVM() : stub_{OP_EXIT, OP_THROW} {
   register_exception_classes();
   variable_capacity_ = kRegisterMargin + kInitialVariables;
   variables_ = new Any[variable_capacity_];
+  variables_used_ = variable_capacity_;
   stack_capacity_ = kInitialStack;
   stack_ = new Any[stack_capacity_];
   reset();
@@ -65,7 +66,8 @@ void ScriptVM::reset() {
   stack_size_ = 0;
   frame_count_ = 0;
   base_ = kRegisterMargin;
-  std::fill(variables_, variables_ + variable_capacity_, Any());
+  std::fill(variables_, variables_ + variables_used_, Any());
+  variables_used_ = base_ + kRegisterMargin + 1;
   prepared_.clear();
   // The root frame stays at the bottom, prepared for one result.
   CallFrame& root = push_frame();
@@ -109,6 +111,7 @@ void ScriptVM::raise_base(int n) {
   base_ += n;
   // Every register operand (-128..127) stays inside the array.
   ensure_variables(base_ + kRegisterMargin);
+  if (base_ + kRegisterMargin >= variables_used_) variables_used_ = base_ + kRegisterMargin + 1;
 }
 
 void ScriptVM::ensure_stack(int room) {
@@ -421,7 +424,7 @@ void ScriptVM::enter_function(const Any& function, Code* code, const FunctionRec
   push_scope(record, code);
   f.ordered = 0;
   f.named = 0;
-  if (debug::state().flags() & (1 << debug::HOOK_CALL)) call_hook(f.resume_pc, debug::HOOK_CALL);
+  if (debugger().flags() & (1 << debug::HOOK_CALL)) call_hook(f.resume_pc, debug::HOOK_CALL);
 }
 
 // ---------------------------------------------------------------- scopes
@@ -451,7 +454,8 @@ void ScriptVM::push_class_scope(const Any& klass, Code* code, const ScopeRecord*
 void ScriptVM::pop_scope() {
   ScopeEntry& entry = scopes_.back();
   base_ = entry.first_index;
-  if (entry.kind != SCOPE_CLASS_BODY) {
+  // Only a captured scope has an object to detach.
+  if (entry.kind != SCOPE_CLASS_BODY && entry.object.is_ref()) {
     if (auto* frame = dynamic_cast<ScopeFrame*>(entry.object.base())) frame->detach();
   }
   scopes_.pop_back();
@@ -477,7 +481,7 @@ Any ScriptVM::capture_scope(int depth, int level) {
   }
   if (entry.kind == SCOPE_PLAIN) {
     entry.kind = SCOPE_CAPTURED;
-    if (debug::state().is_enabled() || (entry.record && (entry.record->flags & kScopeCaptured))) {
+    if (debugger().is_enabled() || (entry.record && (entry.record->flags & kScopeCaptured))) {
       Any outer = capture_scope(depth + 1, level);
       static_cast<Frame*>(entry.object.base())->set_outer(outer);
     }

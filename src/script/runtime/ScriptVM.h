@@ -13,6 +13,7 @@
 #include "script/runtime/Any.h"
 #include "script/runtime/CallFrame.h"
 #include "script/runtime/CollectionListener.h"
+#include "script/runtime/DebugState.h"
 #include "script/runtime/VMInterface.h"
 
 namespace moss {
@@ -180,11 +181,20 @@ class ScriptVM : public CollectionListener, public VMInterface {
   bool unwind(const std::uint8_t*& pc, const HandlerFrame& entry);
 
   void call_hook(const std::uint8_t* position, int kind);
+  // The environment's debug state, looked up once: an interpreter never
+  // leaves the environment that made it, and calls test it every time.
+  debug::Debug& debugger() {
+    if (!debugger_) debugger_ = &debug::state();
+    return *debugger_;
+  }
   void thread_yield_check();
   void visit_roots(int delta);
 
   Any* variables_ = nullptr;
   int variable_capacity_ = 0;
+  // One past the highest register ever addressable since the last reset,
+  // so that a reset clears only the part that was used.
+  int variables_used_ = 0;
   int base_ = 0;
   // Arrays the variables outgrew; native callers may still read arguments there.
   std::vector<Any*> retired_variables_;
@@ -221,6 +231,7 @@ class ScriptVM : public CollectionListener, public VMInterface {
   int branch_budget_ = -1;
   int native_depth_ = 0;
   ScriptVM* parent_ = nullptr;
+  debug::Debug* debugger_ = nullptr;
 };
 
 }  // namespace moss

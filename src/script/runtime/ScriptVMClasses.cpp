@@ -14,7 +14,7 @@ namespace moss {
 
 bool ScriptVM::begin_class(const ClassRecord* record, Code* code, int first_register,
                            const std::uint8_t* body) {
-  const bool capture = debug::state().is_enabled() || (record->flags & kScopeCaptured);
+  const bool capture = debugger().is_enabled() || (record->flags & kScopeCaptured);
   const Any outer = capture ? capture_scope(0, 0) : null_value();
   Class* klass = new_object<Class>();
   AnyRef value = AnyRef::adopt(klass, class_of_type<Class>());

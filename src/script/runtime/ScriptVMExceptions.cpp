@@ -63,7 +63,7 @@ bool ScriptVM::throw_value(const std::uint8_t*& pc, const Any& value, const Hand
 bool ScriptVM::throw_pending(const std::uint8_t*& pc, const Any& thrown, const HandlerFrame& entry) {
   pending_exception_ = as_thrown_exception(thrown);
   pc = throw_pc_;
-  if (debug::state().flags() & (1 << debug::HOOK_THROW)) call_hook(pc, debug::HOOK_THROW);
+  if (debugger().flags() & (1 << debug::HOOK_THROW)) call_hook(pc, debug::HOOK_THROW);
   add_backtrace(top_frame(), pc);
   return unwind(pc, entry);
 }
@@ -89,7 +89,7 @@ bool ScriptVM::unwind(const std::uint8_t*& pc, const HandlerFrame& entry) {
   while (frame_count_ > record.frame_depth && frame_count_ > 1) {
     CallFrame& f = top_frame();
     pop_scopes_to(f.scope_depth);
-    if (debug::state().flags() & (1 << debug::HOOK_RETURN)) call_hook(pc, debug::HOOK_RETURN);
+    if (debugger().flags() & (1 << debug::HOOK_RETURN)) call_hook(pc, debug::HOOK_RETURN);
     const std::uint8_t* return_pc = f.return_pc;
     base_ = f.caller_base;
     --frame_count_;

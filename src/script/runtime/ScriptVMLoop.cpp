@@ -115,7 +115,7 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
     entry = HandlerFrame{nullptr, 0, entry_frames, own.scope_depth + 1, own.argument_index + (own.record ? own.record->variable_count : 0)};
   }
   ScriptEnvironment* env = environment();
-  const std::int32_t* debug_flags = debug::state().flags_word();
+  const std::int32_t* debug_flags = debugger().flags_word();
   branch_counter_ = 999;
 
   static void* const kLabels[256] = {
@@ -494,7 +494,7 @@ L_IF_UNDEFINED:
   BRANCH(REG(1).is_undefined() && REG(1).raw_payload() == 0 ? read_i16(pc + 2) : read_i16(pc + 4));
 
 L_IF_DEBUG:
-  if (debug::state().is_enabled()) NEXT(3);
+  if (debugger().is_enabled()) NEXT(3);
   BRANCH(read_i16(pc + 1));
 
 L_PUSH:
@@ -761,7 +761,7 @@ L_DEFINE_MEMBER: {
 
 L_MAKE_FUN: {
   const FunctionRecord* record = &code->tables().functions[U16(2)];
-  const bool capture = debug::state().is_enabled() || (record->flags & kScopeCaptured);
+  const bool capture = debugger().is_enabled() || (record->flags & kScopeCaptured);
   const Any outer = capture ? capture_scope(0, 0) : null_value();
   REG(1) = make_function(outer, Any(code), record, frame->self);
   BRANCH(read_i16(pc + 4));
