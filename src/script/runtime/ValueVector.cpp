@@ -1,5 +1,6 @@
 #include "script/runtime/ValueVector.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -29,8 +30,11 @@ void ValueVector::upsize(std::int64_t n) {
     size_ = static_cast<int>(new_size);
     return;
   }
-  // Geometric growth: size + capacity + n + 3; an empty vector gets exactly n.
-  std::int64_t new_capacity = data_ ? static_cast<std::int64_t>(size_) + capacity_ + n + 3 : n;
+  // An empty vector gets exactly n; small ones double, so that the common
+  // pair does not carry six slots; larger ones grow by size + capacity + n + 3.
+  std::int64_t new_capacity = !data_           ? n
+                              : capacity_ < 4 ? std::max<std::int64_t>(new_size, 2 * capacity_)
+                                              : static_cast<std::int64_t>(size_) + capacity_ + n + 3;
   if (new_capacity > 0x7FFFFFFF) new_capacity = new_size;
   AnyRef* fresh = allocate_slots(new_capacity);
   // Counted values move bit for bit: the count travels with them.

@@ -112,14 +112,16 @@ TEST_F(ArrayTest, CountsFromScriptsAreChecked) {
   EXPECT_TRUE(as_array(a)->at(2).is_null());
 }
 
-TEST_F(ArrayTest, VectorGrowthIsExactThenGeometric) {
+TEST_F(ArrayTest, VectorGrowthIsExactThenDoublingThenGeometric) {
   AnyRef a = make_array();
   ValueVector& v = as_array(a)->values();
   EXPECT_EQ(v.capacity(), 0);
-  v.push_back(Any(1));
-  EXPECT_EQ(v.capacity(), 1);
-  v.push_back(Any(2));
-  EXPECT_EQ(v.capacity(), 6);  // 1 + 1 + 1 + 3
+  const int expected[] = {1, 2, 4, 4, 12};  // the fifth: 4 + 4 + 1 + 3
+  for (int i = 0; i < 5; ++i) {
+    v.push_back(Any(i));
+    EXPECT_EQ(v.capacity(), expected[i]) << "after " << i + 1 << " pushes";
+  }
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(v[i].ivalue(), i);
 }
 
 TEST_F(ArrayTest, PushingAnElementOfTheSameArrayKeepsItAlive) {
