@@ -157,19 +157,20 @@ AnyRef node_to_s(const Any& self) {
 
 void prebind_tree_node(Class& k) { k.set_flag(kClassFinal); }
 
-template <class Fn>
+// Self is checked to be a tree node; Params check the parameters.
+template <class... Params, class Fn>
 void define_node_member(Class& k, const char* name, Fn function) {
-  k.define_native_method(make_interned(name), native_descriptor<adapter::ValueFree<Fn>>(), &function,
-                         sizeof function);
+  k.define_native_method(make_interned(name), native_descriptor<adapter::ValueFree<Fn>, TreeNode, Params...>(),
+                         &function, sizeof function);
 }
 
 void fill_tree_node(Class& k) {
   define_node_member(k, "tag", &node_tag);
-  define_node_member(k, "set_tag", &node_set_tag);
+  define_node_member<Any>(k, "set_tag", &node_set_tag);
   define_node_member(k, "lineno", &node_lineno);
-  define_node_member(k, "set_lineno", &node_set_lineno);
+  define_node_member<Int>(k, "set_lineno", &node_set_lineno);
   define_node_member(k, "size", &node_size);
-  define_node_member(k, "op_at", &node_at);
+  define_node_member<Int>(k, "op_at", &node_at);
   define_node_member(k, "to_s", &node_to_s);
 }
 

@@ -122,6 +122,8 @@ TEST_F(PegScript, CapturesPrefixAndSuffix) {
                             " return r", "[1, 22, 333]"},
       {"parse stays put", "e: executor(\"ab\"); return [e.parse(\"b\"), e.parse(\"a\"), e.peek, e.read, e.eos]",
        "[false, true, b, b, true]"},
+      {"tree node members", "e: executor(\"a\"); e.parse(peg.leaf(\"a\")); t: e.tree; t.set_tag(\"root\");"
+                            " t.set_lineno(7); return [t.tag, t.lineno, t.size, t[0], t]", "[root, 7, 1, a, [a]]"},
       {"peek before the start", "e: executor(\"ab\"); return e.peek(-1)", "undefined"},
       {"function element", "fun yes(e) { return e.peek == \"b\" } e: executor(\"ab\"); e.match(yes >> peg::any);"
                            " return e.prefix", "a"},

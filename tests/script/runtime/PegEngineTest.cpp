@@ -22,6 +22,16 @@ namespace {
 
 using namespace moss::peg;
 
+// Sizes that show the work stays off the native stack; smaller where every
+// allocation runs a full collection.
+#if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
+constexpr int kLargeCount = 2000;
+constexpr int kDeepBrackets = 1500;
+#else
+constexpr int kLargeCount = 20000;
+constexpr int kDeepBrackets = 5000;
+#endif
+
 int pred_calls = 0;
 
 // A predicate that accepts "a" and counts its calls.
@@ -337,17 +347,17 @@ TEST_F(PegEngineTest, MatchersAreMadeOncePerElement) {
 }
 
 TEST_F(PegEngineTest, LargeCountsAndDeepNestingStayWithinTheStack) {
-  AnyRef many = repeat(s("a"), 20000);
-  AnyRef e = make_executor(make_string(std::string(20001, 'a')));
+  AnyRef many = repeat(s("a"), kLargeCount);
+  AnyRef e = make_executor(make_string(std::string(kLargeCount + 1, 'a')));
   EXPECT_TRUE(exec(e).parse(many));
-  EXPECT_EQ(exec(e).scanner().position(), 20001);
+  EXPECT_EQ(exec(e).scanner().position(), kLargeCount + 1);
 
   AnyRef expr = make_element(ELEMENT_DECL);
   as_element(expr)->set_body(alternative(seq({s("("), expr, s(")")}), s("x")));
   const std::string shallow = std::string(20, '(') + "x" + std::string(20, ')');
   AnyRef ok = make_executor(make_string(shallow));
   EXPECT_TRUE(exec(ok).parse(expr));
-  const std::string deep = std::string(5000, '(') + "x" + std::string(5000, ')');
+  const std::string deep = std::string(kDeepBrackets, '(') + "x" + std::string(kDeepBrackets, ')');
   AnyRef too_deep = make_executor(make_string(deep));
   EXPECT_FALSE(exec(too_deep).parse(expr));
   EXPECT_EQ(exec(too_deep).scanner().position(), 0);
