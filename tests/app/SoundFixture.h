@@ -6,8 +6,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,11 +40,7 @@ class SoundFixture : public ::testing::Test {
   }
 
   // A data file in the working folder; the recording kit never decodes it.
-  void writeFile(const std::string& relative, const std::string& bytes = "OggS") {
-    const auto path = folder_.path() / relative;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
+  void writeFile(const std::string& relative, const std::string& bytes = "OggS") { folder_.write(relative, bytes); }
 
   const std::vector<std::string>& calls() const { return kit.calls(); }
   std::vector<std::string> soundCalls() const { return kit.callsStartingWith({"KitPlaySound", "KitStopSound"}); }
