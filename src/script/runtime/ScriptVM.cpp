@@ -95,8 +95,7 @@ CallFrame& ScriptVM::push_frame() {
   return *frames_[frame_count_++];
 }
 
-void ScriptVM::ensure_variables(int index) {
-  if (index < variable_capacity_) return;
+void ScriptVM::grow_variables(int index) {
   const int capacity = std::max(index + 1, variable_capacity_ * 2);
   Any* grown = new Any[capacity];
   std::copy(variables_, variables_ + variable_capacity_, grown);
@@ -105,13 +104,6 @@ void ScriptVM::ensure_variables(int index) {
   retired_variables_.push_back(variables_);
   variables_ = grown;
   variable_capacity_ = capacity;
-}
-
-void ScriptVM::raise_base(int n) {
-  base_ += n;
-  // Every register operand (-128..127) stays inside the array.
-  ensure_variables(base_ + kRegisterMargin);
-  if (base_ + kRegisterMargin >= variables_used_) variables_used_ = base_ + kRegisterMargin + 1;
 }
 
 void ScriptVM::ensure_stack(int room) {

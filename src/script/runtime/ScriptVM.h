@@ -151,8 +151,16 @@ class ScriptVM : public CollectionListener, public VMInterface {
                          const std::uint8_t* return_pc);
   void raise_missing_member(Class* klass, const Any& key, const Any& secondary);
   // Moves the register base up by n (growing the array when needed).
-  void raise_base(int n);
-  void ensure_variables(int index);
+  void raise_base(int n) {
+    base_ += n;
+    // Every register operand (-128..127) stays inside the array.
+    ensure_variables(base_ + kRegisterMargin);
+    if (base_ + kRegisterMargin >= variables_used_) variables_used_ = base_ + kRegisterMargin + 1;
+  }
+  void ensure_variables(int index) {
+    if (index >= variable_capacity_) grow_variables(index);
+  }
+  void grow_variables(int index);
   void ensure_stack(int room);
   void push(const Any& value) {
     if (stack_size_ == stack_capacity_) ensure_stack(1);
