@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "archive/ArchiveLayer.h"
+#include "archive/ArchiveTestSupport.h"
 #include "archive/ArchiveWriter.h"
 #include "archive/DataFile.h"
 #include "platform/sdl/SdlKitArchiveFixture.h"
@@ -10,10 +11,7 @@
 namespace YMB {
 namespace {
 
-void Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using Testing::WriteBytes;
 
 std::string ReadData(const char* path) {
   const std::int64_t size = DataFile::Size(path);
@@ -27,8 +25,8 @@ std::string ReadData(const char* path) {
 
 TEST_F(SdlKitArchiveTest, TheGamesSettingsServeItsArchives) {
   ArchiveNode root{"", true, {}, 0, 0, {ArchiveNode{"a.txt", false, {'d', 'a', 't'}, 0, 0, {}}}};
-  Write(folder() / "data.dat", BuildArchive(root, ArchiveWriteOptions{}));
-  Write(folder() / "data/a.txt", {'p', 'l', 'a', 'i', 'n'});
+  WriteBytes(folder() / "data.dat", BuildArchive(root, ArchiveWriteOptions{}));
+  WriteBytes(folder() / "data/a.txt", {'p', 'l', 'a', 'i', 'n'});
   EXPECT_EQ(ReadData("data/a.txt"), "plain");  // the default extension is "ARC"
 
   EXPECT_EQ(KitEnableArchive(1), 0);
@@ -42,7 +40,7 @@ TEST_F(SdlKitArchiveTest, TheGamesSettingsServeItsArchives) {
 TEST_F(SdlKitArchiveTest, DataLayerMessagesGoToTheKitLog) {
   std::vector<std::uint8_t> damaged = BuildArchive(ArchiveNode{"", true, {}, 0, 0, {}}, ArchiveWriteOptions{});
   damaged.resize(30);
-  Write(folder() / "data.dat", damaged);
+  WriteBytes(folder() / "data.dat", damaged);
   KitEnableArchive(1);
   KitSetArchiveExtension("dat");
   KitSetArchiveKey(Archive::BuiltInKeyString());
