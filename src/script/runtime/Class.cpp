@@ -39,6 +39,25 @@ AnyRef call_for_result(VMInterface& vm, const Any& callee, const Any& self) {
   return result;
 }
 
+// Calls callee with the arguments of the call being answered, as a call of its
+// own, so the outer call stays unanswered until the class answers it.
+AnyRef call_with_own_arguments(VMInterface& vm, const Any& callee, const Any& self, int results_wanted) {
+  std::vector<AnyRef> args;
+  for (int i = 0; i < vm.ordered_arg_count(); ++i) args.emplace_back(vm.arg(i));
+  std::vector<AnyRef> named;
+  for (int i = 0; i < vm.named_arg_count(); ++i) {
+    named.emplace_back(vm.named_arg_name(i));
+    named.emplace_back(vm.named_arg_value(i));
+  }
+  vm.setup_call(results_wanted, self);
+  for (const AnyRef& a : args) vm.push_arg(a);
+  for (std::size_t i = 0; i < named.size(); i += 2) vm.push_named_arg(named[i], named[i + 1]);
+  callee.invoke(vm);
+  AnyRef result = results_wanted > 0 ? vm.result(0) : AnyRef();
+  vm.cleanup_call();
+  return result;
+}
+
 bool is_set(const Any& v) { return !v.is_null() && !v.is_undefined(); }
 
 }  // namespace
@@ -332,8 +351,11 @@ void Class::call(VMInterface& vm) {
       raise_error(ErrorKind::RuntimeError, "MRE1013", {{"object", Any(this).object_name()}});
       return;
     }
-    ctor.invoke(vm);
-    if (!vm.has_pending_exception()) init_instance(adopt_instance(vm.result(0)), vm);
+    AnyRef instance = call_with_own_arguments(vm, ctor, null_value(), 1);
+    if (vm.has_pending_exception()) return;
+    instance = adopt_instance(instance);
+    init_instance(instance, vm);
+    vm.return_value(instance);
     return;
   }
   AnyRef ctor = constructor();
@@ -344,21 +366,8 @@ void Class::call(VMInterface& vm) {
   if (!vm.has_pending_exception()) {
     int accessibility = KIND_PUBLIC;
     AnyRef initialize = Any(this).member(make_interned("initialize"), undefined_value(), true, &accessibility);
-    if (is_set(initialize) && accessibility == KIND_PUBLIC) {
-      // "initialize" runs with the call's own arguments; its results are dropped.
-      std::vector<AnyRef> args;
-      for (int i = 0; i < vm.ordered_arg_count(); ++i) args.emplace_back(vm.arg(i));
-      std::vector<AnyRef> named;
-      for (int i = 0; i < vm.named_arg_count(); ++i) {
-        named.emplace_back(vm.named_arg_name(i));
-        named.emplace_back(vm.named_arg_value(i));
-      }
-      vm.setup_call(0, instance);
-      for (const AnyRef& a : args) vm.push_arg(a);
-      for (std::size_t i = 0; i < named.size(); i += 2) vm.push_named_arg(named[i], named[i + 1]);
-      initialize.invoke(vm);
-      vm.cleanup_call();
-    }
+    // "initialize" runs with the call's own arguments; its results are dropped.
+    if (is_set(initialize) && accessibility == KIND_PUBLIC) call_with_own_arguments(vm, initialize, instance, 0);
   }
   vm.return_value(instance);
 }
@@ -376,8 +385,11 @@ void Class::serial_new(VMInterface& vm) {
       raise_error(ErrorKind::RuntimeError, "MRE1013", {{"object", Any(this).object_name()}});
       return;
     }
-    ctor.invoke(vm);
-    if (!vm.has_pending_exception()) init_instance(adopt_instance(vm.result(0)), vm);
+    AnyRef instance = call_with_own_arguments(vm, ctor, null_value(), 1);
+    if (vm.has_pending_exception()) return;
+    instance = adopt_instance(instance);
+    init_instance(instance, vm);
+    vm.return_value(instance);
     return;
   }
   AnyRef ctor = serial_constructor();

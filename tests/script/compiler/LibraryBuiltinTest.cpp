@@ -57,6 +57,16 @@ TEST_F(LibraryBuiltin, Iteration) {
   });
 }
 
+// A native class called from a script answers the call with its new instance.
+TEST_F(LibraryBuiltin, NativeClassesAreConstructedFromScripts) {
+  expect_all({
+      {"println(Array(2))", "[null, null]\n"},
+      {"m: Map(); m[\"a\"] = 1; println(m[\"a\"])", "1\n"},
+      {"s: MemoryStream(); s.put_s(\"ab\"); println(s.size)", "2\n"},
+      {"z: zip([1, 2], [3, 4]); z { |a, b| print(a + b) }", "46"},
+  });
+}
+
 TEST_F(LibraryBuiltin, IteratorVocabularyThroughIterable) {
   expect_all({
       {"println([1, 2, 3, 4].select(|x| x % 2 == 0).join(\",\"))", "2,4\n"},
