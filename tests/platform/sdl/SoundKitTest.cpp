@@ -44,20 +44,16 @@ class SoundKit : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(std::filesystem::exists(kTitle)) << "build the sample_data target first";
     ASSERT_TRUE(audio_.hasDevice());
-    folder_ = std::filesystem::temp_directory_path() / "ymb_sound_kit";
-    std::filesystem::create_directories(folder_);
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   std::string writeFile(const std::string& name, const std::vector<char>& bytes) {
-    const auto path = folder_ / name;
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return path.string();
+    folder_.write(name, std::string(bytes.begin(), bytes.end()));
+    return (folder_.path() / name).string();
   }
 
   std::vector<std::string> log_;
   AlAudio audio_{[this](const std::string& line) { log_.push_back(line); }};
-  std::filesystem::path folder_;
+  Testing::TestWorkingFolder folder_{"ymb_sound_kit"};
 };
 
 TEST_F(SoundKit, StreamedLoopPlaysPastItsEndAndWrapsToTheLoopPoint) {
@@ -185,7 +181,7 @@ TEST_F(SoundKit, DamagedOrMissingFilesAnswerMinusOneWithALogLine) {
       writeFile("short.wav", shortWav),
       writeFile("format.wav", wrongFormatWav),
       writeFile("text.wav", {'h', 'e', 'l', 'l', 'o'}),
-      (folder_ / "missing.ogg").string(),
+      (folder_.path() / "missing.ogg").string(),
   };
   for (const std::string& path : cases) {
     log_.clear();
