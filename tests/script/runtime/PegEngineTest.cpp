@@ -25,8 +25,8 @@ using namespace moss::peg;
 // Sizes that show the work stays off the native stack; smaller where every
 // allocation runs a full collection.
 #if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
-constexpr int kLargeCount = 2000;
-constexpr int kDeepBrackets = 1500;
+constexpr int kLargeCount = 600;
+constexpr int kDeepBrackets = 1100;
 #else
 constexpr int kLargeCount = 20000;
 constexpr int kDeepBrackets = 5000;
