@@ -12,8 +12,6 @@
 #include "script/runtime/Environment.h"
 #include "script/runtime/Exception.h"
 #include "script/runtime/Messages.h"
-#include "script/runtime/NativeAdapters.h"
-#include "script/runtime/PegExecutor.h"
 #include "script/runtime/ScriptVM.h"
 #include "script/runtime/String.h"
 
@@ -38,11 +36,6 @@ class PegScript : public ::testing::Test {
   void SetUp() override {
     initialize_environment();
     registerScriptMessages();
-    // Executors come from a plain function: calling a native class as a
-    // constructor is not answered by the interpreter yet.
-    auto make = &peg::make_executor;
-    as_class(builtin())->define("executor", make_native_method(native_descriptor<adapter::Free<decltype(make)>>(),
-                                                                &make, sizeof make));
   }
   void TearDown() override { uninitialize_environment(); }
 
@@ -70,7 +63,7 @@ struct ScriptCase {
 
 // A match of `pattern` in `input`: "prefix|match|suffix", or "none".
 std::string search(const char* pattern, const char* input) {
-  return std::string("e: executor(\"") + input + "\"); if (!e.match(" + pattern +
+  return std::string("e: peg::Executor(\"") + input + "\"); if (!e.match(" + pattern +
          ")) return \"none\"; return e.prefix ~ \"|\" ~ e[\"\"] ~ \"|\" ~ e.suffix";
 }
 
@@ -111,23 +104,25 @@ TEST_F(PegScript, OperatorsMatchAsWritten) {
 
 TEST_F(PegScript, CapturesPrefixAndSuffix) {
   const std::vector<ScriptCase> cases = {
-      {"captures", "e: executor(\"ab12c\"); e.match(peg.cap(num: peg::degit % 1)); c: e.captures;"
+      {"captures", "e: peg::Executor(\"ab12c\"); e.match(peg.cap(num: peg::degit % 1)); c: e.captures;"
                    " return [c[\"\"], c[\"num\"], e.prefix, e.suffix, c.size]", "[12, 12, ab, c, 2]"},
-      {"ordered capture", "e: executor(\"ab12c\"); e.match(peg.cap(\"n\", peg::degit % 1)); return e(\"n\")",
+      {"ordered capture", "e: peg::Executor(\"ab12c\"); e.match(peg.cap(\"n\", peg::degit % 1)); return e(\"n\")",
        "[1, 2]"},
-      {"unknown capture", "e: executor(\"ab\"); e.match(\"a\"); return e[\"zz\"]", "null"},
+      {"unknown capture", "e: peg::Executor(\"ab\"); e.match(\"a\"); return e[\"zz\"]", "null"},
       {"capture shape", "return peg.cap(\"a\", \"b\", \"c\")", "raised: " },
       {"no element", "return peg.lookahead(5)", "raised: "},
-      {"walks every match", "e: executor(\"a1b22c333\"); r: []; while (e.match(peg::degit % 1)) r.push_back(e[\"\"]);"
+      {"walks every match", "e: peg::Executor(\"a1b22c333\"); r: []; while (e.match(peg::degit % 1)) r.push_back(e[\"\"]);"
                             " return r", "[1, 22, 333]"},
-      {"parse stays put", "e: executor(\"ab\"); return [e.parse(\"b\"), e.parse(\"a\"), e.peek, e.read, e.eos]",
+      {"parse stays put", "e: peg::Executor(\"ab\"); return [e.parse(\"b\"), e.parse(\"a\"), e.peek, e.read, e.eos]",
        "[false, true, b, b, true]"},
-      {"tree node members", "e: executor(\"a\"); e.parse(peg.leaf(\"a\")); t: e.tree; t.set_tag(\"root\");"
+      {"tree node members", "e: peg::Executor(\"a\"); e.parse(peg.leaf(\"a\")); t: e.tree; t.set_tag(\"root\");"
                             " t.set_lineno(7); return [t.tag, t.lineno, t.size, t[0], t]", "[root, 7, 1, a, [a]]"},
-      {"peek before the start", "e: executor(\"ab\"); return e.peek(-1)", "undefined"},
-      {"function element", "fun yes(e) { return e.peek == \"b\" } e: executor(\"ab\"); e.match(yes >> peg::any);"
+      {"executor class", "e: peg::Executor(\"ab12c\"); e.match(peg::degit % 1); return [e.prefix, e[\"\"]]",
+       "[ab, 12]"},
+      {"peek before the start", "e: peg::Executor(\"ab\"); return e.peek(-1)", "undefined"},
+      {"function element", "fun yes(e) { return e.peek == \"b\" } e: peg::Executor(\"ab\"); e.match(yes >> peg::any);"
                            " return e.prefix", "a"},
-      {"values of an iterable", "e: executor([1, 3, 7, 9]); e.match((peg.lookahead(2..8) >> peg::any) % 1);"
+      {"values of an iterable", "e: peg::Executor([1, 3, 7, 9]); e.match((peg.lookahead(2..8) >> peg::any) % 1);"
                                 " return e(\"\")", "[3, 7]"},
   };
   for (const ScriptCase& c : cases) {
@@ -144,23 +139,23 @@ TEST_F(PegScript, ArithmeticGrammarBuildsItsTree) {
       "factor: num | \"(\" >> expr >> \")\";\n"
       "term: factor >> peg.splice_node(1, \"mul\", \"*\" >> factor) % 0;\n"
       "expr.set_body(term >> peg.splice_node(1, add: \"+\" >> term) % 0);\n"
-      "fun tree(text) { e: executor(text); if (!e.parse(expr >> peg::eos)) return \"no\"; return dump(e.tree) }\n";
+      "fun tree(text) { e: peg::Executor(text); if (!e.parse(expr >> peg::eos)) return \"no\"; return dump(e.tree) }\n";
   const std::vector<ScriptCase> cases = {
       {"number", "return tree(\"42\")", "-(num(42))"},
       {"sum", "return tree(\"1+2+3\")", "-(add(add(num(1) num(2)) num(3)))"},
       {"precedence", "return tree(\"1+2*3\")", "-(add(num(1) mul(num(2) num(3))))"},
       {"brackets", "return tree(\"2*(3+4)+5\")", "-(add(mul(num(2) add(num(3) num(4))) num(5)))"},
       {"broken", "return tree(\"2*(3+4\")", "no"},
-      {"splice with count and element", "e: executor(\"abc\"); e.parse(peg.leaf(\"a\") >> peg.leaf(\"b\") >>"
+      {"splice with count and element", "e: peg::Executor(\"abc\"); e.parse(peg.leaf(\"a\") >> peg.leaf(\"b\") >>"
                                         " peg.splice_node(2, peg.leaf(\"c\"))); return dump(e.tree)", "-(null(a b c))"},
-      {"node name must be a string", "e: executor(\"a\"); e.parse(peg.node(5, peg.leaf(\"a\"))); return dump(e.tree)",
+      {"node name must be a string", "e: peg::Executor(\"a\"); e.parse(peg.node(5, peg.leaf(\"a\"))); return dump(e.tree)",
        "-(null(a))"},
-      {"leafs keep the values", "e: executor([1, 2, 3]); e.parse(peg.leafs(peg::any % 1)); return dump(e.tree)",
+      {"leafs keep the values", "e: peg::Executor([1, 2, 3]); e.parse(peg.leafs(peg::any % 1)); return dump(e.tree)",
        "-([1, 2, 3])"},
-      {"long sum prints bounded", "x: \"1\"; for (i: 0; i < 3000; i++) x = x ~ \"+1\"; e: executor(x);"
+      {"long sum prints bounded", "x: \"1\"; for (i: 0; i < 3000; i++) x = x ~ \"+1\"; e: peg::Executor(x);"
                                   " e.parse(expr >> peg::eos); s: e.tree.to_s; return [e.tree[0].tag, s.length > 0]",
        "[add, true]"},
-      {"line numbers", "e: executor(\"1\\n+2\"); ws: (\"\\n\" | \" \") % 0;"
+      {"line numbers", "e: peg::Executor(\"1\\n+2\"); ws: (\"\\n\" | \" \") % 0;"
                        " e.parse(peg.node(\"n\", peg.leaf(\"1\")) >> ws >> peg.node(\"m\", \"+\" >> peg.leaf(\"2\")));"
                        " return [e.tree[0].lineno, e.tree[1].lineno, e.tree[1].tag]", "[1, 2, m]"},
   };
@@ -170,7 +165,7 @@ TEST_F(PegScript, ArithmeticGrammarBuildsItsTree) {
 TEST_F(PegScript, NestedOptionalRepeatsEndInBoundedTime) {
   const auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(run("x: \"\"; for (i: 0; i < 60; i++) x = x ~ \"a\";"
-                " e: executor(x ~ \"c\"); return e.match(((\"a\" % -1) % 0) % 0 >> \"b\")"),
+                " e: peg::Executor(x ~ \"c\"); return e.match(((\"a\" % -1) % 0) % 0 >> \"b\")"),
             "false");
   EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count(), 10);
 }
