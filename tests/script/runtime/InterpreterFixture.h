@@ -43,7 +43,7 @@ class InterpreterTest : public ::testing::Test {
 
   ScriptVM& vm() { return ScriptVM::current(); }
 
-  // The identifier index of a name in the spec (added when missing).
+  // The identifier index of a name in the unit being assembled (added when missing).
   static int id(UnitSpec& spec, const std::string& name) {
     // Index 0 names nothing in function and class records.
     if (spec.identifiers.empty()) spec.identifiers.push_back("arg");
