@@ -67,7 +67,8 @@ void ScriptVM::reset() {
   frame_count_ = 0;
   base_ = kRegisterMargin;
   std::fill(variables_, variables_ + variables_used_, Any());
-  variables_used_ = base_ + kRegisterMargin + 1;
+  variables_used_ = 0;
+  ensure_variables(base_ + kRegisterMargin);
   prepared_.clear();
   // The root frame stays at the bottom, prepared for one result.
   CallFrame& root = push_frame();

@@ -155,10 +155,11 @@ class ScriptVM : public CollectionListener, public VMInterface {
     base_ += n;
     // Every register operand (-128..127) stays inside the array.
     ensure_variables(base_ + kRegisterMargin);
-    if (base_ + kRegisterMargin >= variables_used_) variables_used_ = base_ + kRegisterMargin + 1;
   }
+  // Makes index a valid register and counts it as used, so that reset clears it.
   void ensure_variables(int index) {
     if (index >= variable_capacity_) grow_variables(index);
+    if (index >= variables_used_) variables_used_ = index + 1;
   }
   void grow_variables(int index);
   void ensure_stack(int room);
