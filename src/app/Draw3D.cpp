@@ -82,12 +82,12 @@ void Rotate2D(float& a, float& b, float centerA, float centerB, float angle) {
 }  // namespace
 
 void Billboard3D(float x, float y, float z, float rotationX, float rotationY, float rotationZ, int graph,
-                 float size, float angle, int transparent, int /*flip*/) {
+                 float size, float angle, int transparent, int flip) {
   if (!System::IsFrameDrawn()) return;
   Transform(RotationX(rotationX), x, y, z);
   Transform(RotationY(rotationY), x, y, z);
   Transform(RotationZ(rotationZ), x, y, z);
-  KitDrawBillboard3D(x, y, z, 0.5f, 0.5f, size, angle, graph, transparent);
+  KitDrawBillboard3D(x, y, z, 0.5f, 0.5f, size, angle, graph, transparent, flip);
 }
 
 void Polygon3D(const QuadSpec& quad) {

@@ -89,8 +89,8 @@
   /* 3D */                                                                                      \
   X(int, DrawBillboard3D,                                                                       \
     (float x, float y, float z, float centerX, float centerY, float size, float angle,          \
-     int graph, int transparent),                                                               \
-    (x, y, z, centerX, centerY, size, angle, graph, transparent))                               \
+     int graph, int transparent, int flip),                                                     \
+    (x, y, z, centerX, centerY, size, angle, graph, transparent, flip))                         \
   X(int, DrawPolygon3D, (const KitVertex* vertices, int triangles, int graph, int transparent), \
     (vertices, triangles, graph, transparent))                                                  \
   X(int, DrawIndexedTriangles3D,                                                                \

@@ -78,16 +78,17 @@ TEST_F(Draw3DTest, ABillboardPointTurnsAboutXThenYThenZ) {
   Draw::Billboard3D(0, 0, 10, 0, quarter, quarter, 8, 2.5f, 0.25f, 1, 0);
   ASSERT_EQ(vertexKit.calls().size(), 1u);
   float x, y, z, centerX, centerY, size, angle;
-  int graph, transparent;
-  ASSERT_EQ(std::sscanf(vertexKit.calls()[0].c_str(), "KitDrawBillboard3D(%f, %f, %f, %f, %f, %f, %f, %d, %d)", &x, &y,
-                        &z, &centerX, &centerY, &size, &angle, &graph, &transparent),
-            9);
+  int graph, transparent, flip;
+  ASSERT_EQ(std::sscanf(vertexKit.calls()[0].c_str(), "KitDrawBillboard3D(%f, %f, %f, %f, %f, %f, %f, %d, %d, %d)", &x,
+                        &y, &z, &centerX, &centerY, &size, &angle, &graph, &transparent, &flip),
+            10);
   EXPECT_NEAR(x, 0.0f, 1e-4);
   EXPECT_NEAR(y, 10.0f, 1e-4);
   EXPECT_NEAR(z, 0.0f, 1e-4);
   EXPECT_EQ(centerX, 0.5f);
   EXPECT_EQ(size, 2.5f);
   EXPECT_EQ(graph, 8);
+  EXPECT_EQ(flip, 0);
 }
 
 TEST_F(Draw3DTest, AFlatSpriteCoversItsCellAroundTheScreenCentre) {

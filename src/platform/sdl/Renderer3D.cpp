@@ -190,7 +190,7 @@ void Renderer3D::drawVertices(const std::vector<GlVertex3D>& vertices) {
 }
 
 void Renderer3D::drawBillboard(Renderer2D& renderer, const GlImage& image, float x, float y, float z, float centerX,
-                               float centerY, float size, float angle, bool transparent) {
+                               float centerY, float size, float angle, bool transparent, bool flip) {
   const float width = size;
   const float height = size * static_cast<float>(image.height) / static_cast<float>(image.width);
   const float cosine = std::cos(angle), sine = std::sin(angle);
@@ -202,7 +202,7 @@ void Renderer3D::drawBillboard(Renderer2D& renderer, const GlImage& image, float
     vertex.x = x + dx * cosine + dy * sine;
     vertex.y = y - dx * sine + dy * cosine;
     vertex.z = z;
-    vertex.u = u;
+    vertex.u = flip ? 1.0f - u : u;  // mirrored left to right
     vertex.v = v;
     vertex.r = vertex.g = vertex.b = vertex.a = 255;
     return vertex;

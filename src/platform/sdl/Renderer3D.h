@@ -53,7 +53,7 @@ class Renderer3D {
   void setLightDirection(float x, float y, float z);
 
   void drawBillboard(Renderer2D& renderer, const GlImage& image, float x, float y, float z, float centerX,
-                     float centerY, float size, float angle, bool transparent);
+                     float centerY, float size, float angle, bool transparent, bool flip);
   void drawPolygons(Renderer2D& renderer, const GlImage& image, const KitVertex* vertices, int triangles,
                     bool transparent);
   // False when an index points past the vertices.

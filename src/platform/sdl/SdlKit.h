@@ -86,7 +86,7 @@ class SdlKit : public NullKit {
 
   // --- 3D
   int DrawBillboard3D(float x, float y, float z, float centerX, float centerY, float size, float angle, int graph,
-                      int transparent) override;
+                      int transparent, int flip) override;
   int DrawPolygon3D(const KitVertex* vertices, int triangles, int graph, int transparent) override;
   int DrawIndexedTriangles3D(const KitVertex3D* vertices, int vertexCount, const std::uint16_t* indices,
                              int triangles, int graph, int transparent) override;

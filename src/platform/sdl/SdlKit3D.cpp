@@ -6,10 +6,11 @@
 namespace YMB {
 
 int SdlKit::DrawBillboard3D(float x, float y, float z, float centerX, float centerY, float size, float angle,
-                            int graph, int transparent) {
+                            int graph, int transparent, int flip) {
   const GlImage* image = impl_->renderer.ready() ? impl_->renderer.images().find(graph) : nullptr;
   if (image == nullptr) return -1;
-  impl_->renderer3D.drawBillboard(impl_->renderer, *image, x, y, z, centerX, centerY, size, angle, transparent != 0);
+  impl_->renderer3D.drawBillboard(impl_->renderer, *image, x, y, z, centerX, centerY, size, angle, transparent != 0,
+                                 flip != 0);
   return 0;
 }
 

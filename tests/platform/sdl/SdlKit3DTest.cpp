@@ -81,19 +81,23 @@ TEST_F(SdlKit3D, ViewportTransformMovesTheView) {
 }
 
 TEST_F(SdlKit3D, BillboardsStandUprightAndTurnClockwise) {
-  EXPECT_EQ(KitDrawBillboard3D(320, 240, 0, 0.5f, 0.5f, 100, 0.0f, quadrants_, 0), 0);
+  EXPECT_EQ(KitDrawBillboard3D(320, 240, 0, 0.5f, 0.5f, 100, 0.0f, quadrants_, 0, 0), 0);
   EXPECT_EQ(kit_.readPixel(295, 215), 0xFF0000);  // the picture's top left at the top left
   EXPECT_EQ(kit_.readPixel(345, 215), 0x00FF00);
   EXPECT_EQ(kit_.readPixel(295, 265), 0x0000FF);
   EXPECT_EQ(kit_.readPixel(380, 240), 0);
   KitClearScreen();
-  KitDrawBillboard3D(320, 240, 0, 0.5f, 0.5f, 100, 3.14159265f / 2, quadrants_, 0);
+  KitDrawBillboard3D(320, 240, 0, 0.5f, 0.5f, 100, 3.14159265f / 2, quadrants_, 0, 0);
   EXPECT_EQ(kit_.readPixel(345, 215), 0xFF0000);  // a quarter turn clockwise
   KitClearScreen();
-  KitDrawBillboard3D(320, 240, 0, 0.0f, 0.0f, 100, 0.0f, quadrants_, 0);  // anchored at its top left
+  KitDrawBillboard3D(320, 240, 0, 0.0f, 0.0f, 100, 0.0f, quadrants_, 0, 0);  // anchored at its top left
   EXPECT_EQ(kit_.readPixel(330, 250), 0xFF0000);
   EXPECT_EQ(kit_.readPixel(310, 230), 0);
-  EXPECT_EQ(KitDrawBillboard3D(0, 0, 0, 0.5f, 0.5f, 10, 0, -1, 0), -1);
+  KitClearScreen();
+  KitDrawBillboard3D(320, 240, 0, 0.5f, 0.5f, 100, 0.0f, quadrants_, 0, 1);  // mirrored
+  EXPECT_EQ(kit_.readPixel(295, 215), 0x00FF00);
+  EXPECT_EQ(kit_.readPixel(345, 215), 0xFF0000);
+  EXPECT_EQ(KitDrawBillboard3D(0, 0, 0, 0.5f, 0.5f, 10, 0, -1, 0, 0), -1);
 }
 
 TEST_F(SdlKit3D, LitTrianglesFollowTheLightDirection) {
