@@ -338,6 +338,18 @@ AnyRef Class::constructor_slot(int slot) {
   return constructors_[slot];
 }
 
+void Class::construct_native(VMInterface& vm, const Any& ctor) {
+  if (!is_set(ctor)) {
+    raise_error(ErrorKind::RuntimeError, "MRE1013", {{"object", Any(this).object_name()}});
+    return;
+  }
+  AnyRef instance = call_with_own_arguments(vm, ctor, null_value(), 1);
+  if (vm.has_pending_exception()) return;
+  instance = adopt_instance(instance);
+  init_instance(instance, vm);
+  vm.return_value(instance);
+}
+
 void Class::call(VMInterface& vm) {
   AnyRef keep = Any(this);
   prebind();
@@ -346,16 +358,7 @@ void Class::call(VMInterface& vm) {
     return;
   }
   if (is_native()) {
-    AnyRef ctor = constructor();
-    if (!is_set(ctor)) {
-      raise_error(ErrorKind::RuntimeError, "MRE1013", {{"object", Any(this).object_name()}});
-      return;
-    }
-    AnyRef instance = call_with_own_arguments(vm, ctor, null_value(), 1);
-    if (vm.has_pending_exception()) return;
-    instance = adopt_instance(instance);
-    init_instance(instance, vm);
-    vm.return_value(instance);
+    construct_native(vm, constructor());
     return;
   }
   AnyRef ctor = constructor();
@@ -380,16 +383,7 @@ void Class::serial_new(VMInterface& vm) {
     return;
   }
   if (is_native()) {
-    AnyRef ctor = serial_constructor();
-    if (!is_set(ctor)) {
-      raise_error(ErrorKind::RuntimeError, "MRE1013", {{"object", Any(this).object_name()}});
-      return;
-    }
-    AnyRef instance = call_with_own_arguments(vm, ctor, null_value(), 1);
-    if (vm.has_pending_exception()) return;
-    instance = adopt_instance(instance);
-    init_instance(instance, vm);
-    vm.return_value(instance);
+    construct_native(vm, serial_constructor());
     return;
   }
   AnyRef ctor = serial_constructor();

@@ -115,6 +115,8 @@ class Class : public Frame {
   void visit_members(int delta) override;
 
  private:
+  // Answers the call with a new instance made by a native constructor slot.
+  void construct_native(VMInterface& vm, const Any& ctor);
   AnyRef adopt_instance(const Any& instance);
   void set_constructor_slot(int slot, const Any& value);
   AnyRef constructor_slot(int slot);
