@@ -23,12 +23,7 @@ class FiberTest : public test::InterpreterTest {
         .label("after")
         .emit(OP_PUSH, {0})
         .emit(OP_RETURN, {1});
-    test::UnitSpec spec;
-    FunctionRecord f;
-    f.pc = a.offset_of("body");
-    f.kind = FUNCTION_FIBER;
-    spec.functions = {f};
-    return call(build(a, spec), 1)[0];
+    return make_fiber(a);
   }
 };
 

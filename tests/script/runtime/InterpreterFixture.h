@@ -99,6 +99,17 @@ class InterpreterTest : public ::testing::Test {
     return results;
   }
 
+  // Runs a top level that makes and returns a fiber whose body starts at the
+  // label "body".
+  AnyRef make_fiber(const InstructionAssembler& assembler) {
+    UnitSpec spec;
+    FunctionRecord f;
+    f.pc = assembler.offset_of("body");
+    f.kind = FUNCTION_FIBER;
+    spec.functions = {f};
+    return call(build(assembler, spec), 1)[0];
+  }
+
   std::vector<AnyRef> run(const InstructionAssembler& assembler, int wanted, UnitSpec spec = {}) {
     AnyRef code = build(assembler, std::move(spec));
     return call(code, wanted);

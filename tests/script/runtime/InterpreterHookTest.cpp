@@ -89,12 +89,7 @@ TEST_F(InterpreterHookTest, CollectionKeepsWhatRegistersOfASuspendedFiberHold) {
       .label("after")
       .emit(OP_PUSH, {0})
       .emit(OP_RETURN, {1});
-  test::UnitSpec spec;
-  FunctionRecord f;
-  f.pc = a.offset_of("body");
-  f.kind = FUNCTION_FIBER;
-  spec.functions = {f};
-  AnyRef fiber = call(build(a, spec), 1)[0];
+  AnyRef fiber = make_fiber(a);
   EXPECT_EQ(call(fiber, 1)[0].ivalue(), 77);
   full_gc();
   full_gc();

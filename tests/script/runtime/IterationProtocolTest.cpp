@@ -139,12 +139,7 @@ TEST_F(IterationProtocolTest, FiberResumedFromItsOwnBodyRaises) {
       .label("after")
       .emit(OP_PUSH, {0})
       .emit(OP_RETURN, {1});
-  test::UnitSpec spec;
-  FunctionRecord f;
-  f.pc = a.offset_of("body");
-  f.kind = FUNCTION_FIBER;
-  spec.functions = {f};
-  AnyRef fiber = call(build(a, spec), 1)[0];
+  AnyRef fiber = make_fiber(a);
   ASSERT_TRUE(as_fiber(fiber));
   call(fiber, 1);
   EXPECT_TRUE(exception_.is(exception_class(ErrorKind::RuntimeError))) << exception_text();
