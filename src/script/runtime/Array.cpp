@@ -31,7 +31,8 @@ Array::Array(const Any* values, int count) : RefCountingBase(TAG_ARRAY) {
 AnyRef make_array(std::int64_t size) { return AnyRef::adopt(new_object<Array>(size)); }
 
 Array* as_array(const Any& value) {
-  return value.tag() == TAG_ARRAY ? static_cast<Array*>(value.object()) : nullptr;
+  const Tag tag = value.tag();
+  return tag == TAG_ARRAY || tag == TAG_TREE_NODE ? static_cast<Array*>(value.object()) : nullptr;
 }
 
 int Array::checked_index(int index, int limit) const {

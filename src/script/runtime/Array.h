@@ -48,6 +48,10 @@ class Array : public RefCountingBase {
 
   void visit_members(int delta) override { values_.visit(delta); }
 
+ protected:
+  // For the subclasses that are Arrays under a tag of their own.
+  explicit Array(Tag tag) : RefCountingBase(tag) {}
+
  private:
   // Index rule for op_at/op_set_at (size) and insert (size + 1); -1 when invalid.
   int checked_index(int index, int limit) const;
@@ -59,7 +63,8 @@ class Array : public RefCountingBase {
 
 // A new Array value.
 AnyRef make_array(std::int64_t size = 0);
-// The Array of a tag-9 value, null otherwise.
+// The Array of a tag-9 value or of a parse-tree node (tag 11, an Array
+// subclass), null otherwise.
 Array* as_array(const Any& value);
 
 }  // namespace moss

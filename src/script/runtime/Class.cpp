@@ -167,6 +167,8 @@ AnyRef Class::find_member(const Any& primary, const Any& secondary, bool search_
   }
   if (search_ancestors) {
     AnyRef keep = Any(this);
+    // A class whose only binder sets its superclasses has not run it yet.
+    prebind();
     std::vector<Class*> supers(superclasses_.begin(), superclasses_.end());
     for (auto it = supers.rbegin(); it != supers.rend(); ++it) {
       hit = (*it)->find_member(primary, secondary, true, accessibility);

@@ -448,6 +448,7 @@ void register_container_bindings() {
     set_class_binder<Set>(BINDER_0, "Set", &fill_set);
     set_class_binder<ZipIter>(BINDER_A, "ZipIter", &prebind_zip);
     set_class_binder<ZipIter>(BINDER_0, "ZipIter", &fill_zip);
+    set_class_binder<Lambda>(BINDER_A, "Lambda", +[](Class& k) { k.add_superclass(class_of_type<Fun>()); });
     set_class_binder<Fiber>(BINDER_A, "Fiber", &prebind_fiber);
     set_class_binder<Fiber>(BINDER_0, "Fiber", &fill_fiber);
     set_class_binder<Arguments>(BINDER_A, "Arguments", &prebind_arguments);

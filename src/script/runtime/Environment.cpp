@@ -178,7 +178,7 @@ void ScriptEnvironment::set_up() {
 
   vm_pool = make_array();
   text_map = make_map();
-  matcher_cache = make_map();
+  matcher_cache.open();
 
   lib.define(make_interned("builtin"), builtin);
 
@@ -212,7 +212,8 @@ void ScriptEnvironment::clean_up() {
   registry.full_collection();
 
   builtin = cpp = lib = global = null_value();
-  vm_pool = matcher_cache = text_map = null_value();
+  vm_pool = text_map = null_value();
+  matcher_cache.close();
   std_in = std_out = std_err = null_value();
   interned.clear();
   identifier_slots.clear();

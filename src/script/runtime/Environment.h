@@ -9,6 +9,7 @@
 
 #include "script/runtime/Any.h"
 #include "script/runtime/InternTable.h"
+#include "script/runtime/MatcherCache.h"
 #include "script/runtime/MemberCaches.h"
 #include "script/runtime/ObjectRegistry.h"
 #include "script/runtime/PlatformLibs.h"
@@ -73,7 +74,8 @@ class ScriptEnvironment {
   std::vector<Class*> class_table;  // by class-symbol number; each holds one count
   AnyRef value_table;               // Array by value-symbol number
   AnyRef builtin, cpp, global, lib;
-  AnyRef vm_pool, text_map, matcher_cache;
+  AnyRef vm_pool, text_map;
+  MatcherCache matcher_cache;
   AnyRef std_in, std_out, std_err;
 };
 

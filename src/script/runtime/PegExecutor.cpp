@@ -50,6 +50,7 @@ void Executor::reset(const Any& input) {
   tree_ = make_tree_node();
   errors_ = null_value();
   prefix_begin_ = match_begin_ = match_end_ = 0;
+  empty_match_at_ = -1;
   memo_.clear();
 }
 
@@ -64,12 +65,21 @@ bool Executor::match(const Any& pattern) {
   Matcher* matcher = matcher_of(elem(pattern));
   if (!matcher) return false;
   prefix_begin_ = match_begin_ = scanner_->position();
-  while (!match_element(*matcher)) {
+  // An empty match found again where the last one was would hold a search
+  // loop (scan, split, gsub) in place for ever: the search moves on.
+  const int refused_at = empty_match_at_ == match_begin_ ? match_begin_ : -1;
+  for (;;) {
+    const int tree_length = root().size();
+    if (match_element(*matcher)) {
+      if (scanner_->position() != refused_at) break;
+      root().shorten(tree_length);
+    }
     if (error_pending() || scanner_->at_end()) return false;
     scanner_->read();
     match_begin_ = scanner_->position();
   }
   match_end_ = scanner_->position();
+  empty_match_at_ = match_end_ == match_begin_ ? match_end_ : -1;
   return true;
 }
 
@@ -159,7 +169,7 @@ bool Executor::match_element(Matcher& matcher) {
     return false;
   }
   AnyRef items = make_array();
-  for (int i = tree_start; i < root().size(); ++i) as_array(items)->push_back(root().children()[i]);
+  for (int i = tree_start; i < root().size(); ++i) as_array(items)->push_back(root().at(i));
   memo_.insert_or_assign(MemoKey{start_position, &matcher}, MemoEntry{best_line, best_position, items});
   restore(best_position, best_line);
   return true;
@@ -187,7 +197,7 @@ bool Executor::make_node(const Element& element) {
   AnyRef tag = element.second().is_null() ? make_interned("null") : to_interned(element.second().to_s());
   AnyRef node = make_tree_node(tag, scanner_->line());
   TreeNode& root_node = root();
-  for (int i = first; i < root_node.size(); ++i) as_tree_node(node)->push_back(root_node.children()[i]);
+  for (int i = first; i < root_node.size(); ++i) as_tree_node(node)->push_back(root_node.at(i));
   root_node.shorten(first);
   root_node.push_back(node);
   return !inverted;

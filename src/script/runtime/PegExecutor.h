@@ -118,6 +118,7 @@ class Executor : public Base {
   int prefix_begin_ = 0;
   int match_begin_ = 0;
   int match_end_ = 0;
+  int empty_match_at_ = -1;  // where the last match was empty, else -1
   std::unordered_map<MemoKey, MemoEntry, MemoHash, std::equal_to<MemoKey>,
                      ScriptAllocator<std::pair<const MemoKey, MemoEntry>>>
       memo_;

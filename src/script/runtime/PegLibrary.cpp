@@ -117,16 +117,6 @@ AnyRef node_tag(const Any& self) { return as_tree_node(self)->tag(); }
 void node_set_tag(const Any& self, const Any& tag) { as_tree_node(self)->set_tag(tag); }
 int node_lineno(const Any& self) { return as_tree_node(self)->lineno(); }
 void node_set_lineno(const Any& self, int line) { as_tree_node(self)->set_lineno(line); }
-int node_size(const Any& self) { return as_tree_node(self)->size(); }
-AnyRef node_at(const Any& self, int i) {
-  const TreeNode* node = as_tree_node(self);
-  if (i < 0) i += node->size();
-  if (i < 0 || i >= node->size()) {
-    raise_error(ErrorKind::RuntimeError, "MRE1020");
-    return undefined_value();
-  }
-  return node->child(i);
-}
 // Trees folded by "splice_node" can be as deep as their input is long:
 // deeper levels print as "...".
 constexpr int kMaxTextDepth = 200;
@@ -155,7 +145,10 @@ AnyRef node_to_s(const Any& self) {
   return make_string(text);
 }
 
-void prebind_tree_node(Class& k) { k.set_flag(kClassFinal); }
+void prebind_tree_node(Class& k) {
+  k.set_flag(kClassFinal);
+  k.add_superclass(class_of_type<Array>());
+}
 
 // Self is checked to be a tree node; Params check the parameters.
 template <class... Params, class Fn>
@@ -169,8 +162,6 @@ void fill_tree_node(Class& k) {
   define_node_member<Any>(k, "set_tag", &node_set_tag);
   define_node_member(k, "lineno", &node_lineno);
   define_node_member<Int>(k, "set_lineno", &node_set_lineno);
-  define_node_member(k, "size", &node_size);
-  define_node_member<Int>(k, "op_at", &node_at);
   define_node_member(k, "to_s", &node_to_s);
 }
 

@@ -1,8 +1,6 @@
 #include "script/runtime/PegMatcher.h"
 
-#include "script/runtime/ClassRegistry.h"
 #include "script/runtime/Environment.h"
-#include "script/runtime/Map.h"
 #include "script/runtime/PegElement.h"
 #include "script/runtime/String.h"
 
@@ -27,14 +25,7 @@ void Matcher::add(int from, int to, Element* element) {
 }
 
 void Matcher::build(int from, Element* x, int to, int depth) {
-  // A sequence's second part is walked in this loop, so that long texts
-  // (right-nested sequences) cost no stack.
-  while (x && x->kind() == ELEMENT_SEQUENCE) {
-    const int middle = new_state();
-    build(from, x->first_element(), middle, depth + 1);
-    from = middle;
-    x = as_element(x->second());
-  }
+  if (x && x->kind() == ELEMENT_SEQUENCE) return build_sequence(from, x, to, depth);
   if (!x || depth > kMaxNesting) return;  // no transition: this path never matches
   Element* body = x->first_element();
   const bool lazy = x->count() != 0;
@@ -93,6 +84,29 @@ void Matcher::build(int from, Element* x, int to, int depth) {
   }
 }
 
+void Matcher::build_sequence(int from, Element* sequence, int to, int depth) {
+  // Long texts nest sequences as deep as they are long, on either side:
+  // the parts are listed in order with a stack of their own, so building
+  // costs no native stack per part.
+  std::vector<Element*, ScriptAllocator<Element*>> pending{sequence};
+  std::vector<Element*, ScriptAllocator<Element*>> parts;
+  while (!pending.empty()) {
+    Element* x = pending.back();
+    pending.pop_back();
+    if (x && x->kind() == ELEMENT_SEQUENCE) {
+      pending.push_back(as_element(x->second()));
+      pending.push_back(x->first_element());
+    } else {
+      parts.push_back(x);
+    }
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const int next = i + 1 == parts.size() ? to : new_state();
+    build(from, parts[i], next, depth + 1);
+    from = next;
+  }
+}
+
 void Matcher::visit_members(int delta) {
   Base::visit_members(delta);
   empty_step_.visit(delta);
@@ -102,15 +116,8 @@ void Matcher::visit_members(int delta) {
 }
 
 Matcher* matcher_of(const Any& element) {
-  if (!as_element(element)) return nullptr;
   ScriptEnvironment* env = environment();
-  Map* cache = env ? as_map(env->matcher_cache) : nullptr;
-  if (!cache) return nullptr;
-  AnyRef found = cache->find_value(element);
-  if (auto* m = dynamic_cast<Matcher*>(found.base())) return m;
-  AnyRef made = AnyRef::adopt(new_object<Matcher>(element), class_of_type<Matcher>());
-  cache->insert(element, made);
-  return static_cast<Matcher*>(made.base());
+  return env ? env->matcher_cache.lookup(element) : nullptr;
 }
 
 }  // namespace moss::peg

@@ -32,8 +32,9 @@ class Matcher : public Base {
  public:
   static constexpr int kStart = 0;
   static constexpr int kFinal = 1;
-  // Elements nested deeper than this (not counting the chain of a sequence)
-  // make a matcher that never matches, so building stays within the stack.
+  // Elements nested deeper than this (a sequence and its parts count as one
+  // level) make a matcher that never matches, so building stays within the
+  // stack.
   static constexpr int kMaxNesting = 400;
 
   explicit Matcher(const Any& element);
@@ -50,6 +51,7 @@ class Matcher : public Base {
   int new_state(int kind = STATE_PLAIN, const Any& name = null_value());
   void add(int from, int to, Element* element = nullptr);
   void build(int from, Element* x, int to, int depth);
+  void build_sequence(int from, Element* sequence, int to, int depth);
 
   AnyRef empty_step_;
   AnyRef element_;

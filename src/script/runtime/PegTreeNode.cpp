@@ -4,13 +4,11 @@
 
 namespace moss::peg {
 
-AnyRef TreeNode::child(int i) const {
-  return i >= 0 && i < children_.size() ? children_[i] : AnyRef();
-}
+AnyRef TreeNode::child(int i) const { return i >= 0 && i < size() ? at(i) : AnyRef(); }
 
 void TreeNode::shorten(int n) {
   if (n < 0) n = 0;
-  if (children_.size() > n) children_.downsize(children_.size() - n);
+  if (size() > n) values().downsize(size() - n);
 }
 
 AnyRef make_tree_node(const Any& tag, int lineno) {

@@ -1,23 +1,18 @@
 #pragma once
-// A parse-tree node (tag 11): ordered children with a tag value and the line
-// the node was made on. The executor's tree root is one, and "node" elements
-// gather the items their element added into a new one.
+// A parse-tree node (tag 11): an Array of children with a tag value and the
+// line the node was made on. The executor's tree root is one, and "node"
+// elements gather the items their element added into a new one.
 
-#include "script/runtime/RefCountingBase.h"
-#include "script/runtime/ValueVector.h"
+#include "script/runtime/Array.h"
 
 namespace moss::peg {
 
-class TreeNode : public RefCountingBase {
+class TreeNode : public Array {
  public:
-  TreeNode() : RefCountingBase(TAG_TREE_NODE) {}
+  TreeNode() : Array(TAG_TREE_NODE) {}
 
-  int size() const { return children_.size(); }
-  ValueVector& children() { return children_; }
-  const ValueVector& children() const { return children_; }
   // Child i, null past the end.
   AnyRef child(int i) const;
-  void push_back(const Any& value) { children_.push_back(value); }
   // Drops the children from index n on (nothing when there are fewer).
   void shorten(int n);
 
@@ -27,12 +22,11 @@ class TreeNode : public RefCountingBase {
   void set_lineno(int line) { lineno_ = line; }
 
   void visit_members(int delta) override {
-    children_.visit(delta);
+    Array::visit_members(delta);
     tag_.visit(delta);
   }
 
  private:
-  ValueVector children_;
   AnyRef tag_;
   int lineno_ = 0;
 };

@@ -253,9 +253,9 @@ AnyRef Any::to_s() const {
 }
 
 AnyRef Any::to_array() const {
-  if (tag() == TAG_ARRAY) return *this;
+  if (as_array(*this)) return *this;
   AnyRef r = call_method(make_interned("op_to_array"));
-  return r.tag() == TAG_ARRAY ? r : AnyRef(null_value());
+  return as_array(r) ? r : AnyRef(null_value());
 }
 
 AnyRef Any::to_map() const {

@@ -22,7 +22,7 @@ namespace {
 const char* const kPrelude =
     "fun dump(x) {\n"
     "  if (x is String) return x;\n"
-    "  if (x is Array) return x.to_s;\n"
+    "  if (x.class === Array) return x.to_s;\n"
     "  s: (x.tag ? x.tag.to_s : \"-\") ~ \"(\";\n"
     "  for (i: 0; i < x.size; i++) {\n"
     "    if (i > 0) s = s ~ \" \";\n"
@@ -160,6 +160,110 @@ TEST_F(PegScript, ArithmeticGrammarBuildsItsTree) {
                        " return [e.tree[0].lineno, e.tree[1].lineno, e.tree[1].tag]", "[1, 2, m]"},
   };
   for (const ScriptCase& c : cases) EXPECT_EQ(run(grammar + c.source), c.result) << c.name;
+}
+
+TEST_F(PegScript, TextAndStreamMembersSearchWithPatterns) {
+  const std::vector<ScriptCase> cases = {
+      {"match", "return \"ab12cd345\".match(peg::degit % 1)[\"\"]", "12"},
+      {"match fails", "return \"abc\".match(peg::degit)", "null"},
+      {"parse at the start only", "return [\"ab1\".parse(peg::degit), \"1ab\".parse(peg::degit).peek]", "[null, a]"},
+      {"scan", "r: []; \"a1b22c333\".scan(peg::degit % 1) { r.push_back(it[\"\"]) } return r", "[1, 22, 333]"},
+      {"scan captures", "r: []; \"x=1,y=2\".scan(peg.cap(k: peg::alpha) >> \"=\" >> peg.cap(v: peg::degit)) {"
+                        " r.push_back(it[\"k\"] ~ it[\"v\"]) } return r", "[x1, y2]"},
+      {"split", "return \"a,b,,c\".split(\",\").op_to_array", "[a, b, , c]"},
+      {"split at the ends", "return \",a,\".split(\",\").op_to_array", "[, a, ]"},
+      {"split without a match", "return \"abc\".split(\",\").op_to_array", "[abc]"},
+      {"split on a longer pattern", "return \"1 + 2  +3\".split(\" \" % 0 >> \"+\" >> \" \" % 0).op_to_array",
+       "[1, 2, 3]"},
+      {"gsub", "return \"a1b22\".gsub(peg::degit % 1, |e| \"<\" ~ e[\"\"] ~ \">\")", "a<1>b<22>"},
+      {"gsub swaps captures",
+       "return \"x=1, y=22\".gsub(peg.cap(k: peg::alpha) >> \"=\" >> peg.cap(v: peg::degit % 1),"
+       " |e| e[\"v\"] ~ \"=\" ~ e[\"k\"])", "1=x, 22=y"},
+      {"gsub without a match gives the text", "t: \"abc\"; return t.gsub(\"x\", |e| \"y\") === t", "true"},
+      {"gsub writes any value", "return \"a-b\".gsub(\"-\", |e| 7)", "a7b"},
+      {"sub replaces the first only", "return \"a1b22\".sub(peg::degit % 1, |e| \"#\")", "a#b22"},
+      {"sub without a match", "return \"ab\".sub(peg::degit, |e| \"#\")", "ab"},
+      {"stream match", "s: StringStream(\"ab12\"); return s.match(peg::degit % 1)[\"\"]", "12"},
+      {"stream parse", "return StringStream(\"ab\").parse(\"b\")", "null"},
+      {"stream split", "return StringStream(\"a;b\").split(\";\").op_to_array", "[a, b]"},
+      {"stream split without a match", "return StringStream(\"a;b\").split(\",\").op_to_array", "[a;b]"},
+      {"stream scan", "r: []; StringStream(\"a1b2\").scan(peg::alpha) { r.push_back(it.prefix) } return r",
+       "[, 1]"},
+      {"values scan", "r: []; [1, 5, 2, 8, 3].scan(5..9) { r.push_back(it(\"\")) } return r", "[[5], [8]]"},
+  };
+  for (const ScriptCase& c : cases) EXPECT_EQ(run(c.source), c.result) << c.name;
+}
+
+TEST_F(PegScript, EmptyMatchesMoveTheSearchOn) {
+  // A pattern that matches nothing would otherwise be found at the same
+  // place again and again.
+  const std::vector<ScriptCase> cases = {
+      {"split on nothing", "return \"abc\".split(\"\").op_to_array", "[, a, b, c, ]"},
+      {"gsub of nothing", "return \"ab\".gsub(peg::empty, |e| \"-\")", "-a-b-"},
+      {"optional pattern", "return \"baab\".gsub(\"a\" % 0, |e| \"<\" ~ e[\"\"] ~ \">\")", "<>b<aa><>b<>"},
+      {"scan of a lookahead", "r: []; \"aba\".scan(peg.lookahead(\"a\")) { r.push_back(it.prefix) } return r",
+       "[, ab]"},
+      {"repeated match", "e: peg::Executor(\"ab\"); r: []; while (e.match(peg::empty)) r.push_back(e.prefix);"
+                         " return r", "[, a, b]"},
+      {"read in between", "e: peg::Executor(\"ab\"); a: e.match(peg::empty); e.read; b: e.match(peg::empty);"
+                          " return [a, b, e.prefix]", "[true, true, ]"},
+  };
+  for (const ScriptCase& c : cases) EXPECT_EQ(run(c.source), c.result) << c.name;
+}
+
+struct SearchCase {
+  const char* name;
+  const char* pattern;
+  const char* input;
+  const char* result;
+};
+
+TEST_F(PegScript, ZeroWidthLoopsStop) {
+  const SearchCase cases[] = {
+      {"empty repeated", "peg::empty % 0 >> \"b\"", "ab", "a|b|"},
+      {"lookahead repeated", "peg.lookahead(\"a\") % 1 >> \"a\"", "ba", "b|a|"},
+      {"nested repeats", "(peg::empty % 0) % 0 >> peg::eos", "ab", "ab||"},
+      {"once around an empty loop", "peg::empty * 0 >> \"a\"", "ba", "b|a|"},
+      {"error elements", "peg.error(|| 0) % 0 >> \"a\"", "ba", "b|a|"},
+  };
+  for (const SearchCase& c : cases) EXPECT_EQ(run(search(c.pattern, c.input)), c.result) << c.name;
+}
+
+TEST_F(PegScript, LambdasAreFunctionsInPatterns) {
+  const SearchCase cases[] = {
+      {"lambda first", "(|e| e.peek == \"b\") >> peg::any", "abc", "a|b|c"},
+      {"lambda second", "\"a\" >> |e| e.peek == \"c\"", "abac", "ab|a|c"},
+      {"lambda alternative", "((|e| false) | \"b\") % 1", "abb", "a|bb|"},
+      {"inverted lambda", "~(|e| e.peek == \"a\") >> peg::any", "aab", "aa|b|"},
+  };
+  for (const SearchCase& c : cases) EXPECT_EQ(run(search(c.pattern, c.input)), c.result) << c.name;
+  EXPECT_EQ(run("return (|x| x) is Fun"), "true");
+}
+
+TEST_F(PegScript, TreeNodesAreArrays) {
+  const std::string parsed =
+      "e: peg::Executor(\"abc\"); e.parse(peg.node(\"n\", peg.leaf(\"a\") >> peg.leaf(\"b\")) >> peg.leaf(\"c\"));"
+      " t: e.tree; n: t[0];";
+  const std::vector<ScriptCase> cases = {
+      {"is an Array", "return [t is Array, n is Array]", "[true, true]"},
+      {"indexing", "return [t.size, t[-1], n[0], n[1]]", "[2, c, a, b]"},
+      {"iteration", "r: []; n { r.push_back(it) } return r", "[a, b]"},
+      {"array members", "n.push_back(\"z\"); return [n.join(\"\"), n.back, n.slice(1, 2)]", "[abz, z, [b, z]]"},
+      {"iterator vocabulary", "return n.map(|x| x ~ x).op_to_array", "[aa, bb]"},
+      {"own members stay", "return [n.tag, n.lineno, t.tag]", "[n, 1, null]"},
+      {"text", "return t.to_s", "[[a, b], c]"},
+      {"not inheritable", "node_class: t.class; class X(node_class) {} return 1", "raised: "},
+  };
+  for (const ScriptCase& c : cases) {
+    const std::string got = run(parsed + c.source);
+    if (std::string(c.result) == "raised: ") EXPECT_EQ(got.rfind("raised: ", 0), 0u) << c.name << ": " << got;
+    else EXPECT_EQ(got, c.result) << c.name;
+  }
+}
+
+TEST_F(PegScript, LongTextPatternsMatch) {
+  EXPECT_EQ(run("x: \"\"; for (i: 0; i < 3000; i++) x = x ~ \"ab\"; return (x ~ \"!\").match(x ~ \"!\") != null"),
+            "true");
 }
 
 TEST_F(PegScript, NestedOptionalRepeatsEndInBoundedTime) {

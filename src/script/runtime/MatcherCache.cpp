@@ -1,0 +1,25 @@
+#include "script/runtime/MatcherCache.h"
+
+#include "script/runtime/Allocator.h"
+#include "script/runtime/ClassRegistry.h"
+#include "script/runtime/Map.h"
+#include "script/runtime/PegElement.h"
+#include "script/runtime/PegMatcher.h"
+
+namespace moss {
+
+void MatcherCache::open() { matchers_ = make_map(); }
+
+void MatcherCache::close() { matchers_ = null_value(); }
+
+peg::Matcher* MatcherCache::lookup(const Any& element) {
+  Map* cache = as_map(matchers_);
+  if (!cache || !peg::as_element(element)) return nullptr;
+  AnyRef found = cache->find_value(element);
+  if (auto* matcher = dynamic_cast<peg::Matcher*>(found.base())) return matcher;
+  AnyRef made = AnyRef::adopt(new_object<peg::Matcher>(element), class_of_type<peg::Matcher>());
+  cache->insert(element, made);
+  return static_cast<peg::Matcher*>(made.base());
+}
+
+}  // namespace moss
