@@ -43,9 +43,9 @@ std::uint64_t visit_key(int state, int position) {
 Executor::~Executor() = default;
 
 void Executor::reset(const Any& input) {
-  if (as_stream(input)) scanner_ = std::make_unique<StreamScanner>(input);
-  else if (input.is_string()) scanner_ = std::make_unique<StreamScanner>(make_string_stream(input));
-  else scanner_ = std::make_unique<IteratorScanner>(input);
+  if (as_stream(input)) scanner_ = make_scanner<StreamScanner>(input);
+  else if (input.is_string()) scanner_ = make_scanner<StreamScanner>(make_string_stream(input));
+  else scanner_ = make_scanner<IteratorScanner>(input);
   captures_.clear();
   tree_ = make_tree_node();
   errors_ = null_value();

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -114,7 +113,7 @@ class Executor : public Base {
   std::vector<Capture, ScriptAllocator<Capture>> captures_;
   AnyRef tree_;
   AnyRef errors_;
-  std::unique_ptr<Scanner> scanner_;
+  ScannerPtr scanner_;
   int prefix_begin_ = 0;
   int match_begin_ = 0;
   int match_end_ = 0;

@@ -3,6 +3,8 @@
 // the engine can go back to any position, with line counting (CR LF counts
 // once). Its kinds say where the values come from.
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "script/runtime/Allocator.h"
@@ -60,5 +62,28 @@ class Scanner {
   int count_ = 0;
   int line_ = 1;
 };
+
+// Scanners live in script memory like the rest of the runtime.
+struct ScannerDeleter {
+  std::size_t size = 0;
+  void operator()(Scanner* scanner) const {
+    scanner->~Scanner();
+    object_free(scanner, size);
+  }
+};
+using ScannerPtr = std::unique_ptr<Scanner, ScannerDeleter>;
+
+template <class T, class... Args>
+ScannerPtr make_scanner(Args&&... args) {
+  void* memory = object_alloc(sizeof(T));
+  T* scanner;
+  try {
+    scanner = new (memory) T(std::forward<Args>(args)...);
+  } catch (...) {
+    object_free(memory, sizeof(T));
+    throw;
+  }
+  return ScannerPtr(scanner, ScannerDeleter{sizeof(T)});
+}
 
 }  // namespace moss::peg

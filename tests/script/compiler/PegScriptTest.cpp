@@ -148,6 +148,10 @@ TEST_F(PegScript, ArithmeticGrammarBuildsItsTree) {
       {"broken", "return tree(\"2*(3+4\")", "no"},
       {"splice with count and element", "e: peg::Executor(\"abc\"); e.parse(peg.leaf(\"a\") >> peg.leaf(\"b\") >>"
                                         " peg.splice_node(2, peg.leaf(\"c\"))); return dump(e.tree)", "-(null(a b c))"},
+      {"splice count past the root", "e: peg::Executor(\"ab\"); e.parse(peg.leaf(\"a\") >>"
+                                     " peg.splice_node(5, \"s\", peg.leaf(\"b\"))); return dump(e.tree)", "-(s(a b))"},
+      {"negative splice count", "e: peg::Executor(\"ab\"); e.parse(peg.leaf(\"a\") >>"
+                                " peg.splice_node(-3, \"s\", peg.leaf(\"b\"))); return dump(e.tree)", "-(a s(b))"},
       {"node name must be a string", "e: peg::Executor(\"a\"); e.parse(peg.node(5, peg.leaf(\"a\"))); return dump(e.tree)",
        "-(null(a))"},
       {"leafs keep the values", "e: peg::Executor([1, 2, 3]); e.parse(peg.leafs(peg::any % 1)); return dump(e.tree)",
