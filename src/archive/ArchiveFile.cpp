@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "archive/ArchiveLog.h"
+#include "archive/ArchiveMessages.h"
 #include "archive/LittleEndian.h"
 #include "archive/Lz.h"
 #include "archive/Path.h"
@@ -34,7 +35,7 @@ int CharsetOfCodePage(std::uint32_t codePage) {
   }
 }
 
-void LogDamaged(const std::string& path) { Archive::LogMessage("アーカイブファイルが壊れています: " + path + "\n"); }
+void LogDamaged(const std::string& path) { Archive::LogMessage(std::string(ArchiveMessages::kArchiveDamaged) + path + "\n"); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "archive/ArchiveFile.h"
 #include "archive/ArchiveLog.h"
+#include "archive/ArchiveMessages.h"
 #include "archive/EntryStream.h"
 #include "archive/Path.h"
 #include "archive/PlainFile.h"
@@ -198,7 +199,7 @@ FileHandle OpenFile(const char* path, int cache, int, int asynchronous) {
   if (!path) return 0;
   std::lock_guard lock(layerMutex);
   if (files.full()) {
-    LogMessage("同時に開けるファイルの数が限界を超えました\n");
+    LogMessage(std::string(ArchiveMessages::kTooManyOpenFiles) + "\n");
     return 0;
   }
   auto slot = std::make_unique<FileSlot>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "archive/ArchiveLog.h"
+#include "archive/ArchiveMessages.h"
 
 namespace YMB {
 
@@ -13,7 +14,7 @@ std::unique_ptr<EntryStream> EntryStream::Open(ArchiveFile& archive, std::string
   if (!entry) return nullptr;
   std::unique_ptr<EntryStream> stream(new EntryStream(archive, *entry));
   if (entry->isCompressed() && !archive.loadEntry(*entry, stream->expanded_)) {
-    Archive::LogMessage("アーカイブ内のファイルが壊れています: " + std::string(innerPath) + "\n");
+    Archive::LogMessage(std::string(ArchiveMessages::kEntryDamaged) + std::string(innerPath) + "\n");
     return nullptr;
   }
   return stream;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "archive/ArchiveLog.h"
+#include "archive/ArchiveMessages.h"
 
 namespace YMB {
 namespace {
@@ -67,14 +68,14 @@ class PlainStream::AccessThread {
     try {
       thread_ = std::thread([this] { run(); });
     } catch (const std::system_error&) {
-      Archive::LogMessage("ファイルアクセス専用スレッドの作成に失敗しました\n");
+      Archive::LogMessage(std::string(ArchiveMessages::kAccessThreadFailed) + "\n");
       return false;
     }
     post(Request::Open);
     waitIdle();
     if (openFailed_) {
       thread_.join();
-      Archive::LogMessage("ファイルのオープンに失敗しました\n");
+      Archive::LogMessage(std::string(ArchiveMessages::kOpenFailed) + "\n");
       return false;
     }
     return true;
@@ -249,7 +250,7 @@ std::unique_ptr<PlainStream> PlainStream::Open(const std::string& path, bool cac
   try {
     stream->thread_ = std::make_unique<AccessThread>(path, cache);
   } catch (const std::bad_alloc&) {
-    Archive::LogMessage("ファイル読み込みキャッシュ用メモリの確保に失敗しました\n");
+    Archive::LogMessage(std::string(ArchiveMessages::kCacheAllocFailed) + "\n");
     return nullptr;
   }
   if (!stream->thread_->start()) {

@@ -8,6 +8,7 @@
 #include "ArchiveTestSupport.h"
 #include "archive/ArchiveFile.h"
 #include "archive/ArchiveLayer.h"
+#include "archive/ArchiveMessages.h"
 #include "archive/DataFile.h"
 #include "archive/ScrambleKey.h"
 #include "archive/Stream.h"
@@ -172,7 +173,7 @@ TEST_F(ArchiveLayerTest, TheOpenFileTableHolds512Files) {
   }
   EXPECT_EQ(temp.log(), "");
   EXPECT_EQ(DataFile::Open(temp.path("data/a").c_str()), 0u);
-  EXPECT_EQ(temp.log(), "同時に開けるファイルの数が限界を超えました\n");
+  EXPECT_EQ(temp.log(), std::string(ArchiveMessages::kTooManyOpenFiles) + "\n");
   EXPECT_EQ(DataFile::Close(handles[3]), 0);
   const FileHandle again = DataFile::Open(temp.path("data/a").c_str());
   EXPECT_EQ(again, handles[3]);

@@ -6,6 +6,7 @@
 
 #include "ArchiveTestSupport.h"
 #include "archive/ArchiveFile.h"
+#include "archive/ArchiveMessages.h"
 #include "archive/DataFile.h"
 #include "archive/LittleEndian.h"
 #include "archive/ScrambleKey.h"
@@ -61,7 +62,7 @@ TEST_F(DamagedArchiveTest, TruncatedArchivesFailAtEveryLength) {
     const std::vector<std::uint8_t> cut(clean.begin(), clean.begin() + static_cast<std::ptrdiff_t>(length));
     EXPECT_EQ(sizeThrough(cut), -1) << length;
     if (length >= 8) {
-      EXPECT_NE(temp.log().find("アーカイブファイルが壊れています"), std::string::npos) << length;
+      EXPECT_NE(temp.log().find(ArchiveMessages::kArchiveDamaged), std::string::npos) << length;
     }
     temp.clearLog();
   }
@@ -94,7 +95,7 @@ TEST_F(DamagedArchiveTest, OffsetsAndCountsOutsideTheirBlocksAreRefused) {
     std::vector<std::uint8_t> bytes = clean;
     Archive::StoreU32(bytes.data() + c.at, c.value);
     EXPECT_EQ(sizeThrough(bytes), -1) << c.what;
-    EXPECT_NE(temp.log().find("アーカイブファイルが壊れています"), std::string::npos) << c.what;
+    EXPECT_NE(temp.log().find(ArchiveMessages::kArchiveDamaged), std::string::npos) << c.what;
     temp.clearLog();
   }
 }
@@ -129,7 +130,7 @@ TEST_F(DamagedArchiveTest, ALzBlockDisagreeingWithItsEntryFailsTheOpen) {
   const std::uint32_t blockAt = field(clean, 8) + field(clean, bigEntry + 32);
   Archive::StoreU32(bytes.data() + blockAt, 3999);  // the block's decompressed size
   EXPECT_EQ(sizeThrough(bytes, "big"), -1);
-  EXPECT_NE(temp.log().find("アーカイブ内のファイルが壊れています"), std::string::npos);
+  EXPECT_NE(temp.log().find(ArchiveMessages::kEntryDamaged), std::string::npos);
   EXPECT_EQ(sizeThrough(bytes), 5);  // the other entries still read
 }
 

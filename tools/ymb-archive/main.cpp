@@ -19,6 +19,7 @@
 #include "archive/ArchiveLog.h"
 #include "archive/ArchiveWriter.h"
 #include "archive/DataFile.h"
+#include "platform/ShiftJis.h"
 
 namespace ymbarchive {
 namespace {
@@ -159,6 +160,9 @@ int Cat(const ToolOptions& options) {
 
 int main(int argc, char** argv) {
   using namespace ymbarchive;
+  // The data layer logs in the game's Shift-JIS; a terminal wants UTF-8.
+  YMB::Archive::SetLogSink(
+      [](const char* text) { std::fputs(YMB::Utf8FromShiftJis(text).c_str(), stderr); });
   std::string error;
   const auto options = ParseToolOptions(argc, argv, error);
   if (!options) {

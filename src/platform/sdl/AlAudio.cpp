@@ -14,6 +14,7 @@
 #include "archive/DataFile.h"
 #include "platform/sdl/AlStaticSound.h"
 #include "platform/sdl/AlStreamedSound.h"
+#include "platform/ShiftJis.h"
 
 namespace YMB {
 namespace {
@@ -63,7 +64,7 @@ struct AlAudio::Impl {
       context = nullptr;
       device = nullptr;
     }
-    log("音声デバイスを開けませんでした。音なしで続けます\n");
+    log(ShiftJisFromUtf8("音声デバイスを開けませんでした。音なしで続けます\n"));
   }
 
   ~Impl() {
@@ -95,7 +96,8 @@ struct AlAudio::Impl {
     const auto found = sounds.find(handle);
     if (found == sounds.end()) return nullptr;
     if (found->second->takeDamageReport())
-      log("サウンド " + std::to_string(handle) + " のデータが壊れています。そこで再生を止めました\n");
+      log(ShiftJisFromUtf8("サウンド ") + std::to_string(handle) +
+          ShiftJisFromUtf8(" のデータが壊れています。そこで再生を止めました\n"));
     return found->second.get();
   }
 
@@ -103,7 +105,7 @@ struct AlAudio::Impl {
     if (path == nullptr) return -1;
     std::vector<std::uint8_t> bytes;
     if (!ReadDataFile(path, bytes)) {
-      log(std::string("サウンドファイルを読めませんでした: ") + path + "\n");
+      log(ShiftJisFromUtf8("サウンドファイルを読めませんでした: ") + path + "\n");
       return -1;
     }
     std::string error;
@@ -118,7 +120,7 @@ struct AlAudio::Impl {
     }
     std::lock_guard lock(mutex);
     if (sound == nullptr) {
-      log(std::string("サウンドを読み込めませんでした: ") + path + " (" + error + ")\n");
+      log(ShiftJisFromUtf8("サウンドを読み込めませんでした: ") + path + " (" + error + ")\n");
       return -1;
     }
     if (streamed && device != nullptr) {
@@ -146,7 +148,7 @@ struct AlAudio::Impl {
         }
     }
     if (source == 0) {
-      log("音声デバイスのソースが足りません\n");
+      log(ShiftJisFromUtf8("音声デバイスのソースが足りません\n"));
       return false;
     }
     sound.attachSource(source);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "archive/Stream.h"
-#include "platform/sdl/ShiftJis.h"
+#include "platform/ShiftJis.h"
 #include "platform/sdl/SdlKitImpl.h"
 
 namespace YMB {
@@ -47,18 +47,18 @@ int SdlKit::Init() {
   // freeze the pads' state behind its back.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (SDL_InitSubSystem(kSdlSystems) != 0) {
-    LogAdd(("SDL を初期化できませんでした: " + std::string(SDL_GetError()) + "\n").c_str());
+    LogAdd((ShiftJisFromUtf8("SDL を初期化できませんでした: ") + SDL_GetError() + "\n").c_str());
     return -1;
   }
   if (!impl_->window.open()) {
-    LogAdd(("ウィンドウを作成できませんでした: " + impl_->window.error() + "\n").c_str());
+    LogAdd((ShiftJisFromUtf8("ウィンドウを作成できませんでした: ") + impl_->window.error() + "\n").c_str());
     SDL_QuitSubSystem(kSdlSystems);
     return -1;
   }
   IMG_Init(IMG_INIT_PNG);
   std::string error;
   const auto fail = [&](const char* what) {
-    LogAdd((what + error + "\n").c_str());
+    LogAdd((ShiftJisFromUtf8(what) + error + "\n").c_str());
     impl_->renderer3D.shutdown();
     impl_->renderer.shutdown();
     impl_->window.close();
@@ -71,7 +71,7 @@ int SdlKit::Init() {
   if (!impl_->renderer3D.init(&error)) return fail("3D 描画の準備ができませんでした: ");
   if (!impl_->text.init(&error)) {
     // The game runs without text rather than not at all.
-    LogAdd(("フォントを読み込めませんでした: " + error + "\n").c_str());
+    LogAdd((ShiftJisFromUtf8("フォントを読み込めませんでした: ") + error + "\n").c_str());
   }
   impl_->input.open();
   Stream::InitLayer();
@@ -138,12 +138,16 @@ int SdlKit::DebugOutput(const char* text) {
 }
 
 int SdlKit::MessageBox(const char* text, const char* caption, int flags) {
-  const std::string message = Utf8FromShiftJis(text != nullptr ? text : "");
-  const std::string title = Utf8FromShiftJis(caption != nullptr ? caption : "");
-  if (!HasVisibleDisplay()) {
-    LogAdd(("メッセージボックス [" + title + "] " + message + "\n").c_str());
+  if (text == nullptr) text = "";
+  if (caption == nullptr) caption = "";
+  // Without a box on screen the message goes to the log, in the game's own encoding.
+  const auto logInstead = [&] {
+    LogAdd((ShiftJisFromUtf8("メッセージボックス [") + caption + "] " + text + "\n").c_str());
     return 0;
-  }
+  };
+  if (!HasVisibleDisplay()) return logInstead();
+  const std::string message = Utf8FromShiftJis(text);
+  const std::string title = Utf8FromShiftJis(caption);
   // The low four bits of the classic style: 0 OK, 1 OK and Cancel.
   const bool withCancel = (flags & 0xF) == 1;
   const SDL_MessageBoxButtonData buttons[] = {
@@ -156,10 +160,7 @@ int SdlKit::MessageBox(const char* text, const char* caption, int flags) {
   const SDL_MessageBoxData data = {icon, impl_->window.handle(), title.c_str(), message.c_str(),
                                    withCancel ? 2 : 1, buttons, nullptr};
   int answer = 0;
-  if (SDL_ShowMessageBox(&data, &answer) != 0) {
-    LogAdd(("メッセージボックス [" + title + "] " + message + "\n").c_str());
-    return 0;
-  }
+  if (SDL_ShowMessageBox(&data, &answer) != 0) return logInstead();
   return answer < 0 ? KIT_ID_CANCEL : answer;
 }
 

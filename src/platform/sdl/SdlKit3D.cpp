@@ -2,6 +2,7 @@
 #include "platform/sdl/DataFileBytes.h"
 #include "platform/sdl/SdlKit.h"
 #include "platform/sdl/SdlKitImpl.h"
+#include "platform/ShiftJis.h"
 
 namespace YMB {
 
@@ -62,7 +63,7 @@ int SdlKit::LoadModel(const char* path) {
   impl_->renderer.flush();  // the model's buffers rebind GL's
   impl_->renderer.invalidateState();
   const int model = bytes ? impl_->renderer3D.loadModel(*bytes, path) : -1;
-  if (model == -1) LogAdd(("モデルファイル " + std::string(path) + " が読み込めませんでした\n").c_str());
+  if (model == -1) LogAdd((ShiftJisFromUtf8("モデルファイル ") + path + ShiftJisFromUtf8(" が読み込めませんでした\n")).c_str());
   return model;
 }
 

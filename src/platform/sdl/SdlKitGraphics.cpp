@@ -9,6 +9,7 @@
 #include "platform/sdl/ImageDecoder.h"
 #include "platform/sdl/SdlKit.h"
 #include "platform/sdl/SdlKitImpl.h"
+#include "platform/ShiftJis.h"
 
 namespace YMB {
 
@@ -23,7 +24,7 @@ bool SdlKit::Impl::drawImageQuad(int graph, const QuadCorner (&corners)[4], int 
 int SdlKit::Impl::loadImage(const std::vector<std::uint8_t>& bytes, const std::string& path, const char* name) {
   auto decoded = DecodeImage(bytes.data(), bytes.size());
   if (!decoded) {
-    log.add(("画像 " + std::string(name) + " を読み込めませんでした\n").c_str());
+    log.add((ShiftJisFromUtf8("画像 ") + name + ShiftJisFromUtf8(" を読み込めませんでした\n")).c_str());
     return -1;
   }
   GlImage image = GlImage::Create(decoded->width, decoded->height, decoded->pixels.data());
@@ -35,7 +36,7 @@ int SdlKit::LoadImage(const char* path, int /*flags*/) {
   if (!impl_->renderer.ready() || path == nullptr) return -1;
   const auto bytes = ReadDataFileBytes(path);
   if (!bytes) {
-    LogAdd(("画像ファイル " + std::string(path) + " が見つかりません\n").c_str());
+    LogAdd((ShiftJisFromUtf8("画像ファイル ") + path + ShiftJisFromUtf8(" が見つかりません\n")).c_str());
     return -1;
   }
   return impl_->loadImage(*bytes, path, path);
@@ -44,7 +45,7 @@ int SdlKit::LoadImage(const char* path, int /*flags*/) {
 int SdlKit::LoadImageFromMemory(const void* data, int size) {
   if (!impl_->renderer.ready() || data == nullptr || size <= 0) return -1;
   const auto* bytes = static_cast<const std::uint8_t*>(data);
-  return impl_->loadImage(std::vector<std::uint8_t>(bytes, bytes + size), "", "(メモリ上の画像)");
+  return impl_->loadImage(std::vector<std::uint8_t>(bytes, bytes + size), "", ShiftJisFromUtf8("(メモリ上の画像)").c_str());
 }
 
 int SdlKit::ReloadImageFromMemory(const void* data, int size, int graph, const void* /*alphaData*/,
@@ -53,7 +54,7 @@ int SdlKit::ReloadImageFromMemory(const void* data, int size, int graph, const v
   if (image == nullptr || data == nullptr || size <= 0) return -1;
   auto decoded = DecodeImage(data, static_cast<std::size_t>(size));
   if (!decoded) {
-    LogAdd("画像 (メモリ上の画像) を読み込めませんでした\n");
+    LogAdd(ShiftJisFromUtf8("画像 (メモリ上の画像) を読み込めませんでした\n").c_str());
     return -1;
   }
   if (reverseFlag != 0) MirrorHorizontally(*decoded);
@@ -234,7 +235,7 @@ int SdlKit::SaveDrawScreen(int left, int top, int right, int bottom, const char*
   if (!impl_->renderer.ready() || path == nullptr) return -1;
   const auto pixels = impl_->renderer.readPixels(left, top, right - left, bottom - top);
   if (pixels.empty() || !WriteBmp24(path, right - left, bottom - top, pixels)) {
-    LogAdd(("画面を " + std::string(path) + " に保存できませんでした\n").c_str());
+    LogAdd((ShiftJisFromUtf8("画面を ") + path + ShiftJisFromUtf8(" に保存できませんでした\n")).c_str());
     return -1;
   }
   return 0;

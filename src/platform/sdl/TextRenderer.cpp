@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/Renderer2D.h"
-#include "platform/sdl/ShiftJis.h"
+#include "platform/ShiftJis.h"
 
 namespace YMB {
 namespace {

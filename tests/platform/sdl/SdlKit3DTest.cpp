@@ -159,7 +159,7 @@ TEST_F(SdlKit3D, MissingOrBrokenModelsAnswerMinusOneAndLog) {
     junk << "xof 0303txt 0032\nMesh { garbage";
   }
   EXPECT_EQ(KitLoadModel("junk.x"), -1);
-  EXPECT_NE(logText().find("モデルファイル data/model/none.x が読み込めませんでした"), std::string::npos);
+  EXPECT_NE(logTextAsUtf8().find("モデルファイル data/model/none.x が読み込めませんでした"), std::string::npos);
   EXPECT_NE(logText().find("junk.x"), std::string::npos);
 }
 

@@ -46,7 +46,7 @@ TEST_F(SdlKitArchiveTest, DataLayerMessagesGoToTheKitLog) {
   KitSetArchiveKey(Archive::BuiltInKeyString());
   EXPECT_EQ(ReadData("data/a.txt"), "<missing>");
   KitEnd();
-  EXPECT_NE(logText().find("アーカイブファイルが壊れています"), std::string::npos) << logText();
+  EXPECT_NE(logTextAsUtf8().find("アーカイブファイルが壊れています"), std::string::npos) << logTextAsUtf8();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "platform/Kit.h"
 #include "platform/sdl/SdlKit.h"
+#include "platform/ShiftJis.h"
 #include "support/TestWorkingFolder.h"
 
 namespace YMB {
@@ -35,6 +36,8 @@ class SdlKitTest : public ::testing::Test {
     std::ifstream in(folder() / "Log.txt", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
+  // The log is Shift-JIS like the game's text; tests compare its Japanese in UTF-8.
+  std::string logTextAsUtf8() const { return Utf8FromShiftJis(logText()); }
 
   const std::filesystem::path& folder() const { return folder_->path(); }
 

@@ -5,7 +5,6 @@
 #include "platform/MersenneTwister.h"
 #include "platform/ScanCodes.h"
 #include "platform/sdl/ScanCodeTable.h"
-#include "platform/sdl/ShiftJis.h"
 #include "platform/sdl/SdlKitFixture.h"
 
 namespace YMB {
@@ -46,11 +45,11 @@ TEST_F(SdlKitTest, LogWritesEachTextAsGivenWithCrLfLineEnds) {
   EXPECT_EQ(logText(), "first line\r\ntwo\r\nlines\r\n100% kept");
 }
 
-TEST_F(SdlKitTest, MessageBoxWithNoDisplayIsLoggedAndAnswersFailure) {
-  // "エラー" in Shift-JIS
-  EXPECT_EQ(KitMessageBox("disk full", "\x83\x47\x83\x89\x81\x5B", 0x1031), 0);
-  EXPECT_NE(logText().find("エラー"), std::string::npos);
-  EXPECT_NE(logText().find("disk full"), std::string::npos);
+TEST_F(SdlKitTest, MessageBoxWithNoDisplayIsLoggedInShiftJisAndAnswersFailure) {
+  const std::string caption = "\x83\x47\x83\x89\x81\x5B";  // "エラー" in Shift-JIS
+  EXPECT_EQ(KitMessageBox("disk full", caption.c_str(), 0x1031), 0);
+  EXPECT_NE(logText().find(caption), std::string::npos) << "the game's text is logged as it came";
+  EXPECT_NE(logTextAsUtf8().find("メッセージボックス [エラー] disk full"), std::string::npos) << logTextAsUtf8();
 }
 
 TEST_F(SdlKitTest, WindowScaleSizesTheWindow) {
@@ -203,14 +202,6 @@ TEST(ScanCodeTable, MapsTheKeysOfTheDefaultBindingsAndHotKeys) {
   for (const auto& c : cases) EXPECT_EQ(ScanCodeFromSdl(c.sdl), c.dik) << SDL_GetScancodeName(c.sdl);
   EXPECT_EQ(ScanCodeFromSdl(SDL_SCANCODE_UNKNOWN), 0);
   EXPECT_EQ(ScanCodeFromSdl(static_cast<SDL_Scancode>(-5)), 0);
-}
-
-TEST(ShiftJis, ConvertsToUtf8AndMarksBrokenBytes) {
-  EXPECT_EQ(Utf8FromShiftJis("plain"), "plain");
-  EXPECT_EQ(Utf8FromShiftJis("\x82\xA0\x82\xA2"), "あい");
-  EXPECT_EQ(Utf8FromShiftJis("a\x81\x40z"), "a　z");
-  EXPECT_EQ(Utf8FromShiftJis("a\xA0z"), "a?z");
-  EXPECT_EQ(Utf8FromShiftJis("end\x82"), "end?");
 }
 
 }  // namespace
