@@ -12,6 +12,7 @@ struct StringEachIter;
 // Each sets the binders of one group of builtin classes (once).
 void register_value_bindings();
 void register_container_bindings();
+void register_frame_bindings();
 void register_stream_bindings();
 
 }  // namespace moss

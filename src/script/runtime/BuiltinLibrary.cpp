@@ -64,6 +64,8 @@ AnyRef text_function(const Any& key) { return make_text(key.to_s()); }
 AnyRef compile_function(const Any& source) { return compile(source); }
 AnyRef compile_file_function(const Any& path) { return compile_file(path); }
 AnyRef open_function(const Any& path, const Any& mode) { return open_file(path, mode); }
+// The caller's innermost scope; the native call itself is the top frame.
+AnyRef current_context() { return ScriptVM::current().capture_scope(0, 1); }
 
 // An iterator over every interned String, taken from a snapshot of the table
 // so that strings interned while it runs cannot disturb it.
@@ -142,6 +144,7 @@ void bind_builtins() {
   builtin_class().define("builtin", builtin());
   name_class<Iterator>("Iterator");
   name_class<Iterable>("Iterable");
+  define_free("current_context", &current_context);
   define_free("compile_file", &compile_file_function);
   define_free("compile", &compile_function);
   define_free("gc", &gc);
@@ -183,6 +186,7 @@ void install_builtin_library() {
   static const bool installed = [] {
     register_value_bindings();
     register_container_bindings();
+    register_frame_bindings();
     register_stream_bindings();
     register_math_library();
     register_lib_object();

@@ -8,6 +8,7 @@
 #include "script/runtime/BootSource.h"
 #include "script/runtime/BuiltinBinding.h"
 #include "script/runtime/BuiltinClasses.h"
+#include "script/runtime/ClassInheritedClassesIter.h"
 #include "script/runtime/Code.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/Errors.h"
@@ -395,12 +396,7 @@ void class_inherit(const Any& self, const Any& c) {
 void class_overwrite(const Any& self, const Any& c) {
   if (Class* k = class_of_self(self); k && as_class(c)) k->overwrite(as_class(c));
 }
-AnyRef class_inherited_classes(const Any& self) {
-  AnyRef list = make_array();
-  if (Class* k = class_of_self(self))
-    for (Class* c : k->superclasses()) as_array(list)->push_back(Any(c));
-  return array_each(list);
-}
+AnyRef class_inherited_classes(const Any& self) { return make_class_inherited_classes_iter(self); }
 bool class_is_inherited(const Any& self, const Any& c) {
   Class* k = class_of_self(self);
   Class* other = as_class(c);

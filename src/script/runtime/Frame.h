@@ -34,8 +34,28 @@ class Frame : public Base {
   // Creates the member table on first use.
   MemberTable& ensure_member_table();
 
+  // The scope's variables wherever they live: a scope still open keeps them
+  // in the interpreter's variable array.
+  virtual int variable_count() const { return members_.size(); }
+  virtual const Any& variable(int i) const { return members_[i]; }
+  virtual bool owns_storage() const { return true; }
+  // Variable i's name from the code's identifiers; undefined without a code
+  // or a scope record.
+  AnyRef variable_name(int i) const;
+  // Script "members": an iterator over (name, secondary key, value).
+  AnyRef members_iterator();
+  // Scripts read a scope's variables by name (frame::name); the answer
+  // changes with the variable, so it is never cached.
+  AnyRef lookup_member(const Any& primary, const Any& secondary, bool search_ancestors, int* accessibility,
+                       bool* do_not_cache) override;
+
   AnyRef owner() const override;
   void visit_members(int delta) override;
+
+ private:
+  // Index of the variable called `name`; -1 when none.
+  int variable_index(const Any& name) const;
+  void build_member_map();
 
  protected:
   AnyRef owner_;

@@ -29,6 +29,8 @@ class MemberTable {
   Node* add(const Any& primary, const Any& secondary, int index, int accessibility);
   int size() const { return count_; }
   int bucket_count() const { return bucket_count_; }
+  // The chain of bucket b; null for an empty bucket or one past the end.
+  const Node* bucket(int b) const { return b >= 0 && b < bucket_count_ ? buckets_[b] : nullptr; }
   void visit(int delta) const;
 
   // Calls fn(node) for every node, bucket by bucket.

@@ -15,9 +15,10 @@ class ScopeFrame final : public Frame {
  public:
   ScopeFrame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record);
 
-  int variable_count() const { return count_; }
+  int variable_count() const override { return count_; }
   bool is_borrowed() const { return vm_ != nullptr; }
-  const Any& variable(int i) const;
+  bool owns_storage() const override { return vm_ == nullptr; }
+  const Any& variable(int i) const override;
   void set_variable(int i, const Any& value);
   // The scope closes: copy the variables into own storage.
   void detach();
