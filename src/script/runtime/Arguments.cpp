@@ -3,6 +3,7 @@
 #include <string>
 
 #include "script/runtime/Allocator.h"
+#include "script/runtime/Errors.h"
 #include "script/runtime/Array.h"
 #include "script/runtime/ClassRegistry.h"
 #include "script/runtime/Map.h"
@@ -44,22 +45,25 @@ void Arguments::set_named(const Any& key, const Any& value) {
 AnyRef Arguments::to_s() const {
   std::string text = "(";
   const char* separator = "";
+  // false when printing failed (too deep a nesting): the text ends there.
+  auto append = [&](const std::string& label, const Any& value) {
+    AnyRef s = value.to_s();
+    if (error_pending()) return false;
+    text += separator;
+    text += label;
+    text += ':';
+    text += string_view_of(s);
+    separator = ", ";
+    return true;
+  };
+  bool going = true;
   if (const Array* a = ordered_array()) {
-    for (int i = 0; i < a->size(); ++i) {
-      text += separator;
-      text += std::to_string(i);
-      text += ':';
-      text += string_view_of(a->at(i).to_s());
-      separator = ", ";
-    }
+    for (int i = 0; going && i < a->size(); ++i) going = append(std::to_string(i), a->at(i));
   }
   if (const Map* m = named_map()) {
-    for (const MapTable::Node* node = m->table().first(); node; node = MapTable::next(node)) {
-      text += separator;
-      text += string_view_of(node->key.to_s());
-      text += ':';
-      text += string_view_of(node->value.to_s());
-      separator = ", ";
+    for (const MapTable::Node* node = m->table().first(); going && node; node = MapTable::next(node)) {
+      AnyRef key = node->key.to_s();
+      going = !error_pending() && append(std::string(string_view_of(key)), node->value);
     }
   }
   text += ')';

@@ -165,6 +165,8 @@ AnyRef Array::join(const Any& separator) const {
     if (i > 0 && !plain) text.append(separator.string_data(), static_cast<std::size_t>(separator.string_size()));
     AnyRef element = values_[i];
     AnyRef s = element.to_s();
+    // A failing element (too deep a nesting) ends the text.
+    if (error_pending()) break;
     text.append(s.string_data(), static_cast<std::size_t>(s.string_size()));
   }
   return make_string(text);

@@ -13,6 +13,7 @@
 #include "script/runtime/Environment.h"
 #include "script/runtime/Errors.h"
 #include "script/runtime/Fiber.h"
+#include "script/runtime/IterableForwarder.h"
 #include "script/runtime/Map.h"
 #include "script/runtime/MemberTable.h"
 #include "script/runtime/ScriptVM.h"
@@ -29,38 +30,6 @@ void return_step(VMInterface& vm, const Any& iterator, bool more, const Any& val
 
 // ---------------------------------------------------------------- Iterator, Iterable
 
-// Holds a member name; calling it sends each to this, then the name with the
-// same arguments to the iterator each gave.
-class IterableForwarder : public Base {
- public:
-  explicit IterableForwarder(const Any& name) : name_(name) {}
-  void call(VMInterface& vm) override {
-    ScriptVM& svm = static_cast<ScriptVM&>(vm);
-    AnyRef iterator = vm.call_self().call_method(make_interned("each"));
-    if (vm.has_pending_exception()) return vm.return_void();
-    AnyRef arguments = svm.make_arguments();
-    const Arguments* args = static_cast<const Arguments*>(arguments.base());
-    svm.setup_call(1, iterator);
-    for (int i = 0; i < args->size(); ++i) svm.push_arg(args->at(i));
-    if (const Map* named = args->named_map()) {
-      AnyRef it = AnyRef::adopt(new_object<MapIter>(Any(named), MapIter::PAIRS), class_of_type<MapIter>());
-      AnyRef key, value;
-      while (static_cast<MapIter*>(it.base())->next(&key, &value)) svm.push_named_arg(key, value);
-    }
-    iterator.invoke_member(svm, name_);
-    AnyRef result = svm.result(0);
-    svm.cleanup_call();
-    vm.return_value(result);
-  }
-  void visit_members(int delta) override {
-    Base::visit_members(delta);
-    name_.visit(delta);
-  }
-
- private:
-  AnyRef name_;
-};
-
 void prebind_inheritable(Class& k) { k.clear_flag(kClassNative); }
 void prebind_iterator(Class& k) {
   k.clear_flag(kClassNative);
@@ -69,15 +38,7 @@ void prebind_iterator(Class& k) {
 
 AnyRef iterator_each(const Any& self) { return self; }
 void iterator_block_first(VMInterface& vm, const NativeCall& call) {
-  ScriptVM& svm = static_cast<ScriptVM&>(vm);
-  AnyRef arguments = svm.make_arguments();
-  const Arguments* args = static_cast<const Arguments*>(arguments.base());
-  svm.setup_call(2, call.self);
-  for (int i = 0; i < args->size(); ++i) svm.push_arg(args->at(i));
-  call.self.invoke_member(svm, make_interned("block_next"));
-  AnyRef next = svm.result(0), value = svm.result(1);
-  svm.cleanup_call();
-  return_pair(vm, next, value);
+  forward_native_call(static_cast<ScriptVM&>(vm), call.self, make_interned("block_next"));
 }
 
 void fill_iterator(Class& k) {
@@ -97,8 +58,7 @@ void fill_iterator_late(Class& k) {
     const std::string_view text = string_view_of(primary);
     if (text == "p" || text == "each") continue;
     if (!iterable->own_member(primary, secondary).is_undefined()) continue;
-    AnyRef forwarder = AnyRef::adopt(new_object<IterableForwarder>(primary), class_of_type<IterableForwarder>());
-    iterable->define(primary, forwarder, secondary, KIND_PUBLIC);
+    iterable->define(primary, make_iterable_forwarder(primary), secondary, KIND_PUBLIC);
   }
 }
 

@@ -4,14 +4,18 @@
 
 #include "script/runtime/Allocator.h"
 #include "script/runtime/ClassRegistry.h"
+#include "script/runtime/Errors.h"
 #include "script/runtime/String.h"
 
 namespace moss {
 namespace {
 
-void append_text(std::string& text, const Any& value) {
+// false when printing the value failed (too deep a nesting): the text ends there.
+bool append_text(std::string& text, const Any& value) {
   AnyRef s = value.to_s();
+  if (error_pending()) return false;
   text.append(s.string_data(), static_cast<std::size_t>(s.string_size()));
+  return true;
 }
 
 }  // namespace
@@ -90,9 +94,9 @@ AnyRef Map::to_s() const {
   while (static_cast<MapIter*>(iter.base())->next(&key, &value)) {
     if (!first) text += ", ";
     first = false;
-    append_text(text, key);
+    if (!append_text(text, key)) break;
     text += ":";
-    append_text(text, value);
+    if (!append_text(text, value)) break;
   }
   text += "]";
   return make_string(text);
@@ -107,7 +111,7 @@ AnyRef Map::set_to_s() const {
   while (static_cast<MapIter*>(iter.base())->next(&key, &unused)) {
     if (!first) text += ", ";
     first = false;
-    append_text(text, key);
+    if (!append_text(text, key)) break;
   }
   text += "]";
   return make_string(text);

@@ -44,18 +44,18 @@ NativeMethod::NativeMethod(const NativeDescriptor& descriptor, const void* funct
   self_class_ = checked_class(descriptor.types ? descriptor.types[0] : nullptr);
   if (param_count_ > 0) {
     param_classes_ = static_cast<Class**>(object_alloc(param_count_ * sizeof(Class*)));
-    params_ = static_cast<Param*>(object_alloc(param_count_ * sizeof(Param)));
+    params_ = static_cast<NativeParam*>(object_alloc(param_count_ * sizeof(NativeParam)));
     for (int i = 0; i < param_count_; ++i) {
       param_classes_[i] = checked_class(descriptor.types ? descriptor.types[i + 1] : nullptr);
-      new (&params_[i]) Param();
+      new (&params_[i]) NativeParam();
     }
   }
 }
 
 NativeMethod::~NativeMethod() {
   if (param_count_ > 0) {
-    for (int i = 0; i < param_count_; ++i) params_[i].~Param();
-    object_free(params_, param_count_ * sizeof(Param));
+    for (int i = 0; i < param_count_; ++i) params_[i].~NativeParam();
+    object_free(params_, param_count_ * sizeof(NativeParam));
     object_free(param_classes_, param_count_ * sizeof(Class*));
   }
 }
@@ -108,16 +108,7 @@ void NativeMethod::call_with_self(VMInterface& vm, const Any& self_value) {
     args = heap_args.data();
   }
   for (int i = 0; i < n; ++i) args[i] = vm.arg(i);
-  for (int i = n; i < param_count_; ++i) {
-    AnyRef value = params_[i].default_value;
-    for (int k = 0; k < vm.named_arg_count(); ++k) {
-      if (raw_equal(vm.named_arg_name(k), params_[i].name) && !params_[i].name.is_null()) {
-        value = vm.named_arg_value(k);
-        break;
-      }
-    }
-    args[i] = value;
-  }
+  vm.bind_native_params(params_, param_count_, args);
   for (int i = 0; i < param_count_; ++i) {
     if (param_classes_[i] && !args[i].is(param_classes_[i])) {
       raise_type_error(keep, i + 1, param_classes_[i], args[i]);

@@ -10,6 +10,7 @@
 
 #include "script/runtime/Class.h"
 #include "script/runtime/RefCountingBase.h"
+#include "script/runtime/VMInterface.h"
 
 namespace moss {
 
@@ -63,17 +64,12 @@ class NativeMethod : public RefCountingBase {
   void call_with_self(VMInterface& vm, const Any& self);
 
  private:
-  struct Param {
-    AnyRef name;
-    AnyRef default_value = undefined_value();
-  };
-
   AnyRef owner_;
   NativeThunk thunk_;
   unsigned char function_[kMaxNativeFunctionSize] = {};
   Class* self_class_ = nullptr;
   Class** param_classes_ = nullptr;
-  Param* params_ = nullptr;
+  NativeParam* params_ = nullptr;
   std::uint8_t param_count_;
   std::uint8_t min_args_;
   std::uint8_t max_args_;

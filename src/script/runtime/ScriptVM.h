@@ -79,6 +79,9 @@ class ScriptVM : public CollectionListener, public VMInterface {
   AnyRef result(int i) override { return call_result(i); }
   void cleanup_call() override { drop_call(); }
 
+  bool enter_native_level() override;
+  void leave_native_level() override { --native_depth_; }
+
   // ---- exceptions ----
   bool has_pending_exception() const override { return pending_exception_.tag() > TAG_FALSE; }
   void raise_error(ErrorKind kind, const Any& message) override;
@@ -182,6 +185,7 @@ class ScriptVM : public CollectionListener, public VMInterface {
   bool end_class(int destination);
 
   // Exceptions.
+  void raise_depth_limit();
   AnyRef as_thrown_exception(const Any& value);
   bool throw_pending(const std::uint8_t*& pc, const Any& thrown, const HandlerFrame& entry);
   // Throws `value` (a rethrow of the pending exception when it is not true).

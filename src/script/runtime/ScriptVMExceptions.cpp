@@ -22,6 +22,19 @@ void ScriptVM::set_pending_exception(const Any& exception) {
   if (!has_pending_exception()) pending_exception_ = exception;
 }
 
+void ScriptVM::raise_depth_limit() {
+  set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string("call depth limit exceeded")));
+}
+
+bool ScriptVM::enter_native_level() {
+  if (native_depth_ >= kMaxNativeDepth) {
+    raise_depth_limit();
+    return false;
+  }
+  ++native_depth_;
+  return true;
+}
+
 AnyRef ScriptVM::take_exception() {
   taken_exception_ = pending_exception_;
   pending_exception_ = null_value();

@@ -97,7 +97,7 @@ ScriptVM::SendResult ScriptVM::send_method(const Any& target, const Any& key, co
 void ScriptVM::execute(const std::uint8_t* start, int entry_frames) {
   if (native_depth_ >= kMaxNativeDepth) {
     // Deep native-to-script recursion: a script error instead of a crash.
-    set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string("call depth limit exceeded")));
+    raise_depth_limit();
     abandon_top_frame();
     resume_pc_ = nullptr;
     return;

@@ -25,6 +25,13 @@ enum class ErrorKind {
   CompileError,
 };
 
+// A named parameter of a native method and the value it takes when no
+// argument is given for it.
+struct NativeParam {
+  AnyRef name;
+  AnyRef default_value = undefined_value();
+};
+
 class VMInterface {
  public:
   virtual ~VMInterface() = default;
@@ -41,6 +48,11 @@ class VMInterface {
   virtual const Any& arg(int i) const = 0;
   virtual const Any& named_arg_name(int i) const = 0;
   virtual const Any& named_arg_value(int i) const = 0;
+  // Parameters from the ordered count up to `count` - 1 take the named
+  // argument whose name is raw-equal to theirs, else their default; the
+  // values go to out[ordered count] on. They are written apart from the
+  // argument registers, where the named pairs still lie.
+  void bind_native_params(const NativeParam* params, int count, AnyRef* out) const;
   virtual const Any& call_self() const = 0;
   virtual void set_call_self(const Any& self) = 0;
   // Whether the callee has given its results (or declared it gives none).
@@ -57,6 +69,13 @@ class VMInterface {
   // Result i the callee gave to the current call (after invoke).
   virtual AnyRef result(int i) = 0;
   virtual void cleanup_call() = 0;
+
+  // ---- native recursion ----
+  // Native code recursing through script values without running scripts
+  // (printing nested containers) counts its levels: false, with a script
+  // error pending, past the interpreter's depth limit.
+  virtual bool enter_native_level() { return true; }
+  virtual void leave_native_level() {}
 };
 
 }  // namespace moss

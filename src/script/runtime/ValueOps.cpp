@@ -10,6 +10,7 @@
 #include "script/runtime/Environment.h"
 #include "script/runtime/Errors.h"
 #include "script/runtime/Map.h"
+#include "script/runtime/NativeLevel.h"
 #include "script/runtime/String.h"
 #include "script/runtime/Values.h"
 
@@ -246,6 +247,9 @@ AnyRef Any::to_s() const {
       return make_string(buffer);
     case TAG_SMALL_STRING: case TAG_STRING: return *this;
     default: {
+      // Nested containers print through here natively: bounded like calls.
+      NativeLevel level;
+      if (!level.entered()) return null_value();
       AnyRef r = call_method(make_interned("to_s"));
       return r.is_string() ? r : AnyRef(null_value());
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "script/runtime/Allocator.h"
+#include "script/runtime/Errors.h"
 #include "script/runtime/String.h"
 
 namespace moss {
@@ -65,6 +66,7 @@ AnyRef Values::to_s() const {
     if (!first) text += ", ";
     first = false;
     AnyRef s = v->head_.to_s();
+    if (error_pending()) break;
     text.append(s.string_data(), static_cast<std::size_t>(s.string_size()));
   }
   text += ")";

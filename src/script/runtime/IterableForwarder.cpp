@@ -1,0 +1,52 @@
+#include "script/runtime/IterableForwarder.h"
+
+#include <vector>
+
+#include "script/runtime/Allocator.h"
+#include "script/runtime/Arguments.h"
+#include "script/runtime/ClassRegistry.h"
+#include "script/runtime/Map.h"
+#include "script/runtime/ScriptVM.h"
+#include "script/runtime/String.h"
+
+namespace moss {
+
+void IterableForwarder::call(VMInterface& vm) {
+  AnyRef iterator = vm.call_self().call_method(make_interned("each"));
+  if (vm.has_pending_exception()) return vm.return_void();
+  forward_native_call(static_cast<ScriptVM&>(vm), iterator, name_);
+}
+
+void IterableForwarder::visit_members(int delta) {
+  Base::visit_members(delta);
+  name_.visit(delta);
+}
+
+AnyRef make_iterable_forwarder(const Any& name) {
+  return AnyRef::adopt(new_object<IterableForwarder>(name), class_of_type<IterableForwarder>());
+}
+
+void forward_native_call(ScriptVM& vm, const Any& target, const Any& name) {
+  AnyRef keep_target = target;
+  const int wanted = vm.top_frame().wanted;
+  // The new call's arguments go where the running call's may still lie:
+  // take them out first.
+  AnyRef arguments = vm.make_arguments();
+  const auto* args = static_cast<const Arguments*>(arguments.base());
+  vm.setup_call(wanted, keep_target);
+  for (int i = 0; i < args->size(); ++i) vm.push_arg(args->at(i));
+  if (const Map* named = args->named_map()) {
+    for (const MapTable::Node* node = named->table().first(); node; node = MapTable::next(node))
+      vm.push_named_arg(node->key, node->value);
+  }
+  keep_target.invoke_member(vm, name);
+  std::vector<AnyRef> results;
+  results.reserve(static_cast<std::size_t>(wanted));
+  for (int i = 0; i < wanted; ++i) results.push_back(vm.call_result(i));
+  vm.drop_call();
+  if (vm.has_pending_exception()) return vm.return_void();
+  for (const AnyRef& result : results) vm.push_result(result);
+  vm.finish_native_call();
+}
+
+}  // namespace moss

@@ -1,0 +1,63 @@
+// Native members called from scripts: named parameters, calls forwarded
+// with every wanted result, spread argument limits, and native recursion
+// (printing nested containers) bounded by the interpreter's depth limit.
+#include <vector>
+
+#include "script/compiler/LibraryFixture.h"
+
+namespace moss {
+namespace {
+
+using test::OutputCase;
+
+class LibraryNativeCall : public test::LibraryFixture {
+ protected:
+  void expect_all(const std::vector<OutputCase>& cases) {
+    for (const OutputCase& c : cases) EXPECT_EQ(run(c.source), c.output) << c.source;
+  }
+};
+
+TEST_F(LibraryNativeCall, NamedArgumentsBindNativeParametersPastTheOrderedOnes) {
+  expect_all({
+      {"println([1, 2, 3].slice(1, n: 2)); println([1, 2, 3].slice(1))", "[2, 3]\n[2]\n"},
+      // A named argument nobody asked for is ignored; the others still bind.
+      {"println([1, 2].join(x: 1, sep: \"+\"))", "1+2\n"},
+      {"println([1, 2, 3].slice(0, n: 2, m: 9))", "[1, 2]\n"},
+  });
+}
+
+TEST_F(LibraryNativeCall, ForwardedCallsAnswerEveryWantedResult) {
+  expect_all({
+      // Iterator block_first on a map iterator: all three step values.
+      {"m: [:]; m[\"x\"] = 2; it, k, v: m.each.block_first; println(k); println(v)", "x\n2\n"},
+      // Iterable forwarding through a script class's each.
+      {"class Q(Iterable) { method each() { m: [:]; m[\"x\"] = 2; return m.each } } "
+       "it, k, v: Q().block_first; println(k); println(v)",
+       "x\n2\n"},
+      {"class Q(Iterable) { method each() { return [1, 2, 3].each } } println(Q().map(|x| x * 2).op_to_array)",
+       "[2, 4, 6]\n"},
+  });
+}
+
+TEST_F(LibraryNativeCall, SpreadArgumentsAreBounded) {
+  expect_all({
+      {"g: fun(...a) { return a.size } println(g(...Arguments(Array(200))))", "200\n"},
+      {"g: fun(...a) { return a.size } (g(...Arguments(Array(300)))) catch (e) println(e.class)",
+       "<RuntimeError>\n"},
+  });
+}
+
+TEST_F(LibraryNativeCall, NestedContainersPrintUpToTheDepthLimit) {
+  expect_all({
+      {"a: [1]; 50.times { b: [a]; a = b } println(a.to_s.length)", "103\n"},
+      {"a: [1]; 400.times { b: [a]; a = b } (a.to_s) catch (e) println(e.message)", "call depth limit exceeded\n"},
+      // Containers holding themselves, twice over: one error, found at once.
+      {"a: []; a.push_back(a); a.push_back(a); (a.to_s) catch (e) println(e.class)", "<RuntimeError>\n"},
+      {"m: [:]; m[1] = m; (m.to_s) catch (e) println(e.class)", "<RuntimeError>\n"},
+      {"a: []; args: Arguments(a); a.push_back(args); (args.to_s) catch (e) println(e.class)", "<RuntimeError>\n"},
+      {"a: [1]; a.push_back(a); (a.to_s) catch (e) println(e.class); println([a.size, 2])", "<RuntimeError>\n[2, 2]\n"},
+  });
+}
+
+}  // namespace
+}  // namespace moss
