@@ -11,6 +11,24 @@ bool isComparison(const Child& node) {
   return node.isNode() && node.node()->kind() >= NODE_EQ && node.node()->kind() <= NODE_NOT_IS;
 }
 
+// Whether compiling the expression into a register writes it before the
+// last of its parts is evaluated (a literal container filled in place, a
+// short-circuit or conditional result). Such a value must not be built in
+// the register of a variable it may still read.
+bool writesEarly(const Child& child) {
+  if (!child.isNode()) return false;
+  const SyntaxNode& node = *child.node();
+  switch (node.kind()) {
+    case NODE_ARRAY: case NODE_MAP: case NODE_ANDAND: case NODE_OROR: case NODE_Q: case NODE_CATCH:
+      return true;
+    default:
+      break;
+  }
+  for (const Child& part : node.children())
+    if (writesEarly(part)) return true;
+  return false;
+}
+
 }  // namespace
 
 int CodeGenerator::known_truth(const Child& node) {
@@ -444,8 +462,13 @@ int CodeGenerator::compile_assign(const SyntaxNode& node, int t) {
   if (target.is(NODE_IDENT)) {
     const std::string& name = target.node()->at(0).string();
     Lookup found = lookup(name, false);
-    if (found.isRegister()) {
+    if (found.isRegister() && !writesEarly(value)) {
       compile_expression(value, t, found.reg, 1);
+      return 0;
+    }
+    if (found.isRegister()) {
+      compile_expression(value, t + 1, t, 1);
+      emit(OP_COPY, {R(found.reg), R(t)});
       return 0;
     }
     const int v = register_of(value, t);

@@ -185,5 +185,22 @@ TEST_F(EndToEnd, Classes) {
   for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
 }
 
+// A value that reads the variable it is assigned to sees the old value,
+// however the value is built.
+TEST_F(EndToEnd, AssignmentReadsTheOldValueFirst) {
+  const std::vector<RunCase> cases = {
+      {"a: 1; b: 2; a = b && a; return a", "1"},
+      {"a: 1; b: null; a = b || a; return a", "1"},
+      {"a: 1; b: 2; a = b ? a : 5; return a", "1"},
+      {"a: 1; b: 2; a = -(b && a); return a", "-1"},
+      {"a: [1]; a = [a, 2]; return a", "[[1], 2]"},
+      {"a: 1; a = [2: a]; return a[2]", "1"},
+      {"a: 1; f: fun() { return a } a = [f()]; return a", "[1]"},
+      {"a: 1; a = (null) catch (e) 0; return a", "null"},
+      {"a: 1; b: 2; a = b; return a", "2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
+}
+
 }  // namespace
 }  // namespace moss
