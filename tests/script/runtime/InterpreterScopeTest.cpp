@@ -1,6 +1,8 @@
 #include "InterpreterFixture.h"
 #include "script/runtime/Arguments.h"
 #include "script/runtime/Class.h"
+#include "script/runtime/DebugState.h"
+#include "script/runtime/ScriptFunction.h"
 
 namespace moss {
 namespace {
@@ -42,6 +44,45 @@ TEST_F(InterpreterScopeTest, ClosureSeesItsScopeWhileOpenAndItsLastValueAfter) {
   ASSERT_TRUE(exception_.is_null()) << exception_text();
   EXPECT_EQ(r[0].ivalue(), 9);
   EXPECT_EQ(r[1].ivalue(), 9);
+}
+
+TEST_F(InterpreterScopeTest, ClosureInAnUncapturedScopeHasNoOuterUnlessDebugging) {
+  test::UnitSpec spec;
+  ScopeRecord block;  // not captured
+  block.first_identifier = static_cast<std::uint16_t>(id(spec, "x"));
+  block.variable_count = 1;
+  spec.scopes = {block};
+  InstructionAssembler a;
+  a.emit(OP_SCOPE_BEGIN, {0})
+      .emit(OP_MAKE_FUN, {0, 1, "after"})
+      .label("body")
+      .emit(OP_RETURN, {0})
+      .label("after")
+      .emit(OP_PUSH, {0})
+      .emit(OP_SCOPE_END)
+      .emit(OP_RETURN, {1});
+  FunctionRecord f;
+  f.pc = a.offset_of("body");
+  f.kind = FUNCTION_FUN;
+  spec.functions = {f};
+  auto outer_of = [](const AnyRef& function) {
+    auto* made = dynamic_cast<MethodFunction*>(function.base());
+    return made ? AnyRef(made->outer()) : AnyRef(undefined_value());
+  };
+
+  std::vector<AnyRef> plain = run(a, 1, spec);
+  ASSERT_TRUE(exception_.is_null()) << exception_text();
+  EXPECT_TRUE(outer_of(plain[0]).is_null());
+
+  debug::state().enable();
+  std::vector<AnyRef> debugging = run(a, 1, spec);
+  debug::state().disable();
+  ASSERT_TRUE(exception_.is_null()) << exception_text();
+  const AnyRef outer = outer_of(debugging[0]);
+  auto* frame = dynamic_cast<Frame*>(outer.base());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->variable_count(), 1);
+  EXPECT_EQ(string_view_of(frame->variable_name(0)), "x");
 }
 
 TEST_F(InterpreterScopeTest, ClassBodyDefinesMembers) {
