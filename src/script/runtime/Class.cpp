@@ -209,7 +209,8 @@ AnyRef Class::nearest_member_name(const Any& name, unsigned bound) {
   for (Class* c : classes) {
     if (!c->table_) continue;
     c->table_->for_each([&](const MemberTable::Node& n) {
-      if (!n.primary.is_string()) return;
+      // Only what "members" lists is worth suggesting: the public names.
+      if (!n.primary.is_string() || n.accessibility != KIND_PUBLIC) return;
       unsigned d = edit_distance(name.string_data(), name.string_size(), n.primary.string_data(),
                                  n.primary.string_size());
       if (d != 0 && d < bound) {

@@ -52,6 +52,8 @@ TEST_F(LibraryScope, ClassMembersAreThePublicOnes) {
        "println(seen[\"get\"]); println(seen[\"secret\"])",
        "<?::A::get>\nundefined\n"},
       {"n: 0; Frame.members { |name| n++ } println(n)", "2\n"},
+      // Suggestions for a mistyped name come from the same public members.
+      {"class A { - secret: 1; method secrets() {} } println(A.find_near_member(\"secrat\"))", "secrets\n"},
   });
 }
 
