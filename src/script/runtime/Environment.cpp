@@ -9,6 +9,7 @@
 #include "script/runtime/Base.h"
 #include "script/runtime/Class.h"
 #include "script/runtime/ClassRegistry.h"
+#include "script/runtime/CurrentVMScope.h"
 #include "script/runtime/DualDispatchMethod.h"
 #include "script/runtime/Map.h"
 #include "script/runtime/NativeMethod.h"
@@ -267,6 +268,11 @@ void set_current_vm(const Any& vm) {
   }
   tls_vm = vm;
   tls_vm_interface = dynamic_cast<VMInterface*>(vm.object());
+}
+
+void set_current_vm(const Any& vm, VMInterface* vm_interface) {
+  tls_vm = vm;
+  tls_vm_interface = vm_interface;
 }
 
 const AnyRef& builtin() { return tls_environment ? tls_environment->builtin : no_value(); }

@@ -8,6 +8,7 @@
 #include "script/runtime/Array.h"
 #include "script/runtime/ClassRegistry.h"
 #include "script/runtime/Code.h"
+#include "script/runtime/CurrentVMScope.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/Exception.h"
 #include "script/runtime/ScriptVM.h"
@@ -104,7 +105,10 @@ void Fiber::resume(VMInterface& caller_interface, bool as_iterator) {
     entered.yieldable = true;
     const std::uint8_t* start = entered.resume_pc;
     entered.resume_pc = nullptr;
-    if (!fiber_vm.has_pending_exception()) fiber_vm.execute(start, 2);
+    if (!fiber_vm.has_pending_exception()) {
+      CurrentVMScope running(vm_, &fiber_vm);
+      fiber_vm.execute(start, 2);
+    }
   } else {
     ScriptVM& fiber_vm = *vm();
     fiber_vm.yield_count_ = 0;
@@ -126,6 +130,7 @@ void Fiber::resume(VMInterface& caller_interface, bool as_iterator) {
     fiber_vm.resume_pc_ = nullptr;
     fiber_vm.parent_ = &caller;
     fiber_vm.native_depth_ = parent_depth_source->native_depth_;
+    CurrentVMScope running(vm_, &fiber_vm);
     fiber_vm.execute(start, 2);
   }
 
@@ -151,7 +156,10 @@ void Fiber::resume(VMInterface& caller_interface, bool as_iterator) {
 void Fiber::halt() {
   if (running_ || !is_suspended()) return;
   ScriptVM& fiber_vm = *vm();
-  fiber_vm.halt_suspended();
+  {
+    CurrentVMScope running(vm_, &fiber_vm);
+    fiber_vm.halt_suspended();
+  }
   release_vm();
   alive_ = false;
 }

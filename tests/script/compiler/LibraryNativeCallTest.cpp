@@ -59,5 +59,17 @@ TEST_F(LibraryNativeCall, NestedContainersPrintUpToTheDepthLimit) {
   });
 }
 
+// A fiber runs on an interpreter of its own: natives it calls raise there
+// and see its scopes.
+TEST_F(LibraryNativeCall, NativesCalledFromAFiberWorkOnTheFibersInterpreter) {
+  expect_all({
+      {"f: fiber { ([1].slice(5)) catch (e) println(\"inner\"); yield 1 } f(); println(\"after\")", "inner\nafter\n"},
+      {"f: fiber { [1].slice(5); yield 1 } (f()) catch (e) println(\"caught\"); println(f.is_alive)",
+       "caught\nfalse\n"},
+      {"f: fiber { a: 1; yield current_context() } c: f(); println(c::a)", "1\n"},
+      {"g: fiber { yield current_context() } f: fiber { b: 2; yield g() } println(f()::?b)", "undefined\n"},
+  });
+}
+
 }  // namespace
 }  // namespace moss
