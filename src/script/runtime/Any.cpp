@@ -8,10 +8,6 @@
 
 namespace moss {
 
-Base* Any::base() const {
-  return tag() == TAG_BASE ? static_cast<Base*>(payload_.p) : nullptr;
-}
-
 int Any::as_int() const {
   switch (tag()) {
     case TAG_INT: return payload_.i;

@@ -90,7 +90,7 @@ class Any {
   std::uint32_t payload32() const { return static_cast<std::uint32_t>(payload_.raw); }
   RefCountingBase* object() const { return is_ref() ? payload_.p : nullptr; }
   // The object of a tag-7 value, null otherwise.
-  Base* base() const;
+  Base* base() const { return tag() == TAG_BASE ? payload_.b : nullptr; }
 
   // Numeric access without method calls.
   int as_int() const;
@@ -155,6 +155,9 @@ class Any {
     float f;
     char s[8];
     RefCountingBase* p;
+    // The same pointer read as a Base: a Base begins with its only base
+    // class, so for tag 7 both name one address.
+    Base* b;
     std::uint64_t raw;
   } payload_;
 };

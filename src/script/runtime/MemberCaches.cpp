@@ -4,17 +4,8 @@
 
 namespace moss {
 
-AnyRef MemberCache::lookup(const Any& target, const Any& primary, const Any& secondary, int* accessibility) {
-  const std::uint32_t s = secondary.payload32(), p = primary.payload32(), c = target.payload32();
-  const std::uint32_t index = (((s >> 16) + (p >> 16) + (c >> 16)) ^ ((s >> 8) + (p >> 8) + (c >> 8)) ^ (s + p + c)) &
-                              static_cast<std::uint32_t>(kSize - 1);
-  Entry& e = entries_[index];
-  if (e.stamp == stamp_ && raw_equal(e.target, target) && raw_equal(e.primary, primary) &&
-      raw_equal(e.secondary, secondary)) {
-    ++hits_;
-    if (accessibility) *accessibility = e.accessibility;
-    return e.result;
-  }
+AnyRef MemberCache::miss(std::uint32_t index, const Any& target, const Any& primary, const Any& secondary,
+                      int* accessibility) {
   ++misses_;
   int found_accessibility = KIND_PUBLIC;
   bool do_not_cache = false;

@@ -13,8 +13,6 @@ MethodFunction::MethodFunction(const Any& outer, const Any& code, const Function
 
 MethodFunction::~MethodFunction() = default;
 
-Code* MethodFunction::code() const { return static_cast<Code*>(code_.base()); }
-
 void MethodFunction::call(VMInterface& vm) {
   if (!record_) return;  // a top-level function not bound yet: the call stays unanswered
   static_cast<ScriptVM&>(vm).enter_function(self_value(), code(), record_, outer_, true, false);

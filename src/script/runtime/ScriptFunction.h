@@ -4,11 +4,10 @@
 // its arguments as multiple values without a count check.
 
 #include "script/runtime/Base.h"
+#include "script/runtime/Code.h"
 #include "script/runtime/CodeRecords.h"
 
 namespace moss {
-
-class Code;
 
 class MethodFunction : public Base {
  public:
@@ -16,7 +15,7 @@ class MethodFunction : public Base {
   ~MethodFunction() override;
 
   const AnyRef& outer() const { return outer_; }
-  Code* code() const;
+  Code* code() const { return static_cast<Code*>(code_.base()); }
   const AnyRef& code_value() const { return code_; }
   const FunctionRecord* record() const { return record_; }
 

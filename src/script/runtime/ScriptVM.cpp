@@ -37,7 +37,7 @@ const bool kMakeVmHookSet = [] {
 
 }  // namespace
 
-ScriptVM::ScriptVM() : stub_{OP_EXIT, OP_THROW} {
+ScriptVM::ScriptVM() : stub_{OP_EXIT, OP_THROW}, empty_block_(Base::shared_empty_block()) {
   register_exception_classes();
   variable_capacity_ = kRegisterMargin + kInitialVariables;
   variables_ = new Any[variable_capacity_];
@@ -91,10 +91,7 @@ void ScriptVM::reset() {
 
 // ---------------------------------------------------------------- storage
 
-CallFrame& ScriptVM::push_frame() {
-  if (frame_count_ == static_cast<int>(frames_.size())) frames_.push_back(std::make_unique<CallFrame>());
-  return *frames_[frame_count_++];
-}
+void ScriptVM::add_frame() { frames_.push_back(std::make_unique<CallFrame>()); }
 
 void ScriptVM::grow_variables(int index) {
   const int capacity = std::max(index + 1, variable_capacity_ * 2);
@@ -182,33 +179,20 @@ bool ScriptVM::spread_arguments(int argument_base, int& ordered, int& named) {
   return true;
 }
 
-void ScriptVM::finish_call() {
-  CallFrame& f = top_frame();
-  base_ = f.caller_base;
-  last_destination_ = f.destination;
+void ScriptVM::adjust_results(const CallFrame& f) {
   const int wanted = f.wanted;
-  int pushed = std::min(f.pushed, stack_size_);
-  if (pushed != wanted) {
-    if (wanted > pushed) {
-      ensure_stack(wanted - pushed);
-      for (int i = pushed; i < wanted; ++i) stack_[stack_size_++] = null_value();
-      adjust_values(stack_ + stack_size_ - wanted, pushed, wanted);
-    } else if (wanted > 0) {
-      adjust_values(stack_ + stack_size_ - pushed, pushed, wanted);
-      stack_size_ -= pushed - wanted;
-    } else {
-      stack_size_ -= pushed;
-    }
+  const int pushed = std::min(f.pushed, stack_size_);
+  if (pushed == wanted) return;
+  if (wanted > pushed) {
+    ensure_stack(wanted - pushed);
+    for (int i = pushed; i < wanted; ++i) stack_[stack_size_++] = null_value();
+    adjust_values(stack_ + stack_size_ - wanted, pushed, wanted);
+  } else if (wanted > 0) {
+    adjust_values(stack_ + stack_size_ - pushed, pushed, wanted);
+    stack_size_ -= pushed - wanted;
+  } else {
+    stack_size_ -= pushed;
   }
-  Any* results = variables_ + base_ + f.destination;
-  const Any* values = stack_ + stack_size_ - wanted;
-  for (int i = 0; i < wanted; ++i) results[i] = values[i];
-  stack_size_ -= wanted;
-  const std::uint8_t* return_pc = f.return_pc;
-  --frame_count_;
-  CallFrame& caller = top_frame();
-  caller.state = CALL_RETURNED;
-  caller.resume_pc = return_pc;
 }
 
 void ScriptVM::prepare_call(int wanted) {
@@ -422,17 +406,6 @@ void ScriptVM::enter_function(const Any& function, Code* code, const FunctionRec
 
 // ---------------------------------------------------------------- scopes
 
-void ScriptVM::push_scope(const ScopeRecord* record, Code* code) {
-  ScopeEntry entry;
-  entry.record = record;
-  entry.code = code;
-  entry.count = record ? record->variable_count : 0;
-  entry.first_index = base_;
-  entry.kind = SCOPE_PLAIN;
-  raise_base(entry.count);
-  scopes_.push_back(std::move(entry));
-}
-
 void ScriptVM::push_class_scope(const Any& klass, Code* code, const ScopeRecord* record) {
   ScopeEntry entry;
   entry.object = klass;
@@ -444,18 +417,8 @@ void ScriptVM::push_class_scope(const Any& klass, Code* code, const ScopeRecord*
   scopes_.push_back(std::move(entry));
 }
 
-void ScriptVM::pop_scope() {
-  ScopeEntry& entry = scopes_.back();
-  base_ = entry.first_index;
-  // Only a captured scope has an object to detach.
-  if (entry.kind != SCOPE_CLASS_BODY && entry.object.is_ref()) {
-    if (auto* frame = dynamic_cast<ScopeFrame*>(entry.object.base())) frame->detach();
-  }
-  scopes_.pop_back();
-}
-
-void ScriptVM::pop_scopes_to(int depth) {
-  while (static_cast<int>(scopes_.size()) > depth) pop_scope();
+void ScriptVM::detach_scope(ScopeEntry& entry) {
+  if (auto* frame = dynamic_cast<ScopeFrame*>(entry.object.base())) frame->detach();
 }
 
 Any ScriptVM::capture_scope(int depth, int level) {

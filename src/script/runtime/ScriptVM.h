@@ -142,10 +142,21 @@ class ScriptVM : public CollectionListener, public VMInterface {
   void execute(const std::uint8_t* start, int entry_frames = 0);
   void run(const std::uint8_t* start, int entry_frames);
 
-  CallFrame& push_frame();
+  CallFrame& push_frame() {
+    if (frame_count_ == static_cast<int>(frames_.size())) add_frame();
+    return *frames_[frame_count_++];
+  }
+  void add_frame();
   // Pushes a frame for a call whose arguments start at register `argument_base`.
   void setup_frame(int wanted, int destination, int argument_base, int ordered, int named,
                    const Any& self, const std::uint8_t* return_pc);
+  // Enters a plain script function or method straight from a call
+  // instruction when the call needs none of the general path's work: the
+  // ordered arguments match the parameters exactly, no named arguments, no
+  // call hook. `self` is what a method runs with. Answers false, having
+  // changed nothing, when the general path must take the call.
+  bool enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base, int ordered,
+                    int named, const std::uint8_t* return_pc);
   // Appends the values of an Arguments object that follows the arguments.
   bool spread_arguments(int argument_base, int& ordered, int& named);
   // Looks a method up on the target's class and calls it.
@@ -170,14 +181,45 @@ class ScriptVM : public CollectionListener, public VMInterface {
     if (stack_size_ == stack_capacity_) ensure_stack(1);
     stack_[stack_size_++] = value;
   }
-  void finish_call();
+  // Returns from the top frame: its results go to the caller's registers.
+  void finish_call() {
+    CallFrame& f = top_frame();
+    base_ = f.caller_base;
+    last_destination_ = f.destination;
+    const int wanted = f.wanted;
+    if (f.pushed != wanted || wanted > stack_size_) adjust_results(f);
+    Any* results = variables_ + base_ + f.destination;
+    const Any* values = stack_ + stack_size_ - wanted;
+    for (int i = 0; i < wanted; ++i) results[i] = values[i];
+    stack_size_ -= wanted;
+    const std::uint8_t* return_pc = f.return_pc;
+    --frame_count_;
+    CallFrame& caller = top_frame();
+    caller.state = CALL_RETURNED;
+    caller.resume_pc = return_pc;
+  }
+  // Leaves exactly the frame's wanted count of results on top of the stack.
+  void adjust_results(const CallFrame& f);
   void drop_unaccepted();
   void restore_caller_state();
   void abandon_top_frame();
-  void push_scope(const ScopeRecord* record, Code* code);
+  void push_scope(const ScopeRecord* record, Code* code) {
+    const int count = record ? record->variable_count : 0;
+    scopes_.push_back(ScopeEntry{AnyRef(), record, code, base_, count, SCOPE_PLAIN});
+    raise_base(count);
+  }
   void push_class_scope(const Any& klass, Code* code, const ScopeRecord* record);
-  void pop_scope();
-  void pop_scopes_to(int depth);
+  void pop_scope() {
+    ScopeEntry& entry = scopes_.back();
+    base_ = entry.first_index;
+    // Only a captured scope has an object to detach.
+    if (entry.kind != SCOPE_CLASS_BODY && entry.object.is_ref()) detach_scope(entry);
+    scopes_.pop_back();
+  }
+  void detach_scope(ScopeEntry& entry);
+  void pop_scopes_to(int depth) {
+    while (static_cast<int>(scopes_.size()) > depth) pop_scope();
+  }
   // The register of variable `index` of the scope `depth` levels out; null
   // (with the scope object in *scope) when it lives in a scope object.
   Any* local_variable_slot(int index, int depth, Any* scope);
@@ -245,6 +287,8 @@ class ScriptVM : public CollectionListener, public VMInterface {
   int native_depth_ = 0;
   ScriptVM* parent_ = nullptr;
   debug::Debug* debugger_ = nullptr;
+  // The instance variables of calls whose this is no plain object.
+  InstanceVariables* const empty_block_;
 };
 
 }  // namespace moss

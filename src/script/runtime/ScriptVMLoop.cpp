@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 #include "script/runtime/Arithmetic.h"
 #include "script/runtime/Array.h"
@@ -66,14 +67,62 @@ void ScriptVM::raise_missing_member(Class* klass, const Any& key, const Any& sec
   moss::raise_error(ErrorKind::UnsupportedError, "MRE1015", {{"object", text}});
 }
 
+inline bool ScriptVM::enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base,
+                                   int ordered, int named, const std::uint8_t* return_pc) {
+  Base* object = callee.base();
+  if (!object || named != 0) return false;
+  // Exact types only: a Lambda binds differently and a Fiber is no plain
+  // call. One executable holds one type_info per type, so the addresses
+  // tell; a mismatch only costs the general path.
+  const std::type_info* type = &typeid(*object);
+  const Any* this_value;
+  if (type == &typeid(MethodFunction)) this_value = &self;
+  else if (type == &typeid(Fun)) this_value = &static_cast<Fun*>(object)->captured_self();
+  else return false;
+  auto* function = static_cast<MethodFunction*>(object);
+  const FunctionRecord* record = function->record();
+  if (!record || ordered != record->parameters || (record->flags & kScopeRestParameter)) return false;
+  Code* code = function->code();
+  if (!code->verified() || frame_count_ >= kMaxCallFrames || (debugger().flags() & (1 << debug::HOOK_CALL))) {
+    return false;
+  }
+  const int caller_base = base_;
+  const bool yieldable = top_frame().yieldable;
+  CallFrame& f = push_frame();
+  f.return_pc = return_pc;
+  f.resume_pc = code->start() + record->pc;
+  f.ordered = 0;
+  f.named = 0;
+  f.wanted = wanted;
+  f.pushed = 0;
+  f.yieldable = yieldable;
+  f.instance_variables = this_value->is_object() ? this_value->base()->instance_variables() : empty_block_;
+  f.scope_depth = static_cast<int>(scopes_.size());
+  f.state = CALL_ENTERED;
+  f.destination = destination;
+  f.argument_index = caller_base + argument_base;
+  f.caller_base = caller_base;
+  f.function = callee;
+  f.code = code;
+  f.record = record;
+  f.outer = function->outer();
+  f.self = *this_value;
+  // The function's scope: its variables are registers -count..-1 of the new base.
+  base_ = f.argument_index;
+  push_scope(record, code);
+  // Locals beyond the parameters start null, not with stale registers.
+  Any* vars = variables_ + f.argument_index;
+  for (int i = ordered; i < record->variable_count; ++i) vars[i] = null_value();
+  return true;
+}
+
 ScriptVM::SendResult ScriptVM::send_method(const Any& target, const Any& key, const Any& secondary, int destination,
                                            int results, int argument_base, int ordered, int named,
                                            std::uint8_t flags, const std::uint8_t* return_pc) {
   Class* klass = class_of_value(target);
   int accessibility = KIND_PUBLIC;
-  AnyRef member;
-  if (klass) member = environment()->member_cache.lookup(Any(klass), key, secondary, &accessibility);
-  else member = undefined_value();
+  const Any member = klass ? environment()->member_cache.find(Any(klass), key, secondary, &accessibility)
+                           : undefined_value();
   if (member.is_undefined()) {
     if (has_pending_exception()) return SEND_RAISE;
     if (flags & kFlagNoError) {
@@ -88,6 +137,10 @@ ScriptVM::SendResult ScriptVM::send_method(const Any& target, const Any& key, co
     return SEND_RAISE;
   }
   if ((flags & kFlagSpread) && !spread_arguments(argument_base, ordered, named)) return SEND_RAISE;
+  if (enter_direct(member, target, results, destination, argument_base, ordered, named, return_pc)) {
+    return SEND_CALLED;
+  }
+  // Native code may drop the member from the cache while it runs.
   AnyRef callee = member;
   setup_frame(results, destination, argument_base, ordered, named, target, return_pc);
   callee.invoke(*this);
@@ -511,6 +564,14 @@ L_ADJUST_VALUES:
   NEXT(4);
 
 L_LOCAL_VARIABLE: {
+  const int open = static_cast<int>(scopes_.size()) - frame->scope_depth;
+  if (pc[4] < open) {
+    const ScopeEntry& entry = scopes_[scopes_.size() - 1 - pc[4]];
+    if (entry.kind != SCOPE_CLASS_BODY && U16(2) < entry.count) {
+      REG(1) = variables_[entry.first_index + U16(2)];
+      NEXT(5);
+    }
+  }
   Any scope;
   Any* slot = local_variable_slot(U16(2), pc[4], &scope);
   if (slot) {
@@ -567,6 +628,12 @@ L_CALL: {
   int ordered = pc[6], named = pc[7];
   const int argument_base = static_cast<std::int8_t>(pc[5]);
   if ((flags & kFlagSpread) && !spread_arguments(argument_base, ordered, named)) RAISE();
+  if (enter_direct(callee, frame->self, pc[2], static_cast<std::int8_t>(pc[1]), argument_base, ordered, named,
+                   pc + 9)) {
+    RELOAD();
+    pc = frame->resume_pc;
+    DISPATCH();
+  }
   call_pc = pc;
   setup_frame(pc[2], static_cast<std::int8_t>(pc[1]), argument_base, ordered, named, frame->self, pc + 9);
   callee.invoke(*this);
@@ -593,7 +660,7 @@ L_PROPERTY: {
   Class* klass = class_of_value(target);
   if (klass) {
     int accessibility = KIND_PUBLIC;
-    const Any member = unheld(env->member_cache.lookup(Any(klass), name, undefined_value(), &accessibility));
+    const Any member = env->member_cache.find(Any(klass), name, undefined_value(), &accessibility);
     if (member.tag() == TAG_IVAR_READER && accessibility == KIND_PUBLIC) {
       const Any value = unheld(static_cast<InstanceVariableReader*>(member.object())->read(target));
       if (has_pending_exception()) RAISE_AT(pc + 6);
@@ -616,7 +683,7 @@ L_SET_PROPERTY: {
   Class* klass = class_of_value(target);
   if (klass) {
     int accessibility = KIND_PUBLIC;
-    const Any member = unheld(env->member_cache.lookup(Any(klass), name, undefined_value(), &accessibility));
+    const Any member = env->member_cache.find(Any(klass), name, undefined_value(), &accessibility);
     if (member.tag() == TAG_IVAR_WRITER && accessibility == KIND_PUBLIC) {
       static_cast<InstanceVariableWriter*>(member.object())->write(target, REG(4));
       if (has_pending_exception()) RAISE_AT(pc + 5);
