@@ -1,7 +1,5 @@
 #include "script/runtime/ScopeFrame.h"
 
-#include <typeinfo>
-
 #include "script/runtime/Allocator.h"
 #include "script/runtime/ClassRegistry.h"
 #include "script/runtime/ScriptVM.h"
@@ -29,16 +27,6 @@ void ScopeFrame::detach() {
   for (int i = 0; i < count_; ++i) members()[i] = vm_->variable_at(first_index_ + i);
   vm_ = nullptr;
 }
-
-namespace {
-
-// Every read or write of an outer variable comes through here: an exact type
-// test is one compare where a dynamic_cast walks the class hierarchy.
-ScopeFrame* exact_scope_frame(Base* object) {
-  return typeid(*object) == typeid(ScopeFrame) ? static_cast<ScopeFrame*>(object) : nullptr;
-}
-
-}  // namespace
 
 const Any* scope_variable(const Any& scope, int index) {
   Base* object = scope.base();

@@ -5,11 +5,12 @@
 // array, so the code of the scope and every closure see one storage; when the
 // scope closes they move into the Frame's own (counted) members.
 
+#include <typeinfo>
+
 #include "script/runtime/Frame.h"
+#include "script/runtime/ScriptVM.h"
 
 namespace moss {
-
-class ScriptVM;
 
 class ScopeFrame final : public Frame {
  public:
@@ -19,6 +20,11 @@ class ScopeFrame final : public Frame {
   bool is_borrowed() const { return vm_ != nullptr; }
   bool owns_storage() const override { return vm_ == nullptr; }
   const Any& variable(int i) const override;
+  // The register of variable i while the scope is open; null once it
+  // closed or when i is out of range.
+  Any* borrowed_slot(int i) const {
+    return vm_ && i >= 0 && i < count_ ? &vm_->variable_at(first_index_ + i) : nullptr;
+  }
   void set_variable(int i, const Any& value);
   // The scope closes: copy the variables into own storage.
   void detach();
@@ -28,6 +34,12 @@ class ScopeFrame final : public Frame {
   int first_index_;
   int count_;
 };
+
+// Every read or write of an outer variable comes through here: an exact type
+// test is one compare where a dynamic_cast walks the class hierarchy.
+inline ScopeFrame* exact_scope_frame(Base* object) {
+  return typeid(*object) == typeid(ScopeFrame) ? static_cast<ScopeFrame*>(object) : nullptr;
+}
 
 // The variable storage of any scope object (a ScopeFrame or a Class): null
 // when `value` is not a scope object or `index` is outside it.

@@ -6,6 +6,7 @@
 // sequence: prepare_call, push_arg..., invoke the callee, call_result or
 // drop_call, then take_exception.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -155,7 +156,8 @@ class ScriptVM : public CollectionListener, public VMInterface {
   // ordered arguments match the parameters exactly, no named arguments, no
   // call hook. `self` is what a method runs with. Answers false, having
   // changed nothing, when the general path must take the call.
-  bool enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base, int ordered,
+  // Inlined into the loop: the call instructions are its hot path.
+  [[gnu::always_inline]] bool enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base, int ordered,
                     int named, const std::uint8_t* return_pc);
   // Appends the values of an Arguments object that follows the arguments.
   bool spread_arguments(int argument_base, int& ordered, int& named);
@@ -189,9 +191,10 @@ class ScriptVM : public CollectionListener, public VMInterface {
     const int wanted = f.wanted;
     if (f.pushed != wanted || wanted > stack_size_) adjust_results(f);
     Any* results = variables_ + base_ + f.destination;
-    const Any* values = stack_ + stack_size_ - wanted;
-    for (int i = 0; i < wanted; ++i) results[i] = values[i];
     stack_size_ -= wanted;
+    const Any* values = stack_ + stack_size_;
+    if (wanted == 1) results[0] = values[0];
+    else std::copy(values, values + wanted, results);
     const std::uint8_t* return_pc = f.return_pc;
     --frame_count_;
     CallFrame& caller = top_frame();
@@ -223,6 +226,10 @@ class ScriptVM : public CollectionListener, public VMInterface {
   // The register of variable `index` of the scope `depth` levels out; null
   // (with the scope object in *scope) when it lives in a scope object.
   Any* local_variable_slot(int index, int depth, Any* scope);
+  // The register of variable `index` of the scope `depth` levels out when
+  // it is one (an open scope of the call, or the function's still-open
+  // captured scope); null when the general path must look.
+  Any* variable_register(const CallFrame& f, int index, int depth);
   bool begin_class(const ClassRecord* record, Code* code, int first_register, const std::uint8_t* body);
   bool end_class(int destination);
 

@@ -116,6 +116,18 @@ inline bool ScriptVM::enter_direct(const Any& callee, const Any& self, int wante
   return true;
 }
 
+inline Any* ScriptVM::variable_register(const CallFrame& f, int index, int depth) {
+  const int open = static_cast<int>(scopes_.size()) - f.scope_depth;
+  if (depth < open) {
+    const ScopeEntry& entry = scopes_[scopes_.size() - 1 - depth];
+    return entry.kind != SCOPE_CLASS_BODY && index < entry.count ? &variables_[entry.first_index + index] : nullptr;
+  }
+  if (depth != open) return nullptr;
+  Base* object = f.outer.base();
+  ScopeFrame* scope = object ? exact_scope_frame(object) : nullptr;
+  return scope ? scope->borrowed_slot(index) : nullptr;
+}
+
 ScriptVM::SendResult ScriptVM::send_method(const Any& target, const Any& key, const Any& secondary, int destination,
                                            int results, int argument_base, int ordered, int named,
                                            std::uint8_t flags, const std::uint8_t* return_pc) {
@@ -564,13 +576,9 @@ L_ADJUST_VALUES:
   NEXT(4);
 
 L_LOCAL_VARIABLE: {
-  const int open = static_cast<int>(scopes_.size()) - frame->scope_depth;
-  if (pc[4] < open) {
-    const ScopeEntry& entry = scopes_[scopes_.size() - 1 - pc[4]];
-    if (entry.kind != SCOPE_CLASS_BODY && U16(2) < entry.count) {
-      REG(1) = variables_[entry.first_index + U16(2)];
-      NEXT(5);
-    }
+  if (const Any* local = variable_register(*frame, U16(2), pc[4])) {
+    REG(1) = *local;
+    NEXT(5);
   }
   Any scope;
   Any* slot = local_variable_slot(U16(2), pc[4], &scope);
@@ -585,6 +593,10 @@ L_LOCAL_VARIABLE: {
 }
 
 L_SET_LOCAL_VARIABLE: {
+  if (Any* local = variable_register(*frame, U16(2), pc[4])) {
+    *local = REG(1);
+    NEXT(5);
+  }
   Any scope;
   Any* slot = local_variable_slot(U16(2), pc[4], &scope);
   if (slot) {
