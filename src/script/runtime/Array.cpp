@@ -30,11 +30,6 @@ Array::Array(const Any* values, int count) : RefCountingBase(TAG_ARRAY) {
 
 AnyRef make_array(std::int64_t size) { return AnyRef::adopt(new_object<Array>(size)); }
 
-Array* as_array(const Any& value) {
-  const Tag tag = value.tag();
-  return tag == TAG_ARRAY || tag == TAG_TREE_NODE ? static_cast<Array*>(value.object()) : nullptr;
-}
-
 int Array::checked_index(int index, int limit) const {
   // Unsigned compare: only 0..limit-1 passes the fast path.
   if (static_cast<unsigned>(index) < static_cast<unsigned>(limit)) return index;

@@ -65,6 +65,9 @@ class Array : public RefCountingBase {
 AnyRef make_array(std::int64_t size = 0);
 // The Array of a tag-9 value or of a parse-tree node (tag 11, an Array
 // subclass), null otherwise.
-Array* as_array(const Any& value);
+inline Array* as_array(const Any& value) {
+  const Tag tag = value.tag();
+  return tag == TAG_ARRAY || tag == TAG_TREE_NODE ? static_cast<Array*>(value.object()) : nullptr;
+}
 
 }  // namespace moss

@@ -16,20 +16,6 @@
 
 namespace moss {
 
-namespace {
-
-const AnyRef& undefined_ref() {
-  static const AnyRef undefined = undefined_value();
-  return undefined;
-}
-
-const AnyRef& element(const AnyRef& array, int i) {
-  const Array* a = as_array(array);
-  return a && i >= 0 && i < a->size() ? a->at(i) : undefined_ref();
-}
-
-}  // namespace
-
 Code::Code()
     : identifiers_(make_array()),
       values_(make_array()),
@@ -46,9 +32,10 @@ void Code::set_once_slot_count(int count) {
   for (int i = 0; i < count; ++i) slots->push_back(undefined_value());
 }
 
-const AnyRef& Code::identifier_at(int i) const { return element(identifiers_, i); }
-const AnyRef& Code::value_at(int i) const { return element(values_, i); }
-const AnyRef& Code::once_at(int i) const { return element(once_slots_, i); }
+const AnyRef& Code::undefined_element() {
+  static const AnyRef undefined = undefined_value();
+  return undefined;
+}
 
 void Code::set_once(int i, const Any& value) {
   Array* slots = as_array(once_slots_);

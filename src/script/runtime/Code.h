@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "script/runtime/Array.h"
 #include "script/runtime/Class.h"
 #include "script/runtime/CodeTables.h"
 
@@ -31,9 +32,9 @@ class Code : public Class {
   // `count` undefined slots.
   void set_once_slot_count(int count);
   // Entry i of a table; the verifier has checked the index.
-  const AnyRef& identifier_at(int i) const;
-  const AnyRef& value_at(int i) const;
-  const AnyRef& once_at(int i) const;
+  const AnyRef& identifier_at(int i) const { return element(identifiers_, i); }
+  const AnyRef& value_at(int i) const { return element(values_, i); }
+  const AnyRef& once_at(int i) const { return element(once_slots_, i); }
   void set_once(int i, const Any& value);
   AnyRef identifier(int index) const override;
 
@@ -70,6 +71,12 @@ class Code : public Class {
   void visit_members(int delta) override;
 
  private:
+  static const AnyRef& element(const AnyRef& array, int i) {
+    const Array* a = as_array(array);
+    return a && i >= 0 && i < a->size() ? a->at(i) : undefined_element();
+  }
+  static const AnyRef& undefined_element();
+
   CodeTables tables_;
   AnyRef identifiers_;
   AnyRef values_;

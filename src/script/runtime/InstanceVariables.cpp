@@ -18,9 +18,8 @@ bool InstanceVariables::has(const ClassRecord* info) const {
   return false;
 }
 
-AnyRef& InstanceVariables::variable(const ClassRecord* info, int i) {
+AnyRef& InstanceVariables::other_class_variable(const ClassRecord* info, int i) {
   if (!entries_.empty()) {
-    if (entries_.back().info == info) return values_[entries_.back().offset + i];
     for (std::size_t k = 0; k + 1 < entries_.size(); ++k) {
       if (entries_[k].info != info) continue;
       // The most recently used class goes last so its next access is one compare.

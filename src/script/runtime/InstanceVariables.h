@@ -19,7 +19,10 @@ class InstanceVariables {
   void add(const ClassRecord* info);
   // Variable i of the class; raises "MRE1003" and answers the sentinel slot
   // when the object has no variables of that class.
-  AnyRef& variable(const ClassRecord* info, int i);
+  AnyRef& variable(const ClassRecord* info, int i) {
+    if (!entries_.empty() && entries_.back().info == info) return values_[entries_.back().offset + i];
+    return other_class_variable(info, i);
+  }
   bool has(const ClassRecord* info) const;
   // Class reload: drops the old class's variables and appends the new ones.
   void replace(const ClassRecord* old_info, const ClassRecord* new_info);
@@ -36,6 +39,8 @@ class InstanceVariables {
   };
   // The sentinel entry of an empty block is implicit: a miss answers the
   // sentinel slot, which is reset to undefined each time it is handed out.
+  AnyRef& other_class_variable(const ClassRecord* info, int i);
+
   std::vector<Entry, ScriptAllocator<Entry>> entries_;
   ValueVector values_;
   AnyRef sentinel_ = undefined_value();

@@ -21,6 +21,7 @@ namespace moss {
 
 class Code;
 class HookInfo;
+class MemberCache;
 
 class ScriptVM : public CollectionListener, public VMInterface {
  public:
@@ -161,6 +162,17 @@ class ScriptVM : public CollectionListener, public VMInterface {
                     int named, const std::uint8_t* return_pc);
   // Appends the values of an Arguments object that follows the arguments.
   bool spread_arguments(int argument_base, int& ordered, int& named);
+  // A member looked up on the class of a send's target.
+  struct Method {
+    Class* klass;
+    Any member;  // uncounted: the member cache holds it
+    int accessibility;
+  };
+  Method find_method(const Any& target, const Any& key, const Any& secondary);
+  // Calls a member found for the target (raising when none was).
+  SendResult send_found(const Method& method, const Any& target, const Any& key, const Any& secondary,
+                        int destination, int results, int argument_base, int ordered, int named, std::uint8_t flags,
+                        const std::uint8_t* return_pc);
   // Looks a method up on the target's class and calls it.
   SendResult send_method(const Any& target, const Any& key, const Any& secondary, int destination, int results,
                          int argument_base, int ordered, int named, std::uint8_t flags,
@@ -249,6 +261,8 @@ class ScriptVM : public CollectionListener, public VMInterface {
     if (!debugger_) debugger_ = &debug::state();
     return *debugger_;
   }
+  // The environment's member cache, looked up once like the debug state.
+  MemberCache& member_cache();
   void thread_yield_check();
   void visit_roots(int delta);
 
@@ -294,6 +308,7 @@ class ScriptVM : public CollectionListener, public VMInterface {
   int native_depth_ = 0;
   ScriptVM* parent_ = nullptr;
   debug::Debug* debugger_ = nullptr;
+  MemberCache* member_cache_ = nullptr;
   // The instance variables of calls whose this is no plain object.
   InstanceVariables* const empty_block_;
 };

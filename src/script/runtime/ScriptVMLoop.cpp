@@ -39,9 +39,9 @@ const OperatorName kBitwiseNames[2][6] = {
      OP_NAME_USHR_ASSIGN}};
 const OperatorName kCompareNames[] = {OP_NAME_EQ, OP_NAME_LT, OP_NAME_IN};
 
+// Any::class_of without the call for plain objects, the common targets.
 Class* class_of_value(const Any& value) {
-  Class* klass = value.class_of();
-  return klass;
+  return value.is_object() ? value.base()->get_class() : class_of_tag(value.tag());
 }
 
 // The value of a counted result, released at once: for results that the
@@ -65,6 +65,11 @@ void ScriptVM::raise_missing_member(Class* klass, const Any& key, const Any& sec
   }
   AnyRef text = make_string(object);
   moss::raise_error(ErrorKind::UnsupportedError, "MRE1015", {{"object", text}});
+}
+
+inline MemberCache& ScriptVM::member_cache() {
+  if (!member_cache_) member_cache_ = &environment()->member_cache;
+  return *member_cache_;
 }
 
 inline bool ScriptVM::enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base,
@@ -128,13 +133,26 @@ inline Any* ScriptVM::variable_register(const CallFrame& f, int index, int depth
   return scope ? scope->borrowed_slot(index) : nullptr;
 }
 
+inline ScriptVM::Method ScriptVM::find_method(const Any& target, const Any& key, const Any& secondary) {
+  Method found{class_of_value(target), undefined_value(), KIND_PUBLIC};
+  if (found.klass) found.member = member_cache().find(Any(found.klass), key, secondary, &found.accessibility);
+  return found;
+}
+
 ScriptVM::SendResult ScriptVM::send_method(const Any& target, const Any& key, const Any& secondary, int destination,
                                            int results, int argument_base, int ordered, int named,
                                            std::uint8_t flags, const std::uint8_t* return_pc) {
-  Class* klass = class_of_value(target);
-  int accessibility = KIND_PUBLIC;
-  const Any member = klass ? environment()->member_cache.find(Any(klass), key, secondary, &accessibility)
-                           : undefined_value();
+  return send_found(find_method(target, key, secondary), target, key, secondary, destination, results, argument_base,
+                    ordered, named, flags, return_pc);
+}
+
+ScriptVM::SendResult ScriptVM::send_found(const Method& method, const Any& target, const Any& key,
+                                          const Any& secondary, int destination, int results, int argument_base,
+                                          int ordered, int named, std::uint8_t flags,
+                                          const std::uint8_t* return_pc) {
+  Class* klass = method.klass;
+  const Any member = method.member;
+  const int accessibility = method.accessibility;
   if (member.is_undefined()) {
     if (has_pending_exception()) return SEND_RAISE;
     if (flags & kFlagNoError) {
@@ -179,7 +197,6 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
     const CallFrame& own = *frames_[entry_frames - 1];
     entry = HandlerFrame{nullptr, 0, entry_frames, own.scope_depth + 1, own.argument_index + (own.record ? own.record->variable_count : 0)};
   }
-  ScriptEnvironment* env = environment();
   const std::int32_t* debug_flags = debugger().flags_word();
   branch_counter_ = 999;
 
@@ -669,20 +686,16 @@ L_SEND: {
 L_PROPERTY: {
   const Any target = REG(2);
   const AnyRef& name = code->identifier_at(U16(3));
-  Class* klass = class_of_value(target);
-  if (klass) {
-    int accessibility = KIND_PUBLIC;
-    const Any member = env->member_cache.find(Any(klass), name, undefined_value(), &accessibility);
-    if (member.tag() == TAG_IVAR_READER && accessibility == KIND_PUBLIC) {
-      const Any value = unheld(static_cast<InstanceVariableReader*>(member.object())->read(target));
-      if (has_pending_exception()) RAISE_AT(pc + 6);
-      REG(1) = value;
-      NEXT(6);
-    }
+  const Method method = find_method(target, name, undefined_value());
+  if (method.member.tag() == TAG_IVAR_READER && method.accessibility == KIND_PUBLIC) {
+    const Any value = unheld(static_cast<InstanceVariableReader*>(method.member.object())->read(target));
+    if (has_pending_exception()) RAISE_AT(pc + 6);
+    REG(1) = value;
+    NEXT(6);
   }
   call_pc = pc;
-  switch (send_method(target, name, undefined_value(), static_cast<std::int8_t>(pc[1]), 1,
-                      static_cast<std::int8_t>(pc[5]), 0, 0, 0, pc + 6)) {
+  switch (send_found(method, target, name, undefined_value(), static_cast<std::int8_t>(pc[1]), 1,
+                     static_cast<std::int8_t>(pc[5]), 0, 0, 0, pc + 6)) {
     case SEND_RAISE: RAISE();
     case SEND_SKIPPED: NEXT(6);
     case SEND_CALLED: goto L_AFTER_CALL;
@@ -692,18 +705,15 @@ L_PROPERTY: {
 L_SET_PROPERTY: {
   const Any target = REG(1);
   const AnyRef& name = code->identifier_at(U16(2));
-  Class* klass = class_of_value(target);
-  if (klass) {
-    int accessibility = KIND_PUBLIC;
-    const Any member = env->member_cache.find(Any(klass), name, undefined_value(), &accessibility);
-    if (member.tag() == TAG_IVAR_WRITER && accessibility == KIND_PUBLIC) {
-      static_cast<InstanceVariableWriter*>(member.object())->write(target, REG(4));
-      if (has_pending_exception()) RAISE_AT(pc + 5);
-      NEXT(5);
-    }
+  const Method method = find_method(target, name, undefined_value());
+  if (method.member.tag() == TAG_IVAR_WRITER && method.accessibility == KIND_PUBLIC) {
+    static_cast<InstanceVariableWriter*>(method.member.object())->write(target, REG(4));
+    if (has_pending_exception()) RAISE_AT(pc + 5);
+    NEXT(5);
   }
   call_pc = pc;
-  switch (send_method(target, name, undefined_value(), 0, 0, static_cast<std::int8_t>(pc[4]), 1, 0, 0, pc + 5)) {
+  switch (send_found(method, target, name, undefined_value(), 0, 0, static_cast<std::int8_t>(pc[4]), 1, 0, 0,
+                     pc + 5)) {
     case SEND_RAISE: RAISE();
     case SEND_SKIPPED: NEXT(5);
     case SEND_CALLED: goto L_AFTER_CALL;

@@ -156,6 +156,32 @@ TEST_F(EndToEnd, ControlStatements) {
   for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
 }
 
+// Calls that fit the interpreter's direct entry and their neighbours that
+// need the general one must behave alike.
+TEST_F(EndToEnd, CallPaths) {
+  const std::vector<RunCase> cases = {
+      // Locals beyond the parameters start null on every call, whatever the
+      // registers held from an earlier one.
+      {"fun f(n) { if (n == 0) { a: 5; return a } b: 1; c: b; return [n, c] } return [f(1), f(0), f(1)]",
+       "[[1, 1], 5, [1, 1]]"},
+      {"class P { method m(a, b: 2) { return a + b } } return [P().m(1), P().m(1, b: 5)]", "[3, 6]"},
+      // A function made inside a method keeps that method's this.
+      {"class P { _v: 3; method mk() { fun get() { return _v } return get } } return P().mk()()", "3"},
+      {"class A { _a: 1; method a() { return _a } } class B(A) { _b: 2; method b() { return _b + this.a + _b } } "
+       "return B().b",
+       "5"},
+      // A closure over a suspended fiber's open scope reads and writes the
+      // fiber's registers from the calling interpreter.
+      {"f: fiber { n: 1; yield || n * 10 }; g: f(); return g()", "10"},
+      {"f: fiber { n: 1; yield |v| { n = v }; yield n }; set: f(); set(7); return f()", "7"},
+      {"fun f(a, ...rest) { return [a, rest.size] } return f(1, 2, 3)", "[1, 2]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
+  EXPECT_EQ(run("fun r(n) { return r(n + 1) } return r(0)"), "raised: call depth limit exceeded");
+  EXPECT_EQ(run("class P { method m(a) { return a } } return P().m(1, 2)").rfind("raised:", 0), 0u);
+  EXPECT_EQ(run("fun f(a, b) { return b } return f(1)").rfind("raised:", 0), 0u);
+}
+
 // More variables than a signed byte of registers can address: the far ones
 // are reached through their scope instead of failing to compile.
 TEST_F(EndToEnd, ManyVariablesInOneScope) {
