@@ -14,6 +14,7 @@
 #include "script/runtime/Fiber.h"
 #include "script/runtime/DebugBindings.h"
 #include "script/runtime/FilesystemEntries.h"
+#include "script/runtime/InternedStringIter.h"
 #include "script/runtime/Format.h"
 #include "script/runtime/LibObject.h"
 #include "script/runtime/Map.h"
@@ -67,12 +68,8 @@ AnyRef open_function(const Any& path, const Any& mode) { return open_file(path, 
 // The caller's innermost scope; the native call itself is the top frame.
 AnyRef current_context() { return ScriptVM::current().capture_scope(0, 1); }
 
-// An iterator over every interned String, taken from a snapshot of the table
-// so that strings interned while it runs cannot disturb it.
 AnyRef interned_strings() {
-  AnyRef list = make_array();
-  for (const AnyRef& s : environment()->interned.snapshot()) as_array(list)->push_back(s);
-  return list.call_method(make_interned("each"));
+  return AnyRef::adopt(new_object<InternedStringIter>(), class_of_type<InternedStringIter>());
 }
 
 // CompileError(message, errors): the message, a line feed, then the error

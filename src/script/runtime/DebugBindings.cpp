@@ -1,8 +1,10 @@
 // The builtin "debug" object (enable, disable and the hook slots) and the
 // members of the HookInfo record handed to hooks.
 
-#include "script/runtime/BuiltinBinding.h"
 #include "script/runtime/DebugBindings.h"
+
+#include "script/runtime/BootSource.h"
+#include "script/runtime/BuiltinBinding.h"
 #include "script/runtime/DebugState.h"
 #include "script/runtime/Frame.h"
 
@@ -97,6 +99,7 @@ void register_debug_bindings() {
   static const bool registered = [] {
     set_class_binder<DebugFunctions>(BINDER_A, "debug::Debug", +[](Class& k) { k.make_singleton(); });
     set_class_binder<DebugFunctions>(BINDER_0, "debug::Debug", &fill_debug);
+    set_class_binder<DebugFunctions>(BINDER_1, "debug::Debug", +[](Class&) { run_boot_piece("debug"); });
     set_class_binder<debug::HookInfo>(BINDER_0, "debug::HookInfo", &fill_hook_info);
     return true;
   }();

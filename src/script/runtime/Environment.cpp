@@ -206,7 +206,16 @@ void ScriptEnvironment::set_up() {
   registry.full_collection();
 }
 
+void ScriptEnvironment::wait_for_script_threads() {
+  while (threads.thread_count > 1 || threads.entering_count > 0) {
+    unlock_interpreters();
+    libs.thread_lib->yield();
+    lock_interpreters();
+  }
+}
+
 void ScriptEnvironment::clean_up() {
+  wait_for_script_threads();
   member_cache.clear();
   is_cache.clear();
   constructor_cache.clear();

@@ -44,9 +44,11 @@ struct EnvironmentHooks {
 EnvironmentHooks& environment_hooks();
 
 // The interpreter-wide lock and the interpreter kept for collections.
+// Both counts change only under the lock.
 struct ThreadRegistry {
   AnyRef stored_vm;
-  int thread_count = 0;
+  int thread_count = 0;     // threads running scripts
+  int entering_count = 0;   // threads started but not yet running scripts
   void* mutex = nullptr;
   bool mutex_in_use = false;
 };
@@ -60,6 +62,9 @@ class ScriptEnvironment {
 
   void set_up();
   void clean_up();
+  // Returns once the calling thread is the only one running or about to run
+  // scripts; the others get the interpreter-wide lock meanwhile.
+  void wait_for_script_threads();
 
   EnvSettings libs;
   PoolAllocator allocator;

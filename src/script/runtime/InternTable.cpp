@@ -75,8 +75,7 @@ void InternTable::clear() {
 std::vector<AnyRef> InternTable::snapshot() const {
   std::vector<AnyRef> all;
   all.reserve(static_cast<std::size_t>(count_));
-  for (int b = 0; b < bucket_count_; ++b)
-    for (Node* n = buckets_[b]; n; n = n->next) all.push_back(n->value);
+  for_each([&all](const AnyRef& value) { all.push_back(value); });
   return all;
 }
 

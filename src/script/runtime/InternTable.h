@@ -30,6 +30,12 @@ class InternTable {
   void clear();
   // A snapshot of every interned String; safe to hold while more are interned.
   std::vector<AnyRef> snapshot() const;
+  // Calls visit with every interned String, bucket by bucket along each chain.
+  template <class Visit>
+  void for_each(Visit visit) const {
+    for (int b = 0; b < bucket_count_; ++b)
+      for (const Node* n = buckets_[b]; n; n = n->next) visit(n->value);
+  }
 
  private:
   void grow();

@@ -30,9 +30,15 @@ Thread::~Thread() {
 }
 
 void Thread::start(const Any& callable) {
+  // One run at a time: a restart first waits for the previous run to end.
+  if (started_) join();
+  started_ = true;
   callable_ = callable;
   environment_ = environment();
   add_ref();  // released by the thread as it ends
+  // Counted from here, so that clean-up also waits for a thread that has not
+  // yet reached its entry.
+  ++environment_->threads.entering_count;
   thread_lib().start_thread(handle_, &Thread::entry, this);
 }
 
@@ -41,7 +47,9 @@ void Thread::entry(void* argument) {
   ScriptEnvironment* previous_environment = environment();
   set_environment(thread->environment_);
   lock_interpreters();
-  ++thread->environment_->threads.thread_count;
+  ThreadRegistry& threads = thread->environment_->threads;
+  --threads.entering_count;
+  ++threads.thread_count;
   // Without host threads the entry runs on the starting thread: keep its interpreter.
   AnyRef previous_vm = current_vm();
   set_current_vm(environment_hooks().make_vm());
@@ -52,7 +60,7 @@ void Thread::entry(void* argument) {
   }
   thread->callable_ = null_value();
   set_current_vm(previous_vm);
-  --thread->environment_->threads.thread_count;
+  --threads.thread_count;
   thread->release();
   unlock_interpreters();
   set_environment(previous_environment);
@@ -64,7 +72,8 @@ void Thread::join() {
 }
 
 void Thread::yield() {
-  if (environment()->threads.thread_count <= 1) return;
+  const ThreadRegistry& threads = environment()->threads;
+  if (threads.thread_count <= 1 && threads.entering_count == 0) return;
   without_interpreter_lock([] { thread_lib().yield(); });
 }
 

@@ -30,6 +30,7 @@ class Thread : public Base {
   AnyRef callable_;
   void* handle_ = nullptr;
   ScriptEnvironment* environment_ = nullptr;
+  bool started_ = false;
 };
 
 class Mutex : public Base {

@@ -13,6 +13,7 @@
 #include "script/runtime/Map.h"
 #include "script/runtime/Range.h"
 #include "script/runtime/Stream.h"
+#include "script/runtime/InternedStringIter.h"
 #include "script/runtime/StringEachIterator.h"
 #include "script/runtime/BootSource.h"
 #include "script/runtime/Values.h"
@@ -199,6 +200,13 @@ void string_each_next(VMInterface& vm, const NativeCall& call) {
   else return_pair(vm, null_value(), null_value());
 }
 
+void interned_string_next(VMInterface& vm, const NativeCall& call) {
+  auto* it = static_cast<InternedStringIter*>(call.self.base());
+  AnyRef text;
+  if (it && it->next(&text)) return_pair(vm, call.self, text);
+  else return_pair(vm, null_value(), null_value());
+}
+
 // ---------------------------------------------------------------- ranges
 
 void prebind_iterator_child(Class& k) { k.add_superclass(class_of_type<Iterator>()); }
@@ -325,6 +333,9 @@ void register_value_bindings() {
     set_class_binder<StringEachIter>(BINDER_A, "StringEachIter", &prebind_iterator_child);
     set_class_binder<StringEachIter>(BINDER_0, "StringEachIter",
                                      +[](Class& k) { define_raw(k, "block_next", &string_each_next); });
+    set_class_binder<InternedStringIter>(BINDER_A, "InternedStringIter", &prebind_iterator_child);
+    set_class_binder<InternedStringIter>(BINDER_0, "InternedStringIter",
+                                         +[](Class& k) { define_raw(k, "block_next", &interned_string_next); });
     set_class_binder<ChRange>(BINDER_A, "ChRange", &prebind_ch_range);
     set_class_binder<ChRange>(BINDER_0, "ChRange", &fill_ch_range);
     set_class_binder<ChRangeIter>(BINDER_A, "ChRangeIter", &prebind_iterator_child);

@@ -1,5 +1,6 @@
 // The builtin library seen from scripts: names, value classes, containers,
 // iteration and the script-written members, as printed output.
+#include <string>
 #include <vector>
 
 #include "script/compiler/LibraryFixture.h"
@@ -107,7 +108,29 @@ TEST_F(LibraryBuiltin, DebugObject) {
       {"println(debug.is_enabled); debug.enable; println(debug.is_enabled); debug.disable; println(debug.is_enabled)",
        "false\ntrue\nfalse\n"},
       {"f: |i| 0; debug.set_call_hook(f); println(debug.call_hook === f); debug.set_call_hook(null)", "true\n"},
+      {"debug::scope { println(debug.is_enabled) } println(debug.is_enabled)", "true\nfalse\n"},
+      {"n: 0; debug::scope() { n++ } println(n); println(debug::scope() === debug::scope)", "1\ntrue\n"},
+      {"debug::scope { break } println(debug.is_enabled)", "false\n"},
   });
+}
+
+// Each interned String once per listing; a listing made later sees strings
+// interned since.
+TEST_F(LibraryBuiltin, InternedStringsAreListedOnce) {
+  expect_all({
+      {"println(interned_strings().class)", "<InternedStringIter>\n"},
+      {"seen: [:]; twice: 0; interned_strings() { if (seen[it]) twice++; seen[it] = true } println(twice)", "0\n"},
+      {"t: \"later_\" ~ 42.to_s; n: 0; interned_strings() { if (it == t) n++ } print(n); "
+       "t.intern; interned_strings() { if (it == t) n++ } println(n)",
+       "01\n"},
+  });
+  const std::string listing = "\n" + run("interned_strings() { println(it) }");
+  for (const char* name : kOperatorNames) {
+    const std::string line = "\n" + std::string(name) + "\n";
+    const std::size_t first = listing.find(line);
+    EXPECT_NE(first, std::string::npos) << name;
+    EXPECT_EQ(listing.find(line, first + 1), std::string::npos) << name;
+  }
 }
 
 TEST_F(LibraryBuiltin, MathResultsAreSingleFloats) {

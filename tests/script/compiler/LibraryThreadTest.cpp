@@ -27,6 +27,34 @@ TEST_F(LibraryThread, ThreadRunsItsCallableAndJoins) {
   EXPECT_EQ(environment()->threads.thread_count, 1);
 }
 
+// The thread cannot even enter while this thread holds the interpreter lock:
+// only clean-up's wait lets it run, and clean-up returns after it ended.
+TEST_F(LibraryThread, CleanUpWaitsForARunningScriptThread) {
+  {
+    AnyRef callable = compile(make_string("return || { Thread::sleep(0.05); println(\"ended\") }")).call();
+    AnyRef thread = AnyRef::adopt(new_object<Thread>(), class_of_type<Thread>());
+    static_cast<Thread*>(thread.base())->start(callable);
+  }
+  uninitialize_environment();
+  EXPECT_EQ(streams_.out, "ended\n");
+}
+
+TEST_F(LibraryThread, YieldGivesTheLockToAThreadWaitingToEnter) {
+  AnyRef code = compile(make_string(
+      "box: [0]; t: Thread(); t.start(|| { box[0] = 1 }); "
+      "while (box[0] == 0) Thread::yield(); t.join; return box[0]"));
+  ASSERT_TRUE(as_code(code));
+  EXPECT_EQ(code.call().ivalue(), 1);
+}
+
+TEST_F(LibraryThread, ARestartedThreadRunsAgainAfterTheFirstRun) {
+  AnyRef code = compile(make_string(
+      "box: [0]; t: Thread(); t.start(|| { Thread::sleep(0.01); box[0] += 1 }); "
+      "t.start(|| { box[0] += 10 }); t.join; return box[0]"));
+  ASSERT_TRUE(as_code(code));
+  EXPECT_EQ(code.call().ivalue(), 11);
+}
+
 TEST_F(LibraryThread, MutexBlockRunsOnceWithTheLockHeld) {
   AnyRef mutex = AnyRef::adopt(new_object<Mutex>(), class_of_type<Mutex>());
   AnyRef code = compile(make_string("return |m| { n: 0; m { n += 1 } m { n += 1 } return n }"));
