@@ -5,6 +5,7 @@
 #include <string>
 
 #include "script/runtime/BuiltinClasses.h"
+#include "script/runtime/Class.h"
 #include "script/runtime/ClassRegistry.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/Errors.h"

@@ -32,11 +32,27 @@ class CapturedStreams : public StdStreamLib {
   std::string err;
 };
 
+// The host filesystem, counting the files it has open.
+class CountingFilesystem : public PosixFilesystemLib {
+ public:
+  void* open(const char* path, const char* mode) override {
+    void* file = PosixFilesystemLib::open(path, mode);
+    if (file) ++open_files;
+    return file;
+  }
+  void close(void* file) override {
+    if (file) --open_files;
+    PosixFilesystemLib::close(file);
+  }
+  int open_files = 0;
+};
+
 class LibraryFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     EnvSettings settings = host_settings();
     settings.std_stream_lib = &streams_;
+    settings.filesystem_lib = &files_;
     initialize_environment(settings);
     registerScriptMessages();
   }
@@ -69,6 +85,7 @@ class LibraryFixture : public ::testing::Test {
   }
 
   CapturedStreams streams_;
+  CountingFilesystem files_;
 };
 
 struct OutputCase {

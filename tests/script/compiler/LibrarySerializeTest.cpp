@@ -139,6 +139,40 @@ TEST_F(LibrarySerialize, LoadModulePrefersTheCompiledFile) {
   EXPECT_FALSE(as_code(load_module(make_string(base))));
 }
 
+TEST_F(LibrarySerialize, LoadModuleClosesTheCompiledFileAtOnce) {
+  write_file("mod.mossc", bytes_of(compile(make_string("return 2"))));
+  EXPECT_TRUE(as_code(load_module(make_string((dir_ / "mod").string()))));
+  EXPECT_EQ(files_.open_files, 0);
+}
+
+// A name in a compiled file is looked up among the members lib already has:
+// reading a file never loads or runs a module.
+TEST_F(LibrarySerialize, NamesResolveWithoutLoadingModules) {
+  write_file("side.moss", "println(\"ran\"); return 1");
+  run("lib.append_load_path(\"" + dir_.string() + "\")");
+  const auto named = [](const std::string& member) {
+    const std::string lib_pair = std::string("\x1c\x18\x00\x00\x00\x03lib\x11", 10);
+    const std::string member_pair =
+        std::string("\x1c\x18\x00\x00\x00", 5) + static_cast<char>(member.size()) + member + "\x11";
+    return std::string("\x01\x1b\x00\x00\x00\x02", 6) + lib_pair + member_pair;
+  };
+  EXPECT_TRUE(raw_equal(read(named("builtin")), builtin()));
+  EXPECT_EQ(pending_message(), "");
+  EXPECT_FALSE(as_code(read(named("side"))));
+  const std::string message = pending_message();
+  const AnyRef path = read(named("side").substr(1));
+  EXPECT_EQ(message, message_text("MRE1008", {{"object", path}}));
+  EXPECT_EQ(streams_.out, "");
+}
+
+TEST_F(LibrarySerialize, DeepNestingIsRefused) {
+  std::string bytes;
+  for (int i = 0; i < 1000; ++i) bytes += std::string("\x1b\x00\x00\x00\x01", 5);
+  bytes += "\x10";
+  EXPECT_TRUE(read(bytes).is_undefined());
+  EXPECT_EQ(pending_message(), message_text("MRE1009", {}));
+}
+
 TEST_F(LibrarySerialize, LibLoadsMissingMembersAlongItsLoadPath) {
   write_file("answer.moss", "return 40 + 2");
   write_file("nothing.moss", "return undefined");

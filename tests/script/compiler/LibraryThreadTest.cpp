@@ -35,6 +35,8 @@ TEST_F(LibraryThread, CleanUpWaitsForARunningScriptThread) {
     AnyRef thread = AnyRef::adopt(new_object<Thread>(), class_of_type<Thread>());
     static_cast<Thread*>(thread.base())->start(callable);
   }
+  // Nothing but the running thread holds its Thread object now.
+  environment()->registry.full_collection();
   uninitialize_environment();
   EXPECT_EQ(streams_.out, "ended\n");
 }
@@ -53,6 +55,28 @@ TEST_F(LibraryThread, ARestartedThreadRunsAgainAfterTheFirstRun) {
       "t.start(|| { box[0] += 10 }); t.join; return box[0]"));
   ASSERT_TRUE(as_code(code));
   EXPECT_EQ(code.call().ivalue(), 11);
+}
+
+// The base thread library has no threads: an entry runs at once on the
+// starting thread. This one also counts the yields asked of it.
+class CountingThreadLib : public ThreadLib {
+ public:
+  void yield() override { ++yields; }
+  int yields = 0;
+};
+
+TEST_F(LibraryThread, WithoutHostThreadsStartRunsTheCallableAtOnce) {
+  uninitialize_environment();
+  CountingThreadLib threads;
+  EnvSettings settings = host_settings();
+  settings.std_stream_lib = &streams_;
+  settings.thread_lib = &threads;
+  initialize_environment(settings);
+  EXPECT_EQ(run("t: Thread(); t.start(|| print(\"ran \")); println(\"after\"); t.join; Thread::yield()"),
+            "ran after\n");
+  EXPECT_EQ(threads.yields, 0);
+  EXPECT_EQ(environment()->threads.thread_count, 1);
+  uninitialize_environment();
 }
 
 TEST_F(LibraryThread, MutexBlockRunsOnceWithTheLockHeld) {

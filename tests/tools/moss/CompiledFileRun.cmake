@@ -1,0 +1,32 @@
+# Runs a program from its source and from the compiled file that `moss -c`
+# writes: the output must be the same. A damaged compiled file must end with
+# an error, not a crash. Run with cmake -P, given MOSS, SOURCE and WORK.
+file(MAKE_DIRECTORY "${WORK}")
+set(compiled "${WORK}/program.mossc")
+
+execute_process(COMMAND "${MOSS}" "${SOURCE}" OUTPUT_VARIABLE from_source RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR from_source STREQUAL "")
+  message(FATAL_ERROR "running the source failed (${rc}): ${from_source}")
+endif()
+
+execute_process(COMMAND "${MOSS}" -c "${SOURCE}" -o "${compiled}" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "moss -c failed (${rc})")
+endif()
+file(READ "${compiled}" head LIMIT 6 HEX)
+if(NOT head STREQUAL "6d6f73730100")
+  message(FATAL_ERROR "compiled file starts with ${head}")
+endif()
+
+execute_process(COMMAND "${MOSS}" "${compiled}" OUTPUT_VARIABLE from_compiled RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT from_compiled STREQUAL from_source)
+  message(FATAL_ERROR "compiled run (${rc}) printed:\n${from_compiled}\nsource run printed:\n${from_source}")
+endif()
+
+file(SIZE "${compiled}" size)
+math(EXPR half "${size} / 2")
+execute_process(COMMAND head -c ${half} "${compiled}" OUTPUT_FILE "${WORK}/damaged.mossc")
+execute_process(COMMAND "${MOSS}" "${WORK}/damaged.mossc" ERROR_VARIABLE error RESULT_VARIABLE rc)
+if(NOT rc EQUAL 1 OR error STREQUAL "")
+  message(FATAL_ERROR "damaged compiled file: exit ${rc}, error output: ${error}")
+endif()
