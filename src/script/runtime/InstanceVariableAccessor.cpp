@@ -18,7 +18,7 @@ InstanceVariables* block_of(const Any& self) {
 InstanceVariableReader::InstanceVariableReader(int index, const ClassRecord* record)
     : RefCountingBase(TAG_IVAR_READER), index_(index), record_(record) {}
 
-AnyRef InstanceVariableReader::read(const Any& self) const { return block_of(self)->variable(record_, index_); }
+const Any& InstanceVariableReader::read(const Any& self) const { return block_of(self)->variable(record_, index_); }
 
 void InstanceVariableReader::call(VMInterface& vm) {
   AnyRef value = read(vm.call_self());

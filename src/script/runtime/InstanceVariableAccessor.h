@@ -11,7 +11,8 @@ struct ClassRecord;
 class InstanceVariableReader : public RefCountingBase {
  public:
   InstanceVariableReader(int index, const ClassRecord* record);
-  AnyRef read(const Any& self) const;
+  // The variable's slot in the object, uncounted.
+  const Any& read(const Any& self) const;
   void call(VMInterface& vm) override;
 
  private:

@@ -659,9 +659,7 @@ L_CALL: {
   if ((flags & kFlagSpread) && !spread_arguments(argument_base, ordered, named)) RAISE();
   if (enter_direct(callee, frame->self, pc[2], static_cast<std::int8_t>(pc[1]), argument_base, ordered, named,
                    pc + 9)) {
-    RELOAD();
-    pc = frame->resume_pc;
-    DISPATCH();
+    goto L_ENTERED;
   }
   call_pc = pc;
   setup_frame(pc[2], static_cast<std::int8_t>(pc[1]), argument_base, ordered, named, frame->self, pc + 9);
@@ -674,9 +672,15 @@ L_SEND: {
   const Any target = REG(3);
   const Any key = (flags & kFlagKeyRegister) ? regs[read_i16(pc + 4)] : static_cast<const Any&>(code->identifier_at(U16(4)));
   const Any secondary = (flags & kFlagSecondaryKey) ? REG(6) : undefined_value();
+  const Method method = find_method(target, key, secondary);
+  if (!(flags & kFlagSpread) && method.accessibility == KIND_PUBLIC &&
+      enter_direct(method.member, target, pc[2], static_cast<std::int8_t>(pc[1]), static_cast<std::int8_t>(pc[7]),
+                   pc[8], pc[9], pc + 11)) {
+    goto L_ENTERED;
+  }
   call_pc = pc;
-  switch (send_method(target, key, secondary, static_cast<std::int8_t>(pc[1]), pc[2], static_cast<std::int8_t>(pc[7]),
-                      pc[8], pc[9], flags, pc + 11)) {
+  switch (send_found(method, target, key, secondary, static_cast<std::int8_t>(pc[1]), pc[2],
+                     static_cast<std::int8_t>(pc[7]), pc[8], pc[9], flags, pc + 11)) {
     case SEND_RAISE: RAISE();
     case SEND_SKIPPED: NEXT(11);
     case SEND_CALLED: goto L_AFTER_CALL;
@@ -688,10 +692,15 @@ L_PROPERTY: {
   const AnyRef& name = code->identifier_at(U16(3));
   const Method method = find_method(target, name, undefined_value());
   if (method.member.tag() == TAG_IVAR_READER && method.accessibility == KIND_PUBLIC) {
-    const Any value = unheld(static_cast<InstanceVariableReader*>(method.member.object())->read(target));
+    const Any value = static_cast<InstanceVariableReader*>(method.member.object())->read(target);
     if (has_pending_exception()) RAISE_AT(pc + 6);
     REG(1) = value;
     NEXT(6);
+  }
+  if (method.accessibility == KIND_PUBLIC &&
+      enter_direct(method.member, target, 1, static_cast<std::int8_t>(pc[1]), static_cast<std::int8_t>(pc[5]), 0, 0,
+                   pc + 6)) {
+    goto L_ENTERED;
   }
   call_pc = pc;
   switch (send_found(method, target, name, undefined_value(), static_cast<std::int8_t>(pc[1]), 1,
@@ -919,6 +928,12 @@ L_NOP:
 
 L_BAD:
   FAIL(ErrorKind::RuntimeError, "MRE1009");
+
+L_ENTERED:
+  // A call instruction entered a script function directly: it starts now.
+  RELOAD();
+  pc = frame->resume_pc;
+  DISPATCH();
 
 L_AFTER_CALL: {
   // A call instruction at call_pc has set a frame up and invoked the callee;
