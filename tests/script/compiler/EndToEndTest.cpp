@@ -175,11 +175,20 @@ TEST_F(EndToEnd, CallPaths) {
       {"f: fiber { n: 1; yield || n * 10 }; g: f(); return g()", "10"},
       {"f: fiber { n: 1; yield |v| { n = v }; yield n }; set: f(); set(7); return f()", "7"},
       {"fun f(a, ...rest) { return [a, rest.size] } return f(1, 2, 3)", "[1, 2]"},
+      {"class A { - method hidden(x) { return x } - method peek() { return 1 } "
+       "method open() { return this.hidden(4) + this.peek } } return A().open",
+       "5"},
   };
   for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
   EXPECT_EQ(run("fun r(n) { return r(n + 1) } return r(0)"), "raised: call depth limit exceeded");
   EXPECT_EQ(run("class P { method m(a) { return a } } return P().m(1, 2)").rfind("raised:", 0), 0u);
   EXPECT_EQ(run("fun f(a, b) { return b } return f(1)").rfind("raised:", 0), 0u);
+  // Private methods stay private to sends and property reads from outside.
+  for (const char* outside : {"A().hidden(3)", "A().peek"}) {
+    const std::string source =
+        std::string("class A { - method hidden(x) { return x } - method peek() { return 1 } } return ") + outside;
+    EXPECT_EQ(run(source).rfind("raised:", 0), 0u) << source;
+  }
 }
 
 // More variables than a signed byte of registers can address: the far ones
