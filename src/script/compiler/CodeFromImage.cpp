@@ -12,8 +12,10 @@ AnyRef valueOf(const Constant& constant) {
   switch (constant.kind) {
     case Constant::INT: return AnyRef(Any(static_cast<int>(constant.integer)));
     case Constant::FLOAT: return AnyRef(Any(constant.number));
+    // Interned, so that a String constant naming an argument or a member
+    // is the very key the callee compares against.
     case Constant::STRING:
-      return make_string(constant.text);
+      return make_interned(constant.text);
     // Text and Format objects belong to the runtime's text library; until it
     // offers them, %t and %f literals load as the String they are made from.
     case Constant::TEXT:
