@@ -45,6 +45,19 @@ NativeMethod* define_checked(Class& klass, const char* name, Fn function) {
   return define_keyed<void, Checked...>(klass, name, function);
 }
 
+// A free function as a value (a constructor, a function of the builtin
+// object), its parameters checked against Checked.
+template <class... Checked, class Fn>
+AnyRef make_checked_function(Fn function) {
+  if constexpr (sizeof...(Checked) == 0)
+    return make_native_method(native_descriptor<adapter::Free<Fn>>(), &function, sizeof function);
+  else
+    return make_native_method(native_descriptor<adapter::Free<Fn>, void, Checked...>(), &function, sizeof function);
+}
+
+// The NativeMethod a function value holds, to name its parameters.
+inline NativeMethod* native_method_of(const Any& function) { return static_cast<NativeMethod*>(function.object()); }
+
 // A member that reads its own arguments and gives its own results (several
 // results, or arguments of any number).
 using RawNative = void (*)(VMInterface& vm, const NativeCall& call);

@@ -46,7 +46,7 @@ void define_function(const char* name, const AnyRef& function) { builtin_class()
 
 template <class Fn>
 void define_free(const char* name, Fn function) {
-  define_function(name, make_native_method(native_descriptor<adapter::Free<Fn>>(), &function, sizeof function));
+  define_function(name, make_checked_function(function));
 }
 
 // ---------------------------------------------------------------- builtin functions
@@ -124,8 +124,8 @@ void bind_builtins() {
   name_class<Frame>("Frame");
   name_class<Class>("Class");
   builtin_class().define("lib", lib_object());
-  name_class<LibObject>("Lib");
   name_class<NativeMethod>("NativeMethod");
+  name_class<LibObject>("Lib");
   name_class<Thread>("Thread");
   name_class<Mutex>("Mutex");
   name_class<Stream>("Stream");
@@ -148,9 +148,8 @@ void bind_builtins() {
   define_free("full_gc", &full_gc);
   define_free("disable_gc", &disable_gc);
   define_free("enable_gc", &enable_gc);
-  auto open_fn = &open_function;
-  AnyRef open = make_native_method(native_descriptor<adapter::Free<decltype(open_fn)>>(), &open_fn, sizeof open_fn);
-  static_cast<NativeMethod*>(open.object())->param(2, "mode", make_string("r"));
+  AnyRef open = make_checked_function(&open_function);
+  native_method_of(open)->param(2, "mode", make_string("r"));
   define_function("open", open);
   define_free("interned_strings", &interned_strings);
 }

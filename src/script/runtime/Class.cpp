@@ -360,7 +360,13 @@ void Class::call(VMInterface& vm) {
     Any(this).invoke_member(vm, operator_name(OP_NAME_CALL));
     return;
   }
-  if (is_native()) {
+  // Only a class carrying the native mark itself hands the call's arguments
+  // to its constructor. A class that is native through its superclasses
+  // only (a script class, or a builtin left open to scripts such as the
+  // error classes) builds its instance with the inherited constructor and
+  // then runs "initialize", so that RuntimeError("text") and a script
+  // subclass's own initialize both work.
+  if (flags_ & kClassNative) {
     construct_native(vm, constructor());
     return;
   }

@@ -3,6 +3,7 @@
 // and Lib.
 
 #include "script/runtime/Arguments.h"
+#include "script/runtime/ArgumentsIter.h"
 #include "script/runtime/Array.h"
 #include "script/runtime/ArrayIter.h"
 #include "script/runtime/BootSource.h"
@@ -14,8 +15,11 @@
 #include "script/runtime/Errors.h"
 #include "script/runtime/Fiber.h"
 #include "script/runtime/IterableForwarder.h"
+#include "script/runtime/ForEach.h"
 #include "script/runtime/Map.h"
 #include "script/runtime/MemberTable.h"
+#include "script/runtime/NativeMethod.h"
+#include "script/runtime/ScriptFunction.h"
 #include "script/runtime/ScriptVM.h"
 #include "script/runtime/ZipIter.h"
 
@@ -29,6 +33,9 @@ void return_step(VMInterface& vm, const Any& iterator, bool more, const Any& val
 }
 
 // ---------------------------------------------------------------- Iterator, Iterable
+
+template <class Super>
+void prebind_below(Class& k) { k.add_superclass(class_of_type<Super>()); }
 
 void prebind_inheritable(Class& k) { k.clear_flag(kClassNative); }
 void prebind_iterator(Class& k) {
@@ -182,6 +189,17 @@ int map_size(const Any& self) { return map_of(self)->size(); }
 bool map_empty(const Any& self) { return map_of(self)->empty(); }
 AnyRef map_at(const Any& self, const Any& key) { return map_of(self)->op_at(key); }
 void map_set_at(const Any& self, const Any& key, const Any& v) { map_of(self)->insert(key, v); }
+// Inserts every (key, value) pair the iterable yields.
+void map_append(const Any& self, const Any& iterable) {
+  AnyRef keep = self;
+  ForEach loop(iterable, 2);
+  while (loop.next()) map_of(self)->insert(loop.value(0), loop.value(1));
+}
+void map_assign(const Any& self, const Any& iterable) {
+  AnyRef keep = iterable;
+  map_of(self)->clear();
+  map_append(self, iterable);
+}
 void map_erase(const Any& self, const Any& key) { map_of(self)->erase(key); }
 void map_clear(const Any& self) { map_of(self)->clear(); }
 AnyRef map_clone(const Any& self) { return map_of(self)->clone(); }
@@ -202,6 +220,15 @@ AnyRef map_each(const Any& self) { return map_iter(self, MapIter::PAIRS); }
 AnyRef map_keys(const Any& self) { return map_iter(self, MapIter::KEYS); }
 AnyRef map_values(const Any& self) { return map_iter(self, MapIter::VALUES); }
 AnyRef set_each(const Any& self) { return map_iter(self, MapIter::TRUE_KEYS); }
+// The first step of a new iterator: key and value, or a Set's members only.
+template <MapIter::Mode Mode>
+void map_block_first(VMInterface& vm, const NativeCall& call) {
+  AnyRef iterator = map_iter(call.self, Mode);
+  AnyRef key, value;
+  if (!static_cast<MapIter*>(iterator.base())->next(&key, &value)) return return_pair(vm, null_value(), null_value());
+  const Any results[3] = {iterator, key, value};
+  static_cast<ScriptVM&>(vm).return_values(results, Mode == MapIter::PAIRS ? 3 : 2);
+}
 
 void map_new(VMInterface& vm, const NativeCall&) { vm.return_value(make_map()); }
 void set_new(VMInterface& vm, const NativeCall&) { vm.return_value(make_set()); }
@@ -220,7 +247,9 @@ void fill_map(Class& k) {
   define_checked<Map>(k, "length", &map_size);
   define_checked<Map>(k, "empty", &map_empty);
   define_checked<Map>(k, "is_empty", &map_empty);
+  define_checked<Map, Any, Any>(k, "insert", &map_set_at);
   define_checked<Map, Any>(k, "op_at", &map_at);
+  define_checked<Map, Any>(k, "op_call", &map_at);
   define_checked<Map, Any, Any>(k, "op_set_at", &map_set_at);
   define_checked<Map, Any>(k, "erase", &map_erase);
   define_checked<Map>(k, "clear", &map_clear);
@@ -235,10 +264,15 @@ void fill_map(Class& k) {
   define_checked<Map>(k, "pairs", &map_each);
   define_checked<Map>(k, "keys", &map_keys);
   define_checked<Map>(k, "values", &map_values);
+  define_raw(k, "block_first", &map_block_first<MapIter::PAIRS>);
+  define_checked<Map, Any>(k, "assign", &map_assign);
+  define_checked<Map, Any>(k, "append", &map_append);
 }
 
 void fill_set(Class& k) {
   define_checked<Map>(k, "each", &set_each);
+  // A block over a Set runs over its members, as its each does.
+  define_raw(k, "block_first", &map_block_first<MapIter::TRUE_KEYS>);
   define_checked<Map>(k, "to_s", &set_to_s);
 }
 
@@ -247,7 +281,7 @@ void map_iter_next(VMInterface& vm, const NativeCall& call) {
   AnyRef first, second;
   if (!it || !it->next(&first, &second)) return return_pair(vm, null_value(), null_value());
   const Any results[3] = {call.self, first, second};
-  static_cast<ScriptVM&>(vm).return_values(results, second.is_undefined() ? 2 : 3);
+  static_cast<ScriptVM&>(vm).return_values(results, it->mode() == MapIter::PAIRS ? 3 : 2);
 }
 
 // ---------------------------------------------------------------- zip
@@ -313,11 +347,19 @@ AnyRef arguments_named(const Any& self, const Any& name) { return args_of(self)-
 AnyRef arguments_to_s(const Any& self) { return args_of(self)->to_s(); }
 AnyRef arguments_ordered(const Any& self) {
   const AnyRef& ordered = args_of(self)->ordered();
-  return as_array(ordered) ? array_each(ordered) : array_each(make_array());
+  return as_array(ordered) ? array_each(ordered) : AnyRef(null_value());
 }
 AnyRef arguments_named_iter(const Any& self) {
   const AnyRef& named = args_of(self)->named();
-  return as_map(named) ? map_each(named) : map_each(make_map());
+  return as_map(named) ? map_each(named) : AnyRef(null_value());
+}
+AnyRef arguments_each(const Any& self) { return make_arguments_iter(self); }
+void arguments_iter_next(VMInterface& vm, const NativeCall& call) {
+  auto* it = dynamic_cast<ArgumentsIter*>(call.self.base());
+  AnyRef key, value;
+  if (!it || !it->next(&key, &value)) return return_pair(vm, null_value(), null_value());
+  const Any results[3] = {call.self, key, value};
+  static_cast<ScriptVM&>(vm).return_values(results, 3);
 }
 void arguments_new(VMInterface& vm, const NativeCall& call) {
   vm.return_value(AnyRef::adopt(new_object<Arguments>(call.args[0], call.args[1]), class_of_type<Arguments>()));
@@ -335,7 +377,8 @@ void fill_arguments(Class& k) {
   define_checked<Arguments>(k, "named_arguments", &arguments_named_iter);
   define_keyed<Int, Arguments, Int>(k, "op_at", &arguments_at);
   define_keyed<String, Arguments, String>(k, "op_at", &arguments_named);
-  define_checked<Arguments>(k, "each", &arguments_ordered);
+  define_checked<Arguments>(k, "each", &arguments_each);
+  define_checked<Arguments>(k, "pairs", &arguments_each);
   define_checked<Arguments>(k, "to_s", &arguments_to_s);
 }
 
@@ -394,9 +437,9 @@ void register_container_bindings() {
     set_class_binder<Iterator>(BINDER_1, "Iterator", &fill_iterator_late);
     set_class_binder<Array>(BINDER_A, "Array", &prebind_array);
     set_class_binder<Array>(BINDER_0, "Array", &fill_array);
-    set_class_binder<ArrayIter>(BINDER_A, "ArrayIter", +[](Class& k) { k.add_superclass(class_of_type<Iterator>()); });
+    set_class_binder<ArrayIter>(BINDER_A, "ArrayIter", &prebind_below<Iterator>);
     set_class_binder<ArrayIter>(BINDER_0, "ArrayIter", +[](Class& k) { define_raw(k, "block_next", &array_iter_next); });
-    set_class_binder<MapIter>(BINDER_A, "MapIter", +[](Class& k) { k.add_superclass(class_of_type<Iterator>()); });
+    set_class_binder<MapIter>(BINDER_A, "MapIter", &prebind_below<Iterator>);
     set_class_binder<MapIter>(BINDER_0, "MapIter", +[](Class& k) { define_raw(k, "block_next", &map_iter_next); });
     set_class_binder<Map>(BINDER_A, "Map", &prebind_map);
     set_class_binder<Map>(BINDER_0, "Map", &fill_map);
@@ -404,11 +447,17 @@ void register_container_bindings() {
     set_class_binder<Set>(BINDER_0, "Set", &fill_set);
     set_class_binder<ZipIter>(BINDER_A, "ZipIter", &prebind_zip);
     set_class_binder<ZipIter>(BINDER_0, "ZipIter", &fill_zip);
-    set_class_binder<Lambda>(BINDER_A, "Lambda", +[](Class& k) { k.add_superclass(class_of_type<Fun>()); });
+    set_class_binder<Fun>(BINDER_A, "Fun", &prebind_below<MethodFunction>);
+    set_class_binder<Lambda>(BINDER_A, "Lambda", &prebind_below<Fun>);
+    set_class_binder<NativeFun>(BINDER_A, "NativeFun", &prebind_below<NativeMethod>);
     set_class_binder<Fiber>(BINDER_A, "Fiber", &prebind_fiber);
     set_class_binder<Fiber>(BINDER_0, "Fiber", &fill_fiber);
     set_class_binder<Arguments>(BINDER_A, "Arguments", &prebind_arguments);
     set_class_binder<Arguments>(BINDER_0, "Arguments", &fill_arguments);
+    set_class_binder<ArgumentsIter>(BINDER_A, "ArgumentsIter", &prebind_below<Iterator>);
+    set_class_binder<ArgumentsIter>(BINDER_0, "ArgumentsIter", +[](Class& k) {
+      define_raw(k, "block_next", &arguments_iter_next);
+    });
     set_class_binder<Code>(BINDER_A, "Code", &prebind_code);
     set_class_binder<Code>(BINDER_0, "Code", &fill_code);
     set_class_binder<Class>(BINDER_0, "Class", &fill_class);

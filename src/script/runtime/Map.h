@@ -58,6 +58,7 @@ class MapIter : public Base {
   ~MapIter() override;
   // Native step: false at the end; else the key/value per mode.
   bool next(AnyRef* first, AnyRef* second);
+  Mode mode() const { return mode_; }
   void visit_members(int delta) override;
 
  private:

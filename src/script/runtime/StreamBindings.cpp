@@ -132,9 +132,9 @@ void memory_resize(const Any& self, int n) { static_cast<MemoryStream*>(stream_o
 AnyRef string_stream_to_s(const Any& self) { return static_cast<StringStream*>(stream_of(self))->text(); }
 
 void memory_new(VMInterface& vm, const NativeCall&) { vm.return_value(make_memory_stream()); }
-void string_stream_new(VMInterface& vm, const NativeCall& call) { vm.return_value(make_string_stream(call.args[0])); }
-void file_stream_new(VMInterface& vm, const NativeCall& call) {
-  vm.return_value(AnyRef::adopt(new_object<FileStream>(call.args[0], call.args[1]), class_of_type<FileStream>()));
+AnyRef string_stream_new(const Any& source) { return make_string_stream(source); }
+AnyRef file_stream_new(const Any& path, const Any& mode) {
+  return AnyRef::adopt(new_object<FileStream>(path, mode), class_of_type<FileStream>());
 }
 
 template <class Super>
@@ -189,14 +189,14 @@ void register_stream_bindings() {
     });
     set_class_binder<StringStream>(BINDER_A, "StringStream", +[](Class& k) {
       below<Stream>(k);
-      k.set_constructor(make_raw_function(&string_stream_new, 1));
+      k.set_constructor(make_checked_function<String>(&string_stream_new));
     });
     set_class_binder<StringStream>(BINDER_0, "StringStream", +[](Class& k) {
       define_checked<StringStream>(k, "to_s", &string_stream_to_s);
     });
     set_class_binder<FileStream>(BINDER_A, "FileStream", +[](Class& k) {
       below<Stream>(k);
-      k.set_constructor(make_raw_function(&file_stream_new, 2));
+      k.set_constructor(make_checked_function<String, String>(&file_stream_new));
     });
     set_class_binder<StdStream>(BINDER_A, nullptr, &below<Stream>);
     // Lookups prebind a class only through its lazy binders: these kinds

@@ -22,8 +22,6 @@ namespace moss {
 
 namespace {
 
-NativeMethod* native_method_of(const Any& value) { return static_cast<NativeMethod*>(value.object()); }
-
 // ---------------------------------------------------------------- Any
 
 AnyRef any_class(const Any& self) { return AnyRef(Any(self.class_of())); }
@@ -255,16 +253,13 @@ AnyRef int_range_new_value(int left, int right, int kind) { return make_int_rang
 AnyRef float_range_new_value(float left, float right, int kind) { return make_float_range(left, right, kind); }
 void prebind_int_range(Class& k) {
   k.add_superclass(class_of_type<Range>());
-  auto f = &int_range_new_value;
-  AnyRef ctor = make_native_method(native_descriptor<adapter::Free<decltype(f)>, void, Int, Int, Int>(), &f, sizeof f);
+  AnyRef ctor = make_checked_function<Int, Int, Int>(&int_range_new_value);
   native_method_of(ctor)->param(3, "kind", Any(0));
   k.set_constructor(ctor);
 }
 void prebind_float_range(Class& k) {
   k.add_superclass(class_of_type<Range>());
-  auto f = &float_range_new_value;
-  AnyRef ctor = make_native_method(native_descriptor<adapter::Free<decltype(f)>, void, Float, Float, Int>(), &f,
-                                   sizeof f);
+  AnyRef ctor = make_checked_function<Float, Float, Int>(&float_range_new_value);
   native_method_of(ctor)->param(3, "kind", Any(0));
   k.set_constructor(ctor);
 }
