@@ -497,6 +497,11 @@ class Reader {
     AnyRef identifiers = fields ? fields->find_value(make_interned("identifiers")) : AnyRef();
     AnyRef constants = fields ? fields->find_value(make_interned("values")) : AnyRef();
     c->set_source_name(source.is_string() ? source : AnyRef());
+    // String constants are interned, as the compiler makes them, so that a
+    // constant naming an argument is the key the callee compares against.
+    if (Array* list = as_array(constants))
+      for (int i = 0; i < list->size(); ++i)
+        if (list->at(i).is_string()) list->set_at(i, to_interned(list->at(i)));
     c->set_values(as_array(constants) ? constants : AnyRef());
     // Identifiers name members and variables: each must be an interned String.
     AnyRef names;

@@ -207,6 +207,9 @@ TEST_F(LibraryMembers, ArgumentsMembers) {
       // Argument names longer than an inline String still bind by name.
       {"fun f(message: 1) { return message } println(f(message: 5)); println(IntRange(1, 5, kind: 1).kind)",
        "5\n1\n"},
+      {"c: compile(\"fun f(message: 1) { return message } return f(message: 5)\"); m: MemoryStream(); "
+       "m.serialize(c); m.seek(0); println(m.deserialize()())",
+       "5\n"},
       {"fun f(...args) { return args } a: f(1, x: 2); println(a.class); println(a); println(a.each.class)",
        "<Arguments>\n(0:1, x:2)\n<ArgumentsIter>\n"},
   });
