@@ -177,7 +177,7 @@ void ScriptEnvironment::set_up() {
   as_class(builtin)->add_superclass(as_class(global));
   as_class(builtin)->define("global", global);
 
-  vm_pool = make_array();
+  vm_pool.open();
   text_map = make_map();
   matcher_cache.open();
 
@@ -222,7 +222,8 @@ void ScriptEnvironment::clean_up() {
   registry.full_collection();
 
   builtin = cpp = lib = global = null_value();
-  vm_pool = text_map = null_value();
+  vm_pool.close();
+  text_map = null_value();
   matcher_cache.close();
   std_in = std_out = std_err = null_value();
   interned.clear();

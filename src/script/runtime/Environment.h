@@ -14,6 +14,7 @@
 #include "script/runtime/ObjectRegistry.h"
 #include "script/runtime/PlatformLibs.h"
 #include "script/runtime/PoolAllocator.h"
+#include "script/runtime/ScriptVMPool.h"
 
 namespace moss {
 
@@ -79,7 +80,8 @@ class ScriptEnvironment {
   std::vector<Class*> class_table;  // by class-symbol number; each holds one count
   AnyRef value_table;               // Array by value-symbol number
   AnyRef builtin, cpp, global, lib;
-  AnyRef vm_pool, text_map;
+  ScriptVMPool vm_pool;
+  AnyRef text_map;
   MatcherCache matcher_cache;
   AnyRef std_in, std_out, std_err;
 };

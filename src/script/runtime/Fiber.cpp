@@ -22,24 +22,6 @@ namespace {
 // Ordered arguments and named pairs of one call: each count is a byte.
 constexpr int kMaxResumeValues = 255 + 2 * 255;
 
-// Idle interpreters of the environment, reused by fibers.
-AnyRef take_pooled_vm() {
-  ScriptEnvironment* env = environment();
-  if (Array* pool = as_array(env->vm_pool); pool && !pool->empty()) {
-    AnyRef vm = pool->back();
-    pool->pop_back();
-    return vm;
-  }
-  return environment_hooks().make_vm();
-}
-
-void give_back_vm(const AnyRef& vm) {
-  ScriptEnvironment* env = environment();
-  ScriptVM::of(vm)->reset();
-  if (!as_array(env->vm_pool)) env->vm_pool = make_array();
-  as_array(env->vm_pool)->push_back(vm);
-}
-
 }  // namespace
 
 Fiber::Fiber(const Any& outer, const Any& code, const FunctionRecord* record, const Any& self)
@@ -57,12 +39,12 @@ bool Fiber::is_suspended() const {
 void Fiber::call(VMInterface& vm) { resume(vm, false); }
 
 void Fiber::take_vm() {
-  vm_ = take_pooled_vm();
+  vm_ = environment()->vm_pool.take();
   vm_object_ = ScriptVM::of(vm_);
 }
 
 void Fiber::release_vm() {
-  if (vm_.is_ref()) give_back_vm(vm_);
+  if (vm_.is_ref()) environment()->vm_pool.give_back(vm_);
   vm_ = null_value();
   vm_object_ = nullptr;
 }

@@ -122,6 +122,23 @@ TEST_F(EndToEnd, Functions) {
   for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
 }
 
+TEST_F(EndToEnd, AFiberResumedFromItsOwnBodyRaisesAndStaysSound) {
+  const std::vector<RunCase> cases = {
+      // Uncaught, the error ends the fiber and reaches its resumer.
+      {"f: null; f = fiber { yield 1; f(); yield 2 }; a: f(); m: \"\"; try { f() } catch (e) { m = e.message } "
+       "return [a, m, f.is_alive]",
+       "[1, \"fiber is already running\", false]"},
+      // Caught inside, the fiber goes on from where it was.
+      {"f: null; f = fiber { try { f() } catch (e) { yield e.message } yield 8 }; "
+       "return [f(), f(), f.is_alive, f(), f.is_alive]",
+       "[\"fiber is already running\", 8, true, undefined, false]"},
+      // Reset makes an ended fiber run from the beginning again.
+      {"f: null; f = fiber { yield 1; f() }; f(); try { f() } catch (e) {} f.reset; return [f(), f.is_alive]",
+       "[1, true]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
+}
+
 TEST_F(EndToEnd, ControlStatements) {
   const std::vector<RunCase> cases = {
       {"s: 0; for (i: 0; i < 5; i++) { s += i } return s", "10"},

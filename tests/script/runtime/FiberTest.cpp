@@ -1,4 +1,5 @@
 #include "InterpreterFixture.h"
+#include "script/runtime/Environment.h"
 #include "script/runtime/Fiber.h"
 
 namespace moss {
@@ -63,6 +64,32 @@ TEST_F(FiberTest, HaltEndsASuspendedFiber) {
   as_fiber(fiber)->halt();
   EXPECT_FALSE(as_fiber(fiber)->is_alive());
   EXPECT_TRUE(vm().take_exception().is_null());
+}
+
+TEST_F(FiberTest, BorrowsAPooledInterpreterWhileStarted) {
+  ScriptVMPool& pool = environment()->vm_pool;
+  AnyRef fiber = make_counting_fiber();
+  Fiber* counting = as_fiber(fiber);
+  EXPECT_EQ(counting->vm(), nullptr);
+  call(fiber, 1);
+  ScriptVM* borrowed = counting->vm();
+  ASSERT_NE(borrowed, nullptr);
+  EXPECT_NE(borrowed, &vm());
+  call(fiber, 1);
+  EXPECT_EQ(counting->vm(), borrowed);
+  const int idle = pool.idle_count();
+  call(fiber, 1);  // returns
+  EXPECT_EQ(counting->vm(), nullptr);
+  EXPECT_EQ(pool.idle_count(), idle + 1);
+
+  // The next fiber to start reuses it; halting gives it back again.
+  AnyRef other = make_counting_fiber();
+  call(other, 1);
+  EXPECT_EQ(as_fiber(other)->vm(), borrowed);
+  EXPECT_EQ(pool.idle_count(), idle);
+  as_fiber(other)->halt();
+  EXPECT_EQ(as_fiber(other)->vm(), nullptr);
+  EXPECT_EQ(pool.idle_count(), idle + 1);
 }
 
 }  // namespace
