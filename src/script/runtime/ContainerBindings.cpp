@@ -310,24 +310,23 @@ void fill_zip(Class& k) {
 
 // ---------------------------------------------------------------- Fiber
 
-Fiber* fiber_of(const Any& self) { return dynamic_cast<Fiber*>(self.base()); }
 void prebind_fiber(Class& k) {
   k.add_superclass(class_of_type<Fun>());
   k.add_superclass(class_of_type<Iterator>());
 }
 AnyRef fiber_reset(const Any& self) {
-  if (Fiber* f = fiber_of(self)) f->reset();
+  if (Fiber* f = as_fiber(self)) f->reset();
   return self;
 }
 void fiber_halt(const Any& self) {
-  if (Fiber* f = fiber_of(self)) f->halt();
+  if (Fiber* f = as_fiber(self)) f->halt();
 }
 bool fiber_is_alive(const Any& self) {
-  Fiber* f = fiber_of(self);
+  Fiber* f = as_fiber(self);
   return f && f->is_alive();
 }
 void fiber_step(VMInterface& vm, const NativeCall& call) {
-  if (Fiber* f = fiber_of(call.self)) f->resume(vm, true);
+  if (Fiber* f = as_fiber(call.self)) f->resume(vm, true);
   else return_pair(vm, null_value(), null_value());
 }
 void fill_fiber(Class& k) {

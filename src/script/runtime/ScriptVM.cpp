@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "script/runtime/Allocator.h"
 #include "script/runtime/Arguments.h"
@@ -21,6 +22,8 @@
 #include "script/runtime/ValueAdjust.h"
 
 namespace moss {
+
+static_assert(std::is_trivially_copyable_v<Any>, "registers are cleared as raw memory");
 
 namespace {
 
@@ -66,7 +69,8 @@ void ScriptVM::reset() {
   stack_size_ = 0;
   frame_count_ = 0;
   base_ = kRegisterMargin;
-  std::fill(variables_, variables_ + variables_used_, Any());
+  // Null is all zero bits: one block clear, not a slot-by-slot store.
+  std::memset(static_cast<void*>(variables_), 0, static_cast<std::size_t>(variables_used_) * sizeof(Any));
   variables_used_ = 0;
   ensure_variables(base_ + kRegisterMargin);
   prepared_.clear();
