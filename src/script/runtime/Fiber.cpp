@@ -60,7 +60,7 @@ void Fiber::resume(VMInterface& caller_interface, bool as_iterator) {
     caller.set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string("fiber is already running")));
     return;
   }
-  caller.set_call_self(self_);
+  caller.top_frame().self = self_;
   Code* function_code = code();
   if (!function_code || !record_) {
     caller.finish_native_call();
@@ -101,13 +101,19 @@ void Fiber::resume(VMInterface& caller_interface, bool as_iterator) {
       // values the YIELD wanted.
       const int have = call.ordered + 2 * call.named;
       const int want = fiber_vm.yield_want_;
-      // Room for every count the call can carry, but only the slots in use
-      // are built: this runs on every resume.
-      alignas(Any) unsigned char storage[kMaxResumeValues * sizeof(Any)];
-      Any* values = reinterpret_cast<Any*>(storage);
-      for (int i = 0; i < std::max(have, want); ++i) new (&values[i]) Any(i < have ? arguments[i] : Any());
-      adjust_values(values, have, want);
-      for (int i = 0; i < want; ++i) fiber_vm.variable_at(fiber_vm.base_index() + fiber_vm.yield_destination_ + i) = values[i];
+      Any* destination = &fiber_vm.variable_at(fiber_vm.base_index() + fiber_vm.yield_destination_);
+      if (have == want) {
+        // The usual exchange of one value for one: nothing to adjust.
+        std::copy(arguments, arguments + want, destination);
+      } else {
+        // Room for every count the call can carry, but only the slots in
+        // use are built: this runs on every resume.
+        alignas(Any) unsigned char storage[kMaxResumeValues * sizeof(Any)];
+        Any* values = reinterpret_cast<Any*>(storage);
+        for (int i = 0; i < std::max(have, want); ++i) new (&values[i]) Any(i < have ? arguments[i] : Any());
+        adjust_values(values, have, want);
+        std::copy(values, values + want, destination);
+      }
     }
     fiber_vm.resume_pc_ = nullptr;
     fiber_vm.parent_ = &caller;
@@ -123,11 +129,13 @@ void Fiber::resume(VMInterface& caller_interface, bool as_iterator) {
     caller.set_pending_exception(fiber_vm.take_exception());
     fiber_vm.resume_pc_ = nullptr;
   } else {
-    if (as_iterator) caller.push_result(fiber_vm.resume_position() ? self_value() : null_value());
+    const int count = fiber_vm.yield_count_;
+    if (as_iterator) caller.push(fiber_vm.resume_position() ? self_value() : null_value());
     const Any* yielded = fiber_vm.yielded_values();
-    for (int i = 0; i < fiber_vm.yield_count(); ++i) caller.push_result(yielded[i]);
+    for (int i = 0; i < count; ++i) caller.push(yielded[i]);
+    caller.top_frame().pushed += count + (as_iterator ? 1 : 0);
     fiber_vm.drop_yielded_values();
-    caller.finish_native_call();
+    caller.finish_call();
   }
   if (!fiber_vm.resume_position()) {
     release_vm();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
+#include <typeinfo>
 
 #include "script/runtime/Allocator.h"
 #include "script/runtime/Arguments.h"
@@ -57,8 +58,11 @@ ScriptVM::~ScriptVM() {
   for (Any* old : retired_variables_) delete[] old;
 }
 
+// An exact type test: fibers look their interpreter up on every start and
+// end, and a dynamic_cast costs more than the rest of giving it back.
 ScriptVM* ScriptVM::of(const Any& value) {
-  return value.is_object() ? dynamic_cast<ScriptVM*>(value.base()) : nullptr;
+  Base* object = value.base();
+  return object && typeid(*object) == typeid(ScriptVM) ? static_cast<ScriptVM*>(object) : nullptr;
 }
 
 ScriptVM& ScriptVM::current() { return *of(current_vm()); }

@@ -23,7 +23,7 @@ class Code;
 class HookInfo;
 class MemberCache;
 
-class ScriptVM : public CollectionListener, public VMInterface {
+class ScriptVM final : public CollectionListener, public VMInterface {
  public:
   // Registers are signed bytes; the array keeps this many slots below the
   // first base and above every base, so any register operand stays inside it.
