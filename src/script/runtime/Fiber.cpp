@@ -26,7 +26,16 @@ constexpr int kMaxResumeValues = 255 + 2 * 255;
 
 Fiber::Fiber(const Any& outer, const Any& code, const FunctionRecord* record, const Any& self)
     : Fun(outer, code, record, self) {
-  set_finalize_mark(true);
+  set_alive(true);
+}
+
+void Fiber::set_alive(bool alive) {
+  alive_ = alive;
+  // Only an alive fiber may come to hold a suspended interpreter for its
+  // finalizer to halt; an ended one has nothing to finalize, and leaving it
+  // unmarked spares a full collection the second trial deletion that
+  // finalizers bring.
+  set_finalize_mark(alive);
 }
 
 Fiber::~Fiber() = default;
@@ -139,7 +148,7 @@ void Fiber::resume(VMInterface& caller_interface, bool as_iterator) {
   }
   if (!fiber_vm.resume_position()) {
     release_vm();
-    alive_ = false;
+    set_alive(false);
   }
 }
 
@@ -151,12 +160,12 @@ void Fiber::halt() {
     fiber_vm.halt_suspended();
   }
   release_vm();
-  alive_ = false;
+  set_alive(false);
 }
 
 void Fiber::reset() {
   halt();
-  alive_ = true;
+  set_alive(true);
 }
 
 void Fiber::visit_members(int delta) {

@@ -36,6 +36,7 @@ class Fiber final : public Fun {
   void release_vm();
 
   void take_vm();
+  void set_alive(bool alive);
 
   AnyRef vm_;
   // vm_'s interpreter, kept so that a resume needs no type test.

@@ -1,6 +1,7 @@
 #include "InterpreterFixture.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/Fiber.h"
+#include "script/runtime/ObjectRegistry.h"
 
 namespace moss {
 namespace {
@@ -89,6 +90,23 @@ TEST_F(FiberTest, BorrowsAPooledInterpreterWhileStarted) {
   EXPECT_EQ(pool.idle_count(), idle);
   as_fiber(other)->halt();
   EXPECT_EQ(as_fiber(other)->vm(), nullptr);
+  EXPECT_EQ(pool.idle_count(), idle + 1);
+}
+
+TEST_F(FiberTest, AFullCollectionHaltsASuspendedFiberThatNothingReferences) {
+  ScriptVMPool& pool = environment()->vm_pool;
+  {
+    AnyRef fiber = make_counting_fiber();
+    for (int i = 0; i < 3; ++i) call(fiber, 1);
+    ASSERT_FALSE(as_fiber(fiber)->is_alive());
+    // Reset after the end: startable, and so halted when dropped, again.
+    as_fiber(fiber)->reset();
+    call(fiber, 1);
+    ASSERT_TRUE(as_fiber(fiber)->is_suspended());
+  }
+  const int idle = pool.idle_count();
+  vm().reset();  // its registers still hold copies of the fiber
+  full_gc();
   EXPECT_EQ(pool.idle_count(), idle + 1);
 }
 
