@@ -426,7 +426,8 @@ void ScriptVM::push_class_scope(const Any& klass, Code* code, const ScopeRecord*
 }
 
 void ScriptVM::detach_scope(ScopeEntry& entry) {
-  if (auto* frame = dynamic_cast<ScopeFrame*>(entry.object.base())) frame->detach();
+  Base* object = entry.object.base();
+  if (ScopeFrame* frame = object ? exact_scope_frame(object) : nullptr) frame->detach();
 }
 
 Any ScriptVM::capture_scope(int depth, int level) {
