@@ -3,14 +3,18 @@
 #include "script/runtime/Allocator.h"
 #include "script/runtime/ClassRegistry.h"
 #include "script/runtime/Map.h"
+#include "script/runtime/PegCombinators.h"
 #include "script/runtime/PegElement.h"
 #include "script/runtime/PegMatcher.h"
 
 namespace moss {
 
-void MatcherCache::open() { matchers_ = make_map(); }
+void MatcherCache::open() {
+  matchers_ = make_map();
+  texts_ = make_map();
+}
 
-void MatcherCache::close() { matchers_ = null_value(); }
+void MatcherCache::close() { matchers_ = texts_ = null_value(); }
 
 peg::Matcher* MatcherCache::lookup(const Any& element) {
   Map* cache = as_map(matchers_);
@@ -20,6 +24,17 @@ peg::Matcher* MatcherCache::lookup(const Any& element) {
   AnyRef made = AnyRef::adopt(new_object<peg::Matcher>(element), class_of_type<peg::Matcher>());
   cache->insert(element, made);
   return static_cast<peg::Matcher*>(made.base());
+}
+
+peg::Matcher* MatcherCache::lookup_pattern(const Any& pattern) {
+  Map* texts = as_map(texts_);
+  if (!texts || !pattern.is_string()) return lookup(peg::elem(pattern));
+  AnyRef element = texts->find_value(pattern);
+  if (!peg::as_element(element)) {
+    element = peg::elem(pattern);
+    texts->insert(pattern, element);
+  }
+  return lookup(element);
 }
 
 }  // namespace moss

@@ -20,9 +20,14 @@ class MatcherCache {
   // The element's matcher, made and entered on the first lookup; null for a
   // value that is no element, or when the cache is closed.
   peg::Matcher* lookup(const Any& element);
+  // The matcher of any pattern value. A String is converted once per text:
+  // converting it anew on every search would add an element and a matcher
+  // to the cache each time, and the cache would grow without end.
+  peg::Matcher* lookup_pattern(const Any& pattern);
 
  private:
   AnyRef matchers_;  // Map from element to Matcher
+  AnyRef texts_;     // Map from String pattern to its element
 };
 
 }  // namespace moss

@@ -7,7 +7,6 @@
 #include "script/runtime/ClassRegistry.h"
 #include "script/runtime/Errors.h"
 #include "script/runtime/Map.h"
-#include "script/runtime/PegCombinators.h"
 #include "script/runtime/PegElement.h"
 #include "script/runtime/PegIteratorScanner.h"
 #include "script/runtime/PegMatcher.h"
@@ -62,7 +61,7 @@ void Executor::restore(int position, int line) {
 }
 
 bool Executor::match(const Any& pattern) {
-  Matcher* matcher = matcher_of(elem(pattern));
+  Matcher* matcher = pattern_matcher(pattern);
   if (!matcher) return false;
   prefix_begin_ = match_begin_ = scanner_->position();
   // An empty match found again where the last one was would hold a search
@@ -84,7 +83,7 @@ bool Executor::match(const Any& pattern) {
 }
 
 bool Executor::parse(const Any& pattern) {
-  Matcher* matcher = matcher_of(elem(pattern));
+  Matcher* matcher = pattern_matcher(pattern);
   return matcher && match_element(*matcher);
 }
 
@@ -168,8 +167,11 @@ bool Executor::match_element(Matcher& matcher) {
     restore(start_position, start_line);
     return false;
   }
-  AnyRef items = make_array();
-  for (int i = tree_start; i < root().size(); ++i) as_array(items)->push_back(root().at(i));
+  AnyRef items;  // null when the run added nothing to the tree
+  if (root().size() > tree_start) {
+    items = make_array();
+    for (int i = tree_start; i < root().size(); ++i) as_array(items)->push_back(root().at(i));
+  }
   memo_.insert_or_assign(MemoKey{start_position, &matcher}, MemoEntry{best_line, best_position, items});
   restore(best_position, best_line);
   return true;

@@ -120,4 +120,9 @@ Matcher* matcher_of(const Any& element) {
   return env ? env->matcher_cache.lookup(element) : nullptr;
 }
 
+Matcher* pattern_matcher(const Any& pattern) {
+  ScriptEnvironment* env = environment();
+  return env ? env->matcher_cache.lookup_pattern(pattern) : nullptr;
+}
+
 }  // namespace moss::peg

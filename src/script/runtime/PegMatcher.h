@@ -62,5 +62,8 @@ class Matcher : public Base {
 // The cached matcher of an element (made on first use); null for a value
 // that is no element.
 Matcher* matcher_of(const Any& element);
+// The cached matcher of a pattern value, converted as an element; null (with
+// the conversion's error raised) for a value that is no pattern.
+Matcher* pattern_matcher(const Any& pattern);
 
 }  // namespace moss::peg

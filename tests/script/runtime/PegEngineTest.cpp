@@ -344,6 +344,13 @@ TEST_F(PegEngineTest, MatchersAreMadeOncePerElement) {
   AnyRef e = elem(s("abc"));
   EXPECT_EQ(matcher_of(e), matcher_of(e));
   EXPECT_EQ(matcher_of(Any(1)), nullptr);
+  // A text pattern is one element however often it is given anew.
+  Matcher* text = pattern_matcher(s("abc"));
+  EXPECT_NE(text, nullptr);
+  EXPECT_EQ(pattern_matcher(s("abc")), text);
+  EXPECT_NE(pattern_matcher(s("abd")), text);
+  EXPECT_EQ(pattern_matcher(Any(1)), nullptr);
+  EXPECT_EQ(take_error(), message("MRE1026"));
 }
 
 TEST_F(PegEngineTest, LargeCountsAndDeepNestingStayWithinTheStack) {
