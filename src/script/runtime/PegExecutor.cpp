@@ -39,12 +39,28 @@ std::uint64_t visit_key(int state, int position) {
 
 }  // namespace
 
+class Executor::Busy {
+ public:
+  explicit Busy(Executor& executor) : executor_(executor) { ++executor_.busy_; }
+  ~Busy() {
+    if (--executor_.busy_ == 0) executor_.retired_.clear();
+  }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+
+ private:
+  Executor& executor_;
+};
+
 Executor::~Executor() = default;
 
 void Executor::reset(const Any& input) {
-  if (as_stream(input)) scanner_ = make_scanner<StreamScanner>(input);
-  else if (input.is_string()) scanner_ = make_scanner<StreamScanner>(make_string_stream(input));
-  else scanner_ = make_scanner<IteratorScanner>(input);
+  ScannerPtr next;
+  if (as_stream(input)) next = make_scanner<StreamScanner>(input);
+  else if (input.is_string()) next = make_scanner<StreamScanner>(make_string_stream(input));
+  else next = make_scanner<IteratorScanner>(input);
+  if (busy_ > 0 && scanner_) retired_.push_back(std::move(scanner_));
+  scanner_ = std::move(next);
   captures_.clear();
   tree_ = make_tree_node();
   errors_ = null_value();
@@ -61,6 +77,7 @@ void Executor::restore(int position, int line) {
 }
 
 bool Executor::match(const Any& pattern) {
+  Busy busy(*this);
   Matcher* matcher = pattern_matcher(pattern);
   if (!matcher) return false;
   prefix_begin_ = match_begin_ = scanner_->position();
@@ -83,6 +100,7 @@ bool Executor::match(const Any& pattern) {
 }
 
 bool Executor::parse(const Any& pattern) {
+  Busy busy(*this);
   Matcher* matcher = pattern_matcher(pattern);
   return matcher && match_element(*matcher);
 }
@@ -282,7 +300,8 @@ bool Executor::test_element(const Element& element) {
     case ELEMENT_LEAF: {
       const int begin = in.position();
       if (!run_nested(element)) return inverted;
-      root().push_back(element.count() == 0 ? in.text(begin, in.position()) : in.values(begin, in.position()));
+      Scanner& now = *scanner_;  // the nested run may have reset the input
+      root().push_back(element.count() == 0 ? now.text(begin, now.position()) : now.values(begin, now.position()));
       return !inverted;
     }
     case ELEMENT_NODE:
@@ -310,6 +329,7 @@ void Executor::open_capture_record(const Any& name) {
 }
 
 AnyRef Executor::stretch(const Any& key, bool as_text) {
+  Busy busy(*this);
   int begin = match_begin_;
   int end = match_end_;
   if (!(key.is_string() && key.string_size() == 0)) {
@@ -334,15 +354,36 @@ AnyRef Executor::gather(bool as_text) {
 
 AnyRef Executor::captures() { return gather(true); }
 AnyRef Executor::captures_values() { return gather(false); }
-AnyRef Executor::prefix() { return scanner_->text(prefix_begin_, match_begin_); }
-AnyRef Executor::prefix_values() { return scanner_->values(prefix_begin_, match_begin_); }
-AnyRef Executor::suffix() { return scanner_->text_to_end(match_end_); }
-AnyRef Executor::suffix_values() { return scanner_->values_to_end(match_end_); }
+AnyRef Executor::prefix() {
+  Busy busy(*this);
+  return scanner_->text(prefix_begin_, match_begin_);
+}
+AnyRef Executor::prefix_values() {
+  Busy busy(*this);
+  return scanner_->values(prefix_begin_, match_begin_);
+}
+AnyRef Executor::suffix() {
+  Busy busy(*this);
+  return scanner_->text_to_end(match_end_);
+}
+AnyRef Executor::suffix_values() {
+  Busy busy(*this);
+  return scanner_->values_to_end(match_end_);
+}
 
-AnyRef Executor::read() { return scanner_->read(); }
-AnyRef Executor::peek(int n) { return scanner_->peek(n); }
+AnyRef Executor::read() {
+  Busy busy(*this);
+  return scanner_->read();
+}
+AnyRef Executor::peek(int n) {
+  Busy busy(*this);
+  return scanner_->peek(n);
+}
 bool Executor::bos() const { return scanner_->position() == 0; }
-bool Executor::eos() { return scanner_->at_end(); }
+bool Executor::eos() {
+  Busy busy(*this);
+  return scanner_->at_end();
+}
 
 void Executor::visit_members(int delta) {
   Base::visit_members(delta);

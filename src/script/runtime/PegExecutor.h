@@ -68,6 +68,11 @@ class Executor : public Base {
   void visit_members(int delta) override;
 
  private:
+  // Marks an operation of the executor in progress. Scripts it calls may
+  // reset the executor; the scanner they replace is kept until the
+  // outermost operation has returned, since that one may still be reading it.
+  class Busy;
+
   struct Entry {
     int state;
     int tree_length;
@@ -114,6 +119,8 @@ class Executor : public Base {
   AnyRef tree_;
   AnyRef errors_;
   ScannerPtr scanner_;
+  std::vector<ScannerPtr, ScriptAllocator<ScannerPtr>> retired_;  // only while busy
+  int busy_ = 0;
   int prefix_begin_ = 0;
   int match_begin_ = 0;
   int match_end_ = 0;

@@ -265,6 +265,21 @@ TEST_F(PegScript, TreeNodesAreArrays) {
   }
 }
 
+TEST_F(PegScript, ResetFromInsideARunIsSafe) {
+  // Scripts called by a run may give the executor new input; the run goes on
+  // over the new input.
+  const std::vector<ScriptCase> cases = {
+      {"function element", "fun f(x) { x.reset(\"zz\"); return true }"
+                           " e: peg::Executor(\"abc\"); return [e.match(peg.leaf(f >> \"z\")), e.tree[0]]",
+       "[true, z]"},
+      {"predicate", "e: null; fun p(v) { e.reset(\"q\"); return true }"
+                    " e = peg::Executor(\"abc\"); return [e.parse(peg.pred(p) >> peg::any), e.eos]", "[true, true]"},
+      {"iterator input", "e: null; input: fiber { yield 1; e.reset([7]); yield 2 }"
+                         " e = peg::Executor(input); return [e.peek(3), e.read]", "[undefined, 7]"},
+  };
+  for (const ScriptCase& c : cases) EXPECT_EQ(run(c.source), c.result) << c.name;
+}
+
 TEST_F(PegScript, LongTextPatternsMatch) {
   EXPECT_EQ(run("x: \"\"; for (i: 0; i < 3000; i++) x = x ~ \"ab\"; return (x ~ \"!\").match(x ~ \"!\") != null"),
             "true");
