@@ -14,7 +14,7 @@ namespace moss {
 namespace {
 
 // Dead for the sweeping passes: no count and no finalize mark.
-bool is_dead(const RefCountingBase* object) { return object->type_word() <= 63; }
+bool is_dead(const RefCountingBase* object) { return object->type_word() <= kDeadTypeWordMax; }
 bool is_alive(const RefCountingBase* object) { return object->type_word() >= kRefCountUnit; }
 
 // What a destroyed object leaves until its memory is freed: a valid object
@@ -58,17 +58,36 @@ class StoredVMSwap {
 
 void ObjectRegistry::register_object(RefCountingBase* object) {
   object->add_ref();
+  object->set_registry_index(static_cast<std::uint32_t>(objects_.size()));
   objects_.push_back(object);
+  if (objects_.size() >= cycle_pass_size_) collection_due_ = true;
+}
+
+void ObjectRegistry::place(int index, RefCountingBase* object) {
+  objects_[static_cast<std::size_t>(index)] = object;
+  object->set_registry_index(static_cast<std::uint32_t>(index));
+}
+
+void ObjectRegistry::reindex_from(int begin) {
+  for (std::size_t i = static_cast<std::size_t>(begin); i < objects_.size(); ++i) {
+    objects_[i]->set_registry_index(static_cast<std::uint32_t>(i));
+  }
+}
+
+bool ObjectRegistry::is_registered(const RefCountingBase* object) const {
+  const std::size_t index = object->registry_index();
+  return index < objects_.size() && objects_[index] == object;
 }
 
 int ObjectRegistry::sweep(int begin, int end, int count) {
   for (int i = end - 1; i >= begin; --i) {
     RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
-    if (!is_dead(object)) continue;
+    // A listed object is left to free_unreferenced, which owns the list.
+    if (!is_dead(object) || object->unreferenced_mark()) continue;
     destroy(object);
     free_destroyed(object);
     --count;
-    objects_[static_cast<std::size_t>(i)] = objects_[static_cast<std::size_t>(count)];
+    place(i, objects_[static_cast<std::size_t>(count)]);
   }
   return count;
 }
@@ -81,8 +100,63 @@ void ObjectRegistry::notify_after() {
   for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->after_collect();
 }
 
+void ObjectRegistry::note_unreferenced(RefCountingBase* object) {
+  // Objects released during a pass, or while collection is disabled, are
+  // left to the sweeping passes.
+  if (disable_count_ != 0 && !freeing_unreferenced_) return;
+  if (object->unreferenced_mark()) return;
+  object->set_unreferenced_mark(true);
+  unreferenced_.push_back(object);
+  if (unreferenced_.size() >= release_batch_) collection_due_ = true;
+}
+
+void ObjectRegistry::run_due_collections() {
+  collection_due_ = false;
+  if (unreferenced_.size() >= release_batch_) free_unreferenced();
+  if (objects_.size() >= cycle_pass_size_) collect_cycles();
+}
+
+void ObjectRegistry::free_unreferenced() {
+  if (disable_count_ != 0 || unreferenced_.empty()) return;
+  disable();
+  freeing_unreferenced_ = true;
+  notify_before();
+  // Freeing an object may release the last counts of others; they join the
+  // list and are freed in the same loop.
+  while (!unreferenced_.empty()) {
+    RefCountingBase* object = unreferenced_.back();
+    unreferenced_.pop_back();
+    if (!is_dead(object) || !is_registered(object)) {
+      held_.push_back(object);
+      continue;
+    }
+    const int index = static_cast<int>(object->registry_index());
+    RefCountingBase* last = objects_.back();
+    objects_.pop_back();
+    if (last != object) place(index, last);
+    free_destroyed(object);
+  }
+  notify_after();
+  freeing_unreferenced_ = false;
+  // What only registers held is unreferenced again: it stays listed.
+  for (RefCountingBase* object : held_) {
+    if (is_dead(object) && is_registered(object)) unreferenced_.push_back(object);
+    else object->set_unreferenced_mark(false);
+  }
+  held_.clear();
+  release_batch_ = kReleaseBatch + kReleaseBatchPerListener * listeners_.size() + unreferenced_.size();
+  if (cursor_ > object_count()) cursor_ = 0;
+  enable();
+}
+
+void ObjectRegistry::forget_unreferenced() {
+  for (RefCountingBase* object : unreferenced_) object->set_unreferenced_mark(false);
+  unreferenced_.clear();
+}
+
 void ObjectRegistry::incremental_pass() {
   if (disable_count_ != 0) return;
+  free_unreferenced();
   disable();
   notify_before();
   const int old_count = object_count();
@@ -92,6 +166,7 @@ void ObjectRegistry::incremental_pass() {
   // Entries [count, old_count) were moved into holes; objects registered by
   // destructors sit after old_count and stay.
   objects_.erase(objects_.begin() + count, objects_.begin() + old_count);
+  reindex_from(count);
   cursor_ += kWindow;
   if (cursor_ > object_count()) cursor_ = 0;
   enable();
@@ -99,27 +174,31 @@ void ObjectRegistry::incremental_pass() {
 
 void ObjectRegistry::whole_table_pass() {
   if (disable_count_ != 0) return;
+  free_unreferenced();
   disable();
   notify_before();
   const int old_count = object_count();
   int count = sweep(0, old_count, old_count);
   notify_after();
   objects_.erase(objects_.begin() + count, objects_.begin() + old_count);
+  reindex_from(count);
   enable();
 }
 
-int ObjectRegistry::partition_live(int begin, int end) {
+int ObjectRegistry::partition_live(int begin, int end, bool keep_finalizable) {
   int live_end = begin;
   bool found = true;
   while (found) {
     found = false;
     for (int i = live_end; i < end; ++i) {
       RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
-      if (!is_alive(object)) continue;
+      if (!is_alive(object) && !(keep_finalizable && object->has_finalize_mark())) continue;
       // Its targets regain the references it holds, which may make later
       // entries alive in this same scan.
       object->visit_members(1);
-      std::swap(objects_[static_cast<std::size_t>(i)], objects_[static_cast<std::size_t>(live_end)]);
+      RefCountingBase* first = objects_[static_cast<std::size_t>(live_end)];
+      place(live_end, object);
+      place(i, first);
       ++live_end;
       found = true;
     }
@@ -127,22 +206,31 @@ int ObjectRegistry::partition_live(int begin, int end) {
   return live_end;
 }
 
-int ObjectRegistry::trial_deletion(int begin, int end) {
+int ObjectRegistry::trial_deletion(int begin, int end, bool keep_finalizable) {
   notify_before();
   for (int i = begin; i < end; ++i) objects_[static_cast<std::size_t>(i)]->visit_members(-1);
-  int live = partition_live(begin, end);
+  int live = partition_live(begin, end, keep_finalizable);
   for (int i = live; i < end; ++i) objects_[static_cast<std::size_t>(i)]->visit_members(1);
   notify_after();
   return live;
 }
 
+void ObjectRegistry::free_range(int begin, int end) {
+  for (int i = begin; i < end; ++i) destroy(objects_[static_cast<std::size_t>(i)]);
+  for (int i = begin; i < end; ++i) free_destroyed(objects_[static_cast<std::size_t>(i)]);
+  objects_.erase(objects_.begin() + begin, objects_.begin() + end);
+  reindex_from(begin);
+}
+
 void ObjectRegistry::full_collection() {
   if (disable_count_ != 0) return;
+  free_unreferenced();
+  forget_unreferenced();
   StoredVMSwap swap;
   disable();
   int a = object_count();
   while (a > 0) {
-    int b = trial_deletion(0, a);
+    int b = trial_deletion(0, a, false);
     int end = a;
     if (!no_finalize_) {
       bool finalized = false;
@@ -156,17 +244,34 @@ void ObjectRegistry::full_collection() {
       if (finalized) {
         // Finalizers may have made objects or revived garbage.
         end = object_count();
-        b = trial_deletion(b, end);
+        b = trial_deletion(b, end, false);
       }
     }
-    for (int i = b; i < end; ++i) destroy(objects_[static_cast<std::size_t>(i)]);
-    for (int i = b; i < end; ++i) free_destroyed(objects_[static_cast<std::size_t>(i)]);
-    objects_.erase(objects_.begin() + b, objects_.begin() + end);
+    free_range(b, end);
     if (b == a) break;
     a = b;
   }
   if (cursor_ > object_count()) cursor_ = 0;
+  schedule_cycle_pass();
   enable();
+}
+
+void ObjectRegistry::collect_cycles() {
+  if (disable_count_ != 0) return;
+  free_unreferenced();
+  forget_unreferenced();
+  disable();
+  const int count = object_count();
+  free_range(trial_deletion(0, count, true), count);
+  if (cursor_ > object_count()) cursor_ = 0;
+  schedule_cycle_pass();
+  enable();
+}
+
+void ObjectRegistry::schedule_cycle_pass() {
+  // The next pass waits until the table has doubled, so that its cost stays
+  // in proportion to the objects made since.
+  cycle_pass_size_ = std::max(kCyclePassMinimum, 2 * objects_.size());
 }
 
 void ObjectRegistry::add_listener(CollectionListener* listener) { listeners_.push_back(listener); }
@@ -182,12 +287,13 @@ void ObjectRegistry::teardown() {
   no_finalize_ = true;
   full_collection();
   disable();
-  const int count = object_count();
-  for (int i = 0; i < count; ++i) destroy(objects_[static_cast<std::size_t>(i)]);
-  for (int i = 0; i < count; ++i) free_destroyed(objects_[static_cast<std::size_t>(i)]);
-  objects_.clear();
+  free_range(0, object_count());
   listeners_.clear();
   enable();
+}
+
+void note_unreferenced(RefCountingBase* object) {
+  if (ScriptEnvironment* env = environment()) env->registry.note_unreferenced(object);
 }
 
 void gc() {

@@ -3,7 +3,16 @@
 // frees dead objects (count 0, no finalize mark) in two windows of 256
 // entries; the whole-table pass does the same everywhere; the full
 // collection also finds cycles by trial deletion and runs finalizers.
+//
+// Between passes two automatic collections keep the heap near its live
+// size: objects that a release leaves unreferenced are listed and freed in
+// batches (interpreter registers hold no counts, so each batch first makes
+// them visible through the listeners), and when the table has doubled since
+// the last time, a cycle pass frees unreachable cycles. Neither runs
+// finalizers: finalizable objects and everything they reach stay for the
+// full collection.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +24,12 @@ class CollectionListener;
 class ObjectRegistry {
  public:
   static constexpr int kWindow = 256;
+  // A batch of unreferenced objects is freed once this many are listed, plus
+  // a share per listener since every batch visits the listeners' registers.
+  static constexpr std::size_t kReleaseBatch = 512;
+  static constexpr std::size_t kReleaseBatchPerListener = 256;
+  // The table size below which no automatic cycle pass runs.
+  static constexpr std::size_t kCyclePassMinimum = 16384;
 
   ObjectRegistry() = default;
   ObjectRegistry(const ObjectRegistry&) = delete;
@@ -28,6 +43,18 @@ class ObjectRegistry {
   void incremental_pass();
   void whole_table_pass();
   void full_collection();
+
+  // A release left the object without count or finalize mark.
+  void note_unreferenced(RefCountingBase* object);
+  // Set when a batch of unreferenced objects or a cycle pass is due; the
+  // allocator runs them before its next allocation.
+  bool collection_due() const { return collection_due_; }
+  void run_due_collections();
+  // Frees every listed object still unreferenced once the listeners'
+  // registers are visible; objects held only by registers stay listed.
+  void free_unreferenced();
+  // Trial deletion over the whole table without finalizers.
+  void collect_cycles();
   void disable() { ++disable_count_; }
   void enable() { --disable_count_; }
   bool disabled() const { return disable_count_ != 0; }
@@ -44,15 +71,32 @@ class ObjectRegistry {
   void notify_before();
   void notify_after();
   // Trial deletion over [begin, end): live objects move to the front of the
-  // range; returns the end of the live part.
-  int trial_deletion(int begin, int end);
-  int partition_live(int begin, int end);
+  // range; returns the end of the live part. With keep_finalizable, objects
+  // with the finalize mark count as live.
+  int trial_deletion(int begin, int end, bool keep_finalizable);
+  int partition_live(int begin, int end, bool keep_finalizable);
+  // Destroys, then frees, the objects of [begin, end) and drops their entries.
+  void free_range(int begin, int end);
+  // Entries from `begin` on moved: their objects learn their new index.
+  void reindex_from(int begin);
+  void place(int index, RefCountingBase* object);
+  bool is_registered(const RefCountingBase* object) const;
+  // Drops the list of unreferenced objects (before passes that free by
+  // their own rules).
+  void forget_unreferenced();
+  void schedule_cycle_pass();
 
   std::vector<RefCountingBase*> objects_;
   std::vector<CollectionListener*> listeners_;
+  std::vector<RefCountingBase*> unreferenced_;
+  std::vector<RefCountingBase*> held_;  // scratch of free_unreferenced
+  std::size_t release_batch_ = kReleaseBatch;
+  std::size_t cycle_pass_size_ = kCyclePassMinimum;
   int cursor_ = 0;
   int disable_count_ = 0;
   bool no_finalize_ = false;
+  bool freeing_unreferenced_ = false;
+  bool collection_due_ = false;
 };
 
 // Script-visible collection controls of the current environment.

@@ -47,6 +47,7 @@ void PoolAllocator::attach(MemoryLib* memory, ObjectRegistry* registry) {
 
 void* PoolAllocator::allocate(std::size_t size) {
   if (size == 0) return nullptr;
+  if (registry_ && registry_->collection_due()) registry_->run_due_collections();
 #if MOSS_GC_STRESS
   if (registry_) registry_->full_collection();
 #endif

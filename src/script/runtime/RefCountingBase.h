@@ -10,6 +10,14 @@
 namespace moss {
 
 class VMInterface;
+class RefCountingBase;
+
+// Hands an object that a release left unreferenced to the collector, which
+// takes its memory back at its next batch unless a reference reappears.
+void note_unreferenced(RefCountingBase* object);
+
+// Type words at or below this are dead: no count and no finalize mark.
+inline constexpr std::uint32_t kDeadTypeWordMax = 63;
 
 class RefCountingBase {
  public:
@@ -30,7 +38,10 @@ class RefCountingBase {
   }
   // Never frees: a count of zero only makes the object collectable.
   void release() {
-    if (self_.type_ < kRefCountPinned) self_.type_ -= kRefCountUnit;
+    if (self_.type_ < kRefCountPinned) {
+      self_.type_ -= kRefCountUnit;
+      if (self_.type_ <= kDeadTypeWordMax) note_unreferenced(this);
+    }
   }
   void add_count(int delta) {
     if (self_.type_ >= kRefCountPinned) return;
@@ -65,8 +76,20 @@ class RefCountingBase {
   virtual AnyRef definition_name() const;
 
  private:
+  friend class ObjectRegistry;
+  // The registry's bookkeeping: the object's table index, and the mark of
+  // an object waiting in its list of unreferenced objects.
+  static constexpr std::uint32_t kUnreferencedMark = 0x80000000u;
+  std::uint32_t registry_index() const { return registry_slot_ & ~kUnreferencedMark; }
+  void set_registry_index(std::uint32_t index) { registry_slot_ = (registry_slot_ & kUnreferencedMark) | index; }
+  bool unreferenced_mark() const { return (registry_slot_ & kUnreferencedMark) != 0; }
+  void set_unreferenced_mark(bool on) {
+    registry_slot_ = on ? (registry_slot_ | kUnreferencedMark) : (registry_slot_ & ~kUnreferencedMark);
+  }
+
   Any self_;
   std::uint32_t object_size_ = 0;
+  std::uint32_t registry_slot_ = 0;
 };
 
 // Releases through the base type: during a collection the target may

@@ -140,6 +140,81 @@ TEST_F(CollectorTest, DisabledCollectionsDoNothingUntilEnabled) {
   EXPECT_EQ(destroyed, 3);
 }
 
+TEST_F(CollectorTest, UnreferencedObjectsAreFreedInOneBatchWithWhatOnlyTheyHeld) {
+  AnyRef head = tracked();
+  AnyRef kept = tracked();
+  Tracked* tail = as_tracked(head);
+  for (int i = 0; i < 999; ++i) {
+    tail->other = tracked();
+    tail = as_tracked(tail->other);
+  }
+  tail->other = kept;
+  AnyRef revived = tracked();
+  RefCountingBase* revived_object = revived.object();
+  revived = null_value();
+  revived = Any(revived_object);  // back from zero before the batch
+  head = null_value();
+  EXPECT_EQ(destroyed, 0);
+  registry().free_unreferenced();
+  EXPECT_EQ(destroyed, 1000);
+  EXPECT_EQ(kept.object()->ref_count(), 1u);
+  EXPECT_EQ(revived.object()->ref_count(), 1u);
+  revived = kept = null_value();
+  registry().free_unreferenced();
+  EXPECT_EQ(destroyed, 1002);
+}
+
+TEST_F(CollectorTest, OldGarbageIsFreedByAllocationsAloneOnceABatchIsDue) {
+  const int baseline = registry().object_count();
+  AnyRef chain = make_array();
+  for (int i = 0; i < 5000; ++i) {
+    AnyRef link = make_array();
+    as_array(link)->push_back(chain);
+    chain = link;
+  }
+  chain = null_value();
+  int made = 0;
+  while (!registry().collection_due()) {
+    AnyRef temporary = make_array();
+    ASSERT_LT(++made, 1 << 20);
+  }
+  AnyRef next = make_array();
+  EXPECT_FALSE(registry().collection_due());
+  EXPECT_LE(registry().object_count(), baseline + 1);
+}
+
+TEST_F(CollectorTest, ObjectsReleasedWhileDisabledWaitForTheSweepingPasses) {
+  disable_gc();
+  AnyRef a = tracked();
+  a = null_value();
+  enable_gc();
+  registry().free_unreferenced();
+  EXPECT_EQ(destroyed, 0);
+  registry().whole_table_pass();
+  EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(CollectorTest, CyclePassFreesCyclesButLeavesFinalizableOnesAlone) {
+  AnyRef a = tracked(), b = tracked();
+  as_tracked(a)->other = b;
+  as_tracked(b)->other = a;
+  // A finalizable object in a cycle with a plain one: both wait for full_gc.
+  AnyRef fiber_like = tracked(), partner = tracked();
+  fiber_like.object()->set_finalize_mark(true);
+  as_tracked(fiber_like)->other = partner;
+  as_tracked(partner)->other = fiber_like;
+  AnyRef alive = tracked();
+  as_tracked(alive)->other = alive;
+  a = b = fiber_like = partner = null_value();
+  registry().collect_cycles();
+  EXPECT_EQ(destroyed, 2);
+  EXPECT_EQ(finalized, 0);
+  EXPECT_EQ(alive.object()->ref_count(), 2u);
+  full_gc();
+  EXPECT_EQ(finalized, 1);
+  EXPECT_EQ(destroyed, 4);
+}
+
 TEST_F(CollectorTest, LargeBlocksDriveTheThreshold) {
   PoolAllocator& allocator = environment()->allocator;
   disable_gc();  // keep other objects' memory still while counting
