@@ -63,16 +63,17 @@ AnyRef Map::clone() const {
 
 void Map::cat_assign(const Map& other) {
   AnyRef keep = Any(&other);
+  MapTable* source = &as_map(keep)->table_;
   // Walk with an iterator hold so that a collection or an erase during
   // insertion cannot free the node we stand on.
-  MapTable::Node* n = other.table_.first();
+  MapTable::Node* n = source->first();
   MapTable::hold(n);
   while (n) {
     AnyRef key = n->key, value = n->value;
     table_.insert(key, value);
     MapTable::Node* next = MapTable::next(n);
     MapTable::hold(next);
-    MapTable::let_go(n);
+    MapTable::let_go(source, n);
     n = next;
   }
 }
@@ -123,20 +124,21 @@ void Map::visit_members(int delta) {
   default_.visit(delta);
 }
 
-MapIter::MapIter(const Any& map, Mode mode) : map_(map), node_(nullptr), mode_(mode) {
+MapIter::MapIter(const Any& map, Mode mode) : map_(map), table_(nullptr), node_(nullptr), mode_(mode) {
   if (Map* m = as_map(map_)) {
-    node_ = m->table().first();
+    table_ = &m->table();
+    node_ = table_->first();
     MapTable::hold(node_);
   }
 }
 
-MapIter::~MapIter() { MapTable::let_go(node_); }
+MapIter::~MapIter() { MapTable::let_go(table_, node_); }
 
 bool MapIter::next(AnyRef* first, AnyRef* second) {
   MapTable::Node* n = node_;
   while (n && (n->erased || (mode_ == TRUE_KEYS && !n->value.is_true()))) n = n->order_next;
   if (!n) {
-    MapTable::let_go(node_);
+    MapTable::let_go(table_, node_);
     node_ = nullptr;
     return false;
   }
@@ -147,7 +149,7 @@ bool MapIter::next(AnyRef* first, AnyRef* second) {
   }
   MapTable::Node* following = n->order_next;
   MapTable::hold(following);
-  MapTable::let_go(node_);
+  MapTable::let_go(table_, node_);
   node_ = following;
   return true;
 }

@@ -63,6 +63,7 @@ class MapIter : public Base {
 
  private:
   AnyRef map_;
+  MapTable* table_;  // the Map's table; a node the Map outlived is orphaned
   MapTable::Node* node_;
   Mode mode_;
 };

@@ -6,6 +6,8 @@
 
 namespace moss {
 
+static_assert(sizeof(MapTable::Node) <= 64, "map nodes must come from the small-block pools");
+
 std::uint32_t MapTable::hash(const Any& key) {
   const std::uint32_t payload = key.payload32();
   return static_cast<std::uint32_t>(key.tag()) ^ (payload >> 3) ^ payload;
@@ -26,7 +28,7 @@ void MapTable::insert(const Any& key, const Any& value) {
   AnyRef held_key = key, held_value = value;
   if (bucket_count_ == 0) grow();
   Node* node = new (object_alloc(sizeof(Node)))
-      Node{held_key, held_value, nullptr, nullptr, last_, this, 0, false};
+      Node{held_key, held_value, nullptr, nullptr, last_, 0, false, false};
   Node** link = &buckets_[hash(key) & static_cast<std::uint32_t>(bucket_count_ - 1)];
   while (*link) link = &(*link)->bucket_next;
   *link = node;
@@ -110,7 +112,7 @@ void MapTable::destroy() {
       n->erased = true;
       n->key = null_value();
       n->value = null_value();
-      n->table = nullptr;
+      n->orphaned = true;
       n->order_next = nullptr;
       n->order_prev = nullptr;
     } else {
@@ -136,10 +138,10 @@ void MapTable::hold(Node* node) {
   if (node) ++node->holders;
 }
 
-void MapTable::let_go(Node* node) {
+void MapTable::let_go(MapTable* table, Node* node) {
   if (!node) return;
   if (--node->holders > 0 || !node->erased) return;
-  if (node->table) node->table->unlink_order(node);
+  if (!node->orphaned) table->unlink_order(node);
   free_node(node);
 }
 

@@ -2,7 +2,8 @@
 // The hash inside a Map: chained buckets keyed by raw equality, every node
 // also linked in insertion order. A node erased while an iterator stands on
 // it stays in the order list, marked erased, until the last iterator lets go;
-// so iterating while erasing never touches freed memory.
+// so iterating while erasing never touches freed memory. A node fits the
+// largest pool block (64 bytes): Maps fill and empty without the C heap.
 
 #include <cstdint>
 
@@ -18,9 +19,9 @@ class MapTable {
     Node* bucket_next;
     Node* order_next;
     Node* order_prev;
-    MapTable* table;  // null once the table is gone (the node is then orphaned)
-    int holders;      // iterators positioned on this node
-    bool erased;      // out of the buckets; its key and value are released
+    int holders;    // iterators positioned on this node
+    bool erased;    // out of the buckets; its key and value are released
+    bool orphaned;  // the table is gone; the last holder frees the node
   };
 
   MapTable() = default;
@@ -42,9 +43,10 @@ class MapTable {
   static Node* next(const Node* n) { return skip_erased(n->order_next); }
   void visit(int delta) const;
 
-  // Iterator support: an iterator holds the node it will visit next.
+  // Iterator support: an iterator holds the node it will visit next. The
+  // table is only touched when the node is not orphaned.
   static void hold(Node* node);
-  static void let_go(Node* node);
+  static void let_go(MapTable* table, Node* node);
 
   static std::uint32_t hash(const Any& key);
 
