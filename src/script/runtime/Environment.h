@@ -84,6 +84,10 @@ class ScriptEnvironment {
   AnyRef text_map;
   MatcherCache matcher_cache;
   AnyRef std_in, std_out, std_err;
+  // Whether String's op_eq for a String argument was the built-in byte
+  // comparison at this member-cache stamp (0: not yet checked).
+  std::uint32_t builtin_string_eq_stamp = 0;
+  bool builtin_string_eq = false;
 };
 
 void initialize_environment(const EnvSettings& settings = EnvSettings());

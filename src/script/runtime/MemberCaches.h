@@ -26,6 +26,8 @@ class MemberCache {
     return found;
   }
   void advance() { ++stamp_; }
+  // Changes whenever a member anywhere may have changed.
+  std::uint32_t stamp() const { return stamp_; }
   void clear();
   std::uint32_t hits() const { return hits_; }
   std::uint32_t misses() const { return misses_; }

@@ -52,6 +52,10 @@ NativeMethod::NativeMethod(const NativeDescriptor& descriptor, const void* funct
   }
 }
 
+bool NativeMethod::runs(const void* function, std::size_t function_size) const {
+  return function_size <= sizeof function_ && std::memcmp(function_, function, function_size) == 0;
+}
+
 NativeMethod::~NativeMethod() {
   if (param_count_ > 0) {
     for (int i = 0; i < param_count_; ++i) params_[i].~NativeParam();

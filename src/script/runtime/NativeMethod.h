@@ -53,6 +53,8 @@ class NativeMethod : public RefCountingBase {
   int param_count() const { return param_count_; }
   int min_args() const { return min_args_; }
   int max_args() const { return max_args_; }
+  // Whether the method runs this native function.
+  bool runs(const void* function, std::size_t function_size) const;
 
   void call(VMInterface& vm) override;
   AnyRef owner() const override { return owner_; }

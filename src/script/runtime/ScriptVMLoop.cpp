@@ -536,6 +536,8 @@ L_IF_COMPARE: {
       decision = kind == COMPARE_EQ ? x == y : x < y;
     } else if (kind == COMPARE_EQ && raw_equal(a, b)) {
       decision = 1;
+    } else if (kind == COMPARE_EQ && a.is_string() && b.is_string() && string_eq_is_builtin()) {
+      decision = string_equal(a, b);
     }
     if (decision >= 0) {
       COUNT_BRANCH();

@@ -16,7 +16,25 @@ String::String(const char* bytes, int size, bool interned) : RefCountingBase(TAG
   size_word_ = (static_cast<std::uint32_t>(size) << 1) | (interned ? 1u : 0u);
 }
 
-String::~String() { object_free(buffer_, static_cast<std::size_t>(size()) + 1); }
+String::~String() {
+  if (interned_) release_object(interned_);
+  object_free(buffer_, static_cast<std::size_t>(size()) + 1);
+}
+
+Any String::interned() {
+  if (is_interned()) return Any(this);
+  if (!interned_) {
+    AnyRef text = intern(buffer_, size());
+    if (text.tag() != TAG_STRING) return text;  // inline: nothing to keep
+    interned_ = static_cast<String*>(text.object());
+    interned_->add_ref();
+  }
+  return Any(interned_);
+}
+
+void String::visit_members(int delta) {
+  if (interned_) interned_->add_count(delta);
+}
 
 namespace {
 
@@ -48,8 +66,7 @@ AnyRef make_interned(const char* text) { return intern(text, static_cast<int>(st
 AnyRef make_interned(std::string_view text) { return intern(text.data(), static_cast<int>(text.size())); }
 
 AnyRef to_interned(const Any& value) {
-  if (value.tag() == TAG_STRING && !static_cast<const String*>(value.object())->is_interned())
-    return intern(value.string_data(), value.string_size());
+  if (value.tag() == TAG_STRING) return static_cast<String*>(value.object())->interned();
   return value;
 }
 

@@ -20,6 +20,11 @@ class String : public RefCountingBase {
   bool is_interned() const { return (size_word_ & 1) != 0; }
   // Byte size × 2 plus the interned bit.
   std::uint32_t size_word() const { return size_word_; }
+  // The interned String of this text (this String when it is interned). A
+  // String used as a map key again and again finds it without hashing.
+  Any interned();
+
+  void visit_members(int delta) override;
 
   // The concatenation of two String values.
   static AnyRef cat(const Any& a, const Any& b);
@@ -30,6 +35,7 @@ class String : public RefCountingBase {
  private:
   char* buffer_;
   std::uint32_t size_word_;
+  String* interned_ = nullptr;  // counted once found
 };
 
 // Inline for at most three bytes; an interned String when the text is one
@@ -66,6 +72,10 @@ int string_ascii(const Any& value);   // -1 empty, the first byte below 128, els
 int string_to_i(const Any& value);
 float string_to_f(const Any& value);
 bool string_equal(const Any& a, const Any& b);
+// Whether `==` of two Strings still means string_equal, so that the
+// interpreter may compare their bytes without a send: true until a script
+// redefines String's op_eq.
+bool string_eq_is_builtin();
 bool string_less(const Any& a, const Any& b);
 
 }  // namespace moss

@@ -9,8 +9,10 @@
 #include "script/runtime/BuiltinClasses.h"
 #include "script/runtime/ChRange.h"
 #include "script/runtime/Environment.h"
+#include "script/runtime/DualDispatchMethod.h"
 #include "script/runtime/Errors.h"
 #include "script/runtime/Map.h"
+#include "script/runtime/NativeMethod.h"
 #include "script/runtime/Range.h"
 #include "script/runtime/Stream.h"
 #include "script/runtime/InternedStringIter.h"
@@ -349,6 +351,25 @@ void register_value_bindings() {
     return true;
   }();
   (void)registered;
+}
+
+bool string_eq_is_builtin() {
+  ScriptEnvironment* env = environment();
+  if (!env) return false;
+  if (env->builtin_string_eq_stamp != env->member_cache.stamp()) {
+    // `a == b` sends op_eq, whose dispatcher picks the member keyed by the
+    // argument's class: both must still be the built-in ones.
+    const Any name = operator_name(OP_NAME_EQ);
+    const Any string_class(class_of_type<String>());
+    AnyRef dispatcher = string_class.member(name);
+    AnyRef method = string_class.member(name, string_class);
+    const auto* native = dynamic_cast<const NativeMethod*>(method.object());
+    const auto function = &string_eq;
+    env->builtin_string_eq = dynamic_cast<DualDispatchMethod*>(dispatcher.base()) != nullptr && native &&
+                             native->runs(&function, sizeof function);
+    env->builtin_string_eq_stamp = env->member_cache.stamp();
+  }
+  return env->builtin_string_eq;
 }
 
 }  // namespace moss
