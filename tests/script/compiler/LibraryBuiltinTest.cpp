@@ -41,6 +41,20 @@ TEST_F(LibraryBuiltin, ValueClasses) {
   });
 }
 
+TEST_F(LibraryBuiltin, StringEqualityComparesTextsAndFollowsARedefinedOpEq) {
+  expect_all({
+      {"a: \"abcd\" ~ \"e\"; b: \"abcde\"; c: \"abcd\" ~ \"f\";\n"
+       "println(a == b); println(a != c); println(a == \"ab\"); println(a == 12345)",
+       "true\ntrue\nfalse\nfalse\n"},
+      {"a: \"abcd\" ~ \"e\"; b: \"abcde\"; println(a == b);\n"
+       "String::op_eq: method(other) { return false };\n"
+       "println(a == b); println(a != b)",
+       "true\nfalse\ntrue\n"},
+      {"m: [:]; k: \"key\" ~ 1.to_s; m[k] = 1; m[\"key1\"] += 1; println(m[k]); println(m[\"ke\" ~ \"y1\"])",
+       "2\n2\n"},
+  });
+}
+
 TEST_F(LibraryBuiltin, Iteration) {
   expect_all({
       {"3.times { println(it) }", "0\n1\n2\n"},
