@@ -29,10 +29,15 @@ const char* const kOperatorNames[OP_NAME_COUNT] = {
     "op_shl_assign", "op_shr_assign", "op_ushr_assign", "op_eq",        "op_lt",          "op_in",
 };
 
+namespace detail {
+thread_local constinit ScriptEnvironment* tls_environment = nullptr;
+}  // namespace detail
+
+using detail::tls_environment;
+
 namespace {
 
-// The thread's environment and current interpreter.
-thread_local ScriptEnvironment* tls_environment = nullptr;
+// The thread's current interpreter.
 thread_local AnyRef tls_vm;
 thread_local VMInterface* tls_vm_interface = nullptr;
 
@@ -264,7 +269,6 @@ void uninitialize_environment() {
   tls_environment = nullptr;
 }
 
-ScriptEnvironment* environment() { return tls_environment; }
 void set_environment(ScriptEnvironment* environment) { tls_environment = environment; }
 
 const AnyRef& current_vm() { return tls_vm; }

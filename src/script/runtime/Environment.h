@@ -94,8 +94,11 @@ void initialize_environment(const EnvSettings& settings = EnvSettings());
 void uninitialize_environment();
 
 // The calling thread's environment (null when none) and its setter (a new
-// script thread is given its creator's).
-ScriptEnvironment* environment();
+// script thread is given its creator's). Inline: every allocation asks.
+namespace detail {
+extern thread_local constinit ScriptEnvironment* tls_environment;
+}  // namespace detail
+inline ScriptEnvironment* environment() { return detail::tls_environment; }
 void set_environment(ScriptEnvironment* environment);
 
 // The calling thread's interpreter: as a value (null when none), and as the
