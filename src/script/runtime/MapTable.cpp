@@ -36,7 +36,7 @@ void MapTable::insert(const Any& key, const Any& value) {
   else first_ = node;
   last_ = node;
   ++count_;
-  if (static_cast<double>(count_) / bucket_count_ > 0.8) grow();
+  if (over_load()) grow();
 }
 
 void MapTable::grow() {

@@ -55,6 +55,8 @@ class MapTable {
     while (n && n->erased) n = n->order_next;
     return n;
   }
+  // count / buckets > 0.8, exactly: the bucket count is a power of two.
+  bool over_load() const { return std::int64_t{count_} * 5 > std::int64_t{bucket_count_} * 4; }
   void grow();
   void unlink_order(Node* node);
   static void free_node(Node* node);

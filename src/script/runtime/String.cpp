@@ -234,6 +234,11 @@ float string_to_f(const Any& value) {
 }
 
 bool string_equal(const Any& a, const Any& b) {
+  if (a.tag() == TAG_STRING && b.tag() == TAG_STRING) {
+    const auto* x = static_cast<const String*>(a.object());
+    const auto* y = static_cast<const String*>(b.object());
+    return x->size() == y->size() && std::memcmp(x->data(), y->data(), static_cast<std::size_t>(x->size())) == 0;
+  }
   return string_compare(a.string_data(), a.string_size(), b.string_data(), b.string_size()) == 0;
 }
 
