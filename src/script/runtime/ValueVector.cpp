@@ -30,9 +30,10 @@ void ValueVector::upsize(std::int64_t n) {
     size_ = static_cast<int>(new_size);
     return;
   }
-  // An empty vector gets exactly n; small ones double, so that the common
-  // pair does not carry six slots; larger ones grow by size + capacity + n + 3.
-  std::int64_t new_capacity = !data_           ? n
+  // An empty vector gets n but at least two slots, so that the common pair
+  // (built by two appends) takes one allocation; small ones double, so that
+  // it does not carry six slots; larger ones grow by size + capacity + n + 3.
+  std::int64_t new_capacity = !data_           ? std::max<std::int64_t>(n, 2)
                               : capacity_ < 4 ? std::max<std::int64_t>(new_size, 2 * capacity_)
                                               : static_cast<std::int64_t>(size_) + capacity_ + n + 3;
   if (new_capacity > 0x7FFFFFFF) new_capacity = new_size;
@@ -54,7 +55,7 @@ void ValueVector::downsize(int n) {
   }
 }
 
-void ValueVector::push_back(const Any& value) {
+void ValueVector::grow_and_push_back(const Any& value) {
   AnyRef held(value);  // the value may live in this vector's storage
   upsize(1);
   data_[size_ - 1] = held;

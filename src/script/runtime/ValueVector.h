@@ -3,6 +3,7 @@
 // instance-variable blocks. Memory comes from the environment's allocator.
 
 #include <cstdint>
+#include <new>
 
 #include "script/runtime/Any.h"
 
@@ -28,7 +29,16 @@ class ValueVector {
   void resize(std::int64_t n);
   void upsize(std::int64_t n);   // n new null slots at the end
   void downsize(int n);          // releases the last min(n, size) values
-  void push_back(const Any& value);
+  void push_back(const Any& value) {
+    // With room to spare the value is counted in place; it may live in this
+    // vector's storage, which then stays where it is.
+    if (size_ < capacity_) {
+      new (&data_[size_]) AnyRef(value);
+      ++size_;
+    } else {
+      grow_and_push_back(value);
+    }
+  }
   void insert(int index, const Any& value);
   void erase(int index, int n);
   void clear();                  // releases every value, keeps the storage
@@ -36,6 +46,8 @@ class ValueVector {
   void visit(int delta) const;
 
  private:
+  void grow_and_push_back(const Any& value);
+
   AnyRef* data_ = nullptr;
   int size_ = 0;
   int capacity_ = 0;

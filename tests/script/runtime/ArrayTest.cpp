@@ -112,11 +112,11 @@ TEST_F(ArrayTest, CountsFromScriptsAreChecked) {
   EXPECT_TRUE(as_array(a)->at(2).is_null());
 }
 
-TEST_F(ArrayTest, VectorGrowthIsExactThenDoublingThenGeometric) {
+TEST_F(ArrayTest, VectorGrowthStartsAtTwoThenDoublesThenIsGeometric) {
   AnyRef a = make_array();
   ValueVector& v = as_array(a)->values();
   EXPECT_EQ(v.capacity(), 0);
-  const int expected[] = {1, 2, 4, 4, 12};  // the fifth: 4 + 4 + 1 + 3
+  const int expected[] = {2, 2, 4, 4, 12};  // the fifth: 4 + 4 + 1 + 3
   for (int i = 0; i < 5; ++i) {
     v.push_back(Any(i));
     EXPECT_EQ(v.capacity(), expected[i]) << "after " << i + 1 << " pushes";
