@@ -1,6 +1,7 @@
 #include "script/runtime/MapTable.h"
 
 #include <new>
+#include <utility>
 
 #include "script/runtime/Allocator.h"
 
@@ -28,7 +29,7 @@ void MapTable::insert(const Any& key, const Any& value) {
   AnyRef held_key = key, held_value = value;
   if (bucket_count_ == 0) grow();
   Node* node = new (object_alloc(sizeof(Node)))
-      Node{held_key, held_value, nullptr, nullptr, last_, 0, false, false};
+      Node{std::move(held_key), std::move(held_value), nullptr, nullptr, last_, 0, false, false};
   Node** link = &buckets_[hash(key) & static_cast<std::uint32_t>(bucket_count_ - 1)];
   while (*link) link = &(*link)->bucket_next;
   *link = node;
