@@ -49,8 +49,8 @@ Class* class_of_value(const Any& value) {
 // dispatch (computed jumps run no destructors).
 Any unheld(AnyRef&& value) { return value; }
 
-bool is_exactly_map(const Any& value) {
-  return value.is_object() && value.base()->get_class() == class_of_type<Map>();
+bool is_exactly_map(const Any& value, const Class* map_class) {
+  return value.is_object() && static_cast<const Base*>(value.object())->get_class() == map_class;
 }
 
 }  // namespace
@@ -217,6 +217,8 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
   Code* code = frame->code;
   Any* regs = variables_ + base_;
   const std::uint8_t* call_pc = nullptr;
+  // Indexing a Map inlines its lookup; the class is fixed for the environment.
+  const Class* const map_class = class_of_type<Map>();
 
 #define DISPATCH() goto* kLabels[*pc]
 #define NEXT(n)  \
@@ -463,7 +465,7 @@ L_AT: {
     REG(1) = value;
     NEXT(5);
   }
-  if (is_exactly_map(target)) {
+  if (is_exactly_map(target, map_class)) {
     const Any value = unheld(static_cast<Map*>(target.base())->op_at(index));
     if (has_pending_exception()) RAISE();
     REG(1) = value;
@@ -492,7 +494,7 @@ L_SET_AT: {
     if (has_pending_exception()) RAISE();
     NEXT(5);
   }
-  if (is_exactly_map(target)) {
+  if (is_exactly_map(target, map_class)) {
     static_cast<Map*>(target.base())->op_set_at(index, value);
     if (has_pending_exception()) RAISE();
     NEXT(5);
