@@ -31,28 +31,32 @@ Map* as_map(const Any& value) {
 
 AnyRef Map::normalize_key(const Any& key) { return to_interned(key); }
 
+namespace {
+
+// The key as stored, uncounted: an interned String lives as long as the
+// environment, and every other key is the caller's own value.
+Any stored_key(const Any& key) {
+  return key.tag() == TAG_STRING ? static_cast<String*>(key.object())->interned() : key;
+}
+
+}  // namespace
+
 void Map::insert(const Any& key, const Any& value) {
-  AnyRef held_value = value;
-  AnyRef normal = normalize_key(key);
-  table_.insert(normal, held_value);
+  AnyRef held_value = value;  // interning may allocate
+  table_.insert(stored_key(key), held_value);
 }
 
 AnyRef Map::op_at(const Any& key) const {
-  AnyRef normal = normalize_key(key);
-  if (MapTable::Node* n = table_.find(normal)) return n->value;
+  if (MapTable::Node* n = table_.find(stored_key(key))) return n->value;
   return default_;
 }
 
 AnyRef Map::find_value(const Any& key) const {
-  AnyRef normal = normalize_key(key);
-  if (MapTable::Node* n = table_.find(normal)) return n->value;
+  if (MapTable::Node* n = table_.find(stored_key(key))) return n->value;
   return undefined_value();
 }
 
-void Map::erase(const Any& key) {
-  AnyRef normal = normalize_key(key);
-  table_.erase(normal);
-}
+void Map::erase(const Any& key) { table_.erase(stored_key(key)); }
 
 AnyRef Map::clone() const {
   AnyRef keep = Any(this);
