@@ -466,7 +466,7 @@ L_AT: {
     NEXT(5);
   }
   if (is_exactly_map(target, map_class)) {
-    const Any value = unheld(static_cast<Map*>(target.base())->op_at(index));
+    const Any value = unheld(static_cast<Map*>(static_cast<Base*>(target.object()))->op_at(index));
     if (has_pending_exception()) RAISE();
     REG(1) = value;
     NEXT(5);
@@ -495,7 +495,7 @@ L_SET_AT: {
     NEXT(5);
   }
   if (is_exactly_map(target, map_class)) {
-    static_cast<Map*>(target.base())->op_set_at(index, value);
+    static_cast<Map*>(static_cast<Base*>(target.object()))->op_set_at(index, value);
     if (has_pending_exception()) RAISE();
     NEXT(5);
   }
