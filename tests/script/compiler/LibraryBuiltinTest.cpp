@@ -8,14 +8,7 @@
 namespace moss {
 namespace {
 
-using test::OutputCase;
-
-class LibraryBuiltin : public test::LibraryFixture {
- protected:
-  void expect_all(const std::vector<OutputCase>& cases) {
-    for (const OutputCase& c : cases) EXPECT_EQ(run(c.source), c.output) << c.source;
-  }
-};
+class LibraryBuiltin : public test::LibraryFixture {};
 
 TEST_F(LibraryBuiltin, PrintingFunctions) {
   expect_all({

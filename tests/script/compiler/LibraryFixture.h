@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "script/runtime/Code.h"
 #include "script/runtime/Environment.h"
@@ -47,6 +48,11 @@ class CountingFilesystem : public PosixFilesystemLib {
   int open_files = 0;
 };
 
+struct OutputCase {
+  const char* source;
+  const char* output;
+};
+
 class LibraryFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,6 +69,11 @@ class LibraryFixture : public ::testing::Test {
     streams_.out.clear();
     AnyRef code = compile(make_string(source));
     return run_code(code);
+  }
+
+  // Runs each case and compares what it printed.
+  void expect_all(const std::vector<OutputCase>& cases) {
+    for (const OutputCase& c : cases) EXPECT_EQ(run(c.source), c.output) << c.source;
   }
 
   std::string run_code(const Any& code_value) {
@@ -86,11 +97,6 @@ class LibraryFixture : public ::testing::Test {
 
   CapturedStreams streams_;
   CountingFilesystem files_;
-};
-
-struct OutputCase {
-  const char* source;
-  const char* output;
 };
 
 }  // namespace moss::test

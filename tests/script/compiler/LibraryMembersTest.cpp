@@ -7,14 +7,7 @@
 namespace moss {
 namespace {
 
-using test::OutputCase;
-
-class LibraryMembers : public test::LibraryFixture {
- protected:
-  void expect_all(const std::vector<OutputCase>& cases) {
-    for (const OutputCase& c : cases) EXPECT_EQ(run(c.source), c.output) << c.source;
-  }
-};
+class LibraryMembers : public test::LibraryFixture {};
 
 TEST_F(LibraryMembers, BuiltinObjectNamesEveryClassAndFunction) {
   const char* names[] = {

@@ -8,14 +8,7 @@
 namespace moss {
 namespace {
 
-using test::OutputCase;
-
-class LibraryNativeCall : public test::LibraryFixture {
- protected:
-  void expect_all(const std::vector<OutputCase>& cases) {
-    for (const OutputCase& c : cases) EXPECT_EQ(run(c.source), c.output) << c.source;
-  }
-};
+class LibraryNativeCall : public test::LibraryFixture {};
 
 TEST_F(LibraryNativeCall, NamedArgumentsBindNativeParametersPastTheOrderedOnes) {
   expect_all({

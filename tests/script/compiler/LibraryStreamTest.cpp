@@ -12,20 +12,17 @@
 namespace moss {
 namespace {
 
-using test::OutputCase;
-
 class LibraryStream : public test::LibraryFixture {};
 
 TEST_F(LibraryStream, FixedSizeValuesInBothByteOrders) {
-  const std::vector<OutputCase> cases = {
+  expect_all({
       {"s: MemoryStream(); s.put_u8(255); s.put_u8(254); s.seek(0); println(s.get_i16be); s.seek(0); "
        "println(s.get_u16be); s.seek(0); println(s.get_i16le)",
        "-2\n65534\n-257\n"},
       {"s: MemoryStream(); s.put_u32be(16909060); s.put_u32le(16909060); s.seek(0); 8 { print(s.get_i8) }",
        "12344321"},
       {"s: MemoryStream(); s.put_f32le(1.5); s.seek(0); println(s.get_f32le); println(s.size)", "1.5\n4\n"},
-  };
-  for (const OutputCase& c : cases) EXPECT_EQ(run(c.source), c.output) << c.source;
+  });
   EXPECT_EQ(run("s: MemoryStream(); s.put_s(\"abc\"); s.seek(0); s.get_i32le"),
             "raised: " + message_text("MRE1033", {}));
 }
