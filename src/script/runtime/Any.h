@@ -67,6 +67,9 @@ class Any {
   // A value naming an object under the object's own tag.
   explicit Any(const RefCountingBase* object);
   Any(const char*) = delete;  // strings allocate: use make_string
+  // Without this a pointer to any type whose definition is not in sight would
+  // quietly become a Bool.
+  Any(const void*) = delete;
 
   static constexpr Any with_tag(Tag tag) { Any a; a.type_ = tag; return a; }
 

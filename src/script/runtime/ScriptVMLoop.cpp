@@ -318,8 +318,9 @@ L_MEMBER: {
       REG(1) = undefined_value();
       NEXT(7);
     }
-    raise_missing_member(target.is_object() ? dynamic_cast<Class*>(target.base()) : class_of_value(target), key,
-                         secondary);
+    // A class names itself; any other target is named by its class.
+    Class* named = target.is_object() ? dynamic_cast<Class*>(target.base()) : nullptr;
+    raise_missing_member(named ? named : class_of_value(target), key, secondary);
     RAISE();
   }
   if (accessibility != KIND_PUBLIC) {

@@ -30,6 +30,11 @@ TEST_F(LibraryScope, ClosedScopeKeepsItsLastValuesAndAnswersByName) {
   });
 }
 
+TEST_F(LibraryScope, AMissingVariableIsNamedWithTheFramesClass) {
+  EXPECT_EQ(run("f: fun() { a: 1; return current_context() } c: f(); c::missing catch (e) print(e.message)"),
+            message_text("MRE1015", {{"object", make_string("Frame::missing")}}));
+}
+
 TEST_F(LibraryScope, OuterLinksACapturedInnerScopeToItsEnclosingOne) {
   expect_all({
       {"f: fun() { a: 1; if (true) { b: 2; h: fun() { a + b } return current_context() } } "
