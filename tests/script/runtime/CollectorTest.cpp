@@ -165,6 +165,9 @@ TEST_F(CollectorTest, UnreferencedObjectsAreFreedInOneBatchWithWhatOnlyTheyHeld)
 }
 
 TEST_F(CollectorTest, OldGarbageIsFreedByAllocationsAloneOnceABatchIsDue) {
+#if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
+  GTEST_SKIP() << "every allocation collects in the stress build, so no batch ever waits";
+#endif
   const int baseline = registry().object_count();
   AnyRef chain = make_array();
   for (int i = 0; i < 5000; ++i) {
