@@ -376,11 +376,14 @@ void ScriptVM::enter_function(const Any& function, Code* code, const FunctionRec
     // Ordered arguments become the variables as multiple values; names are ignored.
     adjust_values(vars, n, count);
   } else {
-    // Named pairs may lie where parameters go: keep them on the value stack.
+    // Named pairs may lie where parameters go: keep them on the value stack,
+    // counted as pushed so that a collection while the rest pack is made
+    // keeps them.
     const int named = f.named;
     ensure_stack(2 * named);
     Any* pairs = stack_ + stack_size_;
     std::copy(vars + n, vars + n + 2 * named, pairs);
+    stack_size_ += 2 * named;
     if (rest) {
       const int rest_ordered = std::max(n - p, 0);
       AnyRef args = moss::make_arguments(vars + p, rest_ordered, 0);
@@ -400,6 +403,7 @@ void ScriptVM::enter_function(const Any& function, Code* code, const FunctionRec
       }
       vars[i] = value;
     }
+    stack_size_ -= 2 * named;
     // Locals beyond the parameters start null, not with stale registers.
     const int locals_end = rest ? count - 1 : count;
     for (int i = std::max(n, p); i < locals_end; ++i) vars[i] = null_value();
