@@ -10,6 +10,10 @@ std::array<Weapon, kWeaponCount> weapons;
 GaugeFlags gaugeFlags;
 int lives = 2;
 int lifeTanks = 0;
+EffectState effectState;
+std::uint8_t roomTransitionLock = 0;
+float sequenceDarkening = 0.0f;
+int form = 0;
 
 void LoadSpriteVariant(int) {}
 }  // namespace Player
@@ -24,6 +28,7 @@ namespace Stage {
 int number = 1;
 int gameMode = 0;
 std::uint8_t timeStopped = 0;
+DrawValues drawValues;
 }  // namespace Stage
 
 }  // namespace YMB

@@ -8,12 +8,15 @@
 #include <array>
 #include <cstdint>
 
+#include "app/PlayerDrawFields.h"
+#include "app/StageDrawValues.h"
+
 namespace YMB {
 
 // Owned by the player subsystem.
 namespace Player {
 
-struct Record {
+struct Record : DrawFields {
   int life = 28;  // 0..28
 };
 
@@ -38,6 +41,13 @@ extern std::array<Weapon, kWeaponCount> weapons;
 extern GaugeFlags gaugeFlags;
 extern int lives;      // initial 2, at most 9
 extern int lifeTanks;  // at most 9
+extern EffectState effectState;
+// Set while the player may not leave the room.
+extern std::uint8_t roomTransitionLock;
+// Set to 1 by a scripted sequence, lowered by 0.01 per frame.
+extern float sequenceDarkening;
+// Player kind 1's current form; chooses its sheet variant.
+extern int form;
 
 // Re-creates the player sheet buffer from the in-memory sheet of a colour
 // variant 0..9. Does nothing until the player subsystem provides it.
@@ -58,6 +68,7 @@ struct BossView {
   int life = 0;  // c_life
   int cruelLife = 0;  // c_c_life
   int cruelFlag = 0;  // c_cruelF
+  int cruel = 0;      // c_cruel
 };
 
 extern BossView currentBoss;
@@ -74,6 +85,7 @@ inline constexpr int kGameModeReady = 2;
 extern int number;    // current stage number
 extern int gameMode;  // 0 play, 2 ready, ...
 extern std::uint8_t timeStopped;
+extern DrawValues drawValues;
 
 }  // namespace Stage
 

@@ -14,5 +14,16 @@ int cursorBox = -1;
 int cursor = -1;
 int whitePicture = -1;
 int fadePanel = -1;
+int shutter = -1;
+int shutterUp = -1;
+int damageEffect = -1;
+int slidingEffect = -1;
+int sweat = -1;
+int bubble = -1;
+int smash = -1;
+int weapon00 = -1;
+int playerBomb = -1;
+int playerSpecialSheet = -1;
+int playerKind1Sheet = -1;
 
 }  // namespace YMB::Graphic

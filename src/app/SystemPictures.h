@@ -33,4 +33,26 @@ extern int cursor;
 extern int whitePicture;
 extern int fadePanel;
 
+// "mapchip/shutter.bmp" (32x128, the door closing downwards) and
+// "mapchip/shutter_up.bmp" (128x32, the passage closing sideways).
+extern int shutter;
+extern int shutterUp;
+// The player's effects: "effect/damage_effect.bmp" (64x64 cells),
+// "effect/sliding_effect.bmp" (32x32 frames), "effect/sweat.bmp" (32x16
+// frames), "effect/bubble.bmp" (16x16) and "effect/smash.bmp" (96x96 glow
+// levels in the row at y = 192).
+extern int damageEffect;
+extern int slidingEffect;
+extern int sweat;
+extern int bubble;
+extern int smash;
+// "shot/weapon00.bmp": the basic shot; its cell (0, 64) 64x64 is the hit spark.
+extern int weapon00;
+// "player/player_bomb.bmp": player kind 0's rows from 7 on.
+extern int playerBomb;
+// Rows 100 and up of every player kind; filled by the player code.
+extern int playerSpecialSheet;
+// Player kind 1's own sheet, "player/ombrea.bmp".
+extern int playerKind1Sheet;
+
 }  // namespace YMB::Graphic

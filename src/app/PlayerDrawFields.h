@@ -1,0 +1,90 @@
+#pragma once
+// What the drawing layer reads of the player: the player record's drawing
+// fields, the effects drawn around the player and the player values the stage
+// layers read. The player code writes them; the pose routine writes back the
+// last drawn pose.
+
+#include <cstdint>
+
+namespace YMB::Player {
+
+enum class MoveState : int { Ground = 0, Rising = 1, Airborne = 2, Slide = 3, Ladder = 4 };
+
+inline constexpr double kNormalGravity = 0.65;
+
+struct DrawFields {
+  double x = 0.0;  // world pixels
+  double y = 0.0;
+  int width = 0;
+  int height = 0;
+  MoveState moveState = MoveState::Ground;
+  int moveCounter = 0;
+  bool walking = false;
+  double speedX = 0.0;
+  bool firing = false;
+  bool weapon2Pose = false;  // counts only while weapon 2 is selected
+  bool specialForm = false;
+  int actionCode = 0;
+  int actionTimer = 0;
+  bool actionStarted = false;
+  int landingTrigger = 0;
+  int freezeCounter = 0;
+  int hurtCounter = 0;  // 1..29: knocked back
+  int appearCounter = 0;
+  bool stunned = false;
+  bool hidden = false;
+  int facing = 0;       // 1: facing the other way, drawn mirrored
+  bool upsideDown = false;  // reversed gravity
+  int poseOffset = 0;   // per character; 8 for player kind 1
+  bool noBlink = false;     // player kind 1
+  int hitCounter = 0;   // the damage blink
+  int invulnerability = 0;
+  bool subPose1 = false;    // player kind 1
+  bool subPose2 = false;
+  int comboCounter = 0;
+  double gravity = kNormalGravity;
+  int lifeLostCounter = 0;
+  int chargeCounter = 0;
+  int poseKeeping = 0;  // 2: the last pose is kept
+  int lastFrame = 0;    // written by the drawing layer
+  int lastRow = 0;
+  // What stops the charge glow.
+  bool noShot = false;
+  bool controlStop = false;
+  bool shotHoldSave = false;
+  bool shotHeldDuringHit = false;  // the charge loop is stopped instead of played
+  bool weapon8Charge = false;
+};
+
+struct SlideDust {
+  int x = 0;
+  int y = 0;
+  int frame = 0;
+  int facing = 0;
+  float alpha = 1.0f;
+  bool hidden = true;
+};
+
+struct Sweat {
+  int x = 0;
+  int y = 0;
+  int frame = 0;
+  int facing = 0;
+  bool hidden = true;
+};
+
+struct Bubble {
+  int x = 0;
+  int y = 0;
+  bool hidden = true;
+};
+
+// The slide-dust, sweat and bubble state, kept by the player code.
+struct EffectState {
+  SlideDust dust;
+  Sweat sweat;
+  Bubble bubble;
+  int blinkCounter = 0;
+};
+
+}  // namespace YMB::Player
