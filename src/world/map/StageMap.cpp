@@ -1,0 +1,160 @@
+#include "world/map/StageMap.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/FileHelpers.h"
+#include "app/Graphic.h"
+#include "app/InterceptException.h"
+#include "app/Log.h"
+#include "app/QuitRequest.h"
+#include "platform/Kit.h"
+#include "world/map/MapMessages.h"
+
+namespace YMB {
+namespace {
+
+constexpr const char* kLoadPlace = "YMB::StageMap::Impl::loadStage";
+constexpr int kNormalFramePeriod = 16;
+
+// The quiet window check between load steps: true when the load must end.
+bool WindowClosing() {
+  if (KitProcessMessage() == 0) return false;
+  System::RequestQuit();
+  return true;
+}
+
+[[noreturn]] void ThrowKeyInterrupt() { throw Exception::InterceptException(MapMessages::kKeyInterrupt); }
+
+std::string FormatName(const char* format, int number) {
+  char name[64];
+  std::snprintf(name, sizeof name, format, number);
+  return name;
+}
+
+}  // namespace
+
+std::string StageMap::Impl::stageFileName(int playerKind, int stageNumber) {
+  const std::string name = FormatName("stage%03d.dat", stageNumber);
+  // Character 1 and 2 have stage variants of their own; the shared folder
+  // holds every stage.
+  if (playerKind == 1) return System::ChooseExistingPath(name, "data/stage_p/", "data/common/stage/");
+  if (playerKind == 2) return System::ChooseExistingPath(name, "data/stage/", "data/common/stage/");
+  return "data/common/stage/" + name;
+}
+
+StageLoadResult StageMap::Impl::loadStage(StageFile::Header& record, const StageLoadInputs& inputs) {
+  clearScriptCache();  // the stage's scripts run afresh
+  const StageLoadResult result = readStage(record, inputs);
+  if (result != StageLoadResult::Loaded) return result;
+
+  if (WindowClosing()) return StageLoadResult::WindowClosing;
+  if (inputs.chipSheetGraph != nullptr) {
+    const std::string sheet = FormatName("data/common/graphic/mapchip/mapchip%03d.bmp", record.chipSet);
+    Graphic::Load(sheet.c_str(), inputs.chipSheetGraph);
+  }
+  loadTransChip(record.chipSet);
+  clearNameCache();
+  scanStageResources(record);
+  if (WindowClosing()) return StageLoadResult::WindowClosing;
+  loadStagePropertyResources();
+  if (WindowClosing()) return StageLoadResult::WindowClosing;
+  loadChipSetResources(record);
+  if (System::PumpMessages() != 0) return StageLoadResult::WindowClosing;
+  capsules_.load(inputs.stageNumber);
+  waitMinimumLoadTime(inputs);
+  return StageLoadResult::Loaded;
+}
+
+// Steps 3 to 10: the file from opening to the start point. The source closes
+// the file on every way out, the interrupt included.
+StageLoadResult StageMap::Impl::readStage(StageFile::Header& record, const StageLoadInputs& inputs) {
+  const std::string path = stageFileName(inputs.playerKind, inputs.stageNumber);
+  MapData::DataFileSource source(path);
+  if (!source.isOpen()) {
+    Graphic::LogLoadError(path.c_str());
+    return StageLoadResult::Missing;
+  }
+  StageFile::Header header;
+  const StageFile::Verdict verdict = StageFile::ReadHeader(source, header);
+  if (!verdict.accepted()) {
+    Graphic::LogLoadError(path.c_str());
+    Log::Error("System::LoadError", "%s: %s", path.c_str(), verdict.reason.c_str());
+    record = StageFile::Header{};
+    return StageLoadResult::Rejected;
+  }
+  if (verdict.trailingBytes) {
+    Log::Info(kLoadPlace, "%s: %lld bytes after the last layer ignored", path.c_str(),
+              static_cast<long long>(source.size() - StageFile::ExpectedSize(header)));
+  }
+  record = header;
+  memory_.allocateMapMemory(header.height, header.width);
+  if (!memory_.valid()) return StageLoadResult::NoMemory;
+  if (WindowClosing()) return StageLoadResult::WindowClosing;
+  readStageLayers(record, source);
+  source.close();
+
+  record.startX = StageFile::AlignStartX(record.startX);
+  record.startY = StageFile::AlignStartY(record.startY);
+  if (inputs.shortcutStage != -1) applyShortcutStartPoint(record, inputs);
+  return StageLoadResult::Loaded;
+}
+
+void StageMap::Impl::readStageLayers(const StageFile::Header& record, MapData::ByteSource& source) {
+  StageFile::ReadLayers(source, record, memory_, [](int layer) {
+    if (layer <= 4) {
+      if (WindowClosing()) ThrowKeyInterrupt();
+    } else if (layer <= 6) {
+      if (System::PumpMessages() != 0) ThrowKeyInterrupt();  // it requested quit itself
+    }
+  });
+}
+
+void StageMap::Impl::applyShortcutStartPoint(StageFile::Header& record, const StageLoadInputs& inputs) {
+  if (inputs.shortcutPointX == -1 && inputs.shortcutPointY == -1) return;
+  record.startX = StageFile::ShortcutPixel(inputs.shortcutPointX);
+  record.startY = StageFile::ShortcutPixel(inputs.shortcutPointY);
+}
+
+void StageMap::Impl::waitMinimumLoadTime(const StageLoadInputs& inputs) {
+  if (inputs.times == nullptr) return;
+  StageLoadTimes& times = *inputs.times;
+  while (inputs.framePeriod == kNormalFramePeriod) {
+    const std::uint32_t elapsed = KitGetTimeMs() - times.loadStartMs;
+    if (elapsed >= times.minimumLoadMs) break;
+    if (WindowClosing()) ThrowKeyInterrupt();
+    KitSleepMs(1);
+  }
+  times = StageLoadTimes{};
+}
+
+bool StageMap::Impl::contains(const StageFile::Header& record, int column, int row) const {
+  if (!memory_.valid()) return false;
+  const int columns = std::min(record.width, memory_.columns());
+  const int rows = std::min(record.height, memory_.rows());
+  return column >= 0 && row >= 0 && column < columns && row < rows;
+}
+
+std::int32_t StageMap::Impl::cellAt(const StageFile::Header& record, MapLayer layer, int column, int row) const {
+  if (!contains(record, column, row)) return 0;
+  return memory_.cell(static_cast<int>(layer), column, row);
+}
+
+void StageMap::Impl::setAttribute(const StageFile::Header& record, int column, int row, std::int32_t value) {
+  if (contains(record, column, row)) memory_.cell(static_cast<int>(MapLayer::Attribute), column, row) = value;
+}
+
+void StageMap::Impl::clearObjectCell(const StageFile::Header& record, int column, int row) {
+  if (contains(record, column, row)) memory_.cell(static_cast<int>(MapLayer::Object), column, row) = 0;
+}
+
+std::int32_t StageMap::Impl::getSheetChip(const StageFile::Header& record, MapLayer layer, int column,
+                                          int row) const {
+  return transChips_.sheetChip(cellAt(record, layer, column, row));
+}
+
+bool StageMap::Impl::isOpaqueFrontChip(const StageFile::Header& record, int column, int row) const {
+  return transChips_.isOpaqueChip(getSheetChip(record, MapLayer::FrontChip, column, row));
+}
+
+}  // namespace YMB

@@ -1,0 +1,144 @@
+#pragma once
+// The loaded stage of one world: the eight layers of the stage file, the
+// transparent-chip table and the capsule table, and the plain cell accessors
+// the rest of the stage world reads the map through. Created empty with its
+// world (shared by it) and loaded once by loadStage.
+//
+// Every accessor reads 0, and every writer does nothing, while no layers are
+// loaded or outside the map. The map's size is the world's stage record
+// (StageFile::Header), held within the size the layers were allocated with.
+
+#include <cstdint>
+#include <string>
+
+#include "world/map/CapselTable.h"
+#include "world/map/StageFile.h"
+#include "world/map/StageMapMemory.h"
+#include "world/map/TransChipTable.h"
+
+namespace YMB {
+
+// The two loading-time values the scenes leading into a stage set: the load
+// start (kit milliseconds) and the least time the load must take. The stage
+// load waits for them and sets both back to 0.
+struct StageLoadTimes {
+  std::uint32_t loadStartMs = 0;
+  std::uint32_t minimumLoadMs = 0;
+};
+
+// What a stage load reads of the game around it.
+struct StageLoadInputs {
+  int stageNumber = 0;
+  int playerKind = 0;
+  int framePeriod = 16;  // the frame-speed setting; only 16 (normal speed) waits
+  StageLoadTimes* times = nullptr;
+  int* chipSheetGraph = nullptr;  // the graph variable the chip sheet goes to; null: not loaded
+  // The start shortcut of the command line: its stage (-1: none) and point.
+  int shortcutStage = -1;
+  int shortcutPointX = -1;
+  int shortcutPointY = -1;
+};
+
+// How a load ended (the log says why).
+enum class StageLoadResult : int {
+  Loaded = 0,
+  Missing = 1,           // the file could not be opened
+  Rejected = 2,          // its header or size is damaged
+  NoMemory = 3,          // the layers could not be allocated
+  WindowClosing = 4,     // a quiet window check ended the load
+};
+
+// Layers of the stage file by content.
+enum class MapLayer : int {
+  Attribute = 0,
+  BackChip = 1,
+  FrontChip = 2,
+  Object = 3,
+  ThirdChip = 4,
+  LongCommand = 5,
+  MiddleCommand = 6,
+  ShortCommand = 7,
+};
+
+class StageMap {
+ public:
+  class Impl;
+};
+
+class StageMap::Impl {
+ public:
+  // The stage file of a stage for a player kind (see the source for the
+  // folders tried).
+  static std::string stageFileName(int playerKind, int stageNumber);
+
+  // Loads the current stage into this map and the header words into `record`.
+  // Reports failures through the log only; throws
+  // Exception::InterceptException when the window closes during the layer
+  // reads or the closing wait.
+  StageLoadResult loadStage(StageFile::Header& record, const StageLoadInputs& inputs);
+  // The start point from the start shortcut, unless its point is (-1, -1).
+  static void applyShortcutStartPoint(StageFile::Header& record, const StageLoadInputs& inputs);
+  // Waits at normal speed until the minimum loading time has passed since the
+  // load start, pumping messages; then sets both times to 0.
+  static void waitMinimumLoadTime(const StageLoadInputs& inputs);
+
+  // --- cells
+  bool contains(const StageFile::Header& record, int column, int row) const;
+  // Any layer's raw value; 0 outside.
+  std::int32_t cellAt(const StageFile::Header& record, MapLayer layer, int column, int row) const;
+  std::int32_t attributeAt(const StageFile::Header& record, int column, int row) const {
+    return cellAt(record, MapLayer::Attribute, column, row);
+  }
+  std::int32_t longCommandAt(const StageFile::Header& record, int column, int row) const {
+    return cellAt(record, MapLayer::LongCommand, column, row);
+  }
+  std::int32_t middleCommandAt(const StageFile::Header& record, int column, int row) const {
+    return cellAt(record, MapLayer::MiddleCommand, column, row);
+  }
+  std::int32_t shortCommandAt(const StageFile::Header& record, int column, int row) const {
+    return cellAt(record, MapLayer::ShortCommand, column, row);
+  }
+  std::int32_t objectAt(const StageFile::Header& record, int column, int row) const {
+    return cellAt(record, MapLayer::Object, column, row);
+  }
+  // Layer 0 write (map-changing enemies, sand marking).
+  void setAttribute(const StageFile::Header& record, int column, int row, std::int32_t value);
+  // Layer 3 set to 0: an object of the map taken for good.
+  void clearObjectCell(const StageFile::Header& record, int column, int row);
+
+  // --- chips
+  // A chip layer (1, 2 or 4) at the cell, 0 when it is not valid for the sheet.
+  std::int32_t getSheetChip(const StageFile::Header& record, MapLayer layer, int column, int row) const;
+  // The cell's front chip hides its back chip completely.
+  bool isOpaqueFrontChip(const StageFile::Header& record, int column, int row) const;
+  // Reads the transparent-chip table of a chip set.
+  void loadTransChip(int chipSet) { transChips_.load(chipSet); }
+
+  StageMapMemory& memory() { return memory_; }
+  const StageMapMemory& memory() const { return memory_; }
+  TransChipTable& transChips() { return transChips_; }
+  const TransChipTable& transChips() const { return transChips_; }
+  CapselTable& capsules() { return capsules_; }
+  const CapselTable& capsules() const { return capsules_; }
+
+  // Keeps the ice post-step of the map test from running again inside the
+  // pushes it makes.
+  bool iceStepGuard = false;
+
+ private:
+  StageLoadResult readStage(StageFile::Header& record, const StageLoadInputs& inputs);
+  void readStageLayers(const StageFile::Header& record, MapData::ByteSource& source);
+
+  // Steps that later parts of the stage world fill in.
+  void clearScriptCache() {}
+  void clearNameCache() {}
+  void scanStageResources(const StageFile::Header&) {}
+  void loadStagePropertyResources() {}
+  void loadChipSetResources(const StageFile::Header&) {}
+
+  StageMapMemory memory_;
+  TransChipTable transChips_;
+  CapselTable capsules_;
+};
+
+}  // namespace YMB

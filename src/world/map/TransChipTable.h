@@ -1,0 +1,55 @@
+#pragma once
+// The transparent-chip table of a chip set: how many columns (A) and rows (B)
+// the chip sheet has and which sheet cells are wholly opaque.
+//
+// File "data/graphic/mapchip/transchip%03d.dat" (chip-set number), all values
+// little-endian signed 32-bit:
+//   offset 0  A      sheet columns
+//   offset 4  B      sheet rows
+//   offset 8  A x B  flags, column by column: for column j = 0..A-1 the flags of
+//                    rows k = 0..B-1; 0 = the sheet cell is opaque, anything
+//                    else = it has transparent parts
+// Flags land in a 100 x 100 table [row][column], preset to 1 (transparent);
+// flags of cells beyond row or column 99 are read and dropped. Reading stops
+// at the end of the file. A negative A or B means no table.
+
+#include <array>
+#include <cstdint>
+
+#include "world/map/ByteSource.h"
+
+namespace YMB {
+
+class TransChipTable {
+ public:
+  static constexpr int kSide = 100;
+  static constexpr int kRowFactor = 10000;  // chip value = sheet row x 10000 + sheet column
+
+  // Loads the table of a chip set. A missing file leaves A = B = 0 and the
+  // flags as they were.
+  void load(int chipSet);
+  // Reads a table from bytes laid out as above.
+  void read(MapData::ByteSource& source);
+
+  int columns() const { return columns_; }  // A
+  int rows() const { return rows_; }        // B
+  // flag[row][column]; callers keep both within 0..99.
+  std::int32_t flag(int row, int column) const {
+    return flags_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  }
+
+  // A chip value names a sheet cell, or is an animated group (negative). With
+  // no table every value is valid.
+  bool isValidChip(std::int32_t value) const;
+  // The value, or 0 when it is not valid for the sheet.
+  std::int32_t sheetChip(std::int32_t value) const { return isValidChip(value) ? value : 0; }
+  // A front chip of this (already validated) value hides the back chip.
+  bool isOpaqueChip(std::int32_t value) const;
+
+ private:
+  int columns_ = 0;
+  int rows_ = 0;
+  std::array<std::array<std::int32_t, kSide>, kSide> flags_{};
+};
+
+}  // namespace YMB
