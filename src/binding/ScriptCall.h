@@ -1,0 +1,20 @@
+#pragma once
+// How the script host calls into scripts: every call of a script value from
+// native code goes through these, so the way a call is made and its error
+// reported is decided in one place.
+
+#include "script/runtime/Any.h"
+
+namespace YMB::Script {
+
+// Calls the value with the arguments and answers its first result, null when
+// the call raised; the error stays pending for ReportPendingError.
+moss::AnyRef CallValue(const moss::Any& callee);
+moss::AnyRef CallValue(const moss::Any& callee, const moss::Any& first);
+moss::AnyRef CallValue(const moss::Any& callee, const moss::Any& first, const moss::Any& second);
+
+// Takes the current interpreter's pending error, if any, and prints it on the
+// script error stream; true when there was one.
+bool ReportPendingError();
+
+}  // namespace YMB::Script

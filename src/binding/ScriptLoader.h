@@ -1,0 +1,57 @@
+#pragma once
+// Turns a script name such as "/enemy/Enemy_s001" into the value its file's
+// top level returns (for a task script: the callable that makes the task's
+// script instance), running each file once until the cache is cleared at
+// the next stage load. The compiled file "data/gen<name>.mossc" is preferred
+// to the source "data/script<name>.moss"; both are read through the
+// data-file layer, so they may sit in "dat" archives.
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "script/runtime/Any.h"
+
+namespace YMB::Script {
+
+// The script manager owns one; while it lives it is the calling thread's
+// cache, the one LoadScript uses.
+class ScriptCache {
+ public:
+  ScriptCache();
+  ~ScriptCache();
+  ScriptCache(const ScriptCache&) = delete;
+  ScriptCache& operator=(const ScriptCache&) = delete;
+
+  // The cached value, or the file's value loaded now; null when no file
+  // could be loaded (then nothing is cached, so the next request tries
+  // again), when the path is refused, or when the name's top level is
+  // running (an import cycle).
+  moss::AnyRef load(std::string_view name);
+  void clear();
+  std::size_t size() const { return values_.size(); }
+
+  // The calling thread's cache; null when no manager is up.
+  static ScriptCache* current();
+
+ private:
+  moss::AnyRef loadCode(const std::string& name);
+
+  std::map<std::string, moss::AnyRef> values_;
+  std::set<std::string> running_;
+  ScriptCache* previous_;
+};
+
+// With clear set: empties the cache and answers null. Otherwise the script
+// value of the name (see ScriptCache::load).
+moss::AnyRef LoadScript(std::string_view name, bool clear);
+void ClearScriptCache();
+
+// The name's script value called with the task's script object (and its
+// creation argument); the call's first result, the task's script instance.
+// An error is printed on the script error stream.
+moss::AnyRef CallScript(std::string_view name, const moss::Any& object);
+moss::AnyRef CallScriptWithArg(std::string_view name, const moss::Any& object, const moss::Any& argument);
+
+}  // namespace YMB::Script

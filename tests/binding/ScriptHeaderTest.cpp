@@ -1,0 +1,84 @@
+// The resource header of a script source: the block, its lines and keys.
+#include <gtest/gtest.h>
+
+#include "app/FileNotFoundException.h"
+#include "binding/ScriptHeader.h"
+#include "support/TestWorkingFolder.h"
+
+namespace YMB {
+namespace {
+
+using Values = std::vector<std::string_view>;
+
+// Writes a header as a script's author would (the layout's writer).
+std::string HeaderSource(const std::vector<std::string>& lines, const std::string& body = "return null\n") {
+  std::string text = "/*! @script\x20\r\n";
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text + "*/\r\n" + body;
+}
+
+TEST(ScriptHeaderTest, TheExampleGivesItsFourEntries) {
+  const ScriptHeader header = ScriptHeader::FromText(
+      HeaderSource({"@image[0] enemy/bat.bmp", "@sound[0] hit.wav", "@ref shot 12"}));
+  EXPECT_EQ(header.getValues("script"), Values{""});
+  EXPECT_EQ(header.getValues("image[0]"), Values{"enemy/bat.bmp"});
+  EXPECT_EQ(header.getValues("sound[0]"), Values{"hit.wav"});
+  EXPECT_EQ(header.getValues("ref"), Values{"shot 12"});
+  EXPECT_EQ(header.getValues("image[1]"), Values{});
+  EXPECT_EQ(header.entryCount(), 4u);
+}
+
+TEST(ScriptHeaderTest, BlocksAndLinesFollowTheLayoutExactly) {
+  const struct {
+    const char* what;
+    std::string text;
+    const char* key;
+    Values values;
+    std::size_t entries;
+  } cases[] = {
+      {"no space after !", "/*!@script \n@image[0] a.bmp\n*/", "image[0]", {}, 0},
+      {"@script at line end", "/*! @script\n@image[0] a.bmp\n*/", "image[0]", {}, 0},
+      {"* without / fails that place", "/*! @script \n@image[0] a*b.bmp\n*/", "image[0]", {}, 0},
+      {"a later place is searched", "/*! @script x* /*! @script \n@image[0] a.bmp\n*/", "image[0]", {"a.bmp"}, 2},
+      {"text before the first @", "/*! @script \n  @image[0] a b.bmp\n*/", "image[0]", {"a b.bmp"}, 2},
+      {"two spaces keep the second", "/*! @script \n@image[0]  a.bmp\n*/", "image[0]", {" a.bmp"}, 2},
+      {"a tab is no separator", "/*! @script \n@image[0]\ta.bmp\n*/", "image[0]", {}, 1},
+      {"an empty value", "/*! @script \n@image[0] \n*/", "image[0]", {""}, 2},
+      {"no key", "/*! @script \n@ a.bmp\n*/", "", {}, 1},
+      {"a key twice keeps line order", "/*! @script \n@ref enemy 2\n@ref shot 1\n*/", "ref", {"enemy 2", "shot 1"}, 3},
+      {"a trail byte 0x40 is an @", "/*! @script \n\x81\x40image[0] a.bmp\n*/", "image[0]", {"a.bmp"}, 2},
+      {"the key runs to the first space", "/*! @script \nx@a@b c\n*/", "a@b", {"c"}, 2},
+      {"only the first block counts", "/*! @script \n@a 1\n*/ /*! @script \n@b 2\n*/", "b", {}, 2},
+      {"a last line without a line feed", "/*! @script \n@a 1*/", "a", {"1"}, 2},
+      {"carriage returns go everywhere", "/*! @script \r\n@a 1\r2\r\n*/", "a", {"12"}, 2},
+      {"no block at all", "return 1", "script", {}, 0},
+  };
+  for (const auto& c : cases) {
+    const ScriptHeader header = ScriptHeader::FromText(c.text);
+    EXPECT_EQ(header.getValues(c.key), c.values) << c.what;
+    EXPECT_EQ(header.entryCount(), c.entries) << c.what;
+  }
+}
+
+TEST(ScriptHeaderTest, AFileIsReadThroughTheDataLayerAndAMissingOneThrows) {
+  Testing::TestWorkingFolder folder("ymb_header");
+  folder.write("data/script/enemy/Enemy_s001.moss", HeaderSource({"@image[0] e.bmp"}));
+  const ScriptHeader header("data/script/enemy/Enemy_s001.moss");
+  EXPECT_EQ(header.getValues("image[0]"), Values{"e.bmp"});
+  try {
+    ScriptHeader missing("data/script/enemy/Enemy_s002.moss");
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception::FileNotFoundException& e) {
+    EXPECT_STREQ(e.what(), "No such file or directory. data/script/enemy/Enemy_s002.moss");
+  }
+}
+
+TEST(ScriptHeaderTest, ManyOpeningsWithoutAClosingStayFast) {
+  std::string text;
+  for (int i = 0; i < 200000; ++i) text += "/*! @script ";
+  text += "*x";
+  EXPECT_EQ(ScriptHeader::FromText(text).entryCount(), 0u);
+}
+
+}  // namespace
+}  // namespace YMB
