@@ -44,7 +44,7 @@ void App::init(Impl& app, const std::string& commandLine) {
   IGameServices& services = GameServices::Current();
   app.scriptManager = services.createScriptHost();
   services.registerScriptLibrary();
-  app.sceneMaster = std::make_shared<SceneMaster>([](int id) { return GameServices::Current().createScene(id); });
+  app.sceneMaster = std::make_shared<SceneMaster>([](SceneId id) { return GameServices::Current().createScene(id); });
   app.sceneMaster->impl().start();
 }
 

@@ -6,7 +6,7 @@
 
 #include "app/ExecShortCut.h"
 #include "app/Log.h"
-#include "app/ShellGameValues.h"
+#include "app/GameState.h"
 #include "app/ShellMessages.h"
 #include "platform/Kit.h"
 
@@ -54,15 +54,15 @@ void ReadStartScene(std::istream& tokens) {
   if (word.empty()) {
     LogInvalid();
   } else if (word == "title") {
-    shortcut.startScene = 12;
+    shortcut.startScene = SceneId::TitleScene;
   } else if (word == "select") {
-    shortcut.startScene = 17;
+    shortcut.startScene = SceneId::SelectScene;
   } else if (word == "opening") {
-    shortcut.startScene = 6;
+    shortcut.startScene = SceneId::OpeningScene;
   } else if (word == "epilogue") {
-    shortcut.startScene = 15;
+    shortcut.startScene = SceneId::EpilogueScene;
   } else if (word == "stage" || word == "get") {
-    shortcut.startScene = word == "stage" ? 2 : 19;
+    shortcut.startScene = word == "stage" ? SceneId::MainScene : SceneId::GetScene;
     ReadStageAndPoint(tokens);
   }
 }
@@ -87,17 +87,17 @@ void CommandLine::parseCmdLine(std::istream& tokens) {
   LogToken(token);
   auto& shortcut = ExecShortCut::instance();
   if (token == "/t") {
-    shortcut.playerKind = 0;
+    shortcut.playerKind = PlayerKind::First;
   } else if (token == "/g") {
-    shortcut.playerKind = 1;
+    shortcut.playerKind = PlayerKind::Second;
   } else if (token == "/f") {
-    shortcut.playerKind = 2;
+    shortcut.playerKind = PlayerKind::Third;
   } else if (token == "/s") {
     ReadStartScene(tokens);
   } else if (token == "/story") {
     shortcut.storyMode = true;
   } else if (token == "/v") {
-    Stage::debugView = 1;
+    State().stage.debugView = true;
   } else if (token == "/w") {
     ReadWindowPosition(tokens);
   } else if (token == "/z") {

@@ -1,6 +1,6 @@
 #include "app/CommonResourcesStandIn.h"
 
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 #include "app/Graphic.h"
 #include "app/SoundEffect.h"
 #include "app/WorkScreens.h"
@@ -26,10 +26,10 @@ void LoadSounds() {
   Graphic::commonLoad = 0;
 }
 
-int ChangePlayerKind(int kind) {
-  if (kind == Player::kind) return -1;
-  Player::kind = kind;
-  return kind;
+bool ChangePlayerKind(PlayerKind kind) {
+  if (kind == State().player.kind) return false;
+  State().player.kind = kind;
+  return true;
 }
 
 }  // namespace YMB::Start

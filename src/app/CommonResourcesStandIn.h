@@ -2,6 +2,8 @@
 // Stand-in for the common resources and the player-kind asset sets until they
 // land: the loaders run at start-up and on a player-kind change.
 
+#include "app/PlayerKind.h"
+
 namespace YMB::Start {
 
 // The pause sound effect's handle variable, -1 until loaded.
@@ -10,7 +12,7 @@ extern int pauseSound;
 void LoadSystemGraphics();
 void LoadPlayerGraphics();
 void LoadSounds();
-// -1 when the kind is already current, else the new kind.
-int ChangePlayerKind(int kind);
+// Loads the asset set of another kind; false when the kind is already current.
+bool ChangePlayerKind(PlayerKind kind);
 
 }  // namespace YMB::Start

@@ -1,7 +1,7 @@
 #include "app/Cursor.h"
 
 #include "app/DrawPrimitives.h"
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 #include "app/SystemPictures.h"
 #include "app/WorkScreens.h"
 
@@ -29,7 +29,7 @@ void AdvanceShimmer(int speed) {
 
 KitColor MenuTextColor(bool disabled) {
   if (!disabled) return KitMakeColor(255, 255, 255);
-  return Player::kind == 2 ? KitMakeColor(88, 88, 88) : KitMakeColor(127, 127, 127);
+  return State().player.kind == PlayerKind::Third ? KitMakeColor(88, 88, 88) : KitMakeColor(127, 127, 127);
 }
 
 void CursorBar(int height, int y, int x, int width, int mode) {

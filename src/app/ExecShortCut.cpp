@@ -10,7 +10,7 @@
 #include "app/FileHelpers.h"
 #include "app/FileNotFoundException.h"
 #include "app/GameServices.h"
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 #include "app/InputButtons.h"
 #include "app/Log.h"
 #include "app/Progress.h"
@@ -22,9 +22,6 @@ namespace YMB::Debug {
 namespace {
 
 constexpr const char* kSetStagePlace = "YMB::Debug::ExecShortCut::Impl::setStage";
-constexpr int kTitleSceneId = 12;
-constexpr int kMainSceneId = 2;
-constexpr int kGetSceneId = 19;
 
 // The first column of a point's x; its y follows.
 int PointColumn(const std::string& pointName) {
@@ -62,7 +59,7 @@ ExecShortCut::Impl& ExecShortCut::instance() {
 void ExecShortCut::Impl::setStage(int stageNumber, const std::string& pointName) {
   stage = stageNumber;
   const std::string path =
-      playerKind == 2 ? System::ChooseExistingPath("stage_point.csv", "data/common/stage/", "data/stage/")
+      playerKind == PlayerKind::Third ? System::ChooseExistingPath("stage_point.csv", "data/common/stage/", "data/stage/")
                       : std::string("data/common/stage/stage_point.csv");
   std::string text;
   try {
@@ -95,7 +92,7 @@ bool FindStartPoint(const std::string& text, int stageNumber, const std::string&
 }
 
 void ExecShortCut::Impl::execute() {
-  if (startScene != kTitleSceneId) {
+  if (startScene != SceneId::TitleScene) {
     Replay::header.versionCode = Start::kVersionCode;
     Start::ChangePlayerKind(playerKind);
     Replay::frameCounter = 0;
@@ -103,11 +100,11 @@ void ExecShortCut::Impl::execute() {
     GameServices::Current().resetWeapons();
     GameServices::Current().resetGameState();
     if (stage > 9 || allWeapons)
-      for (auto& weapon : Player::weapons) weapon.owned = 1;
+      for (auto& weapon : State().player.weapons) weapon.owned = 1;
     Replay::StartRecording();
     Replay::SetStartProgress(Progress::GetBits());
   }
-  if (startScene == kMainSceneId || startScene == kGetSceneId) Stage::number = stage;
+  if (startScene == SceneId::MainScene || startScene == SceneId::GetScene) State().stage.number = stage;
   Progress::SetStoryMode(storyMode);
 }
 

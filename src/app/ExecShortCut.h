@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "app/PlayerKind.h"
+#include "app/SceneId.h"
+
 namespace YMB::Debug {
 
 class ExecShortCut {
@@ -25,9 +28,9 @@ class ExecShortCut::Impl {
   int stage = -1;
   int startX = -1;  // -1: no start point
   int startY = -1;
-  int startScene = 0;  // 0: none
+  SceneId startScene = SceneId::None;
   bool storyMode = false;
-  int playerKind = 2;
+  PlayerKind playerKind = PlayerKind::Third;
   bool allWeapons = false;
 };
 

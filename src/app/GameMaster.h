@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "app/PlayerKind.h"
+
 namespace YMB {
 
 class GameMaster {
@@ -15,8 +17,8 @@ struct GameMaster::Impl {
 
   Impl() { keyHistory.fill(-1); }
 
-  // 0, 1 or 2: copied from the start-up shortcut, toggled by the hidden key sequence.
-  int playerKind = 0;
+  // Copied from the start-up shortcut, toggled by the hidden key sequence.
+  PlayerKind playerKind = PlayerKind::First;
   std::array<int, kKeyHistoryLength> keyHistory{};
   int historyCount = 0;
   int idleFrames = 0;

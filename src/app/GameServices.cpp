@@ -8,7 +8,7 @@ namespace {
 
 class NullGameServices : public IGameServices {
  public:
-  std::shared_ptr<IScene> createScene(int) override { return nullptr; }
+  std::shared_ptr<IScene> createScene(SceneId) override { return nullptr; }
   std::shared_ptr<IScriptHost> createScriptHost() override { return nullptr; }
   void registerScriptLibrary() override {}
   void loadTalkIni() override {}

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "app/SceneId.h"
+
 namespace YMB {
 
 class IScene;
@@ -14,8 +16,8 @@ class IScriptHost;
 class IGameServices {
  public:
   virtual ~IGameServices() = default;
-  // The scene of an id 2..26; null for any other id.
-  virtual std::shared_ptr<IScene> createScene(int id) = 0;
+  // The scene of an id; null for None and numbers outside the table.
+  virtual std::shared_ptr<IScene> createScene(SceneId id) = 0;
   virtual std::shared_ptr<IScriptHost> createScriptHost() = 0;
   // The script root and the game's script library, registered once.
   virtual void registerScriptLibrary() = 0;

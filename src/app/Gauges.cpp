@@ -1,7 +1,7 @@
 #include "app/Gauges.h"
 
 #include "app/DrawPrimitives.h"
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 #include "app/SystemPictures.h"
 
 namespace YMB::Draw {
@@ -22,30 +22,30 @@ void Piece(int graph, int sourceX, int sourceY, int width, int height, int x, in
   RectGraph(sourceX, sourceY, sourceX + width, sourceY + height, x, y, graph, 1, 0, 0);
 }
 
-bool HiddenWhileReady() { return Stage::gameMode == Stage::kGameModeReady && !Player::gaugeFlags.showWhileReady; }
+bool HiddenWhileReady() { return State().stage.gameMode == Stage::kGameModeReady && !State().player.gaugeFlags.showWhileReady; }
 
 }  // namespace
 
 void LifeGauge() {
-  if (Stage::number == 0 || HiddenWhileReady()) return;
-  const int life = Player::record.life;
+  if (State().stage.number == 0 || HiddenWhileReady()) return;
+  const int life = State().player.record.life;
   Piece(Graphic::gaugeSheet, 0, 0, 44, 144, 40, 24);
   Piece(Graphic::gaugeSheet, kFillColumn, 113 - 4 * life, kFillWidth, 4 * life, 54, 150 - 4 * life);
 }
 
 void WeaponGauge() {
   if (HiddenWhileReady()) return;
-  const int weapon = Player::currentWeapon;
+  const int weapon = State().player.currentWeapon;
   if (weapon < 0 || weapon >= Player::kWeaponCount) return;
-  const bool ownSheet = Player::kind == 2;
+  const bool ownSheet = State().player.kind == PlayerKind::Third;
   if (!ownSheet && weapon == 0) return;
   const int sheet = ownSheet ? Graphic::weaponGauge : Graphic::gaugeSheet;
   const int cellX = weapon % 6 * kWeaponCellWidth;
   const int cellY = weapon / 6 * kWeaponCellHeight;
-  const double energy = Player::weapons[static_cast<std::size_t>(weapon)].energy;
+  const double energy = State().player.weapons[static_cast<std::size_t>(weapon)].energy;
 
   Piece(sheet, cellX, cellY, 44, kWeaponCellHeight, 6, 24);
-  if (ownSheet && Player::gaugeFlags.extended && weapon == 0) {
+  if (ownSheet && State().player.gaugeFlags.extended && weapon == 0) {
     Piece(Graphic::weaponGaugeMax, kFillColumn, 1, kFillWidth, 112, 20, 38);
     return;
   }
@@ -54,14 +54,14 @@ void WeaponGauge() {
 }
 
 void BossGauge(bool bossAlive) {
-  const bool doubled = Player::gaugeFlags.extended;
+  const bool doubled = State().player.gaugeFlags.extended;
   const int sheet = doubled ? Graphic::bossGaugeMax : Graphic::bossGauge;
   Piece(sheet, 0, 0, 44, doubled ? 288 : 144, 580, 24);
 
-  const int step = Enemy::bossBattleStep;
+  const int step = State().enemy.bossBattleStep;
   if (step != kBattleStepFilling && step != kBattleStepRunning) return;
-  const Enemy::BossView& boss = Enemy::currentBoss;
-  const int value = step == kBattleStepFilling ? Enemy::bossFillCount : bossAlive ? boss.life : 0;
+  const Enemy::BossView& boss = State().enemy.currentBoss;
+  const int value = step == kBattleStepFilling ? State().enemy.bossFillCount : bossAlive ? boss.life : 0;
   const bool cruel = bossAlive && boss.cruelFlag == 1 && boss.cruelLife >= boss.life;
   const int column = cruel ? kCruelFillColumn : kFillColumn;
   const int bottom = doubled ? 225 : 113;

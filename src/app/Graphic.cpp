@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 #include "app/Log.h"
 #include "archive/DataFile.h"
 #include "platform/Kit.h"
@@ -54,7 +54,7 @@ void LogLoadError(const char* path) {
 
 int Load(const char* path, int* variable) {
   constexpr std::size_t prefixLength = sizeof kCommonGraphicFolder - 1;
-  if ((Player::kind == 1 || Player::kind == 2) && std::strncmp(path, kCommonGraphicFolder, prefixLength) == 0) {
+  if ((State().player.kind == PlayerKind::Second || State().player.kind == PlayerKind::Third) && std::strncmp(path, kCommonGraphicFolder, prefixLength) == 0) {
     const std::string edition = std::string(kEditionGraphicFolder) + (path + prefixLength);
     if (DataFile::Size(edition.c_str()) != -1) return Reload(edition.c_str(), variable);
   }
@@ -82,6 +82,12 @@ int Release(int* variable) {
   const int result = KitDeleteImage(*variable);
   *variable = -1;
   return result;
+}
+
+void Forget(const int* variable) {
+  for (GraphicRegistry* registry : {&sceneRegistry, &persistentRegistry})
+    for (int index = 0; index < GraphicRegistry::kSlotCount; ++index)
+      if (registry->variableAt(index) == variable) registry->clear(index);
 }
 
 void Swap(int* a, int* b) {

@@ -30,6 +30,8 @@ int Reload(const char* path, int* variable);
 int Register(const char* path, int* variable);
 // Unregisters, deletes the picture and sets the variable to -1; the kit's result.
 int Release(int* variable);
+// Clears the variable's registry slot, if any; the picture stays.
+void Forget(const int* variable);
 // Exchanges two pictures together with their registry entries.
 void Swap(int* a, int* b);
 

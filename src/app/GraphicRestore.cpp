@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/FrameTiming.h"
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 #include "app/Graphic.h"
 #include "app/WorkScreens.h"
 #include "platform/Kit.h"
@@ -61,13 +61,13 @@ void RecreateGraphics() {
 }
 
 int PlayerSheetVariant() {
-  if (Player::kind == 1) {
-    const Enemy::BossView& boss = Enemy::currentBoss;
+  if (State().player.kind == PlayerKind::Second) {
+    const Enemy::BossView& boss = State().enemy.currentBoss;
     if (!boss.present || boss.dead || boss.kind != kFinalBossKind || !boss.alive) return 0;
     return boss.form > 1 ? boss.form + 1 : boss.form;
   }
-  if (Player::currentWeapon < 0) return 0;
-  return std::min(Player::currentWeapon, 9);
+  if (State().player.currentWeapon < 0) return 0;
+  return std::min(State().player.currentWeapon, 9);
 }
 
 void RefreshPlayerSheet() { Player::LoadSpriteVariant(PlayerSheetVariant()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameMaster.h"
+#include "app/SceneId.h"
 
 namespace YMB {
 
@@ -21,7 +22,8 @@ class IScene {
   virtual void postDraw(int& result) = 0;
   // The finished flag; reading it clears it.
   virtual bool takeFinished() = 0;
-  virtual int nextSceneId() const = 0;
+  // SceneId::None: no next scene.
+  virtual SceneId nextSceneId() const = 0;
   virtual bool popSelfRequested() const = 0;
   virtual bool popAllRequested() const = 0;
   virtual void onGraphicsRestored() = 0;

@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 #include "app/ReplayRecorder.h"
 #include "app/ReplayState.h"
 #include "app/Settings.h"
-#include "app/ShellGameValues.h"
 #include "platform/Kit.h"
 
 namespace YMB::Input {
@@ -48,7 +47,7 @@ bool IsPressed(int button) { return buttons[static_cast<std::size_t>(button)] !=
 // The replay hooks: stage records and seeding, then record or play.
 int UpdateReplay(ICtxScene& scene) {
   if (Replay::activeFlag == 0 || Replay::mode >= Replay::kRecordingStopped) return 0;
-  if (Player::stageStartMark != 0) Replay::BeginStage(scene);
+  if (State().player.stageStartMark) Replay::BeginStage(scene);
   if (Replay::mode == Replay::kRecording) {
     Replay::RecordFrame();
   } else if (Replay::mode == Replay::kPlayback) {
@@ -136,7 +135,7 @@ void ClearButtons(int all) {
 
 void ClearPlayerButtons() {
   for (int button : {kLeft, kRight, kUp, kDown, kJump, kShot, kStart}) buttons[static_cast<std::size_t>(button)] = KEY_FREE;
-  if (Player::kind == 1) {
+  if (State().player.kind == PlayerKind::Second) {
     buttons[kWeaponChangeL] = KEY_FREE;
     buttons[kWeaponChangeR] = KEY_FREE;
   }

@@ -1,19 +1,28 @@
 #pragma once
 
 #include <exception>
-#include <string>
 
 namespace YMB::Exception {
+
+// Why a frame was abandoned.
+enum class InterceptReason {
+  InputInterrupted,   // the input layer ended the frame (a replay stopped or failed)
+  EscapePressed,      // the quit hot key
+  EffectInterrupted,  // a screen transition was cut short
+  KeyInterrupt,       // a long load (a stage file) stopped for a quit request
+};
 
 // Thrown by anything running inside a frame to abandon the rest of that frame;
 // the frame step catches it and honours the transition flags already set.
 class InterceptException : public std::exception {
  public:
-  explicit InterceptException(std::string message) : message_(std::move(message)) {}
-  const char* what() const noexcept override { return message_.c_str(); }
+  explicit InterceptException(InterceptReason reason) : reason_(reason) {}
+  InterceptReason reason() const { return reason_; }
+  // The reason as the game's own message text.
+  const char* what() const noexcept override;
 
  private:
-  std::string message_;
+  InterceptReason reason_;
 };
 
 }  // namespace YMB::Exception

@@ -1,6 +1,6 @@
 #include "app/Password.h"
 
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 #include "app/Progress.h"
 
 namespace YMB::Progress {
@@ -32,7 +32,7 @@ constexpr int kLateCountCells[3] = {22, 28, 23};    // 8, 9, 10 with flag C
 constexpr int kEarlyCountCells[3] = {27, 29, 30};   // 8, 9, 10 without it
 constexpr int kMarksInAGrid = 6;
 
-bool Owned(int weapon) { return Player::weapons[static_cast<std::size_t>(weapon)].owned != 0; }
+bool Owned(int weapon) { return State().player.weapons[static_cast<std::size_t>(weapon)].owned != 0; }
 
 bool InGroup(int second) { return second == kStoryMode ? flags.storyMode != 0 : Owned(second); }
 
@@ -51,10 +51,10 @@ bool AllKeyWeapons(const bool (&owned)[12]) {
 
 void MakePassword(PasswordGrid& grid, int atStart) {
   grid.fill(0);
-  if (atStart == 1 && Stage::number < 2) return;
+  if (atStart == 1 && State().stage.number < 2) return;
   int count = flags.storyMode ? 1 : 0;
   for (int weapon : {1, 2, 3, 4, 5, 6, 7, 8, 11}) count += Owned(weapon) ? 1 : 0;
-  if (Stage::number > 13) flags.flagC = 1;
+  if (State().stage.number > 13) flags.flagC = 1;
   grid[static_cast<std::size_t>(CountCell(count, flags.flagC != 0))] = 1;
   for (const PairGroup& group : kGroups) {
     const bool first = Owned(group.first), second = InGroup(group.second);

@@ -1,6 +1,6 @@
 #include "app/Progress.h"
 
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 
 namespace YMB::Progress {
 
@@ -19,13 +19,13 @@ int MaskOf(const bool (&owned)[12], const Flags& values) {
 
 int GetBits() {
   bool owned[12] = {};
-  for (int weapon = 0; weapon < 12; ++weapon) owned[weapon] = Player::weapons[static_cast<std::size_t>(weapon)].owned != 0;
+  for (int weapon = 0; weapon < 12; ++weapon) owned[weapon] = State().player.weapons[static_cast<std::size_t>(weapon)].owned != 0;
   return MaskOf(owned, flags);
 }
 
 void SetBits(int mask) {
   for (int weapon = 1; weapon <= 11; ++weapon)
-    Player::weapons[static_cast<std::size_t>(weapon)].owned = (mask >> (weapon - 1) & 1) ? 1 : 0;
+    State().player.weapons[static_cast<std::size_t>(weapon)].owned = (mask >> (weapon - 1) & 1) ? 1 : 0;
   flags.storyMode = (mask & kStoryModeBit) ? 1 : 0;
   flags.flagB = (mask & kFlagBBit) ? 1 : 0;
   flags.flagC = (mask & kFlagCBit) ? 1 : 0;

@@ -43,8 +43,8 @@ void WatchKeySequence(GameMaster::Impl& state) {
   if (state.historyCount < 1) return;
   for (int position = 0; position <= kLastSearchPosition; ++position) {
     if (!SequenceAt(state, position)) continue;
-    state.playerKind = state.playerKind == 1 ? 2 : 1;
-    Sound::PlayVoice(state.playerKind == 2 ? &switchToKindTwoVoice : &switchToKindOneVoice, -1, -1.0f);
+    state.playerKind = state.playerKind == PlayerKind::Second ? PlayerKind::Third : PlayerKind::Second;
+    Sound::PlayVoice(state.playerKind == PlayerKind::Third ? &switchToKindTwoVoice : &switchToKindOneVoice, -1, -1.0f);
     ClearHistory(state);
     return;
   }

@@ -8,7 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/GameStateStandIns.h"
+#include "app/FileReplace.h"
+#include "app/GameState.h"
 #include "app/Log.h"
 #include "app/OnScreenMessages.h"
 #include "app/ReplayList.h"
@@ -140,30 +141,21 @@ bool WriteHeaderValues() {
   values.frames = frameCounter;
   values.playTimeMs = elapsedMs;
   values.stageCount = stageCount;
-  values.playerKind = Player::kind;
+  values.playerKind = ToInt(State().player.kind);
   const HeaderBytes bytes = EncodeHeader(values);
   return std::fwrite(bytes.data(), 1, bytes.size(), cache.get()) == bytes.size();
 }
 
-// Compresses the cache into a temporary file beside the slot and renames it
-// over the slot, so a failed save never damages the replay already there.
+// Compresses the cache over the slot file; a failed save never damages the
+// replay already there.
 bool ReplayCompress(ICtxScene& scene, std::FILE* source, int slotIndex) {
-  const std::string slotPath = SlotPath(slotIndex);
-  const std::string temporaryPath = slotPath + ".part";
-  FilePointer target = OpenFile(temporaryPath, "wb");
-  if (!target) {
-    Log::Info("Replay::ReplayCompress", "%s\n", Messages::kTargetNotOpened);
-    return false;
-  }
-  const bool compressed = do_compress(scene, source, target.get()) == 0;
-  const bool closed = std::fclose(target.release()) == 0;
-  std::error_code error;
-  if (compressed && closed) fs::rename(temporaryPath, slotPath, error);
-  if (!compressed || !closed || error) {
-    fs::remove(temporaryPath, error);
-    return false;
-  }
-  return true;
+  bool opened = false;
+  const bool saved = System::WriteFileReplacing(SlotPath(slotIndex), [&](std::FILE* target) {
+    opened = true;
+    return do_compress(scene, source, target) == 0;
+  });
+  if (!opened) Log::Info("Replay::ReplayCompress", "%s\n", Messages::kTargetNotOpened);
+  return saved;
 }
 
 }  // namespace

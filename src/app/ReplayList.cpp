@@ -6,7 +6,7 @@
 
 #include "app/DrawPrimitives.h"
 #include "app/FrameTiming.h"
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 #include "app/ICtxScene.h"
 #include "app/Progress.h"
 #include "app/QuitRequest.h"
@@ -81,7 +81,7 @@ void DrawListing(ICtxScene&) {
   System::frameSkipFlag -= 10;
   if (!seekFlag) FillScreenWith(listBackground);
   UseListFont();
-  const int grey = Player::kind == 2 ? 88 : 127;
+  const int grey = State().player.kind == PlayerKind::Third ? 88 : 127;
   const KitColor color = KitMakeColor(grey, grey, grey);
   for (int index = 0; index < kRowsPerPage; ++index) {
     const ListingRow& row = listing[static_cast<std::size_t>(index)];

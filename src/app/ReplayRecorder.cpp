@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/FrameTiming.h"
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 #include "app/ICtxScene.h"
 #include "app/InputButtons.h"
 #include "app/OnScreenMessages.h"
@@ -14,7 +14,6 @@
 #include "app/ScreenTransition.h"
 #include "app/Settings.h"
 #include "app/Version.h"
-#include "app/ShellGameValues.h"
 #include "platform/Kit.h"
 
 namespace YMB::Replay {
@@ -86,12 +85,12 @@ void BeginStage(ICtxScene& scene) {
     record.seed = KitGetTimeMs();
     record.progress = scene.getProgress();
     for (int weapon = 1; weapon <= 11; ++weapon)
-      record.energies[static_cast<std::size_t>(weapon - 1)] = Player::weapons[static_cast<std::size_t>(weapon)].energy;
-    record.lives = Player::lives;
-    record.lifeTanks = Player::lifeTanks;
+      record.energies[static_cast<std::size_t>(weapon - 1)] = State().player.weapons[static_cast<std::size_t>(weapon)].energy;
+    record.lives = State().player.lives;
+    record.lifeTanks = State().player.lifeTanks;
   }
   SeedGenerators(record.seed);
-  Player::stageStartMark = 0;
+  State().player.stageStartMark = false;
 }
 
 int RecordFrame() {

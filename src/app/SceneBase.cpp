@@ -35,7 +35,7 @@ bool SceneBase::takeFinished() {
   return finished;
 }
 
-int SceneBase::nextSceneId() const { return impl_->nextScene; }
+SceneId SceneBase::nextSceneId() const { return impl_->nextScene; }
 
 bool SceneBase::popSelfRequested() const { return impl_->popSelf; }
 

@@ -21,7 +21,7 @@ class SceneBase : public IScene {
   void draw() override;
   void postDraw(int& result) override;
   bool takeFinished() override;
-  int nextSceneId() const override;
+  SceneId nextSceneId() const override;
   bool popSelfRequested() const override;
   bool popAllRequested() const override;
   void onGraphicsRestored() override;

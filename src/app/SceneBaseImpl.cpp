@@ -14,7 +14,7 @@
 #include "app/ReplayState.h"
 #include "app/ResourceRegistries.h"
 #include "app/ScreenTransition.h"
-#include "app/ShellGameValues.h"
+#include "app/GameState.h"
 #include "app/ShellMessages.h"
 #include "app/Sound.h"
 #include "app/SystemHotkeys.h"
@@ -22,15 +22,6 @@
 #include "platform/Kit.h"
 
 namespace YMB {
-namespace {
-
-constexpr int kPauseSceneId = 4;
-constexpr int kMainSceneId = 2;
-constexpr int kLogoSceneId = 10;
-constexpr int kReplaySceneId = 22;
-
-}  // namespace
-
 void SceneBase::Impl::updateSound() { Sound::UpdateFades(); }
 
 void SceneBase::Impl::onGraphicsRestored() { GameServices::Current().restoreTalkText(); }
@@ -46,7 +37,7 @@ void SceneBase::Impl::openPause() {
   // No frames are recorded while the pause scene is up.
   Replay::activeFlag = 0;
   KitCaptureScreen(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, Graphic::capturedScreen);
-  finish(kPauseSceneId, false, false);
+  finish(SceneId::PauseScene, false, false);
   Sound::PauseAll();
   Sound::StopAll(0);
   Sound::PlayEffect(-1, &Start::pauseSound, -1.0f);
@@ -74,11 +65,11 @@ void SceneBase::Impl::updateFrame(int& result) {
 }
 
 void SceneBase::Impl::checkInput() {
-  if (Input::Update(*this) == -1) throw Exception::InterceptException(ShellMessages::kInputInterrupted);
+  if (Input::Update(*this) == -1) throw Exception::InterceptException(Exception::InterceptReason::InputInterrupted);
 }
 
 void SceneBase::Impl::checkHotkeys() {
-  if (Input::HandleSystemHotkeys(*this) == 1) throw Exception::InterceptException("ESC");
+  if (Input::HandleSystemHotkeys(*this) == 1) throw Exception::InterceptException(Exception::InterceptReason::EscapePressed);
 }
 
 int SceneBase::Impl::getProgress() { return Progress::GetBits(); }
@@ -119,9 +110,9 @@ void SceneBase::Impl::resetToLogo() {
   std::remove(Replay::kCacheFile);
 
   // After a replay of another kind, the user's own kind's assets come back.
-  if (Replay::keptPlayerKind >= 0) Start::ChangePlayerKind(Replay::keptPlayerKind);
+  if (Replay::keptPlayerKind >= 0) Start::ChangePlayerKind(static_cast<PlayerKind>(Replay::keptPlayerKind));
 
-  if (Draw::ScreenTransition(0, *this, 5) == 1) throw Exception::InterceptException(ShellMessages::kEffectInterrupted);
+  if (Draw::ScreenTransition(0, *this, 5) == 1) throw Exception::InterceptException(Exception::InterceptReason::EffectInterrupted);
 
   KitStopSound(Sound::bgmHandle);
   Sound::bgmPaused = 0;
@@ -133,7 +124,7 @@ void SceneBase::Impl::resetToLogo() {
   services.resetGameState();
   System::ReleaseStageResources();
 
-  finish(kLogoSceneId, true, true);
+  finish(SceneId::LogoScene, true, true);
 }
 
 void SceneBase::Impl::reloadStage() {
@@ -143,16 +134,16 @@ void SceneBase::Impl::reloadStage() {
   KitFlip();
   GameServices::Current().resetPlayerState();
   System::ReleaseStageResources();
-  finish(kMainSceneId, true, true);
-  Stage::loadState = 0;
+  finish(SceneId::MainScene, true, true);
+  State().stage.loadState = 0;
 }
 
 bool SceneBase::Impl::openReplayScene() {
-  finish(kReplaySceneId, true, popAll);
+  finish(SceneId::ReplayScene, true, popAll);
   return true;
 }
 
-void SceneBase::Impl::finish(int next, bool popSelfFlag, bool popAllFlag) {
+void SceneBase::Impl::finish(SceneId next, bool popSelfFlag, bool popAllFlag) {
   finished = true;
   nextScene = next;
   popSelf = popSelfFlag;

@@ -3,6 +3,7 @@
 #include "app/GameMaster.h"
 #include "app/ICtxScene.h"
 #include "app/SceneBase.h"
+#include "app/SceneId.h"
 
 namespace YMB {
 
@@ -45,10 +46,10 @@ class SceneBase::Impl : public virtual ICtxScene {
   void resetRoom() override {}
 
   // Finishes the scene, naming the next one.
-  void finish(int next, bool popSelfFlag, bool popAllFlag);
+  void finish(SceneId next, bool popSelfFlag, bool popAllFlag);
 
   bool finished = false;
-  int nextScene = 0;  // 0: none
+  SceneId nextScene = SceneId::None;
   bool popSelf = false;
   bool popAll = false;
   int frameCounter = -1;  // the first frame counts 0

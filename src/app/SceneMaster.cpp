@@ -1,3 +1,21 @@
+// One frame, in order (App::run's loop calls SceneMaster::Impl::update once per
+// frame; the steps below run inside the top scene's update, draw and postDraw):
+//  1. messages: the kit's window messages; a quit request ends the loop;
+//  2. timing and pacing: the frame counter, the time since the previous frame,
+//     whether this frame is drawn (draw frequency), a pending pacing mode;
+//  3. sound: the per-frame fade step;
+//  4. input: the buttons (recorded to or played from the replay); a replay that
+//     ends here abandons the frame;
+//  5. hot keys: the system keys (screen mode, pacing, screenshot, ESC); ESC
+//     abandons the frame;
+//  6. scene update: the scene's own step; a result other than 0 skips 7-9;
+//  7. pause: the PAUSE button pushes the pause scene where the scene allows it;
+//  8. draw: clear the screen, the scene's drawing;
+//  9. end of frame: status overlay, waiting for the frame's deadline, the flip;
+//     then the scene's post step;
+// 10. scene changes: the finished scene's pop, push or return to the one below.
+// An Exception::InterceptException thrown in 4-9 abandons the rest of the frame
+// only; step 10 still honours the flags the scene already set.
 #include "app/SceneMaster.h"
 
 #include "app/ExecShortCut.h"
@@ -16,11 +34,11 @@ SceneMaster::Impl::~Impl() { popAll(); }
 void SceneMaster::Impl::start() {
   auto& shortcut = Debug::ExecShortCut::instance();
   game_->playerKind = shortcut.playerKind;
-  if (shortcut.startScene != 0) {
+  if (shortcut.startScene != SceneId::None) {
     shortcut.execute();
     pushScene(shortcut.startScene);
   } else {
-    pushScene(kLogoSceneId);
+    pushScene(SceneId::LogoScene);
   }
 }
 
@@ -39,13 +57,13 @@ int SceneMaster::Impl::update() {
     // The rest of the frame is abandoned; the flags already set still count.
   }
   if (!scene->takeFinished()) return 0;
-  const int next = scene->nextSceneId();
+  const SceneId next = scene->nextSceneId();
   if (scene->popSelfRequested()) {
     const bool all = scene->popAllRequested();
     leaveAndPop();
     if (all) popAll();
   }
-  if (next != 0) {
+  if (next != SceneId::None) {
     pushScene(next);
     return 0;
   }
@@ -54,10 +72,10 @@ int SceneMaster::Impl::update() {
   return 0;
 }
 
-void SceneMaster::Impl::pushScene(int id) {
+void SceneMaster::Impl::pushScene(SceneId id) {
   std::shared_ptr<IScene> scene = createScene(id);
   if (!scene) {
-    Log::Info("SceneMaster::Impl::pushScene", "no scene has the id %d\n", id);
+    Log::Info("SceneMaster::Impl::pushScene", "no scene has the id %d\n", ToInt(id));
     return;
   }
   try {
@@ -72,7 +90,7 @@ void SceneMaster::Impl::popAll() {
   while (!stack_.empty()) leaveAndPop();
 }
 
-std::shared_ptr<IScene> SceneMaster::Impl::createScene(int id) { return creator_ ? creator_(id) : nullptr; }
+std::shared_ptr<IScene> SceneMaster::Impl::createScene(SceneId id) { return creator_ ? creator_(id) : nullptr; }
 
 void SceneMaster::Impl::leaveAndPop() {
   stack_.back()->leave();

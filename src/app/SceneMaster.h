@@ -9,11 +9,12 @@
 
 #include "app/GameMaster.h"
 #include "app/IScene.h"
+#include "app/SceneId.h"
 
 namespace YMB {
 
 // Creates the scene of an id; null for an id that names no scene.
-using SceneCreator = std::function<std::shared_ptr<IScene>(int id)>;
+using SceneCreator = std::function<std::shared_ptr<IScene>(SceneId id)>;
 
 class SceneMaster {
  public:
@@ -28,8 +29,6 @@ class SceneMaster {
 
 class SceneMaster::Impl {
  public:
-  static constexpr int kLogoSceneId = 10;
-
   explicit Impl(SceneCreator creator);
   // Leaves and pops every scene still on the stack.
   ~Impl();
@@ -42,9 +41,9 @@ class SceneMaster::Impl {
   int update();
   // Creates and enters a scene, then pushes it; an unknown id or an
   // interrupted entry pushes nothing.
-  void pushScene(int id);
+  void pushScene(SceneId id);
   void popAll();
-  std::shared_ptr<IScene> createScene(int id);
+  std::shared_ptr<IScene> createScene(SceneId id);
 
   const std::deque<std::shared_ptr<IScene>>& stack() const { return stack_; }
   GameMaster::Impl& game() { return *game_; }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/FileReplace.h"
 #include "app/Log.h"
 
 namespace YMB::System {
@@ -159,15 +160,11 @@ void LoadConfig() {
 }
 
 void SaveConfig() {
-  // Written beside the old file and renamed over it, so a failed write never
-  // leaves a broken settings file.
-  const std::string temporary = std::string(kConfigFile) + ".new";
   const auto bytes = EncodeConfig(settings);
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  bool written = file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  if (file != nullptr) written = std::fclose(file) == 0 && written;
-  if (written && std::rename(temporary.c_str(), kConfigFile) == 0) return;
-  std::remove(temporary.c_str());
+  if (WriteFileReplacing(kConfigFile, [&](std::FILE* file) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+      }))
+    return;
   Log::Error("System::SaveConfig", "%s could not be written\n", kConfigFile);
 }
 

@@ -6,7 +6,7 @@
 
 #include "app/DrawPrimitives.h"
 #include "app/FrameTiming.h"
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 
 namespace YMB::Draw {
 
@@ -46,7 +46,7 @@ void WaveRect(WaveRecord* wave, int x, int y, int graph, int left, int top, int 
     return;
   }
   if (wave->bandHeight >= 1 && System::IsFrameDrawn()) DrawBands(*wave, x, y, graph, left, top, right, bottom, transparent);
-  if (Stage::timeStopped && Enemy::bossBattleStep <= 0) return;
+  if (State().stage.timeStopped && State().enemy.bossBattleStep <= 0) return;
   wave->phase += wave->speed * 0.016f;
   if (wave->phase >= 360.0f) wave->phase -= 360.0f;
 }

@@ -1,6 +1,6 @@
 #include "app/WorkScreens.h"
 
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 #include "platform/Kit.h"
 
 namespace YMB::Graphic {
@@ -42,7 +42,7 @@ void AcquireExtraWorkScreen() {
 }
 
 void CreatePlayerSheetBuffer() {
-  playerSheetBuffer = KitMakeScreenImage(288, Player::kind == 2 ? 1440 : 672, 0);
+  playerSheetBuffer = KitMakeScreenImage(288, State().player.kind == PlayerKind::Third ? 1440 : 672, 0);
 }
 
 void CreateFonts() {

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/GameServices.h"
+#include "app/GameState.h"
 #include "platform/Kit.h"
 #include "platform/sdl/SdlKit.h"
 #include "scene/GameLibraryServices.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     if (i > 0) commandLine += ' ';
     commandLine += argv[i];
   }
+  // The game state outlives everything that reads it, the scenes included.
+  YMB::ScopedGameState gameState;
   YMB::SdlKit kit;
   YMB::ScopedKit installedKit(kit);
   YMB::GameLibraryServices services;

@@ -7,7 +7,7 @@
 
 namespace YMB {
 
-std::shared_ptr<IScene> GameLibraryServices::createScene(int id) { return SceneFactory::Create(id); }
+std::shared_ptr<IScene> GameLibraryServices::createScene(SceneId id) { return SceneFactory::Create(id); }
 
 std::shared_ptr<IScriptHost> GameLibraryServices::createScriptHost() { return std::make_shared<ScriptManager>(); }
 

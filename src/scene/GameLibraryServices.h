@@ -8,7 +8,7 @@ namespace YMB {
 
 class GameLibraryServices : public IGameServices {
  public:
-  std::shared_ptr<IScene> createScene(int id) override;
+  std::shared_ptr<IScene> createScene(SceneId id) override;
   std::shared_ptr<IScriptHost> createScriptHost() override;
   void registerScriptLibrary() override;
   void loadTalkIni() override;

@@ -1,6 +1,7 @@
 #include "scene/PlaceholderScene.h"
 
 #include <memory>
+#include <string>
 
 #include "app/FrameTiming.h"
 #include "app/InputButtons.h"
@@ -11,35 +12,52 @@ namespace YMB {
 namespace {
 
 struct SceneRoute {
-  const char* name;
-  int onStart;      // next id when START or PAUSE is pushed; -1: not by button
+  SceneId id;
+  bool byButton;    // START or PAUSE after the first frame finishes it
+  SceneId onStart;  // the next scene then
   int afterFrames;  // finishes by itself at this frame count; 0: never
-  int timedNext;
+  SceneId timedNext;
   bool canPause;
 };
 
-// Ids 2..26. Next id 0 returns to the scene below.
+// Next scene None returns to the scene below.
 constexpr SceneRoute kRoutes[] = {
-    {"MainScene", 19, 0, 0, true},        {"MenuScene", 0, 0, 0, true},
-    {"PauseScene", 0, 0, 0, false},       {"PrologueScene", -1, 1, 2, false},
-    {"OpeningScene", 5, 0, 0, false},     {"GameoverScene", 17, 0, 0, false},
-    {"ClearScene", 17, 0, 0, false},      {"ContinueScene", 12, 0, 0, false},
-    {"LogoScene", 12, 251, 11, false},    {"DemoScene", 12, 3350, 12, false},
-    {"TitleScene", 17, 0, 0, false},      {"EndScene", 22, 0, 0, false},
-    {"EndingScene", 13, 0, 0, false},     {"EpilogueScene", 16, 0, 0, false},
-    {"Epilogue2Scene", 14, 0, 0, false},  {"SelectScene", 18, 0, 0, false},
-    {"DecisionScene", -1, 291, 2, false}, {"GetScene", 8, 0, 0, false},
-    {"MapScene", 2, 0, 0, false},         {"UfoScene", 20, 0, 0, false},
-    {"ReplayScene", 12, 0, 0, false},     {"ConfigScene", 12, 0, 0, false},
-    {"BattleDrawScene", -1, 401, 0, false}, {"VdStartScene", 17, 0, 0, false},
-    {"ZerlaStartScene", 21, 0, 0, false},
+    {SceneId::MainScene, true, SceneId::GetScene, 0, SceneId::None, true},
+    {SceneId::MenuScene, true, SceneId::None, 0, SceneId::None, true},
+    {SceneId::PauseScene, true, SceneId::None, 0, SceneId::None, false},
+    {SceneId::PrologueScene, false, SceneId::None, 1, SceneId::MainScene, false},
+    {SceneId::OpeningScene, true, SceneId::PrologueScene, 0, SceneId::None, false},
+    {SceneId::GameoverScene, true, SceneId::SelectScene, 0, SceneId::None, false},
+    {SceneId::ClearScene, true, SceneId::SelectScene, 0, SceneId::None, false},
+    {SceneId::ContinueScene, true, SceneId::TitleScene, 0, SceneId::None, false},
+    {SceneId::LogoScene, true, SceneId::TitleScene, 251, SceneId::DemoScene, false},
+    {SceneId::DemoScene, true, SceneId::TitleScene, 3350, SceneId::TitleScene, false},
+    {SceneId::TitleScene, true, SceneId::SelectScene, 0, SceneId::None, false},
+    {SceneId::EndScene, true, SceneId::ReplayScene, 0, SceneId::None, false},
+    {SceneId::EndingScene, true, SceneId::EndScene, 0, SceneId::None, false},
+    {SceneId::EpilogueScene, true, SceneId::Epilogue2Scene, 0, SceneId::None, false},
+    {SceneId::Epilogue2Scene, true, SceneId::EndingScene, 0, SceneId::None, false},
+    {SceneId::SelectScene, true, SceneId::DecisionScene, 0, SceneId::None, false},
+    {SceneId::DecisionScene, false, SceneId::None, 291, SceneId::MainScene, false},
+    {SceneId::GetScene, true, SceneId::ClearScene, 0, SceneId::None, false},
+    {SceneId::MapScene, true, SceneId::MainScene, 0, SceneId::None, false},
+    {SceneId::UfoScene, true, SceneId::MapScene, 0, SceneId::None, false},
+    {SceneId::ReplayScene, true, SceneId::TitleScene, 0, SceneId::None, false},
+    {SceneId::ConfigScene, true, SceneId::TitleScene, 0, SceneId::None, false},
+    {SceneId::BattleDrawScene, false, SceneId::None, 401, SceneId::None, false},
+    {SceneId::VdStartScene, true, SceneId::SelectScene, 0, SceneId::None, false},
+    {SceneId::ZerlaStartScene, true, SceneId::UfoScene, 0, SceneId::None, false},
 };
 
-constexpr int kFirstId = 2;
+const SceneRoute& RouteOf(SceneId id) {
+  for (const SceneRoute& route : kRoutes)
+    if (route.id == id) return route;
+  return kRoutes[0];  // not reached: the factory passes only ids of the table
+}
 
 class PlaceholderImpl : public SceneBase::Impl {
  public:
-  PlaceholderImpl(int id, const SceneRoute& route) : id_(id), route_(route) {}
+  explicit PlaceholderImpl(const SceneRoute& route) : route_(route) {}
 
   void load() override {}
   void leave() override {}
@@ -48,7 +66,7 @@ class PlaceholderImpl : public SceneBase::Impl {
     result = 0;
     const bool pushed =
         Input::buttons[Input::kStart] == Input::KEY_PUSH || Input::buttons[Input::kPause] == Input::KEY_PUSH;
-    if (route_.onStart >= 0 && frameCounter > 0 && pushed) {
+    if (route_.byButton && frameCounter > 0 && pushed) {
       finish(route_.onStart, true, false);
     } else if (route_.afterFrames > 0 && frameCounter >= route_.afterFrames) {
       finish(route_.timedNext, true, false);
@@ -59,20 +77,19 @@ class PlaceholderImpl : public SceneBase::Impl {
 
   void draw() override {
     if (!System::IsFrameDrawn()) return;
-    KitDrawFormattedText(240, 220, KitMakeColor(255, 255, 255), "scene %d: %s", id_, route_.name);
-    if (route_.onStart >= 0) KitDrawText(240, 240, "START: next scene", KitMakeColor(160, 160, 160));
+    KitDrawFormattedText(240, 220, KitMakeColor(255, 255, 255), "scene %d: %s", ToInt(route_.id),
+                         std::string(SceneName(route_.id)).c_str());
+    if (route_.byButton) KitDrawText(240, 240, "START: next scene", KitMakeColor(160, 160, 160));
   }
 
   bool canPause() override { return route_.canPause; }
 
  private:
-  int id_;
   const SceneRoute& route_;
 };
 
 }  // namespace
 
-PlaceholderScene::PlaceholderScene(int id)
-    : SceneBase(std::make_shared<PlaceholderImpl>(id, kRoutes[id - kFirstId])) {}
+PlaceholderScene::PlaceholderScene(SceneId id) : SceneBase(std::make_shared<PlaceholderImpl>(RouteOf(id))) {}
 
 }  // namespace YMB

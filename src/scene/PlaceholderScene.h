@@ -4,12 +4,14 @@
 // (START or PAUSE after the first frame, or after a fixed number of frames).
 
 #include "app/SceneBase.h"
+#include "app/SceneId.h"
 
 namespace YMB {
 
 class PlaceholderScene : public SceneBase {
  public:
-  explicit PlaceholderScene(int id);
+  // id names a scene (not None).
+  explicit PlaceholderScene(SceneId id);
 };
 
 }  // namespace YMB

@@ -4,10 +4,40 @@
 
 namespace YMB::SceneFactory {
 
-std::shared_ptr<IScene> Create(int id) {
-  if (id < kFirstSceneId || id > kLastSceneId) return nullptr;
-  // Every scene stands in as a placeholder until its screen is built.
-  return std::make_shared<PlaceholderScene>(id);
+// No default: a scene id without its case draws a compiler warning.
+std::shared_ptr<IScene> Create(SceneId id) {
+  switch (id) {
+    case SceneId::None:
+      return nullptr;
+    case SceneId::MainScene:
+    case SceneId::MenuScene:
+    case SceneId::PauseScene:
+    case SceneId::PrologueScene:
+    case SceneId::OpeningScene:
+    case SceneId::GameoverScene:
+    case SceneId::ClearScene:
+    case SceneId::ContinueScene:
+    case SceneId::LogoScene:
+    case SceneId::DemoScene:
+    case SceneId::TitleScene:
+    case SceneId::EndScene:
+    case SceneId::EndingScene:
+    case SceneId::EpilogueScene:
+    case SceneId::Epilogue2Scene:
+    case SceneId::SelectScene:
+    case SceneId::DecisionScene:
+    case SceneId::GetScene:
+    case SceneId::MapScene:
+    case SceneId::UfoScene:
+    case SceneId::ReplayScene:
+    case SceneId::ConfigScene:
+    case SceneId::BattleDrawScene:
+    case SceneId::VdStartScene:
+    case SceneId::ZerlaStartScene:
+      // Every scene stands in as a placeholder until its screen is built.
+      return std::make_shared<PlaceholderScene>(id);
+  }
+  return nullptr;  // a number that names no scene
 }
 
 }  // namespace YMB::SceneFactory

@@ -1,16 +1,14 @@
 #pragma once
-// The scene factory: the scene class of each scene id 2..26.
+// The scene factory: the scene class of each scene id.
 
 #include <memory>
 
 #include "app/IScene.h"
+#include "app/SceneId.h"
 
 namespace YMB::SceneFactory {
 
-inline constexpr int kFirstSceneId = 2;
-inline constexpr int kLastSceneId = 26;
-
-// A new scene, or null for an id outside 2..26.
-std::shared_ptr<IScene> Create(int id);
+// A new scene, or null for None and numbers outside the table.
+std::shared_ptr<IScene> Create(SceneId id);
 
 }  // namespace YMB::SceneFactory

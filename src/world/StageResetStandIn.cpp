@@ -1,20 +1,20 @@
 #include "world/StageResetStandIn.h"
 
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 
 namespace YMB::Stage {
 
 void ResetPlayerState() {}
 
 void ResetWeapons() {
-  for (auto& weapon : Player::weapons) {
+  for (auto& weapon : State().player.weapons) {
     weapon.energy = 28.0;
     weapon.owned = 0;
   }
-  Player::weapons[0].owned = 1;
-  if (Player::kind != 2) {
-    Player::weapons[0].cost = 0;
-    Player::weapons[0].chargeThreshold = 81;
+  State().player.weapons[0].owned = 1;
+  if (State().player.kind != PlayerKind::Third) {
+    State().player.weapons[0].cost = 0;
+    State().player.weapons[0].chargeThreshold = 81;
   }
 }
 

@@ -1,7 +1,7 @@
 // Command lines and the start-up shortcut records they give.
 #include "ShellFixture.h"
 #include "app/CommandLine.h"
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 #include "app/ReplayRecorder.h"
 #include "app/ShellMessages.h"
 
@@ -27,31 +27,33 @@ class CommandLineTest : public ShellFixture {
 
 struct Row {
   const char* line;
-  int kind, scene, stage, x, y;
+  PlayerKind kind;
+  SceneId scene;
+  int stage, x, y;
   bool story, all;
 };
 
 TEST_F(CommandLineTest, CommandLinesFillTheShortcut) {
   const Row rows[] = {
-      {"", 2, 0, -1, -1, -1, false, false},
-      {"/t", 0, 0, -1, -1, -1, false, false},
-      {"/g /c /d", 1, 0, -1, -1, -1, false, false},
-      {"/f /s stage 3 p2", 2, 2, 3, 30, 40, false, false},
-      {"/t /s stage 1 p1", 0, 2, 1, 100, 200, false, false},
-      {"/s get 3 pb", 2, 19, 3, 70, 80, false, false},
-      {"/s stage 3 p3 /story /z", 2, 2, 3, 50, 60, true, true},
-      {"/s title", 2, 12, -1, -1, -1, false, false},
-      {"/s select", 2, 17, -1, -1, -1, false, false},
-      {"/s opening", 2, 6, -1, -1, -1, false, false},
-      {"/s epilogue", 2, 15, -1, -1, -1, false, false},
-      {"/s nowhere", 2, 0, -1, -1, -1, false, false},
-      {"/s stage 3", 2, 2, -1, -1, -1, false, false},  // no point: the stage is not stored
-      {"/s stage 3 p7", 2, 2, 3, -1, -1, false, false},
-      {"/s stage 12 p2", 2, 2, 12, -1, -1, false, false},  // the line is too short
-      {"/s stage 4 p1", 2, 2, 4, -1, -1, false, false},   // no line for the stage
-      {"/s stage 1000 p1", 2, 2, -1, -1, -1, false, false},
-      {"/s stage -1 p1", 2, 2, -1, -1, -1, false, false},
-      {"/s stage x p1", 2, 2, -1, -1, -1, false, false},
+      {"", PlayerKind::Third, SceneId::None, -1, -1, -1, false, false},
+      {"/t", PlayerKind::First, SceneId::None, -1, -1, -1, false, false},
+      {"/g /c /d", PlayerKind::Second, SceneId::None, -1, -1, -1, false, false},
+      {"/f /s stage 3 p2", PlayerKind::Third, SceneId::MainScene, 3, 30, 40, false, false},
+      {"/t /s stage 1 p1", PlayerKind::First, SceneId::MainScene, 1, 100, 200, false, false},
+      {"/s get 3 pb", PlayerKind::Third, SceneId::GetScene, 3, 70, 80, false, false},
+      {"/s stage 3 p3 /story /z", PlayerKind::Third, SceneId::MainScene, 3, 50, 60, true, true},
+      {"/s title", PlayerKind::Third, SceneId::TitleScene, -1, -1, -1, false, false},
+      {"/s select", PlayerKind::Third, SceneId::SelectScene, -1, -1, -1, false, false},
+      {"/s opening", PlayerKind::Third, SceneId::OpeningScene, -1, -1, -1, false, false},
+      {"/s epilogue", PlayerKind::Third, SceneId::EpilogueScene, -1, -1, -1, false, false},
+      {"/s nowhere", PlayerKind::Third, SceneId::None, -1, -1, -1, false, false},
+      {"/s stage 3", PlayerKind::Third, SceneId::MainScene, -1, -1, -1, false, false},  // no point: the stage is not stored
+      {"/s stage 3 p7", PlayerKind::Third, SceneId::MainScene, 3, -1, -1, false, false},
+      {"/s stage 12 p2", PlayerKind::Third, SceneId::MainScene, 12, -1, -1, false, false},  // the line is too short
+      {"/s stage 4 p1", PlayerKind::Third, SceneId::MainScene, 4, -1, -1, false, false},   // no line for the stage
+      {"/s stage 1000 p1", PlayerKind::Third, SceneId::MainScene, -1, -1, -1, false, false},
+      {"/s stage -1 p1", PlayerKind::Third, SceneId::MainScene, -1, -1, -1, false, false},
+      {"/s stage x p1", PlayerKind::Third, SceneId::MainScene, -1, -1, -1, false, false},
   };
   for (const Row& row : rows) {
     ResetShellState();
@@ -88,7 +90,7 @@ TEST_F(CommandLineTest, WindowPositionAndDebugView) {
   EXPECT_EQ(kit.callsStartingWith({"KitSetWindowPosition"}).at(0), "KitSetWindowPosition(-20, 35)");
   EXPECT_TRUE(logged("wx: -20"));
   EXPECT_TRUE(logged("wy: 35"));
-  EXPECT_EQ(Stage::debugView, 1);
+  EXPECT_TRUE(State().stage.debugView);
 }
 
 TEST_F(CommandLineTest, PlayerKindTwoTakesItsOwnPointsWhenTheCommonFileIsMissing) {
@@ -107,28 +109,28 @@ TEST_F(CommandLineTest, PlayerKindTwoTakesItsOwnPointsWhenTheCommonFileIsMissing
 
 TEST_F(CommandLineTest, ExecuteStartsANewGameUnlessTheTitleIsChosen) {
   parse("/f /s stage 3 p2 /z");
-  Player::weapons[5].owned = 0;
+  State().player.weapons[5].owned = 0;
   Debug::ExecShortCut::instance().execute();
-  for (const auto& weapon : Player::weapons) EXPECT_EQ(weapon.owned, 1);
-  EXPECT_EQ(Stage::number, 3);
-  EXPECT_EQ(Player::kind, 2);
+  for (const auto& weapon : State().player.weapons) EXPECT_EQ(weapon.owned, 1);
+  EXPECT_EQ(State().stage.number, 3);
+  EXPECT_EQ(State().player.kind, PlayerKind::Third);
   EXPECT_EQ(Replay::header.versionCode, 10400);
 
   ResetShellState();
   parse("/t /s title");
-  Stage::number = 7;
+  State().stage.number = 7;
   Debug::ExecShortCut::instance().execute();
-  EXPECT_EQ(Stage::number, 7);
-  EXPECT_EQ(Player::kind, 0);  // unchanged: the title starts its own games
-  EXPECT_EQ(Player::weapons[3].owned, 0);
+  EXPECT_EQ(State().stage.number, 7);
+  EXPECT_EQ(State().player.kind, PlayerKind::First);  // unchanged: the title starts its own games
+  EXPECT_EQ(State().player.weapons[3].owned, 0);
 }
 
 TEST_F(CommandLineTest, StagesAboveNineOwnEveryWeapon) {
   WriteFile("data/common/stage/stage_point.csv", "10,late,1,2\n");
   parse("/s get 10 p1");
   Debug::ExecShortCut::instance().execute();
-  for (const auto& weapon : Player::weapons) EXPECT_EQ(weapon.owned, 1);
-  EXPECT_EQ(Stage::number, 10);
+  for (const auto& weapon : State().player.weapons) EXPECT_EQ(weapon.owned, 1);
+  EXPECT_EQ(State().stage.number, 10);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(CursorTest, PhasesBounceBetweenZeroAndOne) {
 TEST_F(CursorTest, DisabledMenuTextIsGrey) {
   EXPECT_EQ(Draw::MenuTextColor(false), KitMakeColor(255, 255, 255));
   EXPECT_EQ(Draw::MenuTextColor(true), KitMakeColor(127, 127, 127));
-  Player::kind = 2;
+  State().player.kind = PlayerKind::Third;
   EXPECT_EQ(Draw::MenuTextColor(true), KitMakeColor(88, 88, 88));
 }
 

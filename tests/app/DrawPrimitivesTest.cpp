@@ -103,8 +103,8 @@ TEST_F(DrawPrimitivesTest, AFrameThatIsNotDrawnReachesNoKitCallButTheWaveStillMo
   for (int skipped : {0, 1}) {
     System::frameSkipFlag = skipped;
     Replay::seekFlag = 1 - skipped;
-    Player::currentWeapon = 3;
-    Enemy::bossBattleStep = 50;
+    State().player.currentWeapon = 3;
+    State().enemy.bossBattleStep = 50;
     Draw::WaveRecord wave{.enabled = 1, .baseAmplitude = 4, .frequency = 10, .bandHeight = 4, .speed = 100};
     kit.clearCalls();
     DrawEverything(wave);

@@ -9,7 +9,7 @@
 
 #include "app/Cursor.h"
 #include "app/FrameTiming.h"
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 #include "app/Graphic.h"
 #include "app/ReplayState.h"
 #include "app/RowEffects.h"
@@ -30,23 +30,13 @@ class DrawingFixture : public ::testing::Test {
     Graphic::commonLoad = 0;
     Graphic::extraWorkScreenInUse = 0;
     Graphic::extraWorkScreen = -1;
-    Player::kind = 0;
-    Player::currentWeapon = 0;
-    Player::record = Player::Record{};
-    Player::weapons = {};
-    Player::gaugeFlags = Player::GaugeFlags{};
-    Enemy::currentBoss = Enemy::BossView{};
-    Enemy::bossBattleStep = 0;
-    Enemy::bossFillCount = 0;
-    Stage::number = 1;
-    Stage::gameMode = 0;
-    Stage::timeStopped = 0;
     Draw::ResetShimmer();
     Draw::waveScreenPhase = 0.0f;
   }
 
   const std::vector<std::string>& calls() const { return kit.calls(); }
 
+  ScopedGameState gameState;
   RecordingKit kit;
   ScopedKit installed{kit};
 };

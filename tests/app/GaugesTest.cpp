@@ -23,35 +23,35 @@ class GaugesTest : public Testing::DrawingFixture {
 };
 
 TEST_F(GaugesTest, FullLifeFillsFromThirtyEightToOneHundredFifty) {
-  Player::record.life = 28;
+  State().player.record.life = 28;
   Draw::LifeGauge();
   EXPECT_THAT(calls(), ElementsAre("KitDrawImagePart(40, 24, 0, 0, 44, 144, 11, 1, 0)",
                                    "KitDrawImagePart(54, 38, 44, 1, 16, 112, 11, 1, 0)"));
   kit.clearCalls();
-  Player::record.life = 0;
+  State().player.record.life = 0;
   Draw::LifeGauge();
   EXPECT_THAT(calls(), ElementsAre("KitDrawImagePart(40, 24, 0, 0, 44, 144, 11, 1, 0)"));
 }
 
 TEST_F(GaugesTest, GaugesHideInStageZeroAndWhileReady) {
-  Stage::number = 0;
+  State().stage.number = 0;
   Draw::LifeGauge();
   EXPECT_THAT(calls(), IsEmpty());
-  Stage::number = 3;
-  Stage::gameMode = Stage::kGameModeReady;
-  Player::currentWeapon = 2;
+  State().stage.number = 3;
+  State().stage.gameMode = Stage::kGameModeReady;
+  State().player.currentWeapon = 2;
   Draw::LifeGauge();
   Draw::WeaponGauge();
   EXPECT_THAT(calls(), IsEmpty());
-  Player::gaugeFlags.showWhileReady = 1;
+  State().player.gaugeFlags.showWhileReady = 1;
   Draw::LifeGauge();
   Draw::WeaponGauge();
   EXPECT_EQ(calls().size(), 4u);
 }
 
 TEST_F(GaugesTest, TheWeaponGaugeUsesTheWeaponsCell) {
-  Player::currentWeapon = 7;  // cell (60, 180)
-  Player::weapons[7].energy = 10.0;
+  State().player.currentWeapon = 7;  // cell (60, 180)
+  State().player.weapons[7].energy = 10.0;
   Draw::WeaponGauge();
   // d = trunc(40 - 113) = -73: source (104, 253) of 16 x 40 at (20, 110).
   EXPECT_THAT(calls(), ElementsAre("KitDrawImagePart(6, 24, 60, 180, 44, 180, 11, 1, 0)",
@@ -59,52 +59,52 @@ TEST_F(GaugesTest, TheWeaponGaugeUsesTheWeaponsCell) {
 }
 
 TEST_F(GaugesTest, WeaponZeroHasNoGaugeExceptForPlayerKindTwo) {
-  Player::currentWeapon = 0;
+  State().player.currentWeapon = 0;
   Draw::WeaponGauge();
   EXPECT_THAT(calls(), IsEmpty());
-  Player::kind = 2;
-  Player::weapons[0].energy = 28.0;
+  State().player.kind = PlayerKind::Third;
+  State().player.weapons[0].energy = 28.0;
   Draw::WeaponGauge();
   EXPECT_THAT(calls(), ElementsAre("KitDrawImagePart(6, 24, 0, 0, 44, 180, 12, 1, 0)",
                                    "KitDrawImagePart(20, 38, 44, 1, 16, 112, 12, 1, 0)"));
   kit.clearCalls();
-  Player::gaugeFlags.extended = 1;
+  State().player.gaugeFlags.extended = 1;
   Draw::WeaponGauge();
   EXPECT_THAT(calls(), ElementsAre("KitDrawImagePart(6, 24, 0, 0, 44, 180, 12, 1, 0)",
                                    "KitDrawImagePart(20, 38, 44, 1, 16, 112, 13, 1, 0)"));
 }
 
 TEST_F(GaugesTest, AWeaponIndexOutsideTheTableIsNoWeapon) {
-  Player::kind = 2;
+  State().player.kind = PlayerKind::Third;
   for (int weapon : {-1, 12, 1000}) {
-    Player::currentWeapon = weapon;
+    State().player.currentWeapon = weapon;
     Draw::WeaponGauge();
   }
   EXPECT_THAT(calls(), IsEmpty());
 }
 
 TEST_F(GaugesTest, TheBossGaugeFillsOnlyInItsBattleSteps) {
-  Enemy::currentBoss.life = 20;
+  State().enemy.currentBoss.life = 20;
   Draw::BossGauge(true);
   EXPECT_THAT(calls(), ElementsAre("KitDrawImagePart(580, 24, 0, 0, 44, 144, 14, 1, 0)"));
 
   kit.clearCalls();
-  Enemy::bossBattleStep = 40;
-  Enemy::bossFillCount = 5;
+  State().enemy.bossBattleStep = 40;
+  State().enemy.bossFillCount = 5;
   Draw::BossGauge(true);
   EXPECT_THAT(calls(), ElementsAre("KitDrawImagePart(580, 24, 0, 0, 44, 144, 14, 1, 0)",
                                    "KitDrawImagePart(594, 130, 44, 93, 16, 20, 14, 1, 0)"));
 
   kit.clearCalls();
-  Enemy::bossBattleStep = 50;
-  Enemy::currentBoss.cruelFlag = 1;
-  Enemy::currentBoss.cruelLife = 20;
+  State().enemy.bossBattleStep = 50;
+  State().enemy.currentBoss.cruelFlag = 1;
+  State().enemy.currentBoss.cruelLife = 20;
   Draw::BossGauge(true);
   EXPECT_THAT(calls(), ElementsAre("KitDrawImagePart(580, 24, 0, 0, 44, 144, 14, 1, 0)",
                                    "KitDrawImagePart(594, 70, 60, 33, 16, 80, 14, 1, 0)"));
 
   kit.clearCalls();
-  Player::gaugeFlags.extended = 1;
+  State().player.gaugeFlags.extended = 1;
   Draw::BossGauge(false);  // no boss alive: an empty doubled gauge
   EXPECT_THAT(calls(), ElementsAre("KitDrawImagePart(580, 24, 0, 0, 44, 288, 15, 1, 0)"));
 }

@@ -59,14 +59,14 @@ TEST_F(GraphicTest, TheCommonLoadFlagChoosesThePersistentRegistry) {
 }
 
 struct EditionCase {
-  int playerKind;
+  PlayerKind playerKind;
   bool twinExists;
   const char* requested;
   const char* loaded;
 };
 
 void PrintTo(const EditionCase& c, std::ostream* out) {
-  *out << "kind " << c.playerKind << (c.twinExists ? " with twin " : " without twin ") << c.requested;
+  *out << "kind " << ToInt(c.playerKind) << (c.twinExists ? " with twin " : " without twin ") << c.requested;
 }
 
 class GraphicEditionTest : public GraphicTest, public ::testing::WithParamInterface<EditionCase> {};
@@ -76,7 +76,7 @@ TEST_P(GraphicEditionTest, OtherPlayerKindsPreferTheTwinUnderDataGraphic) {
   std::vector<std::pair<std::string, std::string>> files{{"data/common/graphic/system/bar.bmp", "BM"}};
   if (c.twinExists) files.emplace_back("data/graphic/system/bar.bmp", "BM");
   ScopedDataFolder folder(files);
-  Player::kind = c.playerKind;
+  State().player.kind = c.playerKind;
   int picture = -1;
   Graphic::Load(c.requested, &picture);
   EXPECT_THAT(calls(), ElementsAre(std::string("KitLoadImage(\"") + c.loaded + "\", 0)"));
@@ -85,11 +85,11 @@ TEST_P(GraphicEditionTest, OtherPlayerKindsPreferTheTwinUnderDataGraphic) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, GraphicEditionTest,
     ::testing::Values(
-        EditionCase{1, true, "data/common/graphic/system/bar.bmp", "data/graphic/system/bar.bmp"},
-        EditionCase{2, true, "data/common/graphic/system/bar.bmp", "data/graphic/system/bar.bmp"},
-        EditionCase{0, true, "data/common/graphic/system/bar.bmp", "data/common/graphic/system/bar.bmp"},
-        EditionCase{1, false, "data/common/graphic/system/bar.bmp", "data/common/graphic/system/bar.bmp"},
-        EditionCase{1, true, "data/common/sound/system/bar.bmp", "data/common/sound/system/bar.bmp"}));
+        EditionCase{PlayerKind::Second, true, "data/common/graphic/system/bar.bmp", "data/graphic/system/bar.bmp"},
+        EditionCase{PlayerKind::Third, true, "data/common/graphic/system/bar.bmp", "data/graphic/system/bar.bmp"},
+        EditionCase{PlayerKind::First, true, "data/common/graphic/system/bar.bmp", "data/common/graphic/system/bar.bmp"},
+        EditionCase{PlayerKind::Second, false, "data/common/graphic/system/bar.bmp", "data/common/graphic/system/bar.bmp"},
+        EditionCase{PlayerKind::Second, true, "data/common/sound/system/bar.bmp", "data/common/sound/system/bar.bmp"}));
 
 TEST_F(GraphicTest, AFullRegistryStillLoadsButLogs) {
   static int pictures[GraphicRegistry::kSlotCount + 1];
@@ -161,7 +161,7 @@ TEST_F(GraphicTest, RecreateGraphicsReloadsEverySlotAndRemakesTheWorkScreens) {
   Graphic::Load("common.bmp", &common);
   Graphic::commonLoad = 0;
   Graphic::extraWorkScreenInUse = 1;
-  Player::kind = 2;
+  State().player.kind = PlayerKind::Third;
   System::frameSkipFlag = 1;
   Graphic::capturedScreen = 40;
   const std::string oldScene = std::to_string(scene), oldCommon = std::to_string(common);
@@ -187,20 +187,20 @@ TEST_F(GraphicTest, RecreateGraphicsReloadsEverySlotAndRemakesTheWorkScreens) {
 }
 
 TEST_F(GraphicTest, ThePlayerSheetVariantFollowsTheWeaponOrTheFinalBossForm) {
-  Player::currentWeapon = 11;
+  State().player.currentWeapon = 11;
   EXPECT_EQ(Draw::PlayerSheetVariant(), 9);
-  Player::currentWeapon = -1;
+  State().player.currentWeapon = -1;
   EXPECT_EQ(Draw::PlayerSheetVariant(), 0);
-  Player::currentWeapon = 4;
+  State().player.currentWeapon = 4;
   EXPECT_EQ(Draw::PlayerSheetVariant(), 4);
 
-  Player::kind = 1;
+  State().player.kind = PlayerKind::Second;
   EXPECT_EQ(Draw::PlayerSheetVariant(), 0);
-  Enemy::currentBoss = {.present = true, .dead = false, .alive = 1, .kind = 12600, .form = 3};
+  State().enemy.currentBoss = {.present = true, .dead = false, .alive = 1, .kind = 12600, .form = 3};
   EXPECT_EQ(Draw::PlayerSheetVariant(), 4);
-  Enemy::currentBoss.form = 1;
+  State().enemy.currentBoss.form = 1;
   EXPECT_EQ(Draw::PlayerSheetVariant(), 1);
-  Enemy::currentBoss.dead = true;
+  State().enemy.currentBoss.dead = true;
   EXPECT_EQ(Draw::PlayerSheetVariant(), 0);
 }
 

@@ -110,14 +110,14 @@ TEST_F(InputTest, CaptureReportsOneKeyThenWaitsForRelease) {
 }
 
 TEST_F(InputTest, ClearPlayerButtonsKeepsMenuButtons) {
-  for (int kind : {0, 1}) {
-    Player::kind = kind;
+  for (PlayerKind kind : {PlayerKind::First, PlayerKind::Second}) {
+    State().player.kind = kind;
     Input::buttons.fill(Input::KEY_HOLD);
     Input::ClearPlayerButtons();
     EXPECT_EQ(Input::buttons[Input::kShot], Input::KEY_FREE);
     EXPECT_EQ(Input::buttons[Input::kPause], Input::KEY_HOLD);
     EXPECT_EQ(Input::buttons[Input::kOk], Input::KEY_HOLD);
-    EXPECT_EQ(Input::buttons[Input::kWeaponChangeL], kind == 1 ? Input::KEY_FREE : Input::KEY_HOLD);
+    EXPECT_EQ(Input::buttons[Input::kWeaponChangeL], kind == PlayerKind::Second ? Input::KEY_FREE : Input::KEY_HOLD);
   }
 }
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 #include "app/Progress.h"
 
 namespace YMB {
@@ -17,14 +17,14 @@ using Progress::PasswordGrid;
 class PasswordTest : public ::testing::Test {
  protected:
   PasswordTest() {
-    Player::weapons = {};
-    Player::weapons[0].owned = 1;
+    State().player.weapons = {};
+    State().player.weapons[0].owned = 1;
     Progress::flags = Progress::Flags{};
-    Stage::number = 5;
+    State().stage.number = 5;
   }
 
   static void Own(std::initializer_list<int> weapons) {
-    for (int weapon : weapons) Player::weapons[static_cast<std::size_t>(weapon)].owned = 1;
+    for (int weapon : weapons) State().player.weapons[static_cast<std::size_t>(weapon)].owned = 1;
   }
 
   static std::set<int> Marked(const PasswordGrid& grid) {
@@ -50,7 +50,7 @@ TEST_F(PasswordTest, NothingOwnedMarksTheNeitherCellsAndCountZero) {
 TEST_F(PasswordTest, EverythingOwnedLateInTheGameMarksTheBothCells) {
   Own({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
   Progress::flags.storyMode = 1;
-  Stage::number = 14;
+  State().stage.number = 14;
   PasswordGrid grid;
   Progress::MakePassword(grid, 0);
   EXPECT_EQ(Marked(grid), (std::set<int>{0, 3, 10, 23, 25, 32}));
@@ -59,7 +59,7 @@ TEST_F(PasswordTest, EverythingOwnedLateInTheGameMarksTheBothCells) {
 
 TEST_F(PasswordTest, NoPasswordBeforeStageTwoAtTheStart) {
   Own({1});
-  Stage::number = 1;
+  State().stage.number = 1;
   PasswordGrid grid;
   Progress::MakePassword(grid, 1);
   EXPECT_TRUE(Marked(grid).empty());
@@ -83,7 +83,7 @@ TEST_F(PasswordTest, MalformedGridsDecodeToZeroAndChangeNothing) {
   };
   for (const PasswordGrid& grid : grids) EXPECT_EQ(Progress::DecodePassword(grid), 0);
   EXPECT_EQ(Progress::flags.flagB, 1);
-  EXPECT_EQ(Player::weapons[3].owned, 1);
+  EXPECT_EQ(State().player.weapons[3].owned, 1);
 }
 
 struct RoundTrip {
@@ -107,11 +107,11 @@ TEST_F(PasswordTest, MadeGridsDecodeBackToTheirProgress) {
       {{1, 2, 3, 4, 5, 6, 7, 8, 11}, true, 3, 0x7FF | Progress::kStoryModeBit | Progress::kFlagDBit},
   };
   for (const RoundTrip& trip : trips) {
-    Player::weapons = {};
+    State().player.weapons = {};
     Progress::flags = Progress::Flags{};
-    for (int weapon : trip.owned) Player::weapons[static_cast<std::size_t>(weapon)].owned = 1;
+    for (int weapon : trip.owned) State().player.weapons[static_cast<std::size_t>(weapon)].owned = 1;
     Progress::flags.storyMode = trip.story ? 1 : 0;
-    Stage::number = trip.stage;
+    State().stage.number = trip.stage;
     PasswordGrid grid;
     Progress::MakePassword(grid, 1);
     EXPECT_EQ(Progress::DecodePassword(grid), trip.expectedMask) << "first weapon " << trip.owned.front();

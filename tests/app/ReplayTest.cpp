@@ -21,7 +21,7 @@
 #include "app/ReplayPlayback.h"
 #include "app/ReplayState.h"
 #include "app/Settings.h"
-#include "app/ShellGameValues.h"
+#include "app/GameState.h"
 
 namespace YMB {
 namespace {
@@ -68,7 +68,7 @@ class ReplayTest : public Testing::DrawingFixture {
     Replay::currentPage = 0;
     Replay::timeDisplay = 1;
     Input::buttons.fill(Input::KEY_FREE);
-    Player::stageStartMark = 0;
+    State().player.stageStartMark = false;
     System::warning = System::OnScreenText{};
     System::settings = System::Settings{};
     kit.setTimeMs(5000);
@@ -77,7 +77,7 @@ class ReplayTest : public Testing::DrawingFixture {
 
   // One frame of the input layer's replay hooks.
   int Frame() {
-    if (Player::stageStartMark) Replay::BeginStage(scene);
+    if (State().player.stageStartMark) Replay::BeginStage(scene);
     if (Replay::mode == Replay::kRecording) return Replay::RecordFrame();
     if (Replay::HandleReplayKeys(scene) == -1) return -1;
     return Replay::ReadFrame(scene);
@@ -101,8 +101,8 @@ class ReplayTest : public Testing::DrawingFixture {
 TEST_F(ReplayTest, TheCacheHoldsTheHeaderAndTwelveBytesPerFrame) {
   Replay::StartRecording();
   Replay::stageCount = 1;
-  Player::stageStartMark = 1;
-  Player::lives = 7;
+  State().player.stageStartMark = true;
+  State().player.lives = 7;
   scene.progress = 0x1234;
   for (int f = 0; f < 5; ++f) Frame();
   Replay::header.name = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'};
@@ -114,9 +114,9 @@ TEST_F(ReplayTest, TheCacheHoldsTheHeaderAndTwelveBytesPerFrame) {
   EXPECT_EQ(Int32At(cache, 28), 1);
   EXPECT_EQ(Int32At(cache, 36 + 108 * 1 + 8), 0x1234);
   EXPECT_EQ(Int32At(cache, 36 + 108 * 1 + 100), 7);
-  EXPECT_EQ(Player::stageStartMark, 0);
+  EXPECT_FALSE(State().player.stageStartMark);
   EXPECT_EQ(System::settings.replayName, "ABCDEFGH");
-  Player::lives = 2;
+  State().player.lives = 2;
 }
 
 TEST_F(ReplayTest, LeftHeldWithShotPushedRecordsTheWord1027) {
@@ -144,7 +144,7 @@ TEST_F(ReplayTest, PlayingBackReproducesButtonsAndRandomDraws) {
   Replay::StartRecording();
   for (int f = 0; f < kFrames; ++f) {
     if (f == 0 || f == 50) {  // stage starts
-      Player::stageStartMark = 1;
+      State().player.stageStartMark = true;
       Replay::stageCount = f == 0 ? 0 : 1;
     }
     Input::buttons.fill(Input::KEY_FREE);
@@ -166,7 +166,7 @@ TEST_F(ReplayTest, PlayingBackReproducesButtonsAndRandomDraws) {
   EXPECT_EQ(Replay::totalFrames, kFrames);
   for (int f = 0; f < kFrames; ++f) {
     if (f == 0 || f == 50) {
-      Player::stageStartMark = 1;
+      State().player.stageStartMark = true;
       Replay::stageCount = f == 0 ? 0 : 1;
     }
     Input::buttons.fill(Input::KEY_FREE);

@@ -1,6 +1,7 @@
 // The scene stack and the frame step, with fake scenes that write what happens
 // to them into one shared list.
 #include <map>
+#include <optional>
 
 #include "ShellFixture.h"
 #include "app/InterceptException.h"
@@ -13,7 +14,7 @@ namespace {
 // What a fake scene does in its next update.
 struct Plan {
   int result = 0;
-  int next = -1;  // -1: do not finish
+  std::optional<SceneId> next;  // none: do not finish
   bool popSelf = false;
   bool popAll = false;
   bool throwInUpdate = false;
@@ -24,11 +25,11 @@ struct Plan {
 
 class FakeImpl : public SceneBase::Impl {
  public:
-  FakeImpl(int id, std::vector<std::string>& events, Plan& plan) : id_(id), events_(events), plan_(plan) {}
+  FakeImpl(SceneId id, std::vector<std::string>& events, Plan& plan) : id_(id), events_(events), plan_(plan) {}
 
   void load() override {
     note("load");
-    if (plan_.throwInLoad) throw Exception::InterceptException("closing");
+    if (plan_.throwInLoad) throw Exception::InterceptException(Exception::InterceptReason::EffectInterrupted);
   }
   void leave() override { note("leave"); }
   void resume() override {
@@ -37,16 +38,16 @@ class FakeImpl : public SceneBase::Impl {
   }
   void update(int& result) override {
     note("update");
-    if (plan_.next >= 0) {
-      finish(plan_.next, plan_.popSelf, plan_.popAll);
-      plan_.next = -1;
+    if (plan_.next) {
+      finish(*plan_.next, plan_.popSelf, plan_.popAll);
+      plan_.next.reset();
     }
-    if (plan_.throwInUpdate) throw Exception::InterceptException("abort");
+    if (plan_.throwInUpdate) throw Exception::InterceptException(Exception::InterceptReason::EscapePressed);
     result = plan_.result;
   }
   void draw() override {
     note("draw");
-    if (plan_.throwInDraw) throw Exception::InterceptException("abort");
+    if (plan_.throwInDraw) throw Exception::InterceptException(Exception::InterceptReason::EscapePressed);
   }
   void postDraw(int& result) override {
     note("post");
@@ -55,24 +56,24 @@ class FakeImpl : public SceneBase::Impl {
   bool canPause() override { return plan_.canPause; }
 
  private:
-  void note(const char* what) { events_.push_back(std::string(what) + " " + std::to_string(id_)); }
+  void note(const char* what) { events_.push_back(std::string(what) + " " + std::string(SceneName(id_))); }
 
-  int id_;
+  SceneId id_;
   std::vector<std::string>& events_;
   Plan& plan_;
 };
 
 class FakeScene : public SceneBase {
  public:
-  FakeScene(int id, std::vector<std::string>& events, Plan& plan)
+  FakeScene(SceneId id, std::vector<std::string>& events, Plan& plan)
       : SceneBase(std::make_shared<FakeImpl>(id, events, plan)) {}
 };
 
 class SceneMasterTest : public ShellFixture {
  protected:
   SceneMasterTest() {
-    master = std::make_unique<SceneMaster::Impl>([this](int id) -> std::shared_ptr<IScene> {
-      if (id < 2 || id > 26) return nullptr;
+    master = std::make_unique<SceneMaster::Impl>([this](SceneId id) -> std::shared_ptr<IScene> {
+      if (!IsSceneId(ToInt(id))) return nullptr;
       return std::make_shared<FakeScene>(id, events, plans[id]);
     });
   }
@@ -81,56 +82,56 @@ class SceneMasterTest : public ShellFixture {
   std::vector<std::string> take() { return std::exchange(events, {}); }
 
   std::vector<std::string> events;
-  std::map<int, Plan> plans;
+  std::map<SceneId, Plan> plans;
   std::unique_ptr<SceneMaster::Impl> master;
 };
 
 TEST_F(SceneMasterTest, StartPushesTheLogoAndEntersIt) {
   master->start();
-  EXPECT_EQ(take(), (std::vector<std::string>{"load 10", "resume 10"}));
-  EXPECT_EQ(master->game().playerKind, 2);  // the shortcut's default kind
+  EXPECT_EQ(take(), (std::vector<std::string>{"load LogoScene", "resume LogoScene"}));
+  EXPECT_EQ(master->game().playerKind, PlayerKind::Third);  // the shortcut's default kind
 }
 
 TEST_F(SceneMasterTest, EnterLeaveAndResumeFollowPushPopSelfAndPopAll) {
-  master->pushScene(10);
+  master->pushScene(SceneId::LogoScene);
   take();
 
-  plans[10] = {.next = 12, .popSelf = true};
+  plans[SceneId::LogoScene] = {.next = SceneId::TitleScene, .popSelf = true};
   EXPECT_EQ(master->update(), 0);
-  EXPECT_EQ(take(), (std::vector<std::string>{"update 10", "draw 10", "post 10", "leave 10", "load 12",
-                                              "resume 12"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"update LogoScene", "draw LogoScene", "post LogoScene", "leave LogoScene", "load TitleScene",
+                                              "resume TitleScene"}));
 
-  plans[12] = {.next = 4};  // pushed over without popping
+  plans[SceneId::TitleScene] = {.next = SceneId::PauseScene};  // pushed over without popping
   master->update();
-  EXPECT_EQ(take(), (std::vector<std::string>{"update 12", "draw 12", "post 12", "load 4", "resume 4"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"update TitleScene", "draw TitleScene", "post TitleScene", "load PauseScene", "resume PauseScene"}));
   ASSERT_EQ(master->stack().size(), 2u);
 
-  plans[4] = {.next = 0, .popSelf = true};  // back to the scene below
+  plans[SceneId::PauseScene] = {.next = SceneId::None, .popSelf = true};  // back to the scene below
   master->update();
-  EXPECT_EQ(take(), (std::vector<std::string>{"update 4", "draw 4", "post 4", "leave 4", "resume 12"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"update PauseScene", "draw PauseScene", "post PauseScene", "leave PauseScene", "resume TitleScene"}));
 
-  plans[12] = {.next = 23};
+  plans[SceneId::TitleScene] = {.next = SceneId::ConfigScene};
   master->update();
   take();
-  plans[23] = {.next = 10, .popSelf = true, .popAll = true};
+  plans[SceneId::ConfigScene] = {.next = SceneId::LogoScene, .popSelf = true, .popAll = true};
   master->update();
-  EXPECT_EQ(take(), (std::vector<std::string>{"update 23", "draw 23", "post 23", "leave 23", "leave 12", "load 10",
-                                              "resume 10"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"update ConfigScene", "draw ConfigScene", "post ConfigScene", "leave ConfigScene", "leave TitleScene", "load LogoScene",
+                                              "resume LogoScene"}));
   EXPECT_EQ(master->stack().size(), 1u);
 }
 
 TEST_F(SceneMasterTest, FinishingWithoutNextOrPopResumesTheSameScene) {
-  master->pushScene(12);
+  master->pushScene(SceneId::TitleScene);
   take();
-  plans[12] = {.next = 0};
+  plans[SceneId::TitleScene] = {.next = SceneId::None};
   master->update();
-  EXPECT_EQ(take().back(), "resume 12");
+  EXPECT_EQ(take().back(), "resume TitleScene");
   EXPECT_EQ(master->stack().size(), 1u);
 }
 
 TEST_F(SceneMasterTest, PoppingTheLastSceneEndsTheLoop) {
-  master->pushScene(24);
-  plans[24] = {.next = 0, .popSelf = true};
+  master->pushScene(SceneId::BattleDrawScene);
+  plans[SceneId::BattleDrawScene] = {.next = SceneId::None, .popSelf = true};
   EXPECT_EQ(master->update(), -1);
   EXPECT_TRUE(master->stack().empty());
   take();
@@ -139,59 +140,59 @@ TEST_F(SceneMasterTest, PoppingTheLastSceneEndsTheLoop) {
 }
 
 TEST_F(SceneMasterTest, NonZeroUpdateResultSkipsDrawAndPostStep) {
-  master->pushScene(12);
+  master->pushScene(SceneId::TitleScene);
   take();
-  plans[12].result = 1;
+  plans[SceneId::TitleScene].result = 1;
   master->update();
-  EXPECT_EQ(take(), (std::vector<std::string>{"update 12"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"update TitleScene"}));
   EXPECT_EQ(kit.countOf("KitFlip"), 0);
 }
 
 TEST_F(SceneMasterTest, InterceptionAbortsTheRestOfTheFrameOnly) {
-  master->pushScene(12);
+  master->pushScene(SceneId::TitleScene);
   take();
-  plans[12] = {.next = 17, .popSelf = true, .throwInUpdate = true};
+  plans[SceneId::TitleScene] = {.next = SceneId::SelectScene, .popSelf = true, .throwInUpdate = true};
   EXPECT_EQ(master->update(), 0);
   // No draw and no post step, but the transition already asked for happens.
-  EXPECT_EQ(take(), (std::vector<std::string>{"update 12", "leave 12", "load 17", "resume 17"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"update TitleScene", "leave TitleScene", "load SelectScene", "resume SelectScene"}));
 
-  plans[17] = {.throwInDraw = true};
+  plans[SceneId::SelectScene] = {.throwInDraw = true};
   master->update();
-  EXPECT_EQ(take(), (std::vector<std::string>{"update 17", "draw 17"}));
-  plans[17] = {};
+  EXPECT_EQ(take(), (std::vector<std::string>{"update SelectScene", "draw SelectScene"}));
+  plans[SceneId::SelectScene] = {};
   master->update();
-  EXPECT_EQ(take(), (std::vector<std::string>{"update 17", "draw 17", "post 17"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"update SelectScene", "draw SelectScene", "post SelectScene"}));
 }
 
 TEST_F(SceneMasterTest, UnknownIdIsLoggedAndPushesNothing) {
-  master->pushScene(12);
+  master->pushScene(SceneId::TitleScene);
   take();
-  master->pushScene(27);
-  master->pushScene(0);
+  master->pushScene(static_cast<SceneId>(27));
+  master->pushScene(SceneId::None);
   EXPECT_TRUE(take().empty());
   EXPECT_EQ(master->stack().size(), 1u);
   EXPECT_TRUE(logged("no scene has the id 27"));
 }
 
 TEST_F(SceneMasterTest, InterruptedEntryPushesNothing) {
-  master->pushScene(12);
-  plans[20] = {.throwInLoad = true};
-  plans[12] = {.next = 20, .popSelf = true};
+  master->pushScene(SceneId::TitleScene);
+  plans[SceneId::MapScene] = {.throwInLoad = true};
+  plans[SceneId::TitleScene] = {.next = SceneId::MapScene, .popSelf = true};
   EXPECT_EQ(master->update(), 0);
   EXPECT_TRUE(master->stack().empty());
   EXPECT_EQ(master->update(), -1);
 }
 
 TEST_F(SceneMasterTest, DestructionLeavesEverySceneTopFirst) {
-  master->pushScene(12);
-  master->pushScene(4);
+  master->pushScene(SceneId::TitleScene);
+  master->pushScene(SceneId::PauseScene);
   take();
   master.reset();
-  EXPECT_EQ(take(), (std::vector<std::string>{"leave 4", "leave 12"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"leave PauseScene", "leave TitleScene"}));
 }
 
 TEST_F(SceneMasterTest, FrameCounterStartsAtZeroOnTheFirstUpdate) {
-  master->pushScene(2);
+  master->pushScene(SceneId::MainScene);
   auto& impl = static_cast<SceneBase&>(*master->stack().back()).impl();
   EXPECT_EQ(impl.frameCounter, -1);
   master->update();
@@ -201,8 +202,8 @@ TEST_F(SceneMasterTest, FrameCounterStartsAtZeroOnTheFirstUpdate) {
 class PauseTest : public SceneMasterTest {
  protected:
   PauseTest() {
-    plans[2].canPause = true;
-    master->pushScene(2);
+    plans[SceneId::MainScene].canPause = true;
+    master->pushScene(SceneId::MainScene);
     Replay::mode = Replay::kRecording;
     Replay::activeFlag = 1;
     kit.setKey(System::settings.keyCodes[Input::kPause], true);
@@ -218,7 +219,7 @@ TEST_F(PauseTest, PausePushPushesThePauseSceneAfterTheFirstFrame) {
   kit.setKey(System::settings.keyCodes[Input::kPause], true);
   take();
   master->update();
-  EXPECT_EQ(take(), (std::vector<std::string>{"update 2", "draw 2", "post 2", "load 4", "resume 4"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"update MainScene", "draw MainScene", "post MainScene", "load PauseScene", "resume PauseScene"}));
   EXPECT_EQ(Replay::activeFlag, 0);
   EXPECT_EQ(kit.countOf("KitCaptureScreen"), 1);
 }
@@ -230,7 +231,7 @@ TEST_F(PauseTest, NoPauseWithoutReplayModeOrDuringPlaybackOrWhenTheSceneCannotPa
   };
   for (const Case& c : {Case{Replay::kNone, true}, Case{Replay::kPlayback, true}, Case{Replay::kRecording, false}}) {
     Replay::mode = c.mode;
-    plans[2].canPause = c.canPause;
+    plans[SceneId::MainScene].canPause = c.canPause;
     Input::workingButtons.fill(Input::KEY_FREE);
     master->update();
     master->update();
@@ -245,23 +246,23 @@ TEST_F(PauseTest, HeldButtonReadsHoldAfterThePauseCloses) {
   kit.setKey(System::settings.keyCodes[Input::kPause], true);
   master->update();
   ASSERT_EQ(master->stack().size(), 2u);
-  plans[4] = {.next = 0, .popSelf = true};
+  plans[SceneId::PauseScene] = {.next = SceneId::None, .popSelf = true};
   master->update();
   ASSERT_EQ(master->stack().size(), 1u);
   EXPECT_EQ(Input::buttons[Input::kPause], Input::KEY_FREE);  // resumed: published FREE
-  plans[2].canPause = false;
+  plans[SceneId::MainScene].canPause = false;
   master->update();
   EXPECT_EQ(Input::buttons[Input::kPause], Input::KEY_HOLD);
 }
 
 TEST_F(SceneMasterTest, EscapeGoesBackToTheLogoWithTheWholeStackPopped) {
-  master->pushScene(12);
-  master->pushScene(23);
+  master->pushScene(SceneId::TitleScene);
+  master->pushScene(SceneId::ConfigScene);
   take();
   kit.setKey(1, true);
   EXPECT_EQ(master->update(), 0);
   // Nothing after the hot-key check runs in that frame.
-  EXPECT_EQ(take(), (std::vector<std::string>{"leave 23", "leave 12", "load 10", "resume 10"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"leave ConfigScene", "leave TitleScene", "load LogoScene", "resume LogoScene"}));
   ASSERT_EQ(master->stack().size(), 1u);
   EXPECT_EQ(Replay::mode, Replay::kNone);
 }

@@ -13,17 +13,17 @@
 #include "app/ExecShortCut.h"
 #include "app/FrameTiming.h"
 #include "app/GameServices.h"
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 #include "app/ICtxScene.h"
 #include "app/InputButtons.h"
 #include "app/OnScreenMessages.h"
 #include "app/QuitRequest.h"
 #include "app/ReplayState.h"
 #include "app/Settings.h"
-#include "app/ShellGameValues.h"
 #include "app/StartUp.h"
 #include "app/SystemHotkeys.h"
 #include "platform/RecordingKit.h"
+#include "support/TestFiles.h"
 #include "support/TestWorkingFolder.h"
 
 namespace YMB::Testing {
@@ -67,6 +67,7 @@ class ShellFixture : public ::testing::Test {
   }
 
   static void ResetShellState() {
+    State() = GameState{};
     System::settings = System::Settings{};
     System::frameSkipFlag = 0;
     System::frameTiming = System::FrameTiming{};
@@ -83,27 +84,13 @@ class ShellFixture : public ::testing::Test {
     Input::buttons.fill(Input::KEY_FREE);
     Input::workingButtons.fill(Input::KEY_FREE);
     Input::keyboard.fill(0);
-    Player::kind = 0;
-    Player::weapons = {};
-    Player::stageStartMark = 0;
-    Stage::number = 1;
-    Stage::loadState = 0;
-    Stage::debugView = 0;
     Start::settingsLoaded = 0;
     Start::voiceDataInstalled = 0;
     Debug::ExecShortCut::instance() = Debug::ExecShortCut::Impl{};
   }
 
-  static void WriteFile(const std::string& path, const std::string& bytes) {
-    const auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent);
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  static void WriteFile(const std::string& path, const std::string& bytes) { WriteTestFile(path, bytes); }
+  static std::string ReadFile(const std::string& path) { return ReadTestFile(path); }
 
   // Log lines written before and after the kit was up, in order.
   std::vector<std::string> logText() const {
@@ -118,6 +105,7 @@ class ShellFixture : public ::testing::Test {
     return false;
   }
 
+  ScopedGameState gameState;
   ClockKit kit;
   ScopedKit installed{kit};
 

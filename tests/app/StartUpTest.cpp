@@ -17,7 +17,7 @@ class CountdownImpl : public SceneBase::Impl {
   void leave() override { events_.push_back("leave"); }
   void update(int& result) override {
     result = 0;
-    if (--frames_ == 0) finish(0, true, false);
+    if (--frames_ == 0) finish(SceneId::None, true, false);
   }
   void draw() override {}
   void onGraphicsRestored() override { events_.push_back("restored"); }
@@ -36,8 +36,8 @@ class CountdownScene : public SceneBase {
 
 class FakeServices : public IGameServices {
  public:
-  std::shared_ptr<IScene> createScene(int id) override {
-    events.push_back("create " + std::to_string(id));
+  std::shared_ptr<IScene> createScene(SceneId id) override {
+    events.push_back("create " + std::string(SceneName(id)));
     return std::make_shared<CountdownScene>(framesPerScene, events);
   }
   std::shared_ptr<IScriptHost> createScriptHost() override {
@@ -146,7 +146,7 @@ TEST_F(StartUpTest, RunStartsAtTheLogoAndShutsDownWhenTheStackEmpties) {
   WriteFile("temp_", "x");
   EXPECT_EQ(App::run("ymb"), 0);
   EXPECT_EQ(services.events,
-            (std::vector<std::string>{"talk", "reset player", "script host", "script library", "create 10", "load",
+            (std::vector<std::string>{"talk", "reset player", "script host", "script library", "create LogoScene", "load",
                                       "leave"}));
   EXPECT_EQ(kit.countOf("KitFlip"), 3);
   EXPECT_EQ(kit.countOf("KitEnd"), 1);
@@ -188,8 +188,8 @@ TEST_F(StartUpTest, ShortcutStartSceneReplacesTheLogo) {
   WriteFile("data/common/stage/stage_point.csv", "4,x,1,2\n");
   EXPECT_EQ(App::run("ymb /t /s stage 4 p1"), 0);
   EXPECT_EQ(services.events.at(4), "reset weapons");
-  EXPECT_EQ(services.events.at(6), "create 2");
-  EXPECT_EQ(Stage::number, 4);
+  EXPECT_EQ(services.events.at(6), "create MainScene");
+  EXPECT_EQ(State().stage.number, 4);
 }
 
 TEST(VersionTest, EncodeAndDecode) {

@@ -57,10 +57,10 @@ TEST_F(WaveRectTest, ThePhaseStandsStillWhileTimeIsStoppedOutsideABossBattle) {
   Draw::WaveRecord wave{.enabled = 1, .bandHeight = 4, .speed = 1000, .phase = 350};
   Draw::WaveRect(&wave, 0, 0, 9, 0, 0, 64, 8, 1);
   EXPECT_NEAR(wave.phase, 6.0f, 1e-3);  // 350 + 16 wraps
-  Stage::timeStopped = 1;
+  State().stage.timeStopped = 1;
   Draw::WaveRect(&wave, 0, 0, 9, 0, 0, 64, 8, 1);
   EXPECT_NEAR(wave.phase, 6.0f, 1e-3);
-  Enemy::bossBattleStep = 50;
+  State().enemy.bossBattleStep = 50;
   Draw::WaveRect(&wave, 0, 0, 9, 0, 0, 64, 8, 1);
   EXPECT_NEAR(wave.phase, 22.0f, 1e-3);
 }

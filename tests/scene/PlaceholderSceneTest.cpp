@@ -33,47 +33,49 @@ class PlaceholderSceneTest : public ::testing::Test {
     return -1;
   }
 
-  int topId() const { return lastCreated; }
+  SceneId topId() const { return lastCreated; }
 
   RecordingKit kit;
   ScopedKit installed{kit};
-  int lastCreated = 0;
-  SceneMaster::Impl master{[this](int id) {
+  SceneId lastCreated = SceneId::None;
+  SceneMaster::Impl master{[this](SceneId id) {
     lastCreated = id;
     return SceneFactory::Create(id);
   }};
 };
 
-TEST_F(PlaceholderSceneTest, FactoryKnowsIdsTwoToTwentySix) {
-  for (int id = 2; id <= 26; ++id) EXPECT_NE(SceneFactory::Create(id), nullptr) << id;
-  for (int id : {-1, 0, 1, 27, 100}) EXPECT_EQ(SceneFactory::Create(id), nullptr) << id;
+TEST_F(PlaceholderSceneTest, FactoryKnowsEverySceneIdAndNothingElse) {
+  for (int number = ToInt(kFirstSceneId); number <= ToInt(kLastSceneId); ++number)
+    EXPECT_NE(SceneFactory::Create(static_cast<SceneId>(number)), nullptr) << number;
+  for (int number : {-1, 1, 27, 100}) EXPECT_EQ(SceneFactory::Create(static_cast<SceneId>(number)), nullptr) << number;
+  EXPECT_EQ(SceneFactory::Create(SceneId::None), nullptr);
 }
 
 TEST_F(PlaceholderSceneTest, LogoGoesToTheDemoByItselfAndToTheTitleOnStart) {
-  master.pushScene(10);
+  master.pushScene(SceneId::LogoScene);
   EXPECT_EQ(framesUntilChange(400), 252);
-  EXPECT_EQ(topId(), 11);
+  EXPECT_EQ(topId(), SceneId::DemoScene);
 
   master.popAll();
-  master.pushScene(10);
+  master.pushScene(SceneId::LogoScene);
   master.update();
   kit.setKey(System::settings.keyCodes[Input::kStart], true);
   master.update();
-  EXPECT_EQ(topId(), 12);
+  EXPECT_EQ(topId(), SceneId::TitleScene);
   EXPECT_EQ(master.stack().size(), 1u);
 }
 
 TEST_F(PlaceholderSceneTest, ItsDrawShowsTheSceneId) {
-  master.pushScene(17);
+  master.pushScene(SceneId::SelectScene);
   master.update();
   bool shown = false;
-  for (const auto& call : kit.calls()) shown = shown || call.find("scene 17: SelectScene") != std::string::npos;
+  for (const auto& call : kit.calls()) shown = shown || call.find("scene " + std::to_string(ToInt(SceneId::SelectScene)) + ": SelectScene") != std::string::npos;
   EXPECT_TRUE(shown);
 }
 
 TEST_F(PlaceholderSceneTest, BattleDrawReturnsToTheSceneBelow) {
-  master.pushScene(2);
-  master.pushScene(24);
+  master.pushScene(SceneId::MainScene);
+  master.pushScene(SceneId::BattleDrawScene);
   EXPECT_EQ(framesUntilChange(500), 402);
   EXPECT_EQ(master.stack().size(), 1u);
 }

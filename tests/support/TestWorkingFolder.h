@@ -8,8 +8,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "support/TestFiles.h"
 
 namespace YMB::Testing {
 
@@ -35,11 +36,7 @@ class TestWorkingFolder {
   const std::filesystem::path& path() const { return path_; }
 
   // A file below the folder, its own folders made as needed.
-  void write(const std::string& relative, const std::string& bytes) const {
-    const auto file = path_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-  }
+  void write(const std::string& relative, const std::string& bytes) const { WriteTestFile(path_ / relative, bytes); }
 
  private:
   std::filesystem::path path_;

@@ -1,11 +1,12 @@
 #pragma once
 // The stage map's own texts, in Shift-JIS as the game logs and shows them.
 
+#include "app/ShellMessages.h"
+
 namespace YMB::MapMessages {
 
-// "キー割り込みが発生しました。"
-inline constexpr char kKeyInterrupt[] =
-    "\x83L\x81[\x8a\x84\x82\xe8\x8d\x9e\x82\xdd\x82\xaa\x94\xad\x90\xb6\x82\xb5\x82\xdc\x82\xb5\x82\xbd\x81""B";
+// The shell's "key interrupt" text: a stage load stopped by a quit request.
+inline constexpr const char* kKeyInterrupt = ShellMessages::kKeyInterrupt;
 
 // "StageMapメモリ確保に失敗しました"
 inline constexpr char kMapMemoryFailed[] =

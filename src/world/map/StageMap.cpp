@@ -24,7 +24,7 @@ bool WindowClosing() {
   return true;
 }
 
-[[noreturn]] void ThrowKeyInterrupt() { throw Exception::InterceptException(MapMessages::kKeyInterrupt); }
+[[noreturn]] void ThrowKeyInterrupt() { throw Exception::InterceptException(Exception::InterceptReason::KeyInterrupt); }
 
 std::string FormatName(const char* format, int number) {
   char name[64];

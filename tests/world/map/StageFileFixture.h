@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/QuitRequest.h"
-#include "app/GameStateStandIns.h"
 #include "platform/RecordingKit.h"
 #include "support/TestWorkingFolder.h"
 #include "world/map/StageFileWriter.h"
@@ -31,7 +30,6 @@ class StageFileFixture : public ::testing::Test {
  protected:
   StageFileFixture() {
     System::quitFlag = 0;
-    Player::kind = 0;
   }
   ~StageFileFixture() override { System::quitFlag = 0; }
 

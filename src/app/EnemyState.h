@@ -1,0 +1,31 @@
+#pragma once
+// What the shell reads of the enemies: the current boss task as the gauges and
+// the player sheet see it, and the boss battle's gauge-filling step.
+
+#include <cstdint>
+
+namespace YMB {
+
+namespace Enemy {
+
+struct BossView {
+  bool present = false;  // a current boss task exists
+  bool dead = false;     // the task is in its dead slot
+  std::uint8_t alive = 0;
+  int kind = 0;       // c_num
+  int form = 0;       // form number of kind 12600
+  int life = 0;       // c_life
+  int cruelLife = 0;  // c_c_life
+  int cruelFlag = 0;  // c_cruelF
+  int cruel = 0;      // c_cruel
+};
+
+}  // namespace Enemy
+
+struct EnemyState {
+  Enemy::BossView currentBoss;
+  int bossBattleStep = 0;  // 40 = gauge filling, 50 = battle
+  int bossFillCount = 0;
+};
+
+}  // namespace YMB

@@ -1,0 +1,21 @@
+#include "app/InterceptException.h"
+
+#include "app/ShellMessages.h"
+
+namespace YMB::Exception {
+
+const char* InterceptException::what() const noexcept {
+  switch (reason_) {
+    case InterceptReason::InputInterrupted:
+      return ShellMessages::kInputInterrupted;
+    case InterceptReason::EscapePressed:
+      return "ESC";
+    case InterceptReason::EffectInterrupted:
+      return ShellMessages::kEffectInterrupted;
+    case InterceptReason::KeyInterrupt:
+      return ShellMessages::kKeyInterrupt;
+  }
+  return "";
+}
+
+}  // namespace YMB::Exception

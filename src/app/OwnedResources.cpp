@@ -1,0 +1,40 @@
+#include "app/OwnedResources.h"
+
+#include "app/Graphic.h"
+#include "app/SoundEffect.h"
+#include "app/SoundVoice.h"
+#include "platform/Kit.h"
+
+namespace YMB {
+
+namespace {
+
+void Forget(SoundRegistry& registry, const int* variable) {
+  if (const int index = registry.indexOf(variable); index != -1) registry.clear(index);
+}
+
+}  // namespace
+
+OwnedPicture::~OwnedPicture() {
+  Graphic::Forget(&handle_);
+  if (handle_ != -1) KitDeleteImage(handle_);
+}
+
+int OwnedPicture::load(const char* path) { return Graphic::Load(path, &handle_); }
+
+OwnedSound::~OwnedSound() {
+  if (kind_ == Kind::Effect) {
+    Forget(Sound::stageEffects, &handle_);
+    Forget(Sound::persistentEffects, &handle_);
+  } else {
+    Forget(Sound::stageVoices, &handle_);
+    Forget(Sound::persistentVoices, &handle_);
+  }
+  if (handle_ != -1) KitDeleteSound(handle_);
+}
+
+int OwnedSound::load(const char* path) {
+  return kind_ == Kind::Effect ? Sound::LoadEffect(path, &handle_) : Sound::LoadVoice(path, &handle_);
+}
+
+}  // namespace YMB

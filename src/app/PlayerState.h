@@ -1,0 +1,59 @@
+#pragma once
+// The player's values that the shell and the game share: the player record,
+// the weapon records and the counters the gauges and the menus read. Held by
+// the game state; the player subsystem fills the record.
+
+#include <array>
+#include <cstdint>
+
+#include "app/PlayerDrawFields.h"
+#include "app/PlayerKind.h"
+
+namespace YMB {
+
+namespace Player {
+
+struct Record : DrawFields {
+  int life = 28;  // 0..28
+};
+
+struct Weapon {
+  int chargeThreshold = 0;
+  int cost = 0;
+  double energy = 28.0;  // 0..28.0, full at 28.0
+  std::uint8_t owned = 0;
+};
+
+struct GaugeFlags {
+  std::uint8_t extended = 0;        // doubled boss gauge and the maximum weapon gauge
+  std::uint8_t showWhileReady = 0;  // gauges stay visible in the ready state
+};
+
+inline constexpr int kWeaponCount = 12;
+
+// Re-creates the player sheet buffer from the in-memory sheet of a colour
+// variant 0..9. Does nothing until the player subsystem provides it.
+void LoadSpriteVariant(int variant);
+
+}  // namespace Player
+
+struct PlayerState {
+  PlayerKind kind = PlayerKind::First;
+  int currentWeapon = 0;  // 0..11, negative = none
+  Player::Record record;
+  std::array<Player::Weapon, Player::kWeaponCount> weapons{};
+  Player::GaugeFlags gaugeFlags;
+  int lives = 2;      // at most 9
+  int lifeTanks = 0;  // at most 9
+  // Set when a stage begins; consumed by the input layer's replay hook.
+  bool stageStartMark = false;
+  Player::EffectState effectState;
+  // Set while the player may not leave the room.
+  std::uint8_t roomTransitionLock = 0;
+  // Set to 1 by a scripted sequence, lowered by 0.01 per frame.
+  float sequenceDarkening = 0.0f;
+  // Player kind 1's current form; chooses its sheet variant.
+  int form = 0;
+};
+
+}  // namespace YMB
