@@ -3,8 +3,11 @@
 // the player sheet see it, and the boss battle's gauge-filling step.
 
 #include <cstdint>
+#include <memory>
 
 namespace YMB {
+
+class ITask;
 
 namespace Enemy {
 
@@ -26,6 +29,8 @@ struct EnemyState {
   Enemy::BossView currentBoss;
   int bossBattleStep = 0;  // 40 = gauge filling, 50 = battle
   int bossFillCount = 0;
+  // The current boss enemy task; it may go at any time.
+  std::weak_ptr<ITask> bossTask;
 };
 
 }  // namespace YMB

@@ -15,6 +15,17 @@ namespace Player {
 
 struct Record : DrawFields {
   int life = 28;  // 0..28
+  // What the stage world's room transitions and draw rule use of the record
+  // besides its drawing fields.
+  int modeCount = 0;
+  int walkAnime = 0;
+  bool walkAnimeSetF = false;
+  int clearWalk = 0;            // frames of a shutter passage; positive while one is pending
+  bool specialActionF = false;  // character 1's special action
+  bool fallStartF = false;      // the fall began this frame
+  int damageCount = 0;          // 1..90 after a hit
+  bool movewallOnDamagedF = false;
+  bool pushedThisFrameF = false;  // cleared by the player routine every frame
 };
 
 struct Weapon {
@@ -22,6 +33,7 @@ struct Weapon {
   int cost = 0;
   double energy = 28.0;  // 0..28.0, full at 28.0
   std::uint8_t owned = 0;
+  int maxblid = 0;  // shots of this weapon that may be on screen at once
 };
 
 struct GaugeFlags {

@@ -12,6 +12,19 @@ namespace Stage {
 
 inline constexpr int kGameModeReady = 2;
 
+// A room transition of fifty frames: where it started and how far it has gone.
+struct ScrollTransition {
+  double startScrollX = 0.0;
+  int startScrollY = 0;
+  double startX = 0.0;  // the player's position when it began
+  double startY = 0.0;
+  // Kept as a double: fifty float steps of 0.64 or 10.24 fall short of 32 and
+  // 512 pixels, and the player would stop one pixel early.
+  double step = 0.0;
+  int frame = 0;        // 0..49
+  int savedCharge = 0;  // the player's charge, given back at the end
+};
+
 }  // namespace Stage
 
 struct StageState {
@@ -23,6 +36,12 @@ struct StageState {
   // Set by "/v": the stage-play scene draws its per-task debug layer.
   bool debugView = false;
   Stage::DrawValues drawValues;
+  // The stage-play scene does not open the weapon menu in this frame.
+  bool menuBlock = false;
+  int talkId = -1;
+  // Copy of the stage record's vertical-section flag for code without the world.
+  bool verticalSection = false;
+  Stage::ScrollTransition transition;
 };
 
 }  // namespace YMB

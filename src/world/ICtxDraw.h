@@ -1,0 +1,50 @@
+#pragma once
+// The face a drawable task draws with: what the stage drawing routines read
+// (StageDrawContext), the layer draw states, the background scroll, the
+// gauge-covered flags, the shot trails and the creations a draw may make.
+
+#include "app/StageDrawContext.h"
+#include "app/WaveRect.h"
+#include "world/ICtx.h"
+
+namespace YMB {
+
+class ICtxDraw : public virtual ICtx, public Draw::StageDrawContext {
+ public:
+  // Both bases declare these; they are one operation of the world.
+  using ICtx::isBossAlive;
+  using ICtx::isScrolling;
+  using ICtx::quakeOffsetX;
+  using ICtx::quakeOffsetY;
+  using Draw::StageDrawContext::backgroundScroll;
+  using Draw::StageDrawContext::fireEffects;
+  using Draw::StageDrawContext::recordShotTrail;
+
+  virtual ITask* createBgScriptAtCell(int column, int row, int kind) = 0;
+  virtual ITask* createBgScript(int kind, int cellId, int x, int y, const TaskParent& parent,
+                                const moss::Any& argument) = 0;
+  // Copy the two draw flags of that background layer into the first word of
+  // each layer draw-state record.
+  virtual void selectLongLayerState() = 0;
+  virtual void selectMiddleLayerState() = 0;
+  virtual void selectShortLayerState() = 0;
+  // The second record's phase into the first's.
+  virtual void restoreDrawStateFloat() = 0;
+  virtual Draw::WaveRecord& subtitleState() = 0;
+  // Either output may be null.
+  virtual void backgroundScroll(int* x, int* y) = 0;
+  virtual bool isLifeGaugeCovered() const = 0;
+  virtual bool isWeaponGaugeCovered() const = 0;
+  virtual bool isBossGaugeCovered() const = 0;
+  // The boss state is in its gauge phase (30..97).
+  virtual bool isBossGaugePhase() const = 0;
+  // One trail sample into every live, moving shot of the draw index under the layer.
+  virtual void recordShotTrail(ITask& source, int layer, int value1, int value2) = 0;
+  virtual ITask* fireEnemyWithPriority(int kind, int x, int y, int way, int priority, const TaskParent& parent) = 0;
+  // count built-in particles at (x, y), the first half with half value 0;
+  // the last one made, or null.
+  virtual ITask* fireEffects(int kind, const TaskParent& parent, int count, int x, int y, int parameter) = 0;
+  virtual void drawMapEffectSurface(int a, int b, int c) = 0;
+};
+
+}  // namespace YMB

@@ -1,0 +1,72 @@
+#include "world/ITask.h"
+
+#include "app/FrameTiming.h"
+#include "app/GameState.h"
+#include "world/Scroll.h"
+#include "world/ICtxDraw.h"
+#include "world/StageData.h"
+
+namespace YMB {
+
+ITask::ITask(int priority, int kind, const std::weak_ptr<ITask>& parent) : c_priority(priority), c_num(kind) {
+  if (auto held = parent.lock(); held && !held->isDead()) parent_ = parent;
+}
+
+ITask::~ITask() {
+  scriptValue = moss::AnyRef();
+  children_.clear();
+  parent_.reset();
+  self_.reset();
+}
+
+void ITask::attach(ICtx& ctx, const std::shared_ptr<ITask>& self) {
+  self_ = self;
+  onAttach(ctx);
+}
+
+void ITask::kill(ICtx& ctx) {
+  if (!alive_ || disposing_) return;
+  // Marked first: onDispose may reach kill again (through a kill-all, say),
+  // and must not run twice.
+  disposing_ = true;
+  onDispose(ctx);
+  alive_ = false;
+}
+
+void ITaskDrawable::drawOverlap(ICtxDraw& ctx) {
+  const int period = System::frameTiming.drawInterval;
+  if (period <= 0) {
+    draw(ctx);
+    return;
+  }
+  const long long frame = ctx.stageData().worldFrame;
+  if (frame % (2LL * period) < period) draw(ctx);
+}
+
+bool ITaskDrawable::isOutOfScreen() const {
+  const int sx = Scroll::XInt();
+  const int sy = Scroll::Y();
+  return left() + sx >= Const::SCREEN_X || right() + sx <= 0 || top() + sy >= Const::SCREEN_Y || bottom() + sy <= 0;
+}
+
+bool ITaskDrawable::isInScreen() const {
+  const int sx = Scroll::XInt();
+  const int sy = Scroll::Y();
+  return left() + sx > 0 && right() + sx < Const::SCREEN_X && top() + sy > 0 && bottom() + sy < Const::SCREEN_Y;
+}
+
+int ITaskDrawable::screenLeft() const { return left() + Scroll::XInt(); }
+int ITaskDrawable::screenRight() const { return right() + Scroll::XInt(); }
+
+bool Task::TickFreeze(int& frozenCount, bool& frozen, int& shiftX) {
+  --frozenCount;
+  if (frozenCount <= 0) {
+    frozen = false;
+    frozenCount = 0;
+    return false;
+  }
+  if (frozenCount <= 100) shiftX += (frozenCount % 4 < 2) ? 2 : -2;
+  return true;
+}
+
+}  // namespace YMB

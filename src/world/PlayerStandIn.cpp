@@ -1,0 +1,13 @@
+#include "world/PlayerStandIn.h"
+
+namespace YMB {
+
+void Player::StepHorizontal(ICtxPlayer&, double, double) {}
+void Player::PushHorizontal(ICtxPlayer&, double, int, int, int) {}
+void Player::PushVertical(ICtxPlayer&, double, double) {}
+void Player::ReturnToStanding() {}
+bool Player::OverlapsRect(const Square&) { return false; }
+void Player::ChangeWeapon(ICtxPlayer&) {}
+void Shot::RecordTrail(ITask&, const TrailSample&) {}
+
+}  // namespace YMB

@@ -1,0 +1,45 @@
+#pragma once
+// The per-stage record of a world: the stage file's header values, the
+// drawing fields the stage drawing routines read, the world's frame counter,
+// the stage property bytes, the quake values and the stage-effect table. The
+// pieces of the stage world that own further fields add them here.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/StageDrawFields.h"
+#include "world/map/StageFile.h"
+
+namespace YMB {
+
+struct StageData {
+  // Stage property n is "set" when its byte equals 1.
+  static constexpr int kPropertyCount = 100;
+  static constexpr int kEffectCount = 100;
+  static constexpr int kGaugeSuppressCount = 3;
+
+  // The first six words of the stage file: map size in cells, start scroll,
+  // the unused word and the chip set. A world without a stage has a 22 x 17 map.
+  StageFile::Header header{22, 17, -32, -96, 0, 0};
+  StageDrawFields drawFields;
+
+  // Counted up by the world step; scripts read it as c_stage_count.
+  int worldFrame = 0;
+  bool drawAllLayers = false;
+  bool quakeSwitch = false;
+  int quakeCounter = -1;
+  int quakeAmplitude = 0;
+  // While any is above 0 no task hides a gauge.
+  std::array<float, kGaugeSuppressCount> gaugeScanSuppress{};
+  std::array<std::uint8_t, kPropertyCount> properties{};
+  std::array<int, kEffectCount> effects{};
+  std::string text;
+
+  bool property(int index) const { return index >= 0 && index < kPropertyCount && properties[index] == 1; }
+  // The room scrolls vertically (c_scroll_y to scripts).
+  bool verticalSection() const { return drawFields.scrollY != 0; }
+  void setVerticalSection(bool on) { drawFields.scrollY = on ? 1 : 0; }
+};
+
+}  // namespace YMB

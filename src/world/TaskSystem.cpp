@@ -1,0 +1,117 @@
+#include "world/TaskSystem.h"
+
+#include <cstdio>
+
+#include "app/GameState.h"
+#include "app/GameState.h"
+#include "world/Scroll.h"
+#include "world/ITask.h"
+#include "world/StageStandIn.h"
+#include "world/TaskSystemImpl.h"
+
+namespace YMB {
+
+namespace {
+
+// The layer draw states and the subtitle wave start as one plain wave record.
+Draw::WaveRecord InitialWaveRecord() {
+  Draw::WaveRecord record;
+  record.enabled = 0;
+  record.baseAmplitude = 0;
+  record.extraAmplitude = 0;
+  record.frequency = 1.0f;
+  record.bandHeight = 10;
+  record.speed = 0.0f;
+  record.firstRow = -1;
+  record.lastRow = -1;
+  record.alternate = 0;
+  record.phase = 0.0f;
+  return record;
+}
+
+}  // namespace
+
+TaskSystem::TaskSystem() : impl_(std::make_shared<Impl>()) {}
+TaskSystem::~TaskSystem() = default;
+
+TaskSystem::Impl::Impl()
+    : container_(std::make_shared<TaskContainer>()), stageMap_(std::make_shared<StageMap::Impl>()) {
+  char name[16];
+  std::snprintf(name, sizeof name, "stage%03d", State().stage.number);
+  stageName_ = name;
+  layerDrawStates_.fill(InitialWaveRecord());
+  subtitle_ = InitialWaveRecord();
+}
+
+TaskSystem::Impl::~Impl() = default;
+
+ITask* TaskSystem::Impl::add(const std::shared_ptr<ITask>& task) {
+  if (!task) return nullptr;
+  task->attach(*this, task);
+  // The keys are read now: the first update may have set them.
+  container_->insert(task);
+  return task.get();
+}
+
+void TaskSystem::Impl::updateTasks() { container_->update(*this, State().stage.drawValues.stopWord != 0); }
+
+void TaskSystem::Impl::drawTasks() {
+  DrawRule rule;
+  rule.drawAllLayers = State().stage.drawValues.fadeLevel < 1.0f || stageData_.drawAllLayers;
+  rule.frontLayersShown = State().stage.gameMode != Stage::kGameModeReady || State().player.record.modeCount != 0;
+  container_->draw(*this, rule);
+  container_->drawOverlap(*this);
+}
+
+void TaskSystem::Impl::sweep() { container_->sweep(); }
+
+void TaskSystem::Impl::killAllTasks() {
+  container_->killAll(*this, KillFilter::All);
+  container_->sweep();
+}
+
+void TaskSystem::Impl::killTasks(KillFilter filter) { container_->killAll(*this, filter); }
+
+void TaskSystem::Impl::updateGaugeObstacles() {
+  for (float suppress : stageData_.gaugeScanSuppress) {
+    if (suppress > 0.0f) {
+      gaugeCover_ = GaugeCover{};
+      return;
+    }
+  }
+  gaugeCover_ = container_->scanGaugeObstacles(isBossGaugePhase(), Scroll::XInt(),
+                                               Scroll::Y());
+}
+
+void TaskSystem::Impl::setPlayer(const std::shared_ptr<ITask>& player) {
+  player_ = player;
+  playerShared_ = player;
+}
+
+void TaskSystem::Impl::setDemoPlayer(const std::shared_ptr<ITask>& figure) { demoPlayer_ = figure; }
+
+void TaskSystem::Impl::setQuakeOffsets(int x, int y) {
+  quakeX_ = x;
+  quakeY_ = y;
+}
+
+void TaskSystem::Impl::restartStage() {
+  container_->killAll(*this, KillFilter::OnRestart);
+  container_->sweep();
+  Stage::StartStage();
+}
+
+bool TaskSystem::Impl::isScrolling() const { return State().stage.gameMode >= 7 && State().stage.gameMode <= 10; }
+
+bool TaskSystem::Impl::isScrollStarting() const {
+  return State().stage.transition.frame == 0 && isScrolling();
+}
+
+bool TaskSystem::Impl::isScrollEnding() const { return State().stage.transition.frame == 49; }
+
+bool TaskSystem::Impl::isBossAlive() const {
+  auto boss = State().enemy.bossTask.lock();
+  return boss && !boss->isDead();
+}
+
+}  // namespace YMB

@@ -1,0 +1,97 @@
+// The drawing face of the world: layer draw states, the background scroll,
+// the boss gauge phase and the shot trails.
+#include "app/GameState.h"
+#include "app/GameState.h"
+#include "world/Scroll.h"
+#include "world/ITask.h"
+#include "world/PlayerStandIn.h"
+#include "world/StageStandIn.h"
+#include "world/TaskSystemImpl.h"
+
+namespace YMB {
+
+namespace {
+// c_status values of a shot that keeps no trail: not set up yet, and finished.
+constexpr int kShotNotSetUp = 0;
+constexpr int kShotFinished = 9;
+constexpr int kBossGaugeFirst = 30;
+constexpr int kBossGaugeLast = 97;
+// The draw layer of the tasks that draw the player's after-image.
+constexpr int kAfterImageLayer = 30;
+}  // namespace
+
+void TaskSystem::Impl::selectLayerState(int firstFlag) {
+  layerDrawStates_[0].enabled = layerDrawFlags_[firstFlag] ? 1 : 0;
+  layerDrawStates_[1].enabled = layerDrawFlags_[firstFlag + 1] ? 1 : 0;
+}
+
+void TaskSystem::Impl::restoreDrawStateFloat() { layerDrawStates_[0].phase = layerDrawStates_[1].phase; }
+
+// During a room transition x is taken from where the transition began, else
+// from the background origin the stage-play scene set from the stage start.
+Draw::ScrollOffset TaskSystem::Impl::backgroundOffset() const {
+  const Stage::DrawValues& draw = State().stage.drawValues;
+  Draw::ScrollOffset offset;
+  offset.x = isScrolling() ? Scroll::XInt() - static_cast<int>(State().stage.transition.startScrollX)
+                           : Scroll::XInt() - draw.backgroundOrigin.x;
+  offset.y = Scroll::Y() - draw.backgroundOrigin.y;
+  return offset;
+}
+
+void TaskSystem::Impl::backgroundScroll(int* x, int* y) {
+  const Draw::ScrollOffset offset = backgroundOffset();
+  if (x) {
+    *x = offset.x;
+    if (!isScrolling()) lastBackgroundX_ = offset.x;
+  }
+  if (y) *y = offset.y;
+}
+
+Draw::ScrollOffset TaskSystem::Impl::backgroundScroll() const { return backgroundOffset(); }
+
+bool TaskSystem::Impl::isBossGaugePhase() const {
+  return State().enemy.bossBattleStep >= kBossGaugeFirst && State().enemy.bossBattleStep <= kBossGaugeLast;
+}
+
+void TaskSystem::Impl::recordShotTrail(ITask& source, int layer, int value1, int value2) {
+  if (!source.isDrawable()) return;
+  const auto& from = static_cast<const ITaskDrawable&>(source);
+  const int sourceWay = source.isCharacter() ? static_cast<const ITaskCharacter&>(source).way() : 0;
+  const Shot::TrailSample sample{from.c_x, from.c_y, value1, value2, static_cast<int>(State().player.record.x),
+                                 static_cast<int>(State().player.record.y), sourceWay};
+  container_->forEach(TaskIndexId::Draw, layer, [&](ITask& task) {
+    if (task.isShot() && task.c_status != kShotNotSetUp && task.c_status != kShotFinished) {
+      Shot::RecordTrail(task, sample);
+    }
+  });
+}
+
+void TaskSystem::Impl::drawMapEffectSurface(int a, int b, int c) { Stage::DrawMapEffectSurface(*this, a, b, c); }
+
+int TaskSystem::Impl::chip(Draw::ChipLayer layer, int column, int row) const {
+  return stageMap_->getSheetChip(stageData_.header, static_cast<MapLayer>(layer), column, row);
+}
+
+bool TaskSystem::Impl::isOpaqueFrontChip(int column, int row) const {
+  return stageMap_->isOpaqueFrontChip(stageData_.header, column, row);
+}
+
+int TaskSystem::Impl::attribute(int column, int row) const {
+  return stageMap_->attributeAt(stageData_.header, column, row);
+}
+
+void TaskSystem::Impl::setAttribute(int column, int row, int code) {
+  stageMap_->setAttribute(stageData_.header, column, row, code);
+}
+
+int TaskSystem::Impl::waterChip(int column, int row) const {
+  return MapCheck::WaterChipForDrawing(*stageMap_, stageData_.header, column, row);
+}
+
+void TaskSystem::Impl::fireEffects(int kind, int parameter, int x, int y) { fireEffects(kind, {}, 1, x, y, parameter); }
+
+void TaskSystem::Impl::recordShotTrail(int shiftX, int shiftY) {
+  if (ITask* figure = player()) recordShotTrail(*figure, kAfterImageLayer, shiftX, shiftY);
+}
+
+}  // namespace YMB

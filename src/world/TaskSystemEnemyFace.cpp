@@ -1,0 +1,160 @@
+// The enemy face of the world and the operations it forwards to the map, the
+// stage, the player and the particles.
+#include "app/GameState.h"
+#include "world/EnemyStandIn.h"
+#include "world/ITask.h"
+#include "world/ParticleStandIn.h"
+#include "world/PlayerStandIn.h"
+#include "world/Square.h"
+#include "world/StageStandIn.h"
+#include "world/TaskSystemImpl.h"
+
+namespace YMB {
+
+namespace {
+constexpr int kKnockbackFirst = 1;
+constexpr int kKnockbackLast = 30;
+constexpr int kHitSparkKind = 7;
+constexpr int kLandingDustKind = 15;
+constexpr int kEffectPriority = 4;
+}  // namespace
+
+int TaskSystem::Impl::requestNextScene() {
+  raiseScene(kStorySuccessorScene);
+  return 1;
+}
+
+void TaskSystem::Impl::spawnEdgeShotField(int direction, int mode, int particleKind) {
+  Background::SpawnSnowField(*this, direction, mode, particleKind);
+}
+
+void TaskSystem::Impl::movePlayer(double dx, double extraX, bool force) {
+  if (State().stage.gameMode != 0) return;
+  const Player::Record& record = State().player.record;
+  const bool knockedBack = record.damageCount >= kKnockbackFirst && record.damageCount <= kKnockbackLast;
+  if (!force && !record.movewallOnDamagedF && knockedBack) return;
+  Player::StepHorizontal(*this, dx, extraX);
+}
+
+void TaskSystem::Impl::pushPlayer(double dx, int a, int b, int c) { Player::PushHorizontal(*this, dx, a, b, c); }
+
+void TaskSystem::Impl::pushPlayerY(double dy, double second) { Player::PushVertical(*this, dy, second); }
+
+void TaskSystem::Impl::cancelPlayerSlide() {
+  Player::Record& record = State().player.record;
+  if (record.moveState != Player::MoveState::Slide) return;
+  record.moveState = Player::MoveState::Ground;
+  Player::ReturnToStanding();
+  if (State().player.kind == PlayerKind::Second) record.specialActionF = false;
+}
+
+bool TaskSystem::Impl::isPlayerNear(const ITask& task, int left, int right, int top, int bottom) {
+  if (!task.isDrawable()) return false;
+  const auto& box = static_cast<const ITaskDrawable&>(task);
+  const Square hit = Npc::HitOffsets(task);
+  return Player::OverlapsRect(
+      {box.c_x + hit.x1 - left, box.c_y + hit.y1 - top, box.c_x + hit.x2 + right, box.c_y + hit.y2 + bottom});
+}
+
+void TaskSystem::Impl::turnToPlayer(ITask& task) {
+  if (!task.isDrawable()) return;
+  const auto& box = static_cast<const ITaskDrawable&>(task);
+  const Player::Record& record = State().player.record;
+  const int playerCenter = static_cast<int>(record.x) + record.width / 2;
+  Npc::SetWay(task, box.c_x + box.c_size_x / 2 <= playerCenter ? 1 : 0);
+}
+
+void TaskSystem::Impl::fireDefeatBurst(ITask& task, int a) {
+  Particle::FireTaskBurst(0, a, task, *this);
+  Particle::FireTaskBurst(1, a, task, *this);
+}
+
+void TaskSystem::Impl::spawnAmbientEffects(int a) { MapCheck::SpawnAmbientEffects(*this, a); }
+
+void TaskSystem::Impl::fireHitSpark(ITask& task) {
+  if (!task.isDrawable()) return;
+  const auto& box = static_cast<const ITaskDrawable&>(task);
+  const Square hit = Npc::HitOffsets(task);
+  createEffect(kHitSparkKind, box.centerX(), box.c_y + hit.y1 + (hit.y2 - hit.y1) / 2, 0, 0, kEffectPriority,
+               task.self());
+}
+
+void TaskSystem::Impl::fireDust(ITask& task, bool atHead, int parameter, int count, const TaskParent& parent) {
+  Particle::FireAtTaskFront(task, *this, atHead, parameter, count, parent);
+}
+
+void TaskSystem::Impl::fireEffectFan(int kind, int index, int arcType, int a, int b, int c) {
+  Particle::FireArc(kind, *this, index, arcType, a, b, c);
+}
+
+void TaskSystem::Impl::fireKindDefeatEffect(ITask& task) { Particle::FireTaskDebris(task, *this); }
+
+void TaskSystem::Impl::fireLandingDust(ITask& task) {
+  if (!task.isDrawable()) return;
+  const auto& box = static_cast<const ITaskDrawable&>(task);
+  const Square hit = Npc::HitOffsets(task);
+  createEffect(kLandingDustKind, box.centerX(), box.c_y + hit.y2, 0, 0, kEffectPriority, task.self());
+}
+
+void TaskSystem::Impl::spawnFloorDustSweep(int side, int x, int width, const TaskParent& parent) {
+  Particle::ScatterOnFloorCellsSide(*this, side, x, width, parent);
+}
+
+void TaskSystem::Impl::spawnFloorSparkles(int parameter, const TaskParent& parent) {
+  Particle::ScatterOnFloorCells(*this, parameter, parent);
+}
+
+void TaskSystem::Impl::spawnFloorDustSweepWithWalls(int side, int x, int width, const TaskParent& parent) {
+  Particle::ScatterOnFloorCellsRect(*this, side, x, width, parent);
+}
+
+void TaskSystem::Impl::returnPlayerToStanding() { Player::ReturnToStanding(); }
+
+void TaskSystem::Impl::pushPlayerWithSparkles(double speed, int way, const TaskParent& parent) {
+  spawnFloorSparkles(way, parent);
+  State().player.record.pushedThisFrameF = true;
+  pushPlayer(way == 1 ? speed : -speed, 0, 0, 0);
+}
+
+void TaskSystem::Impl::refreshBackground(int direction, bool reload) {
+  Background::SelectForRoom(*this, direction, reload);
+}
+
+const HandleList& TaskSystem::Impl::enemyVoiceHandles(const ITask& task) {
+  return StageResources::Handles(StageResources::Table::EnemyVoices, task.c_num);
+}
+
+int TaskSystem::Impl::checkMapRect(ITask* task, int x, int y, int left, int right, int top, int bottom,
+                                   int callerMark, int flags) {
+  return MapCheck::CheckRect(*this, task, x, y, left, right, top, bottom, callerMark, flags);
+}
+
+void TaskSystem::Impl::startBossDefeatEffect() { Stage::StartBossDefeatFlash(); }
+void TaskSystem::Impl::updateStageEffects() { Stage::UpdateEffects(); }
+
+void TaskSystem::Impl::handleMapEventCell(int code, int /*ignored*/, int column, int row) {
+  Stage::HandleEventCell(*this, code, column, row);
+}
+
+void TaskSystem::Impl::loadStageGraphic(const std::string& path, int& graph) {
+  StageResources::LoadStageGraphic(path, graph);
+}
+
+void TaskSystem::Impl::spawnMapItemsAround(double x, double y) { Stage::SpawnMapItemsAround(x, y); }
+
+const HandleList& TaskSystem::Impl::handles(StageResources::Table table, const ITask& task) {
+  return StageResources::Handles(table, task.c_num);
+}
+
+const HandleList& TaskSystem::Impl::bgImageHandles(const ITask& task) { return handles(StageResources::Table::BgImages, task); }
+const HandleList& TaskSystem::Impl::effectImageHandles(const ITask& task) { return handles(StageResources::Table::EffectImages, task); }
+const HandleList& TaskSystem::Impl::weaponImageHandles(const ITask& task) { return handles(StageResources::Table::WeaponImages, task); }
+const HandleList& TaskSystem::Impl::shotImageHandles(const ITask& task) { return handles(StageResources::Table::ShotImages, task); }
+const HandleList& TaskSystem::Impl::enemyImageHandles(const ITask& task) { return handles(StageResources::Table::EnemyImages, task); }
+const HandleList& TaskSystem::Impl::bgSoundHandles(const ITask& task) { return handles(StageResources::Table::BgSounds, task); }
+const HandleList& TaskSystem::Impl::effectSoundHandles(const ITask& task) { return handles(StageResources::Table::EffectSounds, task); }
+const HandleList& TaskSystem::Impl::weaponSoundHandles(const ITask& task) { return handles(StageResources::Table::WeaponSounds, task); }
+const HandleList& TaskSystem::Impl::shotSoundHandles(const ITask& task) { return handles(StageResources::Table::ShotSounds, task); }
+const HandleList& TaskSystem::Impl::enemySoundHandles(const ITask& task) { return handles(StageResources::Table::EnemySounds, task); }
+
+}  // namespace YMB

@@ -1,0 +1,315 @@
+#pragma once
+// The world object: one object that is the common context ICtx and all seven
+// faces, so that every task and script native reaches the same world whatever
+// face it holds. It owns the task container (shared), the stage map (shared),
+// the stage data record, the player-shot registry and the per-frame requests.
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/WaveRect.h"
+#include "world/ICtxDraw.h"
+#include "world/ICtxEnemy.h"
+#include "world/ICtxItem.h"
+#include "world/ICtxParticle.h"
+#include "world/ICtxPlayer.h"
+#include "world/ICtxShot.h"
+#include "world/StageData.h"
+#include "world/StageStandIn.h"
+#include "world/TaskContainer.h"
+#include "world/TaskSystem.h"
+
+namespace YMB {
+
+// The scene the world asks the stage-play scene to go to after this frame.
+struct SceneRequest {
+  bool raised = false;
+  int sceneId = 0;
+};
+
+// Requests served once a frame after the update pass.
+struct WorldRequests {
+  bool stageRestart = false;
+  bool warpClear = false;
+  bool scrollClear = false;
+  bool bossDefeatClear = false;
+};
+
+class TaskSystem::Impl final : public ICtxDraw,
+                               public ICtxEnemy,
+                               public ICtxEnemyShot,
+                               public ICtxPlayerShot,
+                               public ICtxItem,
+                               public ICtxParticle,
+                               public ICtxPlayer {
+ public:
+  // Scene ids the world's requests name.
+  static constexpr int kStorySuccessorScene = 1;
+  static constexpr int kGameoverScene = 7;
+  static constexpr int kClearScene = 8;
+  static constexpr int kEpilogueScene = 15;
+  static constexpr int kSelectScene = 17;
+  static constexpr int kGetScene = 19;
+  static constexpr int kMapScene = 20;
+  static constexpr int kBattleDrawScene = 24;
+  static constexpr int kZerlaStartScene = 26;
+
+  Impl();
+  ~Impl() override;
+
+  // ---- the world's own operations --------------------------------------
+
+  // Attaches the task (its onAttach runs) and puts it into the indexes under
+  // the keys it has afterwards. Returns the task.
+  ITask* add(const std::shared_ptr<ITask>& task);
+  // The update pass; only items while the stop word is set.
+  void updateTasks();
+  // Both draw passes, with the draw rule of the stage's fade and mode.
+  void drawTasks();
+  void sweep();
+  void killAllTasks();
+  void killTasks(KillFilter filter);
+  // The gauge-covered flags for this frame's positions.
+  void updateGaugeObstacles();
+
+  TaskContainer& container() { return *container_; }
+  WorldRequests& requests() { return requests_; }
+  SceneRequest& sceneRequest() { return sceneRequest_; }
+  void setPlayer(const std::shared_ptr<ITask>& player);
+  void setDemoPlayer(const std::shared_ptr<ITask>& figure);
+  void setQuakeOffsets(int x, int y);
+  void setMapScrolled(bool scrolled) { mapScrolled_ = scrolled; }
+  const std::string& stageName() const { return stageName_; }
+  Draw::WaveRecord& layerDrawState(int which) { return layerDrawStates_.at(which); }
+  // long 0, long 1, middle 0, middle 1, short 0, short 1.
+  std::array<bool, 6>& layerDrawFlags() { return layerDrawFlags_; }
+  int exclusiveShots() const { return exclusiveShots_; }
+  int noChangeShots() const { return noChangeShots_; }
+
+  // ---- ICtx ------------------------------------------------------------
+  ICtxParticle& particleContext() override { return *this; }
+  ICtxItem& itemContext() override { return *this; }
+  ICtxEnemyShot& enemyShotContext() override { return *this; }
+  ICtxEnemy& enemyContext() override { return *this; }
+  ICtxPlayerShot& playerShotContext() override { return *this; }
+  ICtxPlayer& playerContext() override { return *this; }
+  ICtx& baseContext() override { return *this; }
+  ICtxDraw& drawContext() override { return *this; }
+  void restartStage() override;
+  int quakeOffsetX() const override { return quakeX_; }
+  int quakeOffsetY() const override { return quakeY_; }
+  bool isScrolling() const override;
+  bool isScrollStarting() const override;
+  bool isScrollEnding() const override;
+  bool isScrollFinished() const override { return mapScrolled_; }
+  void requestStageRestart() override { requests_.stageRestart = true; }
+  void requestWarpClear() override { requests_.warpClear = true; }
+  void requestScrollClear() override { requests_.scrollClear = true; }
+  bool isBossAlive() const override;
+  StageData& stageData() override { return stageData_; }
+  const StageData& stageData() const override { return stageData_; }
+  ITask* player() override { return player_.lock().get(); }
+  std::weak_ptr<ITask> playerWeak() override { return playerShared_; }
+  const std::weak_ptr<ITask>& playerWeakRef() override { return playerShared_; }
+  ITask* demoPlayer() override { return demoPlayer_.lock().get(); }
+  ITask* firstTaskByPriority(int priority) override;
+  ITask* firstTaskByLayer(int layer) override;
+  int countTasksByPriority(int priority) override;
+  int countTasksByLayer(int layer) override;
+  ITask* findTask(TaskPredicate predicate, const ITask* self) override;
+  ITask* findTaskByPriority(int priority, TaskPredicate predicate, const ITask* self) override;
+  ITask* findTaskByLayer(int layer, TaskPredicate predicate, const ITask* self) override;
+  void forEachTask(TaskAction action, const ITask* self) override;
+  void forEachNonMoveWallTask(TaskAction action, const ITask* self) override;
+  void forEachTaskByPriority(int priority, TaskAction action, const ITask* self) override;
+  void forEachTaskByLayer(int layer, TaskAction action, const ITask* self) override;
+  ITask* fireEnemyOld(int kind, int x, int y, int way, const TaskParent& parent) override;
+  ITask* fireEnemy(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument) override;
+  ITask* fireShotOld(int kind, int x, int y, int way, const TaskParent& parent) override;
+  ITask* fireShot(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument) override;
+  ITask* fireWeaponOld(int kind, int x, int y, int way, const TaskParent& parent) override;
+  ITask* fireWeapon(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument) override;
+  ITask* fireEffectOld(int kind, int x, int y, int way, const TaskParent& parent, int parameter) override;
+  ITask* fireEffect(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument) override;
+  ITask* fireBg(int kind, int x, int y, const TaskParent& parent, const moss::Any& argument) override;
+  bool isInMoveWallWater(const ITask* self, int x, int y, int left, int right, int top, int bottom) override;
+  int checkMapRect(ITask* task, int x, int y, int left, int right, int top, int bottom, int callerMark,
+                   int flags) override;
+  void startBossDefeatEffect() override;
+  void updateStageEffects() override;
+  void handleMapEventCell(int code, int ignored, int column, int row) override;
+  void loadStageGraphic(const std::string& path, int& graph) override;
+  void spawnMapItemsAround(double x, double y) override;
+  const HandleList& bgImageHandles(const ITask& task) override;
+  const HandleList& effectImageHandles(const ITask& task) override;
+  const HandleList& weaponImageHandles(const ITask& task) override;
+  const HandleList& shotImageHandles(const ITask& task) override;
+  const HandleList& enemyImageHandles(const ITask& task) override;
+  const HandleList& bgSoundHandles(const ITask& task) override;
+  const HandleList& effectSoundHandles(const ITask& task) override;
+  const HandleList& weaponSoundHandles(const ITask& task) override;
+  const HandleList& shotSoundHandles(const ITask& task) override;
+  const HandleList& enemySoundHandles(const ITask& task) override;
+  StageMap::Impl& stageMap() override { return *stageMap_; }
+
+  // ---- ICtxDraw --------------------------------------------------------
+  ITask* createBgScriptAtCell(int column, int row, int kind) override;
+  ITask* createBgScript(int kind, int cellId, int x, int y, const TaskParent& parent,
+                        const moss::Any& argument) override;
+  void selectLongLayerState() override { selectLayerState(0); }
+  void selectMiddleLayerState() override { selectLayerState(2); }
+  void selectShortLayerState() override { selectLayerState(4); }
+  void restoreDrawStateFloat() override;
+  Draw::WaveRecord& subtitleState() override { return subtitle_; }
+  void backgroundScroll(int* x, int* y) override;
+  bool isLifeGaugeCovered() const override { return gaugeCover_.life; }
+  bool isWeaponGaugeCovered() const override { return gaugeCover_.weapon; }
+  bool isBossGaugeCovered() const override { return gaugeCover_.boss; }
+  bool isBossGaugePhase() const override;
+  void recordShotTrail(ITask& source, int layer, int value1, int value2) override;
+  ITask* fireEnemyWithPriority(int kind, int x, int y, int way, int priority, const TaskParent& parent) override;
+  ITask* fireEffects(int kind, const TaskParent& parent, int count, int x, int y, int parameter) override;
+  void drawMapEffectSurface(int a, int b, int c) override;
+
+  // ---- what the stage drawing routines read ----------------------------
+  StageDrawFields& stageFields() override { return stageData_.drawFields; }
+  BackgroundLayerRecord& backgroundLayers() override { return backgroundLayers_; }
+  StageEffectTables& effectTables() override { return effectTables_; }
+  StagePictures& stagePictures() override { return stagePictures_; }
+  bool mapLoaded() const override { return stageMap_->memory().valid(); }
+  int mapWidth() const override { return stageData_.header.width; }
+  int mapHeight() const override { return stageData_.header.height; }
+  int chip(Draw::ChipLayer layer, int column, int row) const override;
+  bool isOpaqueFrontChip(int column, int row) const override;
+  int attribute(int column, int row) const override;
+  void setAttribute(int column, int row, int code) override;
+  int waterChip(int column, int row) const override;
+  Draw::ScrollOffset backgroundScroll() const override;
+  // One particle of the kind at a map position, with no parent.
+  void fireEffects(int kind, int parameter, int x, int y) override;
+  // The player joins the trails of the tasks on the after-image layer.
+  void recordShotTrail(int shiftX, int shiftY) override;
+
+  // ---- ICtxEnemy -------------------------------------------------------
+  ITask* createEnemy(int kind, int way, int cellId, int x, int y, bool roomFlag, int priority,
+                     const TaskParent& parent) override;
+  ITask* createEnemyScript(int kind, int way, int cellId, int x, int y, bool roomFlag, const TaskParent& parent,
+                           const moss::Any& argument, int parameter) override;
+  void requestBossDefeatClear() override { requests_.bossDefeatClear = true; }
+  bool markEnemySlotSpawned(int cellId) override { return container_->markEnemyCell(cellId); }
+  bool releaseEnemySlot(int cellId) override { return container_->releaseEnemyCell(cellId); }
+  int requestNextScene() override;
+  ITask* findRegisteredShot(TaskPredicate predicate) override;
+  void spawnEdgeShotField(int direction, int mode, int particleKind) override;
+  void movePlayer(double dx, double extraX, bool force) override;
+  void pushPlayer(double dx, int a, int b, int c) override;
+  void pushPlayerY(double dy, double second) override;
+  void cancelPlayerSlide() override;
+  bool isPlayerNear(const ITask& task, int left, int right, int top, int bottom) override;
+  void turnToPlayer(ITask& task) override;
+  ITask* createPlayerShot(int kind, int way, int x, int y, int priority, const TaskParent& parent) override;
+  ITask* createEffect(int kind, int x, int y, int parameter, int half, int priority,
+                      const TaskParent& parent) override;
+  void fireDefeatBurst(ITask& task, int a) override;
+  void spawnAmbientEffects(int a) override;
+  void fireHitSpark(ITask& task) override;
+  void fireDust(ITask& task, bool atHead, int parameter, int count, const TaskParent& parent) override;
+  void fireEffectFan(int kind, int index, int arcType, int a, int b, int c) override;
+  void fireKindDefeatEffect(ITask& task) override;
+  void fireLandingDust(ITask& task) override;
+  void spawnFloorDustSweep(int side, int x, int width, const TaskParent& parent) override;
+  void spawnFloorSparkles(int parameter, const TaskParent& parent) override;
+  void spawnFloorDustSweepWithWalls(int side, int x, int width, const TaskParent& parent) override;
+  ITask* createItem(int kind, int cellId, int x, int y, bool roomFlag, const TaskParent& parent) override;
+  void returnPlayerToStanding() override;
+  void pushPlayerWithSparkles(double speed, int way, const TaskParent& parent) override;
+  ITask* fireEnemyShot(int a, int b, int c, int d, int e, const TaskParent& parent) override;
+  void refreshBackground(int direction, bool reload) override;
+  ITask* firePlayerWeapon(int kind, const TaskParent& parent) override;
+  ITask* firePlayerShot(int kind, int x, int y, int way, int priority, const TaskParent& parent) override;
+  const HandleList& enemyVoiceHandles(const ITask& task) override;
+
+  // ---- ICtxEnemyShot ---------------------------------------------------
+  ITask* createEnemyShot(int kind, int way, int x, int y, int priority, const TaskParent& parent) override;
+  ITask* createEnemyShotScript(int kind, int x, int y, int way, const TaskParent& parent,
+                               const moss::Any& argument) override;
+
+  // ---- ICtxPlayerShot --------------------------------------------------
+  ITask* createPlayerShotScript(int kind, int x, int y, int way, const TaskParent& parent,
+                                const moss::Any& argument) override;
+  void registerShot(int key, ITask* shot) override;
+  void unregisterShot(int key, ITask* shot) override;
+  void addExclusiveShot() override { ++exclusiveShots_; }
+  void removeExclusiveShot() override { --exclusiveShots_; }
+  void addNoChangeShot() override { ++noChangeShots_; }
+  void removeNoChangeShot() override { --noChangeShots_; }
+  void clearShotClearTasks() override;
+
+  // ---- ICtxItem --------------------------------------------------------
+  bool markItemSlotSpawned(int cellId) override { return container_->markItemCell(cellId); }
+  bool releaseItemSlot(int cellId) override { return container_->releaseItemCell(cellId); }
+
+  // ---- ICtxParticle ----------------------------------------------------
+  ITask* createEffectScript(int kind, int x, int y, int way, const TaskParent& parent,
+                            const moss::Any& argument) override;
+
+  // ---- ICtxPlayer ------------------------------------------------------
+  ITask* createPlayer(int character) override;
+  bool noExclusiveShotAlive() override;
+  void onWeaponChanged() override;
+  bool noSpecialShotAlive() const override;
+  bool noChargedShotAlive() const override;
+  bool canFireWeaponShot() const override;
+  void stepScreenScroll() override;
+  void requestGetScene() override { raiseScene(kGetScene); }
+  void requestMapScene() override { raiseScene(kMapScene); }
+  void requestZerlaStartScene() override { raiseScene(kZerlaStartScene); }
+  void requestClearScene() override { raiseScene(kClearScene); }
+  void requestEpilogueScene() override { raiseScene(kEpilogueScene); }
+  void requestGameoverScene() override { raiseScene(kGameoverScene); }
+  void requestBattleDrawScene() override { raiseScene(kBattleDrawScene); }
+  void requestSelectScene() override { raiseScene(kSelectScene); }
+  int findSolidMoveWallAt(int x, int y, int left, int right, int top, int bottom) override;
+  void firePlayerBurst(int a) override;
+
+ private:
+  void raiseScene(int id) {
+    sceneRequest_.raised = true;
+    sceneRequest_.sceneId = id;
+  }
+  void selectLayerState(int firstFlag);
+  Draw::ScrollOffset backgroundOffset() const;
+  int registeredShots(int key) const;
+  const HandleList& handles(StageResources::Table table, const ITask& task);
+
+  // Destroyed in reverse: the registry, the stage data, the stage map, the
+  // three references, then the container with the tasks it alone holds.
+  std::shared_ptr<TaskContainer> container_;
+  std::weak_ptr<ITask> player_;
+  std::weak_ptr<ITask> playerShared_;
+  std::weak_ptr<ITask> demoPlayer_;
+  std::shared_ptr<StageMap::Impl> stageMap_;
+  StageData stageData_;
+  std::string stageName_;
+  // Not owning: a shot unregisters itself when it goes.
+  std::multimap<int, ITask*> shotRegistry_;
+  int exclusiveShots_ = 0;
+  int noChangeShots_ = 0;
+  WorldRequests requests_;
+  int quakeX_ = 0;
+  int quakeY_ = 0;
+  SceneRequest sceneRequest_;
+  GaugeCover gaugeCover_;
+  std::array<Draw::WaveRecord, 2> layerDrawStates_;
+  std::array<bool, 6> layerDrawFlags_{};
+  Draw::WaveRecord subtitle_;
+  bool mapScrolled_ = false;
+  int lastBackgroundX_ = 0;
+  BackgroundLayerRecord backgroundLayers_;
+  StageEffectTables effectTables_;
+  StagePictures stagePictures_;
+};
+
+}  // namespace YMB

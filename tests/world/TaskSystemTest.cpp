@@ -1,0 +1,410 @@
+// The world object: its faces, the task queries, the player-shot registry
+// and the firing gate, the room transition step, requests and draw states.
+#include <gtest/gtest.h>
+
+#include "WorldFixture.h"
+#include "world/StageData.h"
+
+namespace YMB::Testing {
+namespace {
+
+using Names = std::vector<std::string>;
+using TaskSystemTest = WorldFixture;
+
+TEST_F(TaskSystemTest, EveryFaceIsTheSameWorld) {
+  ICtx& ctx = world;
+  EXPECT_EQ(&ctx.drawContext().stageData(), &world.stageData());
+  EXPECT_EQ(&ctx.enemyContext().stageData(), &world.stageData());
+  EXPECT_EQ(&ctx.enemyShotContext().stageData(), &world.stageData());
+  EXPECT_EQ(&ctx.playerShotContext().stageData(), &world.stageData());
+  EXPECT_EQ(&ctx.itemContext().stageData(), &world.stageData());
+  EXPECT_EQ(&ctx.particleContext().stageData(), &world.stageData());
+  EXPECT_EQ(&ctx.playerContext().stageData(), &world.stageData());
+  EXPECT_EQ(&ctx.baseContext(), &ctx);
+  // The world is its own drawing face.
+  EXPECT_EQ(static_cast<void*>(&ctx.drawContext()), static_cast<void*>(&world));
+}
+
+TEST_F(TaskSystemTest, StartsWithTheStageDefaultsAndPlainWaveRecords) {
+  State().stage.number = 7;
+  TaskSystem fresh;
+  TaskSystem::Impl& w = fresh.impl();
+  EXPECT_EQ(w.stageName(), "stage007");
+  const StageData& data = w.stageData();
+  EXPECT_EQ(data.header.width, 22);
+  EXPECT_EQ(data.header.height, 17);
+  EXPECT_EQ(data.header.startX, -32);
+  EXPECT_EQ(data.header.startY, -96);
+  EXPECT_EQ(data.quakeCounter, -1);
+  EXPECT_EQ(data.worldFrame, 0);
+  for (Draw::WaveRecord* record : {&w.layerDrawState(0), &w.layerDrawState(1), &w.subtitleState()}) {
+    EXPECT_EQ(record->enabled, 0);
+    EXPECT_EQ(record->baseAmplitude, 0);
+    EXPECT_EQ(record->extraAmplitude, 0);
+    EXPECT_FLOAT_EQ(record->frequency, 1.0f);
+    EXPECT_EQ(record->bandHeight, 10);
+    EXPECT_FLOAT_EQ(record->speed, 0.0f);
+    EXPECT_EQ(record->firstRow, -1);
+    EXPECT_EQ(record->lastRow, -1);
+    EXPECT_EQ(record->alternate, 0);
+    EXPECT_FLOAT_EQ(record->phase, 0.0f);
+  }
+}
+
+TEST_F(TaskSystemTest, FindNeverAnswersItsCallerButFirstTaskCan) {
+  auto a = add("a", 22, 40);
+  auto b = add("b", 22, 41);
+  auto any = [](ITask&) { return true; };
+  EXPECT_EQ(world.findTask(any, a.get()), b.get());
+  EXPECT_EQ(world.findTask(any, b.get()), a.get());
+  EXPECT_EQ(world.findTaskByPriority(22, any, a.get()), b.get());
+  EXPECT_EQ(world.findTaskByLayer(40, any, a.get()), nullptr);
+  EXPECT_EQ(world.findTaskByLayer(41, any, a.get()), b.get());
+  EXPECT_EQ(world.firstTaskByPriority(22), a.get());
+  EXPECT_EQ(world.firstTaskByLayer(41), b.get());
+  EXPECT_EQ(world.firstTaskByPriority(5), nullptr);
+
+  Names seen;
+  world.forEachTask([&](ITask& task) { seen.push_back(static_cast<LogTask&>(task).name()); }, a.get());
+  EXPECT_EQ(seen, (Names{"b"}));
+  b->kill(world);
+  EXPECT_EQ(world.findTask(any, a.get()), nullptr);
+  EXPECT_EQ(world.firstTaskByPriority(22), a.get());
+}
+
+TEST_F(TaskSystemTest, CountsSkipATaskKilledThisFrame) {
+  auto a = add("a", 22, 40);
+  add("b", 22, 40);
+  add("c", 10, 40);
+  EXPECT_EQ(world.countTasksByLayer(40), 3);
+  EXPECT_EQ(world.countTasksByPriority(22), 2);
+  a->kill(world);
+  EXPECT_EQ(world.countTasksByLayer(40), 2);
+  EXPECT_EQ(world.countTasksByPriority(22), 1);
+  EXPECT_EQ(world.container().size(TaskIndexId::Draw), 3u);  // still in the index until the sweep
+}
+
+TEST_F(TaskSystemTest, ForEachVariantsWalkTheirIndexes) {
+  add("p29", 29, 3);
+  add("wall", Const::PRIORITY_MOVEWALL, 2);
+  auto self = add("self", 22, 1);
+  add("p5", 5, 9);
+  Names all, wallFree, byPriority, byLayer;
+  auto into = [](Names& names) { return [&names](ITask& t) { names.push_back(static_cast<LogTask&>(t).name()); }; };
+  auto allAction = into(all);
+  auto wallFreeAction = into(wallFree);
+  auto byPriorityAction = into(byPriority);
+  auto byLayerAction = into(byLayer);
+  world.forEachTask(allAction, self.get());
+  world.forEachNonMoveWallTask(wallFreeAction, self.get());
+  world.forEachTaskByPriority(28, byPriorityAction, self.get());
+  world.forEachTaskByLayer(9, byLayerAction, nullptr);
+  EXPECT_EQ(all, (Names{"p29", "wall", "p5"}));
+  EXPECT_EQ(wallFree, (Names{"p29", "p5"}));
+  EXPECT_EQ(byPriority, (Names{"wall"}));
+  EXPECT_EQ(byLayer, (Names{"p5"}));
+}
+
+TEST_F(TaskSystemTest, SpawnedCellsAreMarkedOnceUntilReleased) {
+  EXPECT_TRUE(world.markEnemySlotSpawned(30005));
+  EXPECT_FALSE(world.markEnemySlotSpawned(30005));
+  EXPECT_TRUE(world.markItemSlotSpawned(30005));  // the item set is separate
+  EXPECT_TRUE(world.releaseEnemySlot(30005));
+  EXPECT_FALSE(world.releaseEnemySlot(30005));
+  EXPECT_TRUE(world.markEnemySlotSpawned(30005));
+  EXPECT_FALSE(world.markItemSlotSpawned(30005));
+  EXPECT_TRUE(world.releaseItemSlot(30005));
+}
+
+struct FireCase {
+  int character;
+  int weapon;
+  int maxblid;
+  std::vector<int> keys;  // registered shots
+  bool canFire;
+};
+
+TEST_F(TaskSystemTest, CanFireWeaponShot) {
+  const FireCase cases[] = {
+      {0, 3, 3, {}, true},
+      {0, 3, 3, {3, 3}, true},
+      {0, 3, 3, {3, 3, 3}, false},
+      {0, 3, 3, {3, 99, 99}, false},         // the special shots count for characters 0 and 1
+      {0, 3, 3, {3, 3, 303}, true},          // character 2's key does not
+      {2, 3, 3, {3, 3, 303}, false},         // ... but counts for character 2
+      {2, 3, 3, {3, 99, 99}, true},
+      {1, 3, 3, {-1}, false},                // a shot under -1 blocks every weapon
+      {2, 5, 9, {-1}, false},
+      {0, 3, 3, {103}, false},               // a charged shot of the weapon
+      {0, 3, 3, {104}, true},                // ... of another weapon does not
+      {0, 11, 1, {0}, false},                // weapon 11 also counts key 0 ...
+      {0, 10, 1, {0}, true},                 // ... no other weapon does
+      {0, 11, 2, {0, 11}, false},
+      {0, -1, 3, {}, false},                 // a weapon outside the table fires nothing
+      {0, 12, 3, {}, false},
+      {0, 0, 0, {}, false},
+  };
+  for (const FireCase& c : cases) {
+    TaskSystem fresh;
+    TaskSystem::Impl& w = fresh.impl();
+    State().player.kind = static_cast<PlayerKind>(c.character);
+    State().player.currentWeapon = c.weapon;
+    if (c.weapon >= 0 && c.weapon < Player::kWeaponCount) State().player.weapons[c.weapon].maxblid = c.maxblid;
+    std::vector<std::shared_ptr<LogTask>> shots;
+    for (int key : c.keys) {
+      shots.push_back(make("shot", 22));
+      w.registerShot(key, shots.back().get());
+    }
+    EXPECT_EQ(w.canFireWeaponShot(), c.canFire)
+        << "character " << c.character << " weapon " << c.weapon << " shots " << c.keys.size();
+    State().player.weapons = {};
+  }
+}
+
+TEST_F(TaskSystemTest, RegistryGates) {
+  auto shot = make("shot", 22);
+  auto other = make("other", 22);
+  EXPECT_TRUE(world.noSpecialShotAlive());
+  world.registerShot(100, shot.get());
+  world.registerShot(100, other.get());
+  EXPECT_FALSE(world.noSpecialShotAlive());
+  world.unregisterShot(100, shot.get());
+  world.unregisterShot(100, shot.get());  // absent: nothing
+  EXPECT_FALSE(world.noSpecialShotAlive());
+  world.unregisterShot(100, other.get());
+  EXPECT_TRUE(world.noSpecialShotAlive());
+
+  State().player.currentWeapon = 4;
+  world.registerShot(104, shot.get());
+  EXPECT_FALSE(world.noChargedShotAlive());
+
+  world.registerShot(5, shot.get());
+  world.registerShot(7, other.get());
+  shot->c_num = 1;
+  other->c_num = 2;
+  auto any = [](ITask&) { return true; };
+  EXPECT_EQ(world.findRegisteredShot(any), shot.get());  // key 5 comes first
+  shot->c_num = -1;
+  EXPECT_EQ(world.findRegisteredShot(any), other.get());
+  other->kill(world);
+  EXPECT_EQ(world.findRegisteredShot(any), nullptr);
+}
+
+TEST_F(TaskSystemTest, ExclusiveAndNoChangeShots) {
+  EXPECT_TRUE(world.noExclusiveShotAlive());
+  world.addExclusiveShot();
+  EXPECT_FALSE(world.noExclusiveShotAlive());
+  world.removeExclusiveShot();
+  EXPECT_FALSE(State().stage.menuBlock);
+  world.addNoChangeShot();
+  EXPECT_TRUE(world.noExclusiveShotAlive());
+  EXPECT_TRUE(State().stage.menuBlock);
+}
+
+// Starts a room transition the way the player routine does.
+void StartTransition(int mode, double playerX, double playerY) {
+  State().stage.gameMode = mode;
+  StageState& values = State().stage;
+  values.transition = Stage::ScrollTransition{};
+  values.transition.startScrollX = State().stage.drawValues.scrollX;
+  values.transition.startScrollY = State().stage.drawValues.scrollY;
+  values.transition.startX = playerX;
+  values.transition.startY = playerY;
+  State().player.record.x = playerX;
+  State().player.record.y = playerY;
+}
+
+TEST_F(TaskSystemTest, HorizontalTransitionMovesExactlyOneScreenAndThirtyTwoPixels) {
+  for (int mode : {7, 8}) {
+    State().stage.drawValues.scrollX = -1280.0;
+    StartTransition(mode, 1500.0, 200.0);
+    for (int frame = 0; frame < 50; ++frame) {
+      ASSERT_EQ(State().stage.gameMode, mode) << frame;
+      world.stepScreenScroll();
+    }
+    const int sign = mode == 7 ? 1 : -1;
+    EXPECT_EQ(State().stage.drawValues.scrollX, -1280.0 + sign * 640.0);
+    EXPECT_EQ(State().player.record.x, 1500.0 - sign * 32.0);
+    EXPECT_EQ(State().stage.gameMode, 0);
+    EXPECT_EQ(State().stage.transition.frame, 0);
+    EXPECT_EQ(State().stage.transition.step, 0.0);
+  }
+}
+
+struct VerticalCase {
+  int mode;
+  Player::MoveState moveState;
+  int scrollMove;
+  int playerMove;
+};
+
+TEST_F(TaskSystemTest, VerticalTransitionMovesFiveHundredTwelveAndTheClimbOrFall) {
+  const VerticalCase cases[] = {
+      {9, Player::MoveState::Airborne, 512, -51},
+      {9, Player::MoveState::Ladder, 512, -64},
+      {10, Player::MoveState::Airborne, -512, 51},
+      {10, Player::MoveState::Ladder, -512, 64},
+  };
+  for (const VerticalCase& c : cases) {
+    State().stage.drawValues.scrollY = -480;
+    StartTransition(c.mode, 300.0, 1000.0);
+    State().player.record.moveState = c.moveState;
+    int scrollAt49 = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+      if (frame == 49) scrollAt49 = State().stage.drawValues.scrollY;
+      world.stepScreenScroll();
+    }
+    EXPECT_EQ(State().stage.drawValues.scrollY, -480 + c.scrollMove) << c.mode << " " << static_cast<int>(c.moveState);
+    EXPECT_EQ(State().player.record.y, 1000.0 + c.playerMove) << c.mode << " " << static_cast<int>(c.moveState);
+    EXPECT_NE(scrollAt49, -480 + c.scrollMove);
+  }
+}
+
+TEST_F(TaskSystemTest, TransitionStepSideEffects) {
+  State().stage.verticalSection = true;
+  world.stageData().setVerticalSection(true);
+  Input::buttons.fill(Input::KEY_HOLD);
+  StartTransition(10, 100.0, 100.0);
+  State().player.record.moveState = Player::MoveState::Ground;
+  world.stepScreenScroll();
+  EXPECT_FALSE(world.stageData().verticalSection());
+  EXPECT_FALSE(State().stage.verticalSection);
+  EXPECT_EQ(Input::buttons[Input::kLeft], Input::KEY_FREE);
+  EXPECT_EQ(Input::buttons[Input::kDown], Input::KEY_FREE);
+  EXPECT_EQ(Input::buttons[Input::kJump], Input::KEY_HOLD);
+  EXPECT_EQ(State().player.record.walkAnime, 1);
+  EXPECT_TRUE(State().player.record.walkAnimeSetF);
+  EXPECT_EQ(State().player.record.moveState, Player::MoveState::Airborne);  // a grounded player starts to fall
+  EXPECT_TRUE(State().player.record.fallStartF);
+  EXPECT_TRUE(world.isScrolling());
+  EXPECT_FALSE(world.isScrollStarting());
+}
+
+TEST_F(TaskSystemTest, TransitionEndsInAShutterPassageWhenOneIsPendingAndGivesTheChargeBack) {
+  StartTransition(8, 100.0, 100.0);
+  EXPECT_TRUE(world.isScrollStarting());
+  State().player.record.clearWalk = 3;
+  State().player.record.chargeCounter = -1;
+  State().stage.transition.savedCharge = 40;
+  for (int frame = 0; frame < 50; ++frame) {
+    if (frame == 49) EXPECT_TRUE(world.isScrollEnding());
+    world.stepScreenScroll();
+  }
+  EXPECT_EQ(State().stage.gameMode, 11);
+  EXPECT_EQ(State().player.record.chargeCounter, 40);
+  EXPECT_FALSE(world.isScrolling());
+}
+
+TEST_F(TaskSystemTest, SceneRequestsNameTheirScenes) {
+  struct Request {
+    void (TaskSystem::Impl::*raise)();
+    int id;
+  };
+  const Request requests[] = {
+      {&TaskSystem::Impl::requestGetScene, 19},      {&TaskSystem::Impl::requestMapScene, 20},
+      {&TaskSystem::Impl::requestZerlaStartScene, 26}, {&TaskSystem::Impl::requestClearScene, 8},
+      {&TaskSystem::Impl::requestEpilogueScene, 15}, {&TaskSystem::Impl::requestGameoverScene, 7},
+      {&TaskSystem::Impl::requestBattleDrawScene, 24}, {&TaskSystem::Impl::requestSelectScene, 17},
+  };
+  for (const Request& request : requests) {
+    world.sceneRequest() = SceneRequest{};
+    (world.*request.raise)();
+    EXPECT_TRUE(world.sceneRequest().raised);
+    EXPECT_EQ(world.sceneRequest().sceneId, request.id);
+  }
+  world.sceneRequest() = SceneRequest{};
+  EXPECT_EQ(world.requestNextScene(), 1);
+  EXPECT_EQ(world.sceneRequest().sceneId, 1);
+}
+
+TEST_F(TaskSystemTest, BossIsAliveOnlyWhileItsTaskLives) {
+  EXPECT_FALSE(world.isBossAlive());
+  auto boss = add("boss", 22);
+  State().enemy.bossTask = boss;
+  EXPECT_TRUE(world.isBossAlive());
+  boss->kill(world);
+  EXPECT_FALSE(world.isBossAlive());
+  world.sweep();
+  boss.reset();
+  EXPECT_FALSE(world.isBossAlive());
+}
+
+TEST_F(TaskSystemTest, RestartKillsWhatARestartRemovesAndSweeps) {
+  add("goes", 22);
+  auto stays = add("stays", 22);
+  stays->removedOnRestart = false;
+  world.restartStage();
+  EXPECT_EQ(world.container().size(TaskIndexId::Update), 1u);
+  EXPECT_EQ(world.firstTaskByPriority(22), stays.get());
+}
+
+TEST_F(TaskSystemTest, PlayerReferencesAreWeak) {
+  EXPECT_EQ(world.player(), nullptr);
+  auto player = add("player", 3);
+  world.setPlayer(player);
+  EXPECT_EQ(world.player(), player.get());
+  EXPECT_EQ(world.playerWeakRef().lock(), player);
+  world.killAllTasks();
+  player.reset();
+  EXPECT_EQ(world.player(), nullptr);
+  EXPECT_TRUE(world.playerWeak().expired());
+}
+
+TEST_F(TaskSystemTest, BackgroundScrollFromTheOriginOrTheTransitionStart) {
+  State().stage.drawValues.backgroundOrigin = {-32, -96};
+  State().stage.drawValues.scrollX = -700.6;
+  State().stage.drawValues.scrollY = -200;
+  int x = 0, y = 0;
+  world.backgroundScroll(&x, &y);
+  EXPECT_EQ(x, -668);
+  EXPECT_EQ(y, -104);
+  world.backgroundScroll(nullptr, &y);
+  StartTransition(7, 0, 0);
+  State().stage.transition.startScrollX = -640.0;
+  world.backgroundScroll(&x, nullptr);
+  EXPECT_EQ(x, -60);
+}
+
+TEST_F(TaskSystemTest, LayerStatesTakeTheirLayersFlags) {
+  world.layerDrawFlags() = {true, false, false, true, true, true};
+  world.selectLongLayerState();
+  EXPECT_EQ(world.layerDrawState(0).enabled, 1);
+  EXPECT_EQ(world.layerDrawState(1).enabled, 0);
+  world.selectMiddleLayerState();
+  EXPECT_EQ(world.layerDrawState(0).enabled, 0);
+  EXPECT_EQ(world.layerDrawState(1).enabled, 1);
+  world.selectShortLayerState();
+  EXPECT_EQ(world.layerDrawState(0).enabled, 1);
+  world.layerDrawState(1).phase = 33.5f;
+  world.restoreDrawStateFloat();
+  EXPECT_FLOAT_EQ(world.layerDrawState(0).phase, 33.5f);
+}
+
+TEST_F(TaskSystemTest, MovePlayerWaitsForPlayAndTheKnockBack) {
+  // The movement itself belongs to the player; here only that nothing breaks
+  // in any of the states the gate tells apart.
+  for (int mode : {0, 2}) {
+    for (int damage : {0, 1, 30, 31}) {
+      State().stage.gameMode = mode;
+      State().player.record.damageCount = damage;
+      world.movePlayer(2.0, 1.0, false);
+      world.movePlayer(2.0, 1.0, true);
+    }
+  }
+  State().player.record.moveState = Player::MoveState::Slide;
+  State().player.kind = PlayerKind::Second;
+  State().player.record.specialActionF = true;
+  world.cancelPlayerSlide();
+  EXPECT_EQ(State().player.record.moveState, Player::MoveState::Ground);
+  EXPECT_FALSE(State().player.record.specialActionF);
+}
+
+TEST_F(TaskSystemTest, CreationsAnswerNullUntilTheirClassesExist) {
+  EXPECT_EQ(world.fireEnemy(30000, 0, 0, 0, {}, moss::Any()), nullptr);
+  EXPECT_EQ(world.fireEffects(3, {}, 8, 0, 0, 0), nullptr);
+  EXPECT_EQ(world.createBgScriptAtCell(1, 2, 3), nullptr);
+  EXPECT_EQ(world.container().size(TaskIndexId::Update), 0u);
+}
+
+}  // namespace
+}  // namespace YMB::Testing
