@@ -6,8 +6,16 @@
 
 namespace YMB::Start {
 
-// The pause sound effect's handle variable, -1 until loaded.
+// Handle variables of the common sound effects the scenes play, -1 until
+// loaded: "data/common/sound/" + pause, dec, jump, menu, cursor, life + ".wav".
 extern int pauseSound;
+extern int decideSound;
+extern int jumpSound;
+extern int menuSound;
+extern int cursorSound;
+extern int lifeSound;
+// "data/common/graphic/system/number.bmp": the digits 0..9 in 12x13 cells.
+extern int numberPicture;
 
 void LoadSystemGraphics();
 void LoadPlayerGraphics();

@@ -64,8 +64,9 @@ class PlaceholderImpl : public SceneBase::Impl {
 
   void update(int& result) override {
     result = 0;
-    const bool pushed =
-        Input::buttons[Input::kStart] == Input::KEY_PUSH || Input::buttons[Input::kPause] == Input::KEY_PUSH;
+    // PAUSE belongs to the pause check in a scene that can be paused.
+    const bool pausePushed = Input::buttons[Input::kPause] == Input::KEY_PUSH && !route_.canPause;
+    const bool pushed = Input::buttons[Input::kStart] == Input::KEY_PUSH || pausePushed;
     if (route_.byButton && frameCounter > 0 && pushed) {
       finish(route_.onStart, true, false);
     } else if (route_.afterFrames > 0 && frameCounter >= route_.afterFrames) {

@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in for every scene whose screen is not built yet: it shows its id
 // and class name and finishes the way its real scene's simplest path does
-// (START or PAUSE after the first frame, or after a fixed number of frames).
+// (START after the first frame, or PAUSE where the scene cannot be paused, or
+// after a fixed number of frames).
 
 #include "app/SceneBase.h"
 #include "app/SceneId.h"

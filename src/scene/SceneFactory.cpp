@@ -1,5 +1,7 @@
 #include "scene/SceneFactory.h"
 
+#include "scene/MenuScene.h"
+#include "scene/PauseScene.h"
 #include "scene/PlaceholderScene.h"
 
 namespace YMB::SceneFactory {
@@ -9,9 +11,11 @@ std::shared_ptr<IScene> Create(SceneId id) {
   switch (id) {
     case SceneId::None:
       return nullptr;
-    case SceneId::MainScene:
     case SceneId::MenuScene:
+      return std::make_shared<MenuScene>();
     case SceneId::PauseScene:
+      return std::make_shared<PauseScene>();
+    case SceneId::MainScene:
     case SceneId::PrologueScene:
     case SceneId::OpeningScene:
     case SceneId::GameoverScene:
@@ -34,7 +38,7 @@ std::shared_ptr<IScene> Create(SceneId id) {
     case SceneId::BattleDrawScene:
     case SceneId::VdStartScene:
     case SceneId::ZerlaStartScene:
-      // Every scene stands in as a placeholder until its screen is built.
+      // The scenes whose screens are not built yet stand in as placeholders.
       return std::make_shared<PlaceholderScene>(id);
   }
   return nullptr;  // a number that names no scene

@@ -1,0 +1,85 @@
+#pragma once
+// The weapon menu and the pause scene driven through the scene master and the
+// recording kit: shell state fresh, the common sounds and digits loaded into
+// their variables, the player as the menus see it, and buttons pressed
+// through the keyboard the input layer reads.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommonResourcesStandIn.h"
+#include "app/Graphic.h"
+#include "app/Music.h"
+#include "app/ResourceRegistries.h"
+#include "app/SceneMaster.h"
+#include "app/StageMenuValues.h"
+#include "app/WorkScreens.h"
+#include "app/ShellFixture.h"
+#include "scene/SceneFactory.h"
+
+namespace YMB::Testing {
+
+class StageMenuFixture : public ShellFixture {
+ protected:
+  static constexpr int kStageSceneId = 2;  // a pausable placeholder below the menus
+  static constexpr int kMenuSceneId = 3;
+  static constexpr int kPauseSceneId = 4;
+
+  StageMenuFixture() {
+    // The recording kit's clock stands still: no timer waits.
+    System::frameTiming.vsyncPacing = 1;
+    System::ClearResourceRegistries();
+    Stage::MenuValues() = StageMenuValues{};
+    Player::record = Player::Record{};
+    Player::currentWeapon = 0;
+    Player::lives = 2;
+    Player::lifeTanks = 0;
+    Sound::bgmHandle = -1;
+    Sound::bgmPaused = 0;
+    Start::LoadSystemGraphics();
+    Start::LoadSounds();
+    Graphic::capturedScreen = 70;
+    kit.clearCalls();
+  }
+
+  ~StageMenuFixture() override {
+    master.popAll();
+    System::ClearResourceRegistries();
+  }
+
+  void press(int button) { kit.setKey(System::settings.keyCodes[static_cast<std::size_t>(button)], true); }
+  void release(int button) { kit.setKey(System::settings.keyCodes[static_cast<std::size_t>(button)], false); }
+  void releaseAll() {
+    for (int button = 0; button < Input::kButtonCount; ++button) release(button);
+  }
+
+  void frame() { master.update(); }
+  void frames(int count) {
+    for (int k = 0; k < count; ++k) frame();
+  }
+  // One frame with the button pushed, then released again.
+  void tap(int button) {
+    press(button);
+    frame();
+    release(button);
+  }
+
+  SceneBase::Impl& top() { return static_cast<SceneBase&>(*master.stack().back()).impl(); }
+  int depth() const { return static_cast<int>(master.stack().size()); }
+
+  int countCalls(const std::string& prefix) const {
+    return static_cast<int>(kit.callsStartingWith({prefix}).size());
+  }
+  std::string playCall(int handle) const { return "KitPlaySound(" + std::to_string(handle) + ", "; }
+  int plays(int handle) const { return countCalls(playCall(handle)); }
+
+  std::vector<int> lastCreated;
+  SceneMaster::Impl master{[this](int id) {
+    lastCreated.push_back(id);
+    return SceneFactory::Create(id);
+  }};
+};
+
+}  // namespace YMB::Testing
