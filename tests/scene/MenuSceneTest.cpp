@@ -248,6 +248,14 @@ TEST_F(MenuSceneTest, AnInterruptedCloseKeepsTheMenuAndItsPictures) {
   EXPECT_EQ(countCalls("KitDrawImagePart(0, 0, 0, 0, 640, 480, " + std::to_string(back) + ", 0, 0)"), 1);
 }
 
+TEST_F(MenuSceneTest, PauseOpensThePauseSceneOverTheMenu) {
+  Replay::mode = Replay::kPlaybackEnded;
+  openMenu();
+  tap(Input::kPause);
+  EXPECT_EQ(depth(), 3);
+  EXPECT_EQ(lastCreated.back(), kPauseSceneId);
+}
+
 TEST_F(MenuSceneTest, SkippedFramesDrawNothingAndChangeNothing) {
   own({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
   const auto run = [this](int interval, bool checkSkipped) {

@@ -122,6 +122,7 @@ void BuildSounds(const Context& context) {
   } effects[] = {
       {"cursor", 0.05, 880, 880, true},  {"dec", 0.15, 660, 1320, false},  {"jump", 0.20, 300, 900, true},
       {"pause", 0.25, 1200, 600, false}, {"shot", 0.08, 1500, 400, true}, {"menu", 0.12, 520, 780, false},
+      {"life", 0.04, 1000, 1400, true},
   };
   for (const auto& effect : effects)
     WriteFile(context, std::string("data/common/sound/") + effect.name + ".wav",

@@ -1,0 +1,165 @@
+// The pictures of the weapon menu and the pause screen: the menu background,
+// the gauge sheet with its weapon rows, bars and weapon pictures (and their
+// twins for the other characters), the pause texts and the digits. Black is
+// the transparent colour.
+#include <string>
+
+#include "SampleStep.h"
+
+namespace sample {
+namespace {
+
+constexpr std::uint32_t kTransparent = 0x000000;
+
+// A 5x7 block font for the few words the pause screen shows.
+struct Glyph {
+  char letter;
+  const char* rows[7];
+};
+
+constexpr Glyph kGlyphs[] = {
+    {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    {'C', {".####", "#....", "#....", "#....", "#....", "#....", ".####"}},
+    {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
+    {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
+    {'G', {".####", "#....", "#....", "#.###", "#...#", "#...#", ".###."}},
+    {'I', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "#####"}},
+    {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+    {'N', {"#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"}},
+    {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+    {'Q', {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},
+    {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
+    {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+    {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+    {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
+    {'?', {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."}},
+};
+
+constexpr const char* kDigits[10][5] = {
+    {"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"}, {"###", "..#", "###", "#..", "###"},
+    {"###", "..#", "###", "..#", "###"}, {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
+    {"###", "#..", "###", "#.#", "###"}, {"###", "..#", "..#", ".#.", ".#."}, {"###", "#.#", "###", "#.#", "###"},
+    {"###", "#.#", "###", "..#", "###"},
+};
+
+const Glyph* FindGlyph(char letter) {
+  for (const Glyph& glyph : kGlyphs)
+    if (glyph.letter == letter) return &glyph;
+  return nullptr;
+}
+
+// Text at 2x scale, 12 pixels per letter.
+void DrawText(Picture& picture, int x, int y, const std::string& text, std::uint32_t color) {
+  for (char letter : text) {
+    if (const Glyph* glyph = FindGlyph(letter)) {
+      for (int row = 0; row < 7; ++row)
+        for (int column = 0; column < 5; ++column)
+          if (glyph->rows[row][column] == '#') picture.fillRect(x + column * 2, y + row * 2, 2, 2, color);
+    }
+    x += 12;
+  }
+}
+
+void Frame(Picture& picture, int x, int y, int w, int h, std::uint32_t color) {
+  picture.fillRect(x, y, w, 1, color);
+  picture.fillRect(x, y + h - 1, w, 1, color);
+  picture.fillRect(x, y, 1, h, color);
+  picture.fillRect(x + w - 1, y, 1, h, color);
+}
+
+constexpr std::uint32_t kWeaponColors[12] = {0xF8D840, 0x40B8F8, 0xF86030, 0x60E060, 0xE060E0, 0xF8F8F8,
+                                             0x8080F8, 0xF8A040, 0x40F8D0, 0xB0B0B0, 0xF84080, 0x80F840};
+
+// The panels the sheet's cells land on: two columns of six weapon slots, the
+// picture window, the life bar, the counters and the tank entry.
+Picture MenuBackground(std::uint32_t panel, std::uint32_t edge) {
+  Picture menu(640, 480, 0x101018);
+  for (int y = 0; y < 480; y += 8) menu.fillRect(0, y, 640, 1, 0x181828);
+  for (int column = 0; column < 2; ++column) {
+    for (int row = 0; row < 6; ++row) {
+      const int x = 250 * column + 77, y = 36 * row + 76;
+      menu.fillRect(x, y, 234, 38, panel);
+      Frame(menu, x, y, 234, 38, edge);
+    }
+  }
+  menu.fillRect(76, 308, 239, 124, panel);
+  Frame(menu, 76, 308, 239, 124, edge);
+  menu.fillRect(327, 362, 120, 22, panel);
+  Frame(menu, 327, 362, 120, 22, edge);
+  for (int y : {346, 392}) {
+    menu.fillRect(480, y, 70, 21, panel);
+    Frame(menu, 480, y, 70, 21, edge);
+    menu.fillRect(486, y + 6, 24, 9, edge);  // the counter's icon
+  }
+  menu.fillRect(460, 375, 50, 38, panel);
+  Frame(menu, 460, 375, 50, 38, edge);
+  menu.fillRect(477, 382, 16, 24, 0xF84040);  // the tank
+  return menu;
+}
+
+// Weapon rows from (0, 0), the energy bar at y 180, the life bar at y 194,
+// the weapon pictures from y 208 (character 1's own at (0, 788)).
+Picture MenuGauges(std::uint32_t lifeColor) {
+  Picture sheet(462, 904, kTransparent);
+  for (int weapon = 0; weapon < 12; ++weapon) {
+    const int column = weapon / 6, row = weapon % 6;
+    const std::uint32_t color = kWeaponColors[weapon];
+    const int x = 156 * column, y = 30 * row;
+    sheet.fillRect(x + 4, y + 4, 22, 22, color);  // icon
+    Frame(sheet, x + 40, y + 13, 114, 16, 0x808080);  // bar frame under the energy bar
+    const int picX = 231 * column, picY = 116 * row + 208;
+    sheet.fillRect(picX + 8, picY + 8, 215, 100, 0x202030);
+    sheet.fillRect(picX + 40 + 8 * row, picY + 28, 60, 60, color);
+    sheet.fillRect(picX + 120, picY + 40 + 4 * row, 80 - 8 * column, 30, color);
+  }
+  for (int x = 0; x < 112; x += 4) {
+    sheet.fillRect(x, 180, 3, 14, 0x40F8F8);
+    sheet.fillRect(x, 194, 3, 14, lifeColor);
+  }
+  return sheet;
+}
+
+Picture PauseTexts() {
+  Picture text(196, 192, kTransparent);
+  DrawText(text, 38, 53, "END REPLAY", 0xF8C040);
+  DrawText(text, 38, 77, "QUIT STAGE", 0xF8F8F8);
+  DrawText(text, 50, 125, "CONTINUE", 0xF8F8F8);
+  DrawText(text, 62, 149, "QUIT?", 0xF86040);
+  DrawText(text, 36, 173, "YES", 0xF8F8F8);
+  DrawText(text, 150, 173, "NO", 0xF8F8F8);
+  return text;
+}
+
+// Digit d in the 12x13 cell at x = 12d.
+Picture Numbers() {
+  Picture numbers(120, 13, kTransparent);
+  for (int digit = 0; digit < 10; ++digit)
+    for (int row = 0; row < 5; ++row)
+      for (int column = 0; column < 3; ++column)
+        if (kDigits[digit][row][column] == '#') numbers.fillRect(12 * digit + 1 + column * 3, 1 + row * 2 + row / 2, 3, 2, 0xF8F8F8);
+  return numbers;
+}
+
+void Write(const Context& context, const std::string& path, const Picture& picture) {
+  WriteFile(context, path, EncodeBmp(picture));
+}
+
+void BuildMenuPictures(const Context& context) {
+  const std::string common = "data/common/graphic/system/";
+  const std::string edition = "data/graphic/system/";
+  Write(context, common + "menu.bmp", MenuBackground(0x203050, 0x6080C0));
+  Write(context, common + "menugauge.bmp", MenuGauges(0xF8D840));
+  Write(context, common + "menu_g.bmp", MenuBackground(0x205030, 0x60C080));
+  Write(context, common + "menugauge_g.bmp", MenuGauges(0x40F8F8));
+  Write(context, edition + "menu.bmp", MenuBackground(0x502040, 0xC06090));
+  Write(context, edition + "menugauge.bmp", MenuGauges(0xF880C0));
+  Write(context, common + "text.bmp", PauseTexts());
+  Write(context, common + "number.bmp", Numbers());
+}
+
+}  // namespace
+}  // namespace sample
+
+YMB_SAMPLE_STEP("25-menu-pictures", sample::BuildMenuPictures);
