@@ -1,8 +1,11 @@
 #include "app/CommonResourcesStandIn.h"
 
+#include <cstdio>
+
 #include "app/GameState.h"
 #include "app/Graphic.h"
 #include "app/SoundEffect.h"
+#include "app/SystemPictures.h"
 #include "app/WorkScreens.h"
 
 namespace YMB::Start {
@@ -15,10 +18,20 @@ int cursorSound = -1;
 int lifeSound = -1;
 int numberPicture = -1;
 
-// Only the digits the menus draw with.
+// Only the digits and the cursor-bar layers the menus draw with.
 void LoadSystemGraphics() {
   Graphic::commonLoad = 1;
   Graphic::Load("data/common/graphic/system/number.bmp", &numberPicture);
+  for (std::size_t layer = 0; layer < Graphic::menuSelected.size(); ++layer) {
+    char path[64];
+    std::snprintf(path, sizeof path, "data/common/graphic/system/menu_sel%02d.bmp", static_cast<int>(layer + 1));
+    Graphic::Load(path, &Graphic::menuSelected[layer]);
+  }
+  for (std::size_t layer = 0; layer < Graphic::menuNormal.size(); ++layer) {
+    char path[64];
+    std::snprintf(path, sizeof path, "data/common/graphic/system/menu_sel_normal%02d.bmp", static_cast<int>(layer + 1));
+    Graphic::Load(path, &Graphic::menuNormal[layer]);
+  }
   Graphic::commonLoad = 0;
 }
 

@@ -88,11 +88,14 @@ Picture MenuBackground(std::uint32_t panel, std::uint32_t edge) {
   Frame(menu, 76, 308, 239, 124, edge);
   menu.fillRect(327, 362, 120, 22, panel);
   Frame(menu, 327, 362, 120, 22, edge);
+  // The counters; the tank entry beside the lower one stands for its icon.
   for (int y : {346, 392}) {
-    menu.fillRect(480, y, 70, 21, panel);
-    Frame(menu, 480, y, 70, 21, edge);
-    menu.fillRect(486, y + 6, 24, 9, edge);  // the counter's icon
+    menu.fillRect(512, y, 40, 21, panel);
+    Frame(menu, 512, y, 40, 21, edge);
   }
+  menu.fillRect(470, 348, 34, 17, panel);
+  Frame(menu, 470, 348, 34, 17, edge);
+  menu.fillRect(480, 352, 14, 9, 0xF8D840);  // the lives icon
   menu.fillRect(460, 375, 50, 38, panel);
   Frame(menu, 460, 375, 50, 38, edge);
   menu.fillRect(477, 382, 16, 24, 0xF84040);  // the tank
@@ -128,7 +131,7 @@ Picture PauseTexts() {
   DrawText(text, 50, 125, "CONTINUE", 0xF8F8F8);
   DrawText(text, 62, 149, "QUIT?", 0xF86040);
   DrawText(text, 36, 173, "YES", 0xF8F8F8);
-  DrawText(text, 150, 173, "NO", 0xF8F8F8);
+  DrawText(text, 136, 173, "NO", 0xF8F8F8);
   return text;
 }
 
@@ -138,7 +141,7 @@ Picture Numbers() {
   for (int digit = 0; digit < 10; ++digit)
     for (int row = 0; row < 5; ++row)
       for (int column = 0; column < 3; ++column)
-        if (kDigits[digit][row][column] == '#') numbers.fillRect(12 * digit + 1 + column * 3, 1 + row * 2 + row / 2, 3, 2, 0xF8F8F8);
+        if (kDigits[digit][row][column] == '#') numbers.fillRect(12 * digit + 1 + column * 3, 1 + row * 2, 3, 2, 0xF8F8F8);
   return numbers;
 }
 
