@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/EnemyState.h"
+#include "app/MenuState.h"
 #include "app/PlayerState.h"
 #include "app/StageState.h"
 
@@ -18,6 +19,7 @@ struct GameState {
   PlayerState player;
   EnemyState enemy;
   StageState stage;
+  MenuState menu;
 };
 
 // The installed game state. Before anything installs one (a tool, a fuzz

@@ -17,7 +17,6 @@
 #include "app/GameState.h"
 #include "app/ShellMessages.h"
 #include "app/Sound.h"
-#include "app/StageMenuValues.h"
 #include "app/SystemHotkeys.h"
 #include "app/WorkScreens.h"
 #include "platform/Kit.h"
@@ -37,7 +36,7 @@ void SceneBase::Impl::openPause() {
   if (Replay::mode < 0 || Replay::mode == Replay::kPlayback) return;
   // No frames are recorded while the pause scene is up; its resume puts the
   // flag back as it was.
-  Stage::MenuValues().replayActiveAtPause = Replay::activeFlag;
+  State().menu.replayActiveAtPause = Replay::activeFlag;
   Replay::activeFlag = 0;
   KitCaptureScreen(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, Graphic::capturedScreen);
   finish(SceneId::PauseScene, false, false);

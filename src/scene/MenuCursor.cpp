@@ -4,7 +4,6 @@ namespace YMB::Menu {
 namespace {
 
 constexpr int kColumnHeight = 6;
-constexpr int kSingleRowCharacter = 1;
 
 bool IsOwned(const OwnedWeapons& owned, int weapon) {
   return weapon >= 0 && weapon < kWeaponCount && owned[static_cast<unsigned>(weapon)];
@@ -80,8 +79,9 @@ int MoveToOtherColumn(int cursor, const OwnedWeapons& owned) {
 
 }  // namespace
 
-int MoveCursor(int cursor, CursorMove move, const OwnedWeapons& owned, int character) {
-  if (character == kSingleRowCharacter) {
+int MoveCursor(int cursor, CursorMove move, const OwnedWeapons& owned, PlayerKind character) {
+  // The second character has a single weapon row.
+  if (character == PlayerKind::Second) {
     if (move == CursorMove::OtherColumn) return cursor;
     return cursor == kTankEntry ? 0 : kTankEntry;
   }

@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include "app/PlayerKind.h"
+
 namespace YMB::Menu {
 
 inline constexpr int kWeaponCount = 12;
@@ -16,11 +18,11 @@ enum class CursorMove { Up, Down, OtherColumn };
 
 using OwnedWeapons = std::array<bool, kWeaponCount>;
 
-// The cursor after one move. Character 1 has a single weapon row: up and down
+// The cursor after one move. The second character has a single weapon row: up and down
 // toggle between weapon 0 and the tank, and the other column does not move.
 // Moving to the other column keeps the row as nearly as it can (the row
 // itself, then one above, one below, two above, ...) and stays put when that
 // column holds no owned weapon; the tank entry has no other column.
-int MoveCursor(int cursor, CursorMove move, const OwnedWeapons& owned, int character);
+int MoveCursor(int cursor, CursorMove move, const OwnedWeapons& owned, PlayerKind character);
 
 }  // namespace YMB::Menu

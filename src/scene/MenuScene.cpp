@@ -7,24 +7,22 @@
 #include "app/Cursor.h"
 #include "app/DrawPrimitives.h"
 #include "app/FrameTiming.h"
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
+#include "app/Graphic.h"
 #include "app/InputButtons.h"
 #include "app/ScreenTransition.h"
-#include "app/ShellGameValues.h"
 #include "app/Sound.h"
-#include "app/StageMenuValues.h"
 #include "scene/MenuCursor.h"
 
 namespace YMB {
 namespace {
 
 constexpr int kFullLife = 28;
-constexpr int kBackToStage = 0;
 constexpr int kBackFromMenuState = 6;  // the stage applies the weapon change
 constexpr int kTransitionSpeed = 10;
 constexpr int kRepeatDelay = 20;
 constexpr int kRepeatInterval = 2;
-constexpr int kSingleRowCharacter = 1;
+constexpr PlayerKind kSingleRowCharacter = PlayerKind::Second;
 constexpr int kSingleRowWeapon = 5;  // the one row of character 1 shows its energy
 constexpr int kDigitWidth = 12;
 constexpr int kDigitHeight = 13;
@@ -35,15 +33,16 @@ struct MenuPictures {
   const char* gauges;
 };
 
-MenuPictures PicturesOf(int character) {
+MenuPictures PicturesOf(PlayerKind character) {
   switch (character) {
-    case 1:
+    case PlayerKind::First:
+      break;
+    case PlayerKind::Second:
       return {"data/common/graphic/system/menu_g.bmp", "data/common/graphic/system/menugauge_g.bmp"};
-    case 2:
+    case PlayerKind::Third:
       return {"data/graphic/system/menu.bmp", "data/graphic/system/menugauge.bmp"};
-    default:
-      return {"data/common/graphic/system/menu.bmp", "data/common/graphic/system/menugauge.bmp"};
   }
+  return {"data/common/graphic/system/menu.bmp", "data/common/graphic/system/menugauge.bmp"};
 }
 
 // A width x height cell of the picture at (left, top), drawn at (x, y).
@@ -54,10 +53,10 @@ void DrawCell(int graph, int left, int top, int width, int height, int x, int y,
 // Gauges are 4 pixels per point of life or energy.
 int GaugeWidth(double amount) { return std::max(0, static_cast<int>(amount * 4)); }
 
-Menu::OwnedWeapons OwnedFlags() {
+Menu::OwnedWeapons OwnedFlags(const PlayerState& player) {
   Menu::OwnedWeapons owned{};
   for (int weapon = 0; weapon < Menu::kWeaponCount; ++weapon)
-    owned[static_cast<unsigned>(weapon)] = Player::weapons[static_cast<unsigned>(weapon)].owned != 0;
+    owned[static_cast<unsigned>(weapon)] = player.weapons[static_cast<unsigned>(weapon)].owned != 0;
   return owned;
 }
 
@@ -68,22 +67,23 @@ void PlayCursorSound() { Sound::PlayEffect(-1, &Start::cursorSound, -1.0f); }
 MenuScene::MenuScene() : SceneBase(std::make_shared<Impl>()) {}
 
 void MenuScene::Impl::load() {
-  const MenuPictures pictures = PicturesOf(Player::kind);
+  const MenuPictures pictures = PicturesOf(State().player.kind);
   background_.load(pictures.background);
   gauges_.load(pictures.gauges);
 }
 
 void MenuScene::Impl::update(int& result) {
   result = 0;
-  if (Stage::MenuValues().stopWord != 0) {
+  GameState& state = State();
+  if (state.stage.drawValues.stopWord != 0) {
     refillStep();
   } else {
     moveCursor();
   }
-  Player::currentWeapon = std::clamp(Player::currentWeapon, 0, Menu::kTankEntry);
+  state.player.currentWeapon = std::clamp(state.player.currentWeapon, 0, Menu::kTankEntry);
 
   closeRequest_ = false;
-  if (Input::buttons[Input::kStart] == Input::KEY_PUSH && frameCounter > 0 && Stage::MenuValues().stopWord == 0) {
+  if (Input::buttons[Input::kStart] == Input::KEY_PUSH && frameCounter > 0 && state.stage.drawValues.stopWord == 0) {
     closeRequest_ = true;
     System::frameSkipFlag = 0;
   }
@@ -91,14 +91,15 @@ void MenuScene::Impl::update(int& result) {
 
 // One point of life per frame; the frame after life is full spends the tank.
 void MenuScene::Impl::refillStep() {
-  if (Player::record.life >= kFullLife) {
-    --Player::lifeTanks;
-    Stage::MenuValues().stopWord = 0;
+  GameState& state = State();
+  if (state.player.record.life >= kFullLife) {
+    --state.player.lifeTanks;
+    state.stage.drawValues.stopWord = 0;
     return;
   }
   Sound::PlayEffect(-1, &Start::lifeSound, -1.0f);
   System::ShortWait();
-  ++Player::record.life;
+  ++state.player.record.life;
 }
 
 void MenuScene::Impl::moveCursor() {
@@ -107,19 +108,20 @@ void MenuScene::Impl::moveCursor() {
   const auto acts = [&](int button) {
     return buttons[button] == Input::KEY_PUSH || (repeatCounter_ == 0 && buttons[button] != Input::KEY_FREE);
   };
-  const Menu::OwnedWeapons owned = OwnedFlags();
-  int& cursor = Player::currentWeapon;
+  PlayerState& player = State().player;
+  const Menu::OwnedWeapons owned = OwnedFlags(player);
+  int& cursor = player.currentWeapon;
   if (acts(Input::kUp)) {
-    cursor = Menu::MoveCursor(cursor, Menu::CursorMove::Up, owned, Player::kind);
+    cursor = Menu::MoveCursor(cursor, Menu::CursorMove::Up, owned, player.kind);
     PlayCursorSound();
   }
   if (acts(Input::kDown)) {
-    cursor = Menu::MoveCursor(cursor, Menu::CursorMove::Down, owned, Player::kind);
+    cursor = Menu::MoveCursor(cursor, Menu::CursorMove::Down, owned, player.kind);
     PlayCursorSound();
   }
   if (acts(Input::kLeft) || acts(Input::kRight)) {
-    if (cursor < Menu::kTankEntry && Player::kind != kSingleRowCharacter)
-      cursor = Menu::MoveCursor(cursor, Menu::CursorMove::OtherColumn, owned, Player::kind);
+    if (cursor < Menu::kTankEntry && player.kind != kSingleRowCharacter)
+      cursor = Menu::MoveCursor(cursor, Menu::CursorMove::OtherColumn, owned, player.kind);
     PlayCursorSound();
   }
 
@@ -134,20 +136,21 @@ void MenuScene::Impl::moveCursor() {
 }
 
 void MenuScene::Impl::draw() {
-  const int cursor = Player::currentWeapon;
+  const PlayerState& player = State().player;
+  const int cursor = player.currentWeapon;
   const int gauges = gauges_.handle();
   DrawCell(background_.handle(), 0, 0, 640, 480, 0, 0, 0);
-  DrawCell(gauges, 0, 194, GaugeWidth(Player::record.life), 14, 331, 366);
+  DrawCell(gauges, 0, 194, GaugeWidth(player.record.life), 14, 331, 366);
   drawWeapons();
 
-  if (Player::kind == kSingleRowCharacter) {
+  if (player.kind == kSingleRowCharacter) {
     DrawCell(gauges, 0, 788, 231, 116, 80, 312);
   } else if (cursor < Menu::kTankEntry) {
     DrawCell(gauges, 231 * (cursor / 6), 116 * (cursor % 6) + 208, 231, 116, 80, 312);
   }
 
-  drawCounter(Player::lives, 350);
-  drawCounter(Player::lifeTanks, 396);
+  drawCounter(player.lives, 350);
+  drawCounter(player.lifeTanks, 396);
 
   if (cursor < Menu::kTankEntry) {
     Draw::CursorBar(38, 36 * (cursor % 6) + 76, 250 * (cursor / 6) + 77, 234, kCursorBarMode);
@@ -159,14 +162,15 @@ void MenuScene::Impl::draw() {
 }
 
 void MenuScene::Impl::drawWeapons() {
+  const PlayerState& player = State().player;
   const int gauges = gauges_.handle();
-  if (Player::kind == kSingleRowCharacter) {
+  if (player.kind == kSingleRowCharacter) {
     DrawCell(gauges, 0, 150, 156, 30, 107, 80);
-    DrawCell(gauges, 0, 180, GaugeWidth(Player::weapons[kSingleRowWeapon].energy), 14, 147, 94);
+    DrawCell(gauges, 0, 180, GaugeWidth(player.weapons[kSingleRowWeapon].energy), 14, 147, 94);
     return;
   }
   for (int weapon = 0; weapon < Menu::kWeaponCount; ++weapon) {
-    const auto& record = Player::weapons[static_cast<unsigned>(weapon)];
+    const auto& record = player.weapons[static_cast<unsigned>(weapon)];
     if (record.owned == 0) continue;
     const int column = weapon / 6, row = weapon % 6;
     DrawCell(gauges, 156 * column, 30 * row, 156, 30, 250 * column + 107, 36 * row + 80);
@@ -184,17 +188,18 @@ void MenuScene::Impl::drawCounter(int value, int y) {
 void MenuScene::Impl::postDraw(int& result) {
   result = 0;
   if (!closeRequest_) return;
-  if (Player::currentWeapon < Menu::kTankEntry) {
+  GameState& state = State();
+  if (state.player.currentWeapon < Menu::kTankEntry) {
     Sound::PlayEffect(-1, &Start::menuSound, -1.0f);
     // An interrupted fade leaves the menu in place, still drawing its pictures.
     if (Draw::ScreenTransition(Draw::kFadeToBlack, *this, kTransitionSpeed) == 1) return;
-    background_.release();
-    gauges_.release();
-    finish(kBackToStage, true, false);
-    Stage::loadState = kBackFromMenuState;
+    Graphic::Release(background_.variable());
+    Graphic::Release(gauges_.variable());
+    finish(SceneId::None, true, false);
+    state.stage.loadState = kBackFromMenuState;
     return;
   }
-  if (Player::record.life < kFullLife && Player::lifeTanks > 0) ++Stage::MenuValues().stopWord;
+  if (state.player.record.life < kFullLife && state.player.lifeTanks > 0) ++state.stage.drawValues.stopWord;
 }
 
 }  // namespace YMB

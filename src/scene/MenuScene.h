@@ -7,7 +7,7 @@
 
 #include "app/SceneBase.h"
 #include "app/SceneBaseImpl.h"
-#include "scene/ScenePicture.h"
+#include "app/OwnedResources.h"
 
 namespace YMB {
 
@@ -28,8 +28,8 @@ class MenuScene::Impl : public SceneBase::Impl {
 
   int repeatCounter() const { return repeatCounter_; }
   bool closeRequested() const { return closeRequest_; }
-  const ScenePicture& background() const { return background_; }
-  const ScenePicture& gauges() const { return gauges_; }
+  const OwnedPicture& background() const { return background_; }
+  const OwnedPicture& gauges() const { return gauges_; }
 
  private:
   void refillStep();
@@ -41,8 +41,8 @@ class MenuScene::Impl : public SceneBase::Impl {
   // again when it reaches 0, and every second frame after that.
   int repeatCounter_ = 0;
   bool closeRequest_ = false;
-  ScenePicture background_;
-  ScenePicture gauges_;
+  OwnedPicture background_;
+  OwnedPicture gauges_;
 };
 
 }  // namespace YMB

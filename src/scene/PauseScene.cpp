@@ -12,15 +12,14 @@
 #include "app/ResourceRegistries.h"
 #include "app/ScreenTransition.h"
 #include "app/Sound.h"
-#include "app/StageMenuValues.h"
+#include "app/GameState.h"
+#include "app/Graphic.h"
 #include "app/WorkScreens.h"
 #include "platform/Kit.h"
 
 namespace YMB {
 namespace {
 
-constexpr int kBackToScene = 0;
-constexpr int kReplaySceneId = 22;
 constexpr int kFullBlur = 4;
 constexpr int kFullFade = 8;
 constexpr int kTransitionSpeed = 10;
@@ -128,11 +127,11 @@ void PauseScene::Impl::postDraw(int& result) {
     case Action::None:
       break;
     case Action::Close:
-      text_.release();
+      Graphic::Release(text_.variable());
       Sound::ResumeAll();
       Sound::TogglePauseBgm();
-      finish(kBackToScene, true, false);
-      Replay::activeFlag = Stage::MenuValues().replayActiveAtPause;
+      finish(SceneId::None, true, false);
+      Replay::activeFlag = YMB::State().menu.replayActiveAtPause;
       break;
     case Action::OpenConfirm:
       PlaySound(&Start::menuSound);
@@ -142,9 +141,9 @@ void PauseScene::Impl::postDraw(int& result) {
     case Action::Quit:
       // An interrupted fade leaves the pause in place, still drawing its text.
       if (Draw::ScreenTransition(Draw::kFadeToBlackWithMusic, *this, kTransitionSpeed) == 1) break;
-      text_.release();
+      Graphic::Release(text_.variable());
       System::ReleaseStageResources();
-      finish(kReplaySceneId, true, true);
+      finish(SceneId::ReplayScene, true, true);
       break;
   }
 }

@@ -5,7 +5,7 @@
 
 #include "app/SceneBase.h"
 #include "app/SceneBaseImpl.h"
-#include "scene/ScenePicture.h"
+#include "app/OwnedResources.h"
 
 namespace YMB {
 
@@ -32,7 +32,7 @@ class PauseScene::Impl : public SceneBase::Impl {
   int textFade() const { return textFade_; }
   int cursor() const { return cursor_; }
   int confirmCursor() const { return confirmCursor_; }
-  const ScenePicture& text() const { return text_; }
+  const OwnedPicture& text() const { return text_; }
 
  private:
   void updateMenu();
@@ -48,7 +48,7 @@ class PauseScene::Impl : public SceneBase::Impl {
   int textFade_ = 0;       // 0..8
   int confirmCursor_ = 0;  // 0 yes, 1 no
   Action action_ = Action::None;
-  ScenePicture text_;
+  OwnedPicture text_;
 };
 
 }  // namespace YMB

@@ -26,7 +26,7 @@ struct Case {
   OwnedWeapons owned;
   int cursor;
   CursorMove move;
-  int character;
+  PlayerKind character;
   int expected;
 };
 
@@ -35,28 +35,28 @@ TEST(MenuCursorTest, MovesFollowTheColumnsAndTheTank) {
   const OwnedWeapons leftOnly = Owning({0, 3});
   const OwnedWeapons none{};
   const Case cases[] = {
-      {"up from 0 skips 5, 4, 3", sparse, 0, CursorMove::Up, 0, 2},
-      {"up from 7 leaves the right column for the tank", sparse, 7, CursorMove::Up, 0, 12},
-      {"right from 2 tries 8, then 7", sparse, 2, CursorMove::OtherColumn, 0, 7},
-      {"left from 7 tries 1, then 0", sparse, 7, CursorMove::OtherColumn, 0, 0},
-      {"up from 2 reaches 0", sparse, 2, CursorMove::Up, 0, 0},
-      {"down from 2 wraps to 0 with a right weapon", sparse, 2, CursorMove::Down, 0, 0},
-      {"down from 7 reaches the tank", sparse, 7, CursorMove::Down, 0, 12},
-      {"down from the tank wraps to the first right weapon", sparse, 12, CursorMove::Down, 0, 7},
-      {"up from the tank climbs the right column", sparse, 12, CursorMove::Up, 0, 7},
-      {"without a right weapon up from 0 is the tank", leftOnly, 0, CursorMove::Up, 0, 12},
-      {"without a right weapon up from the tank climbs the left column", leftOnly, 12, CursorMove::Up, 0, 3},
-      {"without a right weapon down from 3 is the tank", leftOnly, 3, CursorMove::Down, 0, 12},
-      {"without a right weapon down from the tank is 0", leftOnly, 12, CursorMove::Down, 0, 0},
-      {"right with an empty right column stays", leftOnly, 3, CursorMove::OtherColumn, 0, 3},
-      {"the tank has no other column", sparse, 12, CursorMove::OtherColumn, 0, 12},
-      {"the other column prefers the row above", Owning({0, 6, 10}), 2, CursorMove::OtherColumn, 2, 6},
-      {"then the row below", Owning({0, 9, 11}), 2, CursorMove::OtherColumn, 2, 9},
-      {"nothing owned: up from 0 is the tank", none, 0, CursorMove::Up, 2, 12},
-      {"character 1: up from 0 is the tank", sparse, 0, CursorMove::Up, 1, 12},
-      {"character 1: down from the tank is 0", sparse, 12, CursorMove::Down, 1, 0},
-      {"character 1: any other weapon goes to the tank", sparse, 5, CursorMove::Down, 1, 12},
-      {"character 1: no other column", sparse, 0, CursorMove::OtherColumn, 1, 0},
+      {"up from 0 skips 5, 4, 3", sparse, 0, CursorMove::Up, PlayerKind::First, 2},
+      {"up from 7 leaves the right column for the tank", sparse, 7, CursorMove::Up, PlayerKind::First, 12},
+      {"right from 2 tries 8, then 7", sparse, 2, CursorMove::OtherColumn, PlayerKind::First, 7},
+      {"left from 7 tries 1, then 0", sparse, 7, CursorMove::OtherColumn, PlayerKind::First, 0},
+      {"up from 2 reaches 0", sparse, 2, CursorMove::Up, PlayerKind::First, 0},
+      {"down from 2 wraps to 0 with a right weapon", sparse, 2, CursorMove::Down, PlayerKind::First, 0},
+      {"down from 7 reaches the tank", sparse, 7, CursorMove::Down, PlayerKind::First, 12},
+      {"down from the tank wraps to the first right weapon", sparse, 12, CursorMove::Down, PlayerKind::First, 7},
+      {"up from the tank climbs the right column", sparse, 12, CursorMove::Up, PlayerKind::First, 7},
+      {"without a right weapon up from 0 is the tank", leftOnly, 0, CursorMove::Up, PlayerKind::First, 12},
+      {"without a right weapon up from the tank climbs the left column", leftOnly, 12, CursorMove::Up, PlayerKind::First, 3},
+      {"without a right weapon down from 3 is the tank", leftOnly, 3, CursorMove::Down, PlayerKind::First, 12},
+      {"without a right weapon down from the tank is 0", leftOnly, 12, CursorMove::Down, PlayerKind::First, 0},
+      {"right with an empty right column stays", leftOnly, 3, CursorMove::OtherColumn, PlayerKind::First, 3},
+      {"the tank has no other column", sparse, 12, CursorMove::OtherColumn, PlayerKind::First, 12},
+      {"the other column prefers the row above", Owning({0, 6, 10}), 2, CursorMove::OtherColumn, PlayerKind::Third, 6},
+      {"then the row below", Owning({0, 9, 11}), 2, CursorMove::OtherColumn, PlayerKind::Third, 9},
+      {"nothing owned: up from 0 is the tank", none, 0, CursorMove::Up, PlayerKind::Third, 12},
+      {"character 1: up from 0 is the tank", sparse, 0, CursorMove::Up, PlayerKind::Second, 12},
+      {"character 1: down from the tank is 0", sparse, 12, CursorMove::Down, PlayerKind::Second, 0},
+      {"character 1: any other weapon goes to the tank", sparse, 5, CursorMove::Down, PlayerKind::Second, 12},
+      {"character 1: no other column", sparse, 0, CursorMove::OtherColumn, PlayerKind::Second, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(MoveCursor(c.cursor, c.move, c.owned, c.character), c.expected) << c.what;
 }
@@ -67,13 +67,13 @@ TEST(MenuCursorTest, NeverRestsOnAnUnownedWeaponOtherThanZeroAndTheTank) {
   };
   for (int mask = 0; mask < 1 << kWeaponCount; ++mask) {
     const OwnedWeapons owned = FromMask(mask);
-    for (int character = 0; character <= 2; ++character) {
+    for (PlayerKind character : {PlayerKind::First, PlayerKind::Second, PlayerKind::Third}) {
       for (int cursor = 0; cursor <= kTankEntry; ++cursor) {
         if (!rests(owned, cursor)) continue;
         for (CursorMove move : {CursorMove::Up, CursorMove::Down, CursorMove::OtherColumn}) {
           const int moved = MoveCursor(cursor, move, owned, character);
           ASSERT_TRUE(rests(owned, moved)) << "owned mask " << mask << ", cursor " << cursor << ", move "
-                                           << static_cast<int>(move) << ", character " << character << " -> " << moved;
+                                           << static_cast<int>(move) << ", character " << ToInt(character) << " -> " << moved;
         }
       }
     }
@@ -84,7 +84,7 @@ TEST(MenuCursorTest, CharacterOneTogglesBetweenZeroAndTheTank) {
   const OwnedWeapons all = FromMask((1 << kWeaponCount) - 1);
   int cursor = 0;
   for (int step = 0; step < 4; ++step) {
-    cursor = MoveCursor(cursor, step % 2 == 0 ? CursorMove::Up : CursorMove::Down, all, 1);
+    cursor = MoveCursor(cursor, step % 2 == 0 ? CursorMove::Up : CursorMove::Down, all, PlayerKind::Second);
     EXPECT_EQ(cursor, step % 2 == 0 ? 12 : 0);
   }
 }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "StageMenuFixture.h"
-#include "app/ShellGameValues.h"
 #include "app/SystemPictures.h"
 
 namespace YMB {
@@ -17,24 +16,24 @@ using ::testing::ElementsAre;
 class MenuSceneTest : public Testing::StageMenuFixture {
  protected:
   MenuSceneTest() {
-    Player::record.life = 20;
+    player().record.life = 20;
     own({0, 2, 7});
-    Player::weapons[0].energy = 28.0;
-    Player::weapons[2].energy = 10.5;
-    Player::weapons[7].energy = 3.0;
-    Player::lives = 3;
-    Player::lifeTanks = 2;
+    player().weapons[0].energy = 28.0;
+    player().weapons[2].energy = 10.5;
+    player().weapons[7].energy = 3.0;
+    player().lives = 3;
+    player().lifeTanks = 2;
   }
 
-  static void own(std::initializer_list<int> weapons) {
-    for (auto& weapon : Player::weapons) weapon.owned = 0;
-    for (int weapon : weapons) Player::weapons[static_cast<unsigned>(weapon)].owned = 1;
+  void own(std::initializer_list<int> weapons) {
+    for (auto& weapon : player().weapons) weapon.owned = 0;
+    for (int weapon : weapons) player().weapons[static_cast<unsigned>(weapon)].owned = 1;
   }
 
   // The stage below, the menu on top, its opening frame run.
   void openMenu() {
-    master.pushScene(kStageSceneId);
-    master.pushScene(kMenuSceneId);
+    master.pushScene(SceneId::MainScene);
+    master.pushScene(SceneId::MenuScene);
     frame();
     kit.clearCalls();
   }
@@ -47,26 +46,26 @@ class MenuSceneTest : public Testing::StageMenuFixture {
 };
 
 TEST_F(MenuSceneTest, RefillFromTwentyTakesEightFramesThenSpendsTheTank) {
-  Player::currentWeapon = 12;
+  player().currentWeapon = 12;
   openMenu();
   tap(Input::kStart);
-  EXPECT_EQ(Stage::MenuValues().stopWord, 1);
-  EXPECT_EQ(Player::record.life, 20);
+  EXPECT_EQ(State().stage.drawValues.stopWord, 1);
+  EXPECT_EQ(player().record.life, 20);
 
   for (int step = 1; step <= 8; ++step) {
     kit.clearCalls();
     frame();
     EXPECT_EQ(plays(Start::lifeSound), 1) << step;
     EXPECT_EQ(countCalls("KitWaitMs(40)"), 1) << step;
-    EXPECT_EQ(Player::record.life, 20 + step);
-    EXPECT_EQ(Player::lifeTanks, 2);
+    EXPECT_EQ(player().record.life, 20 + step);
+    EXPECT_EQ(player().lifeTanks, 2);
   }
   kit.clearCalls();
   frame();
   EXPECT_EQ(plays(Start::lifeSound), 0);
-  EXPECT_EQ(Player::lifeTanks, 1);
-  EXPECT_EQ(Stage::MenuValues().stopWord, 0);
-  EXPECT_EQ(Player::record.life, 28);
+  EXPECT_EQ(player().lifeTanks, 1);
+  EXPECT_EQ(State().stage.drawValues.stopWord, 0);
+  EXPECT_EQ(player().record.life, 28);
   EXPECT_EQ(depth(), 2);
 }
 
@@ -75,32 +74,32 @@ TEST_F(MenuSceneTest, StartOnTheTankDoesNothingWithFullLifeOrNoTanks) {
     int life, tanks;
   } const cases[] = {{28, 2}, {20, 0}};
   for (const auto& c : cases) {
-    Player::record.life = c.life;
-    Player::lifeTanks = c.tanks;
-    Player::currentWeapon = 12;
+    player().record.life = c.life;
+    player().lifeTanks = c.tanks;
+    player().currentWeapon = 12;
     openMenu();
     tap(Input::kStart);
     frames(3);
-    EXPECT_EQ(Stage::MenuValues().stopWord, 0);
+    EXPECT_EQ(State().stage.drawValues.stopWord, 0);
     EXPECT_EQ(plays(Start::lifeSound), 0);
-    EXPECT_EQ(Player::record.life, c.life);
-    EXPECT_EQ(Player::lifeTanks, c.tanks);
+    EXPECT_EQ(player().record.life, c.life);
+    EXPECT_EQ(player().lifeTanks, c.tanks);
     EXPECT_EQ(depth(), 2);
     master.popAll();
   }
 }
 
 TEST_F(MenuSceneTest, StartDuringARefillDoesNothing) {
-  Player::currentWeapon = 12;
+  player().currentWeapon = 12;
   openMenu();
   tap(Input::kStart);
   frames(2);
   tap(Input::kStart);
   EXPECT_FALSE(menu().closeRequested());
-  EXPECT_EQ(Stage::MenuValues().stopWord, 1);
+  EXPECT_EQ(State().stage.drawValues.stopWord, 1);
   frames(6);
-  EXPECT_EQ(Player::lifeTanks, 1);
-  EXPECT_EQ(Stage::MenuValues().stopWord, 0);
+  EXPECT_EQ(player().lifeTanks, 1);
+  EXPECT_EQ(State().stage.drawValues.stopWord, 0);
   EXPECT_EQ(plays(Start::menuSound), 0);
   EXPECT_EQ(depth(), 2);
 }
@@ -110,18 +109,18 @@ TEST_F(MenuSceneTest, AHeldDirectionRepeatsAfterTwentyFramesThenEverySecondFrame
   openMenu();
   press(Input::kDown);
   std::vector<int> moves;
-  int previous = Player::currentWeapon;
+  int previous = player().currentWeapon;
   for (int k = 0; k < 30; ++k) {
     frame();
-    if (Player::currentWeapon != previous) moves.push_back(k);
-    previous = Player::currentWeapon;
+    if (player().currentWeapon != previous) moves.push_back(k);
+    previous = player().currentWeapon;
   }
   EXPECT_THAT(moves, ElementsAre(0, 20, 22, 24, 26, 28));
   EXPECT_EQ(plays(Start::cursorSound), 6);
 }
 
 TEST_F(MenuSceneTest, DrawsItsPicturesGaugesCountersAndTheCursor) {
-  Player::currentWeapon = 7;
+  player().currentWeapon = 7;
   openMenu();
   const int back = menu().background().handle();
   const int gauges = menu().gauges().handle();
@@ -155,7 +154,7 @@ TEST_F(MenuSceneTest, DrawsItsPicturesGaugesCountersAndTheCursor) {
   EXPECT_EQ(bar[9], "KitSetTextureFilter(0)");
   EXPECT_EQ(bar[10], "KitSetBlendMode(0, 255)");
 
-  Player::currentWeapon = 12;
+  player().currentWeapon = 12;
   kit.clearCalls();
   frame();
   const auto tank = drawCalls();
@@ -164,8 +163,8 @@ TEST_F(MenuSceneTest, DrawsItsPicturesGaugesCountersAndTheCursor) {
 }
 
 TEST_F(MenuSceneTest, CountersAboveNinetyNineShowNinetyNine) {
-  Player::lives = 150;
-  Player::lifeTanks = -4;
+  player().lives = 150;
+  player().lifeTanks = -4;
   openMenu();
   frame();
   const int digits = Start::numberPicture;
@@ -178,18 +177,18 @@ TEST_F(MenuSceneTest, CountersAboveNinetyNineShowNinetyNine) {
 
 TEST_F(MenuSceneTest, EachCharacterLoadsItsOwnPictures) {
   const struct {
-    int character;
+    PlayerKind character;
     const char* background;
     const char* gauges;
   } cases[] = {
-      {0, "data/common/graphic/system/menu.bmp", "data/common/graphic/system/menugauge.bmp"},
-      {1, "data/common/graphic/system/menu_g.bmp", "data/common/graphic/system/menugauge_g.bmp"},
-      {2, "data/graphic/system/menu.bmp", "data/graphic/system/menugauge.bmp"},
+      {PlayerKind::First, "data/common/graphic/system/menu.bmp", "data/common/graphic/system/menugauge.bmp"},
+      {PlayerKind::Second, "data/common/graphic/system/menu_g.bmp", "data/common/graphic/system/menugauge_g.bmp"},
+      {PlayerKind::Third, "data/graphic/system/menu.bmp", "data/graphic/system/menugauge.bmp"},
   };
   for (const auto& c : cases) {
-    Player::kind = c.character;
+    player().kind = c.character;
     kit.clearCalls();
-    master.pushScene(kMenuSceneId);
+    master.pushScene(SceneId::MenuScene);
     const auto loads = kit.callsStartingWith({"KitLoadImage("});
     ASSERT_EQ(loads.size(), 2u);
     EXPECT_NE(loads[0].find(c.background), std::string::npos) << loads[0];
@@ -199,8 +198,8 @@ TEST_F(MenuSceneTest, EachCharacterLoadsItsOwnPictures) {
 }
 
 TEST_F(MenuSceneTest, CharacterOneSeesOneRowAndItsOwnPicture) {
-  Player::kind = 1;
-  Player::weapons[5].energy = 7.0;
+  player().kind = PlayerKind::Second;
+  player().weapons[5].energy = 7.0;
   openMenu();
   const int gauges = menu().gauges().handle();
   frame();
@@ -213,10 +212,10 @@ TEST_F(MenuSceneTest, CharacterOneSeesOneRowAndItsOwnPicture) {
 }
 
 TEST_F(MenuSceneTest, StartOnAWeaponClosesTheMenuForTheStage) {
-  Player::currentWeapon = 2;
+  player().currentWeapon = 2;
   openMenu();
   tap(Input::kRight);
-  EXPECT_EQ(Player::currentWeapon, 7);
+  EXPECT_EQ(player().currentWeapon, 7);
   const int back = menu().background().handle();
   const int gauges = menu().gauges().handle();
   frame();
@@ -224,15 +223,15 @@ TEST_F(MenuSceneTest, StartOnAWeaponClosesTheMenuForTheStage) {
   tap(Input::kStart);
   EXPECT_EQ(plays(Start::menuSound), 1);
   EXPECT_EQ(depth(), 1);
-  EXPECT_EQ(Stage::loadState, 6);
-  EXPECT_EQ(Player::currentWeapon, 7);
+  EXPECT_EQ(State().stage.loadState, 6);
+  EXPECT_EQ(player().currentWeapon, 7);
   EXPECT_EQ(countCalls("KitDeleteImage(" + std::to_string(back) + ")"), 1);
   EXPECT_EQ(countCalls("KitDeleteImage(" + std::to_string(gauges) + ")"), 1);
   for (int index = 0; index < GraphicRegistry::kSlotCount; ++index) EXPECT_EQ(Graphic::sceneRegistry.variableAt(index), nullptr);
 }
 
 TEST_F(MenuSceneTest, AnInterruptedCloseKeepsTheMenuAndItsPictures) {
-  Player::currentWeapon = 7;
+  player().currentWeapon = 7;
   openMenu();
   const int back = menu().background().handle();
   kit.setAnswer("KitProcessMessage", 1);
@@ -240,7 +239,7 @@ TEST_F(MenuSceneTest, AnInterruptedCloseKeepsTheMenuAndItsPictures) {
   kit.clearAnswer("KitProcessMessage");
   System::quitFlag = 0;
   EXPECT_EQ(depth(), 2);
-  EXPECT_EQ(Stage::loadState, 0);
+  EXPECT_EQ(State().stage.loadState, 0);
   EXPECT_EQ(countCalls("KitDeleteImage("), 0);
 
   kit.clearCalls();
@@ -253,16 +252,16 @@ TEST_F(MenuSceneTest, PauseOpensThePauseSceneOverTheMenu) {
   openMenu();
   tap(Input::kPause);
   EXPECT_EQ(depth(), 3);
-  EXPECT_EQ(lastCreated.back(), kPauseSceneId);
+  EXPECT_EQ(lastCreated.back(), SceneId::PauseScene);
 }
 
 TEST_F(MenuSceneTest, SkippedFramesDrawNothingAndChangeNothing) {
   own({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
   const auto run = [this](int interval, bool checkSkipped) {
-    Player::currentWeapon = 0;
-    Player::record.life = 20;
-    Player::lifeTanks = 2;
-    Stage::MenuValues() = StageMenuValues{};
+    player().currentWeapon = 0;
+    player().record.life = 20;
+    player().lifeTanks = 2;
+    State().stage.drawValues.stopWord = 0;
     openMenu();
     System::frameTiming.drawInterval = interval;
     std::vector<std::pair<int, int>> states;
@@ -272,7 +271,7 @@ TEST_F(MenuSceneTest, SkippedFramesDrawNothingAndChangeNothing) {
       if (k == 25) release(Input::kDown);
       if (k == 27) press(Input::kRight);
       if (k == 28) release(Input::kRight);
-      if (k == 30) Player::currentWeapon = 12;
+      if (k == 30) player().currentWeapon = 12;
       if (k == 31) press(Input::kStart);
       if (k == 32) release(Input::kStart);
       kit.clearCalls();
@@ -282,7 +281,7 @@ TEST_F(MenuSceneTest, SkippedFramesDrawNothingAndChangeNothing) {
         EXPECT_EQ(countCalls("KitSetBlendMode") + countCalls("KitSetBright") + countCalls("KitSetTextureFilter"), 0) << k;
         EXPECT_EQ(countCalls("KitClearScreen"), 0) << k;
       }
-      states.emplace_back(Player::currentWeapon, menu().repeatCounter() * 100 + Player::record.life);
+      states.emplace_back(player().currentWeapon, menu().repeatCounter() * 100 + player().record.life);
     }
     master.popAll();
     return states;

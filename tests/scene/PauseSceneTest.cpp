@@ -21,11 +21,11 @@ class PauseSceneTest : public Testing::StageMenuFixture {
 
   // PAUSE pushed over the stage placeholder; the pause's opening not yet run.
   void openPause() {
-    master.pushScene(kStageSceneId);
+    master.pushScene(SceneId::MainScene);
     frame();
     tap(Input::kPause);
     ASSERT_EQ(depth(), 2);
-    ASSERT_EQ(lastCreated.back(), kPauseSceneId);
+    ASSERT_EQ(lastCreated.back(), SceneId::PauseScene);
   }
   // ... and its four opening frames run.
   void openPauseFully() {
@@ -206,7 +206,7 @@ TEST_F(PauseSceneTest, AConfirmedQuitEndsAtTheReplaySceneWithTheStackEmptied) {
 
   tap(Input::kOk);
   EXPECT_EQ(depth(), 1);
-  EXPECT_EQ(lastCreated.back(), 22);
+  EXPECT_EQ(lastCreated.back(), SceneId::ReplayScene);
   for (int index = 0; index < GraphicRegistry::kSlotCount; ++index) EXPECT_EQ(Graphic::sceneRegistry.variableAt(index), nullptr);
 }
 

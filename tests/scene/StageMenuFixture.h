@@ -14,7 +14,8 @@
 #include "app/Music.h"
 #include "app/ResourceRegistries.h"
 #include "app/SceneMaster.h"
-#include "app/StageMenuValues.h"
+#include "app/GameState.h"
+#include "app/SceneId.h"
 #include "app/WorkScreens.h"
 #include "app/ShellFixture.h"
 #include "scene/SceneFactory.h"
@@ -23,19 +24,10 @@ namespace YMB::Testing {
 
 class StageMenuFixture : public ShellFixture {
  protected:
-  static constexpr int kStageSceneId = 2;  // a pausable placeholder below the menus
-  static constexpr int kMenuSceneId = 3;
-  static constexpr int kPauseSceneId = 4;
-
   StageMenuFixture() {
     // The recording kit's clock stands still: no timer waits.
     System::frameTiming.vsyncPacing = 1;
     System::ClearResourceRegistries();
-    Stage::MenuValues() = StageMenuValues{};
-    Player::record = Player::Record{};
-    Player::currentWeapon = 0;
-    Player::lives = 2;
-    Player::lifeTanks = 0;
     Sound::bgmHandle = -1;
     Sound::bgmPaused = 0;
     Start::LoadSystemGraphics();
@@ -75,8 +67,10 @@ class StageMenuFixture : public ShellFixture {
   std::string playCall(int handle) const { return "KitPlaySound(" + std::to_string(handle) + ", "; }
   int plays(int handle) const { return countCalls(playCall(handle)); }
 
-  std::vector<int> lastCreated;
-  SceneMaster::Impl master{[this](int id) {
+  PlayerState& player() { return State().player; }
+
+  std::vector<SceneId> lastCreated;
+  SceneMaster::Impl master{[this](SceneId id) {
     lastCreated.push_back(id);
     return SceneFactory::Create(id);
   }};
