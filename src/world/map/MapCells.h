@@ -1,0 +1,30 @@
+#pragma once
+// Cell reads shared by the map queries: wide indices, one place for the bounds.
+
+#include <cstdint>
+
+#include "world/map/MapWorld.h"
+
+namespace YMB::MapCheck {
+
+inline constexpr int kCell = 32;
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+
+// The raw layer-0 value, 0 outside the map (any index, however wide).
+inline std::int32_t RawAttribute(MapWorld& world, std::int64_t column, std::int64_t row) {
+  if (column < 0 || row < 0 || column > INT32_MAX || row > INT32_MAX) return 0;
+  return world.stageMap().attributeAt(world.stageRecord(), static_cast<int>(column), static_cast<int>(row));
+}
+
+// GetChip on wide indices.
+int ChipAt(MapWorld& world, std::int64_t row, std::int64_t column, int flags);
+// The base code (value mod 10000 mod 100), no screen test.
+inline int BaseCodeAt(MapWorld& world, std::int64_t row, std::int64_t column) {
+  return RawAttribute(world, column, row) % 10000 % 100;
+}
+
+// The hundreds digit is 1: an O_ form.
+inline bool IsOForm(std::int64_t code) { return (code / 100) % 10 == 1; }
+
+}  // namespace YMB::MapCheck
