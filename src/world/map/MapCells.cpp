@@ -7,17 +7,34 @@
 
 namespace YMB::MapCheck {
 
-int ChipAt(MapWorld& world, std::int64_t row, std::int64_t column, int flags) {
-  const int value = RawAttribute(world, column, row) % 10000;
+AttributeView AttributeView::Of(MapWorld& world) {
+  AttributeView view;
+  const StageMapMemory& memory = world.stageMap().memory();
+  view.sx = world.scrollX();
+  view.sy = world.scrollY();
+  view.cells = memory.layerData(static_cast<int>(MapLayer::Attribute));
+  if (view.cells != nullptr) {
+    const StageFile::Header& record = world.stageRecord();
+    view.columns = std::max(0, std::min(record.width, memory.columns()));
+    view.rows = std::max(0, std::min(record.height, memory.rows()));
+    view.stride = memory.columns();
+  }
+  return view;
+}
+
+int AttributeView::chip(std::int64_t row, std::int64_t column, int flags) const {
+  const int value = raw(column, row) % 10000;
   if ((flags & Const::MAPCHECK_BASE_CODE) != 0) return value % 100;
   if ((flags & Const::MAPCHECK_OUT_SCREEN_SPACE) != 0) {
-    const double sx = world.scrollX();
-    const std::int64_t sy = world.scrollY();
     const double left = static_cast<double>(column * kCell) + sx;
     const std::int64_t top = row * kCell + sy;
     if (left + kCell <= 0 || left > kScreenWidth || top + kCell <= 0 || top > kScreenHeight) return 0;
   }
   return value;
+}
+
+int ChipAt(MapWorld& world, std::int64_t row, std::int64_t column, int flags) {
+  return AttributeView::Of(world).chip(row, column, flags);
 }
 
 int GetChip(MapWorld& world, int row, int column, int flags) { return ChipAt(world, row, column, flags); }

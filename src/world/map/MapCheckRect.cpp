@@ -30,8 +30,8 @@ struct CellRange {
   Wide last = -1;
 };
 
-CellRange Clip(Wide first, Wide last, int size) {
-  return CellRange{std::max<Wide>(first, 0), std::min<Wide>(last, Wide{size} - 1)};
+CellRange Clip(Wide first, Wide last, Wide size) {
+  return CellRange{std::max<Wide>(first, 0), std::min<Wide>(last, size - 1)};
 }
 
 // The working rectangle after the screen-edge rules.
@@ -83,18 +83,16 @@ int HurtByEChip(int result, const Player::Record& player) {
   return result;
 }
 
-int FirstPass(MapWorld& world, const MapSubject& subject, const WorkRect& rect, int flags) {
-  const Player::Record& player = world.player();
+int FirstPass(const AttributeView& map, const Player::Record& player, const MapSubject& subject, const WorkRect& rect,
+              int flags) {
   const bool isPlayer = subject.kind == MapSubjectKind::Player;
-  const int sy = world.scrollY();
-  const StageFile::Header& record = world.stageRecord();
-  const CellRange rows = Clip((rect.y + rect.top + 4) / kCell, (rect.y + rect.bottom - 4) / kCell, record.height);
-  const CellRange columns =
-      Clip((rect.x + rect.left + 1) / kCell, (rect.x + rect.right - 1) / kCell, record.width);
+  const int sy = static_cast<int>(map.sy);
+  const CellRange rows = Clip((rect.y + rect.top + 4) / kCell, (rect.y + rect.bottom - 4) / kCell, map.rows);
+  const CellRange columns = Clip((rect.x + rect.left + 1) / kCell, (rect.x + rect.right - 1) / kCell, map.columns);
   int result = 0;
   for (Wide row = rows.first; row <= rows.last; ++row) {
     for (Wide column = columns.first; column <= columns.last; ++column) {
-      const int code = ChipAt(world, row, column, flags);
+      const int code = map.chip(row, column, flags);
       switch (code) {
         case 2: case 102:
           result = AdjustHazard(2, subject, player);
@@ -103,7 +101,7 @@ int FirstPass(MapWorld& world, const MapSubject& subject, const WorkRect& rect, 
           result = AdjustHazard(21, subject, player);
           break;
         case 5:
-          if (player.damageCount == 0 && BaseCodeAt(world, row - 1, column) == Const::MAGMA &&
+          if (player.damageCount == 0 && map.baseCode(row - 1, column) == Const::MAGMA &&
               PlayerTopOnScreen(player, sy)) {
             result = 2;
           }
@@ -118,7 +116,7 @@ int FirstPass(MapWorld& world, const MapSubject& subject, const WorkRect& rect, 
             const Wide feetRow = (static_cast<Wide>(player.y) + player.hitBottom - kCell) / kCell;
             const Wide feetColumn =
                 (static_cast<Wide>(player.x) + player.hitLeft + (player.hitRight - player.hitLeft - 1) / 2) / kCell;
-            int feet = ChipAt(world, feetRow, feetColumn, 0);
+            int feet = map.chip(feetRow, feetColumn, 0);
             if (IsOForm(feet)) feet -= 100;
             if (feet == Const::E_WATER_UP) result = HurtByEChip(result, player);
           }
@@ -147,21 +145,21 @@ int ScreenBottomRule(int result, const Player::Record& player, int sy) {
   return result;
 }
 
-int SecondPass(MapWorld& world, const MapSubject& subject, const WorkRect& rect, int flags, int result) {
+int SecondPass(MapWorld& world, const AttributeView& map, const MapSubject& subject, const WorkRect& rect, int flags,
+               int result) {
   Player::Record& player = world.player();
   const bool isPlayer = subject.kind == MapSubjectKind::Player;
-  const int sy = world.scrollY();
-  const StageFile::Header& record = world.stageRecord();
+  const int sy = static_cast<int>(map.sy);
   const Wide lastRow = (rect.y + rect.bottom - 1) / kCell;
-  const CellRange rows = Clip((rect.y + rect.top) / kCell, lastRow, record.height);
-  const CellRange columns = Clip((rect.x + rect.left) / kCell, (rect.x + rect.right - 1) / kCell, record.width);
+  const CellRange rows = Clip((rect.y + rect.top) / kCell, lastRow, map.rows);
+  const CellRange columns = Clip((rect.x + rect.left) / kCell, (rect.x + rect.right - 1) / kCell, map.columns);
   const Wide centreColumn = (rect.x + rect.left + (rect.right - rect.left - 1) / 2) / kCell;
   if (isPlayer && player.lastStepDirection == 4) player.onIceF = false;
 
   int u = result;
   for (Wide row = rows.first; row <= rows.last; ++row) {
     for (Wide column = columns.first; column <= columns.last; ++column) {
-      const int code = ChipAt(world, row, column, flags);
+      const int code = map.chip(row, column, flags);
       switch (code) {
         case -1:
           if (!IsOneOf(u, {1, 2, 21})) u = -1;
@@ -176,7 +174,7 @@ int SecondPass(MapWorld& world, const MapSubject& subject, const WorkRect& rect,
             if (offView) break;
           }
           if (IsOneOf(u, {1, 2, 21, -1})) break;
-          if (BaseCodeAt(world, row, centreColumn) == Const::LADDER) {
+          if (map.baseCode(row, centreColumn) == Const::LADDER) {
             u = Const::LADDER_CATCH;
           } else if (u != Const::LADDER_CATCH) {
             u = Const::LADDER;
@@ -196,7 +194,7 @@ int SecondPass(MapWorld& world, const MapSubject& subject, const WorkRect& rect,
         }
         case 5: case 105:
           if (IsOneOf(u, {1, 2, 21, -1, 10})) break;
-          if (BaseCodeAt(world, row - 1, column) == Const::MAGMA && PlayerTopOnScreen(player, sy)) {
+          if (map.baseCode(row - 1, column) == Const::MAGMA && PlayerTopOnScreen(player, sy)) {
             u = Const::MAGMA_FALL_P;
           } else if (u != Const::MAGMA && u != Const::MAGMA_FALL_P) {
             u = Const::FALL_P;
@@ -282,18 +280,19 @@ int CheckRect(MapWorld& world, const MapSubject& subject, int x, int y, int left
     rect.bottom = 16;
   }
 
-  int result = FirstPass(world, subject, rect, flags);
-  result = SecondPass(world, subject, rect, flags, result);
+  const AttributeView map = AttributeView::Of(world);
+  int result = FirstPass(map, player, subject, rect, flags);
+  result = SecondPass(world, map, subject, rect, flags, result);
   if (belowView) result = Const::FALL_P;
   if (isPlayer && player.y + sy > kScreenHeight) return result;
 
-  StageMap::Impl& map = world.stageMap();
-  if (!map.iceStepGuard) {
+  StageMap::Impl& stageMap = world.stageMap();
+  if (!stageMap.iceStepGuard) {
     struct Guard {
       bool& flag;
       explicit Guard(bool& f) : flag(f) { flag = true; }
       ~Guard() { flag = false; }
-    } guard(map.iceStepGuard);
+    } guard(stageMap.iceStepGuard);
     Ice::PostStep(world, subject);
   }
 

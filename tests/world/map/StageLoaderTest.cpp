@@ -271,6 +271,22 @@ TEST_F(StageLoaderTest, AFailedLayerAllocationIsLoggedAndLeavesTheMapEmpty) {
   memory.release();
 }
 
+TEST_F(StageLoaderTest, LayersAreReadOnlyIntoStorageOfTheirSize) {
+  const std::vector<std::uint8_t> bytes = StageFile::Encode(NumberedStage());
+  StageFile::Header header;
+  MapData::MemorySource source(bytes.data(), bytes.size());
+  ASSERT_TRUE(StageFile::ReadHeader(source, header).accepted());
+  StageMapMemory memory;
+  EXPECT_FALSE(StageFile::ReadLayers(source, header, memory, nullptr));  // nothing allocated
+  memory.allocateMapMemory(header.height, header.width - 1);
+  EXPECT_FALSE(StageFile::ReadLayers(source, header, memory, nullptr));  // too narrow
+  memory.allocateMapMemory(header.height, header.width);
+  int calls = 0;
+  EXPECT_TRUE(StageFile::ReadLayers(source, header, memory, [&](int layer) { EXPECT_EQ(layer, calls++); }));
+  EXPECT_EQ(calls, 8);
+  EXPECT_EQ(memory.cell(7, 3, 2), 7023);
+}
+
 TEST_F(StageLoaderTest, LookupsStayInsideTheAllocationWhenTheRecordIsLarger) {
   map.memory().allocateMapMemory(2, 2);
   record.width = 100;
