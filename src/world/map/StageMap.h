@@ -39,6 +39,10 @@ struct StageLoadInputs {
   int shortcutPointY = -1;
 };
 
+// The inputs as the game stands now: the current stage number and player
+// kind, the frame speed and the command line's start shortcut.
+StageLoadInputs CurrentStageLoadInputs(StageLoadTimes* times, int* chipSheetGraph);
+
 // How a load ended (the log says why).
 enum class StageLoadResult : int {
   Loaded = 0,
@@ -130,7 +134,7 @@ class StageMap::Impl {
   void readStageLayers(const StageFile::Header& record, MapData::ByteSource& source);
 
   // Steps that later parts of the stage world fill in.
-  void clearScriptCache() {}
+  void clearScriptCache();
   void clearNameCache() {}
   void scanStageResources(const StageFile::Header&) {}
   void loadStagePropertyResources() {}

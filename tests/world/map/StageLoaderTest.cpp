@@ -4,6 +4,9 @@
 #include <filesystem>
 
 #include "StageFileFixture.h"
+#include "app/ExecShortCut.h"
+#include "app/FrameTiming.h"
+#include "app/Graphic.h"
 #include "app/InterceptException.h"
 #include "world/map/MapMessages.h"
 #include "world/map/StageMap.h"
@@ -297,6 +300,40 @@ TEST_F(StageLoaderTest, LookupsStayInsideTheAllocationWhenTheRecordIsLarger) {
   map.memory().clear();
   map.memory().release();
   EXPECT_EQ(map.attributeAt(record, 0, 0), 0);
+}
+
+TEST_F(StageLoaderTest, TheGameStateGivesTheInputs) {
+  const int savedStage = Stage::number;
+  Stage::number = 7;
+  Player::kind = 2;
+  System::frameTiming.framePeriod = 0;
+  Debug::ExecShortCut::instance().stage = 7;
+  Debug::ExecShortCut::instance().startX = -3;
+  StageLoadTimes times;
+  int sheet = -1;
+  const StageLoadInputs game = CurrentStageLoadInputs(&times, &sheet);
+  Stage::number = savedStage;
+  System::frameTiming = System::FrameTiming{};
+  Debug::ExecShortCut::instance() = Debug::ExecShortCut::Impl{};
+  EXPECT_EQ(game.stageNumber, 7);
+  EXPECT_EQ(game.playerKind, 2);
+  EXPECT_EQ(game.framePeriod, 0);
+  EXPECT_EQ(game.shortcutStage, 7);
+  EXPECT_EQ(game.shortcutPointX, -3);
+  EXPECT_EQ(game.shortcutPointY, -1);
+  EXPECT_EQ(game.times, &times);
+  EXPECT_EQ(game.chipSheetGraph, &sheet);
+}
+
+TEST_F(StageLoaderTest, TheChipSheetOfTheChipSetIsLoadedIntoItsVariable) {
+  writeStage("data/common/stage/stage005.dat", NumberedStage());
+  folder.write("data/common/graphic/mapchip/mapchip001.bmp", "BM");
+  int sheet = -1;
+  inputs.chipSheetGraph = &sheet;
+  ASSERT_EQ(load(), StageLoadResult::Loaded);
+  EXPECT_EQ(kit.countOf("KitLoadImage"), 1);
+  EXPECT_NE(sheet, -1);
+  Graphic::Release(&sheet);
 }
 
 TEST_F(StageLoaderTest, TheCapsuleTableComesWithTheStage) {
