@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   world.playerRecord.x = x;
   world.playerRecord.y = y;
   world.playerRecord.lastStepDirection = flags & 7;
-  world.playerRecord.moveState = 0;
+  world.playerRecord.moveState = YMB::Player::MoveState::Ground;
   world.playerRecord.vx = (flags & 8) != 0 ? -4.0 : 0.5;
   for (const YMB::MapSubject& subject : {YMB::MapSubject::Npc(), YMB::MapSubject::Player(), YMB::MapSubject{}}) {
     YMB::MapCheck::CheckRect(world, subject, x, y, left, right, top, bottom, 0, flags);

@@ -140,7 +140,7 @@ int FirstPass(const AttributeView& map, const Player::Record& player, const MapS
 
 // Screen-bottom rule: the player's head below the view falls.
 int ScreenBottomRule(int result, const Player::Record& player, int sy) {
-  const int head = player.reversedGravityF ? player.height - player.hitBottom : player.hitTop;
+  const int head = player.upsideDown ? player.height - player.hitBottom : player.hitTop;
   if (static_cast<Wide>(player.y) + head > kScreenHeight - Wide{sy}) return Const::FALL_P;
   return result;
 }
@@ -169,7 +169,7 @@ int SecondPass(MapWorld& world, const AttributeView& map, const MapSubject& subj
           break;
         case 3: case 103: case 1003: case 1103: case 3003: case 3103: {
           if (isPlayer) {
-            const bool offView = player.reversedGravityF ? player.y + sy + 36 > kScreenHeight
+            const bool offView = player.upsideDown ? player.y + sy + 36 > kScreenHeight
                                                          : player.y + player.height + sy - 36 < 0;
             if (offView) break;
           }
@@ -183,12 +183,12 @@ int SecondPass(MapWorld& world, const AttributeView& map, const MapSubject& subj
         }
         case 4: case 104: case 1004: case 1104: case 3004: case 3104: {
           if (isPlayer) {
-            const bool offView = player.reversedGravityF ? player.y + player.hitTop + 16 + sy >= kScreenHeight
+            const bool offView = player.upsideDown ? player.y + player.hitTop + 16 + sy >= kScreenHeight
                                                          : player.y + player.hitBottom - 1 - 16 + sy <= 0;
             if (offView) break;
           }
           // Under normal gravity only a ladder top at the rectangle's foot counts.
-          if (!player.reversedGravityF && row != lastRow) break;
+          if (!player.upsideDown && row != lastRow) break;
           if (!IsOneOf(u, {1, 2, 21})) u = Const::LADDER_TOP;
           break;
         }

@@ -32,7 +32,7 @@ void Step(MapWorld& world) {
     }
     return;
   }
-  if (player.moveState == 0 || player.moveState == 3) {
+  if (player.moveState == Player::MoveState::Ground || player.moveState == Player::MoveState::Slide) {
     player.onIceF = true;
     if (player.vx <= -3) {
       player.iceMomentum = LeftMomentum(player.iceMomentum);
@@ -50,8 +50,8 @@ void Step(MapWorld& world) {
   }
   const int feetX = static_cast<int>(player.x) + player.width / 2;
   const int feetY = static_cast<int>(player.y) + player.hitBottom - 1;
-  if (player.vx != 0) world.firePlayerEffects(kIceParticle, 1, feetX, feetY, player.way);
-  if (player.landingCount > 0) world.firePlayerEffects(kIceParticle, 10, feetX, feetY, player.way + 10);
+  if (player.vx != 0) world.firePlayerEffects(kIceParticle, 1, feetX, feetY, player.facing);
+  if (player.landingCount > 0) world.firePlayerEffects(kIceParticle, 10, feetX, feetY, player.facing + 10);
 }
 
 void PostStep(MapWorld& world, const MapSubject& subject) {

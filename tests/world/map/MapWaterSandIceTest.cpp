@@ -117,7 +117,9 @@ class MapIceTest : public ::testing::Test {
     world.set(3, 6, Const::ICE);
     Player::Record& p = world.playerRecord;
     p.lastStepDirection = 4;
-    p.moveState = 0;
+    p.moveState = Player::MoveState::Ground;
+    p.width = 96;
+    p.height = 96;
     p.vx = -4;
     p.x = 64;
     p.y = 100;
@@ -177,7 +179,7 @@ TEST(MapIceGuardTest, ThePushesDoNotRunThePostStepAgain) {
   ReenteringWorld world(20, 15);
   world.set(3, 6, Const::ICE);
   world.playerRecord.lastStepDirection = 4;
-  world.playerRecord.moveState = 0;
+  world.playerRecord.moveState = Player::MoveState::Ground;
   world.playerRecord.vx = -4;
   MapCheck::CheckRect(world, MapSubject::Player(), 96, 190, 0, 32, 0, 4, 0, 0);
   EXPECT_EQ(world.pushes.size(), 1u);
