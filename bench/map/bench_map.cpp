@@ -39,7 +39,7 @@ class BenchWorld : public YMB::MapWorld {
   int gameMode() const override { return 0; }
   bool isScrolling() const override { return false; }
   YMB::Player::Record& player() override { return playerRecord; }
-  int playerKind() const override { return 0; }
+  YMB::PlayerKind playerKind() const override { return YMB::PlayerKind::First; }
   bool leftAndRightFree() const override { return true; }
   int searchMoveWallsForNpc(const YMB::MapSubject&, const YMB::MoveWallSearch&, int result) override { return result; }
   int searchMoveWallsForPlayer(const YMB::MoveWallSearch&, int result) override { return result; }

@@ -32,7 +32,7 @@ class FuzzWorld : public YMB::MapWorld {
   int gameMode() const override { return 0; }
   bool isScrolling() const override { return false; }
   YMB::Player::Record& player() override { return playerRecord; }
-  int playerKind() const override { return 1; }
+  YMB::PlayerKind playerKind() const override { return YMB::PlayerKind::Second; }
   bool leftAndRightFree() const override { return true; }
   int searchMoveWallsForNpc(const YMB::MapSubject&, const YMB::MoveWallSearch&, int result) override { return result; }
   int searchMoveWallsForPlayer(const YMB::MoveWallSearch&, int result) override { return result; }

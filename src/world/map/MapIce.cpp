@@ -44,7 +44,7 @@ void Step(MapWorld& world) {
       player.iceMomentum = LeftMomentum(player.iceMomentum);
     } else if (player.vx > 0) {
       player.iceMomentum = RightMomentum(player.iceMomentum);
-    } else if (player.iceVx == 0 && (world.playerKind() != 1 || world.leftAndRightFree())) {
+    } else if (player.iceVx == 0 && (world.playerKind() != PlayerKind::Second || world.leftAndRightFree())) {
       player.iceMomentum = 0.0;
     }
   }

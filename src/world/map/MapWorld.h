@@ -62,7 +62,7 @@ class MapWorld {
   virtual bool isScrolling() const = 0;
   virtual Player::Record& player() = 0;
   // Character 1 on ice keeps its momentum while left or right is held.
-  virtual int playerKind() const = 0;
+  virtual PlayerKind playerKind() const = 0;
   virtual bool leftAndRightFree() const = 0;
 
   // The first moving wall (priority 28) that stops an NPC in the rectangle;

@@ -6,7 +6,7 @@
 #include "app/ExecShortCut.h"
 #include "app/FileHelpers.h"
 #include "app/FrameTiming.h"
-#include "app/GameStateStandIns.h"
+#include "app/GameState.h"
 #include "app/Graphic.h"
 #include "app/InterceptException.h"
 #include "app/Log.h"
@@ -40,8 +40,8 @@ std::string FormatName(const char* format, int number) {
 StageLoadInputs CurrentStageLoadInputs(StageLoadTimes* times, int* chipSheetGraph) {
   const Debug::ExecShortCut::Impl& shortcut = Debug::ExecShortCut::instance();
   StageLoadInputs inputs;
-  inputs.stageNumber = Stage::number;
-  inputs.playerKind = Player::kind;
+  inputs.stageNumber = State().stage.number;
+  inputs.playerKind = State().player.kind;
   inputs.framePeriod = System::frameTiming.framePeriod;
   inputs.times = times;
   inputs.chipSheetGraph = chipSheetGraph;
@@ -53,12 +53,12 @@ StageLoadInputs CurrentStageLoadInputs(StageLoadTimes* times, int* chipSheetGrap
 
 void StageMap::Impl::clearScriptCache() { Script::ClearScriptCache(); }
 
-std::string StageMap::Impl::stageFileName(int playerKind, int stageNumber) {
+std::string StageMap::Impl::stageFileName(PlayerKind playerKind, int stageNumber) {
   const std::string name = FormatName("stage%03d.dat", stageNumber);
   // Character 1 and 2 have stage variants of their own; the shared folder
   // holds every stage.
-  if (playerKind == 1) return System::ChooseExistingPath(name, "data/stage_p/", "data/common/stage/");
-  if (playerKind == 2) return System::ChooseExistingPath(name, "data/stage/", "data/common/stage/");
+  if (playerKind == PlayerKind::Second) return System::ChooseExistingPath(name, "data/stage_p/", "data/common/stage/");
+  if (playerKind == PlayerKind::Third) return System::ChooseExistingPath(name, "data/stage/", "data/common/stage/");
   return "data/common/stage/" + name;
 }
 

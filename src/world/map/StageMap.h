@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/PlayerKind.h"
 #include "world/map/CapselTable.h"
 #include "world/map/StageFile.h"
 #include "world/map/StageMapMemory.h"
@@ -29,7 +30,7 @@ struct StageLoadTimes {
 // What a stage load reads of the game around it.
 struct StageLoadInputs {
   int stageNumber = 0;
-  int playerKind = 0;
+  PlayerKind playerKind = PlayerKind::First;
   int framePeriod = 16;  // the frame-speed setting; only 16 (normal speed) waits
   StageLoadTimes* times = nullptr;
   int* chipSheetGraph = nullptr;  // the graph variable the chip sheet goes to; null: not loaded
@@ -73,7 +74,7 @@ class StageMap::Impl {
  public:
   // The stage file of a stage for a player kind (see the source for the
   // folders tried).
-  static std::string stageFileName(int playerKind, int stageNumber);
+  static std::string stageFileName(PlayerKind playerKind, int stageNumber);
 
   // Loads the current stage into this map and the header words into `record`.
   // Reports failures through the log only; throws

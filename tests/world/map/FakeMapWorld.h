@@ -41,7 +41,7 @@ class FakeMapWorld : public MapWorld {
   int gameMode() const override { return mode; }
   bool isScrolling() const override { return scrolling; }
   Player::Record& player() override { return playerRecord; }
-  int playerKind() const override { return kind; }
+  PlayerKind playerKind() const override { return kind; }
   bool leftAndRightFree() const override { return horizontalFree; }
 
   int searchMoveWallsForNpc(const MapSubject&, const MoveWallSearch& search, int result) override {
@@ -94,7 +94,7 @@ class FakeMapWorld : public MapWorld {
   int sy = 0;
   int mode = 0;
   bool scrolling = false;
-  int kind = 0;
+  PlayerKind kind = PlayerKind::First;
   bool horizontalFree = true;
   Player::Record playerRecord;
   std::vector<FakeMoveWall> walls;

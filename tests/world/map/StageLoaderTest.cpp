@@ -49,7 +49,7 @@ class StageLoaderTest : public StageFileFixture {
 
 struct PathCase {
   const char* name;
-  int playerKind;
+  PlayerKind playerKind;
   std::vector<const char*> present;
   const char* expected;
 };
@@ -64,11 +64,11 @@ TEST_P(StageFileNameTest, PicksTheFolderByPlayerKind) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, StageFileNameTest,
     ::testing::Values(
-        PathCase{"Kind1Own", 1, {"data/stage_p/stage005.dat"}, "data/stage_p/stage005.dat"},
-        PathCase{"Kind1Shared", 1, {"data/stage/stage005.dat"}, "data/common/stage/stage005.dat"},
-        PathCase{"Kind2Own", 2, {"data/stage/stage005.dat"}, "data/stage/stage005.dat"},
-        PathCase{"Kind2Shared", 2, {"data/stage_p/stage005.dat"}, "data/common/stage/stage005.dat"},
-        PathCase{"Kind0NeverLooks", 0, {"data/stage_p/stage005.dat", "data/stage/stage005.dat"},
+        PathCase{"Kind1Own", PlayerKind::Second, {"data/stage_p/stage005.dat"}, "data/stage_p/stage005.dat"},
+        PathCase{"Kind1Shared", PlayerKind::Second, {"data/stage/stage005.dat"}, "data/common/stage/stage005.dat"},
+        PathCase{"Kind2Own", PlayerKind::Third, {"data/stage/stage005.dat"}, "data/stage/stage005.dat"},
+        PathCase{"Kind2Shared", PlayerKind::Third, {"data/stage_p/stage005.dat"}, "data/common/stage/stage005.dat"},
+        PathCase{"Kind0NeverLooks", PlayerKind::First, {"data/stage_p/stage005.dat", "data/stage/stage005.dat"},
                  "data/common/stage/stage005.dat"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -303,20 +303,18 @@ TEST_F(StageLoaderTest, LookupsStayInsideTheAllocationWhenTheRecordIsLarger) {
 }
 
 TEST_F(StageLoaderTest, TheGameStateGivesTheInputs) {
-  const int savedStage = Stage::number;
-  Stage::number = 7;
-  Player::kind = 2;
+  State().stage.number = 7;
+  State().player.kind = PlayerKind::Third;
   System::frameTiming.framePeriod = 0;
   Debug::ExecShortCut::instance().stage = 7;
   Debug::ExecShortCut::instance().startX = -3;
   StageLoadTimes times;
   int sheet = -1;
   const StageLoadInputs game = CurrentStageLoadInputs(&times, &sheet);
-  Stage::number = savedStage;
   System::frameTiming = System::FrameTiming{};
   Debug::ExecShortCut::instance() = Debug::ExecShortCut::Impl{};
   EXPECT_EQ(game.stageNumber, 7);
-  EXPECT_EQ(game.playerKind, 2);
+  EXPECT_EQ(game.playerKind, PlayerKind::Third);
   EXPECT_EQ(game.framePeriod, 0);
   EXPECT_EQ(game.shortcutStage, 7);
   EXPECT_EQ(game.shortcutPointX, -3);
