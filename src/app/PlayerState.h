@@ -23,9 +23,27 @@ struct Record : DrawFields {
   int clearWalk = 0;            // frames of a shutter passage; positive while one is pending
   bool specialActionF = false;  // character 1's special action
   bool fallStartF = false;      // the fall began this frame
-  int damageCount = 0;          // 1..90 after a hit
+  int damageCount = 0;          // 1..90 after a hit; 0 = vulnerable
   bool movewallOnDamagedF = false;
   bool pushedThisFrameF = false;  // cleared by the player routine every frame
+  // Read and written by the map test besides the drawing fields (position,
+  // size, move state, facing, reversed gravity).
+  double vx = 0.0;
+  int hitLeft = 34;
+  int hitRight = 62;
+  int hitTop = 50;
+  int hitBottom = 95;
+  // Ice physics: the push and momentum the map test writes.
+  double iceVx = 0.0;
+  double iceMomentum = 0.0;
+  int lastStepDirection = 0;  // the step being tried: 1 left, 2 right, 3 away from, 4 toward the floor
+  bool onIceF = false;        // the last toward-the-floor test found ice
+  int landingCount = 0;       // 1 on landing, counting to 3, then 0
+  int knockbackCount = 0;     // frames since the last hit; knock-back while 1..30
+  int noDamage = 0;           // 1 = takes no damage
+  bool hazardImmuneF = false;
+  bool stopControlF = false;
+  int deathCount = 0;
 };
 
 struct Weapon {

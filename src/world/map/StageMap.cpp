@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/ExecShortCut.h"
 #include "app/FileHelpers.h"
+#include "app/FrameTiming.h"
+#include "app/GameState.h"
 #include "app/Graphic.h"
 #include "app/InterceptException.h"
 #include "app/Log.h"
 #include "app/QuitRequest.h"
+#include "binding/ScriptLoader.h"
 #include "platform/Kit.h"
 #include "world/map/MapMessages.h"
 
@@ -15,7 +19,6 @@ namespace YMB {
 namespace {
 
 constexpr const char* kLoadPlace = "YMB::StageMap::Impl::loadStage";
-constexpr int kNormalFramePeriod = 16;
 
 // The quiet window check between load steps: true when the load must end.
 bool WindowClosing() {
@@ -34,12 +37,28 @@ std::string FormatName(const char* format, int number) {
 
 }  // namespace
 
-std::string StageMap::Impl::stageFileName(int playerKind, int stageNumber) {
+StageLoadInputs CurrentStageLoadInputs(StageLoadTimes* times, int* chipSheetGraph) {
+  const Debug::ExecShortCut::Impl& shortcut = Debug::ExecShortCut::instance();
+  StageLoadInputs inputs;
+  inputs.stageNumber = State().stage.number;
+  inputs.playerKind = State().player.kind;
+  inputs.framePeriod = System::frameTiming.framePeriod;
+  inputs.times = times;
+  inputs.chipSheetGraph = chipSheetGraph;
+  inputs.shortcutStage = shortcut.stage;
+  inputs.shortcutPointX = shortcut.startX;
+  inputs.shortcutPointY = shortcut.startY;
+  return inputs;
+}
+
+void StageMap::Impl::clearScriptCache() { Script::ClearScriptCache(); }
+
+std::string StageMap::Impl::stageFileName(PlayerKind playerKind, int stageNumber) {
   const std::string name = FormatName("stage%03d.dat", stageNumber);
   // Character 1 and 2 have stage variants of their own; the shared folder
   // holds every stage.
-  if (playerKind == 1) return System::ChooseExistingPath(name, "data/stage_p/", "data/common/stage/");
-  if (playerKind == 2) return System::ChooseExistingPath(name, "data/stage/", "data/common/stage/");
+  if (playerKind == PlayerKind::Second) return System::ChooseExistingPath(name, "data/stage_p/", "data/common/stage/");
+  if (playerKind == PlayerKind::Third) return System::ChooseExistingPath(name, "data/stage/", "data/common/stage/");
   return "data/common/stage/" + name;
 }
 
@@ -119,7 +138,7 @@ void StageMap::Impl::applyShortcutStartPoint(StageFile::Header& record, const St
 void StageMap::Impl::waitMinimumLoadTime(const StageLoadInputs& inputs) {
   if (inputs.times == nullptr) return;
   StageLoadTimes& times = *inputs.times;
-  while (inputs.framePeriod == kNormalFramePeriod) {
+  while (inputs.framePeriod == System::kNormalFramePeriod) {
     const std::uint32_t elapsed = KitGetTimeMs() - times.loadStartMs;
     if (elapsed >= times.minimumLoadMs) break;
     if (WindowClosing()) ThrowKeyInterrupt();

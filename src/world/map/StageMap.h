@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/PlayerKind.h"
 #include "world/map/CapselTable.h"
 #include "world/map/StageFile.h"
 #include "world/map/StageMapMemory.h"
@@ -29,7 +30,7 @@ struct StageLoadTimes {
 // What a stage load reads of the game around it.
 struct StageLoadInputs {
   int stageNumber = 0;
-  int playerKind = 0;
+  PlayerKind playerKind = PlayerKind::First;
   int framePeriod = 16;  // the frame-speed setting; only 16 (normal speed) waits
   StageLoadTimes* times = nullptr;
   int* chipSheetGraph = nullptr;  // the graph variable the chip sheet goes to; null: not loaded
@@ -38,6 +39,10 @@ struct StageLoadInputs {
   int shortcutPointX = -1;
   int shortcutPointY = -1;
 };
+
+// The inputs as the game stands now: the current stage number and player
+// kind, the frame speed and the command line's start shortcut.
+StageLoadInputs CurrentStageLoadInputs(StageLoadTimes* times, int* chipSheetGraph);
 
 // How a load ended (the log says why).
 enum class StageLoadResult : int {
@@ -69,7 +74,7 @@ class StageMap::Impl {
  public:
   // The stage file of a stage for a player kind (see the source for the
   // folders tried).
-  static std::string stageFileName(int playerKind, int stageNumber);
+  static std::string stageFileName(PlayerKind playerKind, int stageNumber);
 
   // Loads the current stage into this map and the header words into `record`.
   // Reports failures through the log only; throws
@@ -130,7 +135,7 @@ class StageMap::Impl {
   void readStageLayers(const StageFile::Header& record, MapData::ByteSource& source);
 
   // Steps that later parts of the stage world fill in.
-  void clearScriptCache() {}
+  void clearScriptCache();
   void clearNameCache() {}
   void scanStageResources(const StageFile::Header&) {}
   void loadStagePropertyResources() {}

@@ -38,6 +38,7 @@ void TransChipTable::read(MapData::ByteSource& source) {
   columns_ = columns;
   rows_ = rows;
   for (auto& row : flags_) row.fill(1);
+  if (rows == 0) return;  // no flags, however many columns
   // Column by column; the loop ends with the data, so huge counts cost nothing.
   for (std::int32_t column = 0; column < columns; ++column) {
     for (std::int32_t row = 0; row < rows; ++row) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameState.h"
 #include "app/QuitRequest.h"
 #include "platform/RecordingKit.h"
 #include "support/TestWorkingFolder.h"
@@ -48,6 +49,7 @@ class StageFileFixture : public ::testing::Test {
   }
   int logLines() const { return static_cast<int>(kit.callsStartingWith({"KitLogAdd(", "KitDebugOutput("}).size()); }
 
+  ScopedGameState state;
   ClosingKit kit;
   ScopedKit installed{kit};
   TestWorkingFolder folder{"ymb_stage_map"};

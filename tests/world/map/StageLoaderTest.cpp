@@ -4,6 +4,9 @@
 #include <filesystem>
 
 #include "StageFileFixture.h"
+#include "app/ExecShortCut.h"
+#include "app/FrameTiming.h"
+#include "app/Graphic.h"
 #include "app/InterceptException.h"
 #include "world/map/MapMessages.h"
 #include "world/map/StageMap.h"
@@ -46,7 +49,7 @@ class StageLoaderTest : public StageFileFixture {
 
 struct PathCase {
   const char* name;
-  int playerKind;
+  PlayerKind playerKind;
   std::vector<const char*> present;
   const char* expected;
 };
@@ -61,11 +64,11 @@ TEST_P(StageFileNameTest, PicksTheFolderByPlayerKind) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, StageFileNameTest,
     ::testing::Values(
-        PathCase{"Kind1Own", 1, {"data/stage_p/stage005.dat"}, "data/stage_p/stage005.dat"},
-        PathCase{"Kind1Shared", 1, {"data/stage/stage005.dat"}, "data/common/stage/stage005.dat"},
-        PathCase{"Kind2Own", 2, {"data/stage/stage005.dat"}, "data/stage/stage005.dat"},
-        PathCase{"Kind2Shared", 2, {"data/stage_p/stage005.dat"}, "data/common/stage/stage005.dat"},
-        PathCase{"Kind0NeverLooks", 0, {"data/stage_p/stage005.dat", "data/stage/stage005.dat"},
+        PathCase{"Kind1Own", PlayerKind::Second, {"data/stage_p/stage005.dat"}, "data/stage_p/stage005.dat"},
+        PathCase{"Kind1Shared", PlayerKind::Second, {"data/stage/stage005.dat"}, "data/common/stage/stage005.dat"},
+        PathCase{"Kind2Own", PlayerKind::Third, {"data/stage/stage005.dat"}, "data/stage/stage005.dat"},
+        PathCase{"Kind2Shared", PlayerKind::Third, {"data/stage_p/stage005.dat"}, "data/common/stage/stage005.dat"},
+        PathCase{"Kind0NeverLooks", PlayerKind::First, {"data/stage_p/stage005.dat", "data/stage/stage005.dat"},
                  "data/common/stage/stage005.dat"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -271,6 +274,22 @@ TEST_F(StageLoaderTest, AFailedLayerAllocationIsLoggedAndLeavesTheMapEmpty) {
   memory.release();
 }
 
+TEST_F(StageLoaderTest, LayersAreReadOnlyIntoStorageOfTheirSize) {
+  const std::vector<std::uint8_t> bytes = StageFile::Encode(NumberedStage());
+  StageFile::Header header;
+  MapData::MemorySource source(bytes.data(), bytes.size());
+  ASSERT_TRUE(StageFile::ReadHeader(source, header).accepted());
+  StageMapMemory memory;
+  EXPECT_FALSE(StageFile::ReadLayers(source, header, memory, nullptr));  // nothing allocated
+  memory.allocateMapMemory(header.height, header.width - 1);
+  EXPECT_FALSE(StageFile::ReadLayers(source, header, memory, nullptr));  // too narrow
+  memory.allocateMapMemory(header.height, header.width);
+  int calls = 0;
+  EXPECT_TRUE(StageFile::ReadLayers(source, header, memory, [&](int layer) { EXPECT_EQ(layer, calls++); }));
+  EXPECT_EQ(calls, 8);
+  EXPECT_EQ(memory.cell(7, 3, 2), 7023);
+}
+
 TEST_F(StageLoaderTest, LookupsStayInsideTheAllocationWhenTheRecordIsLarger) {
   map.memory().allocateMapMemory(2, 2);
   record.width = 100;
@@ -281,6 +300,38 @@ TEST_F(StageLoaderTest, LookupsStayInsideTheAllocationWhenTheRecordIsLarger) {
   map.memory().clear();
   map.memory().release();
   EXPECT_EQ(map.attributeAt(record, 0, 0), 0);
+}
+
+TEST_F(StageLoaderTest, TheGameStateGivesTheInputs) {
+  State().stage.number = 7;
+  State().player.kind = PlayerKind::Third;
+  System::frameTiming.framePeriod = 0;
+  Debug::ExecShortCut::instance().stage = 7;
+  Debug::ExecShortCut::instance().startX = -3;
+  StageLoadTimes times;
+  int sheet = -1;
+  const StageLoadInputs game = CurrentStageLoadInputs(&times, &sheet);
+  System::frameTiming = System::FrameTiming{};
+  Debug::ExecShortCut::instance() = Debug::ExecShortCut::Impl{};
+  EXPECT_EQ(game.stageNumber, 7);
+  EXPECT_EQ(game.playerKind, PlayerKind::Third);
+  EXPECT_EQ(game.framePeriod, 0);
+  EXPECT_EQ(game.shortcutStage, 7);
+  EXPECT_EQ(game.shortcutPointX, -3);
+  EXPECT_EQ(game.shortcutPointY, -1);
+  EXPECT_EQ(game.times, &times);
+  EXPECT_EQ(game.chipSheetGraph, &sheet);
+}
+
+TEST_F(StageLoaderTest, TheChipSheetOfTheChipSetIsLoadedIntoItsVariable) {
+  writeStage("data/common/stage/stage005.dat", NumberedStage());
+  folder.write("data/common/graphic/mapchip/mapchip001.bmp", "BM");
+  int sheet = -1;
+  inputs.chipSheetGraph = &sheet;
+  ASSERT_EQ(load(), StageLoadResult::Loaded);
+  EXPECT_EQ(kit.countOf("KitLoadImage"), 1);
+  EXPECT_NE(sheet, -1);
+  Graphic::Release(&sheet);
 }
 
 TEST_F(StageLoaderTest, TheCapsuleTableComesWithTheStage) {

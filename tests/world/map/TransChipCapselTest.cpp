@@ -65,6 +65,8 @@ TEST(TransChipTest, FlagsPastTheTableAreDroppedAndShortFilesStayTransparent) {
   EXPECT_EQ(shortFile.flag(1, 0), 1);
   const TransChipTable huge = TableFrom({INT32_MAX, INT32_MAX, 0});  // ends with the data
   EXPECT_EQ(huge.flag(0, 0), 0);
+  const TransChipTable noRows = TableFrom({INT32_MAX, 0, 0});  // nothing to read
+  EXPECT_EQ(noRows.flag(0, 0), 1);
 }
 
 class TransChipFileTest : public StageFileFixture {};

@@ -1,0 +1,95 @@
+// A stage file behind 24 bytes of query arguments: the stage reader on the
+// file, then the map queries and the sand fills at the cells and rectangles
+// the arguments choose.
+//   0   x, y             int32 each: the rectangle's position
+//   8   left, right      int16 each
+//   12  top, bottom      int16 each
+//   16  flags            int16: map-check flags
+//   18  scroll y         int16
+//   20  column, row      int16 each: the sand fill's start cell
+//   24  the stage file
+#include <cstring>
+
+#include "platform/NullKit.h"
+#include "world/map/ByteSource.h"
+#include "world/map/MapCheck.h"
+#include "world/map/StageFile.h"
+
+namespace {
+
+class FuzzWorld : public YMB::MapWorld {
+ public:
+  YMB::StageMap::Impl map;
+  YMB::StageFile::Header record;
+  YMB::Player::Record playerRecord;
+  int sy = 0;
+
+  YMB::StageMap::Impl& stageMap() override { return map; }
+  const YMB::StageFile::Header& stageRecord() const override { return record; }
+  YMB::MapStageFlags stageFlags() const override { return {}; }
+  double scrollX() const override { return 0.0; }
+  int scrollY() const override { return sy; }
+  int gameMode() const override { return 0; }
+  bool isScrolling() const override { return false; }
+  YMB::Player::Record& player() override { return playerRecord; }
+  YMB::PlayerKind playerKind() const override { return YMB::PlayerKind::Second; }
+  bool leftAndRightFree() const override { return true; }
+  int searchMoveWallsForNpc(const YMB::MapSubject&, const YMB::MoveWallSearch&, int result) override { return result; }
+  int searchMoveWallsForPlayer(const YMB::MoveWallSearch&, int result) override { return result; }
+  bool isInMoveWallWater(const YMB::MapSubject&, int, int, int, int, int, int) override { return false; }
+  void pushPlayer(double, int, int, int) override {}
+  void firePlayerEffects(int, int, int, int, int) override {}
+  void fireParticle(int, int, int, int) override {}
+};
+
+template <class T>
+T Load(const std::uint8_t* at) {
+  T value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static YMB::NullKit kit;
+  static YMB::ScopedKit installed(kit);
+  constexpr std::size_t kArguments = 24;
+  if (size < kArguments) return 0;
+  const int x = Load<std::int32_t>(data), y = Load<std::int32_t>(data + 4);
+  const int left = Load<std::int16_t>(data + 8), right = Load<std::int16_t>(data + 10);
+  const int top = Load<std::int16_t>(data + 12), bottom = Load<std::int16_t>(data + 14);
+  const int flags = Load<std::int16_t>(data + 16);
+  const int column = Load<std::int16_t>(data + 20), row = Load<std::int16_t>(data + 22);
+
+  FuzzWorld world;
+  world.sy = Load<std::int16_t>(data + 18);
+  YMB::MapData::MemorySource source(data + kArguments, size - kArguments);
+  YMB::StageFile::Header header;
+  if (YMB::StageFile::ReadHeader(source, header).accepted()) {
+    world.map.memory().allocateMapMemory(header.height, header.width);
+    YMB::StageFile::ReadLayers(source, header, world.map.memory(), nullptr);
+    world.record = header;
+    YMB::StageFile::AlignStartX(header.startX);
+    YMB::StageFile::AlignStartY(header.startY);
+  }
+  world.playerRecord.x = x;
+  world.playerRecord.y = y;
+  world.playerRecord.lastStepDirection = flags & 7;
+  world.playerRecord.moveState = YMB::Player::MoveState::Ground;
+  world.playerRecord.vx = (flags & 8) != 0 ? -4.0 : 0.5;
+  for (const YMB::MapSubject& subject : {YMB::MapSubject::Npc(), YMB::MapSubject::Player(), YMB::MapSubject{}}) {
+    YMB::MapCheck::CheckRect(world, subject, x, y, left, right, top, bottom, 0, flags);
+    YMB::MapCheck::CheckWater(world, subject, x, y, left, right, top, bottom, flags & 1, (flags >> 1) & 1,
+                              (flags >> 2) & 1);
+  }
+  YMB::MapCheck::RectHasOChip(world, x, y, left, right, top, bottom);
+  YMB::MapCheck::GetCenterChip(world, x, y, left, right, top, bottom);
+  YMB::MapCheck::GetWaterChip(world, column, row, 0, 0, 1);
+  YMB::MapCheck::GetChip(world, row, column, flags);
+  YMB::MapCheck::IsFallChip(world, row, column);
+  YMB::MapCheck::MarkSandDeath(world, column, row);
+  YMB::MapCheck::UnmarkSandDeath(world, column, row);
+  world.map.isOpaqueFrontChip(world.record, column, row);
+  return 0;
+}
