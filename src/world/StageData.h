@@ -24,6 +24,10 @@ struct StageData {
   StageFile::Header header{22, 17, -32, -96, 0, 0};
   StageDrawFields drawFields;
 
+  // Read by the map test: the whole stage is water; below the view is a pit.
+  bool wholeStageWater = false;
+  bool screenLock = false;
+
   // Counted up by the world step; scripts read it as c_stage_count.
   int worldFrame = 0;
   bool drawAllLayers = false;

@@ -2,10 +2,6 @@
 
 namespace YMB {
 
-int MapCheck::WaterChipForDrawing(const StageMap::Impl&, const StageFile::Header&, int, int) { return 0; }
-int MapCheck::CheckRect(ICtxEnemy&, ITask*, int, int, int, int, int, int, int, int) { return 0; }
-void MapCheck::SpawnAmbientEffects(ICtxEnemy&, int) {}
-
 const std::vector<int>& StageResources::Handles(Table, int) {
   static const std::vector<int> none;
   return none;

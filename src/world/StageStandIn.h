@@ -14,14 +14,6 @@ class ICtxEnemy;
 class ICtxDraw;
 }  // namespace YMB
 
-namespace YMB::MapCheck {
-// The water attribute of a cell as the chip drawing asks it.
-int WaterChipForDrawing(const StageMap::Impl& map, const StageFile::Header& record, int column, int row);
-int CheckRect(ICtxEnemy& ctx, ITask* task, int x, int y, int left, int right, int top, int bottom, int callerMark,
-              int flags);
-void SpawnAmbientEffects(ICtxEnemy& ctx, int a);
-}  // namespace YMB::MapCheck
-
 namespace YMB::StageResources {
 // Which table of the stage's resource scripts.
 enum class Table { BgImages, EffectImages, WeaponImages, ShotImages, EnemyImages,

@@ -7,6 +7,7 @@
 #include "world/PlayerStandIn.h"
 #include "world/StageStandIn.h"
 #include "world/TaskSystemImpl.h"
+#include "world/map/WorldMapView.h"
 
 namespace YMB {
 

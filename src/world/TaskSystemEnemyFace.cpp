@@ -8,6 +8,7 @@
 #include "world/Square.h"
 #include "world/StageStandIn.h"
 #include "world/TaskSystemImpl.h"
+#include "world/map/WorldMapView.h"
 
 namespace YMB {
 
