@@ -89,6 +89,13 @@ TEST_F(StageResourcesTest, RefLinesReadTheScriptsTheyNameOnceEach) {
   EXPECT_EQ(loader.countOf("warn"), 0);
 }
 
+TEST_F(StageResourcesTest, ARefChainEndsAtItsDepthBoundWithALogLine) {
+  for (int id = 1; id <= 80; ++id) script("/enemy/Enemy_s" + std::to_string(1000 + id), {"@ref enemy " + std::to_string(1001 + id)});
+  stage().loadResourceScript(ScriptKind::Enemy, 1001);
+  EXPECT_EQ(stage().scriptsRead(), 65u);
+  EXPECT_EQ(logCount("references nest deeper"), 1);
+}
+
 TEST_F(StageResourcesTest, AMissingScriptWarnsOnceHoweverOftenItIsAsked) {
   for (int cell = 0; cell < 50; ++cell) stage().loadResourceScript(ScriptKind::Enemy, 30030);
   EXPECT_EQ(loader.countOf("warn No such file or directory. data/script/enemy/Enemy_s30030.moss"), 1);
