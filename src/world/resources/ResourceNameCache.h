@@ -3,7 +3,8 @@
 // resolved name. An entry is either held by the cache (its handle lives in
 // the entry, which handle tables and the shell's registries point at) or
 // belongs to a caller's fixed handle variable (the entry only marks the file
-// as tried and stays -1). The two never answer each other. Entries live in
+// as tried and stays -1). The two never answer each other, nor do two
+// different fixed variables. Entries live in
 // map nodes, so their addresses never move while they exist.
 
 #include <map>
@@ -39,8 +40,9 @@ class ResourceNameCache {
   std::size_t size() const { return entries_.size(); }
 
  private:
-  // Type, resolved name, and whether a fixed variable holds the handle.
-  using Key = std::tuple<ResourceType, std::string, bool>;
+  // Type, resolved name, and the fixed variable holding the handle (null for
+  // a cache-held entry): a file asked into two variables fills both.
+  using Key = std::tuple<ResourceType, std::string, const int*>;
 
   IStageResourceLoader& loader_;
   std::map<Key, int> entries_;

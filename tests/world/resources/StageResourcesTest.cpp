@@ -173,6 +173,12 @@ TEST_F(StageResourcesTest, FixedAndCacheHeldLoadsOfOneFileNeverAnswerEachOther) 
   EXPECT_EQ(intoFixed, &fixed);
   EXPECT_NE(fixed, -1);
   EXPECT_EQ(loader.countOf("load graphic"), 2);
+  // The same variable asked again loads nothing; another variable gets its own load.
+  int other = -1;
+  stage().loadStageGraphic(&fixed, "data/graphic/enemy/e.bmp");
+  stage().loadStageGraphic(&other, "data/graphic/enemy/e.bmp");
+  EXPECT_EQ(loader.countOf("load graphic"), 3);
+  EXPECT_NE(other, -1);
   // Releasing the fixed one (a boss set going) leaves the header's entry alone.
   EXPECT_TRUE(stage().releaseStageGraphic("data/graphic/enemy/e.bmp", &fixed));
   EXPECT_EQ(fixed, -1);
