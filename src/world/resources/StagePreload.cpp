@@ -41,8 +41,12 @@ int AnimatedChipGroup(int value) {
 }  // namespace Stage
 
 StagePreload::StagePreload(StageResources& resources, FixedResourceHandles& handles, IStageResourceLoader& loader,
-                           Settings settings)
-    : resources_(resources), handles_(handles), loader_(loader), settings_(settings) {}
+                           Settings settings, PreloadDrawTargets targets)
+    : resources_(resources), handles_(handles), loader_(loader), settings_(settings), targets_(targets) {
+  if (targets_.fields == nullptr) targets_.fields = &ownFields_;
+  if (targets_.pictures == nullptr) targets_.pictures = &ownPictures_;
+  if (targets_.layers == nullptr) targets_.layers = &ownLayers_;
+}
 
 void StagePreload::scanStageResources(const IPreloadMap& map) {
   for (int row = 0; row < map.rows(); ++row) {
@@ -163,39 +167,44 @@ void StagePreload::loadStageFloorGraphic(int& variable, const std::string& suffi
   if (!path.empty()) resources_.loadStageGraphic(&variable, path);
 }
 
-void StagePreload::loadStagePropertyResources(const IPreloadMap& map, AnimatedChipGroups& groups) {
-  groups = AnimatedChipGroups{};
+void StagePreload::loadStagePropertyResources(const IPreloadMap& map) {
+  StageDrawFields& fields = *targets_.fields;
+  StagePictures& pictures = *targets_.pictures;
+  fields.chipGroups = ChipGroupFlags{};
+  fields.chipGroupList.fill(0);
   int used = 0;
   for (int row = 0; row < map.rows(); ++row) {
     for (int column = 0; column < map.columns(); ++column) {
       for (int layer : kChipLayers) {
         const int group = Stage::AnimatedChipGroup(map.value(layer, column, row));
-        if (group <= 0 || used == AnimatedChipGroups::kCapacity) continue;
+        if (group <= 0 || used == kChipGroupListSize) continue;
         bool known = false;
-        for (int i = 0; i < used; ++i) known = known || groups.groups[static_cast<std::size_t>(i)] == group;
-        if (!known) groups.groups[static_cast<std::size_t>(used++)] = group;
+        for (int i = 0; i < used; ++i) known = known || fields.chipGroupList[static_cast<std::size_t>(i)] == group;
+        if (!known) fields.chipGroupList[static_cast<std::size_t>(used++)] = group;
       }
     }
   }
   const std::string chips = kMapChips;
+  const auto chip = [&](int& variable, const char* name) { loadPlain(ResourceType::Graphic, chips + name, &variable); };
+  ChipGroupFlags& flags = fields.chipGroups;
   for (int i = 0; i < used; ++i) {
-    switch (groups.groups[static_cast<std::size_t>(i)]) {
-      case 1: groups.cloud = true; loadPlain(ResourceType::Graphic, chips + "clowd_chip.bmp"); break;
+    switch (fields.chipGroupList[static_cast<std::size_t>(i)]) {
+      case 1: flags.cloud = true; chip(pictures.cloudChips, "clowd_chip.bmp"); break;
       case 9:
-        groups.water = true;
-        if (settings_.stage == 11) loadPlain(ResourceType::Graphic, chips + "water_blood.bmp");
+        flags.water = true;
+        if (settings_.stage == 11) chip(pictures.waterBlood, "water_blood.bmp");
         if (settings_.stage == 11 || settings_.stage == 14)
-          loadPlain(ResourceType::Graphic, chips + "water_zerla.bmp");
+          chip(pictures.waterAlternative, "water_zerla.bmp");
         else
-          loadPlain(ResourceType::Graphic, chips + "water_chip.bmp");
+          chip(pictures.waterChips, "water_chip.bmp");
         loadPlain(ResourceType::SoundEffect, "data/common/sound/mizu.wav");
         break;
-      case 11: groups.river = true; loadPlain(ResourceType::Graphic, chips + "river_chip.bmp"); break;
-      case 19: groups.magma = true; loadPlain(ResourceType::Graphic, chips + "magma_chip.bmp"); break;
-      case 27: groups.belt = true; loadPlain(ResourceType::Graphic, chips + "belt_chip.bmp"); break;
-      case 31: groups.crystal = true; loadPlain(ResourceType::Graphic, chips + "crystal_chip.bmp"); break;
-      case 39: groups.rain = true; loadPlain(ResourceType::Graphic, chips + "rain_chip.bmp"); break;
-      case 43: groups.riddle = true; loadPlain(ResourceType::Graphic, chips + "riddle.bmp"); break;
+      case 11: flags.river = true; chip(pictures.riverChips, "river_chip.bmp"); break;
+      case 19: flags.magma = true; chip(pictures.magmaChips, "magma_chip.bmp"); break;
+      case 27: flags.belt = true; chip(pictures.beltChips, "belt_chip.bmp"); break;
+      case 31: flags.crystal = true; chip(pictures.crystalChips, "crystal_chip.bmp"); break;
+      case 39: flags.rain = true; chip(pictures.rainChips, "rain_chip.bmp"); break;
+      case 43: flags.puzzle = true; chip(pictures.puzzleChips, "riddle.bmp"); break;
       default: break;
     }
   }
@@ -205,7 +214,10 @@ void StagePreload::loadChipSetResources() {
   const std::string effect = "data/common/graphic/effect/";
   const std::string system = "data/common/graphic/system/";
   const std::string sound = "data/common/sound/";
-  const auto graphic = [&](const std::string& path) { loadPlain(ResourceType::Graphic, path); };
+  StagePictures& pictures = *targets_.pictures;
+  const auto graphic = [&](const std::string& path, int* picture = nullptr) {
+    loadPlain(ResourceType::Graphic, path, picture);
+  };
   const auto effectSound = [&](const std::string& path) { loadPlain(ResourceType::SoundEffect, path); };
   switch (settings_.chipSet) {
     case 1: graphic(effect + "spark_ice.bmp"); graphic(effect + "snow.bmp"); break;
@@ -214,22 +226,24 @@ void StagePreload::loadChipSetResources() {
       if (settings_.playerKind == 0) graphic(system + "item_wibbe.bmp");
       break;
     case 6:
-      graphic(effect + "fog.bmp");
-      graphic(effect + "fog_red.bmp");
-      graphic(effect + "rain_blood.bmp");
+      graphic(effect + "fog.bmp", &pictures.fog);
+      graphic(effect + "fog_red.bmp", &pictures.fogRed);
+      graphic(effect + "rain_blood.bmp", &pictures.rainDrop);
       effectSound(sound + "rain_loop.wav");
       break;
     case 7:
-      for (const char* name : {"bg071.bmp", "bg072.bmp", "bg073.bmp"}) graphic(std::string("data/common/graphic/bg/") + name);
+      for (int frame = 0; frame < 3; ++frame)
+        graphic(Formatted("data/common/graphic/bg/bg07%d.bmp", frame + 1),
+                &targets_.layers->extraFrames[static_cast<std::size_t>(frame)]);
       break;
     case 8:
       graphic(std::string(kMapChips) + "shutter_up.bmp");
-      graphic(effect + "high_clowd.bmp");
+      graphic(effect + "high_clowd.bmp", &pictures.highCloud);
       graphic(std::string(kMapChips) + "block_4x4.bmp");
       graphic(system + "item_wibbe.bmp");
       break;
     case 9:
-      graphic(system + (settings_.playerKind == 1 ? "score_g.bmp" : "score.bmp"));
+      graphic(system + (settings_.playerKind == 1 ? "score_g.bmp" : "score.bmp"), &pictures.score);
       graphic(system + "item_coin.bmp");
       graphic(system + "item_point.bmp");
       for (const char* name : {"coin.wav", "score.wav", "time_up.wav", "error.wav"}) effectSound(sound + name);
@@ -264,10 +278,11 @@ void StagePreload::loadSound(const std::string& path) {
   resources_.loadStageSoundEffect(path, &handles_.variable(path));
 }
 
-void StagePreload::loadPlain(ResourceType type, const std::string& path) {
-  // Loaded straight into the fixed variable, past the name cache: these stay
-  // until the scene's registries are released.
-  loader_.load(type, path, &handles_.variable(path));
+void StagePreload::loadPlain(ResourceType type, const std::string& path, int* picture) {
+  // Loaded straight into the fixed variable (a stage picture the drawing
+  // reads, or the store's), past the name cache: these stay until the
+  // scene's registries are released.
+  loader_.load(type, path, picture != nullptr ? picture : &handles_.variable(path));
 }
 
 }  // namespace YMB

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "app/StageDrawFields.h"
 #include "world/resources/EnemyResourceTables.h"
 #include "world/resources/FixedResourceHandles.h"
 #include "world/resources/StageResources.h"
@@ -28,20 +29,13 @@ class IPreloadMap {
   virtual int value(int layer, int column, int row) const = 0;
 };
 
-// The stage data record's animated chip groups: the first codes of the groups
-// that occur, in order of first appearance (0 ends the list), and one flag per
-// group kind.
-struct AnimatedChipGroups {
-  static constexpr int kCapacity = 100;
-  std::array<int, kCapacity> groups{};
-  bool cloud = false;
-  bool water = false;
-  bool river = false;
-  bool magma = false;
-  bool belt = false;
-  bool crystal = false;
-  bool rain = false;
-  bool riddle = false;
+// Where the preload puts what the stage's drawing reads: the animated chip
+// groups of the stage record and the stage pictures. Null members fall back
+// to fixed variables of the preload's own store.
+struct PreloadDrawTargets {
+  StageDrawFields* fields = nullptr;
+  StagePictures* pictures = nullptr;
+  BackgroundLayerRecord* layers = nullptr;
 };
 
 namespace Stage {
@@ -62,7 +56,7 @@ class StagePreload {
   };
 
   StagePreload(StageResources& resources, FixedResourceHandles& handles, IStageResourceLoader& loader,
-               Settings settings);
+               Settings settings, PreloadDrawTargets targets = {});
 
   // Every cell (rows, then columns): its object cell, then its background
   // cells; then the player-shot scripts of the twelve weapons.
@@ -79,7 +73,9 @@ class StagePreload {
   // A floor picture of the chip set ("floor_%03d" + suffix), the player kind's
   // own first, else the common one, else the fallback (none when empty).
   void loadStageFloorGraphic(int& variable, const std::string& suffix, const std::string& fallback);
-  void loadStagePropertyResources(const IPreloadMap& map, AnimatedChipGroups& groups);
+  // The animated chip groups of layers 1, 2 and 4 in order of first
+  // appearance (at most 100), their flags and chip pictures.
+  void loadStagePropertyResources(const IPreloadMap& map);
   void loadChipSetResources();
 
   // Boss set 12600 loads no file: it rebuilds the player's sprite sheet from
@@ -91,12 +87,17 @@ class StagePreload {
   void releaseListed(const Preload::ListedFile& file);
   void loadGraphic(const std::string& slot, const std::string& path);
   void loadSound(const std::string& path);
-  void loadPlain(ResourceType type, const std::string& path);
+  void loadPlain(ResourceType type, const std::string& path, int* picture = nullptr);
 
   StageResources& resources_;
   FixedResourceHandles& handles_;
   IStageResourceLoader& loader_;
   Settings settings_;
+  PreloadDrawTargets targets_;
+  // Stand-ins for targets not given.
+  StageDrawFields ownFields_;
+  StagePictures ownPictures_;
+  BackgroundLayerRecord ownLayers_;
   std::set<int> scannedGroups_;
   std::array<bool, Preload::kBossSetCount> bossLoaded_{};
 };

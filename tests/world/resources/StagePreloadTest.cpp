@@ -144,14 +144,20 @@ TEST_F(StagePreloadTest, AnimatedGroupsLoadInOrderOfFirstAppearance) {
   map.set(2, 0, 0, -90001);   // water
   map.set(1, 1, 0, -10001);   // cloud
   map.set(4, 2, 0, -100001);  // water again
-  AnimatedChipGroups groups;
-  groups.magma = true;
-  preload().loadStagePropertyResources(map, groups);
-  EXPECT_EQ(groups.groups[0], 9);
-  EXPECT_EQ(groups.groups[1], 1);
-  EXPECT_EQ(groups.groups[2], 0);
-  EXPECT_TRUE(groups.water && groups.cloud);
-  EXPECT_FALSE(groups.magma);
+  StageDrawFields fields;
+  StagePictures pictures;
+  fields.chipGroups.magma = true;
+  loader.addFile("data/common/graphic/mapchip/clowd_chip.bmp");
+  resources_ = std::make_unique<StageResources>(loader, 1, 0);
+  StagePreload preload(*resources_, handles, loader, {1, 0, 0}, {&fields, &pictures, nullptr});
+  preload.loadStagePropertyResources(map);
+  EXPECT_EQ(fields.chipGroupList[0], 9);
+  EXPECT_EQ(fields.chipGroupList[1], 1);
+  EXPECT_EQ(fields.chipGroupList[2], 0);
+  EXPECT_TRUE(fields.chipGroups.water && fields.chipGroups.cloud);
+  EXPECT_FALSE(fields.chipGroups.magma);
+  EXPECT_NE(pictures.cloudChips, -1);
+  EXPECT_EQ(pictures.waterChips, -1);
   const auto& calls = loader.calls();
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_EQ(calls[0], "load graphic data/common/graphic/mapchip/water_chip.bmp");
