@@ -94,7 +94,9 @@ TEST_F(StageLoaderTest, LoadsTheHeaderAndEveryLayer) {
   map.clearObjectCell(record, 1, 0);
   EXPECT_EQ(map.attributeAt(record, 0, 0), 1);
   EXPECT_EQ(map.objectAt(record, 1, 0), 0);
-  EXPECT_EQ(logLines(), 0);
+  // The loader itself says nothing (the preload reports the files this
+  // stage's cells name and the test folder lacks).
+  EXPECT_EQ(logCount("YMB::StageMap::Impl::loadStage -"), 0);
 }
 
 struct StartCase {
