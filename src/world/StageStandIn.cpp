@@ -6,12 +6,6 @@ int MapCheck::WaterChipForDrawing(const StageMap::Impl&, const StageFile::Header
 int MapCheck::CheckRect(ICtxEnemy&, ITask*, int, int, int, int, int, int, int, int) { return 0; }
 void MapCheck::SpawnAmbientEffects(ICtxEnemy&, int) {}
 
-const std::vector<int>& StageResources::Handles(Table, int) {
-  static const std::vector<int> none;
-  return none;
-}
-void StageResources::LoadStageGraphic(const std::string&, int&) {}
-
 void Background::SelectForRoom(ICtxEnemy&, int, bool) {}
 void Background::SpawnSnowField(ICtxEnemy&, int, int, int) {}
 

@@ -13,16 +13,12 @@
 #include <vector>
 
 #include "binding/ScriptKind.h"
+#include "world/resources/HandleList.h"
 #include "world/resources/ResourceNameCache.h"
 
 namespace YMB {
 
 class ScriptHeader;
-
-// A reference to the int holding one loaded handle (a name-cache entry or a
-// fixed variable); null where the load failed, so later indexes keep theirs.
-using HandleRef = const int*;
-using HandleList = std::vector<HandleRef>;
 
 // The eleven tables, in their order.
 enum class HandleTable {
