@@ -2,7 +2,7 @@
 // The resources a stage map holds: what every script the stage can run
 // declares in its resource header (read before the stage starts), per
 // script kind and id as lists of handle references that a task's script
-// object takes over; the stage graphics with their stage-specific variants;
+// object takes over; the stage graphics with each stage's own variants;
 // the name cache that loads each file once; and the lists of what to release
 // when the stage map goes.
 
