@@ -77,6 +77,7 @@ void StageMap::Impl::clearNameCache(const StageFile::Header& record, const Stage
   preload_ = std::make_unique<StagePreload>(*resources_, Stage::FixedResources(), GameResourceLoader(),
                                             StagePreload::Settings{inputs.stageNumber, playerKind, record.chipSet},
                                             inputs.drawTargets);
+  preload_->rebuildPlayerSheet = playerSheetRebuild_;
 }
 
 void StageMap::Impl::scanStageResources(const StageFile::Header& record) {

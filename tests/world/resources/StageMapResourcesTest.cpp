@@ -87,5 +87,18 @@ TEST_F(StageMapResourcesTest, TheMapsEndReleasesHeaderResourcesButNotFixedVariab
   manager.reset();
 }
 
+TEST_F(StageMapResourcesTest, BossSetsGoThroughTheMapAndSet12600RebuildsThePlayerSheet) {
+  writeObjects({0});
+  StageMap::Impl map;
+  EXPECT_EQ(map.loadBossResources(-2, 1), 0);  // nothing loaded yet
+  int rebuilt = 0;
+  map.setPlayerSheetRebuild([&] { ++rebuilt; });
+  inputs.playerKind = PlayerKind::Second;
+  ASSERT_EQ(map.loadStage(record, inputs), StageLoadResult::Loaded);
+  EXPECT_EQ(map.loadBossResources(-2, 1), 9);  // 10200..10900 but 10600, and 12600
+  EXPECT_EQ(rebuilt, 1);
+  EXPECT_EQ(map.loadBossResources(-2, 0), 9);
+}
+
 }  // namespace
 }  // namespace YMB
