@@ -331,7 +331,11 @@ TEST_F(StageLoaderTest, TheChipSheetOfTheChipSetIsLoadedIntoItsVariable) {
   int sheet = -1;
   inputs.chipSheetGraph = &sheet;
   ASSERT_EQ(load(), StageLoadResult::Loaded);
-  EXPECT_EQ(kit.countOf("KitLoadImage"), 1);
+  // The preload loads the chip set's extras too: count the sheet's loads only.
+  int sheetLoads = 0;
+  for (const auto& call : kit.callsStartingWith({"KitLoadImage("}))
+    if (call.find("mapchip/mapchip001.bmp") != std::string::npos) ++sheetLoads;
+  EXPECT_EQ(sheetLoads, 1);
   EXPECT_NE(sheet, -1);
   Graphic::Release(&sheet);
 }
