@@ -1,8 +1,8 @@
 # Lays out the game's data folder from the plain sample tree:
 #   cmake -DPLAIN_DIR=... -DRUN_DIR=... -DARCHIVE_TOOL=... -P PackSampleData.cmake
 # Every direct subfolder of data/ and of data/common/ becomes an archive beside
-# where the folder would be (data/graphic -> data/graphic.dat), except
-#  - data/script and data/gen: scripts are read as plain files;
+# where the folder would be (data/graphic -> data/graphic.dat), scripts
+# (data/script, data/gen) included, except
 #  - a folder holding stage_point.csv: the command-line shortcut reads it
 #    before the archive extension and key are set, so only a plain file serves.
 # Files outside those folders are copied as they are. Only data/ is rebuilt, so
@@ -37,7 +37,7 @@ function(lay_out_folder relative)
       copy_plain("${child}")
     elseif(child STREQUAL "data/common")
       lay_out_folder("${child}")
-    elseif(child STREQUAL "data/script" OR child STREQUAL "data/gen" OR EXISTS "${PLAIN_DIR}/${child}/stage_point.csv")
+    elseif(EXISTS "${PLAIN_DIR}/${child}/stage_point.csv")
       copy_plain("${child}")
     else()
       pack_folder("${child}")

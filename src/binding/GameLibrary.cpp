@@ -47,6 +47,8 @@ namespace Script {
 
 void RegisterGameLibrary() {
   using namespace ScriptLibrary;
+  // Without a script manager there is no lib to fill.
+  if (moss::environment() == nullptr) return;
   // 1. "math": sin, cos, atan2, pow (the global functions add them).
   moss::AnyRef math = MakeNamespace("math");
   DefineInLib("math", math);

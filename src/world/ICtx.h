@@ -11,6 +11,7 @@
 #include "script/runtime/Any.h"
 #include "world/FunctionRef.h"
 #include "world/map/StageMap.h"
+#include "world/resources/HandleList.h"
 
 namespace YMB {
 
@@ -28,7 +29,6 @@ struct StageData;
 using TaskPredicate = FunctionRef<bool(ITask&)>;
 using TaskAction = FunctionRef<void(ITask&)>;
 using TaskParent = std::weak_ptr<ITask>;
-using HandleList = std::vector<int>;
 
 class ICtx {
  public:

@@ -2,11 +2,6 @@
 
 namespace YMB {
 
-const std::vector<int>& StageResources::Handles(Table, int) {
-  static const std::vector<int> none;
-  return none;
-}
-void StageResources::LoadStageGraphic(const std::string&, int&) {}
 
 void Background::SelectForRoom(ICtxEnemy&, int, bool) {}
 void Background::SpawnSnowField(ICtxEnemy&, int, int, int) {}

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the stage world's own later pieces (map queries, stage
-// resources, backgrounds, stage events and effects, the stage start) that the
+// Stand-ins for the stage world's own later pieces (map queries,
+// backgrounds, stage events and effects, the stage start) that the
 // context operations forward to, until they land.
 
 #include <string>
@@ -13,15 +13,6 @@ class ITask;
 class ICtxEnemy;
 class ICtxDraw;
 }  // namespace YMB
-
-namespace YMB::StageResources {
-// Which table of the stage's resource scripts.
-enum class Table { BgImages, EffectImages, WeaponImages, ShotImages, EnemyImages,
-                   BgSounds, EffectSounds, WeaponSounds, ShotSounds, EnemySounds, EnemyVoices };
-// Empty until the stage's resource scripts are read.
-const std::vector<int>& Handles(Table table, int kind);
-void LoadStageGraphic(const std::string& path, int& graph);
-}  // namespace YMB::StageResources
 
 namespace YMB::Background {
 void SelectForRoom(ICtxEnemy& ctx, int direction, bool reload);

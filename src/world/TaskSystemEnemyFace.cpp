@@ -122,7 +122,7 @@ void TaskSystem::Impl::refreshBackground(int direction, bool reload) {
 }
 
 const HandleList& TaskSystem::Impl::enemyVoiceHandles(const ITask& task) {
-  return StageResources::Handles(StageResources::Table::EnemyVoices, task.c_num);
+  return handles(HandleTable::EnemyVoices, task);
 }
 
 int TaskSystem::Impl::checkMapRect(ITask* task, int x, int y, int left, int right, int top, int bottom,
@@ -138,24 +138,27 @@ void TaskSystem::Impl::handleMapEventCell(int code, int /*ignored*/, int column,
 }
 
 void TaskSystem::Impl::loadStageGraphic(const std::string& path, int& graph) {
-  StageResources::LoadStageGraphic(path, graph);
+  if (StageResources* resources = stageMap_->resources()) resources->loadStageGraphic(&graph, path);
 }
 
 void TaskSystem::Impl::spawnMapItemsAround(double x, double y) { Stage::SpawnMapItemsAround(x, y); }
 
-const HandleList& TaskSystem::Impl::handles(StageResources::Table table, const ITask& task) {
-  return StageResources::Handles(table, task.c_num);
+const HandleList& TaskSystem::Impl::handles(HandleTable table, const ITask& task) {
+  StageResources* resources = stageMap_->resources();
+  // Before the stage's first load no script has declared anything.
+  static const HandleList none;
+  return resources != nullptr ? resources->handles(table, task.c_num) : none;
 }
 
-const HandleList& TaskSystem::Impl::bgImageHandles(const ITask& task) { return handles(StageResources::Table::BgImages, task); }
-const HandleList& TaskSystem::Impl::effectImageHandles(const ITask& task) { return handles(StageResources::Table::EffectImages, task); }
-const HandleList& TaskSystem::Impl::weaponImageHandles(const ITask& task) { return handles(StageResources::Table::WeaponImages, task); }
-const HandleList& TaskSystem::Impl::shotImageHandles(const ITask& task) { return handles(StageResources::Table::ShotImages, task); }
-const HandleList& TaskSystem::Impl::enemyImageHandles(const ITask& task) { return handles(StageResources::Table::EnemyImages, task); }
-const HandleList& TaskSystem::Impl::bgSoundHandles(const ITask& task) { return handles(StageResources::Table::BgSounds, task); }
-const HandleList& TaskSystem::Impl::effectSoundHandles(const ITask& task) { return handles(StageResources::Table::EffectSounds, task); }
-const HandleList& TaskSystem::Impl::weaponSoundHandles(const ITask& task) { return handles(StageResources::Table::WeaponSounds, task); }
-const HandleList& TaskSystem::Impl::shotSoundHandles(const ITask& task) { return handles(StageResources::Table::ShotSounds, task); }
-const HandleList& TaskSystem::Impl::enemySoundHandles(const ITask& task) { return handles(StageResources::Table::EnemySounds, task); }
+const HandleList& TaskSystem::Impl::bgImageHandles(const ITask& task) { return handles(HandleTable::BgImages, task); }
+const HandleList& TaskSystem::Impl::effectImageHandles(const ITask& task) { return handles(HandleTable::EffectImages, task); }
+const HandleList& TaskSystem::Impl::weaponImageHandles(const ITask& task) { return handles(HandleTable::WeaponImages, task); }
+const HandleList& TaskSystem::Impl::shotImageHandles(const ITask& task) { return handles(HandleTable::ShotImages, task); }
+const HandleList& TaskSystem::Impl::enemyImageHandles(const ITask& task) { return handles(HandleTable::EnemyImages, task); }
+const HandleList& TaskSystem::Impl::bgSoundHandles(const ITask& task) { return handles(HandleTable::BgSounds, task); }
+const HandleList& TaskSystem::Impl::effectSoundHandles(const ITask& task) { return handles(HandleTable::EffectSounds, task); }
+const HandleList& TaskSystem::Impl::weaponSoundHandles(const ITask& task) { return handles(HandleTable::WeaponSounds, task); }
+const HandleList& TaskSystem::Impl::shotSoundHandles(const ITask& task) { return handles(HandleTable::ShotSounds, task); }
+const HandleList& TaskSystem::Impl::enemySoundHandles(const ITask& task) { return handles(HandleTable::EnemySounds, task); }
 
 }  // namespace YMB

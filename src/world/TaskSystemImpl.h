@@ -282,7 +282,7 @@ class TaskSystem::Impl final : public ICtxDraw,
   void selectLayerState(int firstFlag);
   Draw::ScrollOffset backgroundOffset() const;
   int registeredShots(int key) const;
-  const HandleList& handles(StageResources::Table table, const ITask& task);
+  const HandleList& handles(HandleTable table, const ITask& task);
 
   // Destroyed in reverse: the registry, the stage data, the stage map, the
   // three references, then the container with the tasks it alone holds.

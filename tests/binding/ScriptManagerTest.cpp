@@ -83,6 +83,12 @@ TEST_F(ScriptManagerTest, StdoutGoesToTheConsoleOnlyAndEveryErrorReportIsOneLogL
   EXPECT_EQ(logCount("two parts"), 1);
 }
 
+TEST_F(ScriptManagerTest, ErrorTextThatNeverEndsALineIsLoggedInBoundedPieces) {
+  run("i: 0; while (i < 3000) { stderr.print(\"0123456789\"); i += 1 }");
+  EXPECT_FALSE(error.is_true()) << errorText();
+  EXPECT_EQ(logCount("ERROR"), 3);
+}
+
 TEST_F(ScriptManagerTest, NoConsoleDropsOutputWithoutAnError) {
   run("println(\"nobody hears\"); stdout.print(1)");
   EXPECT_FALSE(error.is_true()) << errorText();

@@ -14,6 +14,7 @@
 #include "binding/ScriptLoader.h"
 #include "platform/Kit.h"
 #include "world/map/MapMessages.h"
+#include "world/resources/StageFixedResources.h"
 
 namespace YMB {
 namespace {
@@ -35,6 +36,21 @@ std::string FormatName(const char* format, int number) {
   return name;
 }
 
+// The map's layers as the preload reads them.
+class StageMapCells : public IPreloadMap {
+ public:
+  StageMapCells(const StageMap::Impl& map, const StageFile::Header& record) : map_(map), record_(record) {}
+  int columns() const override { return record_.width; }
+  int rows() const override { return record_.height; }
+  int value(int layer, int column, int row) const override {
+    return map_.cellAt(record_, static_cast<MapLayer>(layer), column, row);
+  }
+
+ private:
+  const StageMap::Impl& map_;
+  const StageFile::Header& record_;
+};
+
 }  // namespace
 
 StageLoadInputs CurrentStageLoadInputs(StageLoadTimes* times, int* chipSheetGraph) {
@@ -52,6 +68,29 @@ StageLoadInputs CurrentStageLoadInputs(StageLoadTimes* times, int* chipSheetGrap
 }
 
 void StageMap::Impl::clearScriptCache() { Script::ClearScriptCache(); }
+
+void StageMap::Impl::clearNameCache(const StageFile::Header& record, const StageLoadInputs& inputs) {
+  preload_.reset();
+  resources_.reset();
+  const int playerKind = static_cast<int>(inputs.playerKind);
+  resources_ = std::make_unique<StageResources>(GameResourceLoader(), inputs.stageNumber, playerKind);
+  preload_ = std::make_unique<StagePreload>(*resources_, Stage::FixedResources(), GameResourceLoader(),
+                                            StagePreload::Settings{inputs.stageNumber, playerKind, record.chipSet},
+                                            inputs.drawTargets);
+  preload_->rebuildPlayerSheet = playerSheetRebuild_;
+}
+
+void StageMap::Impl::scanStageResources(const StageFile::Header& record) {
+  if (preload_) preload_->scanStageResources(StageMapCells(*this, record));
+}
+
+void StageMap::Impl::loadStagePropertyResources(const StageFile::Header& record) {
+  if (preload_) preload_->loadStagePropertyResources(StageMapCells(*this, record));
+}
+
+void StageMap::Impl::loadChipSetResources(const StageFile::Header&) {
+  if (preload_) preload_->loadChipSetResources();
+}
 
 std::string StageMap::Impl::stageFileName(PlayerKind playerKind, int stageNumber) {
   const std::string name = FormatName("stage%03d.dat", stageNumber);
@@ -73,10 +112,10 @@ StageLoadResult StageMap::Impl::loadStage(StageFile::Header& record, const Stage
     Graphic::Load(sheet.c_str(), inputs.chipSheetGraph);
   }
   loadTransChip(record.chipSet);
-  clearNameCache();
+  clearNameCache(record, inputs);
   scanStageResources(record);
   if (WindowClosing()) return StageLoadResult::WindowClosing;
-  loadStagePropertyResources();
+  loadStagePropertyResources(record);
   if (WindowClosing()) return StageLoadResult::WindowClosing;
   loadChipSetResources(record);
   if (System::PumpMessages() != 0) return StageLoadResult::WindowClosing;

@@ -9,6 +9,8 @@
 // (StageFile::Header), held within the size the layers were allocated with.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "app/PlayerKind.h"
@@ -16,6 +18,7 @@
 #include "world/map/StageFile.h"
 #include "world/map/StageMapMemory.h"
 #include "world/map/TransChipTable.h"
+#include "world/resources/StagePreload.h"
 
 namespace YMB {
 
@@ -38,6 +41,9 @@ struct StageLoadInputs {
   int shortcutStage = -1;
   int shortcutPointX = -1;
   int shortcutPointY = -1;
+  // Where the preload puts the chip groups and pictures the drawing reads;
+  // members left null are kept by the map.
+  PreloadDrawTargets drawTargets;
 };
 
 // The inputs as the game stands now: the current stage number and player
@@ -130,20 +136,35 @@ class StageMap::Impl {
   // pushes it makes.
   bool iceStepGuard = false;
 
+  // --- resources (null before the first load)
+  // What the stage's resource scripts loaded, their handle tables and the
+  // stage graphics (c_load_image goes through loadStageGraphic).
+  StageResources* resources() { return resources_.get(); }
+  // Loads (mode 1) or releases (mode 0) boss sets; 0 before the first load.
+  int loadBossResources(int id, int mode) { return preload_ ? preload_->loadBossResources(id, mode) : 0; }
+  // How boss set 12600 rebuilds the player's sprite sheet (the player code's).
+  void setPlayerSheetRebuild(std::function<void()> rebuild) {
+    playerSheetRebuild_ = std::move(rebuild);
+    if (preload_) preload_->rebuildPlayerSheet = playerSheetRebuild_;
+  }
+
  private:
   StageLoadResult readStage(StageFile::Header& record, const StageLoadInputs& inputs);
   void readStageLayers(const StageFile::Header& record, MapData::ByteSource& source);
 
-  // Steps that later parts of the stage world fill in.
   void clearScriptCache();
-  void clearNameCache() {}
-  void scanStageResources(const StageFile::Header&) {}
-  void loadStagePropertyResources() {}
-  void loadChipSetResources(const StageFile::Header&) {}
+  // A fresh name cache (the previous stage's resources released) and preload.
+  void clearNameCache(const StageFile::Header& record, const StageLoadInputs& inputs);
+  void scanStageResources(const StageFile::Header& record);
+  void loadStagePropertyResources(const StageFile::Header& record);
+  void loadChipSetResources(const StageFile::Header& record);
 
   StageMapMemory memory_;
   TransChipTable transChips_;
   CapselTable capsules_;
+  std::unique_ptr<StageResources> resources_;
+  std::unique_ptr<StagePreload> preload_;  // goes before the resources it loads into
+  std::function<void()> playerSheetRebuild_;
 };
 
 }  // namespace YMB

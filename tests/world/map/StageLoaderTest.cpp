@@ -94,7 +94,9 @@ TEST_F(StageLoaderTest, LoadsTheHeaderAndEveryLayer) {
   map.clearObjectCell(record, 1, 0);
   EXPECT_EQ(map.attributeAt(record, 0, 0), 1);
   EXPECT_EQ(map.objectAt(record, 1, 0), 0);
-  EXPECT_EQ(logLines(), 0);
+  // The loader itself says nothing (the preload reports the files this
+  // stage's cells name and the test folder lacks).
+  EXPECT_EQ(logCount("YMB::StageMap::Impl::loadStage -"), 0);
 }
 
 struct StartCase {
@@ -329,7 +331,11 @@ TEST_F(StageLoaderTest, TheChipSheetOfTheChipSetIsLoadedIntoItsVariable) {
   int sheet = -1;
   inputs.chipSheetGraph = &sheet;
   ASSERT_EQ(load(), StageLoadResult::Loaded);
-  EXPECT_EQ(kit.countOf("KitLoadImage"), 1);
+  // The preload loads the chip set's extras too: count the sheet's loads only.
+  int sheetLoads = 0;
+  for (const auto& call : kit.callsStartingWith({"KitLoadImage("}))
+    if (call.find("mapchip/mapchip001.bmp") != std::string::npos) ++sheetLoads;
+  EXPECT_EQ(sheetLoads, 1);
   EXPECT_NE(sheet, -1);
   Graphic::Release(&sheet);
 }

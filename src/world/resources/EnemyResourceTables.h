@@ -1,0 +1,39 @@
+#pragma once
+// The preload's data: which resource group a built-in enemy kind belongs to,
+// the files each group loads, and the boss sets that load with a boss and go
+// with background effect 699. Rows whose files depend on the stage, the chip
+// set or the player kind are built by the preload itself (groups 340, 8000,
+// 9000, 9010, set 12600); the enemy code adds the files of its own kinds here.
+
+#include <span>
+#include <string>
+
+#include "world/resources/StageResourceLoader.h"
+
+namespace YMB::Preload {
+
+struct ListedFile {
+  ResourceType type;
+  const char* path;
+};
+
+struct GroupRow {
+  int group;
+  std::span<const ListedFile> files;
+};
+
+// The group of a kind (a map value / 10 × 10).
+int EnemyResourceGroup(int kind);
+
+// The files of a group; empty for a group without a row.
+std::span<const ListedFile> GroupFiles(int group);
+// Every key of the group table, in table order.
+std::span<const int> GroupKeys();
+
+// The eighteen boss sets, by key, in their order.
+inline constexpr int kBossSetCount = 18;
+inline constexpr int kBossSetKeys[kBossSetCount] = {10200, 10210, 10300, 10400, 10500, 10600, 10700, 10800, 10900,
+                                                    11000, 11100, 11200, 11300, 11400, 11500, 12000, 12500, 12600};
+std::span<const ListedFile> BossSetFiles(int key);
+
+}  // namespace YMB::Preload

@@ -1,0 +1,29 @@
+#pragma once
+// The fixed handle variables of the preloaded resource lists: one int per
+// file (or per picture slot that several files may fill, like a group whose
+// picture depends on the stage), kept in one place so every list that names
+// a file loads it into the same variable and the enemy and effect code reads
+// it there. Variables live in map nodes: their addresses never move, as the
+// shell's registries keep them.
+
+#include <map>
+#include <string>
+
+namespace YMB {
+
+class FixedResourceHandles {
+ public:
+  // The variable of a slot (a file path, or a slot name); made (-1) on first use.
+  int& variable(const std::string& slot) { return variables_.try_emplace(slot, -1).first->second; }
+  // -1 when the slot was never loaded.
+  int handle(const std::string& slot) const {
+    auto found = variables_.find(slot);
+    return found == variables_.end() ? -1 : found->second;
+  }
+  std::size_t size() const { return variables_.size(); }
+
+ private:
+  std::map<std::string, int> variables_;
+};
+
+}  // namespace YMB

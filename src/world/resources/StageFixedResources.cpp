@@ -1,0 +1,10 @@
+#include "world/resources/StageFixedResources.h"
+
+namespace YMB::Stage {
+
+FixedResourceHandles& FixedResources() {
+  static FixedResourceHandles handles;
+  return handles;
+}
+
+}  // namespace YMB::Stage

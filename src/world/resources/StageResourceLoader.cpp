@@ -1,0 +1,43 @@
+#include "world/resources/StageResourceLoader.h"
+
+#include "app/Graphic.h"
+#include "app/MessageBox.h"
+#include "app/SoundEffect.h"
+#include "app/SoundVoice.h"
+#include "archive/DataFile.h"
+
+namespace YMB {
+namespace {
+
+class ShellResourceLoader : public IStageResourceLoader {
+ public:
+  int load(ResourceType type, const std::string& path, int* variable) override {
+    switch (type) {
+      case ResourceType::Graphic: return Graphic::Load(path.c_str(), variable);
+      case ResourceType::SoundEffect: return Sound::LoadEffect(path.c_str(), variable);
+      case ResourceType::Voice: return Sound::LoadVoice(path.c_str(), variable);
+    }
+    return -1;
+  }
+
+  void release(ResourceType type, int* variable) override {
+    switch (type) {
+      case ResourceType::Graphic: Graphic::Release(variable); break;
+      case ResourceType::SoundEffect: Sound::DeleteEffect(variable); break;
+      case ResourceType::Voice: Sound::DeleteVoice(variable); break;
+    }
+  }
+
+  bool exists(const std::string& path) override { return DataFile::Size(path.c_str()) != -1; }
+
+  void warn(const std::string& text) override { System::MessageWarn("%s", text.c_str()); }
+};
+
+}  // namespace
+
+IStageResourceLoader& GameResourceLoader() {
+  static ShellResourceLoader loader;
+  return loader;
+}
+
+}  // namespace YMB

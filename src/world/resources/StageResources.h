@@ -1,0 +1,93 @@
+#pragma once
+// The resources a stage map holds: what every script the stage can run
+// declares in its resource header (read before the stage starts), per
+// script kind and id as lists of handle references that a task's script
+// object takes over; the stage graphics with each stage's own variants;
+// the name cache that loads each file once; and the lists of what to release
+// when the stage map goes.
+
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "binding/ScriptKind.h"
+#include "world/resources/HandleList.h"
+#include "world/resources/ResourceNameCache.h"
+
+namespace YMB {
+
+class ScriptHeader;
+
+// The eleven tables, in their order.
+enum class HandleTable {
+  EnemyImages, EnemySounds, EnemyVoices, ShotImages, ShotSounds, WeaponImages, WeaponSounds,
+  EffectImages, EffectSounds, BgImages, BgSounds
+};
+inline constexpr int kHandleTableCount = 11;
+
+class StageResources {
+ public:
+  // The stage number picks "_stage%03d" variants; the player kind picks the
+  // kind's own pictures under "data/graphic/".
+  StageResources(IStageResourceLoader& loader, int stage, int playerKind);
+  // Releases what the headers (and scripts) loaded; fixed variables stay.
+  ~StageResources();
+  StageResources(const StageResources&) = delete;
+  StageResources& operator=(const StageResources&) = delete;
+
+  // Reads one script's header once per stage map and loads what it declares,
+  // then the scripts its "ref" lines name. A missing or unreadable script:
+  // a log line and one warning box, nothing more.
+  void loadResourceScript(ScriptKind kind, int id);
+
+  // The stage graphic of a path: the stage's variant when it exists, else the
+  // path (for player kinds 1 and 2 the "data/graphic/" twin of a common
+  // graphic when it exists), through the name cache. Into the fixed variable,
+  // or (none) into a cache-held entry.
+  int* loadStageGraphic(int* variable, const std::string& path);
+  // A sound effect through the name cache, recorded for release.
+  int* loadStageSoundEffect(const std::string& path, int* variable);
+  // Releases what loadStageGraphic / loadStageSoundEffect loaded for the path.
+  bool releaseStageGraphic(const std::string& path, int* variable);
+  bool releaseStageSoundEffect(const std::string& path, int* variable);
+
+  // The list of a table for a script id; an empty list is made when none.
+  HandleList& handles(HandleTable table, int id);
+  HandleList& handles(ScriptKind kind, ResourceType type, int id);
+
+  const std::vector<std::string>& recorded(ResourceType type) const {
+    return recorded_[static_cast<std::size_t>(type)];
+  }
+  std::size_t scriptsRead() const { return readScripts_.size(); }
+  int stage() const { return stage_; }
+
+ private:
+  void loadFamily(const ScriptHeader& header, ScriptKind kind, ResourceType type, int id);
+  void dispatchResourceRefs(const ScriptHeader& header);
+  int* loadNamed(ResourceType type, const std::string& name, int* variable);
+  void record(ResourceType type, const std::string& name);
+  std::string resolveGraphic(const std::string& path);
+
+  IStageResourceLoader& loader_;
+  int stage_;
+  int playerKind_;
+  ResourceNameCache cache_;
+  std::array<std::vector<std::string>, 3> recorded_;
+  std::array<std::map<int, HandleList>, kHandleTableCount> tables_;
+  std::set<std::string> readScripts_;
+  // The name each fixed-variable graphic was loaded under, so a release finds it.
+  std::map<std::string, std::string> resolvedGraphics_;
+  int refDepth_ = 0;
+};
+
+namespace Stage {
+
+// "_stage" and the three-digit stage number inserted before the last "." of
+// the last path component; empty when that component has no ".".
+std::string VariantName(const std::string& path, int stage);
+
+}  // namespace Stage
+
+}  // namespace YMB

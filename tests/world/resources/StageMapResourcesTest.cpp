@@ -1,0 +1,104 @@
+// A stage load's resource preload through the real shell services: the
+// warnings, the scene registry and what the map's end releases.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/Graphic.h"
+#include "app/SoundEffect.h"
+#include "app/SoundVoice.h"
+#include "binding/ScriptManager.h"
+#include "world/map/StageFileFixture.h"
+#include "world/map/StageMap.h"
+#include "world/resources/StageFixedResources.h"
+
+namespace YMB {
+namespace {
+
+class StageMapResourcesTest : public Testing::StageFileFixture {
+ protected:
+  StageMapResourcesTest() { ResetStores(); }
+  ~StageMapResourcesTest() override { ResetStores(); }
+
+  static void ResetStores() {
+    // The registries point into the store: both start afresh together.
+    for (int index = 0; index < GraphicRegistry::kSlotCount; ++index) Graphic::sceneRegistry.clear(index);
+    Sound::stageEffects.clearAll();
+    Sound::stageVoices.clearAll();
+    Stage::FixedResources() = FixedResourceHandles{};
+  }
+
+  // A stage whose object layer holds the given values, one per cell in a row.
+  void writeObjects(const std::vector<int>& values) {
+    StageFile::Image image = StageFile::Image::Blank(static_cast<int>(values.size()), 1);
+    for (std::size_t column = 0; column < values.size(); ++column)
+      image.at(3, static_cast<int>(column), 0) = values[column];
+    writeStage("data/common/stage/stage005.dat", image);
+  }
+
+  void script(const std::string& name, const std::string& header) {
+    folder.write("data/script" + name + ".moss", "/*! @script \n" + header + "*/\nreturn null\n");
+  }
+
+  int registered() const {
+    int count = 0;
+    for (int index = 0; index < GraphicRegistry::kSlotCount; ++index)
+      if (Graphic::sceneRegistry.variableAt(index) != nullptr) ++count;
+    return count;
+  }
+
+  StageFile::Header record;
+  StageLoadInputs inputs{.stageNumber = 5};
+};
+
+TEST_F(StageMapResourcesTest, AMissingEnemyScriptWarnsOnceForAllItsCells) {
+  writeObjects(std::vector<int>(50, 30010));
+  StageMap::Impl map;
+  ASSERT_EQ(map.loadStage(record, inputs), StageLoadResult::Loaded);
+  EXPECT_EQ(logCount("System::MessageWarn - No such file or directory. data/script/enemy/Enemy_s30010.moss"), 1);
+}
+
+TEST_F(StageMapResourcesTest, TheMapsEndReleasesHeaderResourcesButNotFixedVariables) {
+  Script::RegisterGameLibrary();  // no manager yet: nothing to fill, no harm
+  auto manager = std::make_unique<ScriptManager>();
+  Script::RegisterGameLibrary();
+  script("/enemy/Enemy_s30010", "@image[0] e.bmp\n@image[1] missing.bmp\n@sound[0] s.wav\n");
+  folder.write("data/graphic/enemy/e.bmp", "x");
+  folder.write("data/sound/enemy/s.wav", "x");
+  writeObjects({30010, 30010, 211});
+  kit.setAnswer("KitLoadImage", 7);
+  {
+    StageMap::Impl map;
+    ASSERT_EQ(map.loadStage(record, inputs), StageLoadResult::Loaded);
+    const HandleList& images = map.resources()->handles(HandleTable::EnemyImages, 30010);
+    ASSERT_EQ(images.size(), 2u);
+    ASSERT_NE(images[0], nullptr);
+    EXPECT_EQ(*images[0], 7);
+    EXPECT_NE(Stage::FixedResources().handle("data/common/graphic/enemy/e210.bmp"), -1);
+    EXPECT_GE(registered(), 3);
+    kit.clearCalls();
+  }
+  // Every header entry (the failed one too) left the registry; the group's
+  // fixed picture stays for the scene's release.
+  EXPECT_EQ(kit.countOf("KitDeleteSound"), 1);
+  EXPECT_EQ(registered(), 2);  // group 210: "e210.bmp" and "s009.bmp"
+  EXPECT_NE(Stage::FixedResources().handle("data/common/graphic/enemy/e210.bmp"), -1);
+  EXPECT_NE(Stage::FixedResources().handle("data/common/graphic/shot/s009.bmp"), -1);
+  manager.reset();
+}
+
+TEST_F(StageMapResourcesTest, BossSetsGoThroughTheMapAndSet12600RebuildsThePlayerSheet) {
+  writeObjects({0});
+  StageMap::Impl map;
+  EXPECT_EQ(map.loadBossResources(-2, 1), 0);  // nothing loaded yet
+  int rebuilt = 0;
+  map.setPlayerSheetRebuild([&] { ++rebuilt; });
+  inputs.playerKind = PlayerKind::Second;
+  ASSERT_EQ(map.loadStage(record, inputs), StageLoadResult::Loaded);
+  EXPECT_EQ(map.loadBossResources(-2, 1), 9);  // 10200..10900 but 10600, and 12600
+  EXPECT_EQ(rebuilt, 1);
+  EXPECT_EQ(map.loadBossResources(-2, 0), 9);
+}
+
+}  // namespace
+}  // namespace YMB

@@ -1,0 +1,198 @@
+// The stage preload: what a map's cells, chips and chip set load.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "platform/RecordingKit.h"
+#include "support/TestWorkingFolder.h"
+#include "world/resources/RecordingResourceLoader.h"
+#include "world/resources/StagePreload.h"
+
+namespace YMB {
+namespace {
+
+class FakeMap : public IPreloadMap {
+ public:
+  FakeMap(int columns, int rows) : columns_(columns), rows_(rows) {}
+  void set(int layer, int column, int row, int value) { cells_[{layer, column, row}] = value; }
+  int columns() const override { return columns_; }
+  int rows() const override { return rows_; }
+  int value(int layer, int column, int row) const override {
+    auto found = cells_.find({layer, column, row});
+    return found == cells_.end() ? 0 : found->second;
+  }
+
+ private:
+  int columns_;
+  int rows_;
+  std::map<std::tuple<int, int, int>, int> cells_;
+};
+
+class StagePreloadTest : public ::testing::Test {
+ protected:
+  StagePreload& preload(int stage = 1, int playerKind = 0, int chipSet = 0) {
+    if (!preload_) {
+      resources_ = std::make_unique<StageResources>(loader, stage, playerKind);
+      preload_ = std::make_unique<StagePreload>(*resources_, handles, loader,
+                                                StagePreload::Settings{stage, playerKind, chipSet});
+    }
+    return *preload_;
+  }
+
+  int warnedFor(const std::string& script) const {
+    return loader.countOf("warn No such file or directory. data/script" + script + ".moss");
+  }
+
+  RecordingKit kit;
+  ScopedKit installed{kit};
+  Testing::TestWorkingFolder folder{"ymb_preload"};
+  RecordingResourceLoader loader;
+  FixedResourceHandles handles;
+  std::unique_ptr<StageResources> resources_;
+  std::unique_ptr<StagePreload> preload_;
+};
+
+TEST(EnemyResourceGroupTest, KindsFallIntoTheirGroupsInTableOrder) {
+  const std::pair<int, int> cases[] = {
+      {8000, 8000},   {8990, 8000},    {80000, 90000},  {99990, 90000},  {10300, 10300}, {10990, 10900},
+      {11010, 9010},  {11020, 230},    {11030, 230},    {11040, 11000},  {11000, 11000}, {11150, 11100},
+      {11590, 11500}, {60000, 9000},   {250000, 9000},  {1300000, 9000}, {3399990, 9000}, {900000, 9010},
+      {1900, 1900},   {1990, 1900},    {210, 210},      {11600, 11600},  {10200, 10200},
+  };
+  for (const auto& [kind, group] : cases) EXPECT_EQ(Preload::EnemyResourceGroup(kind), group) << kind;
+  EXPECT_EQ(Preload::GroupKeys().size(), 51u);
+}
+
+TEST_F(StagePreloadTest, CellsOfOneGroupLoadItsListOnceAndItsBossSetOnce) {
+  loader.addFile("data/common/graphic/enemy/e210.bmp");
+  loader.addFile("data/graphic/effect/zdirt.bmp");
+  FakeMap map(4, 1);
+  map.set(3, 0, 0, 211);
+  map.set(3, 1, 0, 215);
+  map.set(3, 2, 0, 10310);
+  map.set(3, 3, 0, 10395);
+  preload().scanStageResources(map);
+  EXPECT_EQ(loader.countOf("load graphic data/common/graphic/enemy/e210.bmp"), 1);
+  EXPECT_EQ(loader.countOf("load sound data/common/sound/j001.wav"), 1);
+  EXPECT_TRUE(preload().bossSetLoaded(10300));
+  EXPECT_EQ(loader.countOf("load graphic data/graphic/effect/zdirt.bmp"), 1);
+  EXPECT_NE(handles.handle("data/common/graphic/enemy/e210.bmp"), -1);
+}
+
+TEST_F(StagePreloadTest, ScriptedCellsPreloadTheirKindsScripts) {
+  FakeMap map(3, 1);
+  map.set(3, 0, 0, -30021);
+  map.set(3, 1, 0, 123456789);
+  map.set(5, 0, 0, -1234567001);
+  map.set(6, 1, 0, -234567001);
+  map.set(3, 2, 0, 195);  // an item: nothing
+  preload().scanStageResources(map);
+  EXPECT_EQ(warnedFor("/enemy/Enemy_common"), 1);
+  EXPECT_EQ(warnedFor("/enemy/Enemy_s30020"), 1);
+  EXPECT_EQ(warnedFor("/enemy/Enemy_s123m"), 1);
+  EXPECT_EQ(warnedFor("/bg/Bg_s567"), 1);
+  EXPECT_EQ(loader.countOf("warn No such file or directory. data/script/bg/"), 1);
+  for (int weapon = 0; weapon < 12; ++weapon) EXPECT_EQ(warnedFor("/weapon/Weapon_s0" + std::string(weapon < 10 ? "0" : "") + std::to_string(weapon)), 1);
+  EXPECT_EQ(loader.countOf("warn"), 4 + 12);
+}
+
+TEST_F(StagePreloadTest, OnStageSixteenTheScanLoadsNoBossSet) {
+  FakeMap map(1, 1);
+  map.set(3, 0, 0, 10200);
+  preload(16).scanStageResources(map);
+  EXPECT_FALSE(preload().bossSetLoaded(10200));
+}
+
+TEST_F(StagePreloadTest, NegativeIdsSelectTheirBossSets) {
+  for (const char* file : {"data/common/graphic/enemy/e10200.bmp", "data/common/graphic/enemy/e12000.bmp",
+                           "data/common/sound/freeze.wav"})
+    loader.addFile(file);
+  // Every set but 12600, which only player kind 1 has.
+  EXPECT_EQ(preload().loadBossResources(-1, 1), 17);
+  EXPECT_TRUE(preload().bossSetLoaded(10600));
+  EXPECT_FALSE(preload().bossSetLoaded(12600));
+  EXPECT_EQ(preload().loadBossResources(-1, 1), 0);
+
+  EXPECT_EQ(preload().loadBossResources(-2, 0), 9);
+  EXPECT_FALSE(preload().bossSetLoaded(10200));
+  EXPECT_TRUE(preload().bossSetLoaded(11000));
+  EXPECT_TRUE(preload().bossSetLoaded(12000));
+  EXPECT_EQ(handles.handle("data/common/graphic/enemy/e10200.bmp"), -1);
+  EXPECT_NE(handles.handle("data/common/graphic/enemy/e12000.bmp"), -1);
+  EXPECT_EQ(handles.handle("data/common/sound/freeze.wav"), -1);
+
+  EXPECT_EQ(preload().loadBossResources(-1, 0), 8);
+  EXPECT_EQ(handles.handle("data/common/graphic/enemy/e12000.bmp"), -1);
+  EXPECT_EQ(loader.liveHandles(), 0);
+}
+
+TEST_F(StagePreloadTest, PlayerKindOneHasSet12600AndNot10600) {
+  int rebuilt = 0;
+  preload(1, 1).rebuildPlayerSheet = [&] { ++rebuilt; };
+  preload().loadBossResources(-2, 1);
+  EXPECT_FALSE(preload().bossSetLoaded(10600));
+  EXPECT_TRUE(preload().bossSetLoaded(12600));
+  EXPECT_EQ(rebuilt, 1);
+  preload().loadBossResources(-2, 0);
+  EXPECT_FALSE(preload().bossSetLoaded(12600));
+}
+
+TEST_F(StagePreloadTest, AnimatedGroupsLoadInOrderOfFirstAppearance) {
+  FakeMap map(3, 1);
+  map.set(2, 0, 0, -90001);   // water
+  map.set(1, 1, 0, -10001);   // cloud
+  map.set(4, 2, 0, -100001);  // water again
+  StageDrawFields fields;
+  StagePictures pictures;
+  fields.chipGroups.magma = true;
+  loader.addFile("data/common/graphic/mapchip/clowd_chip.bmp");
+  resources_ = std::make_unique<StageResources>(loader, 1, 0);
+  StagePreload preload(*resources_, handles, loader, {1, 0, 0}, {&fields, &pictures, nullptr});
+  preload.loadStagePropertyResources(map);
+  EXPECT_EQ(fields.chipGroupList[0], 9);
+  EXPECT_EQ(fields.chipGroupList[1], 1);
+  EXPECT_EQ(fields.chipGroupList[2], 0);
+  EXPECT_TRUE(fields.chipGroups.water && fields.chipGroups.cloud);
+  EXPECT_FALSE(fields.chipGroups.magma);
+  EXPECT_NE(pictures.cloudChips, -1);
+  EXPECT_EQ(pictures.waterChips, -1);
+  const auto& calls = loader.calls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0], "load graphic data/common/graphic/mapchip/water_chip.bmp");
+  EXPECT_EQ(calls[1], "load sound data/common/sound/mizu.wav");
+  EXPECT_EQ(calls[2], "load graphic data/common/graphic/mapchip/clowd_chip.bmp");
+}
+
+TEST_F(StagePreloadTest, ChipSetExtrasFollowThePlayerKind) {
+  preload(1, 0, 4).loadChipSetResources();
+  EXPECT_EQ(loader.countOf("load graphic data/common/graphic/system/item_wibbe.bmp"), 1);
+  for (int kind : {1, 2}) {
+    RecordingResourceLoader other;
+    StageResources resources(other, 1, kind);
+    StagePreload(resources, handles, other, {1, kind, 4}).loadChipSetResources();
+    EXPECT_EQ(other.countOf("load"), 0) << kind;
+    StagePreload(resources, handles, other, {1, kind, 9}).loadChipSetResources();
+    EXPECT_EQ(other.countOf("load graphic data/common/graphic/system/score_g.bmp"), kind == 1 ? 1 : 0);
+    EXPECT_EQ(other.countOf("load graphic data/common/graphic/system/item_coin.bmp"), 1);
+  }
+}
+
+TEST_F(StagePreloadTest, TheFloorSetPrefersThePlayerKindsPictureThenTheCommonOneThenTheFallback) {
+  loader.addFile("data/graphic/mapchip/floor_005.bmp");
+  loader.addFile("data/common/graphic/mapchip/floor_005_left.bmp");
+  loader.addFile("data/common/graphic/mapchip/floor.bmp");
+  FakeMap map(1, 1);
+  map.set(3, 0, 0, 60000);
+  preload(1, 1, 5).scanStageResources(map);
+  EXPECT_EQ(loader.countOf("load graphic data/graphic/mapchip/floor_005.bmp"), 1);
+  EXPECT_EQ(loader.countOf("load graphic data/common/graphic/mapchip/floor_005_left.bmp"), 1);
+  // right, up and down fall back to one file, and each variable gets it.
+  EXPECT_EQ(loader.countOf("load graphic data/common/graphic/mapchip/floor.bmp"), 3);
+  EXPECT_NE(handles.handle("floor_down.bmp"), -1);
+  EXPECT_EQ(loader.countOf("load graphic data/common/graphic/mapchip/floor_005_3.bmp"), 0);
+}
+
+}  // namespace
+}  // namespace YMB
