@@ -41,10 +41,11 @@ const bool kMakeVmHookSet = [] {
 
 }  // namespace
 
-ScriptVM::ScriptVM() : stub_{OP_EXIT, OP_THROW}, empty_block_(Base::shared_empty_block()) {
+ScriptVM::ScriptVM()
+    : variables_(register_store_.slots()), stub_{OP_EXIT, OP_THROW}, empty_block_(Base::shared_empty_block()) {
   register_exception_classes();
-  variable_capacity_ = kRegisterMargin + kInitialVariables;
-  variables_ = new Any[variable_capacity_];
+  register_store_.commit(kRegisterMargin + kInitialVariables);
+  variable_capacity_ = register_store_.committed();
   variables_used_ = variable_capacity_;
   stack_capacity_ = kInitialStack;
   stack_ = new Any[stack_capacity_];
@@ -53,9 +54,7 @@ ScriptVM::ScriptVM() : stub_{OP_EXIT, OP_THROW}, empty_block_(Base::shared_empty
 
 ScriptVM::~ScriptVM() {
   pop_scopes_to(0);
-  delete[] variables_;
   delete[] stack_;
-  for (Any* old : retired_variables_) delete[] old;
 }
 
 // An exact type test: fibers look their interpreter up on every start and
@@ -102,14 +101,9 @@ void ScriptVM::reset() {
 void ScriptVM::add_frame() { frames_.push_back(std::make_unique<CallFrame>()); }
 
 void ScriptVM::grow_variables(int index) {
-  const int capacity = std::max(index + 1, variable_capacity_ * 2);
-  Any* grown = new Any[capacity];
-  std::copy(variables_, variables_ + variable_capacity_, grown);
-  // Native code may still hold argument references into the old array while
-  // it calls back into scripts; the old block lives until the interpreter does.
-  retired_variables_.push_back(variables_);
-  variables_ = grown;
-  variable_capacity_ = capacity;
+  // Committed in place: nothing moves, so no pointer into the registers goes stale.
+  register_store_.commit(index + 1);
+  variable_capacity_ = register_store_.committed();
 }
 
 void ScriptVM::ensure_stack(int room) {
@@ -337,7 +331,7 @@ AnyRef ScriptVM::make_arguments() {
 void ScriptVM::enter_function(const Any& function, Code* code, const FunctionRecord* record, const Any& outer,
                               bool check_arguments, bool lambda) {
   if (!code->verified() && !code->verify()) return;
-  if (frame_count_ > kMaxCallFrames) {
+  if (frame_count_ > kMaxCallFrames || registers_exhausted()) {
     set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string("call depth limit exceeded")));
     return;
   }

@@ -15,6 +15,7 @@
 #include "script/runtime/CallFrame.h"
 #include "script/runtime/CollectionListener.h"
 #include "script/runtime/DebugState.h"
+#include "script/runtime/RegisterStore.h"
 #include "script/runtime/VMInterface.h"
 
 namespace moss {
@@ -190,6 +191,9 @@ class ScriptVM final : public CollectionListener, public VMInterface {
     if (index >= variables_used_) variables_used_ = index + 1;
   }
   void grow_variables(int index);
+  // Whether the registers are too deep for another call or scope: such an
+  // entry raises the call-depth error, so the store's end is never reached.
+  bool registers_exhausted() const { return RegisterStore::near_end(base_); }
   void ensure_stack(int room);
   void push(const Any& value) {
     if (stack_size_ == stack_capacity_) ensure_stack(1);
@@ -266,14 +270,15 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   void thread_yield_check();
   void visit_roots(int delta);
 
-  Any* variables_ = nullptr;
+  // The register file never moves (see RegisterStore): a pointer into it
+  // stays valid across any call, so `variables_` is fixed for life.
+  RegisterStore register_store_;
+  Any* const variables_;
   int variable_capacity_ = 0;
   // One past the highest register ever addressable since the last reset,
   // so that a reset clears only the part that was used.
   int variables_used_ = 0;
   int base_ = 0;
-  // Arrays the variables outgrew; native callers may still read arguments there.
-  std::vector<Any*> retired_variables_;
   Any* stack_ = nullptr;
   int stack_size_ = 0;
   int stack_capacity_ = 0;

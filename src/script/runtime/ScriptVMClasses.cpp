@@ -14,6 +14,10 @@ namespace moss {
 
 bool ScriptVM::begin_class(const ClassRecord* record, Code* code, int first_register,
                            const std::uint8_t* body) {
+  if (registers_exhausted()) {
+    raise_depth_limit();
+    return false;
+  }
   const bool capture = debugger().is_enabled() || (record->flags & kScopeCaptured);
   const Any outer = capture ? capture_scope(0, 0) : null_value();
   Class* klass = new_object<Class>();

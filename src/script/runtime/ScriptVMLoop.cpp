@@ -1,5 +1,14 @@
 // The interpreter loop: one function, direct-threaded through a table of
 // label addresses. Registers and the value stack hold uncounted values.
+//
+// The one rule on registers: the register file never moves. It is one
+// reservation (RegisterStore) committed in place as calls deepen, and
+// `variables_` is a const member, so no code can make it move. Any path that
+// runs script code (member lookups that run a boot piece, dual dispatch,
+// op_eq tests, skipped sends, natives calling back, fibers) may grow the
+// registers and still leave `regs` and every argument reference valid; the
+// loop reloads `regs` only where the base itself changes (calls, returns,
+// scopes, unwinding).
 
 #include <cmath>
 #include <string>
@@ -88,7 +97,7 @@ inline bool ScriptVM::enter_direct(const Any& callee, const Any& self, int wante
   const FunctionRecord* record = function->record();
   if (!record || ordered != record->parameters || (record->flags & kScopeRestParameter)) return false;
   Code* code = function->code();
-  if (!code->verified() || frame_count_ >= kMaxCallFrames || (debugger().flags() & (1 << debug::HOOK_CALL))) {
+  if (!code->verified() || frame_count_ >= kMaxCallFrames || registers_exhausted() || (debugger().flags() & (1 << debug::HOOK_CALL))) {
     return false;
   }
   const int caller_base = base_;
@@ -735,6 +744,10 @@ L_SET_PROPERTY: {
 }
 
 L_SCOPE_BEGIN:
+  if (registers_exhausted()) {
+    raise_depth_limit();
+    RAISE();
+  }
   push_scope(&code->tables().scopes[U16(1)], code);
   regs = variables_ + base_;
   NEXT(3);
