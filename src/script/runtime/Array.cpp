@@ -10,8 +10,8 @@ namespace moss {
 namespace {
 
 void raise_out_of_range() { raise_error(ErrorKind::RuntimeError, "MRE1020"); }
-// Negative counts from scripts are argument errors under the same key.
-void raise_negative_count() { raise_error(ErrorKind::ArgumentError, "MRE1020"); }
+// A count must be at least 0: breaking that is the same range error.
+void raise_negative_count() { raise_error(ErrorKind::RuntimeError, "MRE1020"); }
 
 }  // namespace
 

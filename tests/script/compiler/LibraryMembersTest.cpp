@@ -317,5 +317,17 @@ TEST_F(LibraryMembers, DebugAndFilesystem) {
   });
 }
 
+// A count below zero breaks the same range rule as an index: RuntimeError
+// MRE1020, and the Array is left as it was.
+TEST_F(LibraryMembers, NegativeCountsAreRangeErrors) {
+  const char* calls[] = {"a.slice(1, -1)", "a.erase(0, -2)", "a.splice(1, -1)", "a.resize(-3)", "Array(-1)"};
+  for (const char* call : calls) {
+    const std::string source = std::string("a: [1, 2, 3]; try { ") + call +
+                               "; } catch (e) { println(e is RuntimeError); println(e.message == text(\"MRE1020\").to_s); } "
+                               "println(a)";
+    EXPECT_EQ(run(source), "true\ntrue\n[1, 2, 3]\n") << call;
+  }
+}
+
 }  // namespace
 }  // namespace moss

@@ -98,12 +98,12 @@ TEST_F(ArrayTest, CountsFromScriptsAreChecked) {
   AnyRef negative = make_array(-1);
   ErrorKind kind;
   EXPECT_EQ(take_error(&kind), message("MRE1020"));
-  EXPECT_EQ(kind, ErrorKind::ArgumentError);
+  EXPECT_EQ(kind, ErrorKind::RuntimeError);
   EXPECT_EQ(as_array(negative)->size(), 0);
   AnyRef a = list({1});
   as_array(a)->resize(-5);
   EXPECT_EQ(take_error(&kind), message("MRE1020"));
-  EXPECT_EQ(kind, ErrorKind::ArgumentError);
+  EXPECT_EQ(kind, ErrorKind::RuntimeError);
   EXPECT_THROW(as_array(a)->resize(std::int64_t{1} << 40), AllocationFailure);
   EXPECT_THROW(as_array(a)->resize(INT32_MAX), AllocationFailure);
   EXPECT_EQ(ints(a), (std::vector<int>{1}));
