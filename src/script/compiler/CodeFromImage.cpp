@@ -2,6 +2,7 @@
 
 #include "script/runtime/Array.h"
 #include "script/runtime/Code.h"
+#include "script/runtime/Format.h"
 #include "script/runtime/String.h"
 
 namespace moss {
@@ -16,11 +17,8 @@ AnyRef valueOf(const Constant& constant) {
     // is the very key the callee compares against.
     case Constant::STRING:
       return make_interned(constant.text);
-    // Text and Format objects belong to the runtime's text library; until it
-    // offers them, %t and %f literals load as the String they are made from.
-    case Constant::TEXT:
-    case Constant::FORMAT:
-      return make_string(constant.text);
+    case Constant::TEXT: return make_text(make_string(constant.text));
+    case Constant::FORMAT: return make_format(make_string(constant.text));
     default: return AnyRef();
   }
 }

@@ -50,6 +50,49 @@ constexpr std::size_t kReadChunk = 65536;
 
 void raise_invalid() { raise_error(ErrorKind::RuntimeError, "MRE1009"); }
 
+// Whether a name path starts at the lib object.
+bool rooted_at_lib(const Array& pairs) {
+  const Values* first = pairs.size() > 0 ? as_values(pairs.at(0)) : nullptr;
+  return first && first->head().is_string() && string_view_of(first->head()) == "lib";
+}
+
+// Walks the members already defined along a name path; loads and runs
+// nothing. A path starts at lib, or (builtin classes and objects, which have
+// no owner) names a member of the builtin object.
+AnyRef resolve_name_path(const Any& path) {
+  const Array* pairs = as_array(path);
+  if (!pairs || pairs->size() == 0) return AnyRef();
+  AnyRef current;
+  for (int i = 0; i < pairs->size(); ++i) {
+    const Values* pair = as_values(pairs->at(i));
+    if (!pair || !pair->head().is_string()) return AnyRef();
+    if (i == 0 && string_view_of(pair->head()) == "lib") {
+      current = lib_object();
+      continue;
+    }
+    Class* c = as_class(i == 0 ? Any(environment()->builtin) : Any(current));
+    if (!c) return AnyRef();
+    AnyRef secondary = pair->tail().is_undefined() ? AnyRef(undefined_value()) : pair->tail();
+    Values* tail_pair = as_values(secondary);
+    if (tail_pair) secondary = tail_pair->head();
+    // An ownerless object's own pair carries null for "no secondary key".
+    if (i == 0 && secondary.is_null()) secondary = undefined_value();
+    current = c->find_member(to_interned(pair->head()), secondary, true);
+    if (current.tag() <= TAG_FALSE) return AnyRef();
+  }
+  return current;
+}
+
+// The one-pair path under which the builtin object holds `v`, or null.
+AnyRef builtin_name_path(const Any& v) {
+  Class* builtin = as_class(environment()->builtin);
+  AnyRef pair = builtin ? builtin->member_name_of(v) : AnyRef();
+  if (pair.is_null()) return AnyRef();
+  AnyRef path = make_array();
+  as_array(path)->push_back(pair);
+  return raw_equal(resolve_name_path(path), v) ? path : AnyRef();
+}
+
 // ---------------------------------------------------------------- writer
 
 class Writer {
@@ -122,6 +165,16 @@ class Writer {
     if (v.class_of() == class_of_type<Code>()) return code(*as_code(v), v);
     AnyRef path = v.object_name_list();
     if (const Array* names = as_array(path); names && names->size() > 0) {
+      // A path from the builtin object must lead back to this very object,
+      // or the reader would find another one of the same name.
+      if (!rooted_at_lib(*names) && !raw_equal(resolve_name_path(path), v)) {
+        // Builtin objects may be held under another name ("math" for Math).
+        path = builtin_name_path(v);
+        if (path.is_null()) {
+          raise_error(ErrorKind::RuntimeError, "MRE1008", {{"object", v.object_name()}});
+          return;
+        }
+      }
       enter(v);
       u8(SERIAL_NAMED);
       return value(path);
@@ -390,37 +443,13 @@ class Reader {
     table_.push_back(AnyRef(undefined_value()));
     AnyRef path = value();
     if (error_pending()) return AnyRef();
-    AnyRef resolved = resolve(path);
+    AnyRef resolved = resolve_name_path(path);
     if (resolved.tag() <= TAG_FALSE) {
       raise_error(ErrorKind::RuntimeError, "MRE1008", {{"object", path}});
       return AnyRef();
     }
     table_[slot] = resolved;
     return resolved;
-  }
-
-  // Walks the members already defined, from lib; loads and runs nothing.
-  static AnyRef resolve(const Any& path) {
-    const Array* pairs = as_array(path);
-    if (!pairs || pairs->size() == 0) return AnyRef();
-    AnyRef current;
-    for (int i = 0; i < pairs->size(); ++i) {
-      const Values* pair = as_values(pairs->at(i));
-      if (!pair || !pair->head().is_string()) return AnyRef();
-      if (i == 0) {
-        if (string_view_of(pair->head()) != "lib") return AnyRef();
-        current = lib_object();
-        continue;
-      }
-      Class* c = as_class(current);
-      if (!c) return AnyRef();
-      AnyRef secondary = pair->tail().is_undefined() ? AnyRef(undefined_value()) : pair->tail();
-      Values* tail_pair = as_values(secondary);
-      if (tail_pair) secondary = tail_pair->head();
-      current = c->find_member(to_interned(pair->head()), secondary, true);
-      if (current.tag() <= TAG_FALSE) return AnyRef();
-    }
-    return current;
   }
 
   AnyRef code() {

@@ -335,6 +335,8 @@ AnyRef Any::serial_save() const {
   AnyRef serial_save_name = make_interned("serial_save");
   for (const AnyRef& class_value : serial_classes(*this)) {
     Class* c = as_class(class_value);
+    // A builtin class binds its natives lazily; serial_save may be one of them.
+    c->bind_all();
     AnyRef own = c->own_member(serial_save_name, undefined_value());
     AnyRef entry;
     if (!own.is_undefined()) {
@@ -364,6 +366,7 @@ void Any::serial_load(const Any& saved_value) const {
   for (const AnyRef& class_value : serial_classes(*this)) {
     Class* c = as_class(class_value);
     AnyRef entry = by_class ? by_class->find_value(class_value) : AnyRef(undefined_value());
+    c->bind_all();
     AnyRef own = c->own_member(serial_load_name, undefined_value());
     if (!own.is_undefined()) {
       if (VMInterface* vm = current_vm_interface()) {

@@ -329,5 +329,17 @@ TEST_F(LibraryMembers, NegativeCountsAreRangeErrors) {
   }
 }
 
+// With debugging on a failed assertion raises AssertionFailed with its
+// formatted message; with debugging off it does nothing.
+TEST_F(LibraryMembers, AssertionsFormatTheirMessageOnlyWhenDebugging) {
+  EXPECT_EQ(run("assert 1 == 2, \"failed\"; println(\"on\")"), "on\n");
+  EXPECT_EQ(run("debug::enable(); try { assert 1 == 2, \"failed\"; } catch (e) {"
+                " println(e is AssertionFailed); println(e.message) }"
+                " debug::disable()"),
+            "true\n 1 == 2, : ![1 == 2] : failed\n");
+  EXPECT_EQ(run("debug::enable(); try { assert false, \"why\"; } catch (e) { println(e.message) } debug::disable()"),
+            " false, : why\n");
+}
+
 }  // namespace
 }  // namespace moss

@@ -208,5 +208,39 @@ TEST_F(LibrarySerialize, CompileErrorsAreReportedAsCompileError) {
   EXPECT_EQ(pending_message(), message_text("MRE1032", {{"name", make_string((dir_ / "missing.moss").string())}}));
 }
 
+// %t and %f literals are Text and Format objects, in the compiled form too.
+TEST_F(LibrarySerialize, TextAndFormatLiteralsSurviveTheCompiledForm) {
+  const char* keys[] = {"MRE1024", "MRE1020", "MRE1009", "MCE1025"};
+  for (const char* key : keys) {
+    const std::string source = std::string("println(%t(") + key + ").to_s)";
+    AnyRef code = compile(make_string(source));
+    const std::string expected = std::string(catalogue_text(key)) + "\n";
+    EXPECT_EQ(run_code(code), expected) << key;
+    streams_.out.clear();
+    AnyRef loaded = read(bytes_of(code));
+    ASSERT_TRUE(as_code(loaded)) << pending_message();
+    EXPECT_EQ(run_code(loaded), expected) << key;
+    streams_.out.clear();
+  }
+  AnyRef code = compile(make_string("println(%f(%d-%d)(1, 2)); println(%f(%(name)s:%(0)d)(7, name: \"k\"))"));
+  EXPECT_EQ(run_code(code), "1-2\nk:7\n");
+  streams_.out.clear();
+  AnyRef loaded = read(bytes_of(code));
+  ASSERT_TRUE(as_code(loaded)) << pending_message();
+  EXPECT_EQ(run_code(loaded), "1-2\nk:7\n");
+}
+
+// Builtin classes and objects have no owner: they are written by their name
+// in the builtin object and read back as the very same objects.
+TEST_F(LibrarySerialize, FormatTextAndBuiltinClassesRoundTrip) {
+  EXPECT_EQ(run("m: MemoryStream(); m.serialize([%f(%d!), %t(MRE1020), format(\"<%s>\"), Format, Text, Array, math]);"
+                "m.seek(0); v: m.deserialize;"
+                "println([v[0](3), v[1].to_s == %t(MRE1020).to_s, v[2](\"x\")]);"
+                "println([v[3] === Format, v[4] === Text, v[5] === Array, v[6] === math, v[0].class === Format])"),
+            "[3!, true, <x>]\n[true, true, true, true, true]\n");
+  // A class nobody can find by name again is refused when written.
+  EXPECT_EQ(run("class P { } try { MemoryStream().serialize(P); } catch (e) { println(e is RuntimeError) }"), "true\n");
+}
+
 }  // namespace
 }  // namespace moss
