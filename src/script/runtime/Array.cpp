@@ -1,9 +1,11 @@
 #include "script/runtime/Array.h"
+#include "script/runtime/NativeStack.h"
 
 #include <string>
 
 #include "script/runtime/Allocator.h"
 #include "script/runtime/Errors.h"
+#include "script/runtime/NativeLevel.h"
 #include "script/runtime/String.h"
 
 namespace moss {
@@ -142,11 +144,15 @@ void Array::cat_assign(const Array& other) {
 
 bool Array::op_eq(const Array& other) const {
   if (size() != other.size()) return false;
+  // Nested Arrays compare through here natively: bounded like calls.
+  NativeLevel level;
+  if (!level.entered()) return false;
   AnyRef keep_this = Any(this), keep_other = Any(&other);
   for (int i = 0; i < size() && i < other.size(); ++i) {
     AnyRef a = values_[i], b = other.values_[i];
     if (raw_equal(a, b)) continue;
-    AnyRef answer = a.call_method(make_interned("op_eq"), b);
+    AnyRef answer;
+    with_stack_room([&] { answer = a.call_method(make_interned("op_eq"), b); });
     if (!answer.is_true()) return false;
   }
   return size() == other.size();

@@ -12,6 +12,8 @@
 #include "script/runtime/Environment.h"
 #include "script/runtime/Errors.h"
 #include "script/runtime/Map.h"
+#include "script/runtime/NativeStack.h"
+#include "script/runtime/Exception.h"
 #include "script/runtime/ScriptVM.h"
 #include "script/runtime/Stream.h"
 #include "script/runtime/String.h"
@@ -44,11 +46,18 @@ enum SerialTag : std::uint8_t {
 
 constexpr std::uint8_t kMajorVersion = 1;
 constexpr std::uint8_t kMinorVersion = 0;
-// Deeper nesting than any compiled file needs; keeps the native stack safe.
-constexpr int kMaxDepth = 200;
+// Nesting is written and read recursively (on fresh stack segments as
+// needed); past this many levels, the bound of nested native calls, it stops
+// with a RuntimeError naming the depth.
+constexpr int kMaxDepth = ScriptVM::kMaxNativeDepth;
 constexpr std::size_t kReadChunk = 65536;
 
 void raise_invalid() { raise_error(ErrorKind::RuntimeError, "MRE1009"); }
+void raise_too_deep(const char* direction, int depth) {
+  const std::string text = "value nested too deeply to " + std::string(direction) + ": " + std::to_string(depth) +
+                           " levels";
+  ScriptVM::current().set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string(text)));
+}
 
 // Whether a name path starts at the lib object.
 bool rooted_at_lib(const Array& pairs) {
@@ -118,9 +127,9 @@ class Writer {
       }
       default: break;
     }
-    if (depth_ >= kMaxDepth) return raise_invalid();
+    if (depth_ >= kMaxDepth || !native_stack_left()) return raise_too_deep("write", depth_);
     ++depth_;
-    compound(v);
+    with_stack_room([&] { compound(v); });
     --depth_;
   }
 
@@ -299,12 +308,13 @@ class Reader {
 
   AnyRef value() {
     if (error_pending() || in_.eos()) return AnyRef(undefined_value());
-    if (depth_ >= kMaxDepth) {
-      raise_invalid();
+    if (depth_ >= kMaxDepth || !native_stack_left()) {
+      raise_too_deep("read", depth_);
       return AnyRef();
     }
     ++depth_;
-    AnyRef result = tagged(u8());
+    AnyRef result;
+    with_stack_room([&] { result = tagged(u8()); });
     --depth_;
     return result;
   }

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,8 +10,9 @@ namespace moss {
 
 namespace {
 
-// Committed in steps of this many registers (64 KB), so growth is rare.
-constexpr int kCommitStep = 4096;
+// Committed in whole pages (256 registers), at least doubling each time:
+// many fibers keep an interpreter each, most of them shallow.
+constexpr int kCommitStep = 256;
 
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "moss: register store: %s\n", what);
@@ -34,7 +36,7 @@ RegisterStore::~RegisterStore() {
 void RegisterStore::commit(int count) {
   if (count <= committed_) return;
   if (count > kReservedSlots) fail("nesting outgrew the reservation");
-  int wanted = (count + kCommitStep - 1) / kCommitStep * kCommitStep;
+  int wanted = std::max((count + kCommitStep - 1) / kCommitStep * kCommitStep, 2 * committed_);
   if (wanted > kReservedSlots) wanted = kReservedSlots;
   // Fresh anonymous pages read as zero bits, which is null.
   char* from = reinterpret_cast<char*>(slots_ + committed_);

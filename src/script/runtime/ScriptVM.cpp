@@ -199,8 +199,14 @@ void ScriptVM::adjust_results(const CallFrame& f) {
 
 void ScriptVM::prepare_call(int wanted) {
   while (!prepared_.empty() && prepared_.back().depth >= frame_count_) prepared_.pop_back();
-  prepared_.push_back({frame_count_, top_frame().state});
-  setup_frame(wanted, kRegisterMargin, kRegisterMargin, 0, 0, undefined_value(), stub_);
+  const CallFrame& top = top_frame();
+  prepared_.push_back({frame_count_, top.state});
+  // A script frame may use registers up to +127, so a call it prepares goes
+  // past them; a native callee's registers are only its arguments, so calls
+  // nested in it (printing or comparing nested data) start right after them.
+  const bool native_callee = frame_count_ > 1 && top.code == nullptr;
+  const int first = native_callee ? top.ordered + 2 * top.named : kRegisterMargin;
+  setup_frame(wanted, first, first, 0, 0, undefined_value(), stub_);
 }
 
 void ScriptVM::setup_call(int results_wanted, const Any& self) {

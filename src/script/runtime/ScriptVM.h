@@ -29,9 +29,11 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // Registers are signed bytes; the array keeps this many slots below the
   // first base and above every base, so any register operand stays inside it.
   static constexpr int kRegisterMargin = 128;
-  // Nested native-to-script calls (and container printing) deeper than this
-  // raise a script error instead of exhausting the native stack.
-  static constexpr int kMaxNativeDepth = 200;
+  // Nested native-to-script calls (container printing and comparing, fibers
+  // resumed inside fibers) stop with a script error when the native stack
+  // runs low (native_stack_left) or past this many levels, which keeps their
+  // registers (128 per level) well inside the register store.
+  static constexpr int kMaxNativeDepth = 20000;
   // Script calls do not recurse natively; this bounds endless recursion.
   static constexpr int kMaxCallFrames = 20000;
 
@@ -251,6 +253,7 @@ class ScriptVM final : public CollectionListener, public VMInterface {
 
   // Exceptions.
   void raise_depth_limit();
+  bool native_depth_exhausted() const;
   AnyRef as_thrown_exception(const Any& value);
   bool throw_pending(const std::uint8_t*& pc, const Any& thrown, const HandlerFrame& entry);
   // Throws `value` (a rethrow of the pending exception when it is not true).

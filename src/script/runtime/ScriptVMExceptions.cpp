@@ -9,6 +9,7 @@
 #include "script/runtime/Exception.h"
 #include "script/runtime/ScopeFrame.h"
 #include "script/runtime/ScriptVM.h"
+#include "script/runtime/NativeStack.h"
 #include "script/runtime/String.h"
 
 namespace moss {
@@ -23,11 +24,14 @@ void ScriptVM::set_pending_exception(const Any& exception) {
 }
 
 void ScriptVM::raise_depth_limit() {
-  set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string("call depth limit exceeded")));
+  const std::string text = "call depth limit exceeded: " + std::to_string(native_depth_) + " nested levels";
+  set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string(text)));
 }
 
+bool ScriptVM::native_depth_exhausted() const { return native_depth_ >= kMaxNativeDepth || !native_stack_left(); }
+
 bool ScriptVM::enter_native_level() {
-  if (native_depth_ >= kMaxNativeDepth) {
+  if (native_depth_exhausted()) {
     raise_depth_limit();
     return false;
   }

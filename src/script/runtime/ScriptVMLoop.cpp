@@ -15,6 +15,7 @@
 #include <typeinfo>
 
 #include "script/runtime/Arithmetic.h"
+#include "script/runtime/NativeStack.h"
 #include "script/runtime/Array.h"
 #include "script/runtime/Class.h"
 #include "script/runtime/ClassRegistry.h"
@@ -187,7 +188,7 @@ ScriptVM::SendResult ScriptVM::send_found(const Method& method, const Any& targe
 }
 
 void ScriptVM::execute(const std::uint8_t* start, int entry_frames) {
-  if (native_depth_ >= kMaxNativeDepth) {
+  if (native_depth_exhausted()) {
     // Deep native-to-script recursion: a script error instead of a crash.
     raise_depth_limit();
     abandon_top_frame();
@@ -195,7 +196,7 @@ void ScriptVM::execute(const std::uint8_t* start, int entry_frames) {
     return;
   }
   ++native_depth_;
-  run(start, entry_frames);
+  with_stack_room([&] { run(start, entry_frames); });
   --native_depth_;
 }
 

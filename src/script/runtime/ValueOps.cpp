@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "script/runtime/Array.h"
+#include "script/runtime/NativeStack.h"
 #include "script/runtime/Class.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/Errors.h"
@@ -250,7 +251,8 @@ AnyRef Any::to_s() const {
       // Nested containers print through here natively: bounded like calls.
       NativeLevel level;
       if (!level.entered()) return null_value();
-      AnyRef r = call_method(make_interned("to_s"));
+      AnyRef r;
+      with_stack_room([&] { r = call_method(make_interned("to_s")); });
       return r.is_string() ? r : AnyRef(null_value());
     }
   }

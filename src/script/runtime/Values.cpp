@@ -1,9 +1,11 @@
 #include "script/runtime/Values.h"
+#include "script/runtime/NativeStack.h"
 
 #include <string>
 #include <vector>
 
 #include "script/runtime/Allocator.h"
+#include "script/runtime/NativeLevel.h"
 #include "script/runtime/Errors.h"
 #include "script/runtime/String.h"
 
@@ -40,6 +42,8 @@ AnyRef Values::at(int i) const {
 }
 
 bool Values::op_eq(const Values& other) const {
+  NativeLevel level;
+  if (!level.entered()) return false;
   AnyRef left = Any(this), right = Any(&other);
   AnyRef op_eq_name = make_interned("op_eq");
   for (;;) {
@@ -47,7 +51,8 @@ bool Values::op_eq(const Values& other) const {
     const Values* r = as_values(right);
     AnyRef lh = l->head_, rh = r->head_;
     if (!raw_equal(lh, rh)) {
-      AnyRef answer = lh.call_method(op_eq_name, rh);
+      AnyRef answer;
+      with_stack_room([&] { answer = lh.call_method(op_eq_name, rh); });
       if (!answer.is_true()) return false;
     }
     AnyRef lt = l->tail_, rt = r->tail_;

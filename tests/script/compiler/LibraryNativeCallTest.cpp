@@ -43,7 +43,14 @@ TEST_F(LibraryNativeCall, SpreadArgumentsAreBounded) {
 TEST_F(LibraryNativeCall, NestedContainersPrintUpToTheDepthLimit) {
   expect_all({
       {"a: [1]; 50.times { b: [a]; a = b } println(a.to_s.length)", "103\n"},
-      {"a: [1]; 400.times { b: [a]; a = b } (a.to_s) catch (e) println(e.message)", "call depth limit exceeded\n"},
+      {"fun nest(n) { a: [1]; n.times { a = [a]; } return a; } a: nest(5000); println(a.to_s.length); println(a == nest(5000))",
+       "10003\ntrue\n"},
+      {"fun nest(n) { a: [1]; n.times { a = [a]; } return a; } a: nest(20001);"
+       " (a.to_s) catch (e) println(e.message); (a == nest(20001)) catch (e) println(e.message)",
+       "call depth limit exceeded: 20000 nested levels\ncall depth limit exceeded: 20000 nested levels\n"},
+      // Fibers resumed inside fibers nest like native calls.
+      {"fun deep(n) { if (n == 0) return 0; f: fiber { yield deep(n - 1) + 1; }; return f(); } println(deep(600))",
+       "600\n"},
       // Containers holding themselves, twice over: one error, found at once.
       {"a: []; a.push_back(a); a.push_back(a); (a.to_s) catch (e) println(e.class)", "<RuntimeError>\n"},
       {"m: [:]; m[1] = m; (m.to_s) catch (e) println(e.class)", "<RuntimeError>\n"},

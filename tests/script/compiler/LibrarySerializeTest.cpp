@@ -165,12 +165,24 @@ TEST_F(LibrarySerialize, NamesResolveWithoutLoadingModules) {
   EXPECT_EQ(streams_.out, "");
 }
 
-TEST_F(LibrarySerialize, DeepNestingIsRefused) {
-  std::string bytes;
-  for (int i = 0; i < 1000; ++i) bytes += std::string("\x1b\x00\x00\x00\x01", 5);
-  bytes += "\x10";
-  EXPECT_TRUE(read(bytes).is_undefined());
-  EXPECT_EQ(pending_message(), message_text("MRE1009", {}));
+// Nesting well past what the native stack holds in one piece reads back; past
+// the bound both directions raise an error that names the depth.
+TEST_F(LibrarySerialize, DeepNestingRoundTripsUpToTheBound) {
+  const auto nested = [](int depth) {
+    std::string bytes;
+    for (int i = 0; i < depth; ++i) bytes += std::string("\x1b\x00\x00\x00\x01", 5);
+    return bytes + "\x10";
+  };
+  const std::string deep = nested(5000);
+  AnyRef value = read(deep);
+  ASSERT_TRUE(as_array(value)) << pending_message();
+  EXPECT_EQ(bytes_of(value), deep);
+  EXPECT_EQ(std::string(string_view_of(value.to_s())).size(), 5000u * 2 + 4);
+
+  EXPECT_TRUE(read(nested(20001)).is_undefined());
+  EXPECT_EQ(pending_message(), "value nested too deeply to read: 20000 levels");
+  EXPECT_EQ(run("a: [1]; 20001.times { a = [a]; } try { MemoryStream().serialize(a); } catch (e) { println(e.message) }"),
+            "value nested too deeply to write: 20000 levels\n");
 }
 
 TEST_F(LibrarySerialize, LibLoadsMissingMembersAlongItsLoadPath) {
