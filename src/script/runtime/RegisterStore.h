@@ -12,10 +12,10 @@ namespace moss {
 
 class RegisterStore {
  public:
-  // 16M registers (256 MB of address space, committed only as used): deeper
+  // 2M registers (32 MB of address space, committed only as used): deeper
   // than the call-frame and nesting limits can reach; the interpreter checks
   // `near_end` at every call and scope entry so the end is never met.
-  static constexpr int kReservedSlots = 1 << 24;
+  static constexpr int kReservedSlots = 1 << 21;
   // Room kept free past the last checked entry: one frame's arguments,
   // variables and register margin fit many times over.
   static constexpr int kHeadroom = 1 << 16;

@@ -33,7 +33,7 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // resumed inside fibers) stop with a script error when the native stack
   // runs low (native_stack_left) or past this many levels, which keeps their
   // registers (128 per level) well inside the register store.
-  static constexpr int kMaxNativeDepth = 20000;
+  static constexpr int kMaxNativeDepth = 10000;
   // Script calls do not recurse natively; this bounds endless recursion.
   static constexpr int kMaxCallFrames = 20000;
 

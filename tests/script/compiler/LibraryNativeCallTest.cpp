@@ -45,9 +45,9 @@ TEST_F(LibraryNativeCall, NestedContainersPrintUpToTheDepthLimit) {
       {"a: [1]; 50.times { b: [a]; a = b } println(a.to_s.length)", "103\n"},
       {"fun nest(n) { a: [1]; n.times { a = [a]; } return a; } a: nest(5000); println(a.to_s.length); println(a == nest(5000))",
        "10003\ntrue\n"},
-      {"fun nest(n) { a: [1]; n.times { a = [a]; } return a; } a: nest(20001);"
-       " (a.to_s) catch (e) println(e.message); (a == nest(20001)) catch (e) println(e.message)",
-       "call depth limit exceeded: 20000 nested levels\ncall depth limit exceeded: 20000 nested levels\n"},
+      {"fun nest(n) { a: [1]; n.times { a = [a]; } return a; } a: nest(10001);"
+       " (a.to_s) catch (e) println(e.message); (a == nest(10001)) catch (e) println(e.message)",
+       "call depth limit exceeded: 10000 nested levels\ncall depth limit exceeded: 10000 nested levels\n"},
       // Fibers resumed inside fibers nest like native calls.
       {"fun deep(n) { if (n == 0) return 0; f: fiber { yield deep(n - 1) + 1; }; return f(); } println(deep(600))",
        "600\n"},

@@ -179,10 +179,10 @@ TEST_F(LibrarySerialize, DeepNestingRoundTripsUpToTheBound) {
   EXPECT_EQ(bytes_of(value), deep);
   EXPECT_EQ(std::string(string_view_of(value.to_s())).size(), 5000u * 2 + 4);
 
-  EXPECT_TRUE(read(nested(20001)).is_undefined());
-  EXPECT_EQ(pending_message(), "value nested too deeply to read: 20000 levels");
-  EXPECT_EQ(run("a: [1]; 20001.times { a = [a]; } try { MemoryStream().serialize(a); } catch (e) { println(e.message) }"),
-            "value nested too deeply to write: 20000 levels\n");
+  EXPECT_TRUE(read(nested(10001)).is_undefined());
+  EXPECT_EQ(pending_message(), "value nested too deeply to read: 10000 levels");
+  EXPECT_EQ(run("a: [1]; 10001.times { a = [a]; } try { MemoryStream().serialize(a); } catch (e) { println(e.message) }"),
+            "value nested too deeply to write: 10000 levels\n");
 }
 
 TEST_F(LibrarySerialize, LibLoadsMissingMembersAlongItsLoadPath) {
