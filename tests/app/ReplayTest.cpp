@@ -213,6 +213,21 @@ TEST_F(ReplayTest, TheLiveKeysStopSeekAndFastForward) {
   EXPECT_EQ(Replay::frameCounter, 0);  // the frame of the press is not read
 }
 
+TEST_F(ReplayTest, UserReplaysAreListedWhateverTheCaseOfTheirExtension) {
+  Record(2);
+  ASSERT_EQ(Replay::SaveReplay(scene, 0), 0);
+  const auto packed = ReadAll("replay/ymb001.rpy");
+  const std::string bytes(packed.begin(), packed.end());
+  fs::remove("replay/ymb001.rpy");
+  for (const char* name : {"UPPER.RPY", "Mixed.rPy", "lower.rpy", "notes.rpy.txt", "rpy", "plain.rp"})
+    folder.write(std::string("replay/") + name, bytes);
+  EXPECT_EQ(Replay::ListFiles(0), 3);
+  EXPECT_EQ(Replay::listing[0].path, "replay/Mixed.rPy");
+  EXPECT_EQ(Replay::listing[1].path, "replay/UPPER.RPY");
+  EXPECT_EQ(Replay::listing[1].frames, 2);
+  EXPECT_EQ(Replay::listing[2].path, "replay/lower.rpy");
+}
+
 TEST_F(ReplayTest, TwentyReplaysListAsFifteenAndFive) {
   Record(2);
   ASSERT_EQ(Replay::SaveReplay(scene, 0), 0);
