@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ScriptVM& vm = ScriptVM::current();
     AnyRef code = build_code(data, size);
     if (as_code(code)->verify()) {
-      vm.set_branch_budget(20);
+      vm.set_branch_budget(moss::fuzzing::kJumpBudgetThousands);
       vm.prepare_call(1);
       code.invoke(vm);
       vm.call_result(0);

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     moss::AnyRef code = moss::make_code_from(*image);
     moss::ScriptVM& vm = moss::ScriptVM::current();
-    vm.set_branch_budget(20);
+    vm.set_branch_budget(moss::fuzzing::kJumpBudgetThousands);
     vm.prepare_call(0);
     code.invoke(vm);
     vm.run_pending_call();
