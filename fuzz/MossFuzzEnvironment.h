@@ -4,9 +4,9 @@
 // so it is made once and what an input can change is put back after it:
 //   - the interpreter's registers, call stack and pending exception
 //     (ScriptVM::reset, take_exception, the jump budget, the call depth);
-//   - what the input allocated: everything unreferenced is freed after each
-//     input, and a full collection (cycles, finalizers) runs whenever the
-//     object table has grown well past its size after set-up;
+//   - what the input allocated: unreferenced objects go in the collector's
+//     own batches, and a full collection (cycles, finalizers) runs whenever
+//     the object table has grown well past its size after set-up;
 //   - the members of the shared classes (the global object, "lib", "cpp",
 //     the builtin classes and every class reachable from them at set-up):
 //     when an input defined or replaced a member there, the next
@@ -62,8 +62,9 @@ class SharedEnvironment {
     vm.reset();
     vm.set_branch_budget(-1);
     vm.set_call_depth_limit(kCallDepthLimit);
+    // Unreferenced objects are freed in the allocator's own batches: each
+    // pass visits every register the interpreter ever grew, too dear per input.
     ObjectRegistry& registry = environment()->registry;
-    registry.free_unreferenced();
     if (registry.object_count() > state.objectsAfterSetUp + kCollectAfterGrowth) registry.full_collection();
     // Any definition anywhere moves the stamp; only then is it worth
     // looking at the shared classes themselves.
