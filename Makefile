@@ -43,14 +43,7 @@ fuzz: deps
 	cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYMB_FUZZ=ON -DYMB_TESTS=OFF -DYMB_BENCH=OFF \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
 	cmake --build $(FUZZ) -j $(JOBS)
-	@for t in $$(ls fuzz); do \
-	  if [ -x $(FUZZ)/fuzz/$$t/$$t ]; then \
-	    echo "== fuzzing $$t for $(FUZZ_SECONDS) s"; \
-	    mkdir -p $(FUZZ)/corpus/$$t; \
-	    $(FUZZ)/fuzz/$$t/$$t -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=fuzz/$$t/corpus/ \
-	      $(FUZZ)/corpus/$$t fuzz/$$t/corpus || exit 1; \
-	  fi; \
-	done
+	@tools/fuzz/run-all.sh $(FUZZ) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

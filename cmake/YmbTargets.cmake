@@ -62,7 +62,8 @@ function(ymb_add_fuzz_target name)
       add_test(NAME fuzz_corpus.${name} COMMAND ${name} "${ARG_CORPUS}")
     endif()
   endif()
-  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+  # fuzz/ for the helpers the targets share
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/fuzz")
 endfunction()
 
 # ymb_add_benchmark(NAME SOURCES <files...> LIBS <libs...>)

@@ -1,5 +1,7 @@
 // Arbitrary bytes as a compiled Moss unit: table counts, records, then
 // bytecode. What the verifier accepts runs for a bounded number of jumps.
+// One environment serves the whole process (MossFuzzEnvironment.h says what
+// is put back between inputs).
 //
 // Layout: 8 count bytes (scopes, classes, functions, handlers, lines,
 // identifiers, values, once slots; each taken modulo 8), the records in that
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "MossFuzzEnvironment.h"
 #include "script/runtime/Array.h"
 #include "script/runtime/Code.h"
 #include "script/runtime/Environment.h"
@@ -99,22 +102,18 @@ AnyRef build_code(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool ready = (initialize_environment(), true);
-  (void)ready;
-  ScriptVM& vm = ScriptVM::current();
+  fuzzing::SharedEnvironment::begin();
   {
+    ScriptVM& vm = ScriptVM::current();
     AnyRef code = build_code(data, size);
     if (as_code(code)->verify()) {
-      vm.set_branch_budget(20);
+      vm.set_branch_budget(moss::fuzzing::kJumpBudgetThousands);
       vm.prepare_call(1);
       code.invoke(vm);
       vm.call_result(0);
       vm.drop_call();
     }
-    vm.take_exception();
-    vm.reset();
-    vm.set_branch_budget(-1);
   }
-  environment()->registry.full_collection();
+  fuzzing::SharedEnvironment::end();
   return 0;
 }

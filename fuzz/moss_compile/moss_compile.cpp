@@ -1,12 +1,15 @@
 // Compiles arbitrary bytes as Moss source. What compiles must pass the
 // runtime's code verifier, and then runs under the interpreter's jump budget.
 // Fibers are left out: they run on interpreters of their own, which the
-// budget of the calling one does not bound.
+// budget of the calling one does not bound. One environment serves the whole
+// process (MossFuzzEnvironment.h says what is put back between inputs); with
+// it, error messages take the path through the environment's text map.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "MossFuzzEnvironment.h"
 #include "script/compiler/CodeFromImage.h"
 #include "script/compiler/CodeGenerator.h"
 #include "script/runtime/CodeVerifier.h"
@@ -25,6 +28,7 @@ bool hasFiber(const moss::CodeTables& tables) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  moss::fuzzing::SharedEnvironment::begin();
   std::size_t offset = 0;
   moss::CodeGenerator generator;
   auto image = generator.compile(
@@ -37,25 +41,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       "fuzz.moss");
   if (!image) {
     if (generator.errors().empty() || generator.errors().size() > moss::CompileErrors::kMaxErrors) std::abort();
+    moss::fuzzing::SharedEnvironment::end();
     return 0;
   }
   moss::CodeTableSizes sizes{image->identifiers.size(), image->values.size(), image->once_slots};
   std::vector<bool> starts;
   if (!moss::CodeVerifier::verify(image->tables, sizes, starts).empty()) std::abort();
-  if (hasFiber(image->tables)) return 0;
-
-  moss::initialize_environment();
-  registerScriptMessages();
+  if (hasFiber(image->tables)) {
+    moss::fuzzing::SharedEnvironment::end();
+    return 0;
+  }
   {
     moss::AnyRef code = moss::make_code_from(*image);
     moss::ScriptVM& vm = moss::ScriptVM::current();
-    vm.set_branch_budget(20);
+    vm.set_branch_budget(moss::fuzzing::kJumpBudgetThousands);
     vm.prepare_call(0);
     code.invoke(vm);
     vm.run_pending_call();
     vm.drop_call();
-    vm.take_exception();
   }
-  moss::uninitialize_environment();
+  moss::fuzzing::SharedEnvironment::end();
   return 0;
 }

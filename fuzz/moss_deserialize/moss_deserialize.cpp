@@ -1,9 +1,11 @@
 // Arbitrary bytes read as one serialised value: the reader must end with a
 // value or a pending error, never a crash, and a Code it gives has passed
-// the verifier.
+// the verifier. One environment serves the whole process
+// (MossFuzzEnvironment.h says what is put back between inputs).
 #include <cstddef>
 #include <cstdint>
 
+#include "MossFuzzEnvironment.h"
 #include "script/runtime/CodeSerializer.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/Messages.h"
@@ -12,13 +14,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > (1u << 20)) return 0;
-  moss::initialize_environment();
-  registerScriptMessages();
+  moss::fuzzing::SharedEnvironment::begin();
   {
     moss::AnyRef stream = moss::make_pointer_stream(data, static_cast<int>(size));
     moss::AnyRef value = moss::CodeSerializer::deserialize(stream);
-    moss::ScriptVM::current().take_exception();
   }
-  moss::uninitialize_environment();
+  moss::fuzzing::SharedEnvironment::end();
   return 0;
 }

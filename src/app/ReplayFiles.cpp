@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -96,6 +97,13 @@ bool InflateHeader(const std::string& path, Header& header) {
   return inflated && filled == bytes.size() && DecodeHeader(bytes.data(), header);
 }
 
+// Players copy replays in by hand, so "ABC.RPY" counts as much as "abc.rpy".
+bool HasReplayExtension(const fs::path& path) {
+  std::string extension = path.extension().string();
+  for (char& letter : extension) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return extension == ".rpy";
+}
+
 // The slot files that exist, in slot order, then the user files in name order.
 std::vector<std::pair<std::string, int>> ListEntries() {
   std::vector<std::pair<std::string, int>> entries;
@@ -105,7 +113,7 @@ std::vector<std::pair<std::string, int>> ListEntries() {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(kFolder, error)) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file() && entry.path().extension() == ".rpy" && !IsSlotFileName(name))
+    if (entry.is_regular_file() && HasReplayExtension(entry.path()) && !IsSlotFileName(name))
       userFiles.push_back(name);
   }
   std::sort(userFiles.begin(), userFiles.end());

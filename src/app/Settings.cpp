@@ -137,26 +137,23 @@ void LoadConfig() {
     SaveConfig();
     return;
   }
+  // One byte more than the layout tells a longer file from a whole one.
   std::vector<std::uint8_t> bytes(kConfigFileSize + 1);
   const std::size_t size = std::fread(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
-  if (size != kConfigFileSize) {
-    Log::Info("System::LoadConfig", "%s is %zu bytes, not %zu: the defaults are used\n", kConfigFile, size,
-              kConfigFileSize);
-    settings = Settings{};
-    SaveConfig();
-    return;
-  }
-  // A field out of range gets its default; a name of another length leaves ours.
+  // Fields present and in range are kept; a missing or out-of-range field gets
+  // its default; a name of another length leaves ours.
   Settings loaded;
   loaded.replayName = settings.replayName;
-  if (!DecodeConfig(bytes.data(), size, loaded)) {
-    Log::Info("System::LoadConfig", "%s holds values out of range: those settings are reset\n", kConfigFile);
-    settings = loaded;
-    SaveConfig();
-    return;
-  }
+  const bool whole = DecodeConfig(bytes.data(), size, loaded);
   settings = loaded;
+  if (whole) return;
+  if (size != kConfigFileSize)
+    Log::Info("System::LoadConfig", "%s is %s than %zu bytes: the settings it holds are kept, the others reset\n",
+              kConfigFile, size < kConfigFileSize ? "shorter" : "longer", kConfigFileSize);
+  else
+    Log::Info("System::LoadConfig", "%s holds values out of range: those settings are reset\n", kConfigFile);
+  SaveConfig();
 }
 
 void SaveConfig() {

@@ -57,8 +57,9 @@ struct Settings {
 
 extern Settings settings;
 
-// Reads "config.dat"; a missing, short or corrupt file gives the defaults
-// (field by field where a value is out of range) and is written back.
+// Reads "config.dat" field by field: what is present and in range is kept,
+// the rest gets its defaults (a longer file is read for its first 137 bytes).
+// A file that was not whole and valid is written back whole.
 void LoadConfig();
 // Writes "config.dat" at once; a failure is logged.
 void SaveConfig();

@@ -213,6 +213,22 @@ TEST_F(ReplayTest, TheLiveKeysStopSeekAndFastForward) {
   EXPECT_EQ(Replay::frameCounter, 0);  // the frame of the press is not read
 }
 
+TEST_F(ReplayTest, UserReplaysAreListedWhateverTheCaseOfTheirExtension) {
+  Record(2);
+  ASSERT_EQ(Replay::SaveReplay(scene, 0), 0);
+  const auto packed = ReadAll("replay/ymb001.rpy");
+  const std::string bytes(packed.begin(), packed.end());
+  fs::remove("replay/ymb001.rpy");
+  for (const char* name : {"UPPER.RPY", "Mixed.rPy", "lower.rpy", "notes.rpy.txt", "rpy", "plain.rp"})
+    folder.write(std::string("replay/") + name, bytes);
+  EXPECT_EQ(Replay::ListFiles(0), 3);
+  EXPECT_EQ(Replay::listing[0].path, "replay/Mixed.rPy");
+  EXPECT_EQ(Replay::listing[1].path, "replay/UPPER.RPY");
+  Replay::LoadListing(0, -1);
+  EXPECT_EQ(Replay::listing[1].frames, 2);
+  EXPECT_EQ(Replay::listing[2].path, "replay/lower.rpy");
+}
+
 TEST_F(ReplayTest, TwentyReplaysListAsFifteenAndFive) {
   Record(2);
   ASSERT_EQ(Replay::SaveReplay(scene, 0), 0);
@@ -251,26 +267,55 @@ TEST_F(ReplayTest, ACorruptFileListsEmptyAndWarnsOnPlay) {
   EXPECT_EQ(System::warning.frames, 100);
 }
 
+TEST_F(ReplayTest, HeaderValuesThatCannotBelongToAReplayAreRefused) {
+  struct Case {
+    int frames, stageCount, playerKind;
+    bool accepted;
+  };
+  for (const Case& c : {Case{0, 0, 0, true}, Case{5, 17, 2, true}, Case{-1, 0, 0, false}, Case{-157, 0, 0, false},
+                        Case{0, -1, 0, false}, Case{0, 18, 0, false}, Case{0, 0, -1, false}, Case{0, 0, 3, false}}) {
+    Replay::Header header;
+    header.frames = c.frames;
+    header.stageCount = c.stageCount;
+    header.playerKind = c.playerKind;
+    const auto bytes = Replay::EncodeHeader(header);
+    Replay::Header read;
+    EXPECT_EQ(Replay::DecodeHeader(bytes.data(), read), c.accepted) << c.frames << " " << c.stageCount << " " << c.playerKind;
+  }
+}
+
 TEST_F(ReplayTest, HostileHeadersAndOversizedStreamsAreRefused) {
+  // A header, then far more frame records than it says.
+  auto withTrail = [](const Replay::Header& header) {
+    const auto bytes = Replay::EncodeHeader(header);
+    std::vector<std::uint8_t> replay(bytes.begin(), bytes.end());
+    replay.resize(replay.size() + 12 * 1000, 0);
+    return Deflate(replay);
+  };
   Replay::Header header;
   header.frames = 1;
-  header.playerKind = 0;
-  auto bytes = Replay::EncodeHeader(header);
-  std::vector<std::uint8_t> replay(bytes.begin(), bytes.end());
-  replay.resize(replay.size() + 12 * 1000, 0);  // far more frames than it says
-  folder.write("replay/long.rpy", Deflate(replay));
+  folder.write("replay/a-long.rpy", withTrail(header));
+  header.frames = -157;  // 1,872 + 12 x frames would wrap round to no limit at all
+  folder.write("replay/b-negative.rpy", withTrail(header));
+  header.frames = 1;
+  header.stageCount = 18;
+  folder.write("replay/c-stages.rpy", withTrail(header));
+  header.stageCount = 0;
   header.playerKind = 5;
-  bytes = Replay::EncodeHeader(header);
-  folder.write("replay/odd.rpy", Deflate(std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
-  folder.write("replay/short.rpy", Deflate(std::vector<std::uint8_t>(100, 0)));
+  folder.write("replay/d-kind.rpy", withTrail(header));
+  // A whole zlib stream that ends before the header does.
+  folder.write("replay/e-short.rpy", Deflate(std::vector<std::uint8_t>(100, 0)));
 
   Replay::LoadListing(0, -1);
-  EXPECT_EQ(Replay::listing[0].path, "replay/long.rpy");
+  EXPECT_EQ(Replay::listing[0].path, "replay/a-long.rpy");
   EXPECT_EQ(Replay::listing[0].frames, 1);  // its header is fine
-  EXPECT_EQ(Replay::listing[1].frames, 0);
-  EXPECT_EQ(Replay::listing[2].frames, 0);
-  for (int row = 0; row < 3; ++row) EXPECT_EQ(Replay::LoadReplay(row), -1) << row;
-  EXPECT_LE(fs::file_size("replay.cache"), Replay::kHeaderSize + 12 + 1024);
+  for (int row = 1; row < 5; ++row) EXPECT_EQ(Replay::listing[static_cast<std::size_t>(row)].frames, 0) << row;
+  for (int row = 0; row < 5; ++row) {
+    System::warning = System::OnScreenText{};
+    EXPECT_EQ(Replay::LoadReplay(row), -1) << row;
+    EXPECT_EQ(System::warning.text, Replay::Messages::kInflateFailed) << row;
+    EXPECT_LE(fs::file_size("replay.cache"), Replay::kHeaderSize + 12 + 1024) << row;
+  }
 }
 
 TEST_F(ReplayTest, AFailedSaveKeepsTheOldReplay) {

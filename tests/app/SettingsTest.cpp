@@ -99,17 +99,43 @@ TEST_F(SettingsTest, OutOfRangeFieldsFallBackToTheirDefaults) {
   EXPECT_TRUE(logged("out of range"));
 }
 
-TEST_F(SettingsTest, TruncatedOrOversizedFileStartsWithDefaults) {
-  for (const std::string& bytes :
-       {std::string(), std::string("\x01\x00\x00", 3), FileImage(kDefaultFields, kDefaultName).substr(0, 100),
-        FileImage(kDefaultFields, kDefaultName) + "x", std::string(5000, '\xFF')}) {
-    WriteFile("config.dat", bytes);
-    System::settings.fullScreen = 1;
+// Every field away from its default, and all in range.
+const std::vector<int> kChangedFields = {
+    1,  1,  0,  1,  1,  1,  1,  25, 50, 75, 200, 2,  // screen, pacing, volumes, scale, frequency
+    30, 31, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,  // key codes
+    1,  2,  4,  8,  64, 128, 4096, 8192,             // pad masks
+};
+const std::string kChangedName("ABCDEFGH\0", 9);
+
+TEST_F(SettingsTest, CutOrExtendedFileKeepsExactlyTheFieldsPresentAndValid) {
+  const std::string changed = FileImage(kChangedFields, kChangedName);
+  const std::string defaults = FileImage(kDefaultFields, kDefaultName);
+  struct Case {
+    std::size_t size;
+    int badField;  // set out of range before cutting; -1 for none
+  };
+  for (const Case& c : {Case{0, -1}, Case{3, -1}, Case{40, -1}, Case{100, -1}, Case{136, -1}, Case{138, -1},
+                        Case{5000, -1}, Case{100, 1}, Case{138, 11}}) {
+    auto fields = kChangedFields;
+    if (c.badField >= 0) fields[static_cast<std::size_t>(c.badField)] = 99;
+    std::string file = FileImage(fields, kChangedName);
+    file.resize(c.size, 'x');
+    WriteFile("config.dat", file);
+    System::settings = System::Settings{};
     System::LoadConfig();
-    EXPECT_EQ(System::EncodeConfig(System::settings), System::EncodeConfig(System::Settings{})) << bytes.size();
-    EXPECT_EQ(ReadFile("config.dat").size(), 137u);
+
+    // Whole fields present come from the file; the name only with its zero byte.
+    const std::size_t wholeFields = std::min<std::size_t>(c.size, 128) / 4 * 4;
+    std::string expected = changed.substr(0, wholeFields) + defaults.substr(wholeFields, 128 - wholeFields);
+    expected += c.size >= 137 ? kChangedName : kDefaultName;
+    if (c.badField >= 0 && static_cast<std::size_t>(c.badField) * 4 < wholeFields)
+      expected.replace(static_cast<std::size_t>(c.badField) * 4, 4, defaults.substr(c.badField * 4, 4));
+    const auto encoded = System::EncodeConfig(System::settings);
+    EXPECT_EQ(std::string(encoded.begin(), encoded.end()), expected) << c.size << " " << c.badField;
+    EXPECT_EQ(ReadFile("config.dat"), expected) << c.size << " " << c.badField;
   }
-  EXPECT_TRUE(logged("not 137"));
+  EXPECT_TRUE(logged("config.dat is shorter than 137 bytes"));
+  EXPECT_TRUE(logged("config.dat is longer than 137 bytes"));
 }
 
 TEST_F(SettingsTest, GarbageOfTheRightSizeNeverCrashesAndKeepsValuesInRange) {

@@ -111,6 +111,7 @@ TEST(LzTest, RejectsMalformedBlocks) {
       {"literals past the output", Block(2, 0xFE, {1, 2, 3}), 2},
       {"output left short", Block(5, 0xFE, {1, 2, 3}), 5},
       {"escape at the end", Block(1, 0xFE, {0x41, 0xFE}), 1},
+      {"escaped escape past the output", Block(1, 0xFE, {0x41, 0xFE, 0xFE}), 1},
       {"distance field cut off", Block(8, 0xFE, {0x41, 0xFE, 0x01, 0x00}), 8},
       {"size above the buffer", Block(3, 0xFE, {1, 2, 3}), 2},
       {"short header", {1, 0, 0, 0, 9, 0}, 1},

@@ -113,6 +113,37 @@ TEST_F(DamagedArchiveTest, NamesMustEndInsideTheBlock) {
   EXPECT_EQ(sizeThrough(bytes), -1);
 }
 
+TEST_F(DamagedArchiveTest, ANameOfNoWordsIsRefused) {
+  std::vector<std::uint8_t> bytes = clean;
+  const std::uint32_t directoryOffset = field(clean, 12);
+  const std::uint32_t firstEntry = directoryOffset + field(clean, 16) + 44;
+  const std::uint32_t name = directoryOffset + field(clean, firstEntry);
+  ASSERT_NE(Archive::LoadU16(bytes.data() + name), 0);
+  bytes[name] = bytes[name + 1] = 0;
+  EXPECT_EQ(sizeThrough(bytes), -1);
+  EXPECT_NE(temp.log().find(ArchiveMessages::kArchiveDamaged), std::string::npos);
+}
+
+// A packed block of n bytes expands to at most (n - 9) x 2049 bytes; a size
+// above that is damage found at open, before anything is allocated for it.
+TEST_F(DamagedArchiveTest, ASizeBeyondWhatItsBlockCanExpandToIsRefused) {
+  const std::uint32_t bigEntry = field(clean, 12) + field(clean, 16) + 44 * 2;
+  const std::uint32_t packed = field(clean, bigEntry + 40);
+  ASSERT_NE(packed, 0xFFFFFFFFu) << "big is stored compressed";
+  const std::uint32_t bound = (packed - 9) * 2049;
+
+  std::vector<std::uint8_t> bytes = clean;
+  Archive::StoreU32(bytes.data() + bigEntry + 36, bound + 1);
+  EXPECT_EQ(sizeThrough(bytes), -1);
+  EXPECT_NE(temp.log().find(ArchiveMessages::kArchiveDamaged), std::string::npos);
+  temp.clearLog();
+
+  // At the bound the archive opens; only the entry's own read then fails.
+  Archive::StoreU32(bytes.data() + bigEntry + 36, bound);
+  EXPECT_EQ(sizeThrough(bytes), 5);
+  EXPECT_EQ(temp.log(), "");
+}
+
 TEST_F(DamagedArchiveTest, FolderCyclesEndTheWalk) {
   std::vector<std::uint8_t> bytes = clean;
   const std::uint32_t fileTable = field(clean, 12) + field(clean, 16);

@@ -123,6 +123,9 @@ bool Renderer2D::init(int width, int height, std::string* error) {
     glSamplerParameteri(presentSamplers_[linear], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
 
+  GLint maxTextureSize = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+  maxTextureSize_ = maxTextureSize;
   const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
   white_ = GlImage::Create(1, 1, whitePixel);
   backBuffer_ = GlImage::Create(width, height, nullptr);

@@ -71,6 +71,8 @@ class Renderer2D {
   void flush();
   // 2D batches sent to the GPU so far.
   std::uint64_t batchCount() const { return batchCount_; }
+  // The widest or tallest texture the GL can hold.
+  int maxTextureSize() const { return maxTextureSize_; }
 
   // --- shared with the 3D drawing
   int blendMode() const { return blendMode_; }
@@ -119,6 +121,7 @@ class Renderer2D {
   bool stateReady_ = false;
   int appliedMode_ = -1;
   std::uint64_t batchCount_ = 0;
+  int maxTextureSize_ = 0;
   std::vector<Vertex> batch_;
   BatchKey batchKey_;
   int batchTextureWidth_ = 1;

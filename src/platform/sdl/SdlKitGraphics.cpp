@@ -22,7 +22,7 @@ bool SdlKit::Impl::drawImageQuad(int graph, const QuadCorner (&corners)[4], int 
 }
 
 int SdlKit::Impl::loadImage(const std::vector<std::uint8_t>& bytes, const std::string& path, const char* name) {
-  auto decoded = DecodeImage(bytes.data(), bytes.size());
+  auto decoded = DecodeImage(bytes.data(), bytes.size(), renderer.maxTextureSize());
   if (!decoded) {
     log.add((ShiftJisFromUtf8("画像 ") + name + ShiftJisFromUtf8(" を読み込めませんでした\n")).c_str());
     return -1;
@@ -52,7 +52,7 @@ int SdlKit::ReloadImageFromMemory(const void* data, int size, int graph, const v
                                   int /*textureFlag*/, int reverseFlag) {
   GlImage* image = impl_->renderer.images().find(graph);
   if (image == nullptr || data == nullptr || size <= 0) return -1;
-  auto decoded = DecodeImage(data, static_cast<std::size_t>(size));
+  auto decoded = DecodeImage(data, static_cast<std::size_t>(size), impl_->renderer.maxTextureSize());
   if (!decoded) {
     LogAdd(ShiftJisFromUtf8("画像 (メモリ上の画像) を読み込めませんでした\n").c_str());
     return -1;
@@ -68,11 +68,12 @@ int SdlKit::ReloadAllImages() {
   if (!impl_->renderer.ready()) return -1;
   impl_->renderer.flush();
   // Textures survive here, so this only picks up pictures changed on disk.
-  impl_->renderer.images().forEach([](int, GlImage& image) {
+  const int maxSide = impl_->renderer.maxTextureSize();
+  impl_->renderer.images().forEach([maxSide](int, GlImage& image) {
     if (image.path.empty()) return;
     const auto bytes = ReadDataFileBytes(image.path.c_str());
     if (!bytes) return;
-    if (auto decoded = DecodeImage(bytes->data(), bytes->size()))
+    if (auto decoded = DecodeImage(bytes->data(), bytes->size(), maxSide))
       image.upload(decoded->width, decoded->height, decoded->pixels.data());
   });
   return 0;

@@ -42,6 +42,11 @@ std::unique_ptr<WavPcmSource> WavPcmSource::Open(std::vector<std::uint8_t> bytes
     return nullptr;
   }
   std::unique_ptr<Uint8, void (*)(Uint8*)> wave(data, SDL_FreeWAV);
+  // An empty data chunk comes back as no bytes and no buffer at all.
+  if (data == nullptr || length == 0) {
+    error = "no sound data";
+    return nullptr;
+  }
   if (spec.channels < 1 || spec.freq < 1) {
     error = "no channels or no sample rate";
     return nullptr;

@@ -337,7 +337,7 @@ AnyRef ScriptVM::make_arguments() {
 void ScriptVM::enter_function(const Any& function, Code* code, const FunctionRecord* record, const Any& outer,
                               bool check_arguments, bool lambda) {
   if (!code->verified() && !code->verify()) return;
-  if (frame_count_ > kMaxCallFrames || registers_exhausted()) {
+  if (frame_count_ > call_depth_limit_ || registers_exhausted()) {
     set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string("call depth limit exceeded")));
     return;
   }

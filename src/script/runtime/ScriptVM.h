@@ -48,6 +48,9 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // Bounds how long untrusted code may run: after about `thousands` × 1000
   // jumps the running code raises a RuntimeError. Negative: no bound.
   void set_branch_budget(int thousands) { branch_budget_ = thousands; }
+  // Calls take no jumps: untrusted code that recurses is bounded by the call
+  // depth, which this lowers (at most kMaxCallFrames).
+  void set_call_depth_limit(int frames) { call_depth_limit_ = frames < kMaxCallFrames ? frames : kMaxCallFrames; }
   bool budget_exhausted() const { return branch_budget_ == kBudgetExhausted; }
 
   // ---- calling script values from native code ----
@@ -313,6 +316,7 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // Once exhausted no handler catches anything, so every loop unwinds.
   static constexpr int kBudgetExhausted = -2;
   int branch_budget_ = -1;
+  int call_depth_limit_ = kMaxCallFrames;
   int native_depth_ = 0;
   ScriptVM* parent_ = nullptr;
   debug::Debug* debugger_ = nullptr;

@@ -98,7 +98,7 @@ inline bool ScriptVM::enter_direct(const Any& callee, const Any& self, int wante
   const FunctionRecord* record = function->record();
   if (!record || ordered != record->parameters || (record->flags & kScopeRestParameter)) return false;
   Code* code = function->code();
-  if (!code->verified() || frame_count_ >= kMaxCallFrames || registers_exhausted() || (debugger().flags() & (1 << debug::HOOK_CALL))) {
+  if (!code->verified() || frame_count_ >= call_depth_limit_ || registers_exhausted() || (debugger().flags() & (1 << debug::HOOK_CALL))) {
     return false;
   }
   const int caller_base = base_;

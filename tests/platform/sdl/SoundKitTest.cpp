@@ -175,11 +175,17 @@ TEST_F(SoundKit, DamagedOrMissingFilesAnswerMinusOneWithALogLine) {
   std::vector<char> shortWav(cursor.begin(), cursor.begin() + 30);
   std::vector<char> wrongFormatWav = cursor;
   wrongFormatWav[20] = 0x55;  // format tag no decoder knows
+  // A whole header whose data chunk holds no sample bytes.
+  const std::vector<char> emptyDataWav = {'R', 'I', 'F', 'F', 36,  0,   0,   0,   'W', 'A', 'V', 'E',
+                                          'f', 'm', 't', ' ', 16,  0,   0,   0,   1,   0,   1,   0,
+                                          0x22, 0x56, 0, 0,   0x44, (char)0xAC, 0, 0, 2, 0, 16, 0,
+                                          'd', 'a', 't', 'a', 0,   0,   0,   0};
   const std::string cases[] = {
       writeFile("garbled.ogg", garbledOgg),
       writeFile("header-only.ogg", std::vector<char>(title.begin(), title.begin() + 58)),
       writeFile("short.wav", shortWav),
       writeFile("format.wav", wrongFormatWav),
+      writeFile("empty-data.wav", emptyDataWav),
       writeFile("text.wav", {'h', 'e', 'l', 'l', 'o'}),
       (folder_.path() / "missing.ogg").string(),
   };

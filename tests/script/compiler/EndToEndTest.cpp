@@ -208,6 +208,21 @@ TEST_F(EndToEnd, CallPaths) {
   }
 }
 
+// A lowered call depth bounds recursion through functions and through method sends alike.
+TEST_F(EndToEnd, TheCallDepthLimitCanBeLowered) {
+  ScriptVM::current().set_call_depth_limit(100);
+  for (const char* recursion : {"fun d(n) { if (n == %d) return n; return d(n + 1) } return d(0)",
+                                "class P { method d(n) { if (n == %d) return n; return this.d(n + 1) } } return P().d(0)"}) {
+    char shallow[160], deep[160];
+    std::snprintf(shallow, sizeof shallow, recursion, 90);
+    std::snprintf(deep, sizeof deep, recursion, 150);
+    EXPECT_EQ(run(shallow), "90") << recursion;
+    EXPECT_EQ(run(deep), "raised: call depth limit exceeded") << recursion;
+  }
+  ScriptVM::current().set_call_depth_limit(ScriptVM::kMaxCallFrames);
+  EXPECT_EQ(run("fun d(n) { if (n == 5000) return n; return d(n + 1) } return d(0)"), "5000");
+}
+
 // More variables than a signed byte of registers can address: the far ones
 // are reached through their scope instead of failing to compile.
 TEST_F(EndToEnd, ManyVariablesInOneScope) {

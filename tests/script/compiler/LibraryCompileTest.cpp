@@ -46,6 +46,20 @@ TEST_F(LibraryCompile, EveryErrorLineIsInTheCompileErrorMessage) {
   EXPECT_EQ(from_text.substr(0, text_head.size()), text_head);
 }
 
+// The radix in "MCE1015" goes to %(n)d as the number it is: as a String it
+// would be converted by its to_i method, which a script can replace, so the
+// message could run script code and say something else.
+TEST_F(LibraryCompile, ANumberInAnErrorMessageIsFormattedAsANumber) {
+  EXPECT_EQ(run("String::to_i: method() { return 99 }; println(\"16\".to_i)"), "99\n");
+  const char source[] = "x: 0x1g";
+  EXPECT_TRUE(compile_text(source, sizeof source - 1).is_null());
+  const std::string message = compile_error();
+  // "不正な16進数値リテラルのサフィックスです。"
+  const std::string expected = message_text("MCE1015", {{"n", AnyRef(Any(16))}});
+  EXPECT_EQ(expected.substr(0, 8), "\x95s\x90\xb3\x82\xc8" "16");
+  EXPECT_NE(message.find("anonymous:1:" + expected), std::string::npos) << message;
+}
+
 TEST_F(LibraryCompile, CompileFileNamesThePathAndClosesTheFile) {
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("moss_compile_" + std::to_string(::getpid()) + ".moss");

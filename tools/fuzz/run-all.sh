@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs every libFuzzer target for FUZZ_SECONDS each, whether or not an earlier
+# one failed, then prints one summary line per target and exits non-zero when
+# any failed. Inputs that make a target fail are saved into its corpus folder.
+#
+#   tools/fuzz/run-all.sh BUILD_DIR SECONDS [TARGET...]
+set -u
+build=$1
+seconds=$2
+shift 2
+root=$(cd "$(dirname "$0")/../.." && pwd)
+if [ $# -gt 0 ]; then targets=("$@"); else targets=($(ls "$root/fuzz")); fi
+
+summary=()
+failed=0
+for target in "${targets[@]}"; do
+  binary=$build/fuzz/$target/$target
+  [ -x "$binary" ] || continue
+  echo "== fuzzing $target for $seconds s"
+  work=$build/corpus/$target
+  log=$build/fuzz-$target.log
+  mkdir -p "$work"
+  "$binary" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$root/fuzz/$target/corpus/" \
+    "$work" "$root/fuzz/$target/corpus" >"$log" 2>&1
+  status=$?
+  [ $status -eq 0 ] || tail -n 60 "$log"
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
+  added=$(sed -n 's/^stat::new_units_added: *//p' "$log" | tail -n 1)
+  if [ $status -eq 0 ]; then result=ok; else result="FAILED (exit $status, log $log)"; failed=$((failed + 1)); fi
+  summary+=("$(printf '%-20s runs %10s  exec/s %8s  new corpus entries %6s  %s' \
+    "$target" "${runs:-?}" "${speed:-?}" "${added:-?}" "$result")")
+done
+
+echo
+echo "== fuzz summary ($seconds s per target)"
+printf '%s\n' "${summary[@]}"
+if [ $failed -gt 0 ]; then
+  echo "$failed target(s) failed"
+  exit 1
+fi
