@@ -33,23 +33,23 @@ class PlainTask : public ITaskDrawable {
  public:
   PlainTask(Churn& churn, int serial, int remaining) : ITaskDrawable(1 + serial % 29, 0), churn_(churn) {
     c_layer = 1 + (serial * 7) % 76;
-    c_x = (serial * 37) % 600;
-    c_y = (serial * 53) % 440;
-    c_size_x = 32;
-    c_size_y = 32;
+    sprite.x = (serial * 37) % 600;
+    sprite.y = (serial * 53) % 440;
+    sprite.sizeX = 32;
+    sprite.sizeY = 32;
     c_overlapF = serial % 10 == 0;
     remaining_ = remaining;
   }
 
   void onAttach(ICtx&) override {}
   void update(ICtx& ctx) override {
-    c_x = (c_x + 1) % 600;
+    sprite.x = (sprite.x + 1) % 600;
     ++c_count;
     if (--remaining_ == 0) kill(ctx);
   }
   void onDispose(ICtx&) override { ++churn_.ended; }
   void draw(ICtxDraw&) override {
-    if (System::IsFrameDrawn()) KitDrawImagePart(c_x, c_y, c_anime * 32, c_graphic * 32, 32, 32, 1, 1, 0);
+    if (System::IsFrameDrawn()) KitDrawImagePart(sprite.x, sprite.y, sprite.anime * 32, sprite.graphic * 32, 32, 32, 1, 1, 0);
   }
 
  private:

@@ -58,7 +58,7 @@ void TaskSystem::Impl::recordShotTrail(ITask& source, int layer, int value1, int
   if (!source.isDrawable()) return;
   const auto& from = static_cast<const ITaskDrawable&>(source);
   const int sourceWay = source.isCharacter() ? static_cast<const ITaskCharacter&>(source).way() : 0;
-  const Shot::TrailSample sample{from.c_x, from.c_y, value1, value2, static_cast<int>(State().player.record.x),
+  const Shot::TrailSample sample{from.sprite.x, from.sprite.y, value1, value2, static_cast<int>(State().player.record.x),
                                  static_cast<int>(State().player.record.y), sourceWay};
   container_->forEach(TaskIndexId::Draw, layer, [&](ITask& task) {
     if (task.isShot() && task.c_status != kShotNotSetUp && task.c_status != kShotFinished) {
