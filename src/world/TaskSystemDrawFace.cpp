@@ -17,8 +17,6 @@ constexpr int kShotNotSetUp = 0;
 constexpr int kShotFinished = 9;
 constexpr int kBossGaugeFirst = 30;
 constexpr int kBossGaugeLast = 97;
-// The draw layer of the tasks that draw the player's after-image.
-constexpr int kAfterImageLayer = 30;
 }  // namespace
 
 void TaskSystem::Impl::selectLayerState(int firstFlag) {
@@ -92,7 +90,7 @@ int TaskSystem::Impl::waterChip(int column, int row) const {
 void TaskSystem::Impl::fireEffects(int kind, int parameter, int x, int y) { fireEffects(kind, {}, 1, x, y, parameter); }
 
 void TaskSystem::Impl::recordShotTrail(int shiftX, int shiftY) {
-  if (ITask* figure = player()) recordShotTrail(*figure, kAfterImageLayer, shiftX, shiftY);
+  if (ITask* figure = player()) recordShotTrail(*figure, Const::LAYER_OMBREA_SPECTRUM, shiftX, shiftY);
 }
 
 }  // namespace YMB

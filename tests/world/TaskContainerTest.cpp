@@ -347,5 +347,16 @@ TEST_F(TaskContainerTest, KeysAreReadAfterOnAttach) {
   EXPECT_TRUE(container().holds(TaskIndexId::Overlap, 12, task.get()));
 }
 
+TEST_F(TaskContainerTest, AFigureInTheOverlapIndexOnlyIsDrawnButNeverUpdated) {
+  auto figure = make("figure", 3, 48);
+  container().insertOverlapOnly(figure);
+  world.updateTasks();
+  world.drawTasks();
+  EXPECT_EQ(take("update"), Names{});
+  world.drawTasks();
+  EXPECT_EQ(take("overlap"), (Names{"figure"}));
+  EXPECT_EQ(container().size(TaskIndexId::Update), 0u);
+}
+
 }  // namespace
 }  // namespace YMB::Testing
