@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/SpriteFields.h"
 #include "script/runtime/Any.h"
 #include "world/GameConstants.h"
 #include "world/Square.h"
@@ -101,12 +102,12 @@ class ITaskDrawable : public ITask {
   // every two.
   virtual void drawOverlap(ICtxDraw& ctx);
 
-  virtual int centerX() const { return c_x + c_size_x / 2; }
-  virtual int centerY() const { return c_y + c_size_y / 2; }
-  virtual int left() const { return c_x; }
-  virtual int right() const { return c_x + c_size_x; }
-  virtual int top() const { return c_y; }
-  virtual int bottom() const { return c_y + c_size_y; }
+  virtual int centerX() const { return sprite.x + sprite.sizeX / 2; }
+  virtual int centerY() const { return sprite.y + sprite.sizeY / 2; }
+  virtual int left() const { return sprite.x; }
+  virtual int right() const { return sprite.x + sprite.sizeX; }
+  virtual int top() const { return sprite.y; }
+  virtual int bottom() const { return sprite.y + sprite.sizeY; }
   virtual Square boxRect() const { return {left(), top(), right(), bottom()}; }
   // Wholly outside the screen; touching it by one pixel counts as on it.
   virtual bool isOutOfScreen() const;
@@ -117,20 +118,11 @@ class ITaskDrawable : public ITask {
   int screenLeft() const;
   int screenRight() const;
 
+  // The drawing fields the default sprite draws read, by their script names
+  // (c_x, c_y, c_size_x, ...): position and size of the box, offsets, sheet
+  // cell, picture and the draw flags.
+  SpriteFields sprite;
   int c_layer = 0;
-  int c_x = 0;
-  int c_y = 0;
-  int c_size_x = 0;
-  int c_size_y = 0;
-  int c_shift_x = 0;
-  int c_shift_y = 0;
-  int c_shift_ox = 0;
-  int c_shift_oy = 0;
-  int c_org_x = 0;
-  int c_org_y = 0;
-  int c_anime = 0;    // sheet column; scripts also say c_graphic_x
-  int c_graphic = 0;  // sheet row; scripts also say c_graphic_y
-  bool c_NotDrawF = false;
   // Read when the task enters the world: it also joins the second draw pass.
   bool c_overlapF = false;
   bool c_sandWall = true;
@@ -148,8 +140,8 @@ class ITaskCharacter : public ITaskDrawable {
   // One frame of a freeze; true while still frozen.
   virtual bool tickFreeze() = 0;
   virtual bool usesKindScript() const { return false; }
-  virtual int posX() const { return c_x; }
-  virtual int posY() const { return c_y; }
+  virtual int posX() const { return sprite.x; }
+  virtual int posY() const { return sprite.y; }
   virtual int way() const = 0;
   virtual int hitLeftOffset() const = 0;
   virtual int hitRightOffset() const = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "world/GameConstants.h"
 #include "world/ICtxDraw.h"
 #include "world/ITask.h"
 #include "world/TaskIndex.h"
@@ -58,16 +59,18 @@ bool Covers(const Square& box, const GaugeArea& area, int dx, int dy) {
 }  // namespace
 
 bool DrawRule::isLayerDrawn(int layer, const DrawRule& rule) {
-  if (layer >= 33) return true;
+  // From the gauges up everything is drawn.
+  if (layer >= Const::LAYER_GAUGE) return true;
   if (rule.drawAllLayers) return true;
+  // Below them only the background layers and their effects.
   switch (layer) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 16:
-    case 17:
-    case 31:
+    case Const::LAYER_MAPEFFECT_LONGLONG:
+    case Const::LAYER_MAP_LONG:
+    case Const::LAYER_MAPEFFECT_LONG:
+    case Const::LAYER_MAP_MIDDLELONG:
+    case Const::LAYER_MAP_MIDDLE:
+    case Const::LAYER_MAPEFFECT_MIDDLE:
+    case Const::LAYER_MAPEFFECT_CHIP:
       return rule.frontLayersShown;
     default:
       return false;

@@ -33,8 +33,9 @@ enum class KillFilter { All, OnRestart, OnWarp, OnScroll, OnBossDefeat, ByShotCl
 struct DrawRule {
   // The stage fades or asks for every layer: all are drawn.
   bool drawAllLayers = false;
-  // Otherwise only layers 1-4, 16, 17 and 31 are drawn, and those only when
-  // this is set (not READY, or READY past its first frame).
+  // Otherwise only the background layers and their effects (1-4, 16, 17 and
+  // 31) are drawn, and those only when this is set (not READY, or READY with
+  // its mode counter started).
   bool frontLayersShown = true;
 
   static bool isLayerDrawn(int layer, const DrawRule& rule);

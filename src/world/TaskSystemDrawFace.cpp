@@ -17,8 +17,6 @@ constexpr int kShotNotSetUp = 0;
 constexpr int kShotFinished = 9;
 constexpr int kBossGaugeFirst = 30;
 constexpr int kBossGaugeLast = 97;
-// The draw layer of the tasks that draw the player's after-image.
-constexpr int kAfterImageLayer = 30;
 }  // namespace
 
 void TaskSystem::Impl::selectLayerState(int firstFlag) {
@@ -58,7 +56,7 @@ void TaskSystem::Impl::recordShotTrail(ITask& source, int layer, int value1, int
   if (!source.isDrawable()) return;
   const auto& from = static_cast<const ITaskDrawable&>(source);
   const int sourceWay = source.isCharacter() ? static_cast<const ITaskCharacter&>(source).way() : 0;
-  const Shot::TrailSample sample{from.c_x, from.c_y, value1, value2, static_cast<int>(State().player.record.x),
+  const Shot::TrailSample sample{from.sprite.x, from.sprite.y, value1, value2, static_cast<int>(State().player.record.x),
                                  static_cast<int>(State().player.record.y), sourceWay};
   container_->forEach(TaskIndexId::Draw, layer, [&](ITask& task) {
     if (task.isShot() && task.c_status != kShotNotSetUp && task.c_status != kShotFinished) {
@@ -92,7 +90,7 @@ int TaskSystem::Impl::waterChip(int column, int row) const {
 void TaskSystem::Impl::fireEffects(int kind, int parameter, int x, int y) { fireEffects(kind, {}, 1, x, y, parameter); }
 
 void TaskSystem::Impl::recordShotTrail(int shiftX, int shiftY) {
-  if (ITask* figure = player()) recordShotTrail(*figure, kAfterImageLayer, shiftX, shiftY);
+  if (ITask* figure = player()) recordShotTrail(*figure, Const::LAYER_OMBREA_SPECTRUM, shiftX, shiftY);
 }
 
 }  // namespace YMB

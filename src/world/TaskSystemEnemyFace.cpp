@@ -54,7 +54,7 @@ bool TaskSystem::Impl::isPlayerNear(const ITask& task, int left, int right, int 
   const auto& box = static_cast<const ITaskDrawable&>(task);
   const Square hit = Npc::HitOffsets(task);
   return Player::OverlapsRect(
-      {box.c_x + hit.x1 - left, box.c_y + hit.y1 - top, box.c_x + hit.x2 + right, box.c_y + hit.y2 + bottom});
+      {box.sprite.x + hit.x1 - left, box.sprite.y + hit.y1 - top, box.sprite.x + hit.x2 + right, box.sprite.y + hit.y2 + bottom});
 }
 
 void TaskSystem::Impl::turnToPlayer(ITask& task) {
@@ -62,7 +62,7 @@ void TaskSystem::Impl::turnToPlayer(ITask& task) {
   const auto& box = static_cast<const ITaskDrawable&>(task);
   const Player::Record& record = State().player.record;
   const int playerCenter = static_cast<int>(record.x) + record.width / 2;
-  Npc::SetWay(task, box.c_x + box.c_size_x / 2 <= playerCenter ? 1 : 0);
+  Npc::SetWay(task, box.sprite.x + box.sprite.sizeX / 2 <= playerCenter ? 1 : 0);
 }
 
 void TaskSystem::Impl::fireDefeatBurst(ITask& task, int a) {
@@ -76,7 +76,7 @@ void TaskSystem::Impl::fireHitSpark(ITask& task) {
   if (!task.isDrawable()) return;
   const auto& box = static_cast<const ITaskDrawable&>(task);
   const Square hit = Npc::HitOffsets(task);
-  createEffect(kHitSparkKind, box.centerX(), box.c_y + hit.y1 + (hit.y2 - hit.y1) / 2, 0, 0, kEffectPriority,
+  createEffect(kHitSparkKind, box.centerX(), box.sprite.y + hit.y1 + (hit.y2 - hit.y1) / 2, 0, 0, kEffectPriority,
                task.self());
 }
 
@@ -94,7 +94,7 @@ void TaskSystem::Impl::fireLandingDust(ITask& task) {
   if (!task.isDrawable()) return;
   const auto& box = static_cast<const ITaskDrawable&>(task);
   const Square hit = Npc::HitOffsets(task);
-  createEffect(kLandingDustKind, box.centerX(), box.c_y + hit.y2, 0, 0, kEffectPriority, task.self());
+  createEffect(kLandingDustKind, box.centerX(), box.sprite.y + hit.y2, 0, 0, kEffectPriority, task.self());
 }
 
 void TaskSystem::Impl::spawnFloorDustSweep(int side, int x, int width, const TaskParent& parent) {

@@ -100,7 +100,7 @@ TEST_F(TaskContainerTest, LayerChangeIsReKeyedUnderCLayerOnlyWhenSeenOnScreen) {
   auto overlap = make("overlap", 10, 40);
   overlap->c_overlapF = true;
   world.add(overlap);
-  offScreen->c_x = -500;  // wholly left of the screen: drawLayer 0
+  offScreen->sprite.x = -500;  // wholly left of the screen: drawLayer 0
   for (auto* task : {onScreen.get(), offScreen.get(), overlap.get()}) {
     task->c_status = 1;
     task->onUpdate = [](LogTask& self, ICtx&) { self.c_layer = 5; };
@@ -295,10 +295,10 @@ TEST_F(TaskContainerTest, GaugeScanAgainstTheInclusiveAreas) {
   for (const GaugeCase& c : cases) {
     auto task = add("obstacle", 10, 40);
     task->gaugeObstacle = true;
-    task->c_x = c.box.x1;
-    task->c_y = c.box.y1;
-    task->c_size_x = c.box.x2 - c.box.x1;
-    task->c_size_y = c.box.y2 - c.box.y1;
+    task->sprite.x = c.box.x1;
+    task->sprite.y = c.box.y1;
+    task->sprite.sizeX = c.box.x2 - c.box.x1;
+    task->sprite.sizeY = c.box.y2 - c.box.y1;
     add("notObstacle", 10, 40);  // covers everything but does not count
     const GaugeCover cover =
         container().scanGaugeObstacles(c.withBoss, static_cast<int>(c.scrollX), c.scrollY);
@@ -313,10 +313,10 @@ TEST_F(TaskContainerTest, GaugeScanAgainstTheInclusiveAreas) {
 TEST_F(TaskContainerTest, GaugeScanSkipsDeadTasksAndIsSuppressedByTheStage) {
   auto task = add("obstacle", 10, 40);
   task->gaugeObstacle = true;
-  task->c_x = 0;
-  task->c_y = 0;
-  task->c_size_x = 700;
-  task->c_size_y = 300;
+  task->sprite.x = 0;
+  task->sprite.y = 0;
+  task->sprite.sizeX = 700;
+  task->sprite.sizeY = 300;
   State().enemy.bossBattleStep = 50;
   world.updateGaugeObstacles();
   EXPECT_TRUE(world.isLifeGaugeCovered());
@@ -345,6 +345,17 @@ TEST_F(TaskContainerTest, KeysAreReadAfterOnAttach) {
   EXPECT_TRUE(container().holds(TaskIndexId::Update, 17, task.get()));
   EXPECT_TRUE(container().holds(TaskIndexId::Draw, 12, task.get()));
   EXPECT_TRUE(container().holds(TaskIndexId::Overlap, 12, task.get()));
+}
+
+TEST_F(TaskContainerTest, AFigureInTheOverlapIndexOnlyIsDrawnButNeverUpdated) {
+  auto figure = make("figure", 3, 48);
+  container().insertOverlapOnly(figure);
+  world.updateTasks();
+  world.drawTasks();
+  EXPECT_EQ(take("update"), Names{});
+  world.drawTasks();
+  EXPECT_EQ(take("overlap"), (Names{"figure"}));
+  EXPECT_EQ(container().size(TaskIndexId::Update), 0u);
 }
 
 }  // namespace

@@ -74,10 +74,10 @@ TEST_F(TaskTest, ScreenTestsUseTheTruncatedScroll) {
     State().stage.drawValues.scrollX = c.scrollX;
     State().stage.drawValues.scrollY = c.scrollY;
     LogTask task(log, "t", 10, 40);
-    task.c_x = c.x;
-    task.c_y = c.y;
-    task.c_size_x = c.width;
-    task.c_size_y = c.height;
+    task.sprite.x = c.x;
+    task.sprite.y = c.y;
+    task.sprite.sizeX = c.width;
+    task.sprite.sizeY = c.height;
     SCOPED_TRACE(testing::Message() << "box " << c.x << "," << c.y << " scroll " << c.scrollX << "," << c.scrollY);
     EXPECT_EQ(task.isOutOfScreen(), c.outOfScreen);
     EXPECT_EQ(task.isInScreen(), c.inScreen);
@@ -87,10 +87,10 @@ TEST_F(TaskTest, ScreenTestsUseTheTruncatedScroll) {
 
 TEST_F(TaskTest, BoxGeometry) {
   LogTask task(log, "t", 10, 40);
-  task.c_x = 10;
-  task.c_y = 20;
-  task.c_size_x = 31;
-  task.c_size_y = 15;
+  task.sprite.x = 10;
+  task.sprite.y = 20;
+  task.sprite.sizeX = 31;
+  task.sprite.sizeY = 15;
   EXPECT_EQ(task.centerX(), 25);
   EXPECT_EQ(task.centerY(), 27);
   EXPECT_EQ(task.boxRect(), (Square{10, 20, 41, 35}));

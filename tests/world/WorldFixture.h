@@ -30,10 +30,10 @@ class LogTask : public ITaskDrawable {
   LogTask(EventLog& log, std::string name, int priority, int layer = 40)
       : ITaskDrawable(priority, 0), log_(log), name_(std::move(name)) {
     c_layer = layer;
-    c_x = 100;
-    c_y = 100;
-    c_size_x = 32;
-    c_size_y = 32;
+    sprite.x = 100;
+    sprite.y = 100;
+    sprite.sizeX = 32;
+    sprite.sizeY = 32;
   }
 
   void update(ICtx& ctx) override {
