@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/CommonResourcesStandIn.h"
+#include "app/CommonResources.h"
 #include "app/FileHelpers.h"
 #include "app/FileNotFoundException.h"
 #include "app/GameServices.h"

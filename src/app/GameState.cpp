@@ -24,10 +24,4 @@ ScopedGameState::~ScopedGameState() {
   installed = previous_;
 }
 
-namespace Player {
-
-void LoadSpriteVariant(int) {}
-
-}  // namespace Player
-
 }  // namespace YMB

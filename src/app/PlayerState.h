@@ -61,8 +61,25 @@ struct GaugeFlags {
 
 inline constexpr int kWeaponCount = 12;
 
+// The player-kind tuning values the player and enemy code read; set per kind
+// by Start::ChangePlayerKind (kind 0's are the initial ones).
+struct Tuning {
+  double floatA = 0.65;
+  double floatB = 0.23;
+  int tuning1 = 6;
+  int tuning2 = 21;
+  int tuning3 = 3;
+  int tuning4 = 2;
+  int tuning5 = 5;
+  int tuning6 = 4;
+  int tuning7 = 25;
+  std::array<int, 4> itemDropThresholds{32, 10, 32, 20};  // cumulative percentages
+  int speedStep = 6;
+  int tuning8 = 12;
+};
+
 // Re-creates the player sheet buffer from the in-memory sheet of a colour
-// variant 0..9. Does nothing until the player subsystem provides it.
+// variant 0..9 (the common resources keep the sheets).
 void LoadSpriteVariant(int variant);
 
 }  // namespace Player
@@ -84,6 +101,7 @@ struct PlayerState {
   float sequenceDarkening = 0.0f;
   // Player kind 1's current form; chooses its sheet variant.
   int form = 0;
+  Player::Tuning tuning;
 };
 
 }  // namespace YMB

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/CommonResourcesStandIn.h"
+#include "app/CommonResources.h"
 #include "app/Cursor.h"
 #include "app/FrameTiming.h"
 #include "app/GameServices.h"
@@ -42,7 +42,7 @@ void SceneBase::Impl::openPause() {
   finish(SceneId::PauseScene, false, false);
   Sound::PauseAll();
   Sound::StopAll(0);
-  Sound::PlayEffect(-1, &Start::pauseSound, -1.0f);
+  Sound::PlayEffect(-1, Start::CommonSoundVariable(Start::CommonSound::Pause), -1.0f);
   Sound::TogglePauseBgm();
 }
 

@@ -30,6 +30,7 @@ struct BackgroundLayer {
   // right, up and down edges (game modes 7, 8, 9, 10).
   std::array<int, 4> incomingId{};
   std::array<int, 4> incomingWidth{};
+  std::array<int, 4> incomingPicture{-1, -1, -1, -1};
   Draw::WaveRecord wave;   // the layer's heat-haze or water wobble
 };
 

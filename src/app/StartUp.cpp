@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/App.h"
-#include "app/CommonResourcesStandIn.h"
+#include "app/CommonResources.h"
 #include "app/FrameTiming.h"
 #include "app/GameServices.h"
 #include "app/InputButtons.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/CommonResourcesStandIn.h"
+#include "app/CommonResources.h"
 #include "app/Cursor.h"
 #include "app/DrawPrimitives.h"
 #include "app/FrameTiming.h"

@@ -30,6 +30,12 @@ class DrawingFixture : public ::testing::Test {
     Graphic::commonLoad = 0;
     Graphic::extraWorkScreenInUse = 0;
     Graphic::extraWorkScreen = -1;
+    Graphic::capturedScreen = -1;
+    Graphic::secondWorkScreen = -1;
+    Graphic::playerSheetBuffer = -1;
+    Graphic::fontEdged18 = -1;
+    Graphic::font18 = -1;
+    Graphic::font14 = -1;
     Draw::ResetShimmer();
     Draw::waveScreenPhase = 0.0f;
   }

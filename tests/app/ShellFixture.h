@@ -10,16 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "app/CommonResources.h"
 #include "app/ExecShortCut.h"
 #include "app/FrameTiming.h"
 #include "app/GameServices.h"
 #include "app/GameState.h"
+#include "app/Graphic.h"
 #include "app/ICtxScene.h"
 #include "app/InputButtons.h"
 #include "app/OnScreenMessages.h"
 #include "app/QuitRequest.h"
 #include "app/ReplayState.h"
 #include "app/Settings.h"
+#include "app/SoundControl.h"
 #include "app/StartUp.h"
 #include "app/SystemHotkeys.h"
 #include "platform/RecordingKit.h"
@@ -87,6 +90,10 @@ class ShellFixture : public ::testing::Test {
     Start::settingsLoaded = 0;
     Start::voiceDataInstalled = 0;
     Debug::ExecShortCut::instance() = Debug::ExecShortCut::Impl{};
+    Sound::ClearSoundRegistries();
+    Graphic::sceneRegistry = GraphicRegistry{};
+    Graphic::persistentRegistry = GraphicRegistry{};
+    Start::ResetCommonResources();
   }
 
   static void WriteFile(const std::string& path, const std::string& bytes) { WriteTestFile(path, bytes); }

@@ -38,6 +38,14 @@ class SoundFixture : public ::testing::Test {
       for (int& voice : Sound::VoiceGroup(category)) voice = -1;
     kit.clearCalls();
   }
+  // The registries hold the addresses of this test's variables: none may
+  // outlive it.
+  ~SoundFixture() override {
+    Sound::ClearSoundRegistries();
+    Sound::ReleaseTalkEffects();
+    for (int category = 1; category <= 40; ++category)
+      for (int& voice : Sound::VoiceGroup(category)) voice = -1;
+  }
 
   // A data file in the working folder; the recording kit never decodes it.
   void writeFile(const std::string& relative, const std::string& bytes = "OggS") { folder_.write(relative, bytes); }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CommonResourcesStandIn.h"
+#include "app/CommonResources.h"
 #include "app/Graphic.h"
 #include "app/Music.h"
 #include "app/ResourceRegistries.h"

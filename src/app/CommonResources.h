@@ -1,0 +1,54 @@
+#pragma once
+// The resources every scene needs, loaded once into the persistent
+// registries: the system pictures, the player's sheets, the fonts, the common
+// sound effects; and the three player kinds' own sets of pictures, sounds,
+// voices and tuning values, swapped by ChangePlayerKind.
+
+#include <array>
+
+#include "app/PlayerKind.h"
+#include "app/PlayerState.h"
+
+namespace YMB::Start {
+
+// The common sound effects in load order: "data/common/sound/" + name + ".wav".
+enum class CommonSound : int {
+  Pause, Dec, Jump, JumpEnd, Dead, Menu, Warp, ClearWarp, Shot, Charge, ChargeMax, ChargeShot, Button1, Cursor,
+  Damage, Break, NoDamage, Life, OneUp, Item, Shutter, S001, S003, Burn, Kevosnar, Don00, Ken02, Metal00, Storm,
+  Icicle, BomSet, Duska, DuskaCharge, Dalmuth, S002, Xanthel, XanthelCharge, Wibbe, Water,
+};
+inline constexpr int kCommonSoundCount = 39;
+
+// Handle variables of the common sounds the scenes play and of the digits
+// "system/number.bmp" (12x13 cells); -1 until loaded.
+extern int pauseSound;
+extern int decideSound;
+extern int jumpSound;
+extern int menuSound;
+extern int cursorSound;
+extern int lifeSound;
+extern int numberPicture;
+
+// The handle variable of a common sound; the kind sets replace some of them
+// (the jump landing, the break sound).
+int* CommonSoundVariable(CommonSound sound);
+// The handle variable of a system picture by its path under
+// "data/common/graphic/" (e.g. "effect/explosion.bmp"); nullptr for a name
+// outside the list.
+int* SystemPictureVariable(const char* name);
+
+// The table's tuning values of a kind 0..2.
+Player::Tuning TuningOf(int kind);
+
+void LoadSystemGraphics();
+void LoadPlayerGraphics();
+void LoadSounds();
+void RecreatePlayerSheetBuffer();
+// Unloads the current kind's set and loads the wanted one's; false when the
+// kind is already current, or outside 0..2 (logged).
+bool ChangePlayerKind(PlayerKind kind);
+
+// Drops every in-memory sheet and forgets the kind sets' handles (tests).
+void ResetCommonResources();
+
+}  // namespace YMB::Start

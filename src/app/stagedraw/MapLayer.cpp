@@ -1,0 +1,481 @@
+#include "app/stagedraw/MapLayer.h"
+
+#include <algorithm>
+
+#include "app/DrawPrimitives.h"
+#include "app/FrameTiming.h"
+#include "app/GameState.h"
+#include "app/RowEffects.h"
+#include "app/WaveRect.h"
+#include "app/WorkScreens.h"
+#include "platform/Kit.h"
+
+namespace YMB::Draw {
+
+namespace {
+
+constexpr int kWrapHeight = 512;  // a vertically looping picture
+constexpr int kScreenWidth = Graphic::kScreenWidth;
+constexpr int kScreenHeight = Graphic::kScreenHeight;
+constexpr int kEndingSourceHeight = 420;
+constexpr int kEndingIncomingId = 420;
+constexpr float kCrossFadeStep = 0.02f;
+constexpr float kMiddleAlphaUnused = 1.5f;
+constexpr double kFoldSpeed = 300.0;
+
+// Boss kinds whose last phase turns the long layer to its second picture.
+constexpr int kBossesLastPhase[] = {10200, 10500, 10800};
+constexpr int kBossesLastPhaseAlive[] = {10600, 10900, 11200};
+constexpr int kBossCrossFade = 11500;
+constexpr int kBossCruel = 12600;
+constexpr int kStageWithoutBossPictures = 16;
+
+int Mod(int value, int divisor) { return divisor == 0 ? 0 : value % divisor; }
+int NonNegativeMod(int value, int divisor) {
+  const int rest = Mod(value, divisor);
+  return rest < 0 ? rest + divisor : rest;
+}
+float UsableRate(float rate) { return rate == 0.0f ? 1.0f : rate; }
+int Truncate(double value) { return static_cast<int>(value); }
+
+BackgroundLayer* LayerOf(StageDrawContext& world, LayerKind kind) {
+  BackgroundLayerRecord& layers = world.backgroundLayers();
+  switch (kind) {
+    case LayerKind::Long: return &layers.longLayer;
+    case LayerKind::Middle: return &layers.middleLayer;
+    case LayerKind::Short: return &layers.shortLayer;
+    case LayerKind::MiddleLong: break;
+  }
+  return nullptr;
+}
+
+void Clip(int left, int right) { KitSetDrawArea(left, 0, right, kScreenHeight); }
+void Unclip() {
+  if (System::IsFrameDrawn()) KitSetDrawArea(0, 0, kScreenWidth, kScreenHeight);
+}
+void ClipIfDrawn(int left, int right) {
+  if (System::IsFrameDrawn()) Clip(left, right);
+}
+
+// One wave-rect piece by its source columns and rows; an empty one (the seam
+// of an unshifted wrap) makes no call.
+void Piece(WaveRecord* wave, int x, int y, int picture, int left, int right, int top, int bottom, int transparent) {
+  if (right <= left || bottom <= top) return;
+  WaveRect(wave, x, y, picture, left, top, right, bottom, transparent);
+}
+
+bool WaveOn(const WaveRecord* wave) { return wave != nullptr && wave->enabled != 0; }
+
+struct Layer {
+  LayerKind kind;
+  BackgroundLayer* record;  // nullptr for the middle-long layer
+  int id;
+  int picture;
+  int width;
+  float rate;
+  WaveRecord* wave;
+  int transparent;
+};
+
+Layer Describe(StageDrawContext& world, LayerKind kind) {
+  BackgroundLayer* record = LayerOf(world, kind);
+  const StageDrawFields& fields = world.stageFields();
+  const bool cliff = fields.cliff[0] != 0 || fields.cliff[1] != 0;
+  if (record == nullptr) {
+    const int ending = world.backgroundLayers().endingPicture;
+    return {kind, nullptr, fields.ending ? kEndingIncomingId : 0, ending, kScreenWidth, 1.0f, nullptr, 1};
+  }
+  const int transparent = kind == LayerKind::Long && !cliff ? 0 : 1;
+  return {kind,         record, record->id, AnimatedLayerGraph(world, record->id, record->picture), record->width,
+          record->rate, &record->wave, transparent};
+}
+
+// Step 2 of a layer's picture: the bosses' last phases.
+struct BossChoice {
+  int picture;
+  int replaced = -1;       // drawn over the choice while the cross-fade runs
+  float crossFade = 0.0f;
+};
+
+BossChoice ChooseBossPicture(StageDrawContext& world, const Layer& layer) {
+  BossChoice choice{layer.picture};
+  if (layer.record == nullptr) return choice;
+  const Enemy::BossView& boss = State().enemy.currentBoss;
+  const bool alive = world.isBossAlive();
+  StageDrawFields& fields = world.stageFields();
+  const bool isLong = layer.kind == LayerKind::Long;
+  if (alive && boss.cruelLife >= boss.life && State().stage.number != kStageWithoutBossPictures) {
+    const auto in = [&](const auto& kinds) { return std::find(std::begin(kinds), std::end(kinds), boss.kind) != std::end(kinds); };
+    if (isLong && (in(kBossesLastPhase) || (in(kBossesLastPhaseAlive) && boss.life >= 1))) {
+      choice.picture = layer.record->secondPicture;
+    }
+    if (boss.kind == kBossCrossFade) {
+      if (isLong) {
+        const float step = State().player.record.upsideDown ? kCrossFadeStep : -kCrossFadeStep;
+        fields.crossFade = std::clamp(fields.crossFade + step, 0.0f, 1.0f);
+      }
+      if (fields.crossFade > 0.0f && (isLong || layer.kind == LayerKind::Middle)) {
+        choice.replaced = layer.picture;
+        choice.picture = layer.record->secondPicture;
+        choice.crossFade = fields.crossFade;
+      }
+    }
+  }
+  if (isLong && alive && boss.kind == kBossCruel && boss.cruel == 1 && boss.life >= 1) {
+    choice.picture = layer.record->secondPicture;
+  }
+  return choice;
+}
+
+void MapLayerPicture(StageDrawContext& world, const Layer& layer, int x, int y, int baseX, int baseY) {
+  StageDrawFields& fields = world.stageFields();
+  if (layer.id >= kFixedLayerId) x = y = 0;
+  const BossChoice choice = ChooseBossPicture(world, layer);
+  bool blended = false;
+  if (choice.replaced != -1 && layer.kind == LayerKind::Middle) {
+    SetBlendAlpha(ALPHA_NORMAL, choice.crossFade);
+    blended = true;
+  }
+  if (layer.kind == LayerKind::Middle && fields.middleAlpha < kMiddleAlphaUnused) {
+    SetBlendAlpha(ALPHA_NORMAL, fields.middleAlpha);
+    blended = true;
+  }
+  const bool verticalLoop = fields.scrollY != 0;
+  if (fields.perspectiveLines == 0 && layer.id != 0) {
+    if (fields.verticalFold != 0) {
+      WaveScreen(kFoldSpeed, choice.picture);
+    } else if (fields.specialLongLayer == 0 || layer.kind != LayerKind::Long) {
+      MapLayerWrap(layer.wave, choice.picture, layer.transparent, true, x, y, layer.rate, layer.width, baseX, baseY,
+                   verticalLoop);
+    }
+  }
+  if (fields.specialLongLayer != 0 && layer.kind == LayerKind::Long && layer.picture == layer.record->picture) {
+    fields.specialPosition += fields.specialSpeed;
+  }
+  if (choice.replaced != -1) {
+    SetBlendAlpha(ALPHA_NORMAL, 1.0f - choice.crossFade);
+    MapLayerWrap(layer.wave, choice.replaced, layer.kind == LayerKind::Long ? 0 : 1, true, x, y, layer.rate,
+                 layer.width, baseX, baseY, verticalLoop);
+    blended = true;
+  }
+  if (blended) ResetBlend();
+}
+
+// The long layer's extra vertical offset of this room and of the next.
+struct ExtraOffset {
+  bool inUse;
+  int current;   // A
+  int entering;  // B
+};
+
+ExtraOffset LongOffset(StageDrawContext& world, const Layer& layer) {
+  const LongLayerOffset& offset = world.backgroundLayers().longOffset;
+  if (layer.kind != LayerKind::Long || !offset.inUse) return {false, 0, offset.entering};
+  return {true, offset.current, offset.entering};
+}
+
+// B + (512 - v) / (512 / (A - B)) rows in mode 9, A - v / (512 / (B - A)) in
+// mode 10: in floating point, so that a difference beyond 512 does not turn
+// the inner quotient into 0.
+int SlidingTop(int mode, int v, const ExtraOffset& extra) {
+  if (mode == Stage::kGameModeTransitionUp) {
+    const int difference = extra.current - extra.entering == 0 ? 1 : extra.current - extra.entering;
+    return extra.entering + Truncate((kWrapHeight - v) / (static_cast<double>(kWrapHeight) / difference));
+  }
+  const int difference = extra.entering - extra.current == 0 ? 1 : extra.entering - extra.current;
+  return extra.current - Truncate(v / (static_cast<double>(kWrapHeight) / difference));
+}
+
+struct Transition {
+  int mode;
+  int x;  // the layer's offsets
+  int y;
+  int p;  // x mod 640
+};
+
+void ColumnPiecesVertical(const Layer& layer, int picture, int a, int em, int h0, int w, int y, int rowsShort,
+                          int top) {
+  if (h0 > 0) {
+    Piece(layer.wave, em - w, y, picture, 0, a - em, top, rowsShort, layer.transparent);
+    Piece(layer.wave, 0, y, picture, a - em, a, top, kWrapHeight, layer.transparent);
+  } else {
+    Piece(layer.wave, 0, y, picture, -em, a, top, kWrapHeight, layer.transparent);
+    Piece(layer.wave, a + em - w, y, picture, 0, -em, top, rowsShort, layer.transparent);
+  }
+}
+
+// The outgoing picture of the room being left.
+void MapLayerScroll(StageDrawContext& world, const Layer& layer, const Transition& t, int incoming) {
+  if (layer.id == 0 || layer.width < 1) return;
+  const int a = layer.width;
+  const float rate = UsableRate(layer.rate);
+  const int v = t.y;
+  const int gm = Mod(t.x, a);
+  const int layerX = layer.record != nullptr ? layer.record->x : 0;
+  const int cm = Mod(Truncate((State().stage.drawValues.transitionPosition - layerX) / rate), a);
+  const int dm = Mod(layerX, a);
+  const int h0 = world.backgroundScroll().x;
+  const int em = Mod(Truncate(h0 / rate), a);
+  const int w = WaveOn(layer.wave) ? 1 : 0;
+  const ExtraOffset extra = LongOffset(world, layer);
+  const int rowA = extra.inUse ? extra.current : 0;
+  const bool fixed = layer.id >= kFixedLayerId;
+  const bool edgeFixed = layer.id == 924 || layer.id == 925;
+  const int picture = layer.picture;
+
+  if (edgeFixed || (fixed && layer.id == incoming)) {
+    if (edgeFixed && t.mode == Stage::kGameModeTransitionLeft) ClipIfDrawn(t.p + 1, kScreenWidth);
+    if (edgeFixed && t.mode == Stage::kGameModeTransitionRight) ClipIfDrawn(0, t.p + kScreenWidth);
+    if (extra.inUse && (t.mode == Stage::kGameModeTransitionUp || t.mode == Stage::kGameModeTransitionDown)) {
+      Piece(layer.wave, 0, 0, picture, 0, a, SlidingTop(t.mode, v, extra), kScreenHeight, 0);
+    } else {
+      Piece(layer.wave, 0, 0, picture, 0, a, rowA, kScreenHeight, layer.transparent);
+    }
+    if (edgeFixed) Unclip();
+    return;
+  }
+  const bool isLong = layer.kind == LayerKind::Long;
+  switch (t.mode) {
+    case Stage::kGameModeTransitionLeft:
+    case Stage::kGameModeTransitionRight: {
+      const bool left = t.mode == Stage::kGameModeTransitionLeft;
+      ClipIfDrawn(left ? t.p : 0, left ? kScreenWidth : t.p + kScreenWidth);
+      if (fixed) {
+        if (left) Piece(layer.wave, gm, 0, picture, 0, a - gm, rowA, kScreenHeight, layer.transparent);
+        else Piece(layer.wave, 0, 0, picture, -gm, a, rowA, kScreenHeight, layer.transparent);
+      } else {
+        struct Columns {
+          int x, from, to;
+        };
+        const Columns pieces[2] = {left ? Columns{gm, a - cm, a} : Columns{0, -(cm + gm), a},
+                                   left ? Columns{gm + cm - w, 0, a + cm - gm}
+                                        : Columns{a + cm + gm - w, 0, -(cm + dm)}};
+        const int turn = NonNegativeMod(-Truncate(v / rate), kWrapHeight);
+        for (const Columns& piece : pieces) {
+          if (v == 0) {
+            Piece(layer.wave, piece.x, 0, picture, piece.from, piece.to, 0, kScreenHeight, layer.transparent);
+          } else {
+            Piece(layer.wave, piece.x, 0, picture, piece.from, piece.to, turn, kWrapHeight, layer.transparent);
+            Piece(layer.wave, piece.x, kWrapHeight - turn, picture, piece.from, piece.to, 0, turn, layer.transparent);
+          }
+        }
+      }
+      Unclip();
+      return;
+    }
+    case Stage::kGameModeTransitionUp:
+      if (fixed && isLong) {
+        Piece(layer.wave, 0, v, picture, 0, a, rowA, kWrapHeight - v, layer.transparent);
+      } else {
+        const int shift = NonNegativeMod(v, kWrapHeight);
+        ColumnPiecesVertical(layer, picture, a, em, h0, w, shift, kWrapHeight - shift, 0);
+      }
+      return;
+    case Stage::kGameModeTransitionDown:
+      if (fixed && isLong) {
+        Piece(layer.wave, 0, 0, picture, 0, a, rowA - v, kWrapHeight, layer.transparent);
+      } else {
+        const int top = NonNegativeMod(-v, kWrapHeight);
+        ColumnPiecesVertical(layer, picture, a, em, h0, w, 0, kWrapHeight, top);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+// The picture of the room being entered.
+void MapLayerScrollSecond(StageDrawContext& world, const Layer& layer, const Transition& t, int incoming) {
+  const int direction = t.mode - Stage::kGameModeTransitionLeft;
+  int picture = -1;
+  int width = kScreenWidth;
+  if (incoming == 0) {
+    // The long layer runs on into the next room; the others show nothing there.
+    if (layer.kind != LayerKind::Long || layer.id == 0) return;
+    picture = layer.picture;
+    width = layer.width;
+  } else {
+    if (incoming >= 924 && incoming <= 926) return;
+    if (incoming >= kFixedLayerId && incoming == layer.id) return;
+    if (layer.record == nullptr) {
+      picture = layer.picture;
+    } else {
+      picture = layer.record->incomingPicture[static_cast<std::size_t>(direction)];
+      if (layer.record->followsScroll) width = layer.record->incomingWidth[static_cast<std::size_t>(direction)];
+    }
+  }
+  if (width < 1) return;
+  const int extraColumns =
+      WaveOn(layer.wave) ? 2 * (layer.wave->baseAmplitude + layer.wave->extraAmplitude) + 1 : 0;
+  const ExtraOffset extra = LongOffset(world, layer);
+  const int top = extra.inUse && incoming >= kFixedLayerId ? extra.entering : 0;
+  const int d = Mod(t.x, width);
+  const int v = t.y;
+  switch (t.mode) {
+    case Stage::kGameModeTransitionLeft:
+      ClipIfDrawn(0, t.p + 1);
+      Piece(layer.wave, 0, 0, picture, width - d, width + extraColumns, top, kScreenHeight, layer.transparent);
+      Unclip();
+      return;
+    case Stage::kGameModeTransitionRight:
+      ClipIfDrawn(t.p + kScreenWidth, kScreenWidth);
+      Piece(layer.wave, d + kScreenWidth, 0, picture, 0, -d + extraColumns, top, kScreenHeight, layer.transparent);
+      Unclip();
+      return;
+    case Stage::kGameModeTransitionUp:
+      Piece(layer.wave, 0, 0, picture, width - kScreenWidth, width + extraColumns,
+            top + kWrapHeight - NonNegativeMod(v, kWrapHeight), kWrapHeight, layer.transparent);
+      return;
+    case Stage::kGameModeTransitionDown: {
+      const int rows = NonNegativeMod(-v, kWrapHeight);
+      Piece(layer.wave, 0, kWrapHeight - rows, picture, width - kScreenWidth, width + extraColumns, top, rows,
+            layer.transparent);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void LongFollowsTransition(StageDrawContext& world, const Transition& t) {
+  const StageDrawFields& fields = world.stageFields();
+  if (fields.longFollowsTransition == 0 || fields.longFollowSuppressed != 0) return;
+  BackgroundLayer& layer = world.backgroundLayers().longLayer;
+  const LongLayerOffset& offset = world.backgroundLayers().longOffset;
+  if (t.mode == Stage::kGameModeTransitionLeft) ClipIfDrawn(0, t.p + 1);
+  if (t.mode == Stage::kGameModeTransitionRight) ClipIfDrawn(t.p + kScreenWidth, kScreenWidth);
+  WaveRect(&layer.wave, 0, 0, layer.secondPicture, 0, offset.inUse ? offset.entering : 0, layer.secondWidth,
+           kScreenHeight, 0);
+  Unclip();
+}
+
+}  // namespace
+
+int AnimatedLayerGraph(StageDrawContext& world, int id, int picture) {
+  const int n = State().stage.drawValues.animationCounter;
+  int frame = 0;
+  if (id == 94) frame = n / 8 % 4;
+  else if (id == 450) frame = n / 8 % 3;
+  else if ((id == 70 || id == 80) && (ToInt(State().player.kind) == 1 || ToInt(State().player.kind) == 2)) frame = n / 6 % 4;
+  if (frame == 0) return picture;
+  return world.backgroundLayers().extraFrames[static_cast<std::size_t>(frame - 1)];
+}
+
+namespace {
+
+void Wrap(WaveRecord* wave, int picture, int transparent, bool enabled, int x, int y, float rate, int width, int baseX,
+          int baseY, bool verticalLoop, int bottom) {
+  if (!enabled || width < 1) return;
+  rate = UsableRate(rate);
+  const int s = Mod(Truncate(x / rate), width);
+  const int w = WaveOn(wave) ? 1 : 0;
+  struct Columns {
+    int x, from, to;
+  };
+  const Columns pieces[2] = {x >= 1 ? Columns{baseX + s - w, 0, width - s} : Columns{baseX, -s, width},
+                             x >= 1 ? Columns{baseX, width - s, width} : Columns{baseX + width + s - w, 0, -s}};
+  if (!verticalLoop) {
+    for (const Columns& piece : pieces) Piece(wave, piece.x, baseY, picture, piece.from, piece.to, y, bottom, transparent);
+    return;
+  }
+  const int v = Truncate(y / rate);
+  const int turn = v >= 1 ? kWrapHeight - Mod(v, kWrapHeight) : NonNegativeMod(-v, kWrapHeight);
+  for (const Columns& piece : pieces) {
+    Piece(wave, piece.x, baseY, picture, piece.from, piece.to, turn, kWrapHeight, transparent);
+    Piece(wave, piece.x, baseY + kWrapHeight - turn, picture, piece.from, piece.to, 0, turn, transparent);
+  }
+}
+
+}  // namespace
+
+void MapLayerWrap(WaveRecord* wave, int picture, int transparent, bool enabled, int x, int y, float rate,
+                  int width, int baseX, int baseY, bool verticalLoop) {
+  Wrap(wave, picture, transparent, enabled, x, y, rate, width, baseX, baseY, verticalLoop, kScreenHeight);
+}
+
+void AdvanceFlicker(StageDrawContext& world, float step) {
+  const int n = State().stage.drawValues.animationCounter;
+  float& value = world.stageFields().flickerValue;
+  if (n % 8 == 0) value = 1.0f;
+  value += n % 8 > 3 ? step : -step;
+}
+
+void LayerFlicker(StageDrawContext& world, LayerKind kind, bool firstPass, int id) {
+  StageDrawFields& fields = world.stageFields();
+  if (fields.flicker != 0) {
+    if (!firstPass || kind == LayerKind::Middle) AdvanceFlicker(world, 0.025f);
+    SetBrightGray(fields.flickerValue);
+    return;
+  }
+  switch (id) {
+    case 302:
+      AdvanceFlicker(world, 0.025f);
+      SetBrightGray(fields.flickerValue);
+      break;
+    case 303:
+      AdvanceFlicker(world, 0.04f);
+      SetBrightGray(fields.flickerValue);
+      break;
+    case 304:
+      if (firstPass) AdvanceFlicker(world, 0.04f);
+      SetBrightGray(fields.flickerValue * 0.7f);
+      break;
+    case 402:
+      SetBrightGray(fields.flickerValue * 0.25f + 0.75f);
+      break;
+    default:
+      break;
+  }
+}
+
+void LayerFlickerReset(StageDrawContext& world, int id) {
+  if (world.stageFields().flicker != 0 || id == 302 || id == 303 || id == 304 || id == 402) ResetBright();
+}
+
+void MapLayer(StageDrawContext& world, LayerKind kind, int baseX, int baseY) {
+  StageDrawFields& fields = world.stageFields();
+  if (State().stage.drawValues.fadeLevel >= 1.0f && fields.keepDrawingWhileFaded == 0) return;
+  if (kind == LayerKind::MiddleLong && fields.ending == 0) return;
+  if (kind == LayerKind::Long && (fields.longMirror[0] != 0 || fields.longMirror[1] != 0)) return;
+  const Layer layer = Describe(world, kind);
+  int x = 0;
+  int y = 0;
+  const int scrollX = Truncate(State().stage.drawValues.scrollX);
+  if (layer.record != nullptr) {
+    x = scrollX - layer.record->x;
+    y = State().stage.drawValues.scrollY - layer.record->y;
+  } else {
+    x = scrollX - State().stage.drawValues.backgroundOrigin.x;
+    y = State().stage.drawValues.scrollY - State().stage.drawValues.backgroundOrigin.y;
+  }
+  const LongLayerOffset& longOffset = world.backgroundLayers().longOffset;
+  if (kind == LayerKind::Long && longOffset.inUse) y += longOffset.current;
+
+  if (!world.isScrolling()) {
+    LayerFlicker(world, kind, true, layer.id);
+    if (kind == LayerKind::MiddleLong) {
+      if (fields.perspectiveLines == 0) {
+        Wrap(nullptr, layer.picture, 1, true, x, y, 1.0f, kScreenWidth, baseX, baseY, false, kEndingSourceHeight);
+      }
+    } else {
+      MapLayerPicture(world, layer, x, y, baseX, baseY);
+    }
+    LayerFlickerReset(world, layer.id);
+    return;
+  }
+  const int mode = State().stage.gameMode;
+  if (mode < Stage::kGameModeTransitionLeft || mode > Stage::kGameModeTransitionDown) return;
+  const int incoming = layer.record != nullptr
+                           ? layer.record->incomingId[static_cast<std::size_t>(mode - Stage::kGameModeTransitionLeft)]
+                           : layer.id;
+  const Transition transition{mode, x, y, Mod(x, kScreenWidth)};
+  if (kind == LayerKind::Long) LongFollowsTransition(world, transition);
+  LayerFlicker(world, kind, true, layer.id);
+  MapLayerScroll(world, layer, transition, incoming);
+  LayerFlickerReset(world, layer.id);
+  LayerFlicker(world, kind, false, incoming);
+  MapLayerScrollSecond(world, layer, transition, incoming);
+  LayerFlickerReset(world, incoming);
+}
+
+}  // namespace YMB::Draw

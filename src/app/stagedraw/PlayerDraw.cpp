@@ -1,0 +1,200 @@
+#include <cmath>
+
+#include "app/CommonResources.h"
+#include "app/DrawPrimitives.h"
+#include "app/FrameTiming.h"
+#include "app/stagedraw/PlayerPose.h"
+#include "app/SoundEffect.h"
+#include "app/SystemPictures.h"
+#include "app/WorkScreens.h"
+#include "platform/Kit.h"
+
+namespace YMB::Draw {
+
+namespace {
+
+constexpr int kLifeLostHidden = 39;
+constexpr int kLandingActionTimer = 18;
+constexpr int kChargeStart = 15;
+constexpr int kChargeGlow = 21;
+constexpr int kChargeFull = 81;
+constexpr int kChargeLoopBack = 505;
+constexpr int kChargeLoopLength = 200;
+constexpr int kGlowRow = 192;
+constexpr int kFlashSize = 64;
+constexpr int kFlashInvulnerabilityEnd = 30;
+constexpr int kWeaponWithChargeFlag = 8;
+
+int DrawFrequency() { return System::frameTiming.drawInterval; }
+
+int FloorDiv(int value, int divisor) {
+  return static_cast<int>(std::floor(static_cast<double>(value) / divisor));
+}
+
+int ScreenX(double x) { return static_cast<int>(State().stage.drawValues.scrollX + x); }
+int ScreenY(double y) { return static_cast<int>(State().stage.drawValues.scrollY + y); }
+
+int SheetGraph(PlayerSheet sheet) {
+  switch (sheet) {
+    case PlayerSheet::Second: return Graphic::playerBomb;
+    case PlayerSheet::Special: return Graphic::playerSpecialSheet;
+    case PlayerSheet::Kind1: return Graphic::playerKind1Sheet;
+    case PlayerSheet::Buffer: break;
+  }
+  return Graphic::playerSheetBuffer;
+}
+
+PoseSituation Situation(StageDrawContext& world, const Player::Record& record, int quakeX, int quakeY) {
+  PoseSituation situation;
+  situation.kind = ToInt(State().player.kind);
+  situation.currentWeapon = State().player.currentWeapon;
+  situation.gameMode = State().stage.gameMode;
+  situation.quake = State().stage.drawValues.quakeCounter > 0;
+  situation.quakeX = quakeX;
+  situation.quakeY = quakeY;
+  situation.stageTime = State().stage.drawValues.stageTime;
+  situation.stageCount = world.stageFields().stageCount;
+  situation.drawFrequency = DrawFrequency();
+  const int centerX = static_cast<int>(record.x) + record.width / 2;
+  const int centerY = static_cast<int>(record.y) + record.height / 2;
+  const int ladderY = record.upsideDown ? centerY - 16 : centerY + 16;
+  const int aboveY = record.upsideDown ? ladderY + kChipSize : ladderY - kChipSize;
+  const int column = FloorDiv(centerX, kChipSize);
+  situation.ladderCell = world.attribute(column, FloorDiv(ladderY, kChipSize));
+  situation.aboveLadderCell = world.attribute(column, FloorDiv(aboveY, kChipSize));
+  return situation;
+}
+
+// The frame's counter changes, made before the pose is read.
+void AdvanceCounters(Player::Record& record) {
+  if (record.landingTrigger > 0) record.actionTimer = kLandingActionTimer;
+  if (record.freezeCounter > 0) return;
+  const bool slide = ToInt(State().player.kind) != 1 && record.moveState == Player::MoveState::Slide;
+  if (record.actionTimer < 1 || slide) record.actionTimer = 0;
+}
+
+bool ChargeGlowStopped() {
+  const auto& record = State().player.record;
+  const int mode = State().stage.gameMode;
+  if (mode == Stage::kGameModeClear || mode == Stage::kGameModeShutter || mode == Stage::kGameModeShutterUp ||
+      mode == Stage::kGameModeEntryFall) {
+    return true;
+  }
+  const auto& values = State().stage.drawValues;
+  return values.bossIntro || values.stopWord != 0 || record.noShot || record.controlStop || record.shotHoldSave ||
+         State().stage.timeStopped != 0;
+}
+
+// The bonus levels of a full charge: the weapon's charged shot is ready (3)
+// or the weapon has none to give (6).
+int ChargeBonus(int counter) {
+  if (ToInt(State().player.kind) == 1) return 3;
+  const int weapon = State().player.currentWeapon;
+  const bool known = weapon >= 0 && weapon < Player::kWeaponCount;
+  const Player::Weapon none{};
+  const Player::Weapon& record = known ? State().player.weapons[static_cast<std::size_t>(weapon)] : none;
+  const bool affordable = record.cost <= record.energy;
+  int bonus = 0;
+  if (known && record.chargeThreshold >= 1 && record.chargeThreshold <= counter - 1 && affordable) {
+    bonus = 3;
+  } else if (!known || record.chargeThreshold == 0 || !affordable) {
+    bonus = 6;
+  }
+  if (weapon == kWeaponWithChargeFlag && State().player.record.weapon8Charge) bonus = 0;
+  return bonus;
+}
+
+void ChargeGlow(int offsetY) {
+  auto& record = State().player.record;
+  const int counter = record.chargeCounter;
+  if (counter == kChargeStart) Sound::PlayEffect(-1, Start::CommonSoundVariable(Start::CommonSound::Charge), -1.0f);
+  int level = -1;
+  if (counter >= kChargeGlow) level = (counter - kChargeGlow) / 6 % 3;
+  if (counter >= kChargeFull) {
+    level = (counter - kChargeFull) / 4 % 3 + 3 + ChargeBonus(counter);
+    if (counter % 8 == 2) {
+      int* loop = Start::CommonSoundVariable(Start::CommonSound::ChargeMax);
+      if (record.shotHeldDuringHit) {
+        if (*loop >= 0) KitStopSound(*loop);
+      } else {
+        Sound::PlayEffect(-1, loop, -1.0f);
+      }
+    }
+  }
+  if (level >= 0 && counter % (5 - DrawFrequency()) == 0) {
+    const int left = kPlayerCell * level;
+    RectGraph(left, kGlowRow, left + kPlayerCell, kGlowRow + kPlayerCell, ScreenX(record.x) - 2,
+              offsetY + ScreenY(record.y), Graphic::smash, 1, 0, 0);
+  }
+  if (counter >= kChargeLoopBack) record.chargeCounter -= kChargeLoopLength;
+}
+
+void DamageFlash(int offsetY) {
+  const auto& record = State().player.record;
+  const int counter = record.hitCounter;
+  if (counter < 1 || counter % 6 <= 5 - DrawFrequency() || record.invulnerability >= kFlashInvulnerabilityEnd) return;
+  const int facing = record.facing == 1 ? 1 : 0;
+  const int x = ToInt(State().player.kind) == 1 ? ScreenX(record.x) - 8 * facing + 20 : ScreenX(record.x) - 24 * facing + 28;
+  RectGraph(0, 0, kFlashSize, kFlashSize, x, ScreenY(record.y) + offsetY + 16, Graphic::damageEffect, 1, 0, 0);
+}
+
+}  // namespace
+
+void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY) {
+  auto& record = State().player.record;
+  if (record.hidden) return;
+  if (State().stage.gameMode == Stage::kGameModeLifeOut && record.lifeLostCounter > kLifeLostHidden) return;
+  if (record.invulnerability > 0) ++record.hitCounter;
+  // Kinds 0 and 2 stop at the damage blink before anything else moves.
+  if (ToInt(State().player.kind) != 1 && record.hitCounter % 6 > 2) return;
+  AdvanceCounters(record);
+  const Pose pose = PlayerPose(record, Situation(world, record, quakeX, quakeY));
+  if (ToInt(State().player.kind) == 1) {
+    const auto& values = State().stage.drawValues;
+    if (!world.isScrolling() && values.stopWord == 0 && !values.trailPause) {
+      world.recordShotTrail(pose.trailShiftX, pose.trailShiftY);
+    }
+  }
+  if (pose.drawn) {
+    const int left = kPlayerCell * pose.frame;
+    const int top = kPlayerCell * pose.sheetRow;
+    RectGraph(left, top, left + kPlayerCell, top + kPlayerCell, ScreenX(record.x) + pose.shiftX,
+              ScreenY(record.y) + pose.shiftY, SheetGraph(pose.sheet), 1, record.facing == 1 ? 1 : 0,
+              record.upsideDown ? 1 : 0);
+  }
+  if (pose.stored) {
+    record.lastFrame = pose.frame;
+    record.lastRow = pose.row;
+  }
+}
+
+void PlayerEffect(StageDrawContext&) {
+  const int offsetY = State().player.record.upsideDown ? -16 : 16;
+  if (!ChargeGlowStopped()) ChargeGlow(offsetY);
+  DamageFlash(offsetY);
+}
+
+void SimpleEffect(StageDrawContext&) {
+  const auto& effects = State().player.effectState;
+  const int flipY = State().player.record.upsideDown ? 1 : 0;
+  const int scrollX = static_cast<int>(State().stage.drawValues.scrollX);
+  const int scrollY = State().stage.drawValues.scrollY;
+  if (!effects.dust.hidden) {
+    SetBlendAlpha(ALPHA_NORMAL, effects.dust.alpha);
+    const int left = 32 * effects.dust.frame;
+    RectGraph(left, 0, left + 32, 32, effects.dust.x + scrollX, effects.dust.y + scrollY, Graphic::slidingEffect, 1,
+              effects.dust.facing == 1 ? 1 : 0, flipY);
+    ResetBlend();
+  }
+  const int frequency = DrawFrequency();
+  if (!effects.sweat.hidden && effects.blinkCounter % (2 * frequency) < frequency) {
+    const int left = 32 * effects.sweat.frame;
+    RectGraph(left, 0, left + 32, 16, effects.sweat.x + scrollX, effects.sweat.y + scrollY, Graphic::sweat, 1,
+              effects.sweat.facing == 1 ? 1 : 0, flipY);
+  }
+  if (!effects.bubble.hidden) {
+    RectGraph(0, 0, 16, 16, effects.bubble.x + scrollX, effects.bubble.y + scrollY, Graphic::bubble, 1, 0, 0);
+  }
+}
+
+}  // namespace YMB::Draw

@@ -1,0 +1,67 @@
+#pragma once
+// The player's pose: which 96 x 96 cell of which sheet shows the player this
+// frame, worked out from the player record alone, and the thin draw around it.
+
+#include "app/GameState.h"
+#include "app/StageDrawContext.h"
+
+namespace YMB::Draw {
+
+inline constexpr int kPlayerCell = 96;
+
+enum class PlayerSheet : int {
+  Buffer = 0,   // the player sheet buffer (the current colour variant)
+  Second = 1,   // player kind 0's rows 7 and up, "player_bomb.bmp"
+  Special = 2,  // rows 100 and up of every kind
+  Kind1 = 3,    // player kind 1's own sheet
+};
+
+// What the pose reads besides the record.
+struct PoseSituation {
+  int kind = 0;
+  int currentWeapon = 0;
+  int gameMode = 0;
+  bool quake = false;  // a quake runs
+  int quakeX = 0;
+  int quakeY = 0;
+  int stageTime = 0;
+  int stageCount = 0;  // c_stage_count, for the blink of a lost life
+  int drawFrequency = 1;
+  // The attribute cells of the ladder-top rule: the one 16 pixels below the
+  // player's vertical centre and the one 32 pixels above it (mirrored when
+  // upside down).
+  int ladderCell = 0;
+  int aboveLadderCell = 0;
+};
+
+struct Pose {
+  int row = 0;  // R, on the whole sheet family
+  int frame = 0;
+  int shiftX = 0;  // as drawn: mirrored, upside down and shaken
+  int shiftY = 0;
+  int trailShiftX = 0;  // before mirroring, for player kind 1's after-image
+  int trailShiftY = 0;
+  bool drawn = true;
+  bool stored = true;  // becomes the last pose
+  PlayerSheet sheet = PlayerSheet::Buffer;
+  int sheetRow = 0;  // the row on that sheet
+};
+
+// The pose of the record as it stands (counters already advanced for this
+// frame). Mirroring, upside-down and the quake are in the shifts.
+Pose PlayerPose(const Player::Record& record, const PoseSituation& situation);
+
+// Player kind 2's firing pose while the gravity is not the normal one.
+void PlayerFiringPoseLow(const Player::Record& record, int& row);
+void PlayerFiringPoseLowJump(const Player::Record& record, int& row);
+
+// The player's draw: advances the frame's counters, works out the pose, draws
+// it and stores it as the last pose.
+void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY);
+
+// The charge glow and the damage flash around the player.
+void PlayerEffect(StageDrawContext& world);
+// Slide dust, sweat and the breath bubble.
+void SimpleEffect(StageDrawContext& world);
+
+}  // namespace YMB::Draw

@@ -1,0 +1,317 @@
+#include "app/stagedraw/SpriteDraw.h"
+
+#include "app/Cursor.h"
+#include "app/Draw3D.h"
+#include "app/DrawPrimitives.h"
+#include "app/DrawTiles.h"
+#include "app/FrameTiming.h"
+#include "app/GameState.h"
+#include "app/SystemPictures.h"
+#include "app/WorkScreens.h"
+
+namespace YMB::Draw {
+
+namespace {
+
+constexpr int kFlashSize = 64;
+constexpr int kFlashLastCount = 59;
+constexpr int kHitSparkShot = 100;
+
+enum class Member { Enemy, PlayerShot, EnemyShot, Particle };
+
+struct Placement {
+  int x;  // screen position of the cell
+  int y;
+  int graph;
+  int flipX;
+  int flipY;
+};
+
+int ScrollX() { return static_cast<int>(State().stage.drawValues.scrollX); }
+int ScrollY() { return State().stage.drawValues.scrollY; }
+int DrawFrequency() { return System::frameTiming.drawInterval; }
+
+// The cell of the task's sheet.
+void CellRect(const SpriteFields& task, int& left, int& top) {
+  left = task.anime * task.sizeX + task.shiftOX;
+  top = task.graphic * task.sizeY + task.shiftOY;
+}
+
+void PlainCell(const SpriteFields& task, const Placement& at) {
+  int left = 0, top = 0;
+  CellRect(task, left, top);
+  RectGraph(left, top, left + task.sizeX, top + task.sizeY, at.x, at.y, at.graph, 1, at.flipX, at.flipY);
+}
+
+void Blend(const SpriteFields& task) { SetBlendAlpha(task.blend, task.alpha); }
+
+void Bilinear(const SpriteFields& task) {
+  SetTextureFilter(kFilterBilinear);
+  Blend(task);
+}
+
+void EndBilinear() {
+  SetTextureFilter(kFilterNearest);
+  ResetBlend();
+}
+
+void Stretched(const SpriteFields& task, const Placement& at) {
+  Bilinear(task);
+  if (task.orgX == -1 || task.orgY == -1) {
+    StretchGraph(at.x, at.y, task.sizeX, task.sizeY, at.graph, 1, at.flipX, at.flipY);
+  } else {
+    const int left = task.anime * task.orgX;
+    const int top = task.graphic * task.orgY;
+    StretchRectGraph(at.x, at.y, task.sizeX, task.sizeY, left, top, left + task.orgX, top + task.orgY, at.graph, 1,
+                     at.flipX, at.flipY);
+  }
+  EndBilinear();
+}
+
+void Rotated(const SpriteFields& task, const Placement& at) {
+  Bilinear(task);
+  int left = 0, top = 0;
+  CellRect(task, left, top);
+  RotatedRectGraph(at.x + task.sizeX / 2, at.y + task.sizeY / 2, left, top, left + task.sizeX, top + task.sizeY,
+                   task.angle, at.graph, at.flipX);
+  EndBilinear();
+}
+
+void StretchRotated(const SpriteFields& task, const Placement& at, int centerY) {
+  Bilinear(task);
+  const int left = task.anime * task.orgX;
+  const int top = task.graphic * task.orgY;
+  RotatedStretchRectGraph(at.x + task.sizeX / 2, centerY, left, top, left + task.orgX, top + task.orgY, task.angle,
+                          at.graph, task.sizeX, at.flipX);
+  EndBilinear();
+}
+
+void Polygon(const SpriteFields& task, int graph) {
+  SetTextureFilter(kFilterBilinear);
+  PolygonSprite(task.sizeX, task.sizeY, task.x + task.sizeX / 2 + ScrollX(), task.y + task.sizeY / 2 + ScrollY(),
+                graph, task.alpha, task.zLeft, task.zRight, task.angle, task.drawAngle);
+  SetTextureFilter(kFilterNearest);
+}
+
+void Looped(const SpriteFields& task, const Placement& at, bool columns) {
+  Blend(task);
+  const int left = task.anime * task.orgX + task.shiftOX;
+  const int top = task.graphic * task.orgY + task.shiftOY;
+  if (columns) {
+    TileColumns(top, left, task.sizeX, task.orgX, task.orgY, at.x, at.y, at.graph, at.flipX, at.flipY);
+  } else {
+    TileRows(top, left, task.sizeY, task.orgX, task.orgY, at.x, at.y, at.graph, at.flipX, at.flipY);
+  }
+  ResetBlend();
+}
+
+// One draw of the cell by the draw type, as each member knows the types.
+void ByType(Member member, const SpriteFields& task, const Placement& at) {
+  DrawType type = static_cast<DrawType>(task.drawType);
+  const bool shot = member == Member::PlayerShot || member == Member::EnemyShot;
+  switch (type) {
+    case DrawType::Flat:
+    case DrawType::Stretch:
+    case DrawType::Rotate:
+    case DrawType::StretchRotate:
+      break;
+    case DrawType::Polygon:
+      if (member == Member::PlayerShot) type = DrawType::Plain;
+      break;
+    case DrawType::LoopX:
+    case DrawType::LoopY:
+      if (shot) type = DrawType::Plain;
+      if (member == Member::Particle) return;
+      break;
+    default:
+      if (member == Member::Particle) return;
+      if (shot) type = DrawType::Plain;
+      break;
+  }
+  switch (type) {
+    case DrawType::Plain:
+      PlainCell(task, at);
+      return;
+    case DrawType::Flat:
+      Blend(task);
+      PlainCell(task, at);
+      ResetBlend();
+      return;
+    case DrawType::Stretch:
+      if (member == Member::Enemy && task.sizeX == task.orgX && task.sizeY == task.orgY) {
+        Blend(task);
+        PlainCell(task, at);
+        ResetBlend();
+        return;
+      }
+      Stretched(task, at);
+      return;
+    case DrawType::Rotate:
+      Rotated(task, at);
+      return;
+    case DrawType::StretchRotate:
+      StretchRotated(task, at, member == Member::PlayerShot ? at.y + task.sizeX / 2 : at.y + task.sizeY / 2);
+      return;
+    case DrawType::Polygon:
+      Polygon(task, at.graph);
+      return;
+    case DrawType::LoopX:
+      Looped(task, at, true);
+      return;
+    case DrawType::LoopY:
+      Looped(task, at, false);
+      return;
+    default:
+      return;
+  }
+}
+
+// With c_blend 9999 the cell is drawn twice, subtracted and then added; the
+// field reads 9999 again afterwards.
+void DrawWithBrightness(Member member, SpriteFields& task, const Placement& at) {
+  if (task.bright) SetBright(task.red, task.green, task.blue);
+  if (task.blend == ALPHA_DELETE_ADD) {
+    task.blend = ALPHA_DELETE;
+    ByType(member, task, at);
+    task.blend = ALPHA_ADD;
+    ByType(member, task, at);
+    task.blend = ALPHA_DELETE_ADD;
+  } else {
+    ByType(member, task, at);
+  }
+  if (task.bright) ResetBright();
+}
+
+bool OffScreen(const SpriteFields& task) {
+  const double x = task.x + State().stage.drawValues.scrollX;
+  const int y = task.y + ScrollY();
+  return x + task.sizeX < 0 || x >= Graphic::kScreenWidth || y + task.sizeY < 0 || y > Graphic::kScreenHeight - 1 ||
+         task.sizeX < 1 || task.sizeY < 1;
+}
+
+void DamageFlash(const SpriteFields& enemy, int shiftX, int shiftY) {
+  if (enemy.damage != 1 || enemy.notBlink == 1) return;
+  const double x = enemy.x + State().stage.drawValues.scrollX;
+  const int y = enemy.y + ScrollY();
+  if (x + enemy.sizeX < 0 || x > Graphic::kScreenWidth || y + enemy.sizeY < 0 || y > Graphic::kScreenHeight) return;
+  const int count = enemy.damageCount;
+  if (count <= 0 || count > kFlashLastCount || count % 6 <= 5 - DrawFrequency()) return;
+  const int flashX = enemy.x + (1 - enemy.way) * enemy.damageX + enemy.way * (enemy.sizeX - enemy.damageX - kFlashSize) +
+                     ScrollX() + shiftX;
+  const int flashY = enemy.y + ScrollY() + enemy.damageY + shiftY;
+  RectGraph(0, 0, kFlashSize, kFlashSize, flashX, flashY, Graphic::damageEffect, 1, 0, 0);
+}
+
+void ShotSprite(Member member, SpriteFields& shot) {
+  if (shot.notDraw || shot.anime < 0 || OffScreen(shot)) return;
+  if (shot.backEffect) {
+    LayerEffect(shot);
+    return;
+  }
+  if (shot.picture == nullptr) return;
+  const int facing = shot.mirror ? (shot.way == 1 ? 0 : 1) : shot.way;
+  int shiftX = shot.shiftX;
+  int flipX = 0;
+  if (facing == 1 && !shot.notDrawWay) {
+    shiftX = -shiftX;
+    flipX = 1;
+  }
+  const int flipY = shot.turnStatus == 2 ? 1 : 0;
+  const Placement at{shot.x + ScrollX() + shiftX, shot.y + ScrollY() + shot.shiftY, *shot.picture, flipX, flipY};
+  if (member == Member::PlayerShot && shot.num == kHitSparkShot && shot.hitStatus == 1) {
+    RectGraph(0, kFlashSize, kFlashSize, 2 * kFlashSize, at.x + 32, at.y, Graphic::weapon00, 1, flipX, 0);
+    return;
+  }
+  if (member == Member::EnemyShot && shot.string == 1) {
+    // A rope: the bottom c_anime rows of the picture's first cell.
+    if (shot.anime >= 1) {
+      RectGraph(0, shot.sizeY - shot.anime, shot.sizeX, shot.sizeY, at.x, at.y, at.graph, 1, flipX, flipY);
+    }
+    return;
+  }
+  DrawWithBrightness(member, shot, at);
+}
+
+}  // namespace
+
+void EnemySprite(SpriteFields& enemy, StageDrawContext& world) {
+  if (!enemy.alive || enemy.graphic == -1) return;
+  if (enemy.life < 1 && !enemy.boss && !enemy.explosion) return;
+  if (OffScreen(enemy)) return;
+  const bool hidden = enemy.damage == 1 ? enemy.damageCount % 6 >= 3 : enemy.blink % 3 >= 2;
+  const int* picture = hidden && enemy.blinkPicture != nullptr ? enemy.blinkPicture : enemy.picture;
+  int shiftX = enemy.shiftX;
+  int shiftY = enemy.shiftY;
+  int flipX = 0;
+  if (!enemy.notDrawWay && enemy.way == 1) {
+    shiftX = -shiftX;
+    flipX = 1;
+  }
+  if (enemy.syncQuake) {
+    shiftX += world.quakeOffsetX();
+    shiftY += world.quakeOffsetY();
+  }
+  if ((!hidden || enemy.notBlink == 1) && !enemy.notDraw && picture != nullptr) {
+    const Placement at{enemy.x + ScrollX() + shiftX, enemy.y + ScrollY() + shiftY, *picture, flipX,
+                       enemy.turnStatus == 2 ? 1 : 0};
+    DrawWithBrightness(Member::Enemy, enemy, at);
+  }
+  DamageFlash(enemy, shiftX, shiftY);
+}
+
+void PlayerShotSprite(SpriteFields& shot) { ShotSprite(Member::PlayerShot, shot); }
+void EnemyShotSprite(SpriteFields& shot) { ShotSprite(Member::EnemyShot, shot); }
+
+void ParticleSprite(const SpriteFields& particle, int graph, int flipX, int flipY) {
+  Blend(particle);
+  const Placement at{particle.x + ScrollX(), particle.y + ScrollY(), graph, flipX, flipY};
+  // The particle's flat type is the others' plain draw; its plain type draws nothing.
+  if (particle.drawType == static_cast<int>(DrawType::Flat)) {
+    PlainCell(particle, at);
+    return;
+  }
+  if (particle.drawType == static_cast<int>(DrawType::Plain)) return;
+  ByType(Member::Particle, particle, at);
+}
+
+void LayerEffect(const SpriteFields& task) {
+  if (task.picture == nullptr) return;
+  switch (static_cast<DrawType>(task.drawType)) {
+    case DrawType::Flat: {
+      Bilinear(task);
+      int left = 0, top = 0;
+      CellRect(task, left, top);
+      StretchRectGraph(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, left, top, left + task.sizeX,
+                       top + task.sizeY, *task.picture, 1, 0, 0);
+      break;
+    }
+    case DrawType::Rotate: {
+      Bilinear(task);
+      const int offset = 2 * task.count % Graphic::kScreenWidth;
+      LayerEffectScroll(task, offset);
+      LayerEffectScroll(task, Graphic::kScreenWidth - 1 - offset);
+      break;
+    }
+    case DrawType::Cursor:
+      CursorBox(task.alpha);
+      break;
+    default:
+      break;
+  }
+  EndBilinear();
+}
+
+void LayerEffectScroll(const SpriteFields& task, int offset) {
+  if (task.picture == nullptr) return;
+  int left = 0, top = 0;
+  CellRect(task, left, top);
+  const int width = task.sizeX;
+  const int tail = offset * width / Graphic::kScreenWidth;
+  const int head = width - width * offset / Graphic::kScreenWidth;
+  StretchRectGraph(offset / 2, 0, Graphic::kScreenWidth - offset, Graphic::kScreenHeight, left, top, left + head,
+                   top + task.sizeY, *task.picture, 1, 0, 0);
+  StretchRectGraph(0, 0, offset, Graphic::kScreenHeight, left + width - tail, top, left + width, top + task.sizeY,
+                   *task.picture, 1, 0, 0);
+}
+
+}  // namespace YMB::Draw

@@ -1,0 +1,22 @@
+#pragma once
+// The default sprite draws of the tasks that do not draw themselves through a
+// script: cull against the screen, pick picture, facing and flips, apply the
+// task's brightness and blend, and draw its current cell by its draw type.
+
+#include "app/SpriteFields.h"
+#include "app/StageDrawContext.h"
+
+namespace YMB::Draw {
+
+void EnemySprite(SpriteFields& enemy, StageDrawContext& world);
+void PlayerShotSprite(SpriteFields& shot);
+void EnemyShotSprite(SpriteFields& shot);
+// The particle's inner step; its caller sets brightness and flips and resets
+// brightness and blend afterwards.
+void ParticleSprite(const SpriteFields& particle, int graph, int flipX, int flipY);
+
+// Tasks with c_BackEffectF: their cell as a screen layer.
+void LayerEffect(const SpriteFields& task);
+void LayerEffectScroll(const SpriteFields& task, int offset);
+
+}  // namespace YMB::Draw

@@ -1,0 +1,156 @@
+#include "app/stagedraw/StageChips.h"
+
+#include "app/DrawPrimitives.h"
+#include "app/GameState.h"
+#include "app/stagedraw/MapEffectSurface.h"
+#include "app/SystemPictures.h"
+
+namespace YMB::Draw {
+
+namespace {
+
+constexpr int kShutterLength = 128;
+constexpr int kShutterSteps = 14;
+constexpr int kShutterWindowRows = 21;
+// The shutter cells are tested four rows above the chip window, so that a
+// door reaching down into view is drawn.
+constexpr int kShutterRowsAbove = 4;
+constexpr int kShutterUpTimer = 50;
+constexpr int kShutterUpClosing = 88;
+constexpr int kShutterUpPassable = 4;
+constexpr int kBossKindShutterKeeper = 12600;
+constexpr float kChipAlphaUnused = 2.0f;
+
+struct Window {
+  int scrollX;  // truncated
+  int scrollY;
+  int firstColumn;
+  int firstRow;
+};
+
+Window CurrentWindow() {
+  const auto& values = State().stage.drawValues;
+  const int scrollX = static_cast<int>(values.scrollX);
+  return {scrollX, values.scrollY, -(scrollX / kChipSize), -(values.scrollY / kChipSize)};
+}
+
+void DrawChip(int sheet, int code, int column, int row, const Window& window, int quakeX, int quakeY) {
+  const int left = code % kChipRowFactor * kChipSize;
+  const int top = code / kChipRowFactor * kChipSize;
+  RectGraph(left, top, left + kChipSize, top + kChipSize, kChipSize * column + quakeX + window.scrollX,
+            kChipSize * row + window.scrollY + quakeY, sheet, 1, 0, 0);
+}
+
+bool HiddenChips(StageDrawContext& world) {
+  const StageDrawFields& fields = world.stageFields();
+  return fields.perspectiveLines != 0 || (State().stage.number == 1 && fields.shortScroll != 0);
+}
+
+void BackAndFrontChips(StageDrawContext& world, const Window& window, int quakeX, int quakeY) {
+  const int sheet = world.stagePictures().chipSheet;
+  for (int i = 0; i < kChipWindowColumns; ++i) {
+    const int column = window.firstColumn + i;
+    for (int j = 0; j < kChipWindowRows; ++j) {
+      const int row = window.firstRow + j;
+      const int back = world.chip(ChipLayer::Back, column, row);
+      const int front = world.chip(ChipLayer::Front, column, row);
+      // Negative codes are animated groups, drawn by the surface passes.
+      if (back >= 1 && back != front && !world.isOpaqueFrontChip(column, row)) {
+        DrawChip(sheet, back, column, row, window, quakeX, quakeY);
+      }
+      if (front >= 1) DrawChip(sheet, front, column, row, window, quakeX, quakeY);
+    }
+  }
+}
+
+// 128 while the door stands, 0 once fully open.
+int ShutterLength(int step) {
+  if (step == kShutterSteps) return 0;
+  if (step == 0) return kShutterLength;
+  return kShutterLength - 1 - 9 * step;
+}
+
+bool PlayerNear(int cellX, int cellY) {
+  const auto& player = State().player.record;
+  const double width = player.width;
+  return player.x - width < cellX && cellX < player.x + width && player.y - kShutterLength < cellY &&
+         cellY < player.y + kShutterLength;
+}
+
+void MarkCellsRight(StageDrawContext& world, int column, int row, int code) {
+  for (int k = 1; k <= 3; ++k) world.setAttribute(column + k, row, code);
+}
+
+void Shutters(StageDrawContext& world, const Window& window, int quakeX, int quakeY) {
+  auto& shutter = State().stage.drawValues.shutter;
+  shutter.onScreen = false;
+  const bool scrolling = world.isScrolling();
+  for (int i = 0; i < kChipWindowColumns; ++i) {
+    const int column = window.firstColumn + i;
+    for (int j = scrolling ? 0 : kShutterRowsAbove; j < kShutterWindowRows; ++j) {
+      const int row = window.firstRow + j - kShutterRowsAbove;
+      const int code = world.attribute(column, row) % 100;
+      const int cellX = kChipSize * column;
+      const int cellY = kChipSize * row;
+      const int x = cellX + window.scrollX + quakeX;
+      const int y = cellY + window.scrollY + quakeY;
+      if (code == kAttributeShutterTop) {
+        shutter.onScreen = true;
+        int height = kShutterLength;
+        const bool keeperAlive = world.isBossAlive() && State().enemy.currentBoss.kind == kBossKindShutterKeeper;
+        if (shutter.timer != 0 && (PlayerNear(cellX, cellY) || keeperAlive)) height = ShutterLength(shutter.step);
+        if (height > 0) RectGraph(0, 0, kChipSize, height, x, y, Graphic::shutter, 1, 0, 0);
+      } else if (code == kAttributeShutterTopUp) {
+        if (shutter.active) {
+          int width = kShutterLength;
+          if (shutter.timer == kShutterUpClosing) {
+            MarkCellsRight(world, column, row, kAttributeWall);
+          } else if (shutter.timer != 0) {
+            width = ShutterLength(shutter.step);
+          }
+          if (width > 0) RectGraph(0, 0, width, kChipSize, x, y, Graphic::shutterUp, 1, 0, 0);
+        } else if (!scrolling && State().player.roomTransitionLock == 0) {
+          shutter.active = true;
+          State().stage.gameMode = Stage::kGameModeShutterUp;
+          shutter.timer = kShutterUpTimer;
+          shutter.step = kShutterSteps;
+          MarkCellsRight(world, column, row, kShutterUpPassable);
+        }
+      }
+    }
+  }
+}
+
+void OverChips(StageDrawContext& world, const Window& window, int quakeX, int quakeY) {
+  const int sheet = world.stagePictures().chipSheet;
+  for (int i = 0; i < kChipWindowColumns; ++i) {
+    const int column = window.firstColumn + i;
+    for (int j = 0; j < kChipWindowRows; ++j) {
+      const int row = window.firstRow + j;
+      const int over = world.chip(ChipLayer::Over, column, row);
+      if (over >= 1) DrawChip(sheet, over, column, row, window, quakeX, quakeY);
+    }
+  }
+}
+
+}  // namespace
+
+void StageChips(StageDrawContext& world, int pass, int quakeX, int quakeY) {
+  if (HiddenChips(world)) return;
+  const Window window = CurrentWindow();
+  const StageDrawFields& fields = world.stageFields();
+  if (pass == 0) {
+    MapEffectSurface(world, 0, quakeX, quakeY);
+    const bool blended = fields.chipAlpha < kChipAlphaUnused;
+    if (blended) SetBlendAlpha(ALPHA_NORMAL, fields.chipAlpha);
+    BackAndFrontChips(world, window, quakeX, quakeY);
+    if (blended) ResetBlend();
+    MapEffectSurface(world, 1, quakeX, quakeY);
+    Shutters(world, window, quakeX, quakeY);
+    return;
+  }
+  if (fields.skipOverChipSurface == 0) MapEffectSurface(world, 2, quakeX, quakeY);
+  OverChips(world, window, quakeX, quakeY);
+}
+
+}  // namespace YMB::Draw

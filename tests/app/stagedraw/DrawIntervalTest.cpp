@@ -1,0 +1,97 @@
+// The stage drawing routines change game state the same whether a frame is
+// drawn or not: 100 frames at draw interval 1 and at 3 end alike.
+
+#include <gtest/gtest.h>
+
+#include "app/DrawingFixture.h"
+#include "app/FakeStageDrawContext.h"
+#include "app/stagedraw/MapEffectSurface.h"
+#include "app/stagedraw/MapLayer.h"
+#include "app/stagedraw/PlayerPose.h"
+#include "app/stagedraw/SpriteDraw.h"
+#include "app/stagedraw/StageChips.h"
+#include "platform/Kit.h"
+
+namespace YMB {
+namespace {
+
+struct Outcome {
+  std::vector<std::string> effects;
+  std::vector<std::string> trails;
+  float crossFade = 0.0f;
+  float flicker = 0.0f;
+  int chargeCounter = 0;
+  int hitCounter = 0;
+  int lastRow = 0;
+  int lastFrame = 0;
+  bool shutterActive = false;
+  int gameMode = 0;
+  int attribute = 0;
+  bool operator==(const Outcome&) const = default;
+};
+
+class DrawIntervalTest : public Testing::DrawingFixture {
+ protected:
+  Outcome Run(int interval) {
+    ScopedGameState fresh;
+    Testing::FakeStageDrawContext world;
+    world.fields.chipGroups.magma = true;
+    world.fields.flicker = 1;
+    world.setChip(Draw::ChipLayer::Back, 3, 4, -190001);
+    world.setChip(Draw::ChipLayer::Front, 5, 5, 10001);
+    world.setAttribute(7, 6, Draw::kAttributeShutterTopUp);
+    world.layers.longLayer = {.picture = 3, .secondPicture = 4, .id = 6, .width = 640};
+    world.bossAlive = true;
+    State().enemy.currentBoss.kind = 11500;
+    auto& player = State().player;
+    player.kind = PlayerKind::Second;
+    player.record.invulnerability = 40;
+    player.record.chargeCounter = 470;
+    player.record.upsideDown = true;
+    SpriteFields enemy;
+    int picture = 9;
+    enemy.picture = &picture;
+    enemy.sizeX = enemy.sizeY = 32;
+    enemy.blend = ALPHA_DELETE_ADD;
+    for (int frame = 0; frame < 100; ++frame) {
+      System::frameSkipFlag = frame % interval != 0 ? 1 : 0;
+      State().stage.drawValues.animationCounter = frame;
+      Draw::MapLayer(world, Draw::LayerKind::Long, 0, 0);
+      Draw::StageChips(world, 0, 0, 0);
+      Draw::StageChips(world, 1, 0, 0);
+      Draw::PlayerSprite(world, 0, 0);
+      Draw::PlayerEffect(world);
+      Draw::EnemySprite(enemy, world);
+      ++player.record.chargeCounter;
+      if (frame == 50) player.record.upsideDown = false;
+    }
+    return {world.effects,
+            world.trails,
+            world.fields.crossFade,
+            world.fields.flickerValue,
+            player.record.chargeCounter,
+            player.record.hitCounter,
+            player.record.lastRow,
+            player.record.lastFrame,
+            State().stage.drawValues.shutter.active,
+            State().stage.gameMode,
+            world.attribute(8, 6)};
+  }
+};
+
+TEST_F(DrawIntervalTest, EveryThirdFrameDrawnEndsInTheSameState) {
+  KitSeedRandom(4357);
+  const Outcome everyFrame = Run(1);
+  EXPECT_FALSE(everyFrame.effects.empty());
+  EXPECT_TRUE(everyFrame.shutterActive);
+  const std::size_t drawnCalls = calls().size();
+  kit.clearCalls();
+  KitSeedRandom(4357);
+  const Outcome everyThird = Run(3);
+  EXPECT_LT(calls().size(), drawnCalls);
+  EXPECT_TRUE(everyThird == everyFrame);
+  EXPECT_EQ(everyThird.effects, everyFrame.effects);
+}
+
+}  // namespace
+}  // namespace YMB

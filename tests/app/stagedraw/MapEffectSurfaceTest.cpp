@@ -1,0 +1,84 @@
+#include "app/stagedraw/MapEffectSurface.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/DrawingFixture.h"
+#include "app/FakeStageDrawContext.h"
+
+namespace YMB {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class MapEffectSurfaceTest : public Testing::DrawingFixture {
+ protected:
+  MapEffectSurfaceTest() {
+    world.pictures.waterChips = 50;
+    world.pictures.magmaChips = 51;
+    world.pictures.cloudChips = 52;
+  }
+  std::vector<std::string> draws() const {
+    return kit.callsStartingWith({"KitDrawImagePart", "KitDrawImagePartStretched"});
+  }
+  Testing::FakeStageDrawContext world;
+};
+
+TEST(MapEffectCountersTest, CloudFramesAndTheTriangleWaves) {
+  std::vector<int> frames;
+  for (int counter = 0; counter < 72; counter += 12) frames.push_back(Draw::CloudFrame(counter));
+  EXPECT_THAT(frames, ElementsAre(0, 1, 2, 3, 2, 1));
+  EXPECT_DOUBLE_EQ(Draw::Tri100(50), 0.25);
+  EXPECT_DOUBLE_EQ(Draw::Tri100(75), 0.125);
+  EXPECT_DOUBLE_EQ(Draw::Tri100(100), 0.0);
+  EXPECT_DOUBLE_EQ(Draw::Tri200(100), 0.25);
+}
+
+TEST_F(MapEffectSurfaceTest, AStageWithoutAnimatedChipsDrawsNothing) {
+  for (int pass = 0; pass < 4; ++pass) Draw::MapEffectSurface(world, pass, 0, 0);
+  EXPECT_THAT(calls(), IsEmpty());
+}
+
+TEST_F(MapEffectSurfaceTest, NoWaterBodyAtLevelZeroAndABodyDownToANegativeLevel) {
+  world.fields.chipGroups.water = true;
+  world.setChip(Draw::ChipLayer::Over, 1, 1, -90002);  // water row 9, frame offset 2
+  Draw::MapEffectSurface(world, 3, 0, 0);
+  EXPECT_THAT(draws(), ElementsAre("KitDrawImagePart(32, 32, 64, 0, 32, 32, 50, 1, 0)"));
+  kit.clearCalls();
+  world.fields.waterLevel = -100;
+  Draw::MapEffectSurface(world, 3, 0, 0);
+  EXPECT_THAT(draws(), ElementsAre("KitDrawImagePart(32, 32, 64, 0, 32, 32, 50, 1, 0)",
+                                   "KitDrawImagePartStretched(0, 0, 640, 100, 0, 32, 32, 32, 50, 1)"));
+}
+
+TEST_F(MapEffectSurfaceTest, MagmaSparksOnEvenCountsOnlyAndNotWhileTimeStands) {
+  world.fields.chipGroups.magma = true;
+  world.setChip(Draw::ChipLayer::Back, 2, 3, -190001);
+  for (int counter = 0; counter < 4; ++counter) {
+    State().stage.drawValues.animationCounter = counter;
+    Draw::MapEffectSurface(world, 0, 0, 0);
+  }
+  ASSERT_EQ(world.effects.size(), 2u);
+  for (const std::string& effect : world.effects) EXPECT_EQ(effect.rfind("63 80 ", 0), 0u) << effect;
+  State().stage.timeStopped = 1;
+  State().stage.drawValues.animationCounter = 4;
+  Draw::MapEffectSurface(world, 0, 0, 0);
+  EXPECT_EQ(world.effects.size(), 2u);
+  State().enemy.bossBattleStep = 50;  // a boss battle lets them run
+  Draw::MapEffectSurface(world, 0, 0, 0);
+  EXPECT_EQ(world.effects.size(), 3u);
+}
+
+TEST_F(MapEffectSurfaceTest, TheBackLayerLeavesACellToAnAnimatedFrontChip) {
+  world.fields.chipGroups.cloud = true;
+  world.setChip(Draw::ChipLayer::Back, 0, 0, -10001);
+  world.setChip(Draw::ChipLayer::Front, 0, 0, -10002);
+  Draw::MapEffectSurface(world, 0, 0, 0);
+  EXPECT_THAT(draws(), IsEmpty());
+  Draw::MapEffectSurface(world, 1, 0, 0);
+  EXPECT_THAT(draws(), ElementsAre("KitDrawImagePart(0, 0, 64, 0, 32, 32, 52, 1, 0)"));
+}
+
+}  // namespace
+}  // namespace YMB

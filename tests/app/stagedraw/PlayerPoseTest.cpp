@@ -1,0 +1,259 @@
+#include "app/stagedraw/PlayerPose.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/CommonResources.h"
+#include "app/DrawingFixture.h"
+#include "app/FakeStageDrawContext.h"
+
+namespace YMB {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using Player::MoveState;
+
+struct RowFrame {
+  int row;
+  int frame;
+  bool operator==(const RowFrame&) const = default;
+};
+
+void PrintTo(const RowFrame& pose, std::ostream* out) { *out << "(" << pose.row << ", " << pose.frame << ")"; }
+
+RowFrame Of(const Draw::Pose& pose) { return {pose.row, pose.frame}; }
+
+TEST(PlayerPoseTest, AStandingPlayerBlinksOnNineOfEveryHundredAndTen) {
+  Player::Record record;
+  std::vector<int> blinking;
+  for (int counter = 0; counter < 220; ++counter) {
+    record.moveCounter = counter;
+    if (Draw::PlayerPose(record, {}).frame == 1) blinking.push_back(counter % 110);
+  }
+  EXPECT_EQ(blinking.size(), 18u);
+  EXPECT_THAT(std::vector<int>(blinking.begin(), blinking.begin() + 9),
+              ElementsAre(101, 102, 103, 104, 105, 106, 107, 108, 109));
+}
+
+TEST(PlayerPoseTest, WalkingCyclesZeroOneTwoOneEveryEightCounts) {
+  Player::Record record;
+  record.walking = true;
+  record.speedX = 2.0;
+  std::vector<int> frames;
+  for (int counter = 0; counter < 64; counter += 8) {
+    record.moveCounter = counter;
+    const Draw::Pose pose = Draw::PlayerPose(record, {});
+    EXPECT_EQ(pose.row, counter == 0 ? 0 : 1);
+    frames.push_back(pose.frame);
+  }
+  EXPECT_THAT(frames, ElementsAre(0, 1, 2, 1, 0, 1, 2, 1));
+}
+
+TEST(PlayerPoseTest, TheHitCounterShowsThreeOfEverySix) {
+  Player::Record record;
+  std::vector<bool> drawn;
+  for (int counter = 0; counter < 6; ++counter) {
+    record.hitCounter = counter;
+    drawn.push_back(Draw::PlayerPose(record, {}).drawn);
+  }
+  EXPECT_THAT(drawn, ElementsAre(true, true, true, false, false, false));
+  Draw::PoseSituation kindOne;
+  kindOne.kind = 1;
+  record.hitCounter = 4;
+  const Draw::Pose hidden = Draw::PlayerPose(record, kindOne);
+  EXPECT_FALSE(hidden.drawn);
+  EXPECT_TRUE(hidden.stored);  // kind 1 still keeps its pose
+}
+
+TEST(PlayerPoseTest, PosesOfKindsZeroAndTwoByState) {
+  struct Case {
+    const char* what;
+    void (*set)(Player::Record&);
+    int kind;
+    RowFrame pose;
+    int shiftY;
+  };
+  const Case cases[] = {
+      {"firing", [](Player::Record& r) { r.firing = true; }, 0, {3, 0}, 5},
+      {"low firing of kind 2", [](Player::Record& r) { r.firing = true, r.gravity = 0.3; }, 2, {7, 0}, 0},
+      {"low jump firing of kind 2", [](Player::Record& r) { r.firing = true, r.gravity = 0.3, r.actionTimer = 4; }, 2,
+       {8, 1}, 0},
+      {"sliding", [](Player::Record& r) { r.moveState = MoveState::Slide, r.speedX = 4; }, 0, {3, 2}, 0},
+      {"hurt", [](Player::Record& r) { r.hurtCounter = 12; }, 0, {5, 2}, 5},
+      {"appearing", [](Player::Record& r) { r.appearCounter = 9; }, 0, {6, 2}, 0},
+      {"frozen with the weapon-2 pose", [](Player::Record& r) { r.freezeCounter = 3, r.weapon2Pose = true; }, 0,
+       {8, 0}, 0},
+      {"ladder", [](Player::Record& r) { r.moveState = MoveState::Ladder, r.moveCounter = 25; }, 0, {4, 1}, 5},
+      {"special form standing", [](Player::Record& r) { r.specialForm = true; }, 0, {9, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    Player::Record record;
+    record.poseOffset = 5;
+    c.set(record);
+    Draw::PoseSituation situation;
+    situation.kind = c.kind;
+    situation.currentWeapon = 2;
+    const Draw::Pose pose = Draw::PlayerPose(record, situation);
+    EXPECT_EQ(Of(pose), c.pose) << c.what;
+    EXPECT_EQ(pose.shiftY, c.shiftY) << c.what;
+  }
+}
+
+TEST(PlayerPoseTest, KindZeroTakesRowsFromSevenFromItsSecondSheetAndRowsFromHundredFromTheSpecial) {
+  Player::Record record;
+  record.freezeCounter = 1;
+  record.weapon2Pose = true;
+  Draw::PoseSituation situation;
+  situation.currentWeapon = 2;
+  Draw::Pose pose = Draw::PlayerPose(record, situation);
+  EXPECT_EQ(pose.sheet, Draw::PlayerSheet::Second);
+  EXPECT_EQ(pose.sheetRow, 1);
+  situation.kind = 2;
+  pose = Draw::PlayerPose(record, situation);
+  EXPECT_EQ(pose.sheet, Draw::PlayerSheet::Buffer);
+  EXPECT_EQ(pose.sheetRow, 8);
+  record = Player::Record{};
+  record.poseKeeping = 2;
+  record.lastRow = 103;
+  record.lastFrame = 2;
+  pose = Draw::PlayerPose(record, situation);
+  EXPECT_EQ(pose.sheet, Draw::PlayerSheet::Special);
+  EXPECT_EQ(pose.sheetRow, 3);
+  EXPECT_FALSE(pose.stored);
+}
+
+TEST(PlayerPoseTest, KindOneShiftsByRowAndFrame) {
+  struct Case {
+    int actionCode;
+    int actionTimer;
+    bool subPose2;
+    RowFrame pose;
+    int shiftX, shiftY;
+  };
+  const Case cases[] = {
+      {20, 5, false, {4, 0}, 0, 0},   {30, 5, false, {4, 1}, -8, 0},  {40, 3, false, {2, 2}, -6, 0},
+      {40, 9, false, {4, 2}, -7, 0},  {50, 5, true, {8, 2}, 11, 8},   {50, 5, false, {2, 1}, 8, 8},
+      {60, 10, false, {3, 2}, -8, 24}, {80, 5, false, {6, 0}, 0, 8},
+  };
+  for (const Case& c : cases) {
+    Player::Record record;
+    record.poseOffset = 8;
+    record.actionCode = c.actionCode;
+    record.actionTimer = c.actionTimer;
+    record.subPose2 = c.subPose2;
+    Draw::PoseSituation situation;
+    situation.kind = 1;
+    Draw::Pose pose = Draw::PlayerPose(record, situation);
+    EXPECT_EQ(Of(pose), c.pose) << c.actionCode;
+    EXPECT_EQ(pose.shiftX, c.shiftX) << c.actionCode;
+    EXPECT_EQ(pose.shiftY, c.shiftY) << c.actionCode;
+    EXPECT_EQ(pose.sheet, Draw::PlayerSheet::Kind1);
+    record.facing = 1;
+    record.upsideDown = true;
+    pose = Draw::PlayerPose(record, situation);
+    EXPECT_EQ(pose.shiftX, -c.shiftX) << c.actionCode;
+    EXPECT_EQ(pose.shiftY, -c.shiftY) << c.actionCode;
+    EXPECT_EQ(pose.trailShiftX, c.shiftX) << c.actionCode;
+  }
+}
+
+class PlayerDrawTest : public Testing::DrawingFixture {
+ protected:
+  PlayerDrawTest() {
+    Start::ResetCommonResources();
+    Graphic::playerSheetBuffer = 30;
+    Graphic::smash = 31;
+    Graphic::damageEffect = 32;
+    State().player.record.x = 200;
+    State().player.record.y = 100;
+  }
+  ~PlayerDrawTest() override { Start::ResetCommonResources(); }
+
+  std::vector<std::string> draws() const { return kit.callsStartingWith({"KitDrawImagePart"}); }
+
+  Testing::FakeStageDrawContext world;
+};
+
+TEST_F(PlayerDrawTest, ThePoseCellIsDrawnAndStored) {
+  State().player.record.moveCounter = 105;
+  State().player.record.facing = 1;
+  State().stage.drawValues.scrollX = -50.5;
+  Draw::PlayerSprite(world, 0, 0);
+  EXPECT_THAT(draws(), ElementsAre("KitDrawImagePart(149, 100, 96, 0, 96, 96, 30, 1, 1)"));
+  EXPECT_EQ(State().player.record.lastFrame, 1);
+  EXPECT_EQ(State().player.record.lastRow, 0);
+}
+
+TEST_F(PlayerDrawTest, TheLadderTopShowsTheClimbingOutFrame) {
+  State().player.record.moveState = MoveState::Ladder;
+  State().player.record.width = 32;
+  State().player.record.height = 64;
+  State().player.record.moveCounter = 10;  // ((10 - 10) / 10) mod 2 = 0 below the top
+  // Centre (216, 132): the cell below at row 4 is the ladder, row 3 above it is empty.
+  world.setAttribute(6, 4, Draw::kAttributeLadder);
+  Draw::PlayerSprite(world, 0, 0);
+  EXPECT_EQ(State().player.record.lastRow, 4);
+  EXPECT_EQ(State().player.record.lastFrame, 2);
+  world.setAttribute(6, 3, Draw::kAttributeWall);
+  Draw::PlayerSprite(world, 0, 0);
+  EXPECT_EQ(State().player.record.lastFrame, 0);
+}
+
+TEST_F(PlayerDrawTest, KindOneRecordsItsTrailUnlessTheWorldScrolls) {
+  State().player.kind = static_cast<PlayerKind>(1);
+  State().player.record.actionTimer = 5;
+  State().player.record.actionCode = 30;
+  Draw::PlayerSprite(world, 0, 0);
+  world.scrolling = true;
+  Draw::PlayerSprite(world, 0, 0);
+  EXPECT_THAT(world.trails, ElementsAre("-8 0"));
+}
+
+TEST_F(PlayerDrawTest, TheGlowHasThreeLevelsEveryFourCountsAndLoopsBackAt505) {
+  State().player.kind = static_cast<PlayerKind>(1);
+  std::vector<std::string> cells;
+  for (int counter = 81; counter < 97; ++counter) {
+    kit.clearCalls();
+    State().player.record.chargeCounter = counter;
+    Draw::PlayerEffect(world);
+    for (const std::string& call : draws()) cells.push_back(call);
+  }
+  // Drawn on every fourth count (5 - draw interval 1); levels 6, 7, 8 for kind 1.
+  EXPECT_THAT(cells, ElementsAre("KitDrawImagePart(198, 116, 576, 192, 96, 96, 31, 1, 0)",
+                                 "KitDrawImagePart(198, 116, 672, 192, 96, 96, 31, 1, 0)",
+                                 "KitDrawImagePart(198, 116, 768, 192, 96, 96, 31, 1, 0)",
+                                 "KitDrawImagePart(198, 116, 576, 192, 96, 96, 31, 1, 0)"));
+  State().player.record.chargeCounter = 505;
+  Draw::PlayerEffect(world);
+  EXPECT_EQ(State().player.record.chargeCounter, 305);
+}
+
+TEST_F(PlayerDrawTest, AWeaponOutsideTheTableCountsAsNoWeapon) {
+  State().player.currentWeapon = 40;
+  State().player.record.chargeCounter = 84;  // level (3 / 4) mod 3 + 3 + 6
+  Draw::PlayerEffect(world);
+  EXPECT_THAT(draws(), ElementsAre("KitDrawImagePart(198, 116, 864, 192, 96, 96, 31, 1, 0)"));
+}
+
+TEST_F(PlayerDrawTest, TheGlowStaysOffInClearAndShutterModes) {
+  State().player.record.chargeCounter = 84;
+  for (int mode : {4, 11, 12, 13}) {
+    State().stage.gameMode = mode;
+    Draw::PlayerEffect(world);
+  }
+  EXPECT_THAT(draws(), IsEmpty());
+  EXPECT_EQ(State().player.record.chargeCounter, 84);
+}
+
+TEST_F(PlayerDrawTest, TheChargeCounterMovesTheSameOnFramesNotDrawn) {
+  System::frameSkipFlag = 1;
+  State().player.record.chargeCounter = 600;
+  Draw::PlayerEffect(world);
+  EXPECT_EQ(State().player.record.chargeCounter, 400);
+  EXPECT_THAT(draws(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace YMB

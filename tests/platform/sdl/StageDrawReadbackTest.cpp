@@ -1,0 +1,110 @@
+// The stage drawing routines on the real kit, read back from the screen: what
+// the recording kit's call lists promise is what shows.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/FakeStageDrawContext.h"
+#include "app/GameState.h"
+#include "app/SystemPictures.h"
+#include "app/WorkScreens.h"
+#include "app/stagedraw/MapLayer.h"
+#include "app/stagedraw/PlayerPose.h"
+#include "app/stagedraw/SpriteDraw.h"
+#include "app/stagedraw/StageChips.h"
+#include "platform/sdl/BmpFile.h"
+#include "platform/sdl/SdlKitFixture.h"
+
+namespace YMB {
+namespace {
+
+constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+
+class StageDrawReadback : public SdlKitTest {
+ protected:
+  // A picture of vertical bands, one colour per band of the given width.
+  int loadBands(const char* name, int width, int height, int bandWidth, const std::vector<std::uint32_t>& colours,
+                int bandHeight = 0) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const int band = x / bandWidth + (bandHeight > 0 ? (y / bandHeight) * (width / bandWidth) : 0);
+        pixels[static_cast<std::size_t>(y * width + x)] = colours[static_cast<std::size_t>(band) % colours.size()];
+      }
+    }
+    EXPECT_TRUE(WriteBmp24((folder() / name).string(), width, height, pixels));
+    return KitLoadImage(name, 0);
+  }
+  std::uint32_t pixel(int x, int y) { return static_cast<std::uint32_t>(kit_.readPixel(x, y)) & 0xFFFFFF; }
+
+  ScopedGameState gameState;
+  Testing::FakeStageDrawContext world;
+};
+
+TEST_F(StageDrawReadback, AnOpaqueFrontChipHidesTheBackChip) {
+  // Sheet: columns 1, 2, 3 green, blue, red; one row of 32-pixel chips.
+  world.pictures.chipSheet = loadBands("sheet.bmp", 128, 32, 32, {kRed, kGreen, kBlue, kRed});
+  ASSERT_GE(world.pictures.chipSheet, 0);
+  world.setChip(Draw::ChipLayer::Back, 1, 1, 3);       // red under ...
+  world.setChip(Draw::ChipLayer::Front, 1, 1, 1);      // ... opaque green
+  world.setChip(Draw::ChipLayer::Back, 2, 1, 2);       // blue, no front
+  KitClearScreen();
+  Draw::StageChips(world, 0, 0, 0);
+  EXPECT_EQ(pixel(40, 40), kGreen);
+  EXPECT_EQ(pixel(70, 40), kBlue);
+  EXPECT_EQ(pixel(10, 10), 0u);
+}
+
+TEST_F(StageDrawReadback, AWrappedLayerContinuesAtItsSeam) {
+  BackgroundLayer& middle = world.layers.middleLayer;
+  middle.picture = loadBands("layer.bmp", 640, 480, 320, {kRed, kBlue});
+  middle.id = 5;
+  middle.width = 640;
+  State().stage.drawValues.scrollX = -100.0;
+  KitClearScreen();
+  Draw::MapLayer(world, Draw::LayerKind::Middle, 0, 0);
+  // Source column 100 (red) at x 0, column 320 (blue) at 220, column 0 again at 540.
+  EXPECT_EQ(pixel(0, 10), kRed);
+  EXPECT_EQ(pixel(219, 10), kRed);
+  EXPECT_EQ(pixel(220, 10), kBlue);
+  EXPECT_EQ(pixel(539, 10), kBlue);
+  EXPECT_EQ(pixel(540, 10), kRed);
+}
+
+TEST_F(StageDrawReadback, AFacingEnemyIsMirrored) {
+  int picture = loadBands("enemy.bmp", 32, 32, 16, {kRed, kBlue});
+  SpriteFields enemy;
+  enemy.picture = &picture;
+  enemy.x = 100;
+  enemy.y = 100;
+  enemy.sizeX = enemy.sizeY = 32;
+  KitClearScreen();
+  Draw::EnemySprite(enemy, world);
+  EXPECT_EQ(pixel(102, 110), kRed);
+  enemy.way = 1;
+  KitClearScreen();
+  Draw::EnemySprite(enemy, world);
+  EXPECT_EQ(pixel(102, 110), kBlue);
+  EXPECT_EQ(pixel(129, 110), kRed);
+}
+
+TEST_F(StageDrawReadback, TheBlinkingStandingPoseShowsItsCell) {
+  // Cells of 96: frame 0 red, frame 1 green, frame 2 blue on every row.
+  Graphic::playerSheetBuffer = loadBands("player.bmp", 288, 672, 96, {kRed, kGreen, kBlue});
+  ASSERT_GE(Graphic::playerSheetBuffer, 0);
+  Player::Record& record = State().player.record;
+  record.x = 200;
+  record.y = 150;
+  record.moveCounter = 105;  // a blink
+  KitClearScreen();
+  Draw::PlayerSprite(world, 0, 0);
+  EXPECT_EQ(pixel(240, 190), kGreen);
+  record.moveCounter = 10;
+  KitClearScreen();
+  Draw::PlayerSprite(world, 0, 0);
+  EXPECT_EQ(pixel(240, 190), kRed);
+  Graphic::playerSheetBuffer = -1;
+}
+
+}  // namespace
+}  // namespace YMB

@@ -1,0 +1,155 @@
+// The common pictures and sounds every scene loads, the player sheets of the
+// three kinds and the kind sets: flat coloured stand-ins of the right sizes,
+// cells outlined so a drawn cell can be told apart.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "SampleStep.h"
+
+namespace sample {
+namespace {
+
+constexpr int kCell = 96;
+
+// A picture whose cells of the given size are outlined and shaded by column
+// and row, so the cell the game picks shows on screen.
+Picture Cells(int width, int height, int cellWidth, int cellHeight, std::uint32_t base) {
+  Picture picture(width, height, 0xFF00FF);  // the transparent key
+  for (int top = 0; top < height; top += cellHeight) {
+    for (int left = 0; left < width; left += cellWidth) {
+      const std::uint32_t shade = base + static_cast<std::uint32_t>((left / cellWidth) * 0x200000 + (top / cellHeight) * 0x2000);
+      const int w = std::min(cellWidth, width - left);
+      const int h = std::min(cellHeight, height - top);
+      picture.fillRect(left, top, w, h, 0x202020);
+      if (w > 2 && h > 2) picture.fillRect(left + 1, top + 1, w - 2, h - 2, shade & 0xFFFFFF);
+      if (w > 8 && h > 8) picture.fillRect(left + w / 4, top + h / 4, w / 2, h / 2, 0xFF00FF);
+    }
+  }
+  return picture;
+}
+
+void Bmp(const Context& context, const std::string& path, int width, int height, int cellWidth, int cellHeight,
+         std::uint32_t base) {
+  WriteFile(context, path, EncodeBmp(Cells(width, height, cellWidth, cellHeight, base)));
+}
+
+std::vector<std::int16_t> Click(int length) {
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(length));
+  for (int i = 0; i < length; ++i) samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>((i / 20 % 2 ? 4000 : -4000) * (length - i) / length);
+  return samples;
+}
+
+void Wav(const Context& context, const std::string& path) { WriteFile(context, path, EncodeWav(Click(2205), 1, 22050)); }
+
+struct Sized {
+  const char* name;
+  int width, height, cellWidth, cellHeight;
+};
+
+void BuildStageDrawingSamples(const Context& context) {
+  const std::string common = "data/common/graphic/";
+  // The system pictures with the sizes their readers cut them by.
+  const Sized sized[] = {
+      {"system/number.bmp", 120, 13, 12, 13},          {"system/cursor.bmp", 123, 16, 16, 16},
+      {"effect/damage_effect.bmp", 64, 64, 64, 64},    {"effect/sliding_effect.bmp", 128, 32, 32, 32},
+      {"effect/sweat.bmp", 128, 16, 32, 16},           {"effect/smash.bmp", 1152, 288, 96, 96},
+      {"effect/bubble.bmp", 16, 16, 16, 16},           {"system/bossgauge.bmp", 76, 144, 44, 144},
+      {"mapchip/shutter.bmp", 32, 128, 32, 32},        {"mapchip/shutter_up.bmp", 128, 32, 32, 32},
+      {"system/bar.bmp", 219, 36, 219, 18},            {"system/gauge.bmp", 360, 360, 60, 180},
+      {"shot/weapon00.bmp", 128, 128, 64, 64},         {"shot/weapon06.bmp", 64, 64, 32, 32},
+      {"effect/fade.bmp", 32, 32, 32, 32},             {"effect/white.bmp", 32, 32, 32, 32},
+      {"system/score.bmp", 192, 64, 12, 18},           {"system/score_g.bmp", 192, 64, 12, 18},
+      {"player/player_bomb.bmp", 288, 672, kCell, kCell},
+  };
+  for (const Sized& picture : sized) {
+    Bmp(context, common + picture.name, picture.width, picture.height, picture.cellWidth, picture.cellHeight, 0x406080);
+  }
+  // The rest of the system pictures: one 64 x 64 picture of 32-pixel cells each.
+  const char* plain[] = {
+      "system/item_life.bmp", "system/item_weapon.bmp", "system/item_eb.bmp", "system/item_lb.bmp",
+      "shot/s200.bmp", "shot/weapon11.bmp", "shot/weapon11_2.bmp", "shot/s500.bmp", "shot/weapon04.bmp",
+      "shot/weapon04_effect.bmp", "shot/s700.bmp", "shot/weapon09.bmp", "shot/weapon09_wing.bmp",
+      "shot/weapon10.bmp", "shot/weapon10_wing.bmp", "effect/sf_square.bmp", "effect/cross_light.bmp",
+      "shot/s300.bmp", "shot/s301.bmp", "shot/s310.bmp", "shot/s311.bmp", "effect/zb_black.bmp",
+      "effect/zb_red.bmp", "shot/weapon03a.bmp", "shot/weapon03b.bmp", "shot/s901.bmp", "shot/s600.bmp",
+      "shot/s620.bmp", "shot/s001.bmp", "system/menu_sel01.bmp", "system/menu_sel02.bmp",
+      "system/menu_sel03.bmp", "system/menu_sel04.bmp", "system/menu_sel_normal01.bmp",
+      "system/menu_sel_normal02.bmp", "system/menu_sel_normal03.bmp", "system/menu_sel_normal04.bmp",
+      "effect/explosion.bmp", "effect/fire_effect.bmp", "effect/fire_effect_2.bmp", "effect/fire_effect_blue.bmp",
+      "effect/wind_effect.bmp", "effect/shot_light.bmp", "effect/charge_fire.bmp", "effect/charge_light.bmp",
+      "effect/change_light.bmp", "effect/cruel_light.bmp", "effect/emerald.bmp", "effect/wing.bmp",
+      "effect/rain_particle.bmp", "effect/white_light.bmp", "system/item_1up.bmp",
+      // Player kind 1's set and the pictures it puts in place of the common ones.
+      "player/ombrea.bmp", "effect/gslash.bmp", "effect/charge_slash.bmp", "effect/gdirt.bmp", "shot/gw_p00.bmp",
+      "shot/gw01.bmp", "shot/gw_p01.bmp", "shot/gw02.bmp", "shot/gw_p03.bmp", "shot/gw_p04.bmp", "shot/gw05.bmp",
+      "system/bar_g.bmp", "system/gauge_g.bmp", "system/item_1up_g.bmp", "weapon/golvand_light.bmp",
+      "effect/butterfly_light3.bmp",
+  };
+  for (const char* name : plain) Bmp(context, common + name, 64, 64, 32, 32, 0x605040);
+  char name[96];
+  for (int number = 1; number <= 10; ++number) {
+    std::snprintf(name, sizeof name, "effect/effect_dead_%03d.bmp", number);
+    Bmp(context, common + name, 64, 64, 32, 32, 0x804020);
+  }
+  // Ten colour variants of each player sheet: 288 x 672 for kinds 0 and 1,
+  // 288 x 1440 for kind 2.
+  for (int variant = 0; variant < 10; ++variant) {
+    const auto tint = static_cast<std::uint32_t>(variant * 0x100010);
+    std::snprintf(name, sizeof name, "data/common/graphic/player/player%02d.bmp", variant);
+    Bmp(context, name, 288, 672, kCell, kCell, 0x208040 + tint);
+    std::snprintf(name, sizeof name, "data/graphic/player/player%02d.bmp", variant);
+    Bmp(context, name, 288, 1440, kCell, kCell, 0x402080 + tint);
+  }
+  // Player kind 2's own pictures.
+  const char* edition[] = {
+      "system/weapon_gauge.bmp", "system/weapon_gauge_max.bmp", "system/bossgauge_max.bmp",
+      "shot/uba_trenk.bmp", "shot/uba_trenk_spec.bmp", "shot/uba_trenk_start.bmp", "weapon/vd.bmp",
+      "weapon/uba_dm.bmp", "weapon/golvands_coil.bmp", "weapon/golvands_jet.bmp", "shot/pym_treven.bmp",
+      "shot/kaspe_sorven.bmp", "shot/bavos_prasek.bmp", "shot/bavos_prasek_shot.bmp", "shot/gormel_panduke.bmp",
+      "weapon/vd_light.bmp", "system/bar.bmp", "system/item_1up.bmp", "system/item_1up_ysa.bmp",
+      "system/item_1up_ysa_p.bmp", "system/gauge.bmp", "shot/yvorde_shot_p.bmp",
+  };
+  for (const char* file : edition) Bmp(context, std::string("data/graphic/") + file, 360, 360, 60, 180, 0x503070);
+
+  // The common sounds in load order and the kind sets' sounds and voices.
+  const char* sounds[] = {
+      "pause", "dec", "jump", "jumpend", "dead", "menu", "warp", "clear_warp", "shot", "charge", "charge_max",
+      "chargeshot", "button1", "cursor", "damage", "break", "nodamage", "life", "1up", "item", "shutter", "s001",
+      "s003", "burn", "kevosnar", "don00", "ken02", "metal00", "storm", "icicle", "bom_set", "duska",
+      "duska_charge", "dalmuth", "s002", "xanthel", "xanthel_charge", "wibbe", "water", "swing", "swing_charge",
+      "swing_charge_s", "dash", "gjump", "gend", "slash_hit", "welm_laser", "freeze", "welm_warp",
+  };
+  for (const char* sound : sounds) {
+    const std::string path = std::string("data/common/sound/") + sound + ".wav";
+    // The builder's own effects of the menus stay as they are.
+    if (std::filesystem::exists(context.output / path)) continue;
+    Wav(context, path);
+  }
+  for (const char* file : {"data/sound/enemy/oil.wav", "data/sound/weapon/power35.wav", "data/sound/shot/pym_treven.wav",
+                           "data/sound/weapon/gormel_panduke.wav", "data/sound/weapon/freeze04.wav"}) {
+    Wav(context, file);
+  }
+  for (int number = 1; number <= 46; ++number) {
+    std::snprintf(name, sizeof name, "data/voice/yvolde/%02d.wav", number);
+    Wav(context, name);
+    if (number <= 38) {
+      std::snprintf(name, sizeof name, "data/voice/welmira/%02d.wav", number);
+      Wav(context, name);
+    }
+    if (number >= 4 && number <= 25) {
+      std::snprintf(name, sizeof name, "data/voice/golvand/%02d.wav", number);
+      Wav(context, name);
+    }
+    if (number >= 25 && number <= 27) {
+      std::snprintf(name, sizeof name, "data/voice/pirwen/%02d.wav", number);
+      Wav(context, name);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sample
+
+YMB_SAMPLE_STEP("40-stage-drawing", sample::BuildStageDrawingSamples);
