@@ -16,6 +16,7 @@
 #include "script/runtime/Environment.h"
 #include "script/runtime/Messages.h"
 #include "script/runtime/ScriptVM.h"
+#include "script/runtime/ScriptCall.h"
 
 namespace {
 
@@ -55,10 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     moss::AnyRef code = moss::make_code_from(*image);
     moss::ScriptVM& vm = moss::ScriptVM::current();
     vm.set_branch_budget(moss::fuzzing::kJumpBudgetThousands);
-    vm.prepare_call(0);
-    code.invoke(vm);
-    vm.run_pending_call();
-    vm.drop_call();
+    moss::ScriptCall call(vm, 0);
+    call.invoke(code);
+    call.finish();
   }
   moss::fuzzing::SharedEnvironment::end();
   return 0;
