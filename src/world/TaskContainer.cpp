@@ -333,4 +333,7 @@ bool TaskContainer::releaseEnemyCell(int cellId) { return impl_->spawnedEnemyCel
 bool TaskContainer::markItemCell(int cellId) { return impl_->spawnedItemCells.insert(cellId).second; }
 bool TaskContainer::releaseItemCell(int cellId) { return impl_->spawnedItemCells.erase(cellId) > 0; }
 
+bool TaskContainer::isEnemyCellSpawned(int cellId) const { return impl_->spawnedEnemyCells.count(cellId) > 0; }
+bool TaskContainer::isItemCellSpawned(int cellId) const { return impl_->spawnedItemCells.count(cellId) > 0; }
+
 }  // namespace YMB
