@@ -349,8 +349,6 @@ class TaskSystem::Impl final : public ICtxDraw,
   }
   void selectLayerState(int firstFlag);
   void setUpWeaponParameters();
-  bool boxHasScrollStop(int x, int y) const;
-  bool isFallCell(int column, int row) const;
   template <typename Task, typename... Args>
   ITask* make(const char* what, Args&&... args);
   Draw::ScrollOffset backgroundOffset() const;

@@ -196,5 +196,15 @@ TEST_F(TaskCreationTest, RoomObjectsComeWithTheRoomAndStopAtAScrollStop) {
   EXPECT_EQ(spawned(), (std::vector<Spawn>{{150, 0, 40025, 800, 128, true}}));
 }
 
+TEST_F(TaskCreationTest, ARoomSearchFarOutsideAnyMapFindsNothing) {
+  loadEmptyMap(30, 17);
+  setCell(3, 2, 2, -5);
+  world.spawnMapItemsAround(3.0e9, 0);
+  world.spawnMapItemsAround(-3.0e9, -3.0e9);
+  EXPECT_TRUE(spawned().empty());
+  world.spawnMapItemsAround(0, 0);
+  EXPECT_EQ(spawned().size(), 1u);
+}
+
 }  // namespace
 }  // namespace YMB

@@ -8,6 +8,8 @@
 #include "world/Scroll.h"
 #include "world/TaskSystemImpl.h"
 #include "world/frame/MapObjectId.h"
+#include "world/map/MapCheck.h"
+#include "world/map/WorldMapView.h"
 
 namespace YMB {
 namespace {
@@ -67,35 +69,14 @@ void TaskSystem::Impl::spawnMapObjects() {
   if (State().stage.gameMode != Stage::kGameModeReady && isScrollFinished()) spawnMapItemsAround(-sx, -sy);
 }
 
-// The room-search tests of layer 0, read straight from the map until the
-// world's map view lands: a scroll-stop mark (hundreds digit 1, or -1) under
-// a box, and a fall cell.
-bool TaskSystem::Impl::boxHasScrollStop(int x, int y) const {
-  const std::int64_t firstColumn = std::int64_t{x} / kCell;
-  const std::int64_t lastColumn = (std::int64_t{x} + kCell - 1) / kCell;
-  const std::int64_t firstRow = std::int64_t{y} / kCell;
-  const std::int64_t lastRow = (std::int64_t{y} + kCell - 1) / kCell;
-  for (std::int64_t row = firstRow; row <= lastRow; ++row) {
-    for (std::int64_t column = firstColumn; column <= lastColumn; ++column) {
-      if (column < INT32_MIN || column > INT32_MAX || row < INT32_MIN || row > INT32_MAX) continue;
-      const int c = static_cast<int>(column);
-      const int r = static_cast<int>(row);
-      if (!stageMap_->contains(stageData_.header, c, r)) continue;
-      const std::int32_t value = stageMap_->attributeAt(stageData_.header, c, r);
-      if ((value / 100) % 10 == 1 || value == -1) return true;
-    }
-  }
-  return false;
-}
-
-bool TaskSystem::Impl::isFallCell(int column, int row) const {
-  if (!stageMap_->contains(stageData_.header, column, row)) return false;
-  const std::int32_t value = stageMap_->attributeAt(stageData_.header, column, row);
-  return (value / 10000) % 10 == 1 || value % 100 == 5;
-}
-
 void TaskSystem::Impl::spawnRoomObjects(double viewX, double viewY) {
-  if (!mapLoaded()) return;
+  // No map reaches this far; beyond it the searches below would overflow.
+  constexpr double kFarthest = 1 << 28;
+  if (!mapLoaded() || !(viewX > -kFarthest && viewX < kFarthest && viewY > -kFarthest && viewY < kFarthest)) return;
+  WorldMapView map(*this);
+  // A scroll-stop mark under the 32 x 32 box at (left, top).
+  const auto scrollStop = [&](int left, int top) { return MapCheck::RectHasOChip(map, left, top, 0, kCell, 0, kCell) == -1; };
+  const auto fall = [&](int row, int column) { return MapCheck::IsFallChip(map, row, column) == 1; };
   const int x = static_cast<int>(viewX);
   const int y = static_cast<int>(viewY);
   const int baseColumn = x / kCell;
@@ -103,14 +84,14 @@ void TaskSystem::Impl::spawnRoomObjects(double viewX, double viewY) {
 
   int leftBound = 0;  // 0: none
   for (int k = 0; k < 200; ++k) {
-    if (boxHasScrollStop(x - 33 - kCell * k, y - 48)) {
+    if (scrollStop(x - 33 - kCell * k, y - 48)) {
       leftBound = baseColumn - 1 - k;
       break;
     }
   }
   int rightBound = 0;
   for (int k = 0; k < 180; ++k) {
-    if (boxHasScrollStop(x + 577 + kCell * k, y - 48)) {
+    if (scrollStop(x + 577 + kCell * k, y - 48)) {
       rightBound = baseColumn + 20 + k;
       break;
     }
@@ -122,13 +103,13 @@ void TaskSystem::Impl::spawnRoomObjects(double viewX, double viewY) {
   if (stageData_.verticalSection()) {
     const int column = (x + 319) / kCell;
     for (int k = 0; k < 161; ++k) {
-      if (isFallCell(column, (y - 18 - kCell * k) / kCell)) {
+      if (fall((y - 18 - kCell * k) / kCell, column)) {
         upperBound = baseRow - k;
         break;
       }
     }
     for (int k = 0; k < 144; ++k) {
-      if (isFallCell(column, (y + 976 + kCell * k) / kCell)) {
+      if (fall((y + 976 + kCell * k) / kCell, column)) {
         lowerBound = baseRow + 32 + k;
         break;
       }
