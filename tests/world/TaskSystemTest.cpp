@@ -295,6 +295,18 @@ TEST_F(TaskSystemTest, TransitionEndsInAShutterPassageWhenOneIsPendingAndGivesTh
   EXPECT_FALSE(world.isScrolling());
 }
 
+TEST_F(TaskSystemTest, ACharacterOneTransitionEndingInItsSpecialActionMakesItsThreeShotsInOrder) {
+  StartTransition(8, 100.0, 100.0);
+  State().player.kind = PlayerKind::Second;
+  State().player.record.specialActionF = true;
+  for (int frame = 0; frame < 50; ++frame) world.stepScreenScroll();
+  std::vector<int> kinds;
+  world.container().forEach(TaskIndexId::Update, std::nullopt, [&](ITask& task) {
+    if (task.isPlayerShot()) kinds.push_back(task.c_num);
+  });
+  EXPECT_EQ(kinds, (std::vector<int>{197, 196, 195}));
+}
+
 TEST_F(TaskSystemTest, SceneRequestsNameTheirScenes) {
   struct Request {
     void (TaskSystem::Impl::*raise)();
