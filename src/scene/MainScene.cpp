@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/CommonResourcesStandIn.h"
+#include "app/CommonResources.h"
 #include "app/FrameTiming.h"
 #include "app/GameState.h"
 #include "app/InputButtons.h"

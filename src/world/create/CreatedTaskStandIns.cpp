@@ -7,8 +7,8 @@ namespace YMB {
 
 CreatedTaskStandIn::CreatedTaskStandIn(int priority, const CreationArguments& arguments, const TaskParent& parent)
     : ITaskDrawable(priority, arguments.kind, parent), creation_(arguments) {
-  c_x = arguments.x;
-  c_y = arguments.y;
+  sprite.x = arguments.x;
+  sprite.y = arguments.y;
   c_layer = Const::LAYER_NONE;
 }
 
