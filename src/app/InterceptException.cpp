@@ -14,6 +14,10 @@ const char* InterceptException::what() const noexcept {
       return ShellMessages::kEffectInterrupted;
     case InterceptReason::KeyInterrupt:
       return ShellMessages::kKeyInterrupt;
+    case InterceptReason::StageEntryInterrupted:
+      return ShellMessages::kStageEntryInterrupted;
+    case InterceptReason::StageTransitionInterrupted:
+      return ShellMessages::kStageKeyInterrupt;
   }
   return "";
 }

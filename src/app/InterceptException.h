@@ -10,6 +10,8 @@ enum class InterceptReason {
   EscapePressed,      // the quit hot key
   EffectInterrupted,  // a screen transition was cut short
   KeyInterrupt,       // a long load (a stage file) stopped for a quit request
+  StageEntryInterrupted,  // the stage-play scene's entry transition was cut short
+  StageTransitionInterrupted,  // a transition the stage-play scene draws was cut short
 };
 
 // Thrown by anything running inside a frame to abandon the rest of that frame;

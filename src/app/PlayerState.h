@@ -29,6 +29,8 @@ struct Record : DrawFields {
   // Read and written by the map test besides the drawing fields (position,
   // size, move state, facing, reversed gravity).
   double vx = 0.0;
+  double vy = 0.0;
+  int launchState = 0;  // 2: a launch starts this frame, 1: rising
   int hitLeft = 34;
   int hitRight = 62;
   int hitTop = 50;
@@ -43,12 +45,14 @@ struct Record : DrawFields {
   int noDamage = 0;           // 1 = takes no damage
   bool hazardImmuneF = false;
   bool stopControlF = false;
+  bool previousStopControlF = false;  // stopControlF as the last world frame left it
   int deathCount = 0;
 };
 
 struct Weapon {
   int chargeThreshold = 0;
-  int cost = 0;
+  float chargeCost = 0.0f;
+  float cost = 0.0f;
   double energy = 28.0;  // 0..28.0, full at 28.0
   std::uint8_t owned = 0;
   int maxblid = 0;  // shots of this weapon that may be on screen at once

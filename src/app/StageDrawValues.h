@@ -38,7 +38,9 @@ struct DrawValues {
   double scrollX = 0.0;  // the negated camera position
   int scrollY = 0;
   double previousScrollX = 0.0;
+  int previousScrollY = 0;
   int animationCounter = 0;  // stands still while time is stopped
+  int slowAnimationCounter = 0;  // advances with it on stages that ask for it
   EffectCounters effectCounters;
   float fadeLevel = 0.0f;
   int stopWord = 0;

@@ -39,6 +39,9 @@ struct StageState {
   // The stage-play scene does not open the weapon menu in this frame.
   bool menuBlock = false;
   int talkId = -1;
+  // Set when a stage is entered: enemies may talk, bosses run their talks.
+  bool enemyTalkEnabled = false;
+  bool bossTalkEnabled = false;
   // Copy of the stage record's vertical-section flag for code without the world.
   bool verticalSection = false;
   Stage::ScrollTransition transition;

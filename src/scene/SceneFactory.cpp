@@ -1,5 +1,6 @@
 #include "scene/SceneFactory.h"
 
+#include "scene/MainScene.h"
 #include "scene/MenuScene.h"
 #include "scene/PauseScene.h"
 #include "scene/PlaceholderScene.h"
@@ -16,6 +17,7 @@ std::shared_ptr<IScene> Create(SceneId id) {
     case SceneId::PauseScene:
       return std::make_shared<PauseScene>();
     case SceneId::MainScene:
+      return std::make_shared<MainScene>();
     case SceneId::PrologueScene:
     case SceneId::OpeningScene:
     case SceneId::GameoverScene:

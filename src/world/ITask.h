@@ -60,6 +60,8 @@ class ITask {
   virtual bool isNPC() const { return false; }
   // Hides a gauge it covers (the player, NPCs that hurt on contact).
   virtual bool isGaugeObstacle() const { return false; }
+  // A boss that keeps the stage effects running while time stands still.
+  virtual bool ignoresTimeStop() const { return false; }
   virtual bool isNotMoveWall() const { return c_priority != Const::PRIORITY_MOVEWALL; }
 
   // Enters the world: keeps the self reference, then onAttach.

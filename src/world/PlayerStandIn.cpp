@@ -9,5 +9,6 @@ void Player::ReturnToStanding() {}
 bool Player::OverlapsRect(const Square&) { return false; }
 void Player::ChangeWeapon(ICtxPlayer&) {}
 void Shot::RecordTrail(ITask&, const TrailSample&) {}
+moss::AnyRef Shot::WeaponParameters(ICtx&, ITask&) { return moss::AnyRef(moss::null_value()); }
 
 }  // namespace YMB

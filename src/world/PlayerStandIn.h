@@ -2,7 +2,10 @@
 // Stand-ins for the player subsystem's routines that the world's context
 // operations call (movement, weapon change, shot trails), until it lands.
 
+#include "script/runtime/Any.h"
+
 namespace YMB {
+class ICtx;
 class ITask;
 class ICtxPlayer;
 struct Square;
@@ -32,5 +35,7 @@ struct TrailSample {
   int sourceWay;
 };
 void RecordTrail(ITask& shot, const TrailSample& sample);
+// A character-2 weapon shot's parameters (a map); null until the shots land.
+moss::AnyRef WeaponParameters(ICtx& ctx, ITask& shot);
 
 }  // namespace YMB::Shot

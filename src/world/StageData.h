@@ -38,6 +38,8 @@ struct StageData {
   std::array<float, kGaugeSuppressCount> gaugeScanSuppress{};
   std::array<std::uint8_t, kPropertyCount> properties{};
   std::array<int, kEffectCount> effects{};
+  // The extra wave amplitude of the long background layers 0 and 1 (0: none).
+  std::array<int, 2> longLayerWaves{};
   std::string text;
 
   bool property(int index) const { return index >= 0 && index < kPropertyCount && properties[index] == 1; }

@@ -1,6 +1,7 @@
 #include "world/StageResetStandIn.h"
 
 #include "app/GameState.h"
+#include "world/ICtx.h"
 
 namespace YMB::Stage {
 
@@ -20,4 +21,21 @@ void ResetWeapons() {
 
 void ResetGameState() {}
 
+void ResetEffects(ICtx&) {}
+
+void ResetForRestart(ICtx& ctx) { ctx.restartStage(); }
+
 }  // namespace YMB::Stage
+
+namespace YMB::Background {
+
+void DecodeCommand(int, int, int, int) {}
+void RecomputeLayerRates() {}
+
+}  // namespace YMB::Background
+
+namespace YMB::Player {
+
+void ResetForStage(ICtx&) {}
+
+}  // namespace YMB::Player

@@ -9,8 +9,6 @@ void Background::SpawnSnowField(ICtxEnemy&, int, int, int) {}
 void Stage::HandleEventCell(ICtxEnemy&, int, int, int) {}
 void Stage::UpdateEffects() {}
 void Stage::StartBossDefeatFlash() {}
-void Stage::StartStage() {}
-void Stage::SpawnMapItemsAround(double, double) {}
 void Stage::DrawMapEffectSurface(ICtxDraw&, int, int, int) {}
 
 }  // namespace YMB

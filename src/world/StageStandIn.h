@@ -23,7 +23,5 @@ namespace YMB::Stage {
 void HandleEventCell(ICtxEnemy& ctx, int code, int column, int row);
 void UpdateEffects();
 void StartBossDefeatFlash();
-void StartStage();
-void SpawnMapItemsAround(double x, double y);
 void DrawMapEffectSurface(ICtxDraw& ctx, int a, int b, int c);
 }  // namespace YMB::Stage

@@ -1,5 +1,6 @@
 #include "world/TaskContainer.h"
 
+#include <cstdint>
 #include <set>
 #include <utility>
 #include <vector>
@@ -51,9 +52,10 @@ constexpr GaugeArea kLifeGaugeArea{40, 24, 83, 167};
 constexpr GaugeArea kWeaponGaugeArea{6, 24, 65, 203};
 constexpr GaugeArea kBossGaugeArea{580, 24, 623, 167};
 
-bool Covers(const Square& box, const GaugeArea& area, int dx, int dy) {
-  return !(box.x2 - 1 < area.left + dx || area.right + dx < box.x1 || box.y2 - 1 < area.top + dy ||
-           area.bottom + dy < box.y1);
+// In 64 bits: a scroll at the end of the int range must not overflow.
+bool Covers(const Square& box, const GaugeArea& area, std::int64_t dx, std::int64_t dy) {
+  return !(std::int64_t{box.x2} - 1 < area.left + dx || area.right + dx < box.x1 ||
+           std::int64_t{box.y2} - 1 < area.top + dy || area.bottom + dy < box.y1);
 }
 
 }  // namespace
@@ -267,8 +269,8 @@ void TaskContainer::killAll(ICtx& ctx, KillFilter filter) {
 
 GaugeCover TaskContainer::scanGaugeObstacles(bool withBoss, int scrollX, int scrollY) {
   GaugeCover cover;
-  const int dx = -scrollX;
-  const int dy = -scrollY;
+  const std::int64_t dx = -std::int64_t{scrollX};
+  const std::int64_t dy = -std::int64_t{scrollY};
   impl_->walk(TaskIndexId::Draw, std::nullopt, [&](ITask* task) {
     if (task->isDead() || !task->isGaugeObstacle() || !task->isDrawable()) return false;
     const Square box = static_cast<ITaskDrawable*>(task)->boxRect();
@@ -332,5 +334,8 @@ bool TaskContainer::markEnemyCell(int cellId) { return impl_->spawnedEnemyCells.
 bool TaskContainer::releaseEnemyCell(int cellId) { return impl_->spawnedEnemyCells.erase(cellId) > 0; }
 bool TaskContainer::markItemCell(int cellId) { return impl_->spawnedItemCells.insert(cellId).second; }
 bool TaskContainer::releaseItemCell(int cellId) { return impl_->spawnedItemCells.erase(cellId) > 0; }
+
+bool TaskContainer::isEnemyCellSpawned(int cellId) const { return impl_->spawnedEnemyCells.count(cellId) > 0; }
+bool TaskContainer::isItemCellSpawned(int cellId) const { return impl_->spawnedItemCells.count(cellId) > 0; }
 
 }  // namespace YMB

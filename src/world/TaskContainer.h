@@ -93,6 +93,8 @@ class TaskContainer {
   // True when the cell was marked.
   bool releaseEnemyCell(int cellId);
   bool markItemCell(int cellId);
+  bool isEnemyCellSpawned(int cellId) const;
+  bool isItemCellSpawned(int cellId) const;
   bool releaseItemCell(int cellId);
 
  private:

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/GameState.h"
-#include "app/GameState.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"
 #include "world/StageStandIn.h"
@@ -98,7 +97,7 @@ void TaskSystem::Impl::setQuakeOffsets(int x, int y) {
 void TaskSystem::Impl::restartStage() {
   container_->killAll(*this, KillFilter::OnRestart);
   container_->sweep();
-  Stage::StartStage();
+  startStage();
 }
 
 bool TaskSystem::Impl::isScrolling() const { return State().stage.gameMode >= 7 && State().stage.gameMode <= 10; }

@@ -141,7 +141,7 @@ void TaskSystem::Impl::loadStageGraphic(const std::string& path, int& graph) {
   if (StageResources* resources = stageMap_->resources()) resources->loadStageGraphic(&graph, path);
 }
 
-void TaskSystem::Impl::spawnMapItemsAround(double x, double y) { Stage::SpawnMapItemsAround(x, y); }
+void TaskSystem::Impl::spawnMapItemsAround(double x, double y) { spawnRoomObjects(x, y); }
 
 const HandleList& TaskSystem::Impl::handles(HandleTable table, const ITask& task) {
   StageResources* resources = stageMap_->resources();

@@ -74,6 +74,74 @@ class TaskSystem::Impl final : public ICtxDraw,
   // The gauge-covered flags for this frame's positions.
   void updateGaugeObstacles();
 
+  // ---- stage start and the world frame -------------------------------
+  // Resets, 3D light and fog, the seventeen layer tasks and, for character 2,
+  // its weapon records from its weapon scripts.
+  void setUpStage();
+  // Entering the stage-play scene and every restart.
+  void startStage();
+  // The world of a scene outside stage play: an empty 32 x 16 map.
+  void startDemoWorld();
+  // Walls the attribute row 8 of the first twenty columns.
+  void makeDemoFloor();
+  // Steps 1-7 of a frame, in order.
+  void runWorldStep();
+  void beginFrame();
+  void runPlayer();
+  void spawnMapObjects();
+  void handleEventCells();
+  // Each event code (a layer 5-7 value of 1000 and more, / 1000) in the
+  // cells around the screen, with its cell.
+  void forEachEventCell(FunctionRef<void(int code, int column, int row)> action) const;
+  void postUpdate();
+  void resetRoom();
+  void setUpLayerDrawStates();
+  // Gauge obstacles, layer draw states and both draw passes.
+  void drawWorld();
+
+  // ---- factories of the script and built-in shots and particles ----------
+  ITask* addParticleScript(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument);
+  ITask* addEnemyShotScript(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument);
+  ITask* addPlayerShotScript(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument);
+  ITask* addEnemyShotStatic(int kind, int way, int x, int y, int priority, const TaskParent& parent);
+  ITask* addPlayerShotStatic(int kind, int way, int x, int y, int priority, const TaskParent& parent);
+  // The first live shot of the set with c_num >= 0 the predicate accepts.
+  static ITask* findShotInSet(const std::multimap<int, ITask*>& set, TaskPredicate predicate);
+  // The demo scenes' placements.
+  ITask* fireEnemyForDemo(int kind);
+  ITask* fireEffectForDemo(int kind, int y, int parameter, int half);
+  ITask* fireWeaponForDemo(int kind, int way, int x, int y);
+  // Spawning from the object layer: one cell in either form.
+  void spawnEnemyAtCell(int column, int row, int value);
+  void spawnItemAtCell(int column, int row, int value);
+  // The room's own objects around the view's top-left corner, within the
+  // room's scroll-stop (and, in a vertical section, fall-cell) bounds.
+  void spawnRoomObjects(double viewX, double viewY);
+
+  // ---- the layer tasks' factories --------------------------------------
+  ITask* addMapEffectLongLong();
+  ITask* addMapLong();
+  ITask* addMapEffectLong();
+  ITask* addMapMiddleLong();
+  ITask* addMapMiddle();
+  ITask* addMapEffectMiddle();
+  ITask* addStageChip();
+  ITask* addMapEffectChip();
+  ITask* addSimpleEffect();
+  ITask* addStageChipOver();
+  ITask* addShotEffect();
+  ITask* addPlayerEffect();
+  ITask* addChipAnime();
+  ITask* addMapShort();
+  ITask* addMapEffectShort();
+  ITask* addTalkTask();
+  ITask* addAllDark();
+  ITask* addGauge();
+  ITask* addSubTitle();
+  ITask* addFlash();
+  ITask* addDemoMapChip();
+  ITask* addDemoPlayerEventDefault();
+
   TaskContainer& container() { return *container_; }
   WorldRequests& requests() { return requests_; }
   SceneRequest& sceneRequest() { return sceneRequest_; }
@@ -280,6 +348,9 @@ class TaskSystem::Impl final : public ICtxDraw,
     sceneRequest_.sceneId = id;
   }
   void selectLayerState(int firstFlag);
+  void setUpWeaponParameters();
+  template <typename Task, typename... Args>
+  ITask* make(const char* what, Args&&... args);
   Draw::ScrollOffset backgroundOffset() const;
   int registeredShots(int key) const;
   const HandleList& handles(HandleTable table, const ITask& task);

@@ -73,10 +73,7 @@ int TaskSystem::Impl::findSolidMoveWallAt(int x, int y, int left, int right, int
 }
 
 ITask* TaskSystem::Impl::findRegisteredShot(TaskPredicate predicate) {
-  for (const auto& [key, shot] : shotRegistry_) {
-    if (!shot->isDead() && shot->c_num >= 0 && predicate(*shot)) return shot;
-  }
-  return nullptr;
+  return findShotInSet(shotRegistry_, predicate);
 }
 
 }  // namespace YMB

@@ -234,12 +234,13 @@ TEST_F(MenuSceneTest, AnInterruptedCloseKeepsTheMenuAndItsPictures) {
   player().currentWeapon = 7;
   openMenu();
   const int back = menu().background().handle();
+  const int stageState = State().stage.loadState;
   kit.setAnswer("KitProcessMessage", 1);
   tap(Input::kStart);
   kit.clearAnswer("KitProcessMessage");
   System::quitFlag = 0;
   EXPECT_EQ(depth(), 2);
-  EXPECT_EQ(State().stage.loadState, 0);
+  EXPECT_EQ(State().stage.loadState, stageState);
   EXPECT_EQ(countCalls("KitDeleteImage("), 0);
 
   kit.clearCalls();

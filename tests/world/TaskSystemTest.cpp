@@ -295,6 +295,18 @@ TEST_F(TaskSystemTest, TransitionEndsInAShutterPassageWhenOneIsPendingAndGivesTh
   EXPECT_FALSE(world.isScrolling());
 }
 
+TEST_F(TaskSystemTest, ACharacterOneTransitionEndingInItsSpecialActionMakesItsThreeShotsInOrder) {
+  StartTransition(8, 100.0, 100.0);
+  State().player.kind = PlayerKind::Second;
+  State().player.record.specialActionF = true;
+  for (int frame = 0; frame < 50; ++frame) world.stepScreenScroll();
+  std::vector<int> kinds;
+  world.container().forEach(TaskIndexId::Update, std::nullopt, [&](ITask& task) {
+    if (task.isPlayerShot()) kinds.push_back(task.c_num);
+  });
+  EXPECT_EQ(kinds, (std::vector<int>{197, 196, 195}));
+}
+
 TEST_F(TaskSystemTest, SceneRequestsNameTheirScenes) {
   struct Request {
     void (TaskSystem::Impl::*raise)();
@@ -330,11 +342,13 @@ TEST_F(TaskSystemTest, BossIsAliveOnlyWhileItsTaskLives) {
 }
 
 TEST_F(TaskSystemTest, RestartKillsWhatARestartRemovesAndSweeps) {
-  add("goes", 22);
+  auto goes = add("goes", 22);
   auto stays = add("stays", 22);
   stays->removedOnRestart = false;
   world.restartStage();
-  EXPECT_EQ(world.container().size(TaskIndexId::Update), 1u);
+  EXPECT_TRUE(goes->isDead());
+  EXPECT_FALSE(world.container().holds(TaskIndexId::Update, 22, goes.get()));
+  // The stage starts again after the survivors.
   EXPECT_EQ(world.firstTaskByPriority(22), stays.get());
 }
 
@@ -397,13 +411,6 @@ TEST_F(TaskSystemTest, MovePlayerWaitsForPlayAndTheKnockBack) {
   world.cancelPlayerSlide();
   EXPECT_EQ(State().player.record.moveState, Player::MoveState::Ground);
   EXPECT_FALSE(State().player.record.specialActionF);
-}
-
-TEST_F(TaskSystemTest, CreationsAnswerNullUntilTheirClassesExist) {
-  EXPECT_EQ(world.fireEnemy(30000, 0, 0, 0, {}, moss::Any()), nullptr);
-  EXPECT_EQ(world.fireEffects(3, {}, 8, 0, 0, 0), nullptr);
-  EXPECT_EQ(world.createBgScriptAtCell(1, 2, 3), nullptr);
-  EXPECT_EQ(world.container().size(TaskIndexId::Update), 0u);
 }
 
 }  // namespace

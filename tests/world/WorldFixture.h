@@ -12,7 +12,9 @@
 #include "app/FrameTiming.h"
 #include "app/GameState.h"
 #include "app/InputButtons.h"
-#include "app/GameState.h"
+#include "binding/ScriptManager.h"
+#include "platform/Kit.h"
+#include "platform/RecordingKit.h"
 #include "world/Scroll.h"
 #include "world/ICtxDraw.h"
 #include "world/ITask.h"
@@ -118,6 +120,11 @@ class WorldFixture : public ::testing::Test {
   }
 
   EventLog log;
+  // Creation arguments are script values; they need the script environment.
+  ScriptManager scripts;
+  // Stage set-up sets the 3D light and fog through the kit.
+  RecordingKit kit;
+  ScopedKit kitScope{kit};
   TaskSystem system;
   TaskSystem::Impl& world = system.impl();
 };

@@ -88,10 +88,11 @@ Image SampleStage(int startX, int startY) {
   Solid(image, 58, 10, 1, 3, kBoss, kBossChip);
 
   // Objects: items in view and in a room, built-in and scripted enemies.
-  image.at(3, 10, 12) = 3;
-  image.at(3, 30, 8) = -5;
-  image.at(3, 16, 12) = 200;
-  image.at(3, 45, 10) = 30001;
+  image.at(3, 10, 12) = 5;
+  image.at(3, 30, 8) = -150;
+  image.at(3, 16, 12) = 1905;
+  image.at(3, 18, 12) = 2105;
+  image.at(3, 45, 10) = 30013;
   image.at(3, 52, 12) = -210;
 
   // Background commands of the long and middle layers, one event cell.

@@ -10,13 +10,8 @@
 namespace YMB {
 namespace {
 
-// The kit must outlive the world: the stage map releases its pictures through it.
-struct KitFirst {
-  RecordingKit kit;
-  ScopedKit installed{kit};
-};
-
-class WorldResourceHandlesTest : protected KitFirst, public Testing::WorldFixture {
+// The fixture's kit outlives the world: the stage map releases its pictures through it.
+class WorldResourceHandlesTest : public Testing::WorldFixture {
  protected:
   Testing::TestWorkingFolder folder{"ymb_world_resources"};
 };

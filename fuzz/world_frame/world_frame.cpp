@@ -1,0 +1,73 @@
+// World frames over a small map whose object and event layers and scroll come
+// from the input: stage start, then map spawning, event cells, the update
+// pass and the requests, on the stand-in tasks.
+//   0   scroll x, scroll y   int32 each
+//   8   game mode            uint8
+//   9   stop word            uint8
+//   10  frames               uint8 (mod 8, plus 1)
+//   11  flags                uint8: 1 vertical section, 2 scroll finished, 4 character 2
+//   12  cells                int32 each: layer 3, then 5, 6 and 7 of a 24 x 18 map, row by row
+#include <cstring>
+
+#include "app/GameState.h"
+#include "binding/ScriptManager.h"
+#include "platform/NullKit.h"
+#include "world/TaskSystem.h"
+#include "world/TaskSystemImpl.h"
+
+namespace {
+
+constexpr int kWidth = 24;
+constexpr int kHeight = 18;
+constexpr int kLayers[] = {3, 5, 6, 7};
+
+template <class T>
+T Load(const std::uint8_t* at) {
+  T value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static YMB::NullKit kit;
+  static YMB::ScopedKit installed(kit);
+  constexpr std::size_t kArguments = 12;
+  if (size < kArguments) return 0;
+
+  YMB::ScopedGameState state;
+  // Creation arguments are script values; the tasks holding them go first.
+  YMB::ScriptManager scripts;
+  YMB::GameState& game = state.state();
+  game.stage.drawValues.scrollX = Load<std::int32_t>(data);
+  game.stage.drawValues.scrollY = Load<std::int32_t>(data + 4);
+  const int flags = data[11];
+  if ((flags & 4) != 0) game.player.kind = static_cast<YMB::PlayerKind>(2);
+
+  YMB::TaskSystem system;
+  YMB::TaskSystem::Impl& world = system.impl();
+  world.stageData().header.width = kWidth;
+  world.stageData().header.height = kHeight;
+  world.stageMap().memory().allocateMapMemory(kHeight, kWidth);
+  world.stageMap().memory().clear();
+  std::size_t at = kArguments;
+  for (int layer : kLayers) {
+    std::int32_t* cells = world.stageMap().memory().layerData(layer);
+    for (int cell = 0; cell < kWidth * kHeight && at + 4 <= size; ++cell, at += 4) cells[cell] = Load<std::int32_t>(data + at);
+  }
+
+  world.startStage();
+  world.stageData().setVerticalSection((flags & 1) != 0);
+  game.stage.gameMode = data[8] % 16;
+  game.stage.drawValues.stopWord = data[9] & 1;
+  const int frames = data[10] % 8 + 1;
+  for (int frame = 0; frame < frames; ++frame) {
+    world.setMapScrolled((flags & 2) != 0);
+    world.runWorldStep();
+    world.drawWorld();
+  }
+  world.resetRoom();
+  world.killAllTasks();
+  return 0;
+}

@@ -1,0 +1,179 @@
+#include "scene/MainScene.h"
+
+#include <cstdint>
+
+#include "app/CommonResources.h"
+#include "app/FrameTiming.h"
+#include "app/GameState.h"
+#include "app/InputButtons.h"
+#include "app/InterceptException.h"
+#include "app/Random.h"
+#include "app/ScreenTransition.h"
+#include "app/Sound.h"
+#include "platform/Kit.h"
+#include "world/ICtxPlayer.h"
+#include "world/ITask.h"
+#include "world/Scroll.h"
+
+namespace YMB {
+namespace {
+
+constexpr int kNotLoaded = 0;
+constexpr int kEntryPending = 1;
+constexpr int kRunning = 2;
+constexpr int kLeaveRequested = 3;
+constexpr int kLeft = 4;
+constexpr int kReturnRequested = 5;
+constexpr int kBackFromMenu = 6;
+constexpr int kGameModePlay = 0;
+constexpr int kGameModeNoMenu = 5;
+constexpr int kLaunchStart = 2;
+constexpr int kLaunchRising = 1;
+constexpr double kLaunchSpeed = 24.0;
+constexpr int kStoryScene = 1;
+constexpr int kQuakeProperty = 45;
+
+void Transition(int type, ICtxScene& scene, int speed, Exception::InterceptReason onInterrupt) {
+  if (Draw::ScreenTransition(type, scene, speed) == 1) throw Exception::InterceptException(onInterrupt);
+}
+
+}  // namespace
+
+MainScene::MainScene() : SceneBase(std::make_shared<Impl>()) {}
+
+MainScene::Impl::Impl() : world_(std::make_shared<TaskSystem::Impl>()) {}
+
+void MainScene::Impl::load() {
+  StageState& stage = State().stage;
+  if (stage.loadState == kNotLoaded) {
+    stage.loadState = kEntryPending;
+    StageData& data = world_->stageData();
+    world_->stageMap().loadStage(data.header,
+                                 CurrentStageLoadInputs(nullptr, &world_->stagePictures().chipSheet));
+    stage.drawValues.backgroundOrigin.x = data.header.startX;
+    stage.drawValues.backgroundOrigin.y = data.header.startY;
+    stage.enemyTalkEnabled = true;
+    stage.bossTalkEnabled = true;
+    const bool later = stage.number >= 2;
+    // An interruption here ends the entry: the stage does not start.
+    Transition(later ? 2 : 0, *this, later ? 40 : 5, Exception::InterceptReason::StageEntryInterrupted);
+  }
+  world_->startStage();
+}
+
+void MainScene::Impl::leave() { world_->killAllTasks(); }
+
+int MainScene::Impl::QuakeOffset(int amplitude) {
+  const std::int64_t a = amplitude == 0 ? 2 : amplitude;
+  const std::int64_t span = 2 * a + 1;
+  if (span <= 0) return 0;
+  return static_cast<int>(System::Rand() % span - a);
+}
+
+void MainScene::Impl::shake() {
+  StageData& data = world_->stageData();
+  if (data.quakeCounter == 0) data.quakeCounter = -1;
+  if (!data.property(kQuakeProperty) && data.quakeCounter < 0) {
+    world_->setQuakeOffsets(0, 0);
+    return;
+  }
+  const int x = QuakeOffset(data.quakeAmplitude);
+  const int y = QuakeOffset(data.quakeAmplitude);
+  world_->setQuakeOffsets(x, y);
+}
+
+void MainScene::Impl::update(int& result) {
+  result = 0;
+  GameState& state = State();
+  shake();
+
+  if (state.stage.loadState == kBackFromMenu) {
+    System::frameSkipFlag = 0;
+    world_->onWeaponChanged();
+    state.stage.loadState = kRunning;
+    draw();
+    if (Draw::ScreenTransition(1, *this, 10) == 1) {
+      result = 1;
+      return;
+    }
+    if (state.stage.gameMode != kGameModeNoMenu) Draw::EndFrame();
+  }
+
+  Player::Record& record = state.player.record;
+  if (record.launchState == kLaunchStart) {
+    record.vy = record.upsideDown ? kLaunchSpeed : -kLaunchSpeed;
+    record.launchState = kLaunchRising;
+  }
+
+  world_->runWorldStep();
+
+  SceneRequest& request = world_->sceneRequest();
+  if (request.raised) {
+    request.raised = false;
+    if (request.sceneId == kStoryScene) {
+      goToNextScene();
+    } else {
+      const auto next = static_cast<SceneId>(request.sceneId);
+      finish(next, next != SceneId::BattleDrawScene, false);
+    }
+  }
+
+  menuRequest_ = false;
+  if (Input::buttons[Input::kStart] == Input::KEY_PUSH && !state.stage.menuBlock &&
+      state.stage.gameMode == kGameModePlay && frameCounter > 0) {
+    menuRequest_ = true;
+    System::frameSkipFlag = 0;
+  }
+}
+
+void MainScene::Impl::draw() {
+  GameState& state = State();
+  if (state.stage.gameMode == Stage::kGameModeReady && state.player.record.modeCount == 0) return;
+  world_->drawWorld();
+
+  StageState& stage = state.stage;
+  const bool later = stage.number >= 2;
+  constexpr auto kInterrupted = Exception::InterceptReason::StageTransitionInterrupted;
+  if (stage.loadState == kEntryPending) {
+    Transition(later ? 3 : 1, *this, later ? 40 : 5, kInterrupted);
+    stage.loadState = kRunning;
+  } else if (stage.loadState == kLeaveRequested) {
+    Transition(0, *this, 5, kInterrupted);
+    stage.loadState = kLeft;
+  } else if (stage.loadState == kReturnRequested) {
+    Transition(1, *this, 5, kInterrupted);
+    stage.loadState = kRunning;
+  }
+
+  if (stage.debugView) drawDebugOverlay();
+}
+
+void MainScene::Impl::drawDebugOverlay() {
+  if (!System::IsFrameDrawn()) return;
+  KitSetBlendMode(0, 255);
+  const int scrollX = Scroll::XInt();
+  const int scrollY = Scroll::Y();
+  const KitColor red = KitMakeColor(255, 0, 0);
+  world_->forEachTask(
+      [&](ITask& task) {
+        if (!task.isCharacter()) return;
+        auto& character = static_cast<ITaskCharacter&>(task);
+        KitDrawBox(character.hitLeft() + scrollX, character.hitTop() + scrollY, character.hitRight() + scrollX,
+                   character.hitBottom() + scrollY, red, 0);
+      },
+      nullptr);
+}
+
+void MainScene::Impl::postDraw(int& result) {
+  result = 0;
+  if (!menuRequest_ || State().stage.gameMode == kGameModeNoMenu) return;
+  Sound::PlayEffect(-1, &Start::menuSound, -1.0f);
+  finish(SceneId::MenuScene, false, false);
+  Draw::ScreenTransition(0, *this, 10);
+}
+
+void MainScene::Impl::goToNextScene() { finish(SceneId::EpilogueScene, true, false); }
+
+void MainScene::Impl::resetRoom() { world_->resetRoom(); }
+
+}  // namespace YMB

@@ -1,0 +1,95 @@
+#pragma once
+// Stand-ins for the task classes of the enemies, shots, particles, items and
+// background objects until their owners land: each keeps what its creation
+// was asked for. Enemies and items from the map mark their cell while they
+// live, so the map does not spawn them twice.
+
+#include "script/runtime/Any.h"
+#include "world/ICtx.h"
+#include "world/ITask.h"
+
+namespace YMB {
+
+// What a creation operation was asked for.
+struct CreationArguments {
+  int kind = 0;
+  int way = 0;
+  int cellId = -1;  // -1: not from the map
+  int x = 0;
+  int y = 0;
+  bool roomFlag = false;
+  int parameter = -1;
+  int half = 0;
+  moss::AnyRef argument;
+};
+
+class CreatedTaskStandIn : public ITaskDrawable {
+ public:
+  CreatedTaskStandIn(int priority, const CreationArguments& arguments, const TaskParent& parent);
+
+  void update(ICtx&) override {}
+  void draw(ICtxDraw&) override {}
+  const CreationArguments& creation() const { return creation_; }
+  int way() const { return creation_.way; }
+
+ private:
+  CreationArguments creation_;
+};
+
+// Enemies (built-in and script): keep their map cell marked while they live.
+class EnemyStandInTask final : public CreatedTaskStandIn {
+ public:
+  EnemyStandInTask(bool script, int priority, const CreationArguments& arguments, const TaskParent& parent)
+      : CreatedTaskStandIn(priority, arguments, parent), script_(script) {}
+  bool isEnemy() const override { return true; }
+  bool isScript() const { return script_; }
+  void onAttach(ICtx& ctx) override;
+  void onDispose(ICtx& ctx) override;
+
+ private:
+  bool script_;
+};
+
+class ItemStandInTask final : public CreatedTaskStandIn {
+ public:
+  ItemStandInTask(const CreationArguments& arguments, const TaskParent& parent)
+      : CreatedTaskStandIn(Const::PRIORITY_ITEM, arguments, parent) {}
+  bool isItem() const override { return true; }
+  void onAttach(ICtx& ctx) override;
+  void onDispose(ICtx& ctx) override;
+};
+
+class ShotStandInTask final : public CreatedTaskStandIn {
+ public:
+  enum class Side { Enemy, Player };
+  ShotStandInTask(Side side, bool script, int priority, const CreationArguments& arguments, const TaskParent& parent)
+      : CreatedTaskStandIn(priority, arguments, parent), side_(side), script_(script) {}
+  bool isShot() const override { return true; }
+  bool isEnemyShot() const override { return side_ == Side::Enemy; }
+  bool isPlayerShot() const override { return side_ == Side::Player; }
+  bool isScript() const { return script_; }
+
+ private:
+  Side side_;
+  bool script_;
+};
+
+class ParticleStandInTask final : public CreatedTaskStandIn {
+ public:
+  ParticleStandInTask(bool script, int priority, const CreationArguments& arguments, const TaskParent& parent)
+      : CreatedTaskStandIn(priority, arguments, parent), script_(script) {}
+  bool isParticle() const override { return true; }
+  bool isScript() const { return script_; }
+
+ private:
+  bool script_;
+};
+
+class BgScriptStandInTask final : public CreatedTaskStandIn {
+ public:
+  BgScriptStandInTask(const CreationArguments& arguments, const TaskParent& parent)
+      : CreatedTaskStandIn(Const::PRIORITY_BG, arguments, parent) {}
+  bool isBg() const override { return true; }
+};
+
+}  // namespace YMB

@@ -1,0 +1,140 @@
+// The map's objects (layer 3) enter the world: those near the view every
+// frame, the room's own (negative values) when the room is entered.
+#include <cstdint>
+
+#include "app/GameState.h"
+#include "script/runtime/Map.h"
+#include "world/GameConstants.h"
+#include "world/Scroll.h"
+#include "world/TaskSystemImpl.h"
+#include "world/frame/MapObjectId.h"
+#include "world/map/MapCheck.h"
+#include "world/map/WorldMapView.h"
+
+namespace YMB {
+namespace {
+
+constexpr int kCell = 32;
+constexpr int kWindowColumns = 42;
+constexpr int kWindowRows = 17;
+constexpr int kRoomColumns = 400;
+
+// Arithmetic shift: division by 32 rounding down.
+int CellFloor(std::int64_t pixels) { return static_cast<int>(pixels >> 5); }
+
+int CellId(int column, int row) { return column + row * 10000; }
+
+}  // namespace
+
+void TaskSystem::Impl::spawnEnemyAtCell(int column, int row, int value) {
+  const int cellId = CellId(column, row);
+  if (container_->isEnemyCellSpawned(cellId)) return;
+  const World::MapObject object = World::DecodeMapObject(value);
+  if (object.kind == World::MapObjectKind::ScriptEnemy) {
+    createEnemyScript(object.id, object.way, cellId, column * kCell, row * kCell, object.roomFlag, {},
+                      moss::make_map(), object.parameter);
+  } else if (object.kind == World::MapObjectKind::Enemy) {
+    createEnemy(object.id, object.way, cellId, column * kCell, row * kCell, object.roomFlag, Const::PRIORITY_NONE,
+                {});
+  }
+}
+
+void TaskSystem::Impl::spawnItemAtCell(int column, int row, int value) {
+  const int cellId = CellId(column, row);
+  if (container_->isItemCellSpawned(cellId)) return;
+  const World::MapObject object = World::DecodeMapObject(value);
+  createItem(object.id, cellId, column * kCell, row * kCell, object.roomFlag, {});
+}
+
+void TaskSystem::Impl::spawnMapObjects() {
+  const double sx = Scroll::X();
+  const int sy = Scroll::Y();
+  if (mapLoaded()) {
+    const int firstColumn = CellFloor(-static_cast<std::int64_t>(sx)) - 20;
+    const int firstRow = CellFloor(-std::int64_t{sy});
+    for (int i = 0; i < kWindowColumns; ++i) {
+      const int column = firstColumn + i;
+      for (int j = 0; j < kWindowRows; ++j) {
+        const int row = firstRow + j;
+        if (!stageMap_->contains(stageData_.header, column, row)) continue;
+        const int value = stageMap_->objectAt(stageData_.header, column, row);
+        if (value > 199) {
+          spawnEnemyAtCell(column, row, value);
+        } else if (value >= 1) {
+          spawnItemAtCell(column, row, value);
+        }
+      }
+    }
+  }
+  if (State().stage.gameMode != Stage::kGameModeReady && isScrollFinished()) spawnMapItemsAround(-sx, -sy);
+}
+
+void TaskSystem::Impl::spawnRoomObjects(double viewX, double viewY) {
+  // No map reaches this far; beyond it the searches below would overflow.
+  constexpr double kFarthest = 1 << 28;
+  if (!mapLoaded() || !(viewX > -kFarthest && viewX < kFarthest && viewY > -kFarthest && viewY < kFarthest)) return;
+  WorldMapView map(*this);
+  // A scroll-stop mark under the 32 x 32 box at (left, top).
+  const auto scrollStop = [&](int left, int top) { return MapCheck::RectHasOChip(map, left, top, 0, kCell, 0, kCell) == -1; };
+  const auto fall = [&](int row, int column) { return MapCheck::IsFallChip(map, row, column) == 1; };
+  const int x = static_cast<int>(viewX);
+  const int y = static_cast<int>(viewY);
+  const int baseColumn = x / kCell;
+  const int baseRow = y / kCell;
+
+  int leftBound = 0;  // 0: none
+  for (int k = 0; k < 200; ++k) {
+    if (scrollStop(x - 33 - kCell * k, y - 48)) {
+      leftBound = baseColumn - 1 - k;
+      break;
+    }
+  }
+  int rightBound = 0;
+  for (int k = 0; k < 180; ++k) {
+    if (scrollStop(x + 577 + kCell * k, y - 48)) {
+      rightBound = baseColumn + 20 + k;
+      break;
+    }
+  }
+  int upperBound = 0;
+  int lowerBound = 0;
+  int firstRow = baseRow;
+  int rowCount = 16;
+  if (stageData_.verticalSection()) {
+    const int column = (x + 319) / kCell;
+    for (int k = 0; k < 161; ++k) {
+      if (fall((y - 18 - kCell * k) / kCell, column)) {
+        upperBound = baseRow - k;
+        break;
+      }
+    }
+    for (int k = 0; k < 144; ++k) {
+      if (fall((y + 976 + kCell * k) / kCell, column)) {
+        lowerBound = baseRow + 32 + k;
+        break;
+      }
+    }
+    firstRow = baseRow - 160;
+    rowCount = 320;
+  }
+
+  for (int i = 0; i < kRoomColumns; ++i) {
+    const int column = baseColumn - 200 + i;
+    if (leftBound != 0 && column < leftBound) continue;
+    if (rightBound != 0 && column >= rightBound) continue;
+    for (int j = 0; j < rowCount; ++j) {
+      const int row = firstRow + j;
+      if (upperBound != 0 && row < upperBound) continue;
+      if (lowerBound != 0 && row >= lowerBound) continue;
+      if (!stageMap_->contains(stageData_.header, column, row)) continue;
+      const int value = stageMap_->objectAt(stageData_.header, column, row);
+      if (value >= -199 && value <= -1) {
+        spawnItemAtCell(column, row, value);
+      } else if (value <= -200) {
+        spawnEnemyAtCell(column, row, value);
+      }
+    }
+  }
+}
+
+}  // namespace YMB

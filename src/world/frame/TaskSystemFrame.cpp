@@ -1,0 +1,249 @@
+// The stage world's life: set-up, stage start and demo world, the per-frame
+// world step with its requests, room reset and the world's part of drawing.
+#include <climits>
+
+#include "app/GameState.h"
+#include "app/InputButtons.h"
+#include "platform/Kit.h"
+#include "world/PlayerStandIn.h"
+#include "world/PlayerTaskStandIn.h"
+#include "world/Scroll.h"
+#include "world/StageResetStandIn.h"
+#include "world/StageStandIn.h"
+#include "world/TaskSystemImpl.h"
+#include "world/frame/LayerDrawStates.h"
+#include "world/frame/WeaponParameters.h"
+
+namespace YMB {
+namespace {
+
+constexpr int kCharacterWithWeaponScripts = 2;
+constexpr int kGameModeDemo = 13;
+constexpr int kGameModeShutterDown = 11;
+constexpr int kGameModeShutterUp = 12;
+constexpr int kDemoMapWidth = 32;
+constexpr int kDemoMapHeight = 16;
+constexpr int kDemoFloorRow = 8;
+constexpr int kDemoFloorColumns = 20;
+constexpr int kWallAttribute = 1;
+constexpr int kGiantBossKind = 10400;
+constexpr int kButtonsStoppedByStopWord = 10;  // all but OK and CANCEL
+
+// Counts up and starts again at 0 where an int would overflow.
+void CountUp(int& counter) { counter = counter == INT_MAX ? 0 : counter + 1; }
+
+}  // namespace
+
+void TaskSystem::Impl::setUpStage() {
+  Stage::ScrollTransition& transition = State().stage.transition;
+  transition.frame = 0;
+  transition.step = 0.0;
+  transition.startScrollX = 0.0;
+  transition.startScrollY = 0;
+
+  KitSetLightDirection(0.0f, 0.0f, 10.0f);
+  KitSetFogEnable(1);
+  KitSetFogColor(255, 255, 255);
+  KitSetFogRange(15000.0f, 30000.0f);
+
+  backgroundLayers_ = BackgroundLayerRecord{};
+  layerDrawFlags_.fill(false);
+
+  addMapEffectLongLong();
+  addMapLong();
+  addMapEffectLong();
+  addMapMiddleLong();
+  addMapMiddle();
+  addMapEffectMiddle();
+  addStageChip();
+  addMapEffectChip();
+  addSimpleEffect();
+  addStageChipOver();
+  addShotEffect();
+  addPlayerEffect();
+  addChipAnime();
+  addMapShort();
+  addMapEffectShort();
+  addTalkTask();
+  addAllDark();
+
+  if (ToInt(State().player.kind) == kCharacterWithWeaponScripts) setUpWeaponParameters();
+}
+
+void TaskSystem::Impl::setUpWeaponParameters() {
+  for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon) {
+    ITask* shot = fireWeapon(weapon, 0, 0, 0, playerWeakRef(), World::WeaponParameterRequest(weapon));
+    if (shot == nullptr) continue;
+    World::FillWeaponRecord(weapon, Shot::WeaponParameters(*this, *shot),
+                            State().player.weapons[static_cast<std::size_t>(weapon)]);
+  }
+}
+
+void TaskSystem::Impl::startStage() {
+  setUpStage();
+  addGauge();
+  addSubTitle();
+  addFlash();
+
+  GameState& state = State();
+  stageData_.gaugeScanSuppress[0] = 0.0f;
+  stageData_.gaugeScanSuppress[1] = 0.0f;
+  stageData_.properties[12] = 1;
+  stageData_.properties[54] = 0;
+  stageData_.properties[55] = 0;
+  stageData_.properties[64] = 0;
+  stageData_.setVerticalSection(false);
+  state.stage.verticalSection = false;
+  state.stage.drawValues.fadeLevel = 0.0f;
+  state.stage.talkId = -1;
+  state.stage.timeStopped = 0;
+  state.enemy.bossBattleStep = 0;
+  state.enemy.bossTask.reset();
+  state.enemy.currentBoss = Enemy::BossView{};
+
+  Background::DecodeCommand(-1, 0, 0, 0);
+  Player::ResetForStage(*this);
+  Stage::ResetEffects(*this);
+  createPlayer(ToInt(state.player.kind));
+  state.stage.gameMode = Stage::kGameModeReady;
+}
+
+void TaskSystem::Impl::startDemoWorld() {
+  GameState& state = State();
+  Player::ResetForStage(*this);
+  Stage::ResetEffects(*this);
+  state.player.record.vx = 0.0;
+  state.player.record.speedX = 0.0;
+  state.player.record.vy = 0.0;
+  state.stage.gameMode = kGameModeDemo;
+  stageData_.worldFrame = 0;
+  state.stage.drawValues.scrollX = 0.0;
+  state.stage.drawValues.scrollY = 0;
+  Background::RecomputeLayerRates();
+  stageData_.header.width = kDemoMapWidth;
+  stageData_.header.height = kDemoMapHeight;
+  stageMap_->memory().allocateMapMemory(kDemoMapHeight, kDemoMapWidth);
+  stageMap_->memory().clear();
+  setUpStage();
+}
+
+void TaskSystem::Impl::makeDemoFloor() {
+  if (stageData_.header.height <= kDemoFloorRow) return;
+  for (int column = 0; column < kDemoFloorColumns && column < stageData_.header.width; ++column)
+    stageMap_->setAttribute(stageData_.header, column, kDemoFloorRow, kWallAttribute);
+}
+
+void TaskSystem::Impl::runWorldStep() {
+  beginFrame();
+  GameState& state = State();
+  state.stage.menuBlock = false;
+  if (state.stage.drawValues.stopWord != 0)
+    for (int button = 0; button < kButtonsStoppedByStopWord; ++button) Input::buttons[static_cast<std::size_t>(button)] = Input::KEY_FREE;
+  runPlayer();
+  if (state.stage.drawValues.stopWord == 0) {
+    if (state.stage.gameMode != kGameModeShutterDown && state.stage.gameMode != kGameModeShutterUp) spawnMapObjects();
+    handleEventCells();
+  }
+  updateTasks();
+  state.player.record.previousStopControlF = state.player.record.stopControlF;
+  mapScrolled_ = false;
+  postUpdate();
+}
+
+void TaskSystem::Impl::beginFrame() {
+  GameState& state = State();
+  Stage::DrawValues& draw = state.stage.drawValues;
+  draw.previousScrollX = draw.scrollX;
+  draw.previousScrollY = draw.scrollY;
+  CountUp(stageData_.worldFrame);
+
+  bool advance = state.stage.timeStopped == 0;
+  if (!advance && state.enemy.bossBattleStep >= 1) {
+    auto boss = state.enemy.bossTask.lock();
+    advance = boss && !boss->isDead() && boss->ignoresTimeStop();
+  }
+  if (!advance) return;
+  CountUp(draw.animationCounter);
+  if (stageData_.property(67)) ++draw.slowAnimationCounter;
+}
+
+void TaskSystem::Impl::runPlayer() {
+  auto player = player_.lock();
+  if (!player || player->isDead()) return;
+  if (auto* standIn = dynamic_cast<PlayerTaskStandIn*>(player.get())) standIn->runMain(*this);
+}
+
+void TaskSystem::Impl::postUpdate() {
+  if (requests_.scrollClear) {
+    requests_.scrollClear = false;
+    container_->killAll(*this, KillFilter::OnScroll);
+  }
+  if (requests_.warpClear) {
+    requests_.warpClear = false;
+    container_->killAll(*this, KillFilter::OnWarp);
+  }
+  if (requests_.bossDefeatClear) {
+    requests_.bossDefeatClear = false;
+    container_->killAll(*this, KillFilter::OnBossDefeat);
+  }
+  if (requests_.stageRestart) {
+    requests_.stageRestart = false;
+    Stage::ResetForRestart(*this);
+    return;
+  }
+  container_->sweep();
+}
+
+void TaskSystem::Impl::forEachEventCell(FunctionRef<void(int code, int column, int row)> action) const {
+  constexpr MapLayer kEventLayers[] = {MapLayer::LongCommand, MapLayer::MiddleCommand, MapLayer::ShortCommand};
+  const double scrollX = Scroll::X();
+  const int scrollY = Scroll::Y();
+  for (int i = 0; i < 20; ++i) {
+    const int column = static_cast<int>(-scrollX / 32 + i - 2);
+    for (int j = 0; j < 15; ++j) {
+      const int row = j - scrollY / 32 - 1;
+      if (!stageMap_->contains(stageData_.header, column, row)) continue;
+      for (MapLayer layer : kEventLayers) {
+        const int value = stageMap_->cellAt(stageData_.header, layer, column, row);
+        if (value >= 1000) action(value / 1000, column, row);
+      }
+    }
+  }
+}
+
+void TaskSystem::Impl::handleEventCells() {
+  forEachEventCell([this](int code, int column, int row) { Stage::HandleEventCell(*this, code, column, row); });
+}
+
+void TaskSystem::Impl::resetRoom() {
+  requestWarpClear();
+  requests_.warpClear = false;
+  container_->killAll(*this, KillFilter::OnWarp);
+  container_->sweep();
+  stageData_.setVerticalSection(false);
+  State().stage.verticalSection = false;
+  spawnMapObjects();
+  handleEventCells();
+  refreshBackground(0, true);
+  refreshBackground(0, false);
+}
+
+void TaskSystem::Impl::setUpLayerDrawStates() {
+  bool bossWave = false;
+  if (auto boss = State().enemy.bossTask.lock(); boss && !boss->isDead() && boss->c_num == kGiantBossKind) {
+    const Enemy::BossView& view = State().enemy.currentBoss;
+    bossWave = view.life > 0 && view.life <= view.cruelLife;
+  }
+  World::LayerDrawStates states{layerDrawStates_, layerDrawFlags_};
+  World::SetUpLayerDrawStates(stageData_.properties, stageData_.longLayerWaves, bossWave, states);
+  layerDrawStates_ = states.records;
+  layerDrawFlags_ = states.flags;
+}
+
+void TaskSystem::Impl::drawWorld() {
+  updateGaugeObstacles();
+  setUpLayerDrawStates();
+  drawTasks();
+}
+
+}  // namespace YMB

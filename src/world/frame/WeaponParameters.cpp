@@ -1,0 +1,33 @@
+#include "world/frame/WeaponParameters.h"
+
+#include "app/Log.h"
+#include "script/runtime/Map.h"
+#include "script/runtime/String.h"
+
+namespace YMB::World {
+namespace {
+
+moss::AnyRef Lookup(moss::Map* map, const char* key) {
+  if (map == nullptr) return moss::AnyRef(moss::null_value());
+  return map->find_value(moss::make_interned(key));
+}
+
+}  // namespace
+
+moss::AnyRef WeaponParameterRequest(int weapon) {
+  moss::AnyRef request = moss::make_map();
+  moss::as_map(request)->insert(moss::make_interned("on_weapon_param_initialized"), moss::Any(weapon));
+  return request;
+}
+
+void FillWeaponRecord(int weapon, const moss::Any& parameters, Player::Weapon& record) {
+  moss::Map* map = moss::as_map(parameters);
+  if (map == nullptr) Log::Info("weapon parameters", "weapon %d: its script gave no parameter map", weapon);
+  const moss::AnyRef charge = Lookup(map, "charge_consum");
+  record.chargeCost = charge.to_f();
+  record.chargeThreshold = charge.to_i();
+  record.cost = Lookup(map, "consum").to_f();
+  record.maxblid = Lookup(map, "maxblid").to_i();
+}
+
+}  // namespace YMB::World

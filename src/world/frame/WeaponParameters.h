@@ -1,0 +1,20 @@
+#pragma once
+// Character 2's weapon records come from its weapon scripts: at stage set-up
+// each weapon's script shot is made with a request map and answers a map of
+// parameters.
+
+#include "app/PlayerState.h"
+#include "script/runtime/Any.h"
+
+namespace YMB::World {
+
+// {"on_weapon_param_initialized": weapon}, a fresh map no script has seen.
+moss::AnyRef WeaponParameterRequest(int weapon);
+
+// Fills the weapon's record from the parameters: charge cost and charge
+// threshold both from "charge_consum", cost from "consum", "maxblid". A
+// missing key reads 0; parameters that are no map count as an empty map,
+// with one log line naming the weapon.
+void FillWeaponRecord(int weapon, const moss::Any& parameters, Player::Weapon& record);
+
+}  // namespace YMB::World

@@ -1,0 +1,125 @@
+// The stage-play scene over the recording kit: entry, the menu request, the
+// world's scene requests, the screen shake and the draw rule of READY.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "app/InputButtons.h"
+#include "app/QuitRequest.h"
+#include "app/Random.h"
+#include "scene/MainScene.h"
+#include "StageMenuFixture.h"
+
+namespace YMB {
+namespace {
+
+class MainSceneTest : public Testing::StageMenuFixture {
+ protected:
+  void enter() {
+    master.pushScene(SceneId::MainScene);
+    ASSERT_EQ(depth(), 1);
+  }
+  MainScene::Impl& scene() { return static_cast<MainScene::Impl&>(top()); }
+  int menuSoundPlays() const { return plays(Start::menuSound); }
+};
+
+TEST_F(MainSceneTest, EnteringLoadsOnceAndSetsUpLightAndFogOnce) {
+  enter();
+  EXPECT_EQ(State().stage.loadState, 1);
+  EXPECT_EQ(State().stage.gameMode, Stage::kGameModeReady);
+  EXPECT_EQ(countCalls("KitSetFogEnable(1)"), 1);
+  EXPECT_EQ(countCalls("KitSetLightDirection("), 1);
+  EXPECT_EQ(countCalls("KitSetFogRange(15000"), 1);
+  frame();
+  EXPECT_EQ(State().stage.gameMode, 0);  // the stand-in player ends READY at once
+  EXPECT_EQ(State().stage.loadState, 2);  // the entry transition ran in the first draw
+}
+
+TEST_F(MainSceneTest, StartInTheFirstFrameOpensNothing) {
+  enter();
+  tap(Input::kStart);
+  frame();
+  EXPECT_EQ(depth(), 1);
+  EXPECT_EQ(menuSoundPlays(), 0);
+}
+
+TEST_F(MainSceneTest, StartInTheSecondFrameOpensTheMenuOverTheStage) {
+  enter();
+  frame();
+  tap(Input::kStart);
+  EXPECT_EQ(menuSoundPlays(), 1);
+  EXPECT_EQ(depth(), 2);
+  EXPECT_EQ(lastCreated.back(), SceneId::MenuScene);
+}
+
+TEST_F(MainSceneTest, BattleDrawStaysOverTheStageAndTheStoryRequestGoesToTheEpilogue) {
+  enter();
+  frame();
+  scene().world().sceneRequest() = {true, ToInt(SceneId::BattleDrawScene)};
+  frame();
+  EXPECT_EQ(depth(), 2);
+  EXPECT_EQ(lastCreated.back(), SceneId::BattleDrawScene);
+
+  master.popAll();
+  State().stage.loadState = 0;
+  enter();
+  frame();
+  scene().world().sceneRequest() = {true, 1};
+  frame();
+  EXPECT_EQ(depth(), 1);
+  EXPECT_EQ(lastCreated.back(), SceneId::EpilogueScene);
+}
+
+TEST_F(MainSceneTest, QuakeOffsetsStayWithinTheAmplitude) {
+  System::SeedRand(7);
+  for (const auto [amplitude, bound] : {std::pair{3, 3}, std::pair{0, 2}}) {
+    int low = 0;
+    int high = 0;
+    for (int k = 0; k < 2000; ++k) {
+      const int offset = MainScene::Impl::QuakeOffset(amplitude);
+      low = std::min(low, offset);
+      high = std::max(high, offset);
+    }
+    EXPECT_EQ(low, -bound);
+    EXPECT_EQ(high, bound);
+  }
+  // 2a + 1 does not overflow at the largest amplitude.
+  const int offset = MainScene::Impl::QuakeOffset(INT_MAX);
+  EXPECT_LE(offset, INT_MAX);
+}
+
+TEST_F(MainSceneTest, ReadyWithoutItsCountDrawsNothingAndTheEntryWaits) {
+  enter();
+  kit.clearCalls();
+  State().stage.gameMode = Stage::kGameModeReady;
+  State().player.record.modeCount = 0;
+  scene().draw();
+  EXPECT_EQ(countCalls("KitDraw"), 0);
+  EXPECT_EQ(State().stage.loadState, 1);
+}
+
+TEST_F(MainSceneTest, BackFromTheMenuRunsTheReturnTransitionOnce) {
+  enter();
+  frame();
+  State().stage.loadState = 6;
+  kit.clearCalls();
+  frame();
+  EXPECT_EQ(State().stage.loadState, 2);
+}
+
+TEST_F(MainSceneTest, AnEntryInterruptedByAClosingWindowLeavesTheStageUnstarted) {
+  kit.setAnswer("KitProcessMessage", 1);
+  master.pushScene(SceneId::MainScene);
+  kit.clearAnswer("KitProcessMessage");
+  System::quitFlag = 0;
+  EXPECT_EQ(lastCreated.back(), SceneId::MainScene);
+  EXPECT_EQ(State().stage.loadState, 1);
+  // The stage never started: no set-up, no player, no READY.
+  EXPECT_EQ(countCalls("KitSetFogEnable(1)"), 0);
+  EXPECT_NE(State().stage.gameMode, Stage::kGameModeReady);
+}
+
+}  // namespace
+}  // namespace YMB

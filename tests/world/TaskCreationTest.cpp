@@ -1,0 +1,210 @@
+// Creation operations and their argument orders, the shot factories, the
+// map object ids and spawning from the object layer.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <tuple>
+#include <vector>
+
+#include "WorldFixture.h"
+#include "script/runtime/Map.h"
+#include "world/create/CreatedTaskStandIns.h"
+#include "world/frame/MapObjectId.h"
+
+namespace YMB {
+namespace {
+
+using Testing::WorldFixture;
+using World::MapObjectKind;
+
+const CreatedTaskStandIn& Made(ITask* task) { return dynamic_cast<const CreatedTaskStandIn&>(*task); }
+
+class TaskCreationTest : public WorldFixture {
+ protected:
+  void loadEmptyMap(int width, int height) {
+    world.stageData().header.width = width;
+    world.stageData().header.height = height;
+    world.stageMap().memory().allocateMapMemory(height, width);
+    world.stageMap().memory().clear();
+  }
+  void setCell(int layer, int column, int row, int value) {
+    world.stageMap().memory().layerData(layer)[row * world.stageData().header.width + column] = value;
+  }
+  // (kind, facing, cell id, x, y, room flag) of every live enemy and item.
+  using Spawn = std::tuple<int, int, int, int, int, bool>;
+  std::vector<Spawn> spawned() {
+    std::vector<Spawn> spawns;
+    world.container().forEach(TaskIndexId::Update, std::nullopt, [&](ITask& task) {
+      if (task.isDead() || !(task.isEnemy() || task.isItem())) return;
+      const CreationArguments& a = Made(&task).creation();
+      spawns.emplace_back(a.kind, a.way, a.cellId, a.x, a.y, a.roomFlag);
+    });
+    return spawns;
+  }
+};
+
+TEST_F(TaskCreationTest, StaticShotsUpdateAtTheirPriorityScriptShotsAtTheDefaultWithTheirArgument) {
+  ITask* fixed = world.createEnemyShot(7, 1, 10, 20, 5, {});
+  EXPECT_TRUE(world.container().holds(TaskIndexId::Update, 5, fixed));
+  EXPECT_TRUE(Made(fixed).creation().argument.is_null());
+  EXPECT_EQ(Made(fixed).creation().x, 10);
+  EXPECT_EQ(Made(fixed).way(), 1);
+
+  moss::AnyRef argument = moss::make_map();
+  ITask* script = world.createPlayerShotScript(8, 30, 40, 1, {}, argument);
+  EXPECT_TRUE(world.container().holds(TaskIndexId::Update, Const::PRIORITY_NONE, script));
+  EXPECT_EQ(moss::as_map(Made(script).creation().argument), moss::as_map(argument));
+  EXPECT_EQ(Made(script).creation().x, 30);
+  EXPECT_EQ(Made(script).creation().y, 40);
+}
+
+TEST_F(TaskCreationTest, FindShotInSetSkipsDeadAndNegativeShotsWithoutAskingThePredicate) {
+  std::multimap<int, ITask*> set;
+  int asked = 0;
+  const auto predicate = [&](ITask&) { return ++asked > 0; };
+  EXPECT_EQ(TaskSystem::Impl::findShotInSet(set, predicate), nullptr);
+  ITask* negative = world.createPlayerShot(-1, 0, 0, 0, 22, {});
+  ITask* dead = world.createPlayerShot(3, 0, 0, 0, 22, {});
+  dead->kill(world);
+  set.emplace(0, negative);
+  set.emplace(1, dead);
+  EXPECT_EQ(TaskSystem::Impl::findShotInSet(set, predicate), nullptr);
+  EXPECT_EQ(asked, 0);
+  ITask* live = world.createPlayerShot(4, 0, 0, 0, 22, {});
+  set.emplace(2, live);
+  EXPECT_EQ(TaskSystem::Impl::findShotInSet(set, predicate), live);
+  EXPECT_EQ(asked, 1);
+}
+
+TEST_F(TaskCreationTest, FireEffectsMakesTwoOfTheFirstHalfThenThreeAtParticlePriority) {
+  world.fireEffects(9, TaskParent{}, 5, 1, 2, 6);
+  std::vector<int> halves;
+  world.container().forEach(TaskIndexId::Update, Const::PRIORITY_PARTICLE, [&](ITask& task) {
+    halves.push_back(Made(&task).creation().half);
+    EXPECT_EQ(Made(&task).way(), 0);
+    EXPECT_EQ(Made(&task).creation().parameter, 6);
+  });
+  EXPECT_EQ(halves, (std::vector<int>{0, 0, 1, 1, 1}));
+}
+
+TEST_F(TaskCreationTest, FireEffectOldFacesZeroAtTheDefaultPriorityWhateverItsWay) {
+  ITask* effect = world.fireEffectOld(3, 0, 0, 1, {}, 7);
+  EXPECT_EQ(Made(effect).way(), 0);
+  EXPECT_EQ(effect->c_priority, Const::PRIORITY_NONE);
+}
+
+TEST_F(TaskCreationTest, CharacterTwoShotKindFiveIsAScriptShotAtTheGunOfAWidePlayer) {
+  State().player.kind = static_cast<PlayerKind>(2);
+  State().player.record.width = 96;
+  ITask* shot = world.createPlayerShot(5, 1, 0, 0, 3, {});
+  const CreationArguments& a = Made(shot).creation();
+  EXPECT_EQ(a.x, 68);
+  EXPECT_EQ(a.y, 72);
+  EXPECT_EQ(shot->c_priority, Const::PRIORITY_NONE);  // the priority argument is not used
+  EXPECT_NE(moss::as_map(a.argument), nullptr);
+  ITask* left = world.createPlayerShot(5, 0, 0, 0, 3, {});
+  EXPECT_EQ(Made(left).creation().x, 28);
+  ITask* plain = world.createPlayerShot(4, 1, 0, 0, 3, {});
+  EXPECT_EQ(plain->c_priority, 3);
+}
+
+TEST_F(TaskCreationTest, CreationsWithoutArgumentGetMapsNoScriptHasSeen) {
+  ITask* first = world.createBgScriptAtCell(1, 2, 5);
+  ITask* second = world.createBgScriptAtCell(1, 2, 5);
+  EXPECT_NE(moss::as_map(Made(first).creation().argument), moss::as_map(Made(second).creation().argument));
+  EXPECT_EQ(Made(first).creation().x, 32);
+  EXPECT_EQ(Made(first).creation().y, 64);
+}
+
+struct IdCase {
+  int value;
+  MapObjectKind kind;
+  int id;
+  int way;
+  int parameter;
+  bool room;
+};
+
+TEST(MapObjectIdTest, DecodesEveryRange) {
+  const IdCase cases[] = {
+      {30015, MapObjectKind::ScriptEnemy, 30010, 5, -1, false},
+      {123456789, MapObjectKind::ScriptEnemy, 123000000, 0, 456789, false},
+      {1905, MapObjectKind::Enemy, 1905, 0, -1, false},
+      {2105, MapObjectKind::Enemy, 2100, 5, -1, false},
+      {-150, MapObjectKind::Item, 150, 0, -1, true},
+      {5, MapObjectKind::Item, 5, 0, -1, false},
+      {0, MapObjectKind::None, 0, 0, -1, false},
+      {INT_MIN, MapObjectKind::Enemy, 2147483640, 8, -1, true},
+      {INT_MAX, MapObjectKind::Enemy, 2147483640, 7, -1, false},
+  };
+  for (const IdCase& c : cases) {
+    const World::MapObject object = World::DecodeMapObject(c.value);
+    EXPECT_EQ(object.kind, c.kind) << c.value;
+    EXPECT_EQ(object.id, c.id) << c.value;
+    EXPECT_EQ(object.way, c.way) << c.value;
+    EXPECT_EQ(object.parameter, c.parameter) << c.value;
+    EXPECT_EQ(object.roomFlag, c.room) << c.value;
+  }
+}
+
+TEST_F(TaskCreationTest, TheWindowSpawnsOnceWhileTheEnemyLivesAndAgainAfterItGoes) {
+  loadEmptyMap(100, 17);
+  setCell(3, 10, 5, 2105);
+  setCell(3, 12, 5, 5);
+  world.spawnMapObjects();
+  EXPECT_EQ(spawned(), (std::vector<Spawn>{{2100, 5, 50010, 320, 160, false}, {5, 0, 50012, 384, 160, false}}));
+  // Scrolled far away and back: still the same two.
+  State().stage.drawValues.scrollX = -3000;
+  world.spawnMapObjects();
+  State().stage.drawValues.scrollX = 0;
+  world.spawnMapObjects();
+  EXPECT_EQ(spawned().size(), 2u);
+  world.container().forEach(TaskIndexId::Update, std::nullopt, [&](ITask& task) {
+    if (task.isEnemy()) task.kill(world);
+  });
+  world.sweep();
+  world.spawnMapObjects();
+  EXPECT_EQ(spawned().size(), 2u);
+}
+
+TEST_F(TaskCreationTest, NothingSpawnsUnderTheStopWordOrInTheShutterModes) {
+  loadEmptyMap(30, 17);
+  setCell(3, 3, 3, 5);
+  world.startStage();
+  for (int mode : {11, 12}) {
+    State().stage.gameMode = mode;
+    world.runWorldStep();
+    EXPECT_TRUE(spawned().empty()) << mode;
+  }
+  State().stage.gameMode = 0;
+  State().stage.drawValues.stopWord = 1;
+  world.runWorldStep();
+  EXPECT_TRUE(spawned().empty());
+  State().stage.drawValues.stopWord = 0;
+  world.runWorldStep();
+  EXPECT_EQ(spawned().size(), 1u);
+}
+
+TEST_F(TaskCreationTest, RoomObjectsComeWithTheRoomAndStopAtAScrollStop) {
+  loadEmptyMap(80, 17);
+  setCell(3, 25, 4, -150);
+  setCell(3, 45, 4, -30013);
+  setCell(0, 40, 0, 100);  // a scroll stop between the two, in the row the search tests
+  world.spawnMapObjects();
+  EXPECT_TRUE(spawned().empty());  // negative values never spawn with the window
+  world.spawnMapItemsAround(640, 0);  // the room from column 20
+  EXPECT_EQ(spawned(), (std::vector<Spawn>{{150, 0, 40025, 800, 128, true}}));
+}
+
+TEST_F(TaskCreationTest, ARoomSearchFarOutsideAnyMapFindsNothing) {
+  loadEmptyMap(30, 17);
+  setCell(3, 2, 2, -5);
+  world.spawnMapItemsAround(3.0e9, 0);
+  world.spawnMapItemsAround(-3.0e9, -3.0e9);
+  EXPECT_TRUE(spawned().empty());
+  world.spawnMapItemsAround(0, 0);
+  EXPECT_EQ(spawned().size(), 1u);
+}
+
+}  // namespace
+}  // namespace YMB
