@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "world/GameConstants.h"
+#include "world/map/LoneMapWorld.h"
 #include "world/map/MapCheck.h"
 
 namespace {
 
-class BenchWorld : public YMB::MapWorld {
+class BenchWorld : public YMB::LoneMapWorld {
  public:
   BenchWorld(int width, int height) {
     record.width = width;
@@ -30,29 +31,6 @@ class BenchWorld : public YMB::MapWorld {
     }
     playerRecord.lastStepDirection = 2;
   }
-
-  YMB::StageMap::Impl& stageMap() override { return map; }
-  const YMB::StageFile::Header& stageRecord() const override { return record; }
-  YMB::MapStageFlags stageFlags() const override { return {}; }
-  double scrollX() const override { return sx; }
-  int scrollY() const override { return sy; }
-  int gameMode() const override { return 0; }
-  bool isScrolling() const override { return false; }
-  YMB::Player::Record& player() override { return playerRecord; }
-  YMB::PlayerKind playerKind() const override { return YMB::PlayerKind::First; }
-  bool leftAndRightFree() const override { return true; }
-  int searchMoveWallsForNpc(const YMB::MapSubject&, const YMB::MoveWallSearch&, int result) override { return result; }
-  int searchMoveWallsForPlayer(const YMB::MoveWallSearch&, int result) override { return result; }
-  bool isInMoveWallWater(const YMB::MapSubject&, int, int, int, int, int, int) override { return false; }
-  void pushPlayer(double, int, int, int) override {}
-  void firePlayerEffects(int, int, int, int, int) override {}
-  void fireParticle(int, int, int, int) override {}
-
-  YMB::StageMap::Impl map;
-  YMB::StageFile::Header record;
-  YMB::Player::Record playerRecord;
-  double sx = 0.0;
-  int sy = 0;
 };
 
 struct Query {
@@ -80,8 +58,8 @@ void Run(benchmark::State& state, YMB::MapSubject subject, int left, int right, 
   std::size_t roomIndex = 0;
   for (auto _ : state) {
     const auto& points = rooms[roomIndex++ % rooms.size()];
-    world.sx = -(points[0].x / 640 * 640.0);
-    world.sy = -(points[0].y / 512 * 512);
+    world.viewX = -(points[0].x / 640 * 640.0);
+    world.viewY = -(points[0].y / 512 * 512);
     for (const Query& point : points) {
       sum += YMB::MapCheck::CheckRect(world, subject, point.x, point.y, left, right, top, bottom, 0, 0);
     }

@@ -12,34 +12,15 @@
 
 #include "platform/NullKit.h"
 #include "world/map/ByteSource.h"
+#include "world/map/LoneMapWorld.h"
 #include "world/map/MapCheck.h"
 #include "world/map/StageFile.h"
 
 namespace {
 
-class FuzzWorld : public YMB::MapWorld {
- public:
-  YMB::StageMap::Impl map;
-  YMB::StageFile::Header record;
-  YMB::Player::Record playerRecord;
-  int sy = 0;
-
-  YMB::StageMap::Impl& stageMap() override { return map; }
-  const YMB::StageFile::Header& stageRecord() const override { return record; }
-  YMB::MapStageFlags stageFlags() const override { return {}; }
-  double scrollX() const override { return 0.0; }
-  int scrollY() const override { return sy; }
-  int gameMode() const override { return 0; }
-  bool isScrolling() const override { return false; }
-  YMB::Player::Record& player() override { return playerRecord; }
-  YMB::PlayerKind playerKind() const override { return YMB::PlayerKind::Second; }
-  bool leftAndRightFree() const override { return true; }
-  int searchMoveWallsForNpc(const YMB::MapSubject&, const YMB::MoveWallSearch&, int result) override { return result; }
-  int searchMoveWallsForPlayer(const YMB::MoveWallSearch&, int result) override { return result; }
-  bool isInMoveWallWater(const YMB::MapSubject&, int, int, int, int, int, int) override { return false; }
-  void pushPlayer(double, int, int, int) override {}
-  void firePlayerEffects(int, int, int, int, int) override {}
-  void fireParticle(int, int, int, int) override {}
+// The second player kind, so its own map rules are reached too.
+struct FuzzWorld : YMB::LoneMapWorld {
+  FuzzWorld() { kind = YMB::PlayerKind::Second; }
 };
 
 template <class T>
@@ -63,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int column = Load<std::int16_t>(data + 20), row = Load<std::int16_t>(data + 22);
 
   FuzzWorld world;
-  world.sy = Load<std::int16_t>(data + 18);
+  world.viewY = Load<std::int16_t>(data + 18);
   YMB::MapData::MemorySource source(data + kArguments, size - kArguments);
   YMB::StageFile::Header header;
   if (YMB::StageFile::ReadHeader(source, header).accepted()) {

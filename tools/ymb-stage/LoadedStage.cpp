@@ -18,13 +18,13 @@ bool LoadedStage::load(const std::string& path, std::string& reason) {
     reason = path + ": " + verdict.reason;
     return false;
   }
-  map_.memory().allocateMapMemory(header.height, header.width);
-  if (!map_.memory().valid()) {
+  map.memory().allocateMapMemory(header.height, header.width);
+  if (!map.memory().valid()) {
     reason = path + ": no memory for a " + std::to_string(header.width) + " x " + std::to_string(header.height) + " map";
     return false;
   }
-  YMB::StageFile::ReadLayers(source, header, map_.memory(), nullptr);
-  header_ = header;
+  YMB::StageFile::ReadLayers(source, header, map.memory(), nullptr);
+  record = header;
   return true;
 }
 
