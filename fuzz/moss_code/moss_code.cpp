@@ -15,6 +15,7 @@
 #include "script/runtime/ObjectRegistry.h"
 #include "script/runtime/ScriptVM.h"
 #include "script/runtime/String.h"
+#include "script/runtime/ScriptCall.h"
 
 namespace {
 
@@ -106,10 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AnyRef code = build_code(data, size);
     if (as_code(code)->verify()) {
       vm.set_branch_budget(20);
-      vm.prepare_call(1);
-      code.invoke(vm);
-      vm.call_result(0);
-      vm.drop_call();
+      ScriptCall call(vm, 1);
+      call.invoke(code);
+      call.result(0);
     }
     vm.take_exception();
     vm.reset();

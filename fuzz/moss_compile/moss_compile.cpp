@@ -13,6 +13,7 @@
 #include "script/runtime/Environment.h"
 #include "script/runtime/Messages.h"
 #include "script/runtime/ScriptVM.h"
+#include "script/runtime/ScriptCall.h"
 
 namespace {
 
@@ -50,11 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     moss::AnyRef code = moss::make_code_from(*image);
     moss::ScriptVM& vm = moss::ScriptVM::current();
     vm.set_branch_budget(20);
-    vm.prepare_call(0);
-    code.invoke(vm);
-    vm.run_pending_call();
-    vm.drop_call();
-    vm.take_exception();
+    moss::ScriptCall call(vm, 0);
+    call.invoke(code);
+    call.take_exception();
   }
   moss::uninitialize_environment();
   return 0;

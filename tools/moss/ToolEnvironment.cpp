@@ -8,6 +8,7 @@
 #include "script/runtime/Messages.h"
 #include "script/runtime/ScriptVM.h"
 #include "script/runtime/String.h"
+#include "script/runtime/ScriptCall.h"
 
 namespace moss::tool {
 
@@ -29,10 +30,9 @@ int reportPendingException() {
 
 int runCode(const Any& code) {
   ScriptVM& vm = ScriptVM::current();
-  vm.prepare_call(0);
-  code.invoke(vm);
-  vm.run_pending_call();
-  vm.drop_call();
+  ScriptCall call(vm, 0);
+  call.invoke(code);
+  call.finish();
   return reportPendingException();
 }
 

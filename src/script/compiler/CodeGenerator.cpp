@@ -326,37 +326,37 @@ void CodeGenerator::compile_statement(const Child& node) {
   }
 }
 
-int CodeGenerator::compile_expression(const Child& node, int t, int d, int w) {
-  if (t <= d) t = d + 1;  // temporaries never overlap the destination
+int CodeGenerator::compile_expression(const Child& node, int firstTemp, int dest, int wantCount) {
+  if (firstTemp <= dest) firstTemp = dest + 1;  // temporaries never overlap the destination
   int answer = 0;
   if (node.isInt()) {
-    emit(OP_COPY, {R(d), R(node.intValue())});
+    emit(OP_COPY, {R(dest), R(node.intValue())});
     answer = 1;
   } else if (!node.isNode()) {
     error("MCE1001");
-    return w;
+    return wantCount;
   } else {
-    answer = compile_node(*node.node(), t, d, w);
+    answer = compile_node(*node.node(), firstTemp, dest, wantCount);
   }
-  if (w != 0 && answer != w) {
-    emit(OP_ADJUST_VALUES, {U8(d), U8(answer), U8(w)});
-    return w;
+  if (wantCount != 0 && answer != wantCount) {
+    emit(OP_ADJUST_VALUES, {U8(dest), U8(answer), U8(wantCount)});
+    return wantCount;
   }
   return answer;
 }
 
-int CodeGenerator::register_of(const Child& node, int& t) {
+int CodeGenerator::register_of(const Child& node, int& firstTemp) {
   if (node.isInt()) return node.intValue();
   if (node.is(NODE_IDENT)) {
     Lookup found = lookup(node.node()->at(0).string(), false);
     if (found.isRegister()) return found.reg;
   }
-  const int at = t++;
-  compile_expression(node, t, at, 1);
+  const int at = firstTemp++;
+  compile_expression(node, firstTemp, at, 1);
   return at;
 }
 
-int CodeGenerator::compile_node(const SyntaxNode& node, int t, int d, int w) {
+int CodeGenerator::compile_node(const SyntaxNode& node, int firstTemp, int dest, int wantCount) {
   switch (node.kind()) {
     case NODE_LIST:
     case NODE_CLASS_MEMBER:
@@ -364,56 +364,56 @@ int CodeGenerator::compile_node(const SyntaxNode& node, int t, int d, int w) {
       return 0;
     case NODE_NULL: case NODE_UNDEFINED: case NODE_TRUE: case NODE_FALSE: case NODE_CALLEE: case NODE_THIS:
     case NODE_NUMBER: case NODE_STRING: case NODE_ARRAY: case NODE_MAP:
-      return compile_literal(node, t, d, w);
+      return compile_literal(node, firstTemp, dest, wantCount);
     case NODE_VALUES:
-      return compile_values(node, t, d, w);
+      return compile_values(node, firstTemp, dest, wantCount);
     case NODE_BRACKET:
-      return compile_expression(node.at(0), t, d, w == 0 ? 1 : w);
+      return compile_expression(node.at(0), firstTemp, dest, wantCount == 0 ? 1 : wantCount);
     case NODE_IDENT:
     case NODE_IVAR:
-      return compile_identifier(node, d);
+      return compile_identifier(node, dest);
     case NODE_EQ: case NODE_NE: case NODE_LT: case NODE_LE: case NODE_GT: case NODE_GE:
     case NODE_RAW_EQ: case NODE_RAW_NE: case NODE_IN: case NODE_NOT_IN: case NODE_IS: case NODE_NOT_IS:
-      return compile_comparison_value(node, t, d);
+      return compile_comparison_value(node, firstTemp, dest);
     case NODE_CATCH:
-      return compile_catch(node, t, d);
+      return compile_catch(node, firstTemp, dest);
     case NODE_FUN:
-      return compile_function(node, t, d);
+      return compile_function(node, firstTemp, dest);
     case NODE_CLASS:
-      return compile_class(node, t, d);
+      return compile_class(node, firstTemp, dest);
     case NODE_MEMBER:
     case NODE_MEMBER_Q:
-      return compile_member(node, t, d);
+      return compile_member(node, firstTemp, dest);
     case NODE_SEND:
     case NODE_SEND_Q:
       return compile_send(node.at(0), node.at(1), node.at(2), nullptr, {}, node.kind() == NODE_SEND_Q ? kFlagNoError : 0,
-                          t, d, w);
+                          firstTemp, dest, wantCount);
     case NODE_CALL: {
       const SyntaxNode* arguments = node.at(1).isNode() ? node.at(1).node().get() : nullptr;
       const Child& callee = node.at(0);
       if (callee.is(NODE_SEND) || callee.is(NODE_SEND_Q)) {
         const SyntaxNode& send = *callee.node();
         return compile_send(send.at(0), send.at(1), send.at(2), arguments, node.at(2),
-                            send.kind() == NODE_SEND_Q ? kFlagNoError : 0, t, d, w);
+                            send.kind() == NODE_SEND_Q ? kFlagNoError : 0, firstTemp, dest, wantCount);
       }
-      const int c = register_of(callee, t);
-      return compile_call(c, arguments, node.at(2), t, d, w);
+      const int c = register_of(callee, firstTemp);
+      return compile_call(c, arguments, node.at(2), firstTemp, dest, wantCount);
     }
     case NODE_INC: case NODE_DEC:
     case NODE_ADD_ASSIGN: case NODE_SUB_ASSIGN: case NODE_CAT_ASSIGN: case NODE_MUL_ASSIGN: case NODE_DIV_ASSIGN:
     case NODE_MOD_ASSIGN: case NODE_AND_ASSIGN: case NODE_OR_ASSIGN: case NODE_XOR_ASSIGN: case NODE_SHL_ASSIGN:
     case NODE_SHR_ASSIGN: case NODE_USHR_ASSIGN:
-      return compile_compound(node, t);
-    case NODE_RETURN: return compile_return(node, t);
-    case NODE_ASSERT: return compile_assert(node, t);
-    case NODE_THROW: return compile_throw(node, t, d);
-    case NODE_TRY: return compile_try(node, t);
+      return compile_compound(node, firstTemp);
+    case NODE_RETURN: return compile_return(node, firstTemp);
+    case NODE_ASSERT: return compile_assert(node, firstTemp);
+    case NODE_THROW: return compile_throw(node, firstTemp, dest);
+    case NODE_TRY: return compile_try(node, firstTemp);
     case NODE_IF: return compile_if(node);
     case NODE_LOOP: return compile_loop(node);
-    case NODE_MASSIGN: return compile_massign(node, t);
-    case NODE_MDEFINE: return compile_mdefine(node, t);
-    case NODE_ASSIGN: return compile_assign(node, t);
-    case NODE_DEFINE: return compile_define(node, t);
+    case NODE_MASSIGN: return compile_massign(node, firstTemp);
+    case NODE_MDEFINE: return compile_mdefine(node, firstTemp);
+    case NODE_ASSIGN: return compile_assign(node, firstTemp);
+    case NODE_DEFINE: return compile_define(node, firstTemp);
     case NODE_BREAK:
     case NODE_CONTINUE:
       return compile_break(node);
@@ -421,7 +421,7 @@ int CodeGenerator::compile_node(const SyntaxNode& node, int t, int d, int w) {
     case NODE_SWITCH: return compile_switch(node);
     case NODE_TOPLEVEL: compile_toplevel_statements(node); return 0;
     default:
-      return compile_operator(node, t, d, w);
+      return compile_operator(node, firstTemp, dest, wantCount);
   }
 }
 
@@ -438,7 +438,7 @@ int CodeGenerator::compile_block(const SyntaxNode& node) {
 
 // ---- definitions ----
 
-int CodeGenerator::compile_define(const SyntaxNode& node, int t) {
+int CodeGenerator::compile_define(const SyntaxNode& node, int firstTemp) {
   const Child& target = node.at(0);
   const Child& value = node.at(1);
   if (target.is(NODE_IDENT)) {
@@ -446,9 +446,9 @@ int CodeGenerator::compile_define(const SyntaxNode& node, int t) {
     if (!found.found) return 0;  // not pre-declared: a definition standing alone as a loop or if body
     found.variable->visible = false;  // the value sees any outer variable of the name
     if (found.isRegister()) {
-      compile_expression(value, t, found.reg, 1);
+      compile_expression(value, firstTemp, found.reg, 1);
     } else {
-      const int v = register_of(value, t);
+      const int v = register_of(value, firstTemp);
       emit(OP_SET_LOCAL_VARIABLE, {R(v), U16(found.index), U8(found.depth)});
     }
     scopes_[found.scope].variables[found.position].visible = true;
@@ -456,19 +456,19 @@ int CodeGenerator::compile_define(const SyntaxNode& node, int t) {
   }
   if (target.is(NODE_MEMBER)) {
     const SyntaxNode& member = *target.node();
-    const int object = register_of(member.at(0), t);
-    const int v = register_of(value, t);
+    const int object = register_of(member.at(0), firstTemp);
+    const int v = register_of(value, firstTemp);
     int flags = 0;
     int name = 0;
     if (member.at(1).isString()) {
       name = identifier_index(member.at(1).string());
     } else {
-      name = register_of(member.at(1), t);
+      name = register_of(member.at(1), firstTemp);
       flags |= kFlagKeyRegister;
     }
     int key = 0;
     if (!member.at(2).isNull()) {
-      key = register_of(member.at(2), t);
+      key = register_of(member.at(2), firstTemp);
       flags |= kFlagSecondaryKey;
     }
     emit(OP_DEFINE_MEMBER, {R(object), (flags & kFlagKeyRegister) ? I16(name) : U16(name), R(key), U8(flags), R(v)});
@@ -478,7 +478,7 @@ int CodeGenerator::compile_define(const SyntaxNode& node, int t) {
   return 0;
 }
 
-int CodeGenerator::compile_mdefine(const SyntaxNode& node, int t) {
+int CodeGenerator::compile_mdefine(const SyntaxNode& node, int firstTemp) {
   if (!node.at(0).isNode() || !node.at(1).isNode()) {
     error("MCE1001");
     return 0;
@@ -492,27 +492,27 @@ int CodeGenerator::compile_mdefine(const SyntaxNode& node, int t) {
     if (!targets[i].is(NODE_MEMBER)) continue;
     const SyntaxNode& member = *targets[i].node();
     Prepared& p = prepared[i];
-    p.object = t;
-    compile_expression(member.at(0), t + 1, t, 1);
-    ++t;
+    p.object = firstTemp;
+    compile_expression(member.at(0), firstTemp + 1, firstTemp, 1);
+    ++firstTemp;
     if (member.at(1).isString()) {
       p.name = identifier_index(member.at(1).string());
     } else {
-      p.name = t;
+      p.name = firstTemp;
       p.flags |= kFlagKeyRegister;
-      compile_expression(member.at(1), t + 1, t, 1);
-      ++t;
+      compile_expression(member.at(1), firstTemp + 1, firstTemp, 1);
+      ++firstTemp;
     }
-    p.key = t;
+    p.key = firstTemp;
     if (member.at(2).isNull()) {
-      emit(OP_LOAD_CONSTANT, {R(t), U8(1)});
+      emit(OP_LOAD_CONSTANT, {R(firstTemp), U8(1)});
     } else {
-      compile_expression(member.at(2), t + 1, t, 1);
+      compile_expression(member.at(2), firstTemp + 1, firstTemp, 1);
       p.flags |= kFlagSecondaryKey;
     }
-    ++t;
+    ++firstTemp;
   }
-  const int first = t;
+  const int first = firstTemp;
   compile_multiple_values(*node.at(1).node(), targets.size(), first);
   for (std::size_t i = 0; i < targets.size(); ++i) {
     const int value = first + static_cast<int>(i);

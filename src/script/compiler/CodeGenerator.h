@@ -134,56 +134,60 @@ class CodeGenerator {
   void unwind_to(std::size_t depth);
 
   // ---- dispatch (CodeGenerator.cpp) ----
+  // The expression compilers share three operands: firstTemp, the first
+  // register free for temporaries; dest, the register that receives the value;
+  // wantCount, how many values the caller wants there (0: as many as come).
+  // They answer how many values they left.
   void compile_statement(const Child& node);
-  int compile_expression(const Child& node, int t, int d, int w);
-  int compile_node(const SyntaxNode& node, int t, int d, int w);
-  int register_of(const Child& node, int& t);
+  int compile_expression(const Child& node, int firstTemp, int dest, int wantCount);
+  int compile_node(const SyntaxNode& node, int firstTemp, int dest, int wantCount);
+  int register_of(const Child& node, int& firstTemp);
   void compile_toplevel(const NodePtr& tree);
   void compile_toplevel_statements(const SyntaxNode& node);
   int compile_block(const SyntaxNode& node);
-  int compile_define(const SyntaxNode& node, int t);
-  int compile_mdefine(const SyntaxNode& node, int t);
+  int compile_define(const SyntaxNode& node, int firstTemp);
+  int compile_mdefine(const SyntaxNode& node, int firstTemp);
 
   // ---- expressions (CodeGeneratorExpressions.cpp) ----
-  int compile_literal(const SyntaxNode& node, int t, int d, int w);
-  int compile_values(const SyntaxNode& node, int t, int d, int w);
-  int compile_identifier(const SyntaxNode& node, int d);
+  int compile_literal(const SyntaxNode& node, int firstTemp, int dest, int wantCount);
+  int compile_values(const SyntaxNode& node, int firstTemp, int dest, int wantCount);
+  int compile_identifier(const SyntaxNode& node, int dest);
   int instance_variable_position(const std::string& name, int& classRecord);
-  int compile_operator(const SyntaxNode& node, int t, int d, int w);
-  int compile_comparison_value(const SyntaxNode& node, int t, int d);
+  int compile_operator(const SyntaxNode& node, int firstTemp, int dest, int wantCount);
+  int compile_comparison_value(const SyntaxNode& node, int firstTemp, int dest);
   void compile_fused_test(const SyntaxNode& comparison, int condition, int lhs, int rhs, int base, int trueLabel,
                           int falseLabel);
   void check_comparison_operands(const SyntaxNode& node);
-  void jump_if_false(const Child& condition, int falseLabel, int t);
+  void jump_if_false(const Child& condition, int falseLabel, int firstTemp);
   // Compile-time truth of a literal condition: 1 true, 0 false, -1 not known.
   static int known_truth(const Child& node);
-  int compile_member(const SyntaxNode& node, int t, int d);
+  int compile_member(const SyntaxNode& node, int firstTemp, int dest);
   int compile_send(const Child& target, const Child& name, const Child& key, const SyntaxNode* arguments,
-                   const Child& spread, int flags, int t, int d, int w);
-  int compile_call(int callee, const SyntaxNode* arguments, const Child& spread, int t, int d, int w);
-  int compile_arguments(const SyntaxNode* arguments, const Child& spread, int& t, int& flags, int& named);
-  int compile_name(const Child& name, int& t, int& flags);
-  int compile_assign(const SyntaxNode& node, int t);
-  int compile_massign(const SyntaxNode& node, int t);
+                   const Child& spread, int flags, int firstTemp, int dest, int wantCount);
+  int compile_call(int callee, const SyntaxNode* arguments, const Child& spread, int firstTemp, int dest, int wantCount);
+  int compile_arguments(const SyntaxNode* arguments, const Child& spread, int& firstTemp, int& flags, int& named);
+  int compile_name(const Child& name, int& firstTemp, int& flags);
+  int compile_assign(const SyntaxNode& node, int firstTemp);
+  int compile_massign(const SyntaxNode& node, int firstTemp);
   void compile_multiple_values(const SyntaxNode& values, std::size_t targets, int first);
-  int compile_compound(const SyntaxNode& node, int t);
-  int compile_catch(const SyntaxNode& node, int t, int d);
-  void emit_operation(NodeKind kind, int d, int lhs, int rhs, int base);
-  void compile_set_send(const SyntaxNode& target, int object, int key, const Child& value, int t, int d, int w);
+  int compile_compound(const SyntaxNode& node, int firstTemp);
+  int compile_catch(const SyntaxNode& node, int firstTemp, int dest);
+  void emit_operation(NodeKind kind, int dest, int lhs, int rhs, int base);
+  void compile_set_send(const SyntaxNode& target, int object, int key, const Child& value, int firstTemp, int dest, int wantCount);
 
   // ---- functions, classes, assertions (CodeGeneratorFunctions.cpp) ----
-  int compile_function(const SyntaxNode& node, int t, int d);
-  bool compile_accessor(const SyntaxNode& node, int required, int optional, int d);
-  int compile_class(const SyntaxNode& node, int t, int d);
-  int compile_assert(const SyntaxNode& node, int t);
+  int compile_function(const SyntaxNode& node, int firstTemp, int dest);
+  bool compile_accessor(const SyntaxNode& node, int required, int optional, int dest);
+  int compile_class(const SyntaxNode& node, int firstTemp, int dest);
+  int compile_assert(const SyntaxNode& node, int firstTemp);
 
   // ---- control statements (CodeGeneratorStatements.cpp) ----
   int compile_if(const SyntaxNode& node);
   int compile_loop(const SyntaxNode& node);
   int compile_break(const SyntaxNode& node);
-  int compile_return(const SyntaxNode& node, int t);
-  int compile_throw(const SyntaxNode& node, int t, int d);
-  int compile_try(const SyntaxNode& node, int t);
+  int compile_return(const SyntaxNode& node, int firstTemp);
+  int compile_throw(const SyntaxNode& node, int firstTemp, int dest);
+  int compile_try(const SyntaxNode& node, int firstTemp);
   int compile_switch(const SyntaxNode& node);
   Child begin_condition_scope(const Child& condition);
 

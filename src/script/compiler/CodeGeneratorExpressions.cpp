@@ -49,20 +49,20 @@ int CodeGenerator::known_truth(const Child& node) {
 
 // ---- literals ----
 
-int CodeGenerator::compile_literal(const SyntaxNode& node, int t, int d, int) {
+int CodeGenerator::compile_literal(const SyntaxNode& node, int firstTemp, int dest, int) {
   switch (node.kind()) {
-    case NODE_NULL: emit(OP_LOAD_CONSTANT, {R(d), U8(0)}); return 1;
-    case NODE_UNDEFINED: emit(OP_LOAD_CONSTANT, {R(d), U8(1)}); return 1;
-    case NODE_FALSE: emit(OP_LOAD_CONSTANT, {R(d), U8(2)}); return 1;
-    case NODE_TRUE: emit(OP_LOAD_CONSTANT, {R(d), U8(3)}); return 1;
-    case NODE_CALLEE: emit(OP_LOAD_CALLEE, {R(d)}); return 1;
-    case NODE_THIS: emit(OP_LOAD_THIS, {R(d)}); return 1;
+    case NODE_NULL: emit(OP_LOAD_CONSTANT, {R(dest), U8(0)}); return 1;
+    case NODE_UNDEFINED: emit(OP_LOAD_CONSTANT, {R(dest), U8(1)}); return 1;
+    case NODE_FALSE: emit(OP_LOAD_CONSTANT, {R(dest), U8(2)}); return 1;
+    case NODE_TRUE: emit(OP_LOAD_CONSTANT, {R(dest), U8(3)}); return 1;
+    case NODE_CALLEE: emit(OP_LOAD_CALLEE, {R(dest)}); return 1;
+    case NODE_THIS: emit(OP_LOAD_THIS, {R(dest)}); return 1;
     case NODE_NUMBER: {
       Constant constant;
       if (node.at(0).isInt()) {
         const std::int32_t n = node.at(0).intValue();
         if (n >= -128 && n <= 127) {
-          emit(OP_LOAD_INT, {R(d), I8(n)});
+          emit(OP_LOAD_INT, {R(dest), I8(n)});
           return 1;
         }
         constant.kind = Constant::INT;
@@ -70,13 +70,13 @@ int CodeGenerator::compile_literal(const SyntaxNode& node, int t, int d, int) {
       } else {
         const float f = node.at(0).isFloat() ? node.at(0).floatValue() : 0.0f;
         if (f >= -128.0f && f <= 127.0f && f == std::trunc(f)) {
-          emit(OP_LOAD_FLOAT, {R(d), I8(static_cast<int>(f))});
+          emit(OP_LOAD_FLOAT, {R(dest), I8(static_cast<int>(f))});
           return 1;
         }
         constant.kind = Constant::FLOAT;
         constant.number = f;
       }
-      emit(OP_LOAD_VALUE, {R(d), U16(value_index(constant))});
+      emit(OP_LOAD_VALUE, {R(dest), U16(value_index(constant))});
       return 1;
     }
     case NODE_STRING: {
@@ -84,26 +84,26 @@ int CodeGenerator::compile_literal(const SyntaxNode& node, int t, int d, int) {
       const std::int32_t kind = node.at(0).isInt() ? node.at(0).intValue() : STRING_PLAIN;
       constant.kind = kind == STRING_TEXT ? Constant::TEXT : kind == STRING_FORMAT ? Constant::FORMAT : Constant::STRING;
       constant.text = node.at(1).isString() ? node.at(1).string() : std::string();
-      emit(OP_LOAD_VALUE, {R(d), U16(value_index(constant))});
+      emit(OP_LOAD_VALUE, {R(dest), U16(value_index(constant))});
       return 1;
     }
     case NODE_ARRAY:
-      emit(OP_MAKE_ARRAY, {R(d)});
+      emit(OP_MAKE_ARRAY, {R(dest)});
       if (node.at(0).isNode()) {
         for (const Child& element : node.at(0).node()->children()) {
-          compile_expression(element, t + 1, t, 1);
-          emit(OP_ARRAY_APPEND, {R(d), R(t)});
+          compile_expression(element, firstTemp + 1, firstTemp, 1);
+          emit(OP_ARRAY_APPEND, {R(dest), R(firstTemp)});
         }
       }
       return 1;
     case NODE_MAP:
-      emit(OP_MAKE_MAP, {R(d)});
+      emit(OP_MAKE_MAP, {R(dest)});
       if (node.at(0).isNode()) {
         for (const Child& pair : node.at(0).node()->children()) {
           if (!pair.isNode()) continue;
-          compile_expression(pair.node()->at(0), t + 1, t, 1);
-          compile_expression(pair.node()->at(1), t + 2, t + 1, 1);
-          emit(OP_MAP_INSERT, {R(d), R(t), R(t + 1)});
+          compile_expression(pair.node()->at(0), firstTemp + 1, firstTemp, 1);
+          compile_expression(pair.node()->at(1), firstTemp + 2, firstTemp + 1, 1);
+          emit(OP_MAP_INSERT, {R(dest), R(firstTemp), R(firstTemp + 1)});
         }
       }
       return 1;
@@ -114,20 +114,20 @@ int CodeGenerator::compile_literal(const SyntaxNode& node, int t, int d, int) {
 
 // (a, b, ...): the elements go to consecutive registers from the stack top;
 // when they are not exactly what is wanted they are packed into one value.
-int CodeGenerator::compile_values(const SyntaxNode& node, int t, int d, int w) {
+int CodeGenerator::compile_values(const SyntaxNode& node, int firstTemp, int dest, int wantCount) {
   const auto* elements = node.at(0).isNode() ? &node.at(0).node()->children() : nullptr;
   const int count = elements ? static_cast<int>(elements->size()) : 0;
   if (count == 0) {
-    emit(OP_LOAD_CONSTANT, {R(d), U8(1)});
+    emit(OP_LOAD_CONSTANT, {R(dest), U8(1)});
     return 1;
   }
-  for (int i = 0; i < count; ++i) compile_expression((*elements)[static_cast<std::size_t>(i)], t + i + 1, t + i, 1);
-  if (count == w) {
-    for (int i = 0; i < count; ++i) emit(OP_COPY, {R(d + i), R(t + i)});
-    return w;
+  for (int i = 0; i < count; ++i) compile_expression((*elements)[static_cast<std::size_t>(i)], firstTemp + i + 1, firstTemp + i, 1);
+  if (count == wantCount) {
+    for (int i = 0; i < count; ++i) emit(OP_COPY, {R(dest + i), R(firstTemp + i)});
+    return wantCount;
   }
-  emit(OP_ADJUST_VALUES, {U8(t), U8(count), U8(1)});
-  emit(OP_COPY, {R(d), R(t)});
+  emit(OP_ADJUST_VALUES, {U8(firstTemp), U8(count), U8(1)});
+  emit(OP_COPY, {R(dest), R(firstTemp)});
   return 1;
 }
 
@@ -145,18 +145,18 @@ int CodeGenerator::instance_variable_position(const std::string& name, int& clas
   return 0;
 }
 
-int CodeGenerator::compile_identifier(const SyntaxNode& node, int d) {
+int CodeGenerator::compile_identifier(const SyntaxNode& node, int dest) {
   const std::string name = node.at(0).isString() ? node.at(0).string() : std::string();
   if (node.kind() == NODE_IVAR) {
     int classRecord = 0;
     const int position = instance_variable_position(name, classRecord);
-    emit(OP_INSTANCE_VARIABLE, {R(d), U8(position), U16(classRecord)});
+    emit(OP_INSTANCE_VARIABLE, {R(dest), U8(position), U16(classRecord)});
     return 1;
   }
   Lookup found = lookup(name, false);
   if (!found.found) {
     const int identifier = identifier_index(name);
-    emit(OP_FILELOCAL_VARIABLE, {R(d), U16(identifier)});
+    emit(OP_FILELOCAL_VARIABLE, {R(dest), U16(identifier)});
     bool seen = false;
     for (auto& reference : implicitReferences_) {
       if (reference.first == identifier) {
@@ -166,46 +166,46 @@ int CodeGenerator::compile_identifier(const SyntaxNode& node, int d) {
     }
     if (!seen) implicitReferences_.emplace_back(identifier, line());
   } else if (found.isRegister()) {
-    emit(OP_COPY, {R(d), R(found.reg)});
+    emit(OP_COPY, {R(dest), R(found.reg)});
   } else {
-    emit(OP_LOCAL_VARIABLE, {R(d), U16(found.index), U8(found.depth)});
+    emit(OP_LOCAL_VARIABLE, {R(dest), U16(found.index), U8(found.depth)});
   }
   return 1;
 }
 
 // ---- operators ----
 
-int CodeGenerator::compile_operator(const SyntaxNode& node, int t, int d, int w) {
+int CodeGenerator::compile_operator(const SyntaxNode& node, int firstTemp, int dest, int wantCount) {
   const NodeKind kind = node.kind();
   if (kind >= NODE_ADD && kind <= NODE_USHR) {
-    const int l = register_of(node.at(0), t);
-    const int r = register_of(node.at(1), t);
-    emit_operation(kind, d, l, r, t);
+    const int l = register_of(node.at(0), firstTemp);
+    const int r = register_of(node.at(1), firstTemp);
+    emit_operation(kind, dest, l, r, firstTemp);
     return 1;
   }
   switch (kind) {
     case NODE_POS:
     case NODE_NEG:
     case NODE_COM:
-      compile_expression(node.at(0), t, d, 1);
-      emit(OP_UNARY, {R(d), U8(kind == NODE_POS ? UNARY_POS : kind == NODE_NEG ? UNARY_NEG : UNARY_COM), R(d), R(t)});
+      compile_expression(node.at(0), firstTemp, dest, 1);
+      emit(OP_UNARY, {R(dest), U8(kind == NODE_POS ? UNARY_POS : kind == NODE_NEG ? UNARY_NEG : UNARY_COM), R(dest), R(firstTemp)});
       return 1;
     case NODE_NOT:
-      compile_expression(node.at(0), t, d, 1);
-      emit(OP_NOT, {R(d), R(d)});
+      compile_expression(node.at(0), firstTemp, dest, 1);
+      emit(OP_NOT, {R(dest), R(dest)});
       return 1;
     case NODE_ANDAND:
     case NODE_OROR: {
       const int next = new_label();
       const int end = new_label();
-      compile_expression(node.at(0), t, d, 1);
+      compile_expression(node.at(0), firstTemp, dest, 1);
       if (kind == NODE_ANDAND) {
-        emit(OP_IF, {R(d), J(next), J(end)});
+        emit(OP_IF, {R(dest), J(next), J(end)});
       } else {
-        emit(OP_IF, {R(d), J(end), J(next)});
+        emit(OP_IF, {R(dest), J(end), J(next)});
       }
       set_label(next);
-      compile_expression(node.at(1), t, d, 1);
+      compile_expression(node.at(1), firstTemp, dest, 1);
       set_label(end);
       return 1;
     }
@@ -213,33 +213,33 @@ int CodeGenerator::compile_operator(const SyntaxNode& node, int t, int d, int w)
       const int then = new_label();
       const int otherwise = new_label();
       const int end = new_label();
-      compile_expression(node.at(0), t, d, 1);
-      emit(OP_IF, {R(d), J(then), J(otherwise)});
+      compile_expression(node.at(0), firstTemp, dest, 1);
+      emit(OP_IF, {R(dest), J(then), J(otherwise)});
       set_label(then);
-      compile_expression(node.at(1), t, d, 1);
+      compile_expression(node.at(1), firstTemp, dest, 1);
       emit(OP_GOTO, {J(end)});
       set_label(otherwise);
-      compile_expression(node.at(2), t, d, 1);
+      compile_expression(node.at(2), firstTemp, dest, 1);
       set_label(end);
       return 1;
     }
     case NODE_RANGE:
-      compile_expression(node.at(1), t + 1, t, 1);
-      compile_expression(node.at(2), t + 2, t + 1, 1);
-      emit(OP_RANGE, {R(d), U8(node.at(0).isInt() ? node.at(0).intValue() : 0), R(t), R(t + 1), R(t + 2)});
+      compile_expression(node.at(1), firstTemp + 1, firstTemp, 1);
+      compile_expression(node.at(2), firstTemp + 2, firstTemp + 1, 1);
+      emit(OP_RANGE, {R(dest), U8(node.at(0).isInt() ? node.at(0).intValue() : 0), R(firstTemp), R(firstTemp + 1), R(firstTemp + 2)});
       return 1;
     case NODE_AT: {
-      const int c = register_of(node.at(0), t);
-      const int i = register_of(node.at(1), t);
-      emit(OP_AT, {R(d), R(c), R(i), R(t)});
+      const int c = register_of(node.at(0), firstTemp);
+      const int i = register_of(node.at(1), firstTemp);
+      emit(OP_AT, {R(dest), R(c), R(i), R(firstTemp)});
       return 1;
     }
     case NODE_ONCE: {
       const int slot = new_once_slot();
       const int done = new_label();
-      emit(OP_ONCE, {R(d), J(done), U16(slot)});
-      compile_expression(node.at(0), t, d, 1);
-      emit(OP_SET_ONCE, {R(d), U16(slot)});
+      emit(OP_ONCE, {R(dest), J(done), U16(slot)});
+      compile_expression(node.at(0), firstTemp, dest, 1);
+      emit(OP_SET_ONCE, {R(dest), U16(slot)});
       set_label(done);
       return 1;
     }
@@ -247,13 +247,13 @@ int CodeGenerator::compile_operator(const SyntaxNode& node, int t, int d, int w)
       int count = 0;
       if (node.at(0).isNode()) {
         for (const Child& value : node.at(0).node()->children()) {
-          compile_expression(value, t + 1, t, 1);
-          emit(OP_PUSH, {R(t)});
+          compile_expression(value, firstTemp + 1, firstTemp, 1);
+          emit(OP_PUSH, {R(firstTemp)});
           ++count;
         }
       }
-      emit(OP_YIELD, {R(d), U8(w), U8(count)});
-      return w;
+      emit(OP_YIELD, {R(dest), U8(wantCount), U8(count)});
+      return wantCount;
     }
     default:
       error("MCE1001");
@@ -261,17 +261,17 @@ int CodeGenerator::compile_operator(const SyntaxNode& node, int t, int d, int w)
   }
 }
 
-void CodeGenerator::emit_operation(NodeKind kind, int d, int lhs, int rhs, int base) {
+void CodeGenerator::emit_operation(NodeKind kind, int dest, int lhs, int rhs, int base) {
   if (kind >= NODE_ADD && kind <= NODE_MOD) {
-    emit(OP_ARITH, {R(d), U8(kind - NODE_ADD), R(lhs), R(rhs), R(base)});
+    emit(OP_ARITH, {R(dest), U8(kind - NODE_ADD), R(lhs), R(rhs), R(base)});
   } else if (kind >= NODE_AND && kind <= NODE_USHR) {
-    emit(OP_BITWISE, {R(d), U8(kind - NODE_AND), R(lhs), R(rhs), R(base)});
+    emit(OP_BITWISE, {R(dest), U8(kind - NODE_AND), R(lhs), R(rhs), R(base)});
   } else if (kind >= NODE_ADD_ASSIGN && kind <= NODE_MOD_ASSIGN) {
-    emit(OP_ARITH, {R(d), U8(kind - NODE_ADD_ASSIGN + kAssignKindBit), R(lhs), R(rhs), R(base)});
+    emit(OP_ARITH, {R(dest), U8(kind - NODE_ADD_ASSIGN + kAssignKindBit), R(lhs), R(rhs), R(base)});
   } else if (kind >= NODE_AND_ASSIGN && kind <= NODE_USHR_ASSIGN) {
-    emit(OP_BITWISE, {R(d), U8(kind - NODE_AND_ASSIGN + kAssignKindBit), R(lhs), R(rhs), R(base)});
+    emit(OP_BITWISE, {R(dest), U8(kind - NODE_AND_ASSIGN + kAssignKindBit), R(lhs), R(rhs), R(base)});
   } else {
-    emit(OP_UNARY, {R(d), U8(kind == NODE_INC ? UNARY_INC : UNARY_DEC), R(lhs), R(base)});
+    emit(OP_UNARY, {R(dest), U8(kind == NODE_INC ? UNARY_INC : UNARY_DEC), R(lhs), R(base)});
   }
 }
 
@@ -305,71 +305,71 @@ void CodeGenerator::compile_fused_test(const SyntaxNode& comparison, int conditi
   }
 }
 
-void CodeGenerator::jump_if_false(const Child& condition, int falseLabel, int t) {
+void CodeGenerator::jump_if_false(const Child& condition, int falseLabel, int firstTemp) {
   if (known_truth(condition) == 1) return;
   const int trueLabel = new_label();
   if (isComparison(condition)) {
     const SyntaxNode& comparison = *condition.node();
-    const int c = t++;
-    const int l = register_of(comparison.at(0), t);
-    const int r = register_of(comparison.at(1), t);
-    compile_fused_test(comparison, c, l, r, t, trueLabel, falseLabel);
+    const int c = firstTemp++;
+    const int l = register_of(comparison.at(0), firstTemp);
+    const int r = register_of(comparison.at(1), firstTemp);
+    compile_fused_test(comparison, c, l, r, firstTemp, trueLabel, falseLabel);
   } else if (condition.is(NODE_NOT)) {
-    const int r = register_of(condition.node()->at(0), t);
+    const int r = register_of(condition.node()->at(0), firstTemp);
     emit(OP_IF, {R(r), J(falseLabel), J(trueLabel)});
   } else {
-    const int r = register_of(condition, t);
+    const int r = register_of(condition, firstTemp);
     emit(OP_IF, {R(r), J(trueLabel), J(falseLabel)});
   }
   set_label(trueLabel);
 }
 
-int CodeGenerator::compile_comparison_value(const SyntaxNode& node, int t, int d) {
+int CodeGenerator::compile_comparison_value(const SyntaxNode& node, int firstTemp, int dest) {
   check_comparison_operands(node);
   const int otherwise = new_label();
   const int end = new_label();
   // The comparison node is re-wrapped so jump_if_false sees it as a condition.
-  jump_if_false(Child(std::make_shared<SyntaxNode>(node)), otherwise, t);
-  emit(OP_LOAD_CONSTANT, {R(d), U8(3)});
+  jump_if_false(Child(std::make_shared<SyntaxNode>(node)), otherwise, firstTemp);
+  emit(OP_LOAD_CONSTANT, {R(dest), U8(3)});
   emit(OP_GOTO, {J(end)});
   set_label(otherwise);
-  emit(OP_LOAD_CONSTANT, {R(d), U8(2)});
+  emit(OP_LOAD_CONSTANT, {R(dest), U8(2)});
   set_label(end);
   return 1;
 }
 
 // ---- members, sends and calls ----
 
-int CodeGenerator::compile_name(const Child& name, int& t, int& flags) {
+int CodeGenerator::compile_name(const Child& name, int& firstTemp, int& flags) {
   if (name.isString()) return identifier_index(name.string());
   if (name.isNull()) return 0;
   // A computed name becomes an interned String in a register.
-  const int n = t++;
-  compile_expression(name, t, n, 1);
+  const int n = firstTemp++;
+  compile_expression(name, firstTemp, n, 1);
   for (const char* conversion : {"to_s", "intern"}) {
-    int scratch = t;
+    int scratch = firstTemp;
     compile_send(Child(std::int32_t{n}), Child(std::string(conversion)), {}, nullptr, {}, 0, scratch, n, 1);
   }
   flags |= kFlagKeyRegister;
   return n;
 }
 
-int CodeGenerator::compile_member(const SyntaxNode& node, int t, int d) {
+int CodeGenerator::compile_member(const SyntaxNode& node, int firstTemp, int dest) {
   int flags = node.kind() == NODE_MEMBER_Q ? kFlagNoError : 0;
-  const int o = register_of(node.at(0), t);
-  const int name = compile_name(node.at(1), t, flags);
+  const int o = register_of(node.at(0), firstTemp);
+  const int name = compile_name(node.at(1), firstTemp, flags);
   int key = 0;
   if (!node.at(2).isNull()) {
-    key = register_of(node.at(2), t);
+    key = register_of(node.at(2), firstTemp);
     flags |= kFlagSecondaryKey;
   }
-  emit(OP_MEMBER, {R(d), R(o), (flags & kFlagKeyRegister) ? I16(name) : U16(name), R(key), U8(flags)});
+  emit(OP_MEMBER, {R(dest), R(o), (flags & kFlagKeyRegister) ? I16(name) : U16(name), R(key), U8(flags)});
   return 1;
 }
 
 // Puts the arguments in registers from the stack top: positional ones, then
 // (name, value) pairs, then the spread value. Answers the positional count.
-int CodeGenerator::compile_arguments(const SyntaxNode* arguments, const Child& spread, int& t, int& flags, int& named) {
+int CodeGenerator::compile_arguments(const SyntaxNode* arguments, const Child& spread, int& firstTemp, int& flags, int& named) {
   int positional = 0;
   named = 0;
   if (arguments != nullptr) {
@@ -378,69 +378,69 @@ int CodeGenerator::compile_arguments(const SyntaxNode* arguments, const Child& s
       const SyntaxNode& pair = *argument.node();
       if (pair.at(0).isNull()) {
         if (named > 0) error("MCE1005");
-        compile_expression(pair.at(1), t + 1, t, 1);
-        ++t;
+        compile_expression(pair.at(1), firstTemp + 1, firstTemp, 1);
+        ++firstTemp;
         ++positional;
       } else {
         const Child& name = pair.at(0);
         if (name.is(NODE_IDENT)) {
-          emit(OP_LOAD_VALUE, {R(t), U16(string_value(name.node()->at(0).string()))});
+          emit(OP_LOAD_VALUE, {R(firstTemp), U16(string_value(name.node()->at(0).string()))});
         } else {
-          compile_expression(name, t + 1, t, 1);
+          compile_expression(name, firstTemp + 1, firstTemp, 1);
         }
-        compile_expression(pair.at(1), t + 2, t + 1, 1);
-        t += 2;
+        compile_expression(pair.at(1), firstTemp + 2, firstTemp + 1, 1);
+        firstTemp += 2;
         ++named;
       }
     }
   }
   if (!spread.isNull()) {
-    compile_expression(spread, t + 1, t, 1);
-    ++t;
+    compile_expression(spread, firstTemp + 1, firstTemp, 1);
+    ++firstTemp;
     flags |= kFlagSpread;
   }
   return positional;
 }
 
 int CodeGenerator::compile_send(const Child& target, const Child& name, const Child& key, const SyntaxNode* arguments,
-                                const Child& spread, int flags, int t, int d, int w) {
-  const int o = register_of(target, t);
-  const int n = compile_name(name, t, flags);
+                                const Child& spread, int flags, int firstTemp, int dest, int wantCount) {
+  const int o = register_of(target, firstTemp);
+  const int n = compile_name(name, firstTemp, flags);
   int k = 0;
   if (!key.isNull()) {
-    k = register_of(key, t);
+    k = register_of(key, firstTemp);
     flags |= kFlagSecondaryKey;
   }
-  const int base = t;
+  const int base = firstTemp;
   int named = 0;
-  const int positional = compile_arguments(arguments, spread, t, flags, named);
-  if (flags == 0 && named == 0 && w == 1 && positional == 0) {
-    emit(OP_PROPERTY, {R(d), R(o), U16(n), R(base)});
+  const int positional = compile_arguments(arguments, spread, firstTemp, flags, named);
+  if (flags == 0 && named == 0 && wantCount == 1 && positional == 0) {
+    emit(OP_PROPERTY, {R(dest), R(o), U16(n), R(base)});
     return 1;
   }
-  if (flags == 0 && named == 0 && w == 0 && positional == 1) {
+  if (flags == 0 && named == 0 && wantCount == 0 && positional == 1) {
     emit(OP_SET_PROPERTY, {R(o), U16(n), R(base)});
     return 0;
   }
-  emit(OP_SEND, {R(d), U8(w), R(o), (flags & kFlagKeyRegister) ? I16(n) : U16(n), R(k), R(base), U8(positional),
+  emit(OP_SEND, {R(dest), U8(wantCount), R(o), (flags & kFlagKeyRegister) ? I16(n) : U16(n), R(k), R(base), U8(positional),
                  U8(named), U8(flags)});
-  return w;
+  return wantCount;
 }
 
-int CodeGenerator::compile_call(int callee, const SyntaxNode* arguments, const Child& spread, int t, int d, int w) {
-  const int base = t;
+int CodeGenerator::compile_call(int callee, const SyntaxNode* arguments, const Child& spread, int firstTemp, int dest, int wantCount) {
+  const int base = firstTemp;
   int flags = 0;
   int named = 0;
-  const int positional = compile_arguments(arguments, spread, t, flags, named);
-  emit(OP_CALL, {R(d), U8(w), R(callee), U8(0), R(base), U8(positional), U8(named), U8(flags)});
-  return w;
+  const int positional = compile_arguments(arguments, spread, firstTemp, flags, named);
+  emit(OP_CALL, {R(dest), U8(wantCount), R(callee), U8(0), R(base), U8(positional), U8(named), U8(flags)});
+  return wantCount;
 }
 
 // ---- assignments ----
 
 // The "set_" send that writes a property: object and key already in registers.
-void CodeGenerator::compile_set_send(const SyntaxNode& target, int object, int key, const Child& value, int t, int d,
-                                     int w) {
+void CodeGenerator::compile_set_send(const SyntaxNode& target, int object, int key, const Child& value, int firstTemp, int dest,
+                                     int wantCount) {
   const int flags = target.kind() == NODE_SEND_Q ? kFlagNoError : 0;
   const Child& name = target.at(1);
   Child setter;
@@ -453,30 +453,30 @@ void CodeGenerator::compile_set_send(const SyntaxNode& target, int object, int k
   }
   NodePtr argument = makeList({makeList({Child(), value})});
   compile_send(Child(std::int32_t{object}), setter, key < -128 ? Child() : Child(std::int32_t{key}), argument.get(), {},
-               flags, t, d, w);
+               flags, firstTemp, dest, wantCount);
 }
 
-int CodeGenerator::compile_assign(const SyntaxNode& node, int t) {
+int CodeGenerator::compile_assign(const SyntaxNode& node, int firstTemp) {
   const Child& target = node.at(0);
   const Child& value = node.at(1);
   if (target.is(NODE_IDENT)) {
     const std::string& name = target.node()->at(0).string();
     Lookup found = lookup(name, false);
     if (found.isRegister() && !writesEarly(value)) {
-      compile_expression(value, t, found.reg, 1);
+      compile_expression(value, firstTemp, found.reg, 1);
       return 0;
     }
     if (found.isRegister()) {
-      compile_expression(value, t + 1, t, 1);
-      emit(OP_COPY, {R(found.reg), R(t)});
+      compile_expression(value, firstTemp + 1, firstTemp, 1);
+      emit(OP_COPY, {R(found.reg), R(firstTemp)});
       return 0;
     }
-    const int v = register_of(value, t);
+    const int v = register_of(value, firstTemp);
     store_variable(name, v);
     return 0;
   }
   if (target.is(NODE_IVAR)) {
-    const int v = register_of(value, t);
+    const int v = register_of(value, firstTemp);
     int classRecord = 0;
     const int position = instance_variable_position(target.node()->at(0).string(), classRecord);
     emit(OP_SET_INSTANCE_VARIABLE, {R(v), U8(position), U16(classRecord)});
@@ -484,16 +484,16 @@ int CodeGenerator::compile_assign(const SyntaxNode& node, int t) {
   }
   if (target.is(NODE_SEND) || target.is(NODE_SEND_Q)) {
     const SyntaxNode& send = *target.node();
-    const int object = register_of(send.at(0), t);
-    const int key = send.at(2).isNull() ? -129 : register_of(send.at(2), t);
-    compile_set_send(send, object, key, value, t, t, 0);
+    const int object = register_of(send.at(0), firstTemp);
+    const int key = send.at(2).isNull() ? -129 : register_of(send.at(2), firstTemp);
+    compile_set_send(send, object, key, value, firstTemp, firstTemp, 0);
     return 0;
   }
   if (target.is(NODE_AT)) {
-    const int c = register_of(target.node()->at(0), t);
-    const int i = register_of(target.node()->at(1), t);
-    const int v = register_of(value, t);
-    emit(OP_SET_AT, {R(c), R(i), R(v), R(t)});
+    const int c = register_of(target.node()->at(0), firstTemp);
+    const int i = register_of(target.node()->at(1), firstTemp);
+    const int v = register_of(value, firstTemp);
+    emit(OP_SET_AT, {R(c), R(i), R(v), R(firstTemp)});
     return 0;
   }
   error("MCE1012");
@@ -525,7 +525,7 @@ void CodeGenerator::compile_multiple_values(const SyntaxNode& values, std::size_
   emit(OP_ADJUST_VALUES, {U8(last), U8(static_cast<int>(count - targets + 1)), U8(1)});
 }
 
-int CodeGenerator::compile_massign(const SyntaxNode& node, int t) {
+int CodeGenerator::compile_massign(const SyntaxNode& node, int firstTemp) {
   if (!node.at(0).isNode() || !node.at(1).isNode()) {
     error("MCE1001");
     return 0;
@@ -535,24 +535,24 @@ int CodeGenerator::compile_massign(const SyntaxNode& node, int t) {
   for (std::size_t i = 0; i < targets.size(); ++i) {
     const Child& target = targets[i];
     if (target.is(NODE_AT)) {
-      prepared[i] = {t, t + 1};
-      compile_expression(target.node()->at(0), t + 1, t, 1);
-      compile_expression(target.node()->at(1), t + 2, t + 1, 1);
-      t += 2;
+      prepared[i] = {firstTemp, firstTemp + 1};
+      compile_expression(target.node()->at(0), firstTemp + 1, firstTemp, 1);
+      compile_expression(target.node()->at(1), firstTemp + 2, firstTemp + 1, 1);
+      firstTemp += 2;
     } else if (target.is(NODE_SEND) || target.is(NODE_SEND_Q)) {
       const SyntaxNode& send = *target.node();
-      compile_expression(send.at(0), t + 1, t, 1);
+      compile_expression(send.at(0), firstTemp + 1, firstTemp, 1);
       if (send.at(2).isNull()) {
-        emit(OP_LOAD_CONSTANT, {R(t + 1), U8(1)});
-        prepared[i] = {t, -129};
+        emit(OP_LOAD_CONSTANT, {R(firstTemp + 1), U8(1)});
+        prepared[i] = {firstTemp, -129};
       } else {
-        compile_expression(send.at(2), t + 2, t + 1, 1);
-        prepared[i] = {t, t + 1};
+        compile_expression(send.at(2), firstTemp + 2, firstTemp + 1, 1);
+        prepared[i] = {firstTemp, firstTemp + 1};
       }
-      t += 2;
+      firstTemp += 2;
     }
   }
-  const int first = t;
+  const int first = firstTemp;
   const int top = first + static_cast<int>(std::max(targets.size(), node.at(1).node()->size()));
   compile_multiple_values(*node.at(1).node(), targets.size(), first);
   for (std::size_t i = 0; i < targets.size(); ++i) {
@@ -576,50 +576,50 @@ int CodeGenerator::compile_massign(const SyntaxNode& node, int t) {
 }
 
 // x op= v, ++x and --x: read the target, operate, write it back.
-int CodeGenerator::compile_compound(const SyntaxNode& node, int t) {
+int CodeGenerator::compile_compound(const SyntaxNode& node, int firstTemp) {
   const NodeKind kind = node.kind();
   const bool step = kind == NODE_INC || kind == NODE_DEC;
   const Child& target = node.at(0);
   const Child& value = node.at(1);
   if (target.is(NODE_IDENT)) {
-    const int r = register_of(target, t);
-    const int v = step ? 0 : register_of(value, t);
-    emit_operation(kind, r, r, v, t);
+    const int r = register_of(target, firstTemp);
+    const int v = step ? 0 : register_of(value, firstTemp);
+    emit_operation(kind, r, r, v, firstTemp);
     if (r >= 0) store_variable(target.node()->at(0).string(), r);
     return 0;
   }
   if (target.is(NODE_IVAR)) {
-    const int r = register_of(target, t);
-    const int v = step ? 0 : register_of(value, t);
-    const int x = step ? r : t++;
-    emit_operation(kind, x, r, v, t);
+    const int r = register_of(target, firstTemp);
+    const int v = step ? 0 : register_of(value, firstTemp);
+    const int x = step ? r : firstTemp++;
+    emit_operation(kind, x, r, v, firstTemp);
     int classRecord = 0;
     const int position = instance_variable_position(target.node()->at(0).string(), classRecord);
     emit(OP_SET_INSTANCE_VARIABLE, {R(x), U8(position), U16(classRecord)});
     return 0;
   }
   if (target.is(NODE_AT)) {
-    const int c = register_of(target.node()->at(0), t);
-    const int i = register_of(target.node()->at(1), t);
-    const int v = step ? 0 : register_of(value, t);
-    const int x = t++;
-    emit(OP_AT, {R(x), R(c), R(i), R(t)});
+    const int c = register_of(target.node()->at(0), firstTemp);
+    const int i = register_of(target.node()->at(1), firstTemp);
+    const int v = step ? 0 : register_of(value, firstTemp);
+    const int x = firstTemp++;
+    emit(OP_AT, {R(x), R(c), R(i), R(firstTemp)});
     // The result goes to the temporary: the value may be a variable's own register.
-    emit_operation(kind, x, x, v, t);
-    emit(OP_SET_AT, {R(c), R(i), R(x), R(t)});
+    emit_operation(kind, x, x, v, firstTemp);
+    emit(OP_SET_AT, {R(c), R(i), R(x), R(firstTemp)});
     return 0;
   }
   if (target.is(NODE_SEND) || target.is(NODE_SEND_Q)) {
     const SyntaxNode& send = *target.node();
     const int flags = send.kind() == NODE_SEND_Q ? kFlagNoError : 0;
-    const int o = register_of(send.at(0), t);
-    const int k = send.at(2).isNull() ? -129 : register_of(send.at(2), t);
-    const int v = step ? 0 : register_of(value, t);
-    const int x = t++;
-    compile_send(Child(std::int32_t{o}), send.at(1), k < -128 ? Child() : Child(std::int32_t{k}), nullptr, {}, flags, t,
+    const int o = register_of(send.at(0), firstTemp);
+    const int k = send.at(2).isNull() ? -129 : register_of(send.at(2), firstTemp);
+    const int v = step ? 0 : register_of(value, firstTemp);
+    const int x = firstTemp++;
+    compile_send(Child(std::int32_t{o}), send.at(1), k < -128 ? Child() : Child(std::int32_t{k}), nullptr, {}, flags, firstTemp,
                  x, 1);
-    emit_operation(kind, x, x, v, t);
-    compile_set_send(send, o, k, Child(std::int32_t{x}), t, t, 0);
+    emit_operation(kind, x, x, v, firstTemp);
+    compile_set_send(send, o, k, Child(std::int32_t{x}), firstTemp, firstTemp, 0);
     return 0;
   }
   error("MCE1012");
@@ -627,11 +627,11 @@ int CodeGenerator::compile_compound(const SyntaxNode& node, int t) {
 }
 
 // expression catch (e) handler: the handler's value replaces a raised exception.
-int CodeGenerator::compile_catch(const SyntaxNode& node, int t, int d) {
+int CodeGenerator::compile_catch(const SyntaxNode& node, int firstTemp, int dest) {
   const int handler = static_cast<int>(image_->tables.handlers.size());
   image_->tables.handlers.push_back(HandlerRecord{});
   emit(OP_TRY_BEGIN, {U16(handler)});
-  compile_expression(node.at(0), t, d, 1);
+  compile_expression(node.at(0), firstTemp, dest, 1);
   emit(OP_TRY_END);
   image_->tables.handlers[static_cast<std::size_t>(handler)].catch_pc = code_size();
   const std::string name = node.at(1).isString() ? node.at(1).string() : std::string();
@@ -639,14 +639,14 @@ int CodeGenerator::compile_catch(const SyntaxNode& node, int t, int d) {
   declare(name);
   scopes_.back().variables.back().visible = true;
   begin_scope_code();
-  emit(OP_POP, {R(t)});
-  store_variable(name, t);
-  emit(OP_POP, {R(t)});
-  compile_expression(node.at(2), t + 1, t, 1);
-  emit(OP_PUSH, {R(t)});
+  emit(OP_POP, {R(firstTemp)});
+  store_variable(name, firstTemp);
+  emit(OP_POP, {R(firstTemp)});
+  compile_expression(node.at(2), firstTemp + 1, firstTemp, 1);
+  emit(OP_PUSH, {R(firstTemp)});
   end_scope_code();
   pop_scope();
-  emit(OP_POP, {R(d)});
+  emit(OP_POP, {R(dest)});
   HandlerRecord& record = image_->tables.handlers[static_cast<std::size_t>(handler)];
   record.finally_pc = record.end_pc = code_size();
   return 1;

@@ -22,7 +22,7 @@ std::string nameOfParameter(const Child& parameter) {
 
 // method x() { return _x; } and method set_x(v) { _x = v; } become accessor
 // objects instead of functions.
-bool CodeGenerator::compile_accessor(const SyntaxNode& node, int required, int optional, int d) {
+bool CodeGenerator::compile_accessor(const SyntaxNode& node, int required, int optional, int dest) {
   const Child* statement = singleStatement(node.at(3));
   if (statement == nullptr || !statement->isNode() || !node.at(2).isNull()) return false;
   const SyntaxNode& body = *statement->node();
@@ -30,14 +30,14 @@ bool CodeGenerator::compile_accessor(const SyntaxNode& node, int required, int o
       body.at(0).node()->size() == 1 && body.at(0).node()->at(0).is(NODE_IVAR)) {
     int classRecord = 0;
     const int position = instance_variable_position(body.at(0).node()->at(0).node()->at(0).string(), classRecord);
-    emit(OP_MAKE_INSTANCE_VARIABLE_ACCESSOR, {R(d), U8(0), U8(position), U16(classRecord)});
+    emit(OP_MAKE_INSTANCE_VARIABLE_ACCESSOR, {R(dest), U8(0), U8(position), U16(classRecord)});
     return true;
   }
   if (required == 1 && optional == 0 && body.kind() == NODE_ASSIGN && body.at(0).is(NODE_IVAR) &&
       body.at(1).is(NODE_IDENT) && body.at(1).node()->at(0).string() == nameOfParameter(node.at(1).node()->at(0))) {
     int classRecord = 0;
     const int position = instance_variable_position(body.at(0).node()->at(0).string(), classRecord);
-    emit(OP_MAKE_INSTANCE_VARIABLE_ACCESSOR, {R(d), U8(1), U8(position), U16(classRecord)});
+    emit(OP_MAKE_INSTANCE_VARIABLE_ACCESSOR, {R(dest), U8(1), U8(position), U16(classRecord)});
     return true;
   }
   return false;
@@ -45,7 +45,7 @@ bool CodeGenerator::compile_accessor(const SyntaxNode& node, int required, int o
 
 // Default values run in the new function's registers, so their temporaries
 // start at 0 there whatever the enclosing stack top.
-int CodeGenerator::compile_function(const SyntaxNode& node, int, int d) {
+int CodeGenerator::compile_function(const SyntaxNode& node, int, int dest) {
   const int kind = node.at(0).isInt() ? node.at(0).intValue() : FUN_FUN;
   const std::vector<Child> none;
   const std::vector<Child>& parameters = node.at(1).isNode() ? node.at(1).node()->children() : none;
@@ -64,7 +64,7 @@ int CodeGenerator::compile_function(const SyntaxNode& node, int, int d) {
       ++required;
     }
   }
-  if (kind == FUN_METHOD && compile_accessor(node, required, optional, d)) return 1;
+  if (kind == FUN_METHOD && compile_accessor(node, required, optional, dest)) return 1;
 
   push_frame();
   begin_scope(SCOPE_FUNCTION);
@@ -91,7 +91,7 @@ int CodeGenerator::compile_function(const SyntaxNode& node, int, int d) {
   }
 
   const int end = new_label();
-  emit(OP_MAKE_FUN, {R(d), U16(index), J(end)});
+  emit(OP_MAKE_FUN, {R(dest), U16(index), J(end)});
   frame().running = static_cast<int>(scope.variables.size());
   frame().highWater = frame().running;
 
@@ -128,7 +128,7 @@ int CodeGenerator::compile_function(const SyntaxNode& node, int, int d) {
   return 1;
 }
 
-int CodeGenerator::compile_class(const SyntaxNode& node, int t, int d) {
+int CodeGenerator::compile_class(const SyntaxNode& node, int firstTemp, int dest) {
   const int classKind = node.at(0).isInt() ? node.at(0).intValue() : CLASS_CLASS;
   const int methodKind = classKind == CLASS_SINGLETON_KIND ? FUN_FUN : FUN_METHOD;
   push_frame();
@@ -176,7 +176,7 @@ int CodeGenerator::compile_class(const SyntaxNode& node, int t, int d) {
   int mixins = 0;
   if (node.at(1).isNode()) {
     for (const Child& mixin : node.at(1).node()->children()) {
-      compile_expression(mixin, t + mixins + 1, t + mixins, 1);
+      compile_expression(mixin, firstTemp + mixins + 1, firstTemp + mixins, 1);
       ++mixins;
     }
   }
@@ -212,7 +212,7 @@ int CodeGenerator::compile_class(const SyntaxNode& node, int t, int d) {
   if (instanceVariables.size() > 255 || mixins > 255 || image_->identifiers.size() > 65535) error("MCE1027");
   for (const Variable& variable : scope.variables) image_->identifiers.push_back("_" + variable.name);
   const int index = classFrames_.back().record;
-  emit(OP_CLASS_BEGIN, {U16(index), R(t)});
+  emit(OP_CLASS_BEGIN, {U16(index), R(firstTemp)});
   image_->tables.classes.push_back(record);
 
   for (std::size_t i = 0; i < members.size(); ++i) {
@@ -221,27 +221,27 @@ int CodeGenerator::compile_class(const SyntaxNode& node, int t, int d) {
     const Child& value = m.at(3);
     if (value.is(NODE_FUN) && value.node()->at(4).isNull()) value.node()->set(4, Child(name));
     if (value.is(NODE_CLASS) && value.node()->at(3).isNull()) value.node()->set(3, Child(name));
-    compile_expression(value, t + 1, t, 1);
+    compile_expression(value, firstTemp + 1, firstTemp, 1);
     if (ordinals[i] < 0) {
-      emit(OP_LOAD_CONSTANT, {R(t + 1), U8(1)});
+      emit(OP_LOAD_CONSTANT, {R(firstTemp + 1), U8(1)});
     } else {
-      compile_expression(m.at(2), t + 2, t + 1, 1);
+      compile_expression(m.at(2), firstTemp + 2, firstTemp + 1, 1);
     }
     const Lookup found = lookup(name, true, ordinals[i]);
     const int accessibility = m.at(0).isInt() ? m.at(0).intValue() : 0;
-    emit(OP_DEFINE_CLASS_MEMBER, {U16(static_cast<int>(found.position)), U16(identifier_index(name)), R(t + 1),
-                                  U8(accessibility), R(t)});
+    emit(OP_DEFINE_CLASS_MEMBER, {U16(static_cast<int>(found.position)), U16(identifier_index(name)), R(firstTemp + 1),
+                                  U8(accessibility), R(firstTemp)});
   }
 
   if (scopes_.back().captured) image_->tables.classes[static_cast<std::size_t>(index)].flags |= kScopeCaptured;
-  emit(OP_CLASS_END, {R(d)});
+  emit(OP_CLASS_END, {R(dest)});
   classFrames_.pop_back();
   pop_scope();
   pop_frame();
   return 1;
 }
 
-int CodeGenerator::compile_assert(const SyntaxNode& node, int t) {
+int CodeGenerator::compile_assert(const SyntaxNode& node, int firstTemp) {
   static const char* const kPatterns[] = {
       "%s : ![%s == %s] : %s",   "%s : ![%s !=  %s] : %s",  "%s : ![%s <  %s] : %s",   "%s : ![%s <=  %s] : %s",
       "%s : ![%s >  %s] : %s",   "%s : ![%s >=  %s] : %s",  "%s : ![%s ===  %s] : %s", "%s : ![%s !==  %s] : %s",
@@ -264,11 +264,11 @@ int CodeGenerator::compile_assert(const SyntaxNode& node, int t) {
   const int skip = new_label();
   emit(OP_IF_DEBUG, {J(skip)});
   const Child& expression = node.at(0);
-  const int result = t;
+  const int result = firstTemp;
   if (expression.isNode() && expression.node()->kind() >= NODE_EQ && expression.node()->kind() <= NODE_NOT_IS) {
     const SyntaxNode& comparison = *expression.node();
     check_comparison_operands(comparison);
-    int top = t + 1;
+    int top = firstTemp + 1;
     const int l = register_of(comparison.at(0), top);
     const int r = register_of(comparison.at(1), top);
     const int failed = new_label();
@@ -282,7 +282,7 @@ int CodeGenerator::compile_assert(const SyntaxNode& node, int t) {
     textOrEmpty(node.at(2), m + 4);
     emit(OP_CALL, {R(result), U8(1), R(m), U8(0), R(m + 1), U8(4), U8(0), U8(0)});
   } else {
-    int top = t + 1;
+    int top = firstTemp + 1;
     if (!expression.isNull()) {
       const int r = register_of(expression, top);
       const int failed = new_label();

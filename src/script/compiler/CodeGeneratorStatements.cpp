@@ -97,12 +97,12 @@ int CodeGenerator::compile_break(const SyntaxNode& node) {
   return 0;
 }
 
-int CodeGenerator::compile_return(const SyntaxNode& node, int t) {
+int CodeGenerator::compile_return(const SyntaxNode& node, int firstTemp) {
   int count = 0;
   if (node.at(0).isNode()) {
     for (const Child& value : node.at(0).node()->children()) {
-      compile_expression(value, t + 1, t, 1);
-      emit(OP_PUSH, {R(t)});
+      compile_expression(value, firstTemp + 1, firstTemp, 1);
+      emit(OP_PUSH, {R(firstTemp)});
       ++count;
     }
   }
@@ -112,9 +112,9 @@ int CodeGenerator::compile_return(const SyntaxNode& node, int t) {
   return 0;
 }
 
-int CodeGenerator::compile_throw(const SyntaxNode& node, int t, int d) {
-  compile_expression(node.at(0), t, d, 1);
-  emit(OP_PUSH, {R(d)});
+int CodeGenerator::compile_throw(const SyntaxNode& node, int firstTemp, int dest) {
+  compile_expression(node.at(0), firstTemp, dest, 1);
+  emit(OP_PUSH, {R(dest)});
   emit(OP_THROW);
   return 0;
 }
@@ -124,7 +124,7 @@ int CodeGenerator::compile_throw(const SyntaxNode& node, int t, int d) {
 // A finally entry is open only while its handler frame is: over the body for
 // the first handler and over the catch part for the second. Leaving the
 // catch part or the finally part must not close a frame that is already gone.
-int CodeGenerator::compile_try(const SyntaxNode& node, int t) {
+int CodeGenerator::compile_try(const SyntaxNode& node, int firstTemp) {
   auto& handlers = image_->tables.handlers;
   const int finallyLabel = new_label();
   const int after = new_label();
@@ -150,8 +150,8 @@ int CodeGenerator::compile_try(const SyntaxNode& node, int t) {
     scopes_.back().variables.back().visible = true;
     begin_scope_code();
     scopes_.back().captured = true;
-    emit(OP_POP, {R(t)});
-    store_variable(name, t);
+    emit(OP_POP, {R(firstTemp)});
+    store_variable(name, firstTemp);
     compile_statement(node.at(2));
     end_scope_code();
     pop_scope();

@@ -9,6 +9,31 @@ namespace {
 // Space adjustment of an operator written with white space on that side.
 constexpr int kSpaced = 17;
 
+// Precedence levels, loosest first. An operator binds when its level is above
+// the level its left operand was parsed at; its right operand is parsed at the
+// operator's own level.
+namespace Precedence {
+constexpr int kExpression = 0;  // a whole expression
+constexpr int kCatch = 4098;
+constexpr int kConditional = 4099;  // ?:
+constexpr int kOrOr = 4100;
+constexpr int kAndAnd = 4101;
+constexpr int kBitOr = 4102;
+constexpr int kBitXor = 4103;
+constexpr int kBitAnd = 4104;
+constexpr int kComparison = 4105;  // == != < <= > >= === !== is !is in !in
+constexpr int kShift = 4106;
+constexpr int kAdditive = 4107;        // + - ~
+constexpr int kMultiplicative = 4108;  // * / %
+constexpr int kPrefix = 4109;          // the operand of ! + - ~ ++ --
+constexpr int kPostfix = 4110;         // calls, indexing, ranges; defined names
+constexpr int kMember = 4111;          // . .? :: ::? and a member's # key
+constexpr int kOnceOperand = 4112;     // the operand of "once": a primary only
+// "once" followed by a space takes its operand below every operator's level,
+// spaced or not.
+constexpr int kSpacedOnceOperand = kOnceOperand - 2 * kSpaced;
+}  // namespace Precedence
+
 struct BinaryOperator {
   int level = 0;  // 0: the token is no binary operator
   NodeKind kind = NODE_LIST;
@@ -16,36 +41,36 @@ struct BinaryOperator {
 
 BinaryOperator binaryOperatorOf(const Token& token) {
   if (token.kind == TOKEN_KEYWORD) {
-    if (token.keyword == KW_IS) return {4105, NODE_IS};
-    if (token.keyword == KW_IN) return {4105, NODE_IN};
+    if (token.keyword == KW_IS) return {Precedence::kComparison, NODE_IS};
+    if (token.keyword == KW_IN) return {Precedence::kComparison, NODE_IN};
     return {};
   }
   if (token.kind != TOKEN_OPERATOR) return {};
   switch (token.code) {
-    case op("||"): return {4100, NODE_OROR};
-    case op("&&"): return {4101, NODE_ANDAND};
-    case op("|"): return {4102, NODE_OR};
-    case op("^"): return {4103, NODE_XOR};
-    case op("&"): return {4104, NODE_AND};
-    case op("=="): return {4105, NODE_EQ};
-    case op("!="): return {4105, NODE_NE};
-    case op("<"): return {4105, NODE_LT};
-    case op("<="): return {4105, NODE_LE};
-    case op(">"): return {4105, NODE_GT};
-    case op(">="): return {4105, NODE_GE};
-    case op("==="): return {4105, NODE_RAW_EQ};
-    case op("!=="): return {4105, NODE_RAW_NE};
-    case op("!is"): return {4105, NODE_NOT_IS};
-    case op("!in"): return {4105, NODE_NOT_IN};
-    case op("<<"): return {4106, NODE_SHL};
-    case op(">>"): return {4106, NODE_SHR};
-    case op(">>>"): return {4106, NODE_USHR};
-    case op("+"): return {4107, NODE_ADD};
-    case op("-"): return {4107, NODE_SUB};
-    case op("~"): return {4107, NODE_CAT};
-    case op("*"): return {4108, NODE_MUL};
-    case op("/"): return {4108, NODE_DIV};
-    case op("%"): return {4108, NODE_MOD};
+    case op("||"): return {Precedence::kOrOr, NODE_OROR};
+    case op("&&"): return {Precedence::kAndAnd, NODE_ANDAND};
+    case op("|"): return {Precedence::kBitOr, NODE_OR};
+    case op("^"): return {Precedence::kBitXor, NODE_XOR};
+    case op("&"): return {Precedence::kBitAnd, NODE_AND};
+    case op("=="): return {Precedence::kComparison, NODE_EQ};
+    case op("!="): return {Precedence::kComparison, NODE_NE};
+    case op("<"): return {Precedence::kComparison, NODE_LT};
+    case op("<="): return {Precedence::kComparison, NODE_LE};
+    case op(">"): return {Precedence::kComparison, NODE_GT};
+    case op(">="): return {Precedence::kComparison, NODE_GE};
+    case op("==="): return {Precedence::kComparison, NODE_RAW_EQ};
+    case op("!=="): return {Precedence::kComparison, NODE_RAW_NE};
+    case op("!is"): return {Precedence::kComparison, NODE_NOT_IS};
+    case op("!in"): return {Precedence::kComparison, NODE_NOT_IN};
+    case op("<<"): return {Precedence::kShift, NODE_SHL};
+    case op(">>"): return {Precedence::kShift, NODE_SHR};
+    case op(">>>"): return {Precedence::kShift, NODE_USHR};
+    case op("+"): return {Precedence::kAdditive, NODE_ADD};
+    case op("-"): return {Precedence::kAdditive, NODE_SUB};
+    case op("~"): return {Precedence::kAdditive, NODE_CAT};
+    case op("*"): return {Precedence::kMultiplicative, NODE_MUL};
+    case op("/"): return {Precedence::kMultiplicative, NODE_DIV};
+    case op("%"): return {Precedence::kMultiplicative, NODE_MOD};
     default: return {};
   }
 }
@@ -200,7 +225,7 @@ ScriptParser::Parsed ScriptParser::parse_statement() {
         bool isFor = lexer_.read_token().keyword == KW_FOR;
         return Child(parse_loop(Child(name), isFor));
       }
-      if (Parsed value = parse_expression(0, 0)) {
+      if (Parsed value = parse_expression(Precedence::kExpression, 0)) {
         if (!blockEnded_ && peek_is(op("{"))) {
           lexer_.read_token();
           NodePtr loop = parse_block_loop(Child(name), *value, line);
@@ -243,7 +268,7 @@ ScriptParser::Parsed ScriptParser::parse_statement() {
       case KW_TRY: lexer_.read_token(); statement = parse_try(); break;
       case KW_THROW: {
         lexer_.read_token();
-        Child value = expect_expression(0, 0);
+        Child value = expect_expression(Precedence::kExpression, 0);
         statement = node(NODE_THROW, line, {value});
         break;
       }
@@ -267,34 +292,34 @@ ScriptParser::Parsed ScriptParser::parse_expression_statement() {
   const Token& first = lexer_.peek_token();
   if (first.isOperator(op("++")) || first.isOperator(op("--"))) {
     NodeKind kind = lexer_.read_token().code == op("++") ? NODE_INC : NODE_DEC;
-    Child target = expect_expression(4109, 0);
+    Child target = expect_expression(Precedence::kPrefix, 0);
     return Child(node(kind, line, {target}));
   }
   if (first.kind == TOKEN_KEYWORD) {
     Keyword keyword = first.keyword;
     if (keyword == KW_FUN || keyword == KW_METHOD || keyword == KW_FIBER) {
       lexer_.read_token();
-      Child name = expect_expression(4110, 0);
+      Child name = expect_expression(Precedence::kPostfix, 0);
       FunKind kind = keyword == KW_FUN ? FUN_FUN : keyword == KW_METHOD ? FUN_METHOD : FUN_FIBER;
       NodePtr fun = parse_function_rest(kind);
       return Child(node(NODE_DEFINE, line, {name, fun}));
     }
     if (keyword == KW_CLASS || keyword == KW_SINGLETON) {
       lexer_.read_token();
-      Child name = expect_expression(4110, 0);
+      Child name = expect_expression(Precedence::kPostfix, 0);
       NodePtr klass = parse_class_rest(keyword == KW_CLASS ? CLASS_CLASS : CLASS_SINGLETON_KIND);
       return Child(node(NODE_DEFINE, line, {name, klass}));
     }
   }
 
-  Parsed expression = parse_expression(0, 0);
+  Parsed expression = parse_expression(Precedence::kExpression, 0);
   if (!expression) return std::nullopt;
   if (blockEnded_) return expression;
 
   const Token& next = lexer_.peek_token();
   if (next.isOperator(op(","))) {
     NodePtr targets = makeList({*expression});
-    while (eat(op(","))) targets->append(expect_expression(0, 0));
+    while (eat(op(","))) targets->append(expect_expression(Precedence::kExpression, 0));
     NodeKind kind = NODE_LIST;
     if (eat(op("="))) {
       kind = NODE_MASSIGN;
@@ -309,16 +334,16 @@ ScriptParser::Parsed ScriptParser::parse_expression_statement() {
     return Child(node(kind, line, {targets, values}));
   }
   if (eat(op(":"))) {
-    Child value = expect_expression(0, 0);
+    Child value = expect_expression(Precedence::kExpression, 0);
     return Child(node(NODE_DEFINE, line, {*expression, value}));
   }
   if (eat(op("="))) {
-    Child value = expect_expression(0, 0);
+    Child value = expect_expression(Precedence::kExpression, 0);
     return Child(node(NODE_ASSIGN, line, {*expression, value}));
   }
   if (NodeKind compound = compoundAssignmentOf(next); compound != NODE_LIST) {
     lexer_.read_token();
-    Child value = expect_expression(0, 0);
+    Child value = expect_expression(Precedence::kExpression, 0);
     return Child(node(compound, line, {*expression, value}));
   }
   if (eat(op("{"))) return Child(parse_block_loop({}, *expression, line));
@@ -345,12 +370,12 @@ Child ScriptParser::parse_condition() {
   if (lexer_.peek_token().kind == TOKEN_IDENTIFIER) {
     std::string name = lexer_.read_token().name;
     if (eat(op(":"))) {
-      Child value = expect_expression(0, 0);
+      Child value = expect_expression(Precedence::kExpression, 0);
       return Child(node(NODE_DEFINE, line, {node(NODE_IDENT, line, {Child(name)}), value}));
     }
     lexer_.unread_token();
   }
-  return expect_expression(0, 0);
+  return expect_expression(Precedence::kExpression, 0);
 }
 
 NodePtr ScriptParser::parse_if() {
@@ -374,14 +399,14 @@ NodePtr ScriptParser::parse_loop(Child label, bool isFor) {
     }
     expect(op(";"));
     if (!peek_is(op(";"))) {
-      if (Parsed parsed = parse_expression(0, 0)) condition = *parsed;
+      if (Parsed parsed = parse_expression(Precedence::kExpression, 0)) condition = *parsed;
     }
     expect(op(";"));
     if (!peek_is(op(")"))) {
       if (Parsed parsed = parse_expression_statement()) next = *parsed;
     }
   } else {
-    condition = expect_expression(0, 0);
+    condition = expect_expression(Precedence::kExpression, 0);
   }
   expect(op(")"));
   Child body = expect_statement();
@@ -416,11 +441,11 @@ NodePtr ScriptParser::parse_try() {
 NodePtr ScriptParser::parse_assert() {
   const int line = lexer_.line();
   lexer_.begin_record();
-  Parsed expression = parse_expression(0, 0);
+  Parsed expression = parse_expression(Precedence::kExpression, 0);
   std::string text = lexer_.end_record();
   if (!expression) return node(NODE_ASSERT, line, {Child(), Child(), Child()});
   Child message;
-  if (eat(op(","))) message = expect_expression(0, 0);
+  if (eat(op(","))) message = expect_expression(Precedence::kExpression, 0);
   return node(NODE_ASSERT, line,
               {*expression, node(NODE_STRING, line, {Child(std::int32_t{STRING_PLAIN}), Child(text)}), message});
 }
@@ -503,10 +528,10 @@ NodePtr ScriptParser::parse_block_loop(Child label, Child collection, int line) 
 
 NodePtr ScriptParser::parse_expression_list() {
   NodePtr list = makeList();
-  Parsed first = parse_expression(0, 0);
+  Parsed first = parse_expression(Precedence::kExpression, 0);
   if (!first) return list;
   list->append(*first);
-  while (eat(op(","))) list->append(expect_expression(0, 0));
+  while (eat(op(","))) list->append(expect_expression(Precedence::kExpression, 0));
   return list;
 }
 
@@ -516,7 +541,7 @@ ScriptParser::Parsed ScriptParser::parse_expression(int level, int space) {
     int& depth;
     ~Leave() { --depth; }
   } leave{depth_};
-  if (level == 0) blockEnded_ = false;
+  if (level == Precedence::kExpression) blockEnded_ = false;
   lexer_.peek_token();
   const int line = lexer_.line();
   Parsed primary = parse_primary();
@@ -537,13 +562,13 @@ ScriptParser::Parsed ScriptParser::parse_postfix(Child left, int level, int spac
     if (binary.level != 0) {
       g = binary.level;
     } else if (token.isKeyword(KW_CATCH)) {
-      g = 4098;
+      g = Precedence::kCatch;
     } else if (token.isOperator(op("?"))) {
-      g = 4099;
+      g = Precedence::kConditional;
     } else if (token.isOperator(op("(")) || token.isOperator(op("[")) || rangeKind >= 0) {
-      g = 4110;
+      g = Precedence::kPostfix;
     } else if (isMember) {
-      g = 4111;
+      g = Precedence::kMember;
     } else {
       break;
     }
@@ -566,9 +591,9 @@ ScriptParser::Parsed ScriptParser::parse_postfix(Child left, int level, int spac
       left = Child(node(NODE_CATCH, line, {left, Child(name), handler}));
     } else if (token.isOperator(op("?"))) {
       lexer_.read_token();
-      Child then = expect_expression(0, 0);
+      Child then = expect_expression(Precedence::kExpression, 0);
       expect(op(":"));
-      Child otherwise = expect_expression(0, 0);
+      Child otherwise = expect_expression(Precedence::kExpression, 0);
       left = Child(node(NODE_Q, line, {left, then, otherwise}));
     } else if (token.isOperator(op("("))) {
       lexer_.read_token();
@@ -581,13 +606,13 @@ ScriptParser::Parsed ScriptParser::parse_postfix(Child left, int level, int spac
         expect(op("]"));
         left = Child(node(NODE_SEND, line, {left, Child(std::string("op_to_map")), Child()}));
       } else {
-        Child index = expect_expression(0, 0);
+        Child index = expect_expression(Precedence::kExpression, 0);
         expect(op("]"));
         left = Child(node(NODE_AT, line, {left, index}));
       }
     } else if (rangeKind >= 0) {
       lexer_.read_token();
-      Child right = expect_expression(4110, e);
+      Child right = expect_expression(Precedence::kPostfix, e);
       left = Child(node(NODE_RANGE, line, {Child(std::int32_t{rangeKind}), left, right}));
     } else {
       const std::int32_t code = lexer_.read_token().code;
@@ -601,7 +626,7 @@ ScriptParser::Parsed ScriptParser::parse_postfix(Child left, int level, int spac
       if (nameToken.kind == TOKEN_IDENTIFIER || nameToken.kind == TOKEN_KEYWORD) {
         name = Child(lexer_.read_token().name);
       } else if (eat(op("("))) {
-        name = expect_expression(0, 0);
+        name = expect_expression(Precedence::kExpression, 0);
         expect(op(")"));
         blockEnded_ = false;
       } else {
@@ -611,7 +636,7 @@ ScriptParser::Parsed ScriptParser::parse_postfix(Child left, int level, int spac
       if (peek_is(op("#"))) {
         const Token& hash = lexer_.read_token();
         const int keySpace = hash.spaceBefore() || hash.spaceAfter() ? kSpaced : 0;
-        key = expect_expression(4111, keySpace);
+        key = expect_expression(Precedence::kMember, keySpace);
       }
       left = Child(node(kind, line, {left, name, key}));
     }
@@ -624,13 +649,13 @@ NodePtr ScriptParser::parse_call_arguments(Child callee, int line) {
   Child spread;
   while (!peek_is(op(")"))) {
     if (eat(op("..."))) {
-      spread = expect_expression(0, 0);
+      spread = expect_expression(Precedence::kExpression, 0);
       break;
     }
-    Parsed argument = parse_expression(0, 0);
+    Parsed argument = parse_expression(Precedence::kExpression, 0);
     if (!argument) break;
     if (eat(op(":"))) {
-      Child value = expect_expression(0, 0);
+      Child value = expect_expression(Precedence::kExpression, 0);
       arguments->append(makeList({*argument, value}));
     } else {
       arguments->append(makeList({Child(), *argument}));
@@ -666,7 +691,7 @@ ScriptParser::Parsed ScriptParser::parse_primary() {
         }
         case KW_ONCE: {
           const bool spaced = lexer_.read_token().spaceAfter();
-          Child operand = expect_expression(spaced ? 4078 : 4112, 0);
+          Child operand = expect_expression(spaced ? Precedence::kSpacedOnceOperand : Precedence::kOnceOperand, 0);
           return Child(node(NODE_ONCE, line, {operand}));
         }
         case KW_NULL: lexer_.read_token(); return Child(node(NODE_NULL, line));
@@ -687,7 +712,7 @@ ScriptParser::Parsed ScriptParser::parse_primary() {
   switch (code) {
     case op("!"): case op("+"): case op("-"): case op("~"): {
       const int e = lexer_.read_token().spaceAfter() ? kSpaced : 0;
-      Child operand = expect_expression(4109, e);
+      Child operand = expect_expression(Precedence::kPrefix, e);
       NodeKind kind = code == op("!") ? NODE_NOT : code == op("+") ? NODE_POS : code == op("-") ? NODE_NEG : NODE_COM;
       return Child(node(kind, line, {operand}));
     }
@@ -699,12 +724,12 @@ ScriptParser::Parsed ScriptParser::parse_primary() {
         blockEnded_ = false;
         return Child(node(NODE_UNDEFINED, line));
       }
-      Child inner = expect_expression(0, 0);
+      Child inner = expect_expression(Precedence::kExpression, 0);
       if (peek_is(op(","))) {
         NodePtr values = makeList({inner});
         while (eat(op(","))) {
           if (peek_is(op(")"))) break;
-          values->append(expect_expression(0, 0));
+          values->append(expect_expression(Precedence::kExpression, 0));
         }
         inner = Child(node(NODE_VALUES, line, {values}));
       } else if (inner.is(NODE_SEND)) {
@@ -759,20 +784,20 @@ NodePtr ScriptParser::parse_bracket_literal(int line) {
     expect(op("]"));
     made = node(NODE_MAP, line);
   } else {
-    Child first = expect_expression(0, 0);
+    Child first = expect_expression(Precedence::kExpression, 0);
     if (eat(op(":"))) {
-      NodePtr pairs = makeList({makeList({first, expect_expression(0, 0)})});
+      NodePtr pairs = makeList({makeList({first, expect_expression(Precedence::kExpression, 0)})});
       while (eat(op(","))) {
-        Parsed key = parse_expression(0, 0);
+        Parsed key = parse_expression(Precedence::kExpression, 0);
         if (!key) break;
         expect(op(":"));
-        pairs->append(makeList({*key, expect_expression(0, 0)}));
+        pairs->append(makeList({*key, expect_expression(Precedence::kExpression, 0)}));
       }
       made = node(NODE_MAP, line, {pairs});
     } else {
       NodePtr elements = makeList({first});
       while (eat(op(","))) {
-        Parsed element = parse_expression(0, 0);
+        Parsed element = parse_expression(Precedence::kExpression, 0);
         if (!element) break;
         elements->append(*element);
       }
@@ -805,10 +830,10 @@ NodePtr ScriptParser::parse_function_rest(FunKind kind) {
         eat(op(","));
         break;
       }
-      Parsed parameter = parse_expression(0, 0);
+      Parsed parameter = parse_expression(Precedence::kExpression, 0);
       if (!parameter) break;
       Child fallback;
-      if (eat(op(":"))) fallback = expect_expression(0, 0);
+      if (eat(op(":"))) fallback = expect_expression(Precedence::kExpression, 0);
       list->append(makeList({*parameter, fallback}));
       if (!eat(op(","))) break;
     }
@@ -864,7 +889,7 @@ bool ScriptParser::parse_class_member(NodePtr& members) {
 
   auto secondaryKey = [&]() -> Child {
     if (!eat(op("#"))) return {};
-    return expect_expression(4111, 0);
+    return expect_expression(Precedence::kMember, 0);
   };
   const Token& token = lexer_.peek_token();
   if (token.isKeyword(KW_METHOD) || token.isKeyword(KW_FUN) || token.isKeyword(KW_FIBER)) {
@@ -889,7 +914,7 @@ bool ScriptParser::parse_class_member(NodePtr& members) {
     Child key = secondaryKey();
     Child value;
     if (eat(op(":"))) {
-      value = expect_expression(0, 0);
+      value = expect_expression(Precedence::kExpression, 0);
     } else {
       value = Child(parse_function_rest(FUN_METHOD));
     }
@@ -904,7 +929,7 @@ bool ScriptParser::parse_class_member(NodePtr& members) {
     }
     std::string name = lexer_.read_token().name;
     Child initial;
-    if (eat(op(":"))) initial = expect_expression(0, 0);
+    if (eat(op(":"))) initial = expect_expression(Precedence::kExpression, 0);
     members->append(node(NODE_IVAR_DECL, line, {accessibility, Child(name), initial}));
     return true;
   }

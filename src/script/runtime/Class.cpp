@@ -13,6 +13,7 @@
 #include "script/runtime/ScriptInstance.h"
 #include "script/runtime/String.h"
 #include "script/runtime/Values.h"
+#include "script/runtime/ScriptCall.h"
 
 namespace moss {
 namespace {
@@ -26,17 +27,14 @@ Class* any_class() { return class_of_type<Any>(); }
 
 // Calls callee with self and no arguments, dropping its results.
 void call_dropping_results(VMInterface& vm, const Any& callee, const Any& self) {
-  vm.setup_call(0, self);
-  callee.invoke(vm);
-  vm.cleanup_call();
+  ScriptCall call(vm, 0, self);
+  call.invoke(callee);
 }
 
 AnyRef call_for_result(VMInterface& vm, const Any& callee, const Any& self) {
-  vm.setup_call(1, self);
-  callee.invoke(vm);
-  AnyRef result = vm.result(0);
-  vm.cleanup_call();
-  return result;
+  ScriptCall call(vm, 1, self);
+  call.invoke(callee);
+  return call.result(0);
 }
 
 // Calls callee with the arguments of the call being answered, as a call of its
@@ -49,13 +47,11 @@ AnyRef call_with_own_arguments(VMInterface& vm, const Any& callee, const Any& se
     named.emplace_back(vm.named_arg_name(i));
     named.emplace_back(vm.named_arg_value(i));
   }
-  vm.setup_call(results_wanted, self);
-  for (const AnyRef& a : args) vm.push_arg(a);
-  for (std::size_t i = 0; i < named.size(); i += 2) vm.push_named_arg(named[i], named[i + 1]);
-  callee.invoke(vm);
-  AnyRef result = results_wanted > 0 ? vm.result(0) : AnyRef();
-  vm.cleanup_call();
-  return result;
+  ScriptCall call(vm, results_wanted, self);
+  for (const AnyRef& a : args) call.arg(a);
+  for (std::size_t i = 0; i < named.size(); i += 2) call.named_arg(named[i], named[i + 1]);
+  call.invoke(callee);
+  return results_wanted > 0 ? call.result(0) : AnyRef();
 }
 
 bool is_set(const Any& v) { return !v.is_null() && !v.is_undefined(); }

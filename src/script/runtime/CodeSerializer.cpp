@@ -16,6 +16,7 @@
 #include "script/runtime/Stream.h"
 #include "script/runtime/String.h"
 #include "script/runtime/Values.h"
+#include "script/runtime/ScriptCall.h"
 
 namespace moss {
 
@@ -374,10 +375,10 @@ class Reader {
       return AnyRef(undefined_value());
     }
     ScriptVM& vm = ScriptVM::current();
-    vm.setup_call(1, null_value());
+    ScriptCall call(vm, 1, null_value());
     c->serial_new(vm);
-    AnyRef instance = vm.result(0);
-    vm.cleanup_call();
+    AnyRef instance = call.result(0);
+    call.finish();
     if (error_pending()) return AnyRef();
     table_[slot] = instance;
     AnyRef state = value();

@@ -4,6 +4,7 @@
 #include "script/runtime/Map.h"
 #include "script/runtime/ScriptVM.h"
 #include "script/runtime/String.h"
+#include "script/runtime/ScriptCall.h"
 
 namespace moss {
 
@@ -49,22 +50,22 @@ bool ForEach::next() {
   if (native_) return native_step();
   ScriptVM& vm = ScriptVM::current();
   const int wanted = value_count_ + 1;
-  vm.prepare_call(wanted);
-  iterator_.invoke_member(vm, make_interned(first_ ? "block_first" : "block_next"));
+  ScriptCall call(vm, wanted);
+  call.invoke_member(iterator_, make_interned(first_ ? "block_first" : "block_next"));
   first_ = false;
-  AnyRef next_iterator = vm.call_result(0);
-  for (int i = 0; i < value_count_; ++i) values_[i] = vm.call_result(i + 1);
-  vm.drop_call();
+  AnyRef next_iterator = call.result(0);
+  for (int i = 0; i < value_count_; ++i) values_[i] = call.result(i + 1);
+  call.finish();
   iterator_ = vm.has_pending_exception() ? AnyRef() : next_iterator;
   return iterator_.is_true();
 }
 
 void send_block_break(const Any& iterator) {
   ScriptVM& vm = ScriptVM::current();
-  vm.prepare_call(0);
-  iterator.invoke_member(vm, make_interned("block_break"), undefined_value(), true, true);
+  ScriptCall call(vm, 0);
+  call.invoke_member(iterator, make_interned("block_break"), undefined_value(), true, true);
   if (!vm.call_answered()) vm.finish_native_call();
-  vm.drop_call();
+  call.finish();
 }
 
 }  // namespace moss

@@ -8,6 +8,7 @@
 #include "script/runtime/Map.h"
 #include "script/runtime/ScriptVM.h"
 #include "script/runtime/String.h"
+#include "script/runtime/ScriptCall.h"
 
 namespace moss {
 
@@ -33,17 +34,17 @@ void forward_native_call(ScriptVM& vm, const Any& target, const Any& name) {
   // take them out first.
   AnyRef arguments = vm.make_arguments();
   const auto* args = static_cast<const Arguments*>(arguments.base());
-  vm.setup_call(wanted, keep_target);
-  for (int i = 0; i < args->size(); ++i) vm.push_arg(args->at(i));
+  ScriptCall call(vm, wanted, keep_target);
+  for (int i = 0; i < args->size(); ++i) call.arg(args->at(i));
   if (const Map* named = args->named_map()) {
     for (const MapTable::Node* node = named->table().first(); node; node = MapTable::next(node))
-      vm.push_named_arg(node->key, node->value);
+      call.named_arg(node->key, node->value);
   }
-  keep_target.invoke_member(vm, name);
+  call.invoke_member(keep_target, name);
   std::vector<AnyRef> results;
   results.reserve(static_cast<std::size_t>(wanted));
-  for (int i = 0; i < wanted; ++i) results.push_back(vm.call_result(i));
-  vm.drop_call();
+  for (int i = 0; i < wanted; ++i) results.push_back(call.result(i));
+  call.finish();
   if (vm.has_pending_exception()) return vm.return_void();
   for (const AnyRef& result : results) vm.push_result(result);
   vm.finish_native_call();

@@ -4,6 +4,7 @@
 #include "script/runtime/Errors.h"
 #include "script/runtime/String.h"
 #include "script/runtime/VMInterface.h"
+#include "script/runtime/ScriptCall.h"
 
 namespace moss::peg {
 
@@ -14,11 +15,11 @@ int IteratorScanner::read_into(AnyRef* place, int max) {
   int count = 0;
   AnyRef name = make_interned("block_next");
   while (count < max && vm && iterator_.is_true() && !error_pending()) {
-    vm->setup_call(2, iterator_);
-    iterator_.invoke_member(*vm, name);
-    AnyRef next = vm->result(0);
-    AnyRef value = vm->result(1);
-    vm->cleanup_call();
+    ScriptCall call(*vm, 2, iterator_);
+    call.invoke_member(iterator_, name);
+    AnyRef next = call.result(0);
+    AnyRef value = call.result(1);
+    call.finish();
     iterator_ = next;
     // An undefined value ends the input there.
     if (!next.is_true() || value.is_undefined()) {

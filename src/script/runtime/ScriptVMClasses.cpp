@@ -9,6 +9,7 @@
 #include "script/runtime/Exception.h"
 #include "script/runtime/ScriptVM.h"
 #include "script/runtime/String.h"
+#include "script/runtime/ScriptCall.h"
 
 namespace moss {
 
@@ -67,10 +68,8 @@ bool ScriptVM::end_class(int destination) {
     klass->init_instance(value, *this);
     AnyRef initialize = klass->find_member(make_interned("initialize"), undefined_value(), true);
     if (!has_pending_exception() && !initialize.is_undefined()) {
-      prepare_call(0);
-      top_frame().self = value;
-      initialize.invoke(*this);
-      drop_call();
+      ScriptCall call(*this, 0, value);
+      call.invoke(initialize);
     }
   }
   return !has_pending_exception();

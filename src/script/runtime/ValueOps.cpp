@@ -13,6 +13,7 @@
 #include "script/runtime/NativeLevel.h"
 #include "script/runtime/String.h"
 #include "script/runtime/Values.h"
+#include "script/runtime/ScriptCall.h"
 
 namespace moss {
 namespace {
@@ -30,12 +31,6 @@ void raise_undefined_member(const Any& value, const Any& primary, const Any& sec
   }
   AnyRef object = make_string(name);
   raise_error(ErrorKind::UnsupportedError, "MRE1015", {{"object", object}});
-}
-
-AnyRef finish_call(VMInterface& vm) {
-  AnyRef result = vm.result(0);
-  vm.cleanup_call();
-  return result;
 }
 
 bool callable_tag(Tag tag) { return tag == TAG_BASE || tag >= TAG_NATIVE_METHOD; }
@@ -125,89 +120,80 @@ void Any::invoke_member(VMInterface& vm, const Any& primary, const Any& secondar
 AnyRef Any::call() const {
   VMInterface* vm = current_vm_interface();
   if (!vm) return null_value();
-  vm->setup_call(1, null_value());
-  invoke(*vm);
-  return finish_call(*vm);
+  ScriptCall call(*vm, 1, null_value());
+  call.invoke(*this);
+  return call.result(0);
 }
 
 AnyRef Any::call(const Any& a1) const {
   VMInterface* vm = current_vm_interface();
   if (!vm) return null_value();
-  vm->setup_call(1, null_value());
-  vm->push_arg(a1);
-  invoke(*vm);
-  return finish_call(*vm);
+  ScriptCall call(*vm, 1, null_value());
+  call.arg(a1);
+  call.invoke(*this);
+  return call.result(0);
 }
 
 AnyRef Any::call(const Any& a1, const Any& a2) const {
   VMInterface* vm = current_vm_interface();
   if (!vm) return null_value();
-  vm->setup_call(1, null_value());
-  vm->push_arg(a1);
-  vm->push_arg(a2);
-  invoke(*vm);
-  return finish_call(*vm);
+  ScriptCall call(*vm, 1, null_value());
+  call.arg(a1).arg(a2);
+  call.invoke(*this);
+  return call.result(0);
 }
 
 AnyRef Any::call(const Any& a1, const Any& a2, const Any& a3) const {
   VMInterface* vm = current_vm_interface();
   if (!vm) return null_value();
-  vm->setup_call(1, null_value());
-  vm->push_arg(a1);
-  vm->push_arg(a2);
-  vm->push_arg(a3);
-  invoke(*vm);
-  return finish_call(*vm);
+  ScriptCall call(*vm, 1, null_value());
+  call.arg(a1).arg(a2).arg(a3);
+  call.invoke(*this);
+  return call.result(0);
 }
 
 AnyRef Any::call(const Any& a1, const Any& a2, const Any& a3, const Any& a4) const {
   VMInterface* vm = current_vm_interface();
   if (!vm) return null_value();
-  vm->setup_call(1, null_value());
-  vm->push_arg(a1);
-  vm->push_arg(a2);
-  vm->push_arg(a3);
-  vm->push_arg(a4);
-  invoke(*vm);
-  return finish_call(*vm);
+  ScriptCall call(*vm, 1, null_value());
+  call.arg(a1).arg(a2).arg(a3).arg(a4);
+  call.invoke(*this);
+  return call.result(0);
 }
 
 AnyRef Any::call_method(const Any& name) const {
   VMInterface* vm = current_vm_interface();
   if (!vm) return null_value();
-  vm->setup_call(1, *this);
-  invoke_member(*vm, name);
-  return finish_call(*vm);
+  ScriptCall call(*vm, 1, *this);
+  call.invoke_member(*this, name);
+  return call.result(0);
 }
 
 AnyRef Any::call_method(const Any& name, const Any& a1) const {
   VMInterface* vm = current_vm_interface();
   if (!vm) return null_value();
-  vm->setup_call(1, *this);
-  vm->push_arg(a1);
-  invoke_member(*vm, name);
-  return finish_call(*vm);
+  ScriptCall call(*vm, 1, *this);
+  call.arg(a1);
+  call.invoke_member(*this, name);
+  return call.result(0);
 }
 
 AnyRef Any::call_method(const Any& name, const Any& a1, const Any& a2) const {
   VMInterface* vm = current_vm_interface();
   if (!vm) return null_value();
-  vm->setup_call(1, *this);
-  vm->push_arg(a1);
-  vm->push_arg(a2);
-  invoke_member(*vm, name);
-  return finish_call(*vm);
+  ScriptCall call(*vm, 1, *this);
+  call.arg(a1).arg(a2);
+  call.invoke_member(*this, name);
+  return call.result(0);
 }
 
 AnyRef Any::call_method(const Any& name, const Any& a1, const Any& a2, const Any& a3) const {
   VMInterface* vm = current_vm_interface();
   if (!vm) return null_value();
-  vm->setup_call(1, *this);
-  vm->push_arg(a1);
-  vm->push_arg(a2);
-  vm->push_arg(a3);
-  invoke_member(*vm, name);
-  return finish_call(*vm);
+  ScriptCall call(*vm, 1, *this);
+  call.arg(a1).arg(a2).arg(a3);
+  call.invoke_member(*this, name);
+  return call.result(0);
 }
 
 int Any::to_i() const {
@@ -340,9 +326,9 @@ AnyRef Any::serial_save() const {
     if (!own.is_undefined()) {
       VMInterface* vm = current_vm_interface();
       if (vm) {
-        vm->setup_call(1, keep);
-        own.invoke(*vm);
-        entry = finish_call(*vm);
+        ScriptCall call(*vm, 1, keep);
+        call.invoke(own);
+        entry = call.result(0);
       }
     } else if (is_object() && declares_variables(c)) {
       entry = make_map();
@@ -367,10 +353,9 @@ void Any::serial_load(const Any& saved_value) const {
     AnyRef own = c->own_member(serial_load_name, undefined_value());
     if (!own.is_undefined()) {
       if (VMInterface* vm = current_vm_interface()) {
-        vm->setup_call(0, keep);
-        vm->push_arg(entry);
-        own.invoke(*vm);
-        vm->cleanup_call();
+        ScriptCall call(*vm, 0, keep);
+        call.arg(entry);
+        call.invoke(own);
       }
       continue;
     }

@@ -7,6 +7,7 @@
 #include "script/runtime/ScriptVM.h"
 #include "script/runtime/String.h"
 #include "script/runtime/Values.h"
+#include "script/runtime/ScriptCall.h"
 
 namespace moss {
 
@@ -20,11 +21,11 @@ void ZipIter::step(VMInterface& vm_interface, const char* name) {
   bool all_going = true;
   for (int i = iterators->size() - 1; i >= 0; --i) {
     AnyRef element = iterators->at(i);
-    vm.prepare_call(2);
-    element.invoke_member(vm, method);
-    AnyRef next = vm.call_result(0);
-    AnyRef value = vm.call_result(1);
-    vm.drop_call();
+    ScriptCall call(vm, 2);
+    call.invoke_member(element, method);
+    AnyRef next = call.result(0);
+    AnyRef value = call.result(1);
+    call.finish();
     if (vm.has_pending_exception()) return;
     iterators->set_at(i, next);
     all_going = all_going && next.is_true();

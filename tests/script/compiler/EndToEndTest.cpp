@@ -14,6 +14,7 @@
 #include "script/runtime/Messages.h"
 #include "script/runtime/ScriptVM.h"
 #include "script/runtime/String.h"
+#include "script/runtime/ScriptCall.h"
 
 namespace moss {
 namespace {
@@ -32,11 +33,10 @@ class EndToEnd : public ::testing::Test {
     if (!compiled.image) return "compile error: " + (compiled.errors.empty() ? std::string() : compiled.errors[0]);
     AnyRef code = make_code_from(*compiled.image);
     ScriptVM& vm = ScriptVM::current();
-    vm.prepare_call(1);
-    code.invoke(vm);
-    AnyRef result = vm.call_result(0);
-    vm.drop_call();
-    AnyRef exception = vm.take_exception();
+    ScriptCall call(vm, 1);
+    call.invoke(code);
+    AnyRef result = call.result(0);
+    AnyRef exception = call.take_exception();
     if (Exception* e = as_exception(exception)) return "raised: " + std::string(string_view_of(e->message()));
     return describe(result);
   }

@@ -14,6 +14,7 @@
 #include "script/runtime/ScriptVM.h"
 #include "script/runtime/SourceCompiler.h"
 #include "script/runtime/String.h"
+#include "script/runtime/ScriptCall.h"
 
 namespace moss::test {
 
@@ -80,10 +81,9 @@ class LibraryFixture : public ::testing::Test {
     AnyRef code = code_value;
     ScriptVM& vm = ScriptVM::current();
     if (!as_code(code)) return "not compiled: " + take_message(vm);
-    vm.prepare_call(0);
-    code.invoke(vm);
-    vm.run_pending_call();
-    vm.drop_call();
+    ScriptCall call(vm, 0);
+    call.invoke(code);
+    call.finish();
     std::string out = streams_.out;
     if (vm.has_pending_exception()) out += "raised: " + take_message(vm);
     return out;

@@ -3,6 +3,7 @@
 #include "script/compiler/LibraryFixture.h"
 #include "script/runtime/ClassRegistry.h"
 #include "script/runtime/Thread.h"
+#include "script/runtime/ScriptCall.h"
 
 namespace moss {
 namespace {
@@ -13,11 +14,11 @@ TEST_F(LibraryThread, ThreadRunsItsCallableAndJoins) {
   AnyRef code = compile(make_string("box: [0]; return box, || { Thread::sleep(0.001); box[0] = 7; println(\"ran\") }"));
   ASSERT_TRUE(as_code(code));
   ScriptVM& vm = ScriptVM::current();
-  vm.prepare_call(2);
-  code.invoke(vm);
-  AnyRef box = vm.call_result(0);
-  AnyRef callable = vm.call_result(1);
-  vm.drop_call();
+  ScriptCall call(vm, 2);
+  call.invoke(code);
+  AnyRef box = call.result(0);
+  AnyRef callable = call.result(1);
+  call.finish();
   AnyRef thread = AnyRef::adopt(new_object<Thread>(), class_of_type<Thread>());
   static_cast<Thread*>(thread.base())->start(callable);
   static_cast<Thread*>(thread.base())->join();

@@ -2,6 +2,7 @@
 #include "script/runtime/Environment.h"
 #include "script/runtime/Fiber.h"
 #include "script/runtime/ObjectRegistry.h"
+#include "script/runtime/ScriptCall.h"
 
 namespace moss {
 namespace {
@@ -46,17 +47,16 @@ TEST_F(FiberTest, YieldsEachValueThenEnds) {
 
 TEST_F(FiberTest, AsAnIteratorAnswersItselfUntilItEnds) {
   AnyRef fiber = make_counting_fiber();
-  vm().prepare_call(2);
-  vm().top_frame().self = fiber;
-  as_fiber(fiber)->resume(vm(), true);
-  EXPECT_TRUE(raw_equal(vm().call_result(0), fiber));
-  EXPECT_EQ(vm().call_result(1).ivalue(), 1);
-  vm().drop_call();
+  {
+    ScriptCall first(vm(), 2, fiber);
+    as_fiber(fiber)->resume(vm(), true);
+    EXPECT_TRUE(raw_equal(first.result(0), fiber));
+    EXPECT_EQ(first.result(1).ivalue(), 1);
+  }
   call(fiber, 1);  // yields 2
-  vm().prepare_call(2);
+  ScriptCall last(vm(), 2);
   as_fiber(fiber)->resume(vm(), true);
-  EXPECT_TRUE(vm().call_result(0).is_null());
-  vm().drop_call();
+  EXPECT_TRUE(last.result(0).is_null());
 }
 
 TEST_F(FiberTest, HaltEndsASuspendedFiber) {

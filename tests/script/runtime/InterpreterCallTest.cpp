@@ -1,6 +1,7 @@
 #include "InterpreterFixture.h"
 #include "script/runtime/Arguments.h"
 #include "script/runtime/Messages.h"
+#include "script/runtime/ScriptCall.h"
 #include "script/runtime/ScriptFunction.h"
 #include "script/runtime/ValueAdjust.h"
 #include "script/runtime/Values.h"
@@ -103,13 +104,13 @@ TEST_F(InterpreterCallTest, ScriptFunctionBindsParametersByPositionAndName) {
   EXPECT_EQ(r[0].ivalue(), 1);
   EXPECT_TRUE(r[1].is_undefined());
 
-  vm().prepare_call(2);
-  vm().push_arg(Any(1));
-  vm().push_named_arg(make_interned("b"), Any(7));
-  fun.invoke(vm());
-  EXPECT_EQ(vm().call_result(1).ivalue(), 7);
-  vm().drop_call();
-  EXPECT_TRUE(vm().take_exception().is_null());
+  {
+    ScriptCall named(vm(), 2);
+    named.arg(Any(1)).named_arg(make_interned("b"), Any(7));
+    named.invoke(fun);
+    EXPECT_EQ(named.result(1).ivalue(), 7);
+    EXPECT_TRUE(named.take_exception().is_null());
+  }
 
   call(fun, 1, {Any(1), Any(2), Any(3)});
   EXPECT_TRUE(exception_.is(exception_class(ErrorKind::ArgumentError)));

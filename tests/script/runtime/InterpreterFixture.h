@@ -11,6 +11,7 @@
 #include "script/runtime/Code.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/Exception.h"
+#include "script/runtime/ScriptCall.h"
 #include "script/runtime/ScriptVM.h"
 #include "script/runtime/String.h"
 #include "InstructionAssembler.h"
@@ -88,14 +89,12 @@ class InterpreterTest : public ::testing::Test {
   // Calls `callee` from native code with the arguments, wanting `wanted`
   // results; the pending exception afterwards goes to `exception_`.
   std::vector<AnyRef> call(const Any& callee, int wanted, const std::vector<Any>& args = {}) {
-    ScriptVM& v = vm();
-    v.prepare_call(wanted);
-    for (const Any& a : args) v.push_arg(a);
-    callee.invoke(v);
+    ScriptCall script_call(vm(), wanted);
+    for (const Any& a : args) script_call.arg(a);
+    script_call.invoke(callee);
     std::vector<AnyRef> results;
-    for (int i = 0; i < wanted; ++i) results.push_back(v.call_result(i));
-    v.drop_call();
-    exception_ = v.take_exception();
+    for (int i = 0; i < wanted; ++i) results.push_back(script_call.result(i));
+    exception_ = script_call.take_exception();
     return results;
   }
 

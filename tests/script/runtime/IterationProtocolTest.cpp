@@ -7,6 +7,7 @@
 #include "script/runtime/NativeAdapters.h"
 #include "script/runtime/Values.h"
 #include "script/runtime/ZipIter.h"
+#include "script/runtime/ScriptCall.h"
 
 namespace moss {
 
@@ -94,13 +95,11 @@ TEST_F(IterationProtocolTest, ZipStopsWithTheShortestIterator) {
   ZipIter* z = static_cast<ZipIter*>(zip.base());
 
   auto step = [&](bool first) {
-    vm().prepare_call(2);
-    vm().top_frame().self = zip;
+    ScriptCall step_call(vm(), 2, zip);
     if (first) z->block_first(vm());
     else z->block_next(vm());
-    AnyRef next = vm().call_result(0);
-    AnyRef values = vm().call_result(1);
-    vm().drop_call();
+    AnyRef next = step_call.result(0);
+    AnyRef values = step_call.result(1);
     return std::make_pair(next, values);
   };
   auto [i1, v1] = step(true);
@@ -121,9 +120,10 @@ TEST_F(IterationProtocolTest, ZipStopsWithTheShortestIterator) {
   as_array(more)->push_back(c);
   as_array(more)->push_back(d);
   AnyRef zip2 = make_zip_iter(more);
-  vm().prepare_call(0);
-  static_cast<ZipIter*>(zip2.base())->block_break(vm());
-  vm().drop_call();
+  {
+    ScriptCall break_call(vm(), 0);
+    static_cast<ZipIter*>(zip2.base())->block_break(vm());
+  }
   EXPECT_EQ(of(c).breaks, 1);
   EXPECT_EQ(of(d).breaks, 1);
 }

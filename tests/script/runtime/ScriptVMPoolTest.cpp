@@ -25,7 +25,8 @@ TEST_F(ScriptVMPoolTest, TheLastGivenBackIsTakenFirstAndComesBackReset) {
   AnyRef first = pool().take();
   AnyRef second = pool().take();
   ScriptVM& used = *ScriptVM::of(first);
-  used.prepare_call(1);
+  // A call set up and never dropped, as a native that failed half-way leaves it.
+  used.setup_call(1, undefined_value());
   used.raise_error(ErrorKind::RuntimeError, make_string("left behind"));
   ASSERT_EQ(used.frame_count(), 2);
 
