@@ -7,7 +7,6 @@
 
 namespace YMB::Start {
 
-int pauseSound = -1;
 
 void LoadSystemGraphics() {}
 
@@ -21,9 +20,9 @@ void LoadPlayerGraphics() {
 
 // Only the pause sound the scene base plays.
 void LoadSounds() {
-  Graphic::commonLoad = 1;
-  Sound::LoadEffect("data/common/sound/pause.wav", &pauseSound);
-  Graphic::commonLoad = 0;
+  State().graphics.commonLoad = 1;
+  Sound::LoadEffect("data/common/sound/pause.wav", &State().sound.pauseSound);
+  State().graphics.commonLoad = 0;
 }
 
 bool ChangePlayerKind(PlayerKind kind) {

@@ -6,9 +6,6 @@
 
 namespace YMB::Start {
 
-// The pause sound effect's handle variable, -1 until loaded.
-extern int pauseSound;
-
 void LoadSystemGraphics();
 void LoadPlayerGraphics();
 void LoadSounds();

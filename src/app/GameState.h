@@ -9,7 +9,12 @@
 #include <memory>
 
 #include "app/EnemyState.h"
+#include "app/GraphicsState.h"
+#include "app/InputState.h"
 #include "app/PlayerState.h"
+#include "app/ReplayState.h"
+#include "app/ShellState.h"
+#include "app/SoundState.h"
 #include "app/StageState.h"
 
 namespace YMB {
@@ -18,6 +23,11 @@ struct GameState {
   PlayerState player;
   EnemyState enemy;
   StageState stage;
+  ReplayState replay;
+  SoundState sound;
+  GraphicsState graphics;
+  InputState input;
+  ShellState shell;
 };
 
 // The installed game state. Before anything installs one (a tool, a fuzz

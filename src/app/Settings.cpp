@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/FileReplace.h"
+#include "app/GameState.h"
 #include "app/Log.h"
 
 namespace YMB::System {
@@ -81,7 +82,6 @@ bool IsScanCode(int value) { return value >= 0 && value <= 255; }
 
 }  // namespace
 
-Settings settings;
 
 std::array<std::uint8_t, kConfigFileSize> EncodeConfig(const Settings& values) {
   std::array<std::uint8_t, kConfigFileSize> bytes{};
@@ -143,24 +143,24 @@ void LoadConfig() {
   if (size != kConfigFileSize) {
     Log::Info("System::LoadConfig", "%s is %zu bytes, not %zu: the defaults are used\n", kConfigFile, size,
               kConfigFileSize);
-    settings = Settings{};
+    State().shell.settings = Settings{};
     SaveConfig();
     return;
   }
   // A field out of range gets its default; a name of another length leaves ours.
   Settings loaded;
-  loaded.replayName = settings.replayName;
+  loaded.replayName = State().shell.settings.replayName;
   if (!DecodeConfig(bytes.data(), size, loaded)) {
     Log::Info("System::LoadConfig", "%s holds values out of range: those settings are reset\n", kConfigFile);
-    settings = loaded;
+    State().shell.settings = loaded;
     SaveConfig();
     return;
   }
-  settings = loaded;
+  State().shell.settings = loaded;
 }
 
 void SaveConfig() {
-  const auto bytes = EncodeConfig(settings);
+  const auto bytes = EncodeConfig(State().shell.settings);
   if (WriteFileReplacing(kConfigFile, [&](std::FILE* file) {
         return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
       }))

@@ -55,8 +55,6 @@ struct Settings {
   std::string replayName = "        ";  // exactly 8 characters
 };
 
-extern Settings settings;
-
 // Reads "config.dat"; a missing, short or corrupt file gives the defaults
 // (field by field where a value is out of range) and is written back.
 void LoadConfig();

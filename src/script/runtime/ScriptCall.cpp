@@ -29,7 +29,11 @@ void ScriptCall::invoke_member(const Any& receiver, const Any& primary, const An
   receiver.invoke_member(vm_, primary, secondary, search_ancestors, no_error);
 }
 
-AnyRef ScriptCall::result(int i) { return vm_.result(i); }
+AnyRef ScriptCall::result(int i) {
+  AnyRef value = vm_.result(i);
+  // A call that raised leaves a stale slot behind; it answers nothing.
+  return vm_.has_pending_exception() ? AnyRef(undefined_value()) : value;
+}
 
 void ScriptCall::finish() {
   if (!open_) return;

@@ -36,7 +36,8 @@ class ScriptCall {
   void invoke_member(const Any& receiver, const Any& primary, const Any& secondary = undefined_value(),
                      bool search_ancestors = true, bool no_error = false);
 
-  // Result i of the call (runs an entered function first).
+  // Result i of the call (runs an entered function first); undefined while
+  // an exception is pending.
   AnyRef result(int i);
 
   // Drops the call, running an entered function first; later calls do nothing.

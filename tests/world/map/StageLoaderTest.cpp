@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "StageFileFixture.h"
+#include "app/GameState.h"
 #include "app/InterceptException.h"
 #include "world/map/MapMessages.h"
 #include "world/map/StageMap.h"
@@ -207,7 +208,7 @@ TEST_F(StageLoaderTest, ClosingTheWindowDuringTheLayersInterruptsAndClosesTheFil
   for (int call : {4, 7}) {  // after layer 2, after layer 5
     kit.closeAtCall = call;
     kit.processCalls = 0;
-    System::quitFlag = 0;
+    State().shell.quitFlag = 0;
     StageMap::Impl fresh;
     try {
       fresh.loadStage(record, inputs);
@@ -215,7 +216,7 @@ TEST_F(StageLoaderTest, ClosingTheWindowDuringTheLayersInterruptsAndClosesTheFil
     } catch (const Exception::InterceptException& interrupt) {
       EXPECT_STREQ(interrupt.what(), MapMessages::kKeyInterrupt);
     }
-    EXPECT_EQ(System::quitFlag, 1);
+    EXPECT_EQ(State().shell.quitFlag, 1);
     EXPECT_EQ(OpenDescriptors(), descriptors);
   }
 }
@@ -226,7 +227,7 @@ TEST_F(StageLoaderTest, ClosingTheWindowDuringThePreloadEndsTheLoadQuietly) {
   inputs.times = &times;
   kit.closeAtCall = 10;  // the check after the map scan
   EXPECT_EQ(load(), StageLoadResult::WindowClosing);
-  EXPECT_EQ(System::quitFlag, 1);
+  EXPECT_EQ(State().shell.quitFlag, 1);
   EXPECT_EQ(kit.processCalls, 10);
   EXPECT_EQ(times.minimumLoadMs, 1500u);  // no wait
 }
@@ -257,7 +258,7 @@ TEST_F(StageLoaderTest, ClosingTheWindowDuringTheWaitInterrupts) {
   inputs.times = &times;
   kit.closeAtCall = 20;
   EXPECT_THROW(load(), Exception::InterceptException);
-  EXPECT_EQ(System::quitFlag, 1);
+  EXPECT_EQ(State().shell.quitFlag, 1);
 }
 
 TEST_F(StageLoaderTest, AFailedLayerAllocationIsLoggedAndLeavesTheMapEmpty) {
