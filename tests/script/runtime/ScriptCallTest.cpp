@@ -15,11 +15,11 @@ class ScriptCallTest : public test::InterpreterTest {
  protected:
   // A top level that throws the String "abc".
   AnyRef throwing() {
-    test::UnitSpec spec;
-    spec.values = {make_string("abc")};
+    test::UnitSpec unit;
+    unit.values = {make_string("abc")};
     InstructionAssembler a;
     a.emit(OP_LOAD_VALUE, {0, 0}).emit(OP_PUSH, {0}).emit(OP_THROW);
-    return build(a, spec);
+    return build(a, unit);
   }
 
   // A top level that returns the Int 5.
