@@ -5,6 +5,8 @@ RELEASE := build/release
 ASAN := build/asan
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
+# The shuffled run's order; any seed must pass (the day of the year varies it).
+SHUFFLE_SEED ?= $(shell expr $$(date +%j) + 0)
 
 .PHONY: all deps run test bench fuzz clean
 
@@ -33,6 +35,14 @@ test: deps
 	cd $(ASAN) && SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 300
+	@# CTest starts one process per test; each program must also pass as one
+	@# process in any order, so every program runs once more, shuffled.
+	@cd $(ASAN) && for t in tests/test_*; do \
+	  [ -x $$t ] || continue; \
+	  echo "== $$t shuffled, seed $(SHUFFLE_SEED)"; \
+	  SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    ./$$t --gtest_shuffle --gtest_random_seed=$(SHUFFLE_SEED) --gtest_brief=1 || exit 1; \
+	done
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DYMB_TESTS=OFF

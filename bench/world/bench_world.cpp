@@ -62,7 +62,7 @@ void WorldFrame(benchmark::State& state) {
   ScopedKit installed(kit);
   ScopedGameState fresh;
   fresh.state().stage.drawValues.fadeLevel = 0.0f;  // every layer is drawn
-  System::frameTiming.drawInterval = 1;
+  State().shell.frameTiming.drawInterval = 1;
 
   const int count = static_cast<int>(state.range(0));
   Churn churn;

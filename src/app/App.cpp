@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/GameServices.h"
+#include "app/GameState.h"
 #include "app/Log.h"
 #include "app/QuitRequest.h"
 #include "app/ReplayState.h"
@@ -53,7 +54,7 @@ int App::run(const std::string& commandLine) {
     const std::shared_ptr<Impl> app = instance();
     init(*app, commandLine);
     SceneMaster::Impl& scenes = app->sceneMaster->impl();
-    while (KitProcessMessage() == 0 && scenes.update() == 0 && System::quitFlag == 0) {
+    while (KitProcessMessage() == 0 && scenes.update() == 0 && State().shell.quitFlag == 0) {
     }
     ShutDown();
     return 0;

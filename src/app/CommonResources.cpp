@@ -19,14 +19,6 @@
 
 namespace YMB::Start {
 
-int pauseSound = -1;
-int decideSound = -1;
-int jumpSound = -1;
-int menuSound = -1;
-int cursorSound = -1;
-int lifeSound = -1;
-int numberPicture = -1;
-
 namespace {
 
 constexpr char kCommonGraphic[] = "data/common/graphic/";
@@ -72,32 +64,35 @@ struct NamedPicture {
   int* variable;
 };
 
-const NamedPicture kNamedPictures[] = {
-    {"system/number.bmp", &numberPicture},
-    {"system/cursor.bmp", &Graphic::cursor},
-    {"effect/damage_effect.bmp", &Graphic::damageEffect},
-    {"effect/sliding_effect.bmp", &Graphic::slidingEffect},
-    {"effect/sweat.bmp", &Graphic::sweat},
-    {"effect/smash.bmp", &Graphic::smash},
-    {"effect/bubble.bmp", &Graphic::bubble},
-    {"system/bossgauge.bmp", &Graphic::bossGauge},
-    {"mapchip/shutter.bmp", &Graphic::shutter},
-    {"mapchip/shutter_up.bmp", &Graphic::shutterUp},
-    {"system/bar.bmp", &Graphic::seekBar},
-    {"system/gauge.bmp", &Graphic::gaugeSheet},
-    {"shot/weapon00.bmp", &Graphic::weapon00},
-    {"shot/weapon06.bmp", &Graphic::cursorBox},
-    {"system/menu_sel01.bmp", &Graphic::menuSelected[0]},
-    {"system/menu_sel02.bmp", &Graphic::menuSelected[1]},
-    {"system/menu_sel03.bmp", &Graphic::menuSelected[2]},
-    {"system/menu_sel04.bmp", &Graphic::menuSelected[3]},
-    {"system/menu_sel_normal01.bmp", &Graphic::menuNormal[0]},
-    {"system/menu_sel_normal02.bmp", &Graphic::menuNormal[1]},
-    {"system/menu_sel_normal03.bmp", &Graphic::menuNormal[2]},
-    {"system/menu_sel_normal04.bmp", &Graphic::menuNormal[3]},
-    {"effect/fade.bmp", &Graphic::fadePanel},
-    {"effect/white.bmp", &Graphic::whitePicture},
-};
+// Resolved on every use: the variables live in the current game state.
+std::vector<NamedPicture> NamedPictures() {
+  return {
+    {"system/number.bmp", &State().graphics.numberPicture},
+    {"system/cursor.bmp", &State().graphics.cursor},
+    {"effect/damage_effect.bmp", &State().graphics.damageEffect},
+    {"effect/sliding_effect.bmp", &State().graphics.slidingEffect},
+    {"effect/sweat.bmp", &State().graphics.sweat},
+    {"effect/smash.bmp", &State().graphics.smash},
+    {"effect/bubble.bmp", &State().graphics.bubble},
+    {"system/bossgauge.bmp", &State().graphics.bossGauge},
+    {"mapchip/shutter.bmp", &State().graphics.shutter},
+    {"mapchip/shutter_up.bmp", &State().graphics.shutterUp},
+    {"system/bar.bmp", &State().graphics.seekBar},
+    {"system/gauge.bmp", &State().graphics.gaugeSheet},
+    {"shot/weapon00.bmp", &State().graphics.weapon00},
+    {"shot/weapon06.bmp", &State().graphics.cursorBox},
+    {"system/menu_sel01.bmp", &State().graphics.menuSelected[0]},
+    {"system/menu_sel02.bmp", &State().graphics.menuSelected[1]},
+    {"system/menu_sel03.bmp", &State().graphics.menuSelected[2]},
+    {"system/menu_sel04.bmp", &State().graphics.menuSelected[3]},
+    {"system/menu_sel_normal01.bmp", &State().graphics.menuNormal[0]},
+    {"system/menu_sel_normal02.bmp", &State().graphics.menuNormal[1]},
+    {"system/menu_sel_normal03.bmp", &State().graphics.menuNormal[2]},
+    {"system/menu_sel_normal04.bmp", &State().graphics.menuNormal[3]},
+    {"effect/fade.bmp", &State().graphics.fadePanel},
+    {"effect/white.bmp", &State().graphics.whitePicture},
+  };
+}
 
 // A kind set's file with the handle variable it lands in.
 struct Load {
@@ -125,8 +120,6 @@ struct Resources {
 
   Resources() { Clear(); }
   void Clear() {
-    for (int* named : {&pauseSound, &decideSound, &jumpSound, &menuSound, &cursorSound, &lifeSound, &numberPicture})
-      *named = -1;
     systemPictures.fill(-1);
     sounds.fill(-1);
     kindPictureSlots.fill(-1);
@@ -147,7 +140,7 @@ Resources& Held() {
 }
 
 int* PictureVariable(std::size_t index) {
-  for (const NamedPicture& named : kNamedPictures) {
+  for (const NamedPicture& named : NamedPictures()) {
     if (std::strcmp(named.name, kSystemPictures[index]) == 0) return named.variable;
   }
   if (std::strcmp(kSystemPictures[index], "system/item_1up.bmp") == 0) return &Held().item1Up;
@@ -159,8 +152,8 @@ std::string CommonGraphic(const char* name) { return std::string(kCommonGraphic)
 // Every loader of this file loads into the persistent registries.
 class CommonLoad {
  public:
-  CommonLoad() { Graphic::commonLoad = 1; }
-  ~CommonLoad() { Graphic::commonLoad = 0; }
+  CommonLoad() { State().graphics.commonLoad = 1; }
+  ~CommonLoad() { State().graphics.commonLoad = 0; }
   CommonLoad(const CommonLoad&) = delete;
   CommonLoad& operator=(const CommonLoad&) = delete;
 };
@@ -229,8 +222,8 @@ void ReleaseKindSet() {
 }
 
 void LoadKind1Set() {
-  Held().kindPictures.push_back(&Graphic::playerKind1Sheet);
-  Graphic::Load("data/common/graphic/player/ombrea.bmp", &Graphic::playerKind1Sheet);
+  Held().kindPictures.push_back(&State().graphics.playerKind1Sheet);
+  Graphic::Load("data/common/graphic/player/ombrea.bmp", &State().graphics.playerKind1Sheet);
   KindPicture("data/common/graphic/effect/gslash.bmp");
   KindPicture("data/common/graphic/effect/charge_slash.bmp");
   KindPicture("data/common/graphic/effect/gdirt.bmp");
@@ -243,12 +236,12 @@ void LoadKind1Set() {
   KindPicture("data/common/graphic/shot/gw_p03.bmp");
   KindPicture("data/common/graphic/shot/gw_p04.bmp");
   KindPicture("data/common/graphic/shot/gw05.bmp");
-  ReplacePicture("data/common/graphic/system/bar_g.bmp", &Graphic::seekBar);
-  Graphic::Release(&Graphic::gaugeSheet);
-  Held().replaced.push_back(&Graphic::gaugeSheet);
-  Graphic::Load("data/common/graphic/system/gauge_g.bmp", &Graphic::gaugeSheet);
-  Graphic::Load("data/graphic/system/bossgauge_max.bmp", &Graphic::bossGaugeMax);
-  Held().kindPictures.push_back(&Graphic::bossGaugeMax);
+  ReplacePicture("data/common/graphic/system/bar_g.bmp", &State().graphics.seekBar);
+  Graphic::Release(&State().graphics.gaugeSheet);
+  Held().replaced.push_back(&State().graphics.gaugeSheet);
+  Graphic::Load("data/common/graphic/system/gauge_g.bmp", &State().graphics.gaugeSheet);
+  Graphic::Load("data/graphic/system/bossgauge_max.bmp", &State().graphics.bossGaugeMax);
+  Held().kindPictures.push_back(&State().graphics.bossGaugeMax);
   ReplacePicture("data/common/graphic/system/item_1up_g.bmp", &Held().item1Up);
   KindPicture("data/graphic/system/item_1up_ysa_p.bmp");
   KindPicture("data/common/graphic/weapon/golvand_light.bmp");
@@ -294,12 +287,12 @@ void LoadKind2Set() {
     std::snprintf(path, sizeof path, "data/voice/pirwen/%02d.wav", number);
     KindSound(path);
   }
-  Graphic::Load("data/graphic/system/weapon_gauge.bmp", &Graphic::weaponGauge);
-  Held().kindPictures.push_back(&Graphic::weaponGauge);
-  Graphic::Load("data/graphic/system/weapon_gauge_max.bmp", &Graphic::weaponGaugeMax);
-  Held().kindPictures.push_back(&Graphic::weaponGaugeMax);
-  Graphic::Load("data/graphic/system/bossgauge_max.bmp", &Graphic::bossGaugeMax);
-  Held().kindPictures.push_back(&Graphic::bossGaugeMax);
+  Graphic::Load("data/graphic/system/weapon_gauge.bmp", &State().graphics.weaponGauge);
+  Held().kindPictures.push_back(&State().graphics.weaponGauge);
+  Graphic::Load("data/graphic/system/weapon_gauge_max.bmp", &State().graphics.weaponGaugeMax);
+  Held().kindPictures.push_back(&State().graphics.weaponGaugeMax);
+  Graphic::Load("data/graphic/system/bossgauge_max.bmp", &State().graphics.bossGaugeMax);
+  Held().kindPictures.push_back(&State().graphics.bossGaugeMax);
   for (const char* file :
        {"data/graphic/shot/uba_trenk.bmp", "data/graphic/shot/uba_trenk_spec.bmp",
         "data/graphic/shot/uba_trenk_start.bmp"}) {
@@ -325,19 +318,19 @@ void LoadKind2Set() {
   KindPicture("data/common/graphic/weapon/golvand_light.bmp");
   KindPicture("data/common/graphic/effect/butterfly_light3.bmp");
   KindSound("data/sound/enemy/oil.wav");
-  ReplacePicture("data/graphic/system/bar.bmp", &Graphic::seekBar);
+  ReplacePicture("data/graphic/system/bar.bmp", &State().graphics.seekBar);
   ReplacePicture("data/graphic/system/item_1up.bmp", &Held().item1Up);
   KindPicture("data/graphic/system/item_1up_ysa.bmp");
-  ReplacePicture("data/graphic/system/gauge.bmp", &Graphic::gaugeSheet);
+  ReplacePicture("data/graphic/system/gauge.bmp", &State().graphics.gaugeSheet);
 }
 
 // Back to kind 0's pictures and sounds where a kind set replaced them.
 void RestoreKindZeroCommons(int previous) {
   ReleaseKindSet();
   Held().replaced.clear();
-  if (previous == 1) Graphic::Release(&Graphic::gaugeSheet);
-  Graphic::Reload("data/common/graphic/system/bar.bmp", &Graphic::seekBar);
-  Graphic::Reload("data/common/graphic/system/gauge.bmp", &Graphic::gaugeSheet);
+  if (previous == 1) Graphic::Release(&State().graphics.gaugeSheet);
+  Graphic::Reload("data/common/graphic/system/bar.bmp", &State().graphics.seekBar);
+  Graphic::Reload("data/common/graphic/system/gauge.bmp", &State().graphics.gaugeSheet);
   Graphic::Reload("data/common/graphic/system/item_1up.bmp", &Held().item1Up);
   if (previous == 1) {
     ReplaceSound("data/common/sound/jumpend.wav", CommonSound::JumpEnd);
@@ -358,12 +351,12 @@ void LoadSheetSet(std::array<std::vector<std::uint8_t>, kSheetVariants>& set, co
 
 int* CommonSoundVariable(CommonSound sound) {
   switch (sound) {
-    case CommonSound::Pause: return &pauseSound;
-    case CommonSound::Dec: return &decideSound;
-    case CommonSound::Jump: return &jumpSound;
-    case CommonSound::Menu: return &menuSound;
-    case CommonSound::Cursor: return &cursorSound;
-    case CommonSound::Life: return &lifeSound;
+    case CommonSound::Pause: return &State().sound.pauseSound;
+    case CommonSound::Dec: return &State().sound.decideSound;
+    case CommonSound::Jump: return &State().sound.jumpSound;
+    case CommonSound::Menu: return &State().sound.menuSound;
+    case CommonSound::Cursor: return &State().sound.cursorSound;
+    case CommonSound::Life: return &State().sound.lifeSound;
     default: break;
   }
   const auto index = static_cast<std::size_t>(sound);
@@ -408,7 +401,7 @@ void LoadPlayerGraphics() {
   const CommonLoad common;
   LoadSheetSet(Held().commonSheets, "data/common/graphic/player/");
   LoadSheetSet(Held().kind2Sheets, "data/graphic/player/");
-  Graphic::Load("data/common/graphic/player/player_bomb.bmp", &Graphic::playerBomb);
+  Graphic::Load("data/common/graphic/player/player_bomb.bmp", &State().graphics.playerBomb);
   Graphic::CreateWorkScreens();
   Graphic::CreateFonts();
   Graphic::CreatePlayerSheetBuffer();
@@ -424,7 +417,7 @@ void LoadSounds() {
 }
 
 void RecreatePlayerSheetBuffer() {
-  if (Graphic::playerSheetBuffer != -1) KitDeleteImage(Graphic::playerSheetBuffer);
+  if (State().graphics.playerSheetBuffer != -1) KitDeleteImage(State().graphics.playerSheetBuffer);
   Graphic::CreatePlayerSheetBuffer();
   Draw::RefreshPlayerSheet();
 }
@@ -474,8 +467,8 @@ void LoadSpriteVariant(int variant) {
   if (variant < 0 || variant >= Start::kSheetVariants) variant = 0;
   const auto& set = State().player.kind == PlayerKind::Third ? Start::Held().kind2Sheets : Start::Held().commonSheets;
   const std::vector<std::uint8_t>& image = set[static_cast<std::size_t>(variant)];
-  if (image.empty() || Graphic::playerSheetBuffer == -1) return;
-  KitReloadImageFromMemory(image.data(), static_cast<int>(image.size()), Graphic::playerSheetBuffer, nullptr, 0, 0);
+  if (image.empty() || State().graphics.playerSheetBuffer == -1) return;
+  KitReloadImageFromMemory(image.data(), static_cast<int>(image.size()), State().graphics.playerSheetBuffer, nullptr, 0, 0);
 }
 
 }  // namespace YMB::Player

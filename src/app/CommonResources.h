@@ -19,16 +19,6 @@ enum class CommonSound : int {
 };
 inline constexpr int kCommonSoundCount = 39;
 
-// Handle variables of the common sounds the scenes play and of the digits
-// "system/number.bmp" (12x13 cells); -1 until loaded.
-extern int pauseSound;
-extern int decideSound;
-extern int jumpSound;
-extern int menuSound;
-extern int cursorSound;
-extern int lifeSound;
-extern int numberPicture;
-
 // The handle variable of a common sound; the kind sets replace some of them
 // (the jump landing, the break sound).
 int* CommonSoundVariable(CommonSound sound);

@@ -7,15 +7,14 @@
 
 namespace YMB::Draw {
 
-Shimmer shimmer;
 
-void ResetShimmer() { shimmer = Shimmer{}; }
+void ResetShimmer() { State().graphics.shimmer = Shimmer{}; }
 
 void AdvanceShimmer(int speed) {
   const float step = static_cast<float>(speed * 0.001);
   for (int k = 0; k < 4; ++k) {
-    float& phase = shimmer.phase[k];
-    int& direction = shimmer.direction[k];
+    float& phase = State().graphics.shimmer.phase[k];
+    int& direction = State().graphics.shimmer.direction[k];
     phase += step * static_cast<float>(direction);
     if (phase > 1.0f) {
       phase = 1.0f;
@@ -33,10 +32,10 @@ KitColor MenuTextColor(bool disabled) {
 }
 
 void CursorBar(int height, int y, int x, int width, int mode) {
-  const auto& pictures = mode == ALPHA_ADD ? Graphic::menuSelected : Graphic::menuNormal;
+  const auto& pictures = mode == ALPHA_ADD ? State().graphics.menuSelected : State().graphics.menuNormal;
   SetTextureFilter(kFilterBilinear);
   for (int k = 0; k < 4; ++k) {
-    SetBlend(static_cast<int>(shimmer.phase[k] * 127), mode);
+    SetBlend(static_cast<int>(State().graphics.shimmer.phase[k] * 127), mode);
     StretchGraph(x, y, width, height, pictures[static_cast<std::size_t>(k)], 1, 0, 0);
   }
   SetTextureFilter(kFilterNearest);
@@ -48,10 +47,10 @@ void CursorBox(float alpha) {
   static constexpr int kCells[4][2] = {{0, 0}, {32, 0}, {0, 32}, {32, 32}};
   SetTextureFilter(kFilterBilinear);
   for (int k = 0; k < 4; ++k) {
-    SetBlend(static_cast<int>(shimmer.phase[k] * 200 * alpha), ALPHA_ADD);
+    SetBlend(static_cast<int>(State().graphics.shimmer.phase[k] * 200 * alpha), ALPHA_ADD);
     const int left = kCells[k][0], top = kCells[k][1];
     StretchRectGraph(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, left, top, left + 32, top + 32,
-                     Graphic::cursorBox, 1, 0, 0);
+                     State().graphics.cursorBox, 1, 0, 0);
   }
   SetTextureFilter(kFilterNearest);
   AdvanceShimmer(16);

@@ -13,8 +13,6 @@ struct Shimmer {
   int direction[4] = {1, 1, -1, -1};
 };
 
-extern Shimmer shimmer;
-
 // Back to 0, 0.5, 0.5, 1 moving +, +, -, -: every scene resume does this.
 void ResetShimmer();
 // Moves every phase by speed x 0.001, turning at 0 and 1.

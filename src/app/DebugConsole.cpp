@@ -1,11 +1,11 @@
 #include "app/DebugConsole.h"
+#include "app/GameState.h"
 
 namespace YMB::Debug {
 
-std::shared_ptr<IConsole> console;
 
-int WriteConsole(const char* text) { return console ? console->write(text) : 0; }
+int WriteConsole(const char* text) { return State().shell.console ? State().shell.console->write(text) : 0; }
 
-std::string ReadConsole() { return console ? console->read() : std::string(); }
+std::string ReadConsole() { return State().shell.console ? State().shell.console->read() : std::string(); }
 
 }  // namespace YMB::Debug

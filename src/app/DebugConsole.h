@@ -14,8 +14,6 @@ class IConsole {
   virtual std::string read() = 0;
 };
 
-extern std::shared_ptr<IConsole> console;
-
 // The console's result, or 0 with no console.
 int WriteConsole(const char* text);
 // The console's input, or an empty string.

@@ -51,10 +51,7 @@ std::vector<std::string> SplitFields(const std::string& line) {
 
 }  // namespace
 
-ExecShortCut::Impl& ExecShortCut::instance() {
-  static Impl record;
-  return record;
-}
+ExecShortCut::Impl& ExecShortCut::instance() { return State().shell.startShortcut; }
 
 void ExecShortCut::Impl::setStage(int stageNumber, const std::string& pointName) {
   stage = stageNumber;
@@ -93,9 +90,9 @@ bool FindStartPoint(const std::string& text, int stageNumber, const std::string&
 
 void ExecShortCut::Impl::execute() {
   if (startScene != SceneId::TitleScene) {
-    Replay::header.versionCode = Start::kVersionCode;
+    State().replay.header.versionCode = Start::kVersionCode;
     Start::ChangePlayerKind(playerKind);
-    Replay::frameCounter = 0;
+    State().replay.frameCounter = 0;
     Input::ClearButtons(0);
     GameServices::Current().resetWeapons();
     GameServices::Current().resetGameState();

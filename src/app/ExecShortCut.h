@@ -13,7 +13,7 @@ namespace YMB::Debug {
 class ExecShortCut {
  public:
   class Impl;
-  // The one record, created on first use.
+  // The record held by the game state.
   static Impl& instance();
 };
 

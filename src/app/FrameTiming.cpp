@@ -1,5 +1,6 @@
 #include "app/FrameTiming.h"
 
+#include "app/GameState.h"
 #include "app/Settings.h"
 #include "app/StatusOverlay.h"
 #include "platform/Kit.h"
@@ -21,20 +22,18 @@ std::int32_t Before(std::uint32_t deadline, std::uint32_t now) {
 
 }  // namespace
 
-int frameSkipFlag = 0;
-FrameTiming frameTiming;
 
 std::uint32_t GetTime() { return KitGetTimeMs(); }
 
 int SetTimer(int slot, int ms) {
   if (slot < 0 || slot >= kTimerSlotCount) return 0;
-  frameTiming.timerSlots[slot] = GetTime() + static_cast<std::uint32_t>(ms);
+  State().shell.frameTiming.timerSlots[slot] = GetTime() + static_cast<std::uint32_t>(ms);
   return 1;
 }
 
 void WaitForDeadline(int slot) {
   if (slot < 0 || slot >= kTimerSlotCount) return;
-  const std::uint32_t deadline = frameTiming.timerSlots[slot];
+  const std::uint32_t deadline = State().shell.frameTiming.timerSlots[slot];
   std::uint32_t now = GetTime();
   if (Before(deadline, now) <= 0) return;
   const std::int32_t sleep = Before(deadline, now) - 1;
@@ -45,36 +44,38 @@ void WaitForDeadline(int slot) {
 
 void MeasureFps() {
   const std::uint32_t now = GetTime();
-  if (Before(frameTiming.nextFpsTime, now) <= 0) {
-    frameTiming.measuredFps = static_cast<float>(frameTiming.fpsFrameCount) * 0.5f;
-    frameTiming.nextFpsTime = now + kFpsMeasurePeriodMs;
-    frameTiming.fpsFrameCount = 0;
+  if (Before(State().shell.frameTiming.nextFpsTime, now) <= 0) {
+    State().shell.frameTiming.measuredFps = static_cast<float>(State().shell.frameTiming.fpsFrameCount) * 0.5f;
+    State().shell.frameTiming.nextFpsTime = now + kFpsMeasurePeriodMs;
+    State().shell.frameTiming.fpsFrameCount = 0;
   }
-  if (frameTiming.fpsFrameCount < kFpsFrameCountLimit) ++frameTiming.fpsFrameCount;
+  if (State().shell.frameTiming.fpsFrameCount < kFpsFrameCountLimit) ++State().shell.frameTiming.fpsFrameCount;
 }
+
+bool IsFrameDrawn() { return State().shell.frameSkipFlag <= 0 && State().replay.seekFlag == 0; }
 
 void UpdateFrameTiming() {
   MeasureFps();
   const std::uint32_t now = GetTime();
-  frameTiming.secondsSincePreviousFrame = static_cast<float>(now - frameTiming.previousFrameTime) / 1000.0f;
-  frameTiming.previousFrameTime = now;
-  if (frameTiming.drawInterval == 2 || frameTiming.drawInterval == 3) {
-    frameSkipFlag = frameTiming.skipFrameCounter % static_cast<std::uint32_t>(frameTiming.drawInterval) != 0;
-    ++frameTiming.skipFrameCounter;
+  State().shell.frameTiming.secondsSincePreviousFrame = static_cast<float>(now - State().shell.frameTiming.previousFrameTime) / 1000.0f;
+  State().shell.frameTiming.previousFrameTime = now;
+  if (State().shell.frameTiming.drawInterval == 2 || State().shell.frameTiming.drawInterval == 3) {
+    State().shell.frameSkipFlag = State().shell.frameTiming.skipFrameCounter % static_cast<std::uint32_t>(State().shell.frameTiming.drawInterval) != 0;
+    ++State().shell.frameTiming.skipFrameCounter;
   }
 }
 
 void SetDrawFrequency() {
-  switch (settings.drawFrequency) {
+  switch (State().shell.settings.drawFrequency) {
     case 0:
-      frameTiming.drawInterval = 1;
-      frameSkipFlag = 0;
+      State().shell.frameTiming.drawInterval = 1;
+      State().shell.frameSkipFlag = 0;
       break;
     case 1:
-      frameTiming.drawInterval = 2;
+      State().shell.frameTiming.drawInterval = 2;
       break;
     case 2:
-      frameTiming.drawInterval = 3;
+      State().shell.frameTiming.drawInterval = 3;
       break;
     default:
       break;
@@ -82,55 +83,54 @@ void SetDrawFrequency() {
 }
 
 void ShortWait() {
-  frameSkipFlag = 0;
-  if (frameTiming.pendingPacingMode == -1) KitWaitMs(40);
+  State().shell.frameSkipFlag = 0;
+  if (State().shell.frameTiming.pendingPacingMode == -1) KitWaitMs(40);
 }
 
 void ApplyPendingPacingMode() {
-  if (Replay::mode == Replay::kPlayback || frameTiming.pendingPacingMode == -1) return;
-  settings.pacingMode = frameTiming.pendingPacingMode;
-  frameTiming.pendingPacingMode = -1;
-  if (settings.pacingMode == kTimerPacing && frameTiming.vsyncPacing == 0)
-    SetTimer(kFrameDeadlineSlot, frameTiming.framePeriod);
-  frameTiming.framePeriod = kNormalFramePeriod;
+  if (State().replay.mode == Replay::kPlayback || State().shell.frameTiming.pendingPacingMode == -1) return;
+  State().shell.settings.pacingMode = State().shell.frameTiming.pendingPacingMode;
+  State().shell.frameTiming.pendingPacingMode = -1;
+  if (State().shell.settings.pacingMode == kTimerPacing && State().shell.frameTiming.vsyncPacing == 0)
+    SetTimer(kFrameDeadlineSlot, State().shell.frameTiming.framePeriod);
+  State().shell.frameTiming.framePeriod = kNormalFramePeriod;
 }
 
 }  // namespace YMB::System
 
 namespace YMB::Draw {
 
-using System::frameTiming;
 
 void EndFrame() {
-  const bool skipped = System::frameSkipFlag > 0;
+  const bool skipped = State().shell.frameSkipFlag > 0;
   if (!skipped) StatusOverlay();
 
-  const bool retrace = frameTiming.vsyncPacing != 0;
-  if (!retrace || (frameTiming.drawInterval > 1 && skipped)) System::WaitForDeadline(System::kFrameDeadlineSlot);
+  const bool retrace = State().shell.frameTiming.vsyncPacing != 0;
+  if (!retrace || (State().shell.frameTiming.drawInterval > 1 && skipped)) System::WaitForDeadline(System::kFrameDeadlineSlot);
 
   if (!skipped) {
     bool flipped = false;
-    if (frameTiming.framePeriod == System::kNormalFramePeriod) {
-      frameTiming.flipCounter = 0;
+    if (State().shell.frameTiming.framePeriod == System::kNormalFramePeriod) {
+      State().shell.frameTiming.flipCounter = 0;
       flipped = true;
-    } else if (frameTiming.framePeriod == 0) {
-      const int limit = Replay::seekFlag != 0 ? System::kSeekFlipLimit : System::kFastForwardFlipLimit;
-      if (++frameTiming.flipCounter > limit) {
-        frameTiming.flipCounter = 0;
+    } else if (State().shell.frameTiming.framePeriod == 0) {
+      const int limit = State().replay.seekFlag != 0 ? System::kSeekFlipLimit : System::kFastForwardFlipLimit;
+      if (++State().shell.frameTiming.flipCounter > limit) {
+        State().shell.frameTiming.flipCounter = 0;
         flipped = true;
       }
     }
     if (flipped) {
       KitFlip();
-      if (System::settings.pacingMode != System::kTimerPacing && retrace && frameTiming.drawInterval > 1)
+      if (State().shell.settings.pacingMode != System::kTimerPacing && retrace && State().shell.frameTiming.drawInterval > 1)
         System::WaitForDeadline(System::kFrameDeadlineSlot);
     }
   }
 
-  int next = frameTiming.framePeriod;
-  if (next == System::kNormalFramePeriod && frameTiming.deadlinePhase != 0) next = 17;
+  int next = State().shell.frameTiming.framePeriod;
+  if (next == System::kNormalFramePeriod && State().shell.frameTiming.deadlinePhase != 0) next = 17;
   System::SetTimer(System::kFrameDeadlineSlot, next);
-  frameTiming.deadlinePhase = (frameTiming.deadlinePhase + 1) % 3;
+  State().shell.frameTiming.deadlinePhase = (State().shell.frameTiming.deadlinePhase + 1) % 3;
 }
 
 }  // namespace YMB::Draw

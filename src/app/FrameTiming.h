@@ -13,12 +13,9 @@
 
 namespace YMB::System {
 
-// Above 0: this frame's drawing is skipped.
-extern int frameSkipFlag;
-
 // Whether anything may be drawn this frame: every draw routine tests this
 // before each kit call.
-inline bool IsFrameDrawn() { return frameSkipFlag <= 0 && Replay::seekFlag == 0; }
+bool IsFrameDrawn();
 
 enum PacingMode : int { kTimerPacing = 1, kVSyncPacing = 2 };
 
@@ -42,8 +39,6 @@ struct FrameTiming {
   float secondsSincePreviousFrame = 0.0f;
 };
 
-extern FrameTiming frameTiming;
-
 std::uint32_t GetTime();
 // Slot's deadline = now + ms; 0 for a slot above 10, else 1.
 int SetTimer(int slot, int ms);
@@ -52,7 +47,7 @@ void WaitForDeadline(int slot);
 // Once per frame, at the start of the scene's update and after every modal frame.
 void UpdateFrameTiming();
 void MeasureFps();
-// Draw interval from the draw-frequency setting 0, 1, 2 (System::settings).
+// Draw interval from the draw-frequency setting 0, 1, 2 (the settings).
 void SetDrawFrequency();
 // A pause inside a step-by-step animation that runs its own loop.
 void ShortWait();

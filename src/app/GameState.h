@@ -10,7 +10,12 @@
 
 #include "app/EnemyState.h"
 #include "app/MenuState.h"
+#include "app/GraphicsState.h"
+#include "app/InputState.h"
 #include "app/PlayerState.h"
+#include "app/ReplayState.h"
+#include "app/ShellState.h"
+#include "app/SoundState.h"
 #include "app/StageState.h"
 
 namespace YMB {
@@ -20,6 +25,11 @@ struct GameState {
   EnemyState enemy;
   StageState stage;
   MenuState menu;
+  ReplayState replay;
+  SoundState sound;
+  GraphicsState graphics;
+  InputState input;
+  ShellState shell;
 };
 
 // The installed game state. Before anything installs one (a tool, a fuzz

@@ -29,8 +29,8 @@ bool HiddenWhileReady() { return State().stage.gameMode == Stage::kGameModeReady
 void LifeGauge() {
   if (State().stage.number == 0 || HiddenWhileReady()) return;
   const int life = State().player.record.life;
-  Piece(Graphic::gaugeSheet, 0, 0, 44, 144, 40, 24);
-  Piece(Graphic::gaugeSheet, kFillColumn, 113 - 4 * life, kFillWidth, 4 * life, 54, 150 - 4 * life);
+  Piece(State().graphics.gaugeSheet, 0, 0, 44, 144, 40, 24);
+  Piece(State().graphics.gaugeSheet, kFillColumn, 113 - 4 * life, kFillWidth, 4 * life, 54, 150 - 4 * life);
 }
 
 void WeaponGauge() {
@@ -39,14 +39,14 @@ void WeaponGauge() {
   if (weapon < 0 || weapon >= Player::kWeaponCount) return;
   const bool ownSheet = State().player.kind == PlayerKind::Third;
   if (!ownSheet && weapon == 0) return;
-  const int sheet = ownSheet ? Graphic::weaponGauge : Graphic::gaugeSheet;
+  const int sheet = ownSheet ? State().graphics.weaponGauge : State().graphics.gaugeSheet;
   const int cellX = weapon % 6 * kWeaponCellWidth;
   const int cellY = weapon / 6 * kWeaponCellHeight;
   const double energy = State().player.weapons[static_cast<std::size_t>(weapon)].energy;
 
   Piece(sheet, cellX, cellY, 44, kWeaponCellHeight, 6, 24);
   if (ownSheet && State().player.gaugeFlags.extended && weapon == 0) {
-    Piece(Graphic::weaponGaugeMax, kFillColumn, 1, kFillWidth, 112, 20, 38);
+    Piece(State().graphics.weaponGaugeMax, kFillColumn, 1, kFillWidth, 112, 20, 38);
     return;
   }
   const int excess = static_cast<int>(4 * energy - 113);
@@ -55,7 +55,7 @@ void WeaponGauge() {
 
 void BossGauge(bool bossAlive) {
   const bool doubled = State().player.gaugeFlags.extended;
-  const int sheet = doubled ? Graphic::bossGaugeMax : Graphic::bossGauge;
+  const int sheet = doubled ? State().graphics.bossGaugeMax : State().graphics.bossGauge;
   Piece(sheet, 0, 0, 44, doubled ? 288 : 144, 580, 24);
 
   const int step = State().enemy.bossBattleStep;

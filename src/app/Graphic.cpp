@@ -10,9 +10,6 @@
 
 namespace YMB::Graphic {
 
-GraphicRegistry sceneRegistry;
-GraphicRegistry persistentRegistry;
-std::uint8_t commonLoad = 0;
 
 namespace {
 
@@ -28,8 +25,8 @@ struct Entry {
 // Index by index, the scene slot before the persistent one.
 Entry FindEntry(const int* variable) {
   for (int index = 0; index < GraphicRegistry::kSlotCount; ++index) {
-    if (sceneRegistry.variableAt(index) == variable) return {&sceneRegistry, index};
-    if (persistentRegistry.variableAt(index) == variable) return {&persistentRegistry, index};
+    if (State().graphics.sceneRegistry.variableAt(index) == variable) return {&State().graphics.sceneRegistry, index};
+    if (State().graphics.persistentRegistry.variableAt(index) == variable) return {&State().graphics.persistentRegistry, index};
   }
   return {};
 }
@@ -71,7 +68,7 @@ int Reload(const char* path, int* variable) {
 }
 
 int Register(const char* path, int* variable) {
-  GraphicRegistry& registry = commonLoad ? persistentRegistry : sceneRegistry;
+  GraphicRegistry& registry = State().graphics.commonLoad ? State().graphics.persistentRegistry : State().graphics.sceneRegistry;
   if (registry.add(variable, path) == -1)
     Log::Error("Graphic::Register", "%s: every slot is taken, the picture is not registered", path);
   return LoadInto(path, variable);
@@ -85,7 +82,7 @@ int Release(int* variable) {
 }
 
 void Forget(const int* variable) {
-  for (GraphicRegistry* registry : {&sceneRegistry, &persistentRegistry})
+  for (GraphicRegistry* registry : {&State().graphics.sceneRegistry, &State().graphics.persistentRegistry})
     for (int index = 0; index < GraphicRegistry::kSlotCount; ++index)
       if (registry->variableAt(index) == variable) registry->clear(index);
 }
@@ -93,7 +90,7 @@ void Forget(const int* variable) {
 void Swap(int* a, int* b) {
   Entry entryA, entryB;
   for (int index = 0; index < GraphicRegistry::kSlotCount && !(entryA && entryB); ++index) {
-    for (GraphicRegistry* registry : {&sceneRegistry, &persistentRegistry}) {
+    for (GraphicRegistry* registry : {&State().graphics.sceneRegistry, &State().graphics.persistentRegistry}) {
       if (!entryA && registry->variableAt(index) == a) entryA = {registry, index};
       else if (!entryB && registry->variableAt(index) == b) entryB = {registry, index};
     }

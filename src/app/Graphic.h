@@ -11,12 +11,6 @@
 
 namespace YMB::Graphic {
 
-extern GraphicRegistry sceneRegistry;
-extern GraphicRegistry persistentRegistry;
-// 1 while the start-up and player-kind loaders run: their pictures go to the
-// persistent registry.
-extern std::uint8_t commonLoad;
-
 // The program's image loader. For player kinds 1 and 2 a path under
 // "data/common/graphic/" is replaced by its twin under "data/graphic/" when that
 // exists. 0 when a picture was loaded; -1 when loading failed and when the

@@ -33,29 +33,29 @@ void ReloadSlot(const GraphicRegistry& registry, int index) {
 }
 
 void ReleaseWorkScreensAndFonts() {
-  ReleaseImage(Graphic::capturedScreen);
-  ReleaseImage(Graphic::secondWorkScreen);
-  ReleaseFont(Graphic::fontEdged18);
-  ReleaseFont(Graphic::font18);
-  ReleaseFont(Graphic::font14);
-  if (Graphic::extraWorkScreenInUse) ReleaseImage(Graphic::extraWorkScreen);
-  ReleaseImage(Graphic::playerSheetBuffer);
+  ReleaseImage(State().graphics.capturedScreen);
+  ReleaseImage(State().graphics.secondWorkScreen);
+  ReleaseFont(State().graphics.fontEdged18);
+  ReleaseFont(State().graphics.font18);
+  ReleaseFont(State().graphics.font14);
+  if (State().graphics.extraWorkScreenInUse) ReleaseImage(State().graphics.extraWorkScreen);
+  ReleaseImage(State().graphics.playerSheetBuffer);
 }
 
 }  // namespace
 
 void RecreateGraphics() {
-  System::frameSkipFlag = 0;
+  State().shell.frameSkipFlag = 0;
   KitSetDrawTarget(KIT_BACK_BUFFER);
   for (int index = 0; index < GraphicRegistry::kSlotCount; ++index) {
-    ReloadSlot(Graphic::sceneRegistry, index);
-    ReloadSlot(Graphic::persistentRegistry, index);
+    ReloadSlot(State().graphics.sceneRegistry, index);
+    ReloadSlot(State().graphics.persistentRegistry, index);
   }
   ReleaseWorkScreensAndFonts();
   Graphic::CreateWorkScreens();
   Graphic::CreateFonts();
-  if (Graphic::extraWorkScreenInUse)
-    Graphic::extraWorkScreen = KitMakeScreenImage(Graphic::kScreenWidth, Graphic::kScreenHeight, 0);
+  if (State().graphics.extraWorkScreenInUse)
+    State().graphics.extraWorkScreen = KitMakeScreenImage(Graphic::kScreenWidth, Graphic::kScreenHeight, 0);
   Graphic::CreatePlayerSheetBuffer();
   RefreshPlayerSheet();
 }

@@ -24,8 +24,6 @@ constexpr std::pair<int, int> kCapturableKeys[] = {
     {181, 181}, {184, 184}, {197, 197}, {199, 201}, {203, 203}, {205, 205}, {207, 211},
 };
 
-int previousCapture = 0;
-
 bool IsCapturable(int code) {
   for (const auto& [first, last] : kCapturableKeys)
     if (code >= first && code <= last) return true;
@@ -33,24 +31,24 @@ bool IsCapturable(int code) {
 }
 
 bool IsBoundKeyDown(int button) {
-  const int code = System::settings.keyCodes[static_cast<std::size_t>(button)];
-  return code >= 0 && code < static_cast<int>(keyboard.size()) && keyboard[static_cast<std::size_t>(code)] != 0;
+  const int code = State().shell.settings.keyCodes[static_cast<std::size_t>(button)];
+  return code >= 0 && code < static_cast<int>(State().input.keyboard.size()) && State().input.keyboard[static_cast<std::size_t>(code)] != 0;
 }
 
 bool IsPadButtonDown(int button, int padState) {
   if (button < kFirstPadBoundButton) return (padState & kPadDirectionBits[button]) != 0;
-  return (padState & System::settings.padMasks[static_cast<std::size_t>(button - kFirstPadBoundButton)]) != 0;
+  return (padState & State().shell.settings.padMasks[static_cast<std::size_t>(button - kFirstPadBoundButton)]) != 0;
 }
 
-bool IsPressed(int button) { return buttons[static_cast<std::size_t>(button)] != KEY_FREE; }
+bool IsPressed(int button) { return State().input.buttons[static_cast<std::size_t>(button)] != KEY_FREE; }
 
 // The replay hooks: stage records and seeding, then record or play.
 int UpdateReplay(ICtxScene& scene) {
-  if (Replay::activeFlag == 0 || Replay::mode >= Replay::kRecordingStopped) return 0;
+  if (State().replay.activeFlag == 0 || State().replay.mode >= Replay::kRecordingStopped) return 0;
   if (State().player.stageStartMark) Replay::BeginStage(scene);
-  if (Replay::mode == Replay::kRecording) {
+  if (State().replay.mode == Replay::kRecording) {
     Replay::RecordFrame();
-  } else if (Replay::mode == Replay::kPlayback) {
+  } else if (State().replay.mode == Replay::kPlayback) {
     if (Replay::HandleReplayKeys(scene) == -1) return -1;
     if (Replay::ReadFrame(scene) == -1) return -1;
   }
@@ -59,9 +57,6 @@ int UpdateReplay(ICtxScene& scene) {
 
 }  // namespace
 
-std::array<int, kButtonCount> buttons{};
-std::array<int, kButtonCount> workingButtons{};
-std::array<std::uint8_t, 256> keyboard{};
 
 int NextButtonState(int state, bool down) {
   const bool wasDown = state == KEY_PUSH || state == KEY_HOLD;
@@ -78,17 +73,17 @@ int SelectDevice() {
 }
 
 int Update(ICtxScene& scene) {
-  KitGetKeyboardState(keyboard.data());
+  KitGetKeyboardState(State().input.keyboard.data());
   const int device = SelectDevice();
   const int padState = device > 0 ? KitGetPadState(device) : 0;
   for (int button = 0; button < kButtonCount; ++button) {
     const bool down = device > 0 ? IsPadButtonDown(button, padState) : IsBoundKeyDown(button);
-    auto& state = workingButtons[static_cast<std::size_t>(button)];
+    auto& state = State().input.workingButtons[static_cast<std::size_t>(button)];
     state = NextButtonState(state, down);
   }
-  buttons = workingButtons;
+  State().input.buttons = State().input.workingButtons;
   // The state machine goes on while the window is inactive; nobody sees it.
-  if (KitIsWindowActive() == 0) buttons.fill(KEY_FREE);
+  if (KitIsWindowActive() == 0) State().input.buttons.fill(KEY_FREE);
   return UpdateReplay(scene);
 }
 
@@ -105,8 +100,8 @@ int DirectionCode() {
 
 int CaptureKey(int& code) {
   const int pressed = KitFirstPressedKey(7);
-  const int previous = previousCapture;
-  previousCapture = pressed;
+  const int previous = State().input.previousCapture;
+  State().input.previousCapture = pressed;
   // Wait until everything is released before reporting again.
   if (previous != 0) return -1;
   std::array<std::uint8_t, 256> keys{};
@@ -129,15 +124,15 @@ int CaptureKey(int& code) {
 }
 
 void ClearButtons(int all) {
-  buttons.fill(KEY_FREE);
-  if (all != 0) workingButtons.fill(KEY_FREE);
+  State().input.buttons.fill(KEY_FREE);
+  if (all != 0) State().input.workingButtons.fill(KEY_FREE);
 }
 
 void ClearPlayerButtons() {
-  for (int button : {kLeft, kRight, kUp, kDown, kJump, kShot, kStart}) buttons[static_cast<std::size_t>(button)] = KEY_FREE;
+  for (int button : {kLeft, kRight, kUp, kDown, kJump, kShot, kStart}) State().input.buttons[static_cast<std::size_t>(button)] = KEY_FREE;
   if (State().player.kind == PlayerKind::Second) {
-    buttons[kWeaponChangeL] = KEY_FREE;
-    buttons[kWeaponChangeR] = KEY_FREE;
+    State().input.buttons[kWeaponChangeL] = KEY_FREE;
+    State().input.buttons[kWeaponChangeR] = KEY_FREE;
   }
 }
 

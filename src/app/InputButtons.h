@@ -32,12 +32,6 @@ enum Button : int {
   kButtonCount
 };
 
-// The published states: what everybody reads.
-extern std::array<int, kButtonCount> buttons;
-extern std::array<int, kButtonCount> workingButtons;
-// Indexed by scan code, 1 = down; refreshed by Update, read by the hot keys too.
-extern std::array<std::uint8_t, 256> keyboard;
-
 // Once per frame; -1 asks the caller to abandon the frame (replay playback ended).
 int Update(ICtxScene& scene);
 // 0 when a configured key is down; else the first pad 1..4 with any bit set; else -1.

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "app/GameState.h"
 #include "app/Log.h"
 #include "app/QuitRequest.h"
 #include "app/ShellMessages.h"
@@ -26,7 +27,7 @@ std::string FormatMessage(const char* format, va_list args) {
 
 void ShowWarning(const std::string& text) {
   Log::Info("System::MessageWarn", "%s", text.c_str());
-  if (quitFlag != 0) return;
+  if (State().shell.quitFlag != 0) return;
   const int answer = KitMessageBox(text.c_str(), ShellMessages::kWarnCaption, kWarnStyle);
   if (answer == 0 || answer == KIT_ID_CANCEL) RequestQuit();
 }

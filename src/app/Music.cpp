@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "app/GameState.h"
 #include "app/Graphic.h"
 #include "app/Settings.h"
 #include "app/SoundFade.h"
@@ -14,12 +15,6 @@
 
 namespace YMB::Sound {
 
-int bgmHandle = -1;
-int bgmPlayType = KIT_PLAY_LOOP;
-int bgmPaused = 0;
-float bgmFadeFactor = 1.0f;
-int bgmLoopStart = 0;
-int bgmLoopSecondValue = 0;
 
 namespace {
 
@@ -54,7 +49,7 @@ int LineValue(const char* line) {
   return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
-void ApplyBgmVolume() { KitSetSoundVolume(KitVolume(System::settings.musicVolume, bgmFadeFactor), bgmHandle); }
+void ApplyBgmVolume() { KitSetSoundVolume(KitVolume(State().shell.settings.musicVolume, State().sound.bgmFadeFactor), State().sound.bgmHandle); }
 
 }  // namespace
 
@@ -71,7 +66,7 @@ void ReadBgmLoopInfo(const char* path) {
     return;
   }
   char line[kLoopLineCapacity];
-  for (int* value : {&bgmLoopStart, &bgmLoopSecondValue}) {
+  for (int* value : {&State().sound.bgmLoopStart, &State().sound.bgmLoopSecondValue}) {
     if (DataFile::ReadLine(line, kLoopLineCapacity, file) < 0) line[0] = '\0';
     *value = LineValue(line);
   }
@@ -84,50 +79,50 @@ void PlayBgm(const std::string& name, int loopFlag, float volumeFactor) {
   if (DataFile::Size(path.c_str()) == -1) return;
   // A piece without its loop-point file loops from its start, not from the
   // loop point of the piece before.
-  bgmLoopStart = 0;
-  bgmLoopSecondValue = 0;
+  State().sound.bgmLoopStart = 0;
+  State().sound.bgmLoopSecondValue = 0;
   ReadBgmLoopInfo((path.substr(0, path.size() - 4) + ".ini").c_str());
-  bgmPlayType = loopFlag == -1 ? KIT_PLAY_LOOP : KIT_PLAY_BACK;
-  bgmPaused = 0;
+  State().sound.bgmPlayType = loopFlag == -1 ? KIT_PLAY_LOOP : KIT_PLAY_BACK;
+  State().sound.bgmPaused = 0;
   CancelFade(kMusicFadeKey);
 
   KitSetSoundLoadMode(kStreamedLoadMode);
-  KitDeleteSound(bgmHandle);
-  bgmHandle = KitLoadSoundBuffered(path.c_str(), kMusicBuffers, -1);
-  if (bgmPlayType == KIT_PLAY_LOOP) KitSetSoundLoopStart(bgmLoopStart, bgmHandle);
+  KitDeleteSound(State().sound.bgmHandle);
+  State().sound.bgmHandle = KitLoadSoundBuffered(path.c_str(), kMusicBuffers, -1);
+  if (State().sound.bgmPlayType == KIT_PLAY_LOOP) KitSetSoundLoopStart(State().sound.bgmLoopStart, State().sound.bgmHandle);
   SetBgmVolume(volumeFactor);
-  KitPlaySound(bgmHandle, bgmPlayType, 1);
+  KitPlaySound(State().sound.bgmHandle, State().sound.bgmPlayType, 1);
   KitSetSoundLoadMode(0);
 }
 
 void PlayBgmById(int id, int loopFlag, float volumeFactor) { PlayBgm(BgmName(id), loopFlag, volumeFactor); }
 
 void SetBgmVolume(float factor) {
-  bgmFadeFactor = factor < 0.0f ? 1.0f : std::clamp(factor, 0.0f, 1.0f);
+  State().sound.bgmFadeFactor = factor < 0.0f ? 1.0f : std::clamp(factor, 0.0f, 1.0f);
   ApplyBgmVolume();
 }
 
 float AddBgmVolume(float delta) {
-  bgmFadeFactor = std::clamp(bgmFadeFactor + delta, 0.0f, 1.0f);
+  State().sound.bgmFadeFactor = std::clamp(State().sound.bgmFadeFactor + delta, 0.0f, 1.0f);
   ApplyBgmVolume();
-  return bgmFadeFactor;
+  return State().sound.bgmFadeFactor;
 }
 
 void ToggleBgm() {
-  if (KitIsSoundPlaying(bgmHandle) == 1)
-    KitStopSound(bgmHandle);
+  if (KitIsSoundPlaying(State().sound.bgmHandle) == 1)
+    KitStopSound(State().sound.bgmHandle);
   else
-    KitPlaySound(bgmHandle, bgmPlayType, 0);
-  bgmPaused = 0;
+    KitPlaySound(State().sound.bgmHandle, State().sound.bgmPlayType, 0);
+  State().sound.bgmPaused = 0;
 }
 
 void TogglePauseBgm() {
-  if (KitIsSoundPlaying(bgmHandle) == 1) {
-    bgmPaused = 1;
-    KitStopSound(bgmHandle);
-  } else if (bgmPaused) {
-    KitPlaySound(bgmHandle, bgmPlayType, 0);
-    bgmPaused = 0;
+  if (KitIsSoundPlaying(State().sound.bgmHandle) == 1) {
+    State().sound.bgmPaused = 1;
+    KitStopSound(State().sound.bgmHandle);
+  } else if (State().sound.bgmPaused) {
+    KitPlaySound(State().sound.bgmHandle, State().sound.bgmPlayType, 0);
+    State().sound.bgmPaused = 0;
   }
 }
 

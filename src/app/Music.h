@@ -9,18 +9,6 @@
 
 namespace YMB::Sound {
 
-// The current music's kit handle (-1 none), replaced by every start.
-extern int bgmHandle;
-// The kit play type of the current music: 3 looped, 1 once.
-extern int bgmPlayType;
-// 1 while the music was stopped by the pause.
-extern int bgmPaused;
-// 0..1, multiplied with the music master volume; it persists between pieces.
-extern float bgmFadeFactor;
-// From the loop-point file of the current piece, 0 when it has none.
-extern int bgmLoopStart;
-extern int bgmLoopSecondValue;
-
 // Starts the piece from its beginning, replacing the current music; a loop flag
 // of -1 loops it, any other plays it once; a negative volume factor means 1.0.
 // A missing piece changes nothing.

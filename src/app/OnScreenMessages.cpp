@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "app/GameState.h"
 #include "app/Log.h"
 
 namespace YMB::System {
@@ -19,27 +20,24 @@ std::string FormatShortText(const char* format, va_list args) {
 
 }  // namespace
 
-OnScreenText warning;
-OnScreenText notice;
-HotkeyMessageCounters hotkeyMessages;
 
 int DrawWarning(int frames, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  warning.text = FormatShortText(format, args);
+  State().shell.warning.text = FormatShortText(format, args);
   va_end(args);
-  warning.frames = frames;
-  Log::Info("System::DrawWarning", "%s\n", warning.text.c_str());
+  State().shell.warning.frames = frames;
+  Log::Info("System::DrawWarning", "%s\n", State().shell.warning.text.c_str());
   return 0;
 }
 
 int SetMessage(int frames, const char* format, ...) {
-  if (warning.frames > 0) return -1;
+  if (State().shell.warning.frames > 0) return -1;
   va_list args;
   va_start(args, format);
-  notice.text = FormatShortText(format, args);
+  State().shell.notice.text = FormatShortText(format, args);
   va_end(args);
-  notice.frames = frames;
+  State().shell.notice.frames = frames;
   return 0;
 }
 

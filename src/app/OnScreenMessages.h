@@ -13,9 +13,6 @@ struct OnScreenText {
   int frames = 0;    // frames left to show it
 };
 
-extern OnScreenText warning;
-extern OnScreenText notice;
-
 // Hot-key confirmations. The run-in-background and window-resize counters are
 // 60 for the "OFF" text and -60 for the "ON" text and move toward 0; the others
 // are set to 60 and count down.
@@ -27,8 +24,6 @@ struct HotkeyMessageCounters {
   int soundVolume = 0;
   int voiceVolume = 0;
 };
-
-extern HotkeyMessageCounters hotkeyMessages;
 
 // Shows a warning for the given frames, replacing any earlier one, and logs it.
 // Outside text goes in as an argument ("%s"), never as the format. Returns 0.

@@ -1,5 +1,6 @@
 #include "app/OwnedResources.h"
 
+#include "app/GameState.h"
 #include "app/Graphic.h"
 #include "app/SoundEffect.h"
 #include "app/SoundVoice.h"
@@ -24,11 +25,11 @@ int OwnedPicture::load(const char* path) { return Graphic::Load(path, &handle_);
 
 OwnedSound::~OwnedSound() {
   if (kind_ == Kind::Effect) {
-    Forget(Sound::stageEffects, &handle_);
-    Forget(Sound::persistentEffects, &handle_);
+    Forget(State().sound.stageEffects, &handle_);
+    Forget(State().sound.persistentEffects, &handle_);
   } else {
-    Forget(Sound::stageVoices, &handle_);
-    Forget(Sound::persistentVoices, &handle_);
+    Forget(State().sound.stageVoices, &handle_);
+    Forget(State().sound.persistentVoices, &handle_);
   }
   if (handle_ != -1) KitDeleteSound(handle_);
 }

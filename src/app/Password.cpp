@@ -34,7 +34,7 @@ constexpr int kMarksInAGrid = 6;
 
 bool Owned(int weapon) { return State().player.weapons[static_cast<std::size_t>(weapon)].owned != 0; }
 
-bool InGroup(int second) { return second == kStoryMode ? flags.storyMode != 0 : Owned(second); }
+bool InGroup(int second) { return second == kStoryMode ? State().shell.progressFlags.storyMode != 0 : Owned(second); }
 
 int CountCell(int count, bool late) {
   if (count < 8) return kCountCells[count];
@@ -52,10 +52,10 @@ bool AllKeyWeapons(const bool (&owned)[12]) {
 void MakePassword(PasswordGrid& grid, int atStart) {
   grid.fill(0);
   if (atStart == 1 && State().stage.number < 2) return;
-  int count = flags.storyMode ? 1 : 0;
+  int count = State().shell.progressFlags.storyMode ? 1 : 0;
   for (int weapon : {1, 2, 3, 4, 5, 6, 7, 8, 11}) count += Owned(weapon) ? 1 : 0;
-  if (State().stage.number > 13) flags.flagC = 1;
-  grid[static_cast<std::size_t>(CountCell(count, flags.flagC != 0))] = 1;
+  if (State().stage.number > 13) State().shell.progressFlags.flagC = 1;
+  grid[static_cast<std::size_t>(CountCell(count, State().shell.progressFlags.flagC != 0))] = 1;
   for (const PairGroup& group : kGroups) {
     const bool first = Owned(group.first), second = InGroup(group.second);
     const PairCell cell = first ? (second ? kBoth : kFirstOnly) : (second ? kSecondOnly : kNeither);

@@ -4,7 +4,6 @@
 
 namespace YMB::Progress {
 
-Flags flags;
 
 int MaskOf(const bool (&owned)[12], const Flags& values) {
   int mask = 0;
@@ -20,18 +19,18 @@ int MaskOf(const bool (&owned)[12], const Flags& values) {
 int GetBits() {
   bool owned[12] = {};
   for (int weapon = 0; weapon < 12; ++weapon) owned[weapon] = State().player.weapons[static_cast<std::size_t>(weapon)].owned != 0;
-  return MaskOf(owned, flags);
+  return MaskOf(owned, State().shell.progressFlags);
 }
 
 void SetBits(int mask) {
   for (int weapon = 1; weapon <= 11; ++weapon)
     State().player.weapons[static_cast<std::size_t>(weapon)].owned = (mask >> (weapon - 1) & 1) ? 1 : 0;
-  flags.storyMode = (mask & kStoryModeBit) ? 1 : 0;
-  flags.flagB = (mask & kFlagBBit) ? 1 : 0;
-  flags.flagC = (mask & kFlagCBit) ? 1 : 0;
-  flags.flagD = (mask & kFlagDBit) ? 1 : 0;
+  State().shell.progressFlags.storyMode = (mask & kStoryModeBit) ? 1 : 0;
+  State().shell.progressFlags.flagB = (mask & kFlagBBit) ? 1 : 0;
+  State().shell.progressFlags.flagC = (mask & kFlagCBit) ? 1 : 0;
+  State().shell.progressFlags.flagD = (mask & kFlagDBit) ? 1 : 0;
 }
 
-void SetStoryMode(bool on) { flags.storyMode = on ? 1 : 0; }
+void SetStoryMode(bool on) { State().shell.progressFlags.storyMode = on ? 1 : 0; }
 
 }  // namespace YMB::Progress

@@ -25,8 +25,6 @@ struct Flags {
   std::uint8_t flagD = 0;
 };
 
-extern Flags flags;
-
 // The mask of an owned-weapon table (weapons 0..11) and flags.
 int MaskOf(const bool (&owned)[12], const Flags& values);
 

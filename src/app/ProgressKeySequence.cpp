@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "app/GameState.h"
 #include "app/InputButtons.h"
 #include "app/SoundVoice.h"
 
 namespace YMB::Progress {
 
-int switchToKindOneVoice = -1;
-int switchToKindTwoVoice = -1;
 
 namespace {
 
@@ -33,7 +32,7 @@ bool SequenceAt(const GameMaster::Impl& state, int position) {
 void WatchKeySequence(GameMaster::Impl& state) {
   if (state.historyCount < GameMaster::Impl::kKeyHistoryLength) {
     for (int code = 0; code < 8; ++code) {
-      if (Input::buttons[static_cast<std::size_t>(kWatchedButtons[code])] != Input::KEY_PUSH) continue;
+      if (State().input.buttons[static_cast<std::size_t>(kWatchedButtons[code])] != Input::KEY_PUSH) continue;
       state.keyHistory[static_cast<std::size_t>(state.historyCount++)] = code;
       state.idleFrames = 0;
       break;
@@ -44,7 +43,7 @@ void WatchKeySequence(GameMaster::Impl& state) {
   for (int position = 0; position <= kLastSearchPosition; ++position) {
     if (!SequenceAt(state, position)) continue;
     state.playerKind = state.playerKind == PlayerKind::Second ? PlayerKind::Third : PlayerKind::Second;
-    Sound::PlayVoice(state.playerKind == PlayerKind::Third ? &switchToKindTwoVoice : &switchToKindOneVoice, -1, -1.0f);
+    Sound::PlayVoice(state.playerKind == PlayerKind::Third ? &State().sound.switchToKindTwoVoice : &State().sound.switchToKindOneVoice, -1, -1.0f);
     ClearHistory(state);
     return;
   }

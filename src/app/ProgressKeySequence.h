@@ -10,11 +10,6 @@ namespace YMB::Progress {
 // WeaponChange R, SHOT, JUMP (0..7).
 inline constexpr int kHiddenSequence[4] = {4, 5, 4, 0};
 
-// Voices played on a switch to kind 1 and to kind 2; loaded with the common
-// voices, -1 until then.
-extern int switchToKindOneVoice;
-extern int switchToKindTwoVoice;
-
 // Once a frame: records the first of the eight buttons pushed, forgets
 // everything after more than 50 frames without one, and on the sequence
 // switches kind 1 to 2 and any other kind to 1.

@@ -2,11 +2,12 @@
 
 #include "platform/Kit.h"
 
+#include "app/GameState.h"
+
 namespace YMB::System {
 
-std::uint8_t quitFlag = 0;
 
-void RequestQuit() { quitFlag = 1; }
+void RequestQuit() { State().shell.quitFlag = 1; }
 
 int PumpMessages() {
   if (KitProcessMessage() == 0) return 0;

@@ -6,9 +6,6 @@
 
 namespace YMB::System {
 
-// 0 at start; once 1 it stays 1.
-extern std::uint8_t quitFlag;
-
 void RequestQuit();
 
 // Runs the kit's message pump inside long loads; 1 (after a quit request) when

@@ -23,8 +23,6 @@
 
 namespace YMB::Replay {
 
-std::array<ListingRow, kRowsPerPage> listing;
-int currentPage = 0;
 
 namespace {
 
@@ -134,7 +132,7 @@ void FillRow(ListingRow& row, const Header& header, bool details) {
   row.progress = header.stages[0].progress;
   if (!details) return;
   for (int stage = 0; stage < kStageRecordCount; ++stage) {
-    StageRecord& kept = Replay::header.stages[static_cast<std::size_t>(stage)];
+    StageRecord& kept = State().replay.header.stages[static_cast<std::size_t>(stage)];
     const StageRecord& read = header.stages[static_cast<std::size_t>(stage)];
     kept.seed = read.seed;
     kept.progress = read.progress;
@@ -145,10 +143,10 @@ void FillRow(ListingRow& row, const Header& header, bool details) {
 bool WriteHeaderValues() {
   FilePointer cache = OpenFile(kCacheFile, "r+b");
   if (!cache) return false;
-  Header values = header;
-  values.frames = frameCounter;
-  values.playTimeMs = elapsedMs;
-  values.stageCount = stageCount;
+  Header values = State().replay.header;
+  values.frames = State().replay.frameCounter;
+  values.playTimeMs = State().replay.elapsedMs;
+  values.stageCount = State().replay.stageCount;
   values.playerKind = ToInt(State().player.kind);
   const HeaderBytes bytes = EncodeHeader(values);
   return std::fwrite(bytes.data(), 1, bytes.size(), cache.get()) == bytes.size();
@@ -197,7 +195,7 @@ int SaveReplay(ICtxScene& scene, int slotIndex) {
     System::DrawWarning(100, "%s", Messages::kSaveFailed);
     return -1;
   }
-  System::settings.replayName.assign(header.name.data(), kNameLength);
+  State().shell.settings.replayName.assign(State().replay.header.name.data(), kNameLength);
   System::SaveConfig();
   return 0;
 }
@@ -272,7 +270,7 @@ int ListFiles(int page) {
   const std::size_t available = entries.size() > first ? entries.size() - first : 0;
   const std::size_t filled = std::min<std::size_t>(available, kRowsPerPage);
   for (std::size_t row = 0; row < kRowsPerPage; ++row) {
-    ListingRow& entry = listing[row];
+    ListingRow& entry = State().replay.listing[row];
     entry.path = row < filled ? entries[first + row].first.substr(0, 259) : std::string();
     entry.slot = row < filled ? entries[first + row].second : 0;
   }
@@ -281,10 +279,10 @@ int ListFiles(int page) {
 }
 
 void LoadListing(int mode, int row) {
-  const int entries = mode == -2 ? kSlotCount : ListFiles(currentPage);
+  const int entries = mode == -2 ? kSlotCount : ListFiles(State().replay.currentPage);
   for (int index = 0; index < kRowsPerPage; ++index) {
     if (row != -1 && index != row) continue;
-    ListingRow& entry = listing[static_cast<std::size_t>(index)];
+    ListingRow& entry = State().replay.listing[static_cast<std::size_t>(index)];
     if (mode == -2) {
       entry.slot = index + 1;
       entry.path = SlotPath(index);
@@ -301,9 +299,9 @@ void LoadListing(int mode, int row) {
 }
 
 int LoadReplay(int row) {
-  ListFiles(currentPage);
+  ListFiles(State().replay.currentPage);
   const bool inRange = row >= 0 && row < kRowsPerPage;
-  const std::string path = inRange ? listing[static_cast<std::size_t>(row)].path : std::string();
+  const std::string path = inRange ? State().replay.listing[static_cast<std::size_t>(row)].path : std::string();
   bool inflated = false;
   {
     FilePointer source = path.empty() ? nullptr : OpenFile(path, "rb");
@@ -316,7 +314,8 @@ int LoadReplay(int row) {
     return -1;
   }
   CloseFile();
-  file = std::fopen(kCacheFile, "rb");
+  State().replay.file.reset(std::fopen(kCacheFile, "rb"));
+  std::FILE* file = State().replay.file.get();
   HeaderBytes bytes{};
   Header loaded;
   if (file == nullptr || std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
@@ -325,9 +324,9 @@ int LoadReplay(int row) {
     System::DrawWarning(100, "%s", Messages::kTemporaryFailed);
     return -1;
   }
-  header = loaded;
-  totalFrames = loaded.frames;
-  totalTimeMs = loaded.playTimeMs;
+  State().replay.header = loaded;
+  State().replay.totalFrames = loaded.frames;
+  State().replay.totalTimeMs = loaded.playTimeMs;
   return 0;
 }
 

@@ -37,9 +37,6 @@ struct ListingRow {
   int progress = 0;  // stage record 0's progress mask
 };
 
-extern std::array<ListingRow, kRowsPerPage> listing;
-extern int currentPage;
-
 // "replay/ymb%03d.rpy" of slot index 0..14.
 std::string SlotPath(int slotIndex);
 // "ymb001.rpy" .. "ymb015.rpy", case-sensitively.

@@ -20,8 +20,6 @@
 
 namespace YMB::Replay {
 
-int listBackground = -1;
-int weaponIcons = -1;
 
 namespace {
 
@@ -78,69 +76,69 @@ int FormatListingRow(char* out, std::size_t size, const ListingRow& row) {
 }
 
 void DrawListing(ICtxScene&) {
-  System::frameSkipFlag -= 10;
-  if (!seekFlag) FillScreenWith(listBackground);
+  State().shell.frameSkipFlag -= 10;
+  if (!State().replay.seekFlag) FillScreenWith(State().replay.listBackground);
   UseListFont();
   const int grey = State().player.kind == PlayerKind::Third ? 88 : 127;
   const KitColor color = KitMakeColor(grey, grey, grey);
   for (int index = 0; index < kRowsPerPage; ++index) {
-    const ListingRow& row = listing[static_cast<std::size_t>(index)];
+    const ListingRow& row = State().replay.listing[static_cast<std::size_t>(index)];
     const int y = 80 + 22 * index;
     if (row.frames > 0) {
       char line[128];
       FormatListingRow(line, sizeof line, row);
       KitDrawText(104, y, line, color);
-    } else if (mode == kRecording && currentPage == 0) {
+    } else if (State().replay.mode == kRecording && State().replay.currentPage == 0) {
       KitDrawText(104, y, "--- --------  --'--'--  --/--/--  ------  ------", color);
     }
   }
-  if (mode != kRecording)
-    KitDrawFormattedText(500, 440, color, "%d / %d", currentPage, (ListFiles(-1) - 1) / kRowsPerPage);
-  KitCaptureScreen(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, Graphic::capturedScreen);
-  System::frameSkipFlag += 10;
+  if (State().replay.mode != kRecording)
+    KitDrawFormattedText(500, 440, color, "%d / %d", State().replay.currentPage, (ListFiles(-1) - 1) / kRowsPerPage);
+  KitCaptureScreen(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, State().graphics.capturedScreen);
+  State().shell.frameSkipFlag += 10;
 }
 
 void DrawStageTimes(ICtxScene&, int row) {
   if (row < 0 || row >= kRowsPerPage) return;
   KitClearScreen();
   UseListFont();
-  const int first = FirstStageNumber(header.stages[0].progress);
-  const int last = std::min(listing[static_cast<std::size_t>(row)].stageCount, kStageRecordCount - 1);
+  const int first = FirstStageNumber(State().replay.header.stages[0].progress);
+  const int last = std::min(State().replay.listing[static_cast<std::size_t>(row)].stageCount, kStageRecordCount - 1);
   for (int i = 0; i <= last; ++i) {
-    const std::uint32_t ms = header.stages[static_cast<std::size_t>(i)].seed - header.stages[0].seed;
+    const std::uint32_t ms = State().replay.header.stages[static_cast<std::size_t>(i)].seed - State().replay.header.stages[0].seed;
     const std::uint32_t minutes = ms / 60000;
     KitDrawFormattedText(5, 5 + 28 * i, kWhite, minutes > 99 ? "Stage %-2d %03u'%02u'%02u" : "Stage %-2d  %02u'%02u'%02u",
                          first + i, minutes, ms / 1000 % 60, ms / 10 % 100);
   }
   for (int i = 0; i <= last; ++i) {
-    const int progress = header.stages[static_cast<std::size_t>(i)].progress;
+    const int progress = State().replay.header.stages[static_cast<std::size_t>(i)].progress;
     const bool dimmedOnly = first + i >= 10 && first + i <= 12;
     for (int weapon = 1; weapon <= 11; ++weapon) {
       if (!(progress >> (weapon - 1) & 1)) continue;
       const int left = weapon / 6 * 156, top = weapon % 6 * 30;
       const int x = 185 + 20 * (weapon - 1), y = 3 + 28 * i;
       KitSetBright(76, 76, 76);
-      KitDrawImagePartStretched(x, y, x + 20, y + 20, left, top, 30, 30, weaponIcons, 1);
+      KitDrawImagePartStretched(x, y, x + 20, y + 20, left, top, 30, 30, State().replay.weaponIcons, 1);
       KitSetBright(255, 255, 255);
-      if (!dimmedOnly) KitDrawImagePartStretched(x, y, x + 20, y + 20, left, top, 30, 30, weaponIcons, 1);
+      if (!dimmedOnly) KitDrawImagePartStretched(x, y, x + 20, y + 20, left, top, 30, 30, State().replay.weaponIcons, 1);
     }
   }
-  KitCaptureScreen(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, Graphic::secondWorkScreen);
+  KitCaptureScreen(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, State().graphics.secondWorkScreen);
 }
 
 void DrawSavingProgress(ICtxScene& scene, std::uint32_t startMs) {
   const std::uint32_t now = KitGetTimeMs();
   if (now - lastSavingDraw < 40) return;
-  FillScreenWith(listBackground);
-  KitDrawTextWithFont(398, 396, "NOW SAVING...", kWhite, Graphic::fontEdged18, KitMakeColor(0, 0, 0));
+  FillScreenWith(State().replay.listBackground);
+  KitDrawTextWithFont(398, 396, "NOW SAVING...", kWhite, State().graphics.fontEdged18, KitMakeColor(0, 0, 0));
   const double degrees = static_cast<double>((now - startMs) / 4 % 360);
-  Draw::RotatedRectGraph(568, 413, 107, 0, 123, 16, degrees * std::numbers::pi / 180.0, Graphic::cursor, 0);
+  Draw::RotatedRectGraph(568, 413, 107, 0, 123, 16, degrees * std::numbers::pi / 180.0, State().graphics.cursor, 0);
   // The save goes on to its end when the window is closing.
   if (System::PumpMessages() == 0) {
     scene.updateFrameMode();
     Draw::EndFrame();
     System::UpdateFrameTiming();
-    if (System::IsFrameDrawn() && System::frameTiming.flipCounter == 0) KitClearScreen();
+    if (System::IsFrameDrawn() && State().shell.frameTiming.flipCounter == 0) KitClearScreen();
   }
   lastSavingDraw = now;
 }

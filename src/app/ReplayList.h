@@ -12,11 +12,6 @@ class ICtxScene;
 
 namespace YMB::Replay {
 
-// Loaded by the replay scene: the list's 640x480 background and the weapon
-// icon sheet (30x30 icons; weapon k at ((k / 6) x 156, (k mod 6) x 30)).
-extern int listBackground;
-extern int weaponIcons;
-
 struct ListingRow;
 
 // One row's text, e.g. "001 ABCDEFGH  01'05'43  12/12/29  ARCADE  v1.04a".

@@ -18,8 +18,6 @@
 
 namespace YMB::Replay {
 
-Header header;
-int stageCount = 0;
 
 namespace {
 
@@ -30,58 +28,58 @@ void SeedGenerators(std::uint32_t seed) {
   System::SeedRand(seed);
 }
 
-bool Pushed(int button) { return Input::buttons[static_cast<std::size_t>(button)] == Input::KEY_PUSH; }
+bool Pushed(int button) { return State().input.buttons[static_cast<std::size_t>(button)] == Input::KEY_PUSH; }
 
 bool PushedOrReleased(int button) {
-  const int state = Input::buttons[static_cast<std::size_t>(button)];
+  const int state = State().input.buttons[static_cast<std::size_t>(button)];
   return state == Input::KEY_PUSH || state == Input::KEY_PULL;
 }
 
 // Fast-forward and seek run the frames without pacing, keeping the pacing
 // mode to restore.
 void RunUnpaced() {
-  System::frameTiming.pendingPacingMode = System::settings.pacingMode;
-  System::settings.pacingMode = kTimerPacing;
-  System::frameTiming.framePeriod = 0;
+  State().shell.frameTiming.pendingPacingMode = State().shell.settings.pacingMode;
+  State().shell.settings.pacingMode = kTimerPacing;
+  State().shell.frameTiming.framePeriod = 0;
 }
 
 void RunPaced() {
-  System::settings.pacingMode = System::frameTiming.pendingPacingMode;
-  System::frameTiming.pendingPacingMode = -1;
-  System::frameTiming.framePeriod = System::kNormalFramePeriod;
+  State().shell.settings.pacingMode = State().shell.frameTiming.pendingPacingMode;
+  State().shell.frameTiming.pendingPacingMode = -1;
+  State().shell.frameTiming.framePeriod = System::kNormalFramePeriod;
 }
 
 }  // namespace
 
 void StartRecording() {
-  header.versionCode = Start::kVersionCode;
+  State().replay.header.versionCode = Start::kVersionCode;
   CloseFile();
   std::FILE* emptied = std::fopen(kCacheFile, "wb");
   if (emptied != nullptr) std::fclose(emptied);
-  file = emptied != nullptr ? std::fopen(kCacheFile, "ab") : nullptr;
-  if (file == nullptr) {
-    mode = kRecordingImpossible;
-    activeFlag = 0;
+  State().replay.file.reset(emptied != nullptr ? std::fopen(kCacheFile, "ab") : nullptr);
+  if (State().replay.file == nullptr) {
+    State().replay.mode = kRecordingImpossible;
+    State().replay.activeFlag = 0;
     System::DrawWarning(50, "%s", Messages::kCannotCreate);
     return;
   }
   // The header's real values are written when the replay is saved.
   const HeaderBytes zeros{};
-  std::fwrite(zeros.data(), 1, zeros.size(), file);
-  frameCounter = 0;
-  header.stages[0].seed = KitGetTimeMs();
-  SeedGenerators(header.stages[0].seed);
-  activeFlag = 1;
-  mode = kRecording;
+  std::fwrite(zeros.data(), 1, zeros.size(), State().replay.file.get());
+  State().replay.frameCounter = 0;
+  State().replay.header.stages[0].seed = KitGetTimeMs();
+  SeedGenerators(State().replay.header.stages[0].seed);
+  State().replay.activeFlag = 1;
+  State().replay.mode = kRecording;
 }
 
-void SetStartProgress(int mask) { header.stages[0].progress = mask; }
+void SetStartProgress(int mask) { State().replay.header.stages[0].progress = mask; }
 
 void BeginStage(ICtxScene& scene) {
-  if (stageCount < 0 || stageCount >= kStageRecordCount) return;
-  StageRecord& record = header.stages[static_cast<std::size_t>(stageCount)];
-  if (mode == kRecording) {
-    record.frameIndex = frameCounter;
+  if (State().replay.stageCount < 0 || State().replay.stageCount >= kStageRecordCount) return;
+  StageRecord& record = State().replay.header.stages[static_cast<std::size_t>(State().replay.stageCount)];
+  if (State().replay.mode == kRecording) {
+    record.frameIndex = State().replay.frameCounter;
     record.seed = KitGetTimeMs();
     record.progress = scene.getProgress();
     for (int weapon = 1; weapon <= 11; ++weapon)
@@ -95,60 +93,60 @@ void BeginStage(ICtxScene& scene) {
 
 int RecordFrame() {
   FrameRecord frame;
-  frame.elapsedMs = KitGetTimeMs() - header.stages[0].seed;
-  frame.buttons = ButtonWord(Input::buttons.data());
-  frame.fps = System::frameTiming.measuredFps;
-  elapsedMs = static_cast<int>(frame.elapsedMs);
+  frame.elapsedMs = KitGetTimeMs() - State().replay.header.stages[0].seed;
+  frame.buttons = ButtonWord(State().input.buttons.data());
+  frame.fps = State().shell.frameTiming.measuredFps;
+  State().replay.elapsedMs = static_cast<int>(frame.elapsedMs);
   const auto bytes = EncodeFrame(frame);
-  if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) return StopRecordingOnError();
-  ++frameCounter;
+  if (State().replay.file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), State().replay.file.get()) != bytes.size()) return StopRecordingOnError();
+  ++State().replay.frameCounter;
   return 0;
 }
 
 void PreparePlayback() {
   CloseFile();
   std::remove(kCacheFile);
-  recordedFps = 0.0f;
-  frameCounter = 0;
-  mode = kPlayback;
-  activeFlag = 1;
-  elapsedMs = 0;
+  State().replay.recordedFps = 0.0f;
+  State().replay.frameCounter = 0;
+  State().replay.mode = kPlayback;
+  State().replay.activeFlag = 1;
+  State().replay.elapsedMs = 0;
 }
 
 int ReadFrame(ICtxScene& scene) {
   std::uint8_t bytes[kFrameRecordSize];
-  if (file == nullptr || std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes) return StopPlayback(scene);
+  if (State().replay.file == nullptr || std::fread(bytes, 1, sizeof bytes, State().replay.file.get()) != sizeof bytes) return StopPlayback(scene);
   const FrameRecord frame = DecodeFrame(bytes);
-  ButtonStates(frame.buttons, Input::buttons.data());
-  elapsedMs = static_cast<int>(frame.elapsedMs);
-  recordedFps = frame.fps;
-  ++frameCounter;
+  ButtonStates(frame.buttons, State().input.buttons.data());
+  State().replay.elapsedMs = static_cast<int>(frame.elapsedMs);
+  State().replay.recordedFps = frame.fps;
+  ++State().replay.frameCounter;
   return 0;
 }
 
 int HandleReplayKeys(ICtxScene& scene) {
-  if (Pushed(Input::kPause)) timeDisplay = !timeDisplay;
+  if (Pushed(Input::kPause)) State().replay.timeDisplay = !State().replay.timeDisplay;
   if (Pushed(Input::kStart)) return StopPlayback(scene);
   if (Pushed(Input::kWeaponChangeL) || PushedOrReleased(Input::kWeaponChangeR)) {
-    if (seekFlag) {
-      seekFlag = 0;
+    if (State().replay.seekFlag) {
+      State().replay.seekFlag = 0;
       RunPaced();
     } else {
-      seekFlag = 1;
+      State().replay.seekFlag = 1;
       RunUnpaced();
     }
   }
-  if (!seekFlag && (Pushed(Input::kJump) || PushedOrReleased(Input::kShot))) {
-    if (System::frameTiming.pendingPacingMode == -1) RunUnpaced();
+  if (!State().replay.seekFlag && (Pushed(Input::kJump) || PushedOrReleased(Input::kShot))) {
+    if (State().shell.frameTiming.pendingPacingMode == -1) RunUnpaced();
     else RunPaced();
   }
   return 0;
 }
 
 int StopPlayback(ICtxScene& scene) {
-  mode = kPlaybackEnded;
-  seekFlag = 0;
-  activeFlag = 0;
+  State().replay.mode = kPlaybackEnded;
+  State().replay.seekFlag = 0;
+  State().replay.activeFlag = 0;
   CloseFile();
   scene.openReplayScene();
   Draw::ScreenTransition(Draw::kFadeToBlackWithMusic, scene, 5);
@@ -156,8 +154,8 @@ int StopPlayback(ICtxScene& scene) {
 }
 
 int StopRecordingOnError() {
-  mode = kRecordingStopped;
-  activeFlag = 0;
+  State().replay.mode = kRecordingStopped;
+  State().replay.activeFlag = 0;
   CloseFile();
   System::DrawWarning(300, "%s", Messages::kRecordingStopped);
   return 0;

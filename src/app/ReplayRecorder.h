@@ -13,13 +13,6 @@ class ICtxScene;
 
 namespace YMB::Replay {
 
-// The replay's header values: filled while recording (the replay scene sets
-// the name, date and time of day before saving), loaded for playback.
-extern Header header;
-// The index of the next stage record; the stage code advances it at every
-// stage start, a new game resets it.
-extern int stageCount;
-
 void StartRecording();
 // Stage record 0's progress mask (a new game from the title or continue).
 void SetStartProgress(int mask);

@@ -1,18 +1,13 @@
 #include "app/ReplayState.h"
 
+#include "app/GameState.h"
+
 namespace YMB::Replay {
 
-int mode = kNone;
-std::uint8_t activeFlag = 0;
-int seekFlag = 0;
-int frameCounter = 0;
-int keptPlayerKind = -1;
-std::FILE* file = nullptr;
-
-void CloseFile() {
-  if (file == nullptr) return;
-  std::fclose(file);
-  file = nullptr;
+void FileCloser::operator()(std::FILE* file) const {
+  if (file != nullptr) std::fclose(file);
 }
+
+void CloseFile() { State().replay.file.reset(); }
 
 }  // namespace YMB::Replay

@@ -1,5 +1,6 @@
 #include "app/ResourceRegistries.h"
 
+#include "app/GameState.h"
 #include "app/Graphic.h"
 #include "app/SoundControl.h"
 #include "app/WorkScreens.h"
@@ -8,19 +9,19 @@
 namespace YMB::System {
 
 void ClearResourceRegistries() {
-  Graphic::sceneRegistry = GraphicRegistry{};
-  Graphic::persistentRegistry = GraphicRegistry{};
+  State().graphics.sceneRegistry = GraphicRegistry{};
+  State().graphics.persistentRegistry = GraphicRegistry{};
   Sound::ClearSoundRegistries();
 }
 
 void ReleaseStageResources() {
   for (int index = 0; index < GraphicRegistry::kSlotCount; ++index)
-    if (int* variable = Graphic::sceneRegistry.variableAt(index)) Graphic::Release(variable);
+    if (int* variable = State().graphics.sceneRegistry.variableAt(index)) Graphic::Release(variable);
   Sound::ReleaseStageSounds();
-  if (Graphic::extraWorkScreenInUse) {
-    KitDeleteImage(Graphic::extraWorkScreen);
-    Graphic::extraWorkScreen = -1;
-    Graphic::extraWorkScreenInUse = 0;
+  if (State().graphics.extraWorkScreenInUse) {
+    KitDeleteImage(State().graphics.extraWorkScreen);
+    State().graphics.extraWorkScreen = -1;
+    State().graphics.extraWorkScreenInUse = 0;
   }
 }
 

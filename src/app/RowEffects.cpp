@@ -5,12 +5,12 @@
 
 #include "app/DrawPrimitives.h"
 #include "app/FrameTiming.h"
+#include "app/GameState.h"
 #include "app/Random.h"
 #include "app/WorkScreens.h"
 
 namespace YMB::Draw {
 
-float waveScreenPhase = 0.0f;
 
 namespace {
 
@@ -19,7 +19,7 @@ namespace {
 int NextRandom() { return System::Rand(); }
 
 void DrawCapturedRow(int row) {
-  RectGraph(0, row, Graphic::kScreenWidth, row + 1, 0, row, Graphic::capturedScreen, 1, 0, 0);
+  RectGraph(0, row, Graphic::kScreenWidth, row + 1, 0, row, State().graphics.capturedScreen, 1, 0, 0);
 }
 
 }  // namespace
@@ -47,14 +47,14 @@ void ScanLines(int n) {
 void WaveScreen(double speed, int graph) {
   int bandEnd = 0;
   for (int row = 0; row < Graphic::kScreenHeight && System::IsFrameDrawn(); ++row) {
-    const int fold = static_cast<int>(240.0 * std::sin(2.0 * std::numbers::pi * (row + waveScreenPhase) / 479.0) + 240.0);
+    const int fold = static_cast<int>(240.0 * std::sin(2.0 * std::numbers::pi * (row + State().graphics.waveScreenPhase) / 479.0) + 240.0);
     if (bandEnd <= fold)
       StretchRectGraph(0, bandEnd, Graphic::kScreenWidth, fold + 1 - bandEnd, 0, row, Graphic::kScreenWidth, row + 2,
                        graph, 1, 0, 0);
     bandEnd = fold + 1;
   }
-  waveScreenPhase -= static_cast<float>(speed * 0.016);
-  if (waveScreenPhase < 0.0f) waveScreenPhase += 480.0f;
+  State().graphics.waveScreenPhase -= static_cast<float>(speed * 0.016);
+  if (State().graphics.waveScreenPhase < 0.0f) State().graphics.waveScreenPhase += 480.0f;
 }
 
 }  // namespace YMB::Draw

@@ -16,9 +16,6 @@ void NoiseRows(int y, int firstRow, int left, int x, int amplitude, int graph, i
 // n > 0, rows 1..|n| apart at random for n < 0, nothing for 0.
 void ScanLines(int n);
 
-// The fold's phase, shared by every caller of WaveScreen; starts at 0.
-extern float waveScreenPhase;
-
 // Folds a 640x480 picture vertically along a moving sine; the phase is shared
 // by every caller and moves by speed x 0.016 per call.
 void WaveScreen(double speed, int graph);

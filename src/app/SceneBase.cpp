@@ -1,6 +1,7 @@
 #include "app/SceneBase.h"
 
 #include "app/FrameTiming.h"
+#include "app/GameState.h"
 #include "app/GraphicRestore.h"
 #include "app/SceneBaseImpl.h"
 #include "app/Settings.h"
@@ -22,7 +23,7 @@ void SceneBase::update(int& result) { impl_->updateFrame(result); }
 
 void SceneBase::draw() {
   // During fast-forward the frames between two flips draw over each other.
-  if (System::frameSkipFlag <= 0 && System::frameTiming.flipCounter == 0) KitClearScreen();
+  if (State().shell.frameSkipFlag <= 0 && State().shell.frameTiming.flipCounter == 0) KitClearScreen();
   impl_->draw();
   Draw::EndFrame();
 }
@@ -42,16 +43,16 @@ bool SceneBase::popSelfRequested() const { return impl_->popSelf; }
 bool SceneBase::popAllRequested() const { return impl_->popAll; }
 
 void SceneBase::onGraphicsRestored() {
-  System::frameSkipFlag = 0;
+  State().shell.frameSkipFlag = 0;
   KitReloadAllImages();
   Draw::RefreshPlayerSheet();
   impl_->onGraphicsRestored();
 }
 
 void SceneBase::onScreenModeChanged() {
-  KitSetScreenMode(640, 480, System::settings.colour16 == 1 ? 16 : 32, 60);
+  KitSetScreenMode(640, 480, State().shell.settings.colour16 == 1 ? 16 : 32, 60);
   impl_->onScreenModeChanged();
-  System::settings.fullScreen = 1 - KitIsWindowMode();
+  State().shell.settings.fullScreen = 1 - KitIsWindowMode();
   System::SaveConfig();
 }
 

@@ -32,23 +32,23 @@ void SceneBase::Impl::onScreenModeChanged() {
 }
 
 void SceneBase::Impl::openPause() {
-  if (frameCounter <= 0 || Input::buttons[Input::kPause] != Input::KEY_PUSH) return;
-  if (Replay::mode < 0 || Replay::mode == Replay::kPlayback) return;
+  if (frameCounter <= 0 || State().input.buttons[Input::kPause] != Input::KEY_PUSH) return;
+  if (State().replay.mode < 0 || State().replay.mode == Replay::kPlayback) return;
   // No frames are recorded while the pause scene is up; its resume puts the
   // flag back as it was.
-  State().menu.replayActiveAtPause = Replay::activeFlag;
-  Replay::activeFlag = 0;
-  KitCaptureScreen(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, Graphic::capturedScreen);
+  State().menu.replayActiveAtPause = State().replay.activeFlag;
+  State().replay.activeFlag = 0;
+  KitCaptureScreen(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, State().graphics.capturedScreen);
   finish(SceneId::PauseScene, false, false);
   Sound::PauseAll();
   Sound::StopAll(0);
-  Sound::PlayEffect(-1, Start::CommonSoundVariable(Start::CommonSound::Pause), -1.0f);
+  Sound::PlayEffect(-1, &State().sound.pauseSound, -1.0f);
   Sound::TogglePauseBgm();
 }
 
 void SceneBase::Impl::resume() {
   Input::ClearButtons(0);
-  System::frameSkipFlag = 0;
+  State().shell.frameSkipFlag = 0;
   Draw::ResetShimmer();
 }
 
@@ -104,20 +104,20 @@ void SceneBase::Impl::resetToLogo() {
   Sound::StartFade(-1, 0.0f, 0.04f);
   Sound::StopAll(1);
 
-  Replay::frameCounter = 0;
-  Replay::mode = Replay::kNone;
-  Replay::seekFlag = 0;
-  Replay::activeFlag = 0;
+  State().replay.frameCounter = 0;
+  State().replay.mode = Replay::kNone;
+  State().replay.seekFlag = 0;
+  State().replay.activeFlag = 0;
   Replay::CloseFile();
   std::remove(Replay::kCacheFile);
 
   // After a replay of another kind, the user's own kind's assets come back.
-  if (Replay::keptPlayerKind >= 0) Start::ChangePlayerKind(static_cast<PlayerKind>(Replay::keptPlayerKind));
+  if (State().replay.keptPlayerKind) Start::ChangePlayerKind(*State().replay.keptPlayerKind);
 
   if (Draw::ScreenTransition(0, *this, 5) == 1) throw Exception::InterceptException(Exception::InterceptReason::EffectInterrupted);
 
-  KitStopSound(Sound::bgmHandle);
-  Sound::bgmPaused = 0;
+  KitStopSound(State().sound.bgmHandle);
+  State().sound.bgmPaused = 0;
   Input::ClearButtons(0);
 
   IGameServices& services = GameServices::Current();

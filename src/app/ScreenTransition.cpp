@@ -4,6 +4,7 @@
 
 #include "app/DrawPrimitives.h"
 #include "app/FrameTiming.h"
+#include "app/GameState.h"
 #include "app/ICtxScene.h"
 #include "app/InputButtons.h"
 #include "app/RowEffects.h"
@@ -23,12 +24,12 @@ constexpr int kAborted = 1;
 constexpr double kHurryStep = 0.16;
 
 void CaptureScreen() {
-  if (System::IsFrameDrawn()) KitCaptureScreen(0, 0, kScreenWidth, kScreenHeight, Graphic::capturedScreen);
+  if (System::IsFrameDrawn()) KitCaptureScreen(0, 0, kScreenWidth, kScreenHeight, State().graphics.capturedScreen);
 }
 
 // Clears unless fast-forward is drawing several frames over each other.
 void ClearPresentedScreen() {
-  if (System::IsFrameDrawn() && System::frameTiming.flipCounter == 0) KitClearScreen();
+  if (System::IsFrameDrawn() && State().shell.frameTiming.flipCounter == 0) KitClearScreen();
 }
 
 void ClearScreen() {
@@ -39,17 +40,17 @@ void DrawWholeScreen(int graph, int transparent = 0) {
   RectGraph(0, 0, kScreenWidth, kScreenHeight, 0, 0, graph, transparent, 0, 0);
 }
 
-void DrawCaptured() { DrawWholeScreen(Graphic::capturedScreen); }
+void DrawCaptured() { DrawWholeScreen(State().graphics.capturedScreen); }
 
 // The part of the captured screen inside the rectangle, at its own place.
 void DrawCapturedPart(int left, int top, int right, int bottom) {
-  RectGraph(left, top, right, bottom, left, top, Graphic::capturedScreen, 0, 0, 0);
+  RectGraph(left, top, right, bottom, left, top, State().graphics.capturedScreen, 0, 0, 0);
 }
 
 void StretchOverScreen(int graph) { StretchGraph(0, 0, kScreenWidth, kScreenHeight, graph, 1, 0, 0); }
 
 bool Hurried(ICtxScene& context) {
-  return context.isEndingSequence() && Input::buttons[Input::kCancel] != Input::KEY_FREE;
+  return context.isEndingSequence() && State().input.buttons[Input::kCancel] != Input::KEY_FREE;
 }
 
 // One step: clear, draw, present through a modal frame; true on an abort.
@@ -111,7 +112,7 @@ int FadeFromBlack(ICtxScene& context, int speed) {
 }
 
 void DrawNoise(int amplitude) {
-  NoiseRows(0, 0, 0, 0, amplitude, Graphic::capturedScreen, kScreenWidth, kScreenHeight);
+  NoiseRows(0, 0, 0, 0, amplitude, State().graphics.capturedScreen, kScreenWidth, kScreenHeight);
 }
 
 int NoiseOut(ICtxScene& context, int speed) {
@@ -165,7 +166,7 @@ int OpenFromCentre(ICtxScene& context, int speed) {
 
 // Rows 185 and 299 stay as cleared: the bands meet there.
 int ThreeBands(ICtxScene& context, int speed) {
-  const int picture = Graphic::capturedScreen;
+  const int picture = State().graphics.capturedScreen;
   if (RunCount(context, speed, kScreenWidth, [picture](int k) {
         RectGraph(kScreenWidth - k, 0, kScreenWidth, 185, 0, 0, picture, 1, 0, 0);
         RectGraph(0, 186, k, 299, kScreenWidth - k, 186, picture, 1, 0, 0);
@@ -178,13 +179,13 @@ int ThreeBands(ICtxScene& context, int speed) {
 void DrawWhiteOver(float alpha) {
   DrawCaptured();
   SetBlendAlpha(ALPHA_NORMAL, alpha);
-  StretchOverScreen(Graphic::whitePicture);
+  StretchOverScreen(State().graphics.whitePicture);
   ResetBlend();
 }
 
 int FadeToWhite(ICtxScene& context, int speed) {
   if (RunFade(context, speed, true, [](float t) { DrawWhiteOver(t); })) return kAborted;
-  StretchOverScreen(Graphic::whitePicture);
+  StretchOverScreen(State().graphics.whitePicture);
   return FinishWithModalFrame(context);
 }
 
@@ -201,7 +202,7 @@ bool GameoverStep(ICtxScene& context, float level) {
     SetBlend(255, ALPHA_NORMAL);
     DrawCaptured();
     SetBlendAlpha(ALPHA_NORMAL, level);
-    StretchGraph(0, 0, 313, kScreenHeight, Graphic::fadePanel, 1, 0, 0);
+    StretchGraph(0, 0, 313, kScreenHeight, State().graphics.fadePanel, 1, 0, 0);
   });
 }
 
@@ -233,7 +234,7 @@ int FadeCapturedScreen(ICtxScene& context) {
   for (int alpha = 255; alpha >= 0; alpha -= 25) {
     if (Step(context, [alpha] {
           SetBlend(255, ALPHA_NORMAL);
-          DrawWholeScreen(Graphic::extraWorkScreen);
+          DrawWholeScreen(State().graphics.extraWorkScreen);
           SetBlend(alpha, ALPHA_NORMAL);
           DrawCaptured();
         }))

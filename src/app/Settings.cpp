@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/FileReplace.h"
+#include "app/GameState.h"
 #include "app/Log.h"
 
 namespace YMB::System {
@@ -81,7 +82,6 @@ bool IsScanCode(int value) { return value >= 0 && value <= 255; }
 
 }  // namespace
 
-Settings settings;
 
 std::array<std::uint8_t, kConfigFileSize> EncodeConfig(const Settings& values) {
   std::array<std::uint8_t, kConfigFileSize> bytes{};
@@ -143,6 +143,7 @@ void LoadConfig() {
   std::fclose(file);
   // Fields present and in range are kept; a missing or out-of-range field gets
   // its default; a name of another length leaves ours.
+  Settings& settings = State().shell.settings;
   Settings loaded;
   loaded.replayName = settings.replayName;
   const bool whole = DecodeConfig(bytes.data(), size, loaded);
@@ -157,7 +158,7 @@ void LoadConfig() {
 }
 
 void SaveConfig() {
-  const auto bytes = EncodeConfig(settings);
+  const auto bytes = EncodeConfig(State().shell.settings);
   if (WriteFileReplacing(kConfigFile, [&](std::FILE* file) {
         return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
       }))

@@ -55,8 +55,6 @@ struct Settings {
   std::string replayName = "        ";  // exactly 8 characters
 };
 
-extern Settings settings;
-
 // Reads "config.dat" field by field: what is present and in range is kept,
 // the rest gets its defaults (a longer file is read for its first 137 bytes).
 // A file that was not whole and valid is written back whole.

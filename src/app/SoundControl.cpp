@@ -1,7 +1,9 @@
 #include "app/SoundControl.h"
 
+#include <array>
 #include <span>
 
+#include "app/GameState.h"
 #include "app/Settings.h"
 #include "app/SoundEffect.h"
 #include "app/SoundFade.h"
@@ -14,10 +16,14 @@ namespace {
 
 // The four registries in the order every whole-table pass visits them at each
 // index: the effects first, then the voices.
-SoundRegistry* const kAllRegistries[] = {&stageEffects, &persistentEffects, &stageVoices, &persistentVoices};
-const std::span<SoundRegistry* const> kEffectRegistries = std::span(kAllRegistries).first(2);
+// Asked for each pass: the registries belong to the current game state.
+using RegistryList = std::array<SoundRegistry*, 4>;
+RegistryList AllRegistries() {
+  SoundState& sound = State().sound;
+  return {&sound.stageEffects, &sound.persistentEffects, &sound.stageVoices, &sound.persistentVoices};
+}
 
-bool IsVoiceRegistry(const SoundRegistry* registry) { return registry == &stageVoices || registry == &persistentVoices; }
+bool IsVoiceRegistry(const SoundRegistry* registry) { return registry == &State().sound.stageVoices || registry == &State().sound.persistentVoices; }
 
 template <class Action>
 void ForEachUsedSlot(std::span<SoundRegistry* const> registries, Action action) {
@@ -31,27 +37,28 @@ void ForEachUsedSlot(std::span<SoundRegistry* const> registries, Action action) 
 }  // namespace
 
 void ApplyAllVolumes() {
-  ForEachUsedSlot(kAllRegistries, [](SoundSlot& slot, const SoundRegistry* registry) {
+  ForEachUsedSlot(AllRegistries(), [](SoundSlot& slot, const SoundRegistry* registry) {
     const int handle = *slot.variable;
     if (IsVoiceRegistry(registry)) {
       ResetVoiceVolume(handle);
     } else {
       SetEffectFactor(handle, slot.factor);
-      ApplyLowMaster(System::settings.soundVolume, handle);
+      ApplyLowMaster(State().shell.settings.soundVolume, handle);
     }
   });
 }
 
 void StopAll(int withVoices) {
-  ForEachUsedSlot(withVoices ? std::span<SoundRegistry* const>(kAllRegistries) : kEffectRegistries,
+  const RegistryList all = AllRegistries();
+  ForEachUsedSlot(withVoices ? std::span<SoundRegistry* const>(all) : std::span<SoundRegistry* const>(all).first(2),
                   [](SoundSlot& slot, const SoundRegistry*) {
     if (*slot.variable != -1) KitStopSound(*slot.variable);
   });
-  if (withVoices) currentVoice = -1;
+  if (withVoices) State().sound.currentVoice = -1;
 }
 
 void PauseAll() {
-  ForEachUsedSlot(kAllRegistries, [](SoundSlot& slot, const SoundRegistry*) {
+  ForEachUsedSlot(AllRegistries(), [](SoundSlot& slot, const SoundRegistry*) {
     slot.pauseMark = 0;
     if (KitIsSoundPlaying(*slot.variable) == 1) {
       KitStopSound(*slot.variable);
@@ -61,7 +68,7 @@ void PauseAll() {
 }
 
 void ResumeAll() {
-  ForEachUsedSlot(kAllRegistries, [](SoundSlot& slot, const SoundRegistry*) {
+  ForEachUsedSlot(AllRegistries(), [](SoundSlot& slot, const SoundRegistry*) {
     if (slot.pauseMark != 1) return;
     if (KitIsSoundPlaying(*slot.variable) == 1)
       KitStopSound(*slot.variable);
@@ -73,14 +80,14 @@ void ResumeAll() {
 
 void ReleaseStageSounds() {
   for (int index = 0; index < SoundRegistry::kSlotCount; ++index) {
-    if (stageEffects[index].used()) DeleteEffect(stageEffects[index].variable);
-    if (stageVoices[index].used()) DeleteVoice(stageVoices[index].variable);
+    if (State().sound.stageEffects[index].used()) DeleteEffect(State().sound.stageEffects[index].variable);
+    if (State().sound.stageVoices[index].used()) DeleteVoice(State().sound.stageVoices[index].variable);
   }
   ReleaseTalkEffects();
 }
 
 void ClearSoundRegistries() {
-  for (SoundRegistry* registry : kAllRegistries) registry->clearAll();
+  for (SoundRegistry* registry : AllRegistries()) registry->clearAll();
   ResetFades();
 }
 

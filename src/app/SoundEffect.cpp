@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "app/GameState.h"
 #include "app/Graphic.h"
 #include "app/Log.h"
 #include "app/ReplayState.h"
@@ -15,8 +16,6 @@
 
 namespace YMB::Sound {
 
-SoundRegistry stageEffects;
-SoundRegistry persistentEffects;
 
 namespace {
 
@@ -27,18 +26,15 @@ constexpr const char* kLoopingEffects[] = {
     "data/common/sound/eleveter_loop.wav",
 };
 
-constexpr int kTalkSoundCount = 5;
-std::array<int, kTalkSoundCount> talkSounds = {-1, -1, -1, -1, -1};
-int nextTalkSound = 0;
 
 bool IsLoopingEffect(const char* path) {
   return std::any_of(std::begin(kLoopingEffects), std::end(kLoopingEffects),
                      [path](const char* looping) { return std::strcmp(path, looping) == 0; });
 }
 
-SoundRegistry& CurrentEffects() { return Graphic::commonLoad ? persistentEffects : stageEffects; }
+SoundRegistry& CurrentEffects() { return State().graphics.commonLoad ? State().sound.persistentEffects : State().sound.stageEffects; }
 
-float SoundMaster() { return System::settings.soundVolume; }
+float SoundMaster() { return State().shell.settings.soundVolume; }
 
 void SetKitVolume(const SoundSlot& slot, int handle) {
   KitSetSoundVolume(static_cast<int>(slot.factor * 255.0f * SoundMaster()), handle);
@@ -49,7 +45,7 @@ void Play(int blockingHandle, int* variable, float factor, int playType, bool ev
   // -1 is no sound here but the music's fade key.
   if (*variable != -1) CancelFade(*variable);
   SetEffectVolume(*variable, factor);
-  if (Replay::seekFlag && !evenWhileSeeking) return;
+  if (State().replay.seekFlag && !evenWhileSeeking) return;
   KitSetSoundPan(0, *variable);
   KitPlaySound(*variable, playType, 1);
 }
@@ -59,7 +55,7 @@ void Play(int blockingHandle, int* variable, float factor, int playType, bool ev
 SoundSlot* FindEffectSlot(int handle) {
   if (handle == -1) return nullptr;
   for (int index = 0; index < SoundRegistry::kSlotCount; ++index)
-    for (SoundRegistry* registry : {&stageEffects, &persistentEffects}) {
+    for (SoundRegistry* registry : {&State().sound.stageEffects, &State().sound.persistentEffects}) {
       SoundSlot& slot = (*registry)[index];
       if (slot.used() && *slot.variable == handle) return &slot;
     }
@@ -97,8 +93,8 @@ void PlayEffectLoop(int blockingHandle, int* variable, float factor) {
 void PlayTalkEffect(const std::string& name) {
   if (!IsPlainName("Sound::PlayTalkEffect", name)) return;
   const std::string path = "data/common/sound/" + name + ".wav";
-  int& sound = talkSounds[static_cast<std::size_t>(nextTalkSound)];
-  nextTalkSound = (nextTalkSound + 1) % kTalkSoundCount;
+  int& sound = State().sound.talkSounds[static_cast<std::size_t>(State().sound.nextTalkSound)];
+  State().sound.nextTalkSound = (State().sound.nextTalkSound + 1) % kTalkSoundCount;
   // The slot's sound from five commands ago is no longer needed.
   if (sound != -1) KitDeleteSound(sound);
   sound = KitLoadSound(path.c_str(), 1);
@@ -110,11 +106,11 @@ void PlayTalkEffect(const std::string& name) {
 }
 
 void ReleaseTalkEffects() {
-  for (int& sound : talkSounds) {
+  for (int& sound : State().sound.talkSounds) {
     if (sound != -1) KitDeleteSound(sound);
     sound = -1;
   }
-  nextTalkSound = 0;
+  State().sound.nextTalkSound = 0;
 }
 
 void SetEffectVolume(int handle, float factor) {

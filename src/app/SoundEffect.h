@@ -10,10 +10,8 @@
 
 namespace YMB::Sound {
 
-// Loads made while the common-load flag is set go to the persistent registry,
-// the others to the stage registry.
-extern SoundRegistry stageEffects;
-extern SoundRegistry persistentEffects;
+// The talk window's sound effects are kept in a ring of this many.
+inline constexpr int kTalkSoundCount = 5;
 
 // Registers the variable with factor 1.0 and loads the file into it; 0, or -1
 // (logged, the variable -1, the slot kept) when the file cannot be loaded. A

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "app/GameState.h"
 #include "app/Music.h"
 #include "app/SoundEffect.h"
 #include "platform/Kit.h"
 
 namespace YMB::Sound {
 namespace {
-
-std::array<Fade, kFadeSlotCount> fades{};
 
 // Moves a factor one step toward the target through the given adders and
 // setters; true when the sound was faded down to nothing.
@@ -29,9 +28,9 @@ bool StepToward(const Fade& fade, Get get, Add add, Set set) {
 
 int StartFade(int key, float target, float step) {
   if (step == 0.0f) return -1;
-  auto entry = std::find_if(fades.begin(), fades.end(), [key](const Fade& f) { return !f.done && f.key == key; });
-  if (entry == fades.end()) entry = std::find_if(fades.begin(), fades.end(), [](const Fade& f) { return f.done; });
-  if (entry == fades.end()) return -1;
+  auto entry = std::find_if(State().sound.fades.begin(), State().sound.fades.end(), [key](const Fade& f) { return !f.done && f.key == key; });
+  if (entry == State().sound.fades.end()) entry = std::find_if(State().sound.fades.begin(), State().sound.fades.end(), [](const Fade& f) { return f.done; });
+  if (entry == State().sound.fades.end()) return -1;
   *entry = Fade{0, step, key, std::clamp(target, 0.0f, 1.0f)};
   return 0;
 }
@@ -39,21 +38,21 @@ int StartFade(int key, float target, float step) {
 int StartFadeOut(int key, float step) { return StartFade(key, 0.0f, step); }
 
 void CancelFade(int key) {
-  const auto entry = std::find_if(fades.begin(), fades.end(), [key](const Fade& f) { return !f.done && f.key == key; });
-  if (entry != fades.end()) entry->done = 1;
+  const auto entry = std::find_if(State().sound.fades.begin(), State().sound.fades.end(), [key](const Fade& f) { return !f.done && f.key == key; });
+  if (entry != State().sound.fades.end()) entry->done = 1;
 }
 
 void UpdateFades() {
-  for (Fade& fade : fades) {
+  for (Fade& fade : State().sound.fades) {
     if (fade.done) continue;
     if (fade.key == kMusicFadeKey) {
-      if (KitIsSoundPlaying(bgmHandle) != 1) {
+      if (KitIsSoundPlaying(State().sound.bgmHandle) != 1) {
         fade.done = 1;
         continue;
       }
-      if (StepToward(fade, [] { return bgmFadeFactor; }, AddBgmVolume, SetBgmVolume)) {
-        KitStopSound(bgmHandle);
-        bgmPaused = 0;
+      if (StepToward(fade, [] { return State().sound.bgmFadeFactor; }, AddBgmVolume, SetBgmVolume)) {
+        KitStopSound(State().sound.bgmHandle);
+        State().sound.bgmPaused = 0;
       }
     } else {
       const int handle = fade.key;
@@ -70,8 +69,8 @@ void UpdateFades() {
   }
 }
 
-const Fade& FadeAt(int index) { return fades[static_cast<std::size_t>(index)]; }
+const Fade& FadeAt(int index) { return State().sound.fades[static_cast<std::size_t>(index)]; }
 
-void ResetFades() { fades.fill(Fade{}); }
+void ResetFades() { State().sound.fades.fill(Fade{}); }
 
 }  // namespace YMB::Sound

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/GameState.h"
 #include "app/Graphic.h"
 #include "app/Log.h"
 #include "app/ReplayState.h"
@@ -12,10 +13,6 @@
 
 namespace YMB::Sound {
 
-SoundRegistry stageVoices;
-SoundRegistry persistentVoices;
-int currentVoice = -1;
-int voiceBlocked = 0;
 
 namespace {
 
@@ -38,19 +35,14 @@ constexpr std::size_t TotalVoices() {
   return total;
 }
 
-// Every group's handle variables, one group after the other in table order.
-std::array<int, TotalVoices()> groupVoices = [] {
-  std::array<int, TotalVoices()> voices{};
-  voices.fill(-1);
-  return voices;
-}();
+static_assert(TotalVoices() == kVoiceHandleCount, "the voice table and the game state agree");
 
-float VoiceMaster() { return System::settings.voiceVolume; }
+float VoiceMaster() { return State().shell.settings.voiceVolume; }
 
 bool CurrentVoicePlays() {
   const std::span<int> player = VoiceGroup(kPlayerGroup);
-  if (currentVoice < 0 || currentVoice >= static_cast<int>(player.size())) return false;
-  return KitIsSoundPlaying(player[static_cast<std::size_t>(currentVoice)]) == 1;
+  if (State().sound.currentVoice < 0 || State().sound.currentVoice >= static_cast<int>(player.size())) return false;
+  return KitIsSoundPlaying(player[static_cast<std::size_t>(State().sound.currentVoice)]) == 1;
 }
 
 }  // namespace
@@ -59,14 +51,14 @@ std::span<int> VoiceGroup(int category) {
   std::size_t offset = 0;
   for (const GroupSize& group : kGroups) {
     const auto voices = static_cast<std::size_t>(group.voices);
-    if (group.category == category) return std::span<int>(groupVoices).subspan(offset, voices);
+    if (group.category == category) return std::span<int>(State().sound.voiceGroups).subspan(offset, voices);
     offset += voices;
   }
   return {};
 }
 
 int LoadVoice(const char* path, int* variable) {
-  SoundRegistry& registry = Graphic::commonLoad ? persistentVoices : stageVoices;
+  SoundRegistry& registry = State().graphics.commonLoad ? State().sound.persistentVoices : State().sound.stageVoices;
   if (registry.add(variable, false) == -1)
     Log::Error("Sound::LoadVoice", "%s: every slot is taken, the voice is not registered", path);
   *variable = KitLoadSound(path, 1);
@@ -79,7 +71,7 @@ int LoadVoice(const char* path, int* variable) {
 }
 
 void DeleteVoice(int* variable) {
-  for (SoundRegistry* registry : {&stageVoices, &persistentVoices})
+  for (SoundRegistry* registry : {&State().sound.stageVoices, &State().sound.persistentVoices})
     if (const int index = registry->indexOf(variable); index != -1) {
       registry->clear(index);
       break;
@@ -97,12 +89,12 @@ void PlayVoice(int* variable, int category, float factor) {
   if (handle != -1) CancelFade(handle);  // -1 is the music's fade key
   SetVoiceVolume(handle, factor == -1.0f ? 1.0f : factor);
   if (category != -1 && IsVoiceGroupPlaying(category)) return;
-  if (Replay::seekFlag) return;
-  if (currentVoice != -1) {
+  if (State().replay.seekFlag) return;
+  if (State().sound.currentVoice != -1) {
     if (CurrentVoicePlays()) return;
-    currentVoice = -1;
+    State().sound.currentVoice = -1;
   }
-  if (voiceBlocked) return;
+  if (State().sound.voiceBlocked) return;
   KitSetSoundPan(0, handle);
   KitPlaySound(handle, KIT_PLAY_BACK, 1);
 }
@@ -110,7 +102,7 @@ void PlayVoice(int* variable, int category, float factor) {
 void StopVoiceGroup(int category) {
   for (const int voice : VoiceGroup(category))
     if (voice != -1) KitStopSound(voice);
-  if (category == kPlayerGroup) currentVoice = -1;
+  if (category == kPlayerGroup) State().sound.currentVoice = -1;
 }
 
 int IsVoiceGroupPlaying(int category) {

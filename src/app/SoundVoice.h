@@ -5,20 +5,23 @@
 // talked over by another of the same group, and the player's current line is
 // not talked over at all.
 
+#include <array>
+#include <cstddef>
 #include <span>
 
 #include "app/SoundRegistry.h"
 
 namespace YMB::Sound {
 
-extern SoundRegistry stageVoices;
-extern SoundRegistry persistentVoices;
-
-// The player's line being spoken: an index into group 1, or -1. The player's
-// code sets it when it speaks and clears it at every stage start.
-extern int currentVoice;
-// While set (the boss-room entry) no voice starts.
-extern int voiceBlocked;
+// The handle variables of every voice group, one group after the other in the
+// order of the group table (SoundVoice.cpp).
+inline constexpr std::size_t kVoiceHandleCount = 382;
+using VoiceHandles = std::array<int, kVoiceHandleCount>;
+constexpr VoiceHandles NoVoices() {
+  VoiceHandles handles{};
+  for (int& handle : handles) handle = -1;
+  return handles;
+}
 
 // Registers the variable and loads the file into it with the voice volume; 0,
 // or -1 as for LoadEffect.

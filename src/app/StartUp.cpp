@@ -6,6 +6,7 @@
 #include "app/CommonResources.h"
 #include "app/FrameTiming.h"
 #include "app/GameServices.h"
+#include "app/GameState.h"
 #include "app/InputButtons.h"
 #include "app/Log.h"
 #include "app/ReplayState.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr int kWindowIconResource = 101;
 
 void ApplySettingsToKit() {
-  const auto& settings = System::settings;
+  const auto& settings = State().shell.settings;
   if (settings.directInput == 0) KitUseDirectInput(0);
   if (settings.fullScreen == 0) KitChangeWindowMode(1);
   if (settings.backgroundRun == 1) KitSetRunInBackground(1);
@@ -32,8 +33,6 @@ void ApplySettingsToKit() {
 
 }  // namespace
 
-std::uint8_t settingsLoaded = 0;
-int voiceDataInstalled = 0;
 
 const char* WindowTitle() {
   static char title[256];
@@ -47,16 +46,16 @@ int YMB_Init() {
   const char* title = WindowTitle();
   KitSetWindowTitle(title);
   KitSetWindowIcon(kWindowIconResource);
-  if (settingsLoaded == 0) {
-    settingsLoaded = 1;
+  if (State().shell.settingsLoaded == 0) {
+    State().shell.settingsLoaded = 1;
     System::LoadConfig();
   }
   ApplySettingsToKit();
   System::SetDrawFrequency();
-  KitSetScreenMode(640, 480, System::settings.colour16 == 1 ? 16 : 32, 60);
-  System::frameTiming.vsyncPacing = System::settings.pacingMode != System::kTimerPacing ? 1 : 0;
-  if (System::settings.pacingMode == System::kTimerPacing) KitSetVSyncWait(0);
-  System::SetTimer(System::kFrameDeadlineSlot, System::frameTiming.framePeriod);
+  KitSetScreenMode(640, 480, State().shell.settings.colour16 == 1 ? 16 : 32, 60);
+  State().shell.frameTiming.vsyncPacing = State().shell.settings.pacingMode != System::kTimerPacing ? 1 : 0;
+  if (State().shell.settings.pacingMode == System::kTimerPacing) KitSetVSyncWait(0);
+  System::SetTimer(System::kFrameDeadlineSlot, State().shell.frameTiming.framePeriod);
 
   if (KitInit() == -1) return -1;
   Log::Info("Start::YMB_Init", "%s\n", title);
@@ -74,12 +73,12 @@ int YMB_Init() {
   LoadSounds();
   GameServices::Current().resetPlayerState();
 
-  System::frameTiming.secondsSincePreviousFrame = 0.0f;
-  System::frameTiming.previousFrameTime = System::GetTime();
+  State().shell.frameTiming.secondsSincePreviousFrame = 0.0f;
+  State().shell.frameTiming.previousFrameTime = System::GetTime();
   std::remove(Replay::kCacheFile);
   std::remove(Replay::kTemporaryFile);
   Input::ClearButtons(1);
-  voiceDataInstalled = DataFile::Size("data/voice/welmira/logo.wav") != -1 ? 1 : 0;
+  State().shell.voiceDataInstalled = DataFile::Size("data/voice/welmira/logo.wav") != -1 ? 1 : 0;
   return 0;
 }
 

@@ -7,11 +7,6 @@
 
 namespace YMB::Start {
 
-// "config.dat" is read only by the first start-up.
-extern std::uint8_t settingsLoaded;
-// 1 when the optional voice data is installed; the logo scene reads it.
-extern int voiceDataInstalled;
-
 // 0 on success, -1 when the kit could not be initialised.
 int YMB_Init();
 

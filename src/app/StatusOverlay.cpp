@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/FrameTiming.h"
+#include "app/GameState.h"
 #include "app/OnScreenMessages.h"
 #include "app/ReplayPlayback.h"
 #include "app/ReplayState.h"
@@ -41,22 +42,22 @@ void Text(int x, int y, const char* text, KitColor color, int font) {
 
 void SeekBar() {
   KitSetBright(255, 255, 255);
-  KitDrawImagePart(210, 230, 0, 0, 219, 18, Graphic::seekBar, 1, 0);
+  KitDrawImagePart(210, 230, 0, 0, 219, 18, State().graphics.seekBar, 1, 0);
   // A replay without frames shows an empty bar.
-  const int total = Replay::totalFrames;
-  const int fill = total > 0 ? static_cast<int>(215.0 * Replay::frameCounter / total) : 0;
-  KitDrawImagePart(212, 232, 0, 18, fill, 32, Graphic::seekBar, 1, 0);
-  Text(210, 214, "Die Zeit vergeht schnell.", kWhite, Graphic::font14);
-  const Clock now = ClockOf(Replay::elapsedMs), whole = ClockOf(Replay::totalTimeMs);
-  KitDrawFormattedTextWithFont(296, 250, kWhite, Graphic::font14, "%02u'%02u'%02u / %02u'%02u'%02u", now.minutes,
+  const int total = State().replay.totalFrames;
+  const int fill = total > 0 ? static_cast<int>(215.0 * State().replay.frameCounter / total) : 0;
+  KitDrawImagePart(212, 232, 0, 18, fill, 32, State().graphics.seekBar, 1, 0);
+  Text(210, 214, "Die Zeit vergeht schnell.", kWhite, State().graphics.font14);
+  const Clock now = ClockOf(State().replay.elapsedMs), whole = ClockOf(State().replay.totalTimeMs);
+  KitDrawFormattedTextWithFont(296, 250, kWhite, State().graphics.font14, "%02u'%02u'%02u / %02u'%02u'%02u", now.minutes,
                                now.seconds, now.hundredths, whole.minutes, whole.seconds, whole.hundredths);
 }
 
 void PlaybackTime() {
-  KitDrawFormattedTextWithFont(524, 420, KitMakeColor(255, 255, 220), Graphic::fontEdged18, "%3.1f fps",
-                               static_cast<double>(Replay::recordedFps));
-  const Clock now = ClockOf(Replay::elapsedMs);
-  KitDrawFormattedTextWithFont(524, 444, kWhite, Graphic::fontEdged18, "%02u'%02u'%02u", now.minutes, now.seconds,
+  KitDrawFormattedTextWithFont(524, 420, KitMakeColor(255, 255, 220), State().graphics.fontEdged18, "%3.1f fps",
+                               static_cast<double>(State().replay.recordedFps));
+  const Clock now = ClockOf(State().replay.elapsedMs);
+  KitDrawFormattedTextWithFont(524, 444, kWhite, State().graphics.fontEdged18, "%02u'%02u'%02u", now.minutes, now.seconds,
                                now.hundredths);
 }
 
@@ -67,7 +68,7 @@ void FastForwardMarks() {
     KitSetBlendMode(k == 0 ? ALPHA_NONE : ALPHA_NORMAL, kAlphas[k]);
     const std::uint32_t now = KitGetTimeMs();
     const int x = 524 + static_cast<int>((now / 8 - 10 * k) % 88);
-    Text(x, 462, ">", KitMakeColor(220, 255, 220), Graphic::fontEdged18);
+    Text(x, 462, ">", KitMakeColor(220, 255, 220), State().graphics.fontEdged18);
   }
   KitSetBlendMode(ALPHA_NONE, 255);
 }
@@ -75,13 +76,13 @@ void FastForwardMarks() {
 // A counter of 60 shows the OFF text and counts down; -60 shows ON and counts up.
 void OnOffMessage(int& counter, const char* offText, const char* onText) {
   if (counter == 0) return;
-  Text(460, 2, counter > 0 ? offText : onText, kWhite, Graphic::fontEdged18);
+  Text(460, 2, counter > 0 ? offText : onText, kWhite, State().graphics.fontEdged18);
   counter += counter > 0 ? -1 : 1;
 }
 
 void VolumeMessage(int& counter, int y, const char* format, float master) {
   if (counter <= 0) return;
-  KitDrawFormattedTextWithFont(460, y, kWhite, Graphic::fontEdged18, format, static_cast<int>(master * 100 + 0.5));
+  KitDrawFormattedTextWithFont(460, y, kWhite, State().graphics.fontEdged18, format, static_cast<int>(master * 100 + 0.5));
   --counter;
 }
 
@@ -89,35 +90,35 @@ void VolumeMessage(int& counter, int y, const char* format, float master) {
 
 void StatusOverlay() {
   KitSetBlendMode(ALPHA_NONE, 255);
-  if (System::settings.fpsDisplay)
-    KitDrawFormattedTextWithFont(2, 2, kWhite, Graphic::fontEdged18, "%3.1f fps",
-                                 static_cast<double>(System::frameTiming.measuredFps));
-  if (Replay::seekFlag) SeekBar();
-  if (Replay::mode == Replay::kPlayback && Replay::timeDisplay) PlaybackTime();
-  if (System::frameTiming.framePeriod == kFastForwardPeriod) FastForwardMarks();
+  if (State().shell.settings.fpsDisplay)
+    KitDrawFormattedTextWithFont(2, 2, kWhite, State().graphics.fontEdged18, "%3.1f fps",
+                                 static_cast<double>(State().shell.frameTiming.measuredFps));
+  if (State().replay.seekFlag) SeekBar();
+  if (State().replay.mode == Replay::kPlayback && State().replay.timeDisplay) PlaybackTime();
+  if (State().shell.frameTiming.framePeriod == kFastForwardPeriod) FastForwardMarks();
 
-  System::HotkeyMessageCounters& messages = System::hotkeyMessages;
+  System::HotkeyMessageCounters& messages = State().shell.hotkeyMessages;
   OnOffMessage(messages.backgroundRun, "BgRun OFF", "BgRun ON");
   OnOffMessage(messages.windowResize, "SizeChange OFF", "SizeChange ON");
   if (messages.drawFrequency > 0) {
-    const int setting = System::settings.drawFrequency;
-    if (setting >= 0 && setting <= 2) Text(500, 2, kDrawFrequencyTexts[setting], kWhite, Graphic::fontEdged18);
+    const int setting = State().shell.settings.drawFrequency;
+    if (setting >= 0 && setting <= 2) Text(500, 2, kDrawFrequencyTexts[setting], kWhite, State().graphics.fontEdged18);
     --messages.drawFrequency;
   }
   // "％" is the full-width sign in Shift-JIS.
-  VolumeMessage(messages.musicVolume, 20, "Music Vol:%3d\x81\x93", System::settings.musicVolume);
-  VolumeMessage(messages.soundVolume, 38, "Sound Vol:%3d\x81\x93", System::settings.soundVolume);
-  VolumeMessage(messages.voiceVolume, 56, "Voice Vol:%3d\x81\x93", System::settings.voiceVolume);
+  VolumeMessage(messages.musicVolume, 20, "Music Vol:%3d\x81\x93", State().shell.settings.musicVolume);
+  VolumeMessage(messages.soundVolume, 38, "Sound Vol:%3d\x81\x93", State().shell.settings.soundVolume);
+  VolumeMessage(messages.voiceVolume, 56, "Voice Vol:%3d\x81\x93", State().shell.settings.voiceVolume);
 
-  if (System::warning.frames > 0) {
+  if (State().shell.warning.frames > 0) {
     // The warning's font becomes the kit's default and stays so.
     KitSetDefaultFont(nullptr, 14, 4, 3);
-    KitDrawFormattedText(2, 462, kWhite, "%s", System::warning.text.c_str());
-    --System::warning.frames;
+    KitDrawFormattedText(2, 462, kWhite, "%s", State().shell.warning.text.c_str());
+    --State().shell.warning.frames;
   }
-  if (System::notice.frames > 0) {
-    KitDrawFormattedTextWithFont(2, 22, kWhite, Graphic::fontEdged18, "%s", System::notice.text.c_str());
-    --System::notice.frames;
+  if (State().shell.notice.frames > 0) {
+    KitDrawFormattedTextWithFont(2, 22, kWhite, State().graphics.fontEdged18, "%s", State().shell.notice.text.c_str());
+    --State().shell.notice.frames;
   }
 }
 

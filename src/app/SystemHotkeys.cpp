@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/FrameTiming.h"
+#include "app/GameState.h"
 #include "app/ICtxScene.h"
 #include "app/InputButtons.h"
 #include "app/OnScreenMessages.h"
@@ -21,61 +22,6 @@ namespace {
 constexpr int kMessageFrames = 60;
 constexpr int kScaleMessageFrames = 100;
 constexpr float kVolumeStep = 0.01f;
-// A held volume key steps once, waits, then steps every frame.
-constexpr int kRepeatDelay = 20;
-
-// A hot key acts once per press: the latch is set when the key is seen down
-// and cleared when it is seen up.
-struct Latch {
-  int key;
-  int latched = 0;
-
-  bool pressedOnce() {
-    if (keyboard[static_cast<std::size_t>(key)] == 0) {
-      latched = 0;
-      return false;
-    }
-    if (latched != 0) return false;
-    latched = 1;
-    return true;
-  }
-};
-
-struct VolumeKeys {
-  int raise;
-  int lower;
-  int counter = 0;
-
-  // The step to make this frame: +1, -1 or 0.
-  int step() {
-    const int direction = keyboard[static_cast<std::size_t>(raise)] != 0   ? 1
-                          : keyboard[static_cast<std::size_t>(lower)] != 0 ? -1
-                                                                           : 0;
-    if (direction == 0) {
-      counter = 0;
-      return 0;
-    }
-    if (counter == 0) {
-      counter = kRepeatDelay;
-      return direction;
-    }
-    if (counter > 1) {
-      --counter;
-      return 0;
-    }
-    counter = -1;
-    return direction;
-  }
-};
-
-struct HotkeyState {
-  VolumeKeys music{DIK_INSERT, DIK_DELETE};
-  VolumeKeys sound{DIK_HOME, DIK_END};
-  VolumeKeys voice{DIK_PRIOR, DIK_NEXT};
-  Latch escape{DIK_ESCAPE}, f1{DIK_F1}, f2{DIK_F2}, f3{DIK_F3}, f4{DIK_F4}, f5{DIK_F5}, f9{DIK_F9}, f10{DIK_F10}, f11{DIK_F11}, f12{DIK_F12};
-};
-
-HotkeyState hotkeys;
 
 void StepVolume(float& volume, int direction, int& messageCounter) {
   volume = std::clamp(volume + static_cast<float>(direction) * kVolumeStep, 0.0f, 1.0f);
@@ -83,12 +29,12 @@ void StepVolume(float& volume, int direction, int& messageCounter) {
 }
 
 void SetAllVolumes(float volume) {
-  auto& settings = System::settings;
+  auto& settings = State().shell.settings;
   settings.musicVolume = settings.soundVolume = settings.voiceVolume = volume;
-  Sound::SetBgmVolume(Sound::bgmFadeFactor);
+  Sound::SetBgmVolume(State().sound.bgmFadeFactor);
   Sound::ApplyAllVolumes();
   System::SaveConfig();
-  auto& messages = System::hotkeyMessages;
+  auto& messages = State().shell.hotkeyMessages;
   messages.musicVolume = messages.soundVolume = messages.voiceVolume = kMessageFrames;
 }
 
@@ -96,19 +42,19 @@ void SetAllVolumes(float volume) {
 int OnOffMessage(int flag) { return flag != 0 ? -kMessageFrames : kMessageFrames; }
 
 void HandleVolumeKeys() {
-  auto& settings = System::settings;
-  auto& messages = System::hotkeyMessages;
-  if (const int direction = hotkeys.music.step(); direction != 0) {
+  auto& settings = State().shell.settings;
+  auto& messages = State().shell.hotkeyMessages;
+  if (const int direction = State().input.hotkeys.music.step(); direction != 0) {
     StepVolume(settings.musicVolume, direction, messages.musicVolume);
-    Sound::SetBgmVolume(Sound::bgmFadeFactor);
+    Sound::SetBgmVolume(State().sound.bgmFadeFactor);
     System::SaveConfig();
   }
-  if (const int direction = hotkeys.sound.step(); direction != 0) {
+  if (const int direction = State().input.hotkeys.sound.step(); direction != 0) {
     StepVolume(settings.soundVolume, direction, messages.soundVolume);
     Sound::ApplyAllVolumes();
     System::SaveConfig();
   }
-  if (const int direction = hotkeys.voice.step(); direction != 0) {
+  if (const int direction = State().input.hotkeys.voice.step(); direction != 0) {
     StepVolume(settings.voiceVolume, direction, messages.voiceVolume);
     Sound::ApplyAllVolumes();
     System::SaveConfig();
@@ -116,7 +62,7 @@ void HandleVolumeKeys() {
 }
 
 void StepWindowScale() {
-  auto& settings = System::settings;
+  auto& settings = State().shell.settings;
   settings.windowScale = NextWindowScale(settings.windowScale);
   const double factor = settings.windowScale / 100.0;
   System::SetMessage(kScaleMessageFrames, ShellMessages::kScaleNotice, factor, static_cast<int>(factor * 640),
@@ -126,6 +72,36 @@ void StepWindowScale() {
 }
 
 }  // namespace
+
+bool HotkeyLatch::pressedOnce() {
+  if (State().input.keyboard[static_cast<std::size_t>(key)] == 0) {
+    latched = 0;
+    return false;
+  }
+  if (latched != 0) return false;
+  latched = 1;
+  return true;
+}
+
+int VolumeKeys::step() {
+  const int direction = State().input.keyboard[static_cast<std::size_t>(raise)] != 0   ? 1
+                        : State().input.keyboard[static_cast<std::size_t>(lower)] != 0 ? -1
+                                                                                       : 0;
+  if (direction == 0) {
+    counter = 0;
+    return 0;
+  }
+  if (counter == 0) {
+    counter = kRepeatDelay;
+    return direction;
+  }
+  if (counter > 1) {
+    --counter;
+    return 0;
+  }
+  counter = -1;
+  return direction;
+}
 
 int NextWindowScale(int percent) {
   if (percent < 50) return 50;
@@ -141,42 +117,42 @@ int NextWindowScale(int percent) {
 
 int HandleSystemHotkeys(ICtxScene& scene) {
   if (KitIsWindowActive() == 0) return 0;
-  auto& settings = System::settings;
-  auto& messages = System::hotkeyMessages;
+  auto& settings = State().shell.settings;
+  auto& messages = State().shell.hotkeyMessages;
 
   HandleVolumeKeys();
 
-  if (hotkeys.escape.pressedOnce()) {
+  if (State().input.hotkeys.escape.pressedOnce()) {
     scene.resetToLogo();
     return 1;
   }
-  if (hotkeys.f1.pressedOnce()) {
+  if (State().input.hotkeys.f1.pressedOnce()) {
     settings.fpsDisplay = settings.fpsDisplay != 0 ? 0 : 1;
     System::SaveConfig();
   }
-  hotkeys.f2.pressedOnce();
-  if (hotkeys.f3.pressedOnce()) {
+  State().input.hotkeys.f2.pressedOnce();
+  if (State().input.hotkeys.f3.pressedOnce()) {
     settings.backgroundRun = settings.backgroundRun != 0 ? 0 : 1;
     System::SaveConfig();
     KitSetRunInBackground(settings.backgroundRun);
     messages.backgroundRun = OnOffMessage(settings.backgroundRun);
   }
-  if (hotkeys.f4.pressedOnce()) {
+  if (State().input.hotkeys.f4.pressedOnce()) {
     settings.resizableWindow = settings.resizableWindow != 0 ? 0 : 1;
     System::SaveConfig();
     KitSetWindowResizable(settings.resizableWindow, 1);
     messages.windowResize = OnOffMessage(settings.resizableWindow);
   }
-  if (hotkeys.f5.pressedOnce() && KitIsWindowMode() != 0) StepWindowScale();
-  if (hotkeys.f9.pressedOnce()) SetAllVolumes(1.0f);
-  if (hotkeys.f10.pressedOnce()) SetAllVolumes(0.0f);
-  if (hotkeys.f11.pressedOnce()) {
+  if (State().input.hotkeys.f5.pressedOnce() && KitIsWindowMode() != 0) StepWindowScale();
+  if (State().input.hotkeys.f9.pressedOnce()) SetAllVolumes(1.0f);
+  if (State().input.hotkeys.f10.pressedOnce()) SetAllVolumes(0.0f);
+  if (State().input.hotkeys.f11.pressedOnce()) {
     settings.drawFrequency = (settings.drawFrequency + 1) % 3;
     System::SaveConfig();
     System::SetDrawFrequency();
     messages.drawFrequency = kMessageFrames;
   }
-  if (hotkeys.f12.pressedOnce()) System::SaveScreenshot();
+  if (State().input.hotkeys.f12.pressedOnce()) System::SaveScreenshot();
   return 0;
 }
 

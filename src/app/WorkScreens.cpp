@@ -5,15 +5,7 @@
 
 namespace YMB::Graphic {
 
-int capturedScreen = -1;
-int secondWorkScreen = -1;
-int extraWorkScreen = -1;
-std::uint8_t extraWorkScreenInUse = 0;
-int playerSheetBuffer = -1;
 
-int fontEdged18 = -1;
-int font18 = -1;
-int font14 = -1;
 
 namespace {
 
@@ -30,25 +22,25 @@ int MakeFont(int size, int thickness, int fontType) {
 }  // namespace
 
 void CreateWorkScreens() {
-  capturedScreen = KitMakeScreenImage(kScreenWidth, kScreenHeight, 0);
-  secondWorkScreen = KitMakeScreenImage(kScreenWidth, kScreenHeight, 0);
+  State().graphics.capturedScreen = KitMakeScreenImage(kScreenWidth, kScreenHeight, 0);
+  State().graphics.secondWorkScreen = KitMakeScreenImage(kScreenWidth, kScreenHeight, 0);
 }
 
 void AcquireExtraWorkScreen() {
-  if (extraWorkScreenInUse) return;
-  if (extraWorkScreen != -1) KitDeleteImage(extraWorkScreen);
-  extraWorkScreen = KitMakeScreenImage(kScreenWidth, kScreenHeight, 0);
-  extraWorkScreenInUse = 1;
+  if (State().graphics.extraWorkScreenInUse) return;
+  if (State().graphics.extraWorkScreen != -1) KitDeleteImage(State().graphics.extraWorkScreen);
+  State().graphics.extraWorkScreen = KitMakeScreenImage(kScreenWidth, kScreenHeight, 0);
+  State().graphics.extraWorkScreenInUse = 1;
 }
 
 void CreatePlayerSheetBuffer() {
-  playerSheetBuffer = KitMakeScreenImage(288, State().player.kind == PlayerKind::Third ? 1440 : 672, 0);
+  State().graphics.playerSheetBuffer = KitMakeScreenImage(288, State().player.kind == PlayerKind::Third ? 1440 : 672, 0);
 }
 
 void CreateFonts() {
-  fontEdged18 = MakeFont(18, 6, kFontTypeEdged);
-  font18 = MakeFont(18, 6, kFontTypePlain);
-  font14 = MakeFont(14, 4, kFontTypePlain);
+  State().graphics.fontEdged18 = MakeFont(18, 6, kFontTypeEdged);
+  State().graphics.font18 = MakeFont(18, 6, kFontTypePlain);
+  State().graphics.font14 = MakeFont(14, 4, kFontTypePlain);
 }
 
 }  // namespace YMB::Graphic

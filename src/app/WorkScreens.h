@@ -10,20 +10,6 @@ namespace YMB::Graphic {
 inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
 
-// Receives the screen at the start of every transition and of the pause screen.
-extern int capturedScreen;
-// The talk window draws into it.
-extern int secondWorkScreen;
-// Exists while extraWorkScreenInUse is 1 (the config and replay scenes).
-extern int extraWorkScreen;
-extern std::uint8_t extraWorkScreenInUse;
-// The current colour variant of the player's sprite sheet.
-extern int playerSheetBuffer;
-
-extern int fontEdged18;
-extern int font18;
-extern int font14;
-
 // The captured screen and the second work screen, 640x480 each.
 void CreateWorkScreens();
 // Creates the extra work screen unless it is in use, then marks it in use.

@@ -88,7 +88,7 @@ void MainScene::Impl::update(int& result) {
   shake();
 
   if (state.stage.loadState == kBackFromMenu) {
-    System::frameSkipFlag = 0;
+    State().shell.frameSkipFlag = 0;
     world_->onWeaponChanged();
     state.stage.loadState = kRunning;
     draw();
@@ -119,10 +119,10 @@ void MainScene::Impl::update(int& result) {
   }
 
   menuRequest_ = false;
-  if (Input::buttons[Input::kStart] == Input::KEY_PUSH && !state.stage.menuBlock &&
+  if (State().input.buttons[Input::kStart] == Input::KEY_PUSH && !state.stage.menuBlock &&
       state.stage.gameMode == kGameModePlay && frameCounter > 0) {
     menuRequest_ = true;
-    System::frameSkipFlag = 0;
+    State().shell.frameSkipFlag = 0;
   }
 }
 
@@ -167,7 +167,7 @@ void MainScene::Impl::drawDebugOverlay() {
 void MainScene::Impl::postDraw(int& result) {
   result = 0;
   if (!menuRequest_ || State().stage.gameMode == kGameModeNoMenu) return;
-  Sound::PlayEffect(-1, &Start::menuSound, -1.0f);
+  Sound::PlayEffect(-1, &State().sound.menuSound, -1.0f);
   finish(SceneId::MenuScene, false, false);
   Draw::ScreenTransition(0, *this, 10);
 }

@@ -60,7 +60,7 @@ Menu::OwnedWeapons OwnedFlags(const PlayerState& player) {
   return owned;
 }
 
-void PlayCursorSound() { Sound::PlayEffect(-1, &Start::cursorSound, -1.0f); }
+void PlayCursorSound() { Sound::PlayEffect(-1, &State().sound.cursorSound, -1.0f); }
 
 }  // namespace
 
@@ -83,9 +83,9 @@ void MenuScene::Impl::update(int& result) {
   state.player.currentWeapon = std::clamp(state.player.currentWeapon, 0, Menu::kTankEntry);
 
   closeRequest_ = false;
-  if (Input::buttons[Input::kStart] == Input::KEY_PUSH && frameCounter > 0 && state.stage.drawValues.stopWord == 0) {
+  if (State().input.buttons[Input::kStart] == Input::KEY_PUSH && frameCounter > 0 && state.stage.drawValues.stopWord == 0) {
     closeRequest_ = true;
-    System::frameSkipFlag = 0;
+    State().shell.frameSkipFlag = 0;
   }
 }
 
@@ -97,13 +97,13 @@ void MenuScene::Impl::refillStep() {
     state.stage.drawValues.stopWord = 0;
     return;
   }
-  Sound::PlayEffect(-1, &Start::lifeSound, -1.0f);
+  Sound::PlayEffect(-1, &State().sound.lifeSound, -1.0f);
   System::ShortWait();
   ++state.player.record.life;
 }
 
 void MenuScene::Impl::moveCursor() {
-  const auto& buttons = Input::buttons;
+  const auto& buttons = State().input.buttons;
   // A push moves at once; a held button only when the repeat counter is 0.
   const auto acts = [&](int button) {
     return buttons[button] == Input::KEY_PUSH || (repeatCounter_ == 0 && buttons[button] != Input::KEY_FREE);
@@ -181,8 +181,8 @@ void MenuScene::Impl::drawWeapons() {
 // Two digits; the value is held to 0..99 so every digit has its cell.
 void MenuScene::Impl::drawCounter(int value, int y) {
   const int shown = std::clamp(value, 0, 99);
-  DrawCell(Start::numberPicture, kDigitWidth * (shown / 10), 0, kDigitWidth, kDigitHeight, 518, y);
-  DrawCell(Start::numberPicture, kDigitWidth * (shown % 10), 0, kDigitWidth, kDigitHeight, 534, y);
+  DrawCell(State().graphics.numberPicture, kDigitWidth * (shown / 10), 0, kDigitWidth, kDigitHeight, 518, y);
+  DrawCell(State().graphics.numberPicture, kDigitWidth * (shown % 10), 0, kDigitWidth, kDigitHeight, 534, y);
 }
 
 void MenuScene::Impl::postDraw(int& result) {
@@ -190,7 +190,7 @@ void MenuScene::Impl::postDraw(int& result) {
   if (!closeRequest_) return;
   GameState& state = State();
   if (state.player.currentWeapon < Menu::kTankEntry) {
-    Sound::PlayEffect(-1, &Start::menuSound, -1.0f);
+    Sound::PlayEffect(-1, &State().sound.menuSound, -1.0f);
     // An interrupted fade leaves the menu in place, still drawing its pictures.
     if (Draw::ScreenTransition(Draw::kFadeToBlack, *this, kTransitionSpeed) == 1) return;
     Graphic::Release(background_.variable());

@@ -36,7 +36,7 @@ constexpr int kQuitText = 72;
 constexpr int kQuestionText = 144;
 constexpr int kAnswersText = 168;
 
-bool Pushed(int button) { return Input::buttons[button] == Input::KEY_PUSH; }
+bool Pushed(int button) { return YMB::State().input.buttons[button] == Input::KEY_PUSH; }
 
 int ToKitByte(int value) { return std::clamp(value, 0, 255); }
 
@@ -44,7 +44,7 @@ void PlaySound(int* variable) { Sound::PlayEffect(-1, variable, -1.0f); }
 
 // While a replay is recorded or played the second entry reads differently.
 int QuitTextCell() {
-  const int mode = Replay::mode;
+  const int mode = YMB::State().replay.mode;
   return mode == Replay::kRecording || mode == Replay::kPlayback || mode == Replay::kRecordingStopped
              ? kEndReplayText
              : kQuitText;
@@ -87,7 +87,7 @@ void PauseScene::Impl::updateMenu() {
       }
     }
     if (Pushed(Input::kUp) || Pushed(Input::kDown)) {
-      PlaySound(&Start::cursorSound);
+      PlaySound(&YMB::State().sound.cursorSound);
       cursor_ = 1 - cursor_;
     }
   }
@@ -97,18 +97,18 @@ void PauseScene::Impl::updateMenu() {
 void PauseScene::Impl::updateConfirm() {
   if (Pushed(Input::kStart) || Pushed(Input::kOk)) {
     if (confirmCursor_ == 1) {
-      PlaySound(&Start::jumpSound);
+      PlaySound(&YMB::State().sound.jumpSound);
       state_ = State::Menu;
     } else {
-      PlaySound(&Start::decideSound);
+      PlaySound(&YMB::State().sound.decideSound);
       action_ = Action::Quit;
-      System::frameSkipFlag = 0;
+      YMB::State().shell.frameSkipFlag = 0;
     }
   } else if (Pushed(Input::kCancel)) {
-    PlaySound(&Start::jumpSound);
+    PlaySound(&YMB::State().sound.jumpSound);
     state_ = State::Menu;
   } else if (Pushed(Input::kLeft) || Pushed(Input::kRight)) {
-    PlaySound(&Start::cursorSound);
+    PlaySound(&YMB::State().sound.cursorSound);
     confirmCursor_ = 1 - confirmCursor_;
   }
 }
@@ -131,10 +131,10 @@ void PauseScene::Impl::postDraw(int& result) {
       Sound::ResumeAll();
       Sound::TogglePauseBgm();
       finish(SceneId::None, true, false);
-      Replay::activeFlag = YMB::State().menu.replayActiveAtPause;
+      YMB::State().replay.activeFlag = YMB::State().menu.replayActiveAtPause;
       break;
     case Action::OpenConfirm:
-      PlaySound(&Start::menuSound);
+      PlaySound(&YMB::State().sound.menuSound);
       state_ = State::Confirm;
       confirmCursor_ = 1;
       break;
@@ -171,7 +171,7 @@ void PauseScene::Impl::draw() {
         drawBlur(kClosingBlurFactor);
         drawMenuTexts(ToKitByte(textFade_ * 32 - 1), ALPHA_NORMAL);
       } else {
-        Draw::RectGraph(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, 0, 0, Graphic::capturedScreen, 0, 0, 0);
+        Draw::RectGraph(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, 0, 0, YMB::State().graphics.capturedScreen, 0, 0, 0);
       }
       break;
   }
@@ -186,7 +186,7 @@ void PauseScene::Impl::drawBlur(double factor) {
     const int s = layer * blurLevel_;
     KitSetBlendMode(ALPHA_NORMAL, ToKitByte(static_cast<int>(255 * factor * (20 - s) / 20)));
     KitSetBright(255, ToKitByte(255 * (16 - s) / 16), ToKitByte(255 * (32 - s) / 32));
-    KitDrawImageStretched(-s, -s, Graphic::kScreenWidth + s, Graphic::kScreenHeight + s, Graphic::capturedScreen, 0);
+    KitDrawImageStretched(-s, -s, Graphic::kScreenWidth + s, Graphic::kScreenHeight + s, YMB::State().graphics.capturedScreen, 0);
   }
   KitSetBright(255, 255, 255);
   KitSetTextureFilter(Draw::kFilterNearest);

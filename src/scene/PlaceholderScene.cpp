@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/FrameTiming.h"
+#include "app/GameState.h"
 #include "app/InputButtons.h"
 #include "app/SceneBaseImpl.h"
 #include "platform/Kit.h"
@@ -65,15 +66,15 @@ class PlaceholderImpl : public SceneBase::Impl {
   void update(int& result) override {
     result = 0;
     // PAUSE belongs to the pause check in a scene that can be paused.
-    const bool pausePushed = Input::buttons[Input::kPause] == Input::KEY_PUSH && !route_.canPause;
-    const bool pushed = Input::buttons[Input::kStart] == Input::KEY_PUSH || pausePushed;
+    const bool pausePushed = State().input.buttons[Input::kPause] == Input::KEY_PUSH && !route_.canPause;
+    const bool pushed = State().input.buttons[Input::kStart] == Input::KEY_PUSH || pausePushed;
     if (route_.byButton && frameCounter > 0 && pushed) {
       finish(route_.onStart, true, false);
     } else if (route_.afterFrames > 0 && frameCounter >= route_.afterFrames) {
       finish(route_.timedNext, true, false);
     }
     // The next scene starts with a frame drawn in full.
-    if (finished) System::frameSkipFlag = 0;
+    if (finished) State().shell.frameSkipFlag = 0;
   }
 
   void draw() override {

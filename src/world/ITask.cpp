@@ -34,7 +34,7 @@ void ITask::kill(ICtx& ctx) {
 }
 
 void ITaskDrawable::drawOverlap(ICtxDraw& ctx) {
-  const int period = System::frameTiming.drawInterval;
+  const int period = State().shell.frameTiming.drawInterval;
   if (period <= 0) {
     draw(ctx);
     return;

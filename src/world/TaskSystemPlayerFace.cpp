@@ -102,7 +102,7 @@ void TaskSystem::Impl::stepScreenScroll() {
   }
   ++record.walkAnime;
   record.walkAnimeSetF = true;
-  for (int button : {Input::kLeft, Input::kRight, Input::kUp, Input::kDown}) Input::buttons[button] = Input::KEY_FREE;
+  for (int button : {Input::kLeft, Input::kRight, Input::kUp, Input::kDown}) State().input.buttons[button] = Input::KEY_FREE;
 
   const int mode = State().stage.gameMode;
   const bool onLadder = record.moveState == Player::MoveState::Ladder;

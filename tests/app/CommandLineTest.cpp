@@ -114,7 +114,7 @@ TEST_F(CommandLineTest, ExecuteStartsANewGameUnlessTheTitleIsChosen) {
   for (const auto& weapon : State().player.weapons) EXPECT_EQ(weapon.owned, 1);
   EXPECT_EQ(State().stage.number, 3);
   EXPECT_EQ(State().player.kind, PlayerKind::Third);
-  EXPECT_EQ(Replay::header.versionCode, 10400);
+  EXPECT_EQ(State().replay.header.versionCode, 10400);
 
   ResetShellState();
   parse("/t /s title");

@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/CommonResources.h"
 
 #include <gmock/gmock.h>
@@ -22,7 +23,7 @@ class CommonResourcesTest : public Testing::DrawingFixture {
     Start::ResetCommonResources();
     Sound::ClearSoundRegistries();
     std::ranges::fill(Sound::VoiceGroup(1), -1);
-    Graphic::playerSheetBuffer = -1;
+    State().graphics.playerSheetBuffer = -1;
     Start::LoadSystemGraphics();
     Start::LoadPlayerGraphics();
     Start::LoadSounds();
@@ -49,7 +50,7 @@ class CommonResourcesTest : public Testing::DrawingFixture {
   }
   std::string registeredPath(const int* variable) const {
     for (int index = 0; index < GraphicRegistry::kSlotCount; ++index) {
-      if (Graphic::persistentRegistry.variableAt(index) == variable) return Graphic::persistentRegistry.pathAt(index);
+      if (State().graphics.persistentRegistry.variableAt(index) == variable) return State().graphics.persistentRegistry.pathAt(index);
     }
     return "";
   }
@@ -79,15 +80,15 @@ TEST_F(CommonResourcesTest, KindTwoEndsWithTheTallSheetBufferAndKindZeroWithTheS
   EXPECT_EQ(registeredPath(Start::SystemPictureVariable("system/number.bmp")),
             "data/common/graphic/system/number.bmp");
   EXPECT_GE(kit.countOf("KitLoadImage"), 3);
-  EXPECT_EQ(registeredPath(&Graphic::gaugeSheet), "data/common/graphic/system/gauge.bmp");
+  EXPECT_EQ(registeredPath(&State().graphics.gaugeSheet), "data/common/graphic/system/gauge.bmp");
 }
 
 TEST_F(CommonResourcesTest, KindOneKeepsItsOwnBarUntilTheKindChanges) {
   Start::ChangePlayerKind(static_cast<PlayerKind>(1));
-  EXPECT_EQ(registeredPath(&Graphic::seekBar), "data/common/graphic/system/bar_g.bmp");
-  EXPECT_EQ(registeredPath(&Graphic::gaugeSheet), "data/common/graphic/system/gauge_g.bmp");
+  EXPECT_EQ(registeredPath(&State().graphics.seekBar), "data/common/graphic/system/bar_g.bmp");
+  EXPECT_EQ(registeredPath(&State().graphics.gaugeSheet), "data/common/graphic/system/gauge_g.bmp");
   Start::ChangePlayerKind(static_cast<PlayerKind>(0));
-  EXPECT_EQ(registeredPath(&Graphic::seekBar), "data/common/graphic/system/bar.bmp");
+  EXPECT_EQ(registeredPath(&State().graphics.seekBar), "data/common/graphic/system/bar.bmp");
 }
 
 TEST_F(CommonResourcesTest, KindChangesBalanceLoadsAndDeletes) {

@@ -9,6 +9,7 @@
 #include "app/Cursor.h"
 #include "app/Draw3D.h"
 #include "app/DrawTiles.h"
+#include "app/GameState.h"
 #include "app/Gauges.h"
 #include "app/RowEffects.h"
 #include "app/WaveRect.h"
@@ -101,8 +102,8 @@ void DrawEverything(Draw::WaveRecord& wave) {
 
 TEST_F(DrawPrimitivesTest, AFrameThatIsNotDrawnReachesNoKitCallButTheWaveStillMoves) {
   for (int skipped : {0, 1}) {
-    System::frameSkipFlag = skipped;
-    Replay::seekFlag = 1 - skipped;
+    State().shell.frameSkipFlag = skipped;
+    State().replay.seekFlag = 1 - skipped;
     State().player.currentWeapon = 3;
     State().enemy.bossBattleStep = 50;
     Draw::WaveRecord wave{.enabled = 1, .baseAmplitude = 4, .frequency = 10, .bandHeight = 4, .speed = 100};

@@ -1,6 +1,6 @@
 #pragma once
-// A recording kit installed for one test, with every module-level value the
-// drawing layer reads put back to its start-up state.
+// A recording kit installed for one test, over a fresh game state: every value
+// the drawing layer reads at its start-up state.
 
 #include <gtest/gtest.h>
 
@@ -21,25 +21,6 @@ namespace YMB::Testing {
 
 class DrawingFixture : public ::testing::Test {
  protected:
-  DrawingFixture() {
-    System::frameSkipFlag = 0;
-    System::frameTiming = System::FrameTiming{};
-    Replay::seekFlag = 0;
-    Graphic::sceneRegistry = GraphicRegistry{};
-    Graphic::persistentRegistry = GraphicRegistry{};
-    Graphic::commonLoad = 0;
-    Graphic::extraWorkScreenInUse = 0;
-    Graphic::extraWorkScreen = -1;
-    Graphic::capturedScreen = -1;
-    Graphic::secondWorkScreen = -1;
-    Graphic::playerSheetBuffer = -1;
-    Graphic::fontEdged18 = -1;
-    Graphic::font18 = -1;
-    Graphic::font14 = -1;
-    Draw::ResetShimmer();
-    Draw::waveScreenPhase = 0.0f;
-  }
-
   const std::vector<std::string>& calls() const { return kit.calls(); }
 
   ScopedGameState gameState;

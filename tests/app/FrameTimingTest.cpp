@@ -1,5 +1,6 @@
 // Pacing, draw skipping and fps measurement, on the recording kit's clock.
 #include "ShellFixture.h"
+#include "app/GameState.h"
 
 namespace YMB::Testing {
 namespace {
@@ -26,7 +27,7 @@ class FrameTimingTest : public ShellFixture {
 
 TEST_F(FrameTimingTest, TimerPacingSpacesFramesSixteenSeventeenSeventeen) {
   kit.setTimeMs(1000);
-  System::frameTiming.vsyncPacing = 0;
+  State().shell.frameTiming.vsyncPacing = 0;
   System::SetTimer(System::kFrameDeadlineSlot, System::kNormalFramePeriod);
   const auto times = flipTimes(7);
   ASSERT_EQ(times.size(), 7u);
@@ -38,46 +39,46 @@ TEST_F(FrameTimingTest, TimerPacingSpacesFramesSixteenSeventeenSeventeen) {
 
 TEST_F(FrameTimingTest, PacingSurvivesTheMillisecondTimerWrapping) {
   kit.setTimeMs(0xFFFFFFF0u);
-  System::frameTiming.vsyncPacing = 0;
+  State().shell.frameTiming.vsyncPacing = 0;
   System::SetTimer(System::kFrameDeadlineSlot, 16);
   const auto times = flipTimes(2);
   EXPECT_EQ(times, (std::vector<std::uint32_t>{0u, 16u}));
 }
 
 TEST_F(FrameTimingTest, RetracePacingAtEveryFrameNeverWaits) {
-  System::frameTiming.vsyncPacing = 1;
+  State().shell.frameTiming.vsyncPacing = 1;
   flipTimes(5);
   EXPECT_EQ(kit.countOf("KitWaitMs"), 0);
   EXPECT_EQ(kit.countOf("KitFlip"), 5);
 }
 
 TEST_F(FrameTimingTest, DrawIntervalThreeDrawsOnlyEveryThirdFrame) {
-  System::settings.drawFrequency = 2;
+  State().shell.settings.drawFrequency = 2;
   System::SetDrawFrequency();
-  System::frameTiming.vsyncPacing = 1;
+  State().shell.frameTiming.vsyncPacing = 1;
   std::vector<int> skipped;
   for (int i = 0; i < 6; ++i) {
     runFrame();
-    skipped.push_back(System::frameSkipFlag);
+    skipped.push_back(State().shell.frameSkipFlag);
   }
   EXPECT_EQ(skipped, (std::vector<int>{0, 1, 1, 0, 1, 1}));
   EXPECT_EQ(kit.countOf("KitFlip"), 2);
 
-  System::settings.drawFrequency = 0;
+  State().shell.settings.drawFrequency = 0;
   System::SetDrawFrequency();
-  EXPECT_EQ(System::frameSkipFlag, 0);
-  EXPECT_EQ(System::frameTiming.drawInterval, 1);
+  EXPECT_EQ(State().shell.frameSkipFlag, 0);
+  EXPECT_EQ(State().shell.frameTiming.drawInterval, 1);
 }
 
 TEST_F(FrameTimingTest, FastForwardFlipsEveryTenthFrameAndSeekingEverySixtieth) {
-  System::frameTiming.framePeriod = 0;
-  System::frameTiming.vsyncPacing = 0;
+  State().shell.frameTiming.framePeriod = 0;
+  State().shell.frameTiming.vsyncPacing = 0;
   flipTimes(30);
   EXPECT_EQ(kit.countOf("KitFlip"), 3);
   EXPECT_EQ(kit.countOf("KitWaitMs"), 0);
 
   kit.clearCalls();
-  Replay::seekFlag = 1;
+  State().replay.seekFlag = 1;
   flipTimes(120);
   EXPECT_EQ(kit.countOf("KitFlip"), 2);
 }
@@ -91,44 +92,44 @@ TEST_F(FrameTimingTest, HundredTwentyFramesInTwoSecondsMeasureSixty) {
   }
   kit.setTimeMs(7000);
   System::MeasureFps();
-  EXPECT_FLOAT_EQ(System::frameTiming.measuredFps, 60.0f);
+  EXPECT_FLOAT_EQ(State().shell.frameTiming.measuredFps, 60.0f);
 }
 
 TEST_F(FrameTimingTest, FrameCountIsCappedWithoutMeasurement) {
   kit.setTimeMs(10);
-  System::frameTiming.nextFpsTime = 1u << 30;
+  State().shell.frameTiming.nextFpsTime = 1u << 30;
   for (int i = 0; i < 100005; ++i) System::MeasureFps();
-  EXPECT_EQ(System::frameTiming.fpsFrameCount, 100000);
+  EXPECT_EQ(State().shell.frameTiming.fpsFrameCount, 100000);
 }
 
 TEST_F(FrameTimingTest, TimerSlotsAboveTenAreRefused) {
   kit.setTimeMs(100);
   EXPECT_EQ(System::SetTimer(10, 5), 1);
-  EXPECT_EQ(System::frameTiming.timerSlots[10], 105u);
+  EXPECT_EQ(State().shell.frameTiming.timerSlots[10], 105u);
   EXPECT_EQ(System::SetTimer(11, 5), 0);
   System::WaitForDeadline(11);
   EXPECT_EQ(kit.timeMs(), 100u);
 }
 
 TEST_F(FrameTimingTest, PendingPacingModeIsAppliedOutsidePlayback) {
-  System::frameTiming.pendingPacingMode = System::kVSyncPacing;
-  System::settings.pacingMode = System::kTimerPacing;
-  System::frameTiming.framePeriod = 0;
-  Replay::mode = Replay::kPlayback;
+  State().shell.frameTiming.pendingPacingMode = System::kVSyncPacing;
+  State().shell.settings.pacingMode = System::kTimerPacing;
+  State().shell.frameTiming.framePeriod = 0;
+  State().replay.mode = Replay::kPlayback;
   System::ApplyPendingPacingMode();
-  EXPECT_EQ(System::settings.pacingMode, System::kTimerPacing);
+  EXPECT_EQ(State().shell.settings.pacingMode, System::kTimerPacing);
 
-  Replay::mode = Replay::kPlaybackEnded;
+  State().replay.mode = Replay::kPlaybackEnded;
   System::ApplyPendingPacingMode();
-  EXPECT_EQ(System::settings.pacingMode, System::kVSyncPacing);
-  EXPECT_EQ(System::frameTiming.pendingPacingMode, -1);
-  EXPECT_EQ(System::frameTiming.framePeriod, 16);
+  EXPECT_EQ(State().shell.settings.pacingMode, System::kVSyncPacing);
+  EXPECT_EQ(State().shell.frameTiming.pendingPacingMode, -1);
+  EXPECT_EQ(State().shell.frameTiming.framePeriod, 16);
 }
 
 TEST_F(FrameTimingTest, ShortWaitDrawsAgainAndWaitsFortyMilliseconds) {
-  System::frameSkipFlag = 1;
+  State().shell.frameSkipFlag = 1;
   System::ShortWait();
-  EXPECT_EQ(System::frameSkipFlag, 0);
+  EXPECT_EQ(State().shell.frameSkipFlag, 0);
   EXPECT_EQ(kit.callsStartingWith({"KitWaitMs"}), (std::vector<std::string>{"KitWaitMs(40)"}));
 }
 
@@ -137,7 +138,7 @@ TEST_F(FrameTimingTest, SecondsSinceThePreviousFrameFollowTheClock) {
   System::UpdateFrameTiming();
   kit.advanceTimeMs(250);
   System::UpdateFrameTiming();
-  EXPECT_FLOAT_EQ(System::frameTiming.secondsSincePreviousFrame, 0.25f);
+  EXPECT_FLOAT_EQ(State().shell.frameTiming.secondsSincePreviousFrame, 0.25f);
 }
 
 }  // namespace

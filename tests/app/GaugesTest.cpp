@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/Gauges.h"
 
 #include <gmock/gmock.h>
@@ -14,11 +15,11 @@ using ::testing::IsEmpty;
 class GaugesTest : public Testing::DrawingFixture {
  protected:
   GaugesTest() {
-    Graphic::gaugeSheet = 11;
-    Graphic::weaponGauge = 12;
-    Graphic::weaponGaugeMax = 13;
-    Graphic::bossGauge = 14;
-    Graphic::bossGaugeMax = 15;
+    State().graphics.gaugeSheet = 11;
+    State().graphics.weaponGauge = 12;
+    State().graphics.weaponGaugeMax = 13;
+    State().graphics.bossGauge = 14;
+    State().graphics.bossGaugeMax = 15;
   }
 };
 

@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/Graphic.h"
 
 #include <gmock/gmock.h>
@@ -27,7 +28,7 @@ TEST_F(GraphicTest, LoadingTheSamePathTwiceKeepsTheFirstPicture) {
   EXPECT_EQ(picture, first);
   EXPECT_THAT(calls(), ElementsAre("KitLoadImage(\"data/common/graphic/a.bmp\", 0)"));
   EXPECT_TRUE(kit.logLines().empty());
-  EXPECT_EQ(Graphic::sceneRegistry.variableAt(0), &picture);
+  EXPECT_EQ(State().graphics.sceneRegistry.variableAt(0), &picture);
 }
 
 TEST_F(GraphicTest, ANewPathReplacesThePictureInTheSameSlot) {
@@ -44,18 +45,18 @@ TEST_F(GraphicTest, ANewPathReplacesThePictureInTheSameSlot) {
   EXPECT_THAT(kit.logLines()[0], HasSubstr("ERROR"));
   EXPECT_THAT(kit.logLines()[0], HasSubstr("System::LoadError - b.bmp"));
   // The failed path stays registered, so the next re-creation tries it again.
-  EXPECT_STREQ(Graphic::sceneRegistry.pathAt(0), "b.bmp");
+  EXPECT_STREQ(State().graphics.sceneRegistry.pathAt(0), "b.bmp");
 }
 
 TEST_F(GraphicTest, TheCommonLoadFlagChoosesThePersistentRegistry) {
   int common = -1, scene = -1;
-  Graphic::commonLoad = 1;
+  State().graphics.commonLoad = 1;
   Graphic::Load("common.bmp", &common);
-  Graphic::commonLoad = 0;
+  State().graphics.commonLoad = 0;
   Graphic::Load("scene.bmp", &scene);
-  EXPECT_EQ(Graphic::persistentRegistry.variableAt(0), &common);
-  EXPECT_EQ(Graphic::sceneRegistry.variableAt(0), &scene);
-  EXPECT_EQ(Graphic::sceneRegistry.variableAt(1), nullptr);
+  EXPECT_EQ(State().graphics.persistentRegistry.variableAt(0), &common);
+  EXPECT_EQ(State().graphics.sceneRegistry.variableAt(0), &scene);
+  EXPECT_EQ(State().graphics.sceneRegistry.variableAt(1), nullptr);
 }
 
 struct EditionCase {
@@ -102,7 +103,7 @@ TEST_F(GraphicTest, AFullRegistryStillLoadsButLogs) {
   ASSERT_EQ(kit.logLines().size(), 1u);
   EXPECT_THAT(kit.logLines()[0], HasSubstr("extra.bmp"));
   // Unregistered: releasing the scene does not reach it.
-  for (int i = 0; i < GraphicRegistry::kSlotCount; ++i) EXPECT_NE(Graphic::sceneRegistry.variableAt(i), &extra);
+  for (int i = 0; i < GraphicRegistry::kSlotCount; ++i) EXPECT_NE(State().graphics.sceneRegistry.variableAt(i), &extra);
 }
 
 TEST_F(GraphicTest, ReleaseEmptiesTheSlotDeletesAndClearsTheVariable) {
@@ -115,7 +116,7 @@ TEST_F(GraphicTest, ReleaseEmptiesTheSlotDeletesAndClearsTheVariable) {
   EXPECT_THAT(calls(), ElementsAre("KitDeleteImage(" + std::to_string(handle) + ")", "KitDeleteImage(7)"));
   EXPECT_EQ(picture, -1);
   EXPECT_EQ(loose, -1);
-  EXPECT_EQ(Graphic::sceneRegistry.variableAt(0), nullptr);
+  EXPECT_EQ(State().graphics.sceneRegistry.variableAt(0), nullptr);
 }
 
 TEST_F(GraphicTest, SwapExchangesHandlesAndMovesTheEntries) {
@@ -125,8 +126,8 @@ TEST_F(GraphicTest, SwapExchangesHandlesAndMovesTheEntries) {
   Graphic::Swap(&a, &b);
   EXPECT_EQ(a, 40);
   EXPECT_EQ(b, handleA);
-  EXPECT_EQ(Graphic::sceneRegistry.variableAt(0), &b);
-  EXPECT_STREQ(Graphic::sceneRegistry.pathAt(0), "a.bmp");
+  EXPECT_EQ(State().graphics.sceneRegistry.variableAt(0), &b);
+  EXPECT_STREQ(State().graphics.sceneRegistry.pathAt(0), "a.bmp");
 
   int c = 1, d = 2;
   Graphic::Swap(&c, &d);  // neither registered
@@ -134,14 +135,14 @@ TEST_F(GraphicTest, SwapExchangesHandlesAndMovesTheEntries) {
   EXPECT_EQ(d, 2);
 
   int e = -1;
-  Graphic::commonLoad = 1;
+  State().graphics.commonLoad = 1;
   Graphic::Load("e.bmp", &e);
   const int handleE = e;
   Graphic::Swap(&b, &e);
   EXPECT_EQ(b, handleE);
   EXPECT_EQ(e, handleA);
-  EXPECT_EQ(Graphic::sceneRegistry.variableAt(0), &e);
-  EXPECT_EQ(Graphic::persistentRegistry.variableAt(0), &b);
+  EXPECT_EQ(State().graphics.sceneRegistry.variableAt(0), &e);
+  EXPECT_EQ(State().graphics.persistentRegistry.variableAt(0), &b);
 }
 
 TEST_F(GraphicTest, ReadFileToMemoryReturnsExactlyTheFileBytes) {
@@ -157,18 +158,18 @@ TEST_F(GraphicTest, ReadFileToMemoryReturnsExactlyTheFileBytes) {
 TEST_F(GraphicTest, RecreateGraphicsReloadsEverySlotAndRemakesTheWorkScreens) {
   int scene = -1, common = -1;
   Graphic::Load("scene.bmp", &scene);
-  Graphic::commonLoad = 1;
+  State().graphics.commonLoad = 1;
   Graphic::Load("common.bmp", &common);
-  Graphic::commonLoad = 0;
-  Graphic::extraWorkScreenInUse = 1;
+  State().graphics.commonLoad = 0;
+  State().graphics.extraWorkScreenInUse = 1;
   State().player.kind = PlayerKind::Third;
-  System::frameSkipFlag = 1;
-  Graphic::capturedScreen = 40;
+  State().shell.frameSkipFlag = 1;
+  State().graphics.capturedScreen = 40;
   const std::string oldScene = std::to_string(scene), oldCommon = std::to_string(common);
   kit.clearCalls();
   kit.setAnswer("KitLoadImage", -1);
   Draw::RecreateGraphics();
-  EXPECT_EQ(System::frameSkipFlag, 0);
+  EXPECT_EQ(State().shell.frameSkipFlag, 0);
   EXPECT_EQ(scene, -1);
   EXPECT_TRUE(kit.logLines().empty());
   const char* face = "\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e";

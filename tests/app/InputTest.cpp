@@ -1,5 +1,6 @@
 // The twelve buttons, direction codes, key capture and the system hot keys.
 #include "ShellFixture.h"
+#include "app/GameState.h"
 
 namespace YMB::Testing {
 namespace {
@@ -13,7 +14,7 @@ class InputTest : public ShellFixture {
   }
 
   void press(int scanCode, bool down = true) { kit.setKey(scanCode, down); }
-  int key(int button) const { return System::settings.keyCodes[static_cast<std::size_t>(button)]; }
+  int key(int button) const { return State().shell.settings.keyCodes[static_cast<std::size_t>(button)]; }
 
   NullContext context;
 };
@@ -23,12 +24,12 @@ TEST_F(InputTest, HeldKeyReadsPushHoldThenPullThenFree) {
   for (bool down : {true, true, true, false, false}) {
     press(key(Input::kJump), down);
     frame();
-    states.push_back(Input::buttons[Input::kJump]);
+    states.push_back(State().input.buttons[Input::kJump]);
   }
   EXPECT_EQ(states, (std::vector<int>{Input::KEY_PUSH, Input::KEY_HOLD, Input::KEY_HOLD, Input::KEY_PULL,
                                       Input::KEY_FREE}));
   // Z is bound to OK as well.
-  EXPECT_EQ(Input::workingButtons[Input::kOk], Input::KEY_FREE);
+  EXPECT_EQ(State().input.workingButtons[Input::kOk], Input::KEY_FREE);
 }
 
 TEST_F(InputTest, FocusLossPublishesFreeAndTheKeyReadsHoldOnReturn) {
@@ -36,11 +37,11 @@ TEST_F(InputTest, FocusLossPublishesFreeAndTheKeyReadsHoldOnReturn) {
   frame();
   kit.setAnswer("KitIsWindowActive", 0);
   frame();
-  EXPECT_EQ(Input::buttons[Input::kLeft], Input::KEY_FREE);
-  EXPECT_EQ(Input::workingButtons[Input::kLeft], Input::KEY_HOLD);
+  EXPECT_EQ(State().input.buttons[Input::kLeft], Input::KEY_FREE);
+  EXPECT_EQ(State().input.workingButtons[Input::kLeft], Input::KEY_HOLD);
   kit.clearAnswer("KitIsWindowActive");
   frame();
-  EXPECT_EQ(Input::buttons[Input::kLeft], Input::KEY_HOLD);
+  EXPECT_EQ(State().input.buttons[Input::kLeft], Input::KEY_HOLD);
 }
 
 TEST_F(InputTest, KeyboardWinsOverPad) {
@@ -48,9 +49,9 @@ TEST_F(InputTest, KeyboardWinsOverPad) {
   press(key(Input::kLeft));
   frame();
   EXPECT_EQ(Input::SelectDevice(), 0);
-  EXPECT_EQ(Input::buttons[Input::kLeft], Input::KEY_PUSH);
-  EXPECT_EQ(Input::buttons[Input::kRight], Input::KEY_FREE);
-  EXPECT_EQ(Input::buttons[Input::kJump], Input::KEY_FREE);
+  EXPECT_EQ(State().input.buttons[Input::kLeft], Input::KEY_PUSH);
+  EXPECT_EQ(State().input.buttons[Input::kRight], Input::KEY_FREE);
+  EXPECT_EQ(State().input.buttons[Input::kJump], Input::KEY_FREE);
 }
 
 TEST_F(InputTest, FirstActivePadDrivesTheButtonsThroughItsMasks) {
@@ -58,14 +59,14 @@ TEST_F(InputTest, FirstActivePadDrivesTheButtonsThroughItsMasks) {
   kit.setPadState(4, KIT_PAD_LEFT);
   frame();
   EXPECT_EQ(Input::SelectDevice(), 3);
-  EXPECT_EQ(Input::buttons[Input::kUp], Input::KEY_PUSH);
-  EXPECT_EQ(Input::buttons[Input::kStart], Input::KEY_PUSH);
-  EXPECT_EQ(Input::buttons[Input::kLeft], Input::KEY_FREE);
+  EXPECT_EQ(State().input.buttons[Input::kUp], Input::KEY_PUSH);
+  EXPECT_EQ(State().input.buttons[Input::kStart], Input::KEY_PUSH);
+  EXPECT_EQ(State().input.buttons[Input::kLeft], Input::KEY_FREE);
   kit.setPadState(3, 0);
   kit.setPadState(4, 0);
   frame();
   EXPECT_EQ(Input::SelectDevice(), -1);
-  EXPECT_EQ(Input::buttons[Input::kUp], Input::KEY_PULL);
+  EXPECT_EQ(State().input.buttons[Input::kUp], Input::KEY_PULL);
 }
 
 TEST_F(InputTest, DirectionCodesGoClockwiseFromRight) {
@@ -80,8 +81,8 @@ TEST_F(InputTest, DirectionCodesGoClockwiseFromRight) {
       {{kUp, kRight}, 8}, {{kLeft, kRight}, 0}, {{kUp, kDown}, 0},  {{kUp, kDown, kLeft}, 0},
   };
   for (const Case& c : cases) {
-    Input::buttons.fill(Input::KEY_FREE);
-    for (int button : c.pressed) Input::buttons[static_cast<std::size_t>(button)] = Input::KEY_PULL;
+    State().input.buttons.fill(Input::KEY_FREE);
+    for (int button : c.pressed) State().input.buttons[static_cast<std::size_t>(button)] = Input::KEY_PULL;
     EXPECT_EQ(Input::DirectionCode(), c.code) << c.pressed.size();
   }
 }
@@ -112,12 +113,12 @@ TEST_F(InputTest, CaptureReportsOneKeyThenWaitsForRelease) {
 TEST_F(InputTest, ClearPlayerButtonsKeepsMenuButtons) {
   for (PlayerKind kind : {PlayerKind::First, PlayerKind::Second}) {
     State().player.kind = kind;
-    Input::buttons.fill(Input::KEY_HOLD);
+    State().input.buttons.fill(Input::KEY_HOLD);
     Input::ClearPlayerButtons();
-    EXPECT_EQ(Input::buttons[Input::kShot], Input::KEY_FREE);
-    EXPECT_EQ(Input::buttons[Input::kPause], Input::KEY_HOLD);
-    EXPECT_EQ(Input::buttons[Input::kOk], Input::KEY_HOLD);
-    EXPECT_EQ(Input::buttons[Input::kWeaponChangeL], kind == PlayerKind::Second ? Input::KEY_FREE : Input::KEY_HOLD);
+    EXPECT_EQ(State().input.buttons[Input::kShot], Input::KEY_FREE);
+    EXPECT_EQ(State().input.buttons[Input::kPause], Input::KEY_HOLD);
+    EXPECT_EQ(State().input.buttons[Input::kOk], Input::KEY_HOLD);
+    EXPECT_EQ(State().input.buttons[Input::kWeaponChangeL], kind == PlayerKind::Second ? Input::KEY_FREE : Input::KEY_HOLD);
   }
 }
 
@@ -125,12 +126,12 @@ TEST_F(InputTest, ClearButtonsWithAllResetsTheStateMachine) {
   press(key(Input::kShot));
   frame();
   Input::ClearButtons(0);
-  EXPECT_EQ(Input::buttons[Input::kShot], Input::KEY_FREE);
+  EXPECT_EQ(State().input.buttons[Input::kShot], Input::KEY_FREE);
   frame();
-  EXPECT_EQ(Input::buttons[Input::kShot], Input::KEY_HOLD);
+  EXPECT_EQ(State().input.buttons[Input::kShot], Input::KEY_HOLD);
   Input::ClearButtons(1);
   frame();
-  EXPECT_EQ(Input::buttons[Input::kShot], Input::KEY_PUSH);
+  EXPECT_EQ(State().input.buttons[Input::kShot], Input::KEY_PUSH);
 }
 
 // --- hot keys
@@ -155,9 +156,9 @@ TEST_F(InputTest, ScreenshotMakesTheShotFolder) {
 TEST_F(InputTest, F5StepsTheWindowScaleWithItsNotice) {
   press(63);
   frame();
-  EXPECT_EQ(System::settings.windowScale, 125);
-  EXPECT_EQ(System::notice.text, "1.25\x94{ (800\x81~600)");  // "1.25倍 (800×600)"
-  EXPECT_EQ(System::notice.frames, 100);
+  EXPECT_EQ(State().shell.settings.windowScale, 125);
+  EXPECT_EQ(State().shell.notice.text, "1.25\x94{ (800\x81~600)");  // "1.25倍 (800×600)"
+  EXPECT_EQ(State().shell.notice.frames, 100);
   EXPECT_EQ(kit.callsStartingWith({"KitSetWindowScale"}).at(0), "KitSetWindowScale(1.25, -1)");
   EXPECT_EQ(ReadFile("config.dat").substr(40, 1), "}");  // 125 saved at once
 
@@ -166,7 +167,7 @@ TEST_F(InputTest, F5StepsTheWindowScaleWithItsNotice) {
   kit.setAnswer("KitIsWindowMode", 0);
   press(63);
   frame();
-  EXPECT_EQ(System::settings.windowScale, 125);  // full screen: nothing
+  EXPECT_EQ(State().shell.settings.windowScale, 125);  // full screen: nothing
 }
 
 TEST_F(InputTest, WindowScaleSequence) {
@@ -177,63 +178,63 @@ TEST_F(InputTest, WindowScaleSequence) {
 }
 
 TEST_F(InputTest, HeldVolumeKeyStepsOnceThenRepeatsEveryFrame) {
-  System::settings.musicVolume = 0.5f;
+  State().shell.settings.musicVolume = 0.5f;
   press(210);  // Insert
   std::vector<int> stepFrames;
-  float previous = System::settings.musicVolume;
+  float previous = State().shell.settings.musicVolume;
   for (int f = 1; f <= 24; ++f) {
     frame();
-    if (System::settings.musicVolume != previous) stepFrames.push_back(f);
-    previous = System::settings.musicVolume;
+    if (State().shell.settings.musicVolume != previous) stepFrames.push_back(f);
+    previous = State().shell.settings.musicVolume;
   }
   EXPECT_EQ(stepFrames, (std::vector<int>{1, 21, 22, 23, 24}));
-  EXPECT_NEAR(System::settings.musicVolume, 0.55f, 1e-5);
-  EXPECT_EQ(System::hotkeyMessages.musicVolume, 60);
+  EXPECT_NEAR(State().shell.settings.musicVolume, 0.55f, 1e-5);
+  EXPECT_EQ(State().shell.hotkeyMessages.musicVolume, 60);
 
   press(210, false);
   frame();
   press(211);  // Delete: the counter started again
   frame();
-  EXPECT_NEAR(System::settings.musicVolume, 0.54f, 1e-5);
+  EXPECT_NEAR(State().shell.settings.musicVolume, 0.54f, 1e-5);
 }
 
 TEST_F(InputTest, VolumesAreClampedAndMuteAndFullSetAllThree) {
-  System::settings.soundVolume = 1.0f;
+  State().shell.settings.soundVolume = 1.0f;
   press(199);  // Home
   frame();
-  EXPECT_FLOAT_EQ(System::settings.soundVolume, 1.0f);
+  EXPECT_FLOAT_EQ(State().shell.settings.soundVolume, 1.0f);
   press(199, false);
   press(68);  // F10
   frame();
-  EXPECT_FLOAT_EQ(System::settings.musicVolume, 0.0f);
-  EXPECT_FLOAT_EQ(System::settings.soundVolume, 0.0f);
-  EXPECT_FLOAT_EQ(System::settings.voiceVolume, 0.0f);
-  EXPECT_EQ(System::hotkeyMessages.voiceVolume, 60);
+  EXPECT_FLOAT_EQ(State().shell.settings.musicVolume, 0.0f);
+  EXPECT_FLOAT_EQ(State().shell.settings.soundVolume, 0.0f);
+  EXPECT_FLOAT_EQ(State().shell.settings.voiceVolume, 0.0f);
+  EXPECT_EQ(State().shell.hotkeyMessages.voiceVolume, 60);
   press(68, false);
   press(67);  // F9
   frame();
-  EXPECT_FLOAT_EQ(System::settings.voiceVolume, 1.0f);
+  EXPECT_FLOAT_EQ(State().shell.settings.voiceVolume, 1.0f);
 }
 
 TEST_F(InputTest, ToggleKeysActOncePerPress) {
   press(61);  // F3
   frame();
   frame();
-  EXPECT_EQ(System::settings.backgroundRun, 1);
-  EXPECT_EQ(System::hotkeyMessages.backgroundRun, -60);
+  EXPECT_EQ(State().shell.settings.backgroundRun, 1);
+  EXPECT_EQ(State().shell.hotkeyMessages.backgroundRun, -60);
   EXPECT_EQ(kit.callsStartingWith({"KitSetRunInBackground"}), (std::vector<std::string>{"KitSetRunInBackground(1)"}));
   press(61, false);
   frame();
   press(61);
   frame();
-  EXPECT_EQ(System::settings.backgroundRun, 0);
-  EXPECT_EQ(System::hotkeyMessages.backgroundRun, 60);
+  EXPECT_EQ(State().shell.settings.backgroundRun, 0);
+  EXPECT_EQ(State().shell.hotkeyMessages.backgroundRun, 60);
 
   press(62);  // F4
   press(59);  // F1
   frame();
-  EXPECT_EQ(System::settings.resizableWindow, 1);
-  EXPECT_EQ(System::settings.fpsDisplay, 1);
+  EXPECT_EQ(State().shell.settings.resizableWindow, 1);
+  EXPECT_EQ(State().shell.settings.fpsDisplay, 1);
   EXPECT_EQ(kit.callsStartingWith({"KitSetWindowResizable"}).at(0), "KitSetWindowResizable(1, 1)");
 }
 
@@ -244,11 +245,11 @@ TEST_F(InputTest, F11CyclesTheDrawFrequency) {
     frame();
     press(87, false);
     frame();
-    intervals.push_back(System::frameTiming.drawInterval);
+    intervals.push_back(State().shell.frameTiming.drawInterval);
   }
   EXPECT_EQ(intervals, (std::vector<int>{2, 3, 1}));
-  EXPECT_EQ(System::settings.drawFrequency, 0);
-  EXPECT_EQ(System::hotkeyMessages.drawFrequency, 60);
+  EXPECT_EQ(State().shell.settings.drawFrequency, 0);
+  EXPECT_EQ(State().shell.hotkeyMessages.drawFrequency, 60);
 }
 
 TEST_F(InputTest, EscapeResetsToTheLogoOncePerPressAndStopsTheOtherKeys) {

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "app/GameState.h"
 #include "app/SoundFixture.h"
 
 namespace YMB {
@@ -35,10 +36,10 @@ TEST_F(Music, PlayingAPieceStreamsItWithItsLoopPoint) {
   EXPECT_THAT(calls(), ElementsAre("KitSetSoundLoadMode(2)", "KitDeleteSound(-1)",
                                    "KitLoadSoundBuffered(\"data/bgm/title.ogg\", 3, -1)", "KitSetSoundLoopStart(1500, 1)",
                                    "KitSetSoundVolume(127, 1)", "KitPlaySound(1, 3, 1)", "KitSetSoundLoadMode(0)"));
-  EXPECT_EQ(Sound::bgmHandle, 1);
-  EXPECT_EQ(Sound::bgmLoopStart, 1500);
-  EXPECT_EQ(Sound::bgmLoopSecondValue, 7);
-  EXPECT_FLOAT_EQ(Sound::bgmFadeFactor, 0.5f);
+  EXPECT_EQ(State().sound.bgmHandle, 1);
+  EXPECT_EQ(State().sound.bgmLoopStart, 1500);
+  EXPECT_EQ(State().sound.bgmLoopSecondValue, 7);
+  EXPECT_FLOAT_EQ(State().sound.bgmFadeFactor, 0.5f);
 
   // Once, at full volume, replacing the looping piece and restarting from the beginning.
   kit.clearCalls();
@@ -46,7 +47,7 @@ TEST_F(Music, PlayingAPieceStreamsItWithItsLoopPoint) {
   EXPECT_THAT(calls(), ElementsAre("KitSetSoundLoadMode(2)", "KitDeleteSound(1)",
                                    "KitLoadSoundBuffered(\"data/bgm/title.ogg\", 3, -1)", "KitSetSoundVolume(255, 2)",
                                    "KitPlaySound(2, 1, 1)", "KitSetSoundLoadMode(0)"));
-  EXPECT_EQ(Sound::bgmPlayType, KIT_PLAY_BACK);
+  EXPECT_EQ(State().sound.bgmPlayType, KIT_PLAY_BACK);
 }
 
 TEST_F(Music, MusicIdsNameTheirPiecesAndUnknownIdsChangeNothing) {
@@ -58,12 +59,12 @@ TEST_F(Music, MusicIdsNameTheirPiecesAndUnknownIdsChangeNothing) {
   EXPECT_STREQ(Sound::BgmName(-1), "");
 
   Sound::PlayBgmById(20, -1, 1.0f);
-  ASSERT_EQ(Sound::bgmHandle, 1);
+  ASSERT_EQ(State().sound.bgmHandle, 1);
   kit.clearCalls();
   Sound::PlayBgmById(17, -1, 1.0f);
   Sound::PlayBgm("missing", -1, 1.0f);
   EXPECT_THAT(calls(), ElementsAre());
-  EXPECT_EQ(Sound::bgmHandle, 1);
+  EXPECT_EQ(State().sound.bgmHandle, 1);
 }
 
 TEST_F(Music, APieceWithoutLoopPointFileLoopsFromItsStart) {
@@ -110,24 +111,24 @@ TEST_F(Music, LoopPointLinesAreReadAsDecimalNumbers) {
   };
   for (const auto& c : cases) {
     writeFile("data/bgm/case.ini", c.text);
-    Sound::bgmLoopStart = Sound::bgmLoopSecondValue = 123;
+    State().sound.bgmLoopStart = State().sound.bgmLoopSecondValue = 123;
     Sound::ReadBgmLoopInfo("data/bgm/case.ini");
-    EXPECT_EQ(Sound::bgmLoopStart, c.first) << c.text;
-    EXPECT_EQ(Sound::bgmLoopSecondValue, c.second) << c.text;
+    EXPECT_EQ(State().sound.bgmLoopStart, c.first) << c.text;
+    EXPECT_EQ(State().sound.bgmLoopSecondValue, c.second) << c.text;
   }
   // A file that cannot be opened leaves both values as they were.
   Sound::ReadBgmLoopInfo("data/bgm/none.ini");
-  EXPECT_EQ(Sound::bgmLoopStart, 1200);
+  EXPECT_EQ(State().sound.bgmLoopStart, 1200);
   EXPECT_EQ(kit.countOf("KitLogAdd"), 1);
 }
 
 TEST_F(Music, VolumeFactorIsClampedAndAppliedWithTheMusicMaster) {
-  Sound::bgmHandle = 9;
+  State().sound.bgmHandle = 9;
   Sound::SetBgmVolume(-3.0f);
   Sound::SetBgmVolume(2.0f);
   EXPECT_FLOAT_EQ(Sound::AddBgmVolume(-0.25f), 0.75f);
   EXPECT_FLOAT_EQ(Sound::AddBgmVolume(-5.0f), 0.0f);
-  System::settings.musicVolume = 0.01f;
+  State().shell.settings.musicVolume = 0.01f;
   Sound::SetBgmVolume(0.5f);
   EXPECT_THAT(calls(), ElementsAre("KitSetSoundVolume(255, 9)", "KitSetSoundVolume(255, 9)", "KitSetSoundVolume(191, 9)",
                                    "KitSetSoundVolume(0, 9)", "KitSetSoundVolume(1, 9)"));
@@ -138,10 +139,10 @@ TEST_F(Music, PausingTwiceStopsOnceAndResumesWhereItStopped) {
   kit.clearCalls();
   kit.setAnswer("KitIsSoundPlaying", 1);
   Sound::TogglePauseBgm();
-  EXPECT_EQ(Sound::bgmPaused, 1);
+  EXPECT_EQ(State().sound.bgmPaused, 1);
   kit.setAnswer("KitIsSoundPlaying", 0);
   Sound::TogglePauseBgm();
-  EXPECT_EQ(Sound::bgmPaused, 0);
+  EXPECT_EQ(State().sound.bgmPaused, 0);
   Sound::TogglePauseBgm();  // neither playing nor paused: nothing
   EXPECT_THAT(soundCalls(), ElementsAre("KitStopSound(1)", "KitPlaySound(1, 3, 0)"));
 }
@@ -149,10 +150,10 @@ TEST_F(Music, PausingTwiceStopsOnceAndResumesWhereItStopped) {
 TEST_F(Music, ToggleStopsPlayingMusicAndPlaysStoppedMusicOn) {
   Sound::PlayBgm("title", 0, 1.0f);
   kit.clearCalls();
-  Sound::bgmPaused = 1;
+  State().sound.bgmPaused = 1;
   kit.setAnswer("KitIsSoundPlaying", 1);
   Sound::ToggleBgm();
-  EXPECT_EQ(Sound::bgmPaused, 0);
+  EXPECT_EQ(State().sound.bgmPaused, 0);
   kit.setAnswer("KitIsSoundPlaying", 0);
   Sound::ToggleBgm();
   EXPECT_THAT(soundCalls(), ElementsAre("KitStopSound(1)", "KitPlaySound(1, 1, 0)"));

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "ShellFixture.h"
+#include "app/GameState.h"
 #include "app/Graphic.h"
 #include "app/OwnedResources.h"
 #include "app/ResourceRegistries.h"
@@ -38,7 +39,7 @@ class OwnedResourcesTest : public ShellFixture {
   static int GraphicSlotsInUse() {
     int used = 0;
     for (int index = 0; index < GraphicRegistry::kSlotCount; ++index)
-      used += (Graphic::sceneRegistry.variableAt(index) != nullptr) + (Graphic::persistentRegistry.variableAt(index) != nullptr);
+      used += (State().graphics.sceneRegistry.variableAt(index) != nullptr) + (State().graphics.persistentRegistry.variableAt(index) != nullptr);
     return used;
   }
 
@@ -46,7 +47,7 @@ class OwnedResourcesTest : public ShellFixture {
     int used = 0;
     for (int index = 0; index < SoundRegistry::kSlotCount; ++index)
       for (const SoundRegistry* registry :
-           {&Sound::stageEffects, &Sound::persistentEffects, &Sound::stageVoices, &Sound::persistentVoices})
+           {&State().sound.stageEffects, &State().sound.persistentEffects, &State().sound.stageVoices, &State().sound.persistentVoices})
         used += (*registry)[index].used();
     return used;
   }

@@ -19,7 +19,7 @@ class PasswordTest : public ::testing::Test {
   PasswordTest() {
     State().player.weapons = {};
     State().player.weapons[0].owned = 1;
-    Progress::flags = Progress::Flags{};
+    State().shell.progressFlags = Progress::Flags{};
     State().stage.number = 5;
   }
 
@@ -49,12 +49,12 @@ TEST_F(PasswordTest, NothingOwnedMarksTheNeitherCellsAndCountZero) {
 
 TEST_F(PasswordTest, EverythingOwnedLateInTheGameMarksTheBothCells) {
   Own({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-  Progress::flags.storyMode = 1;
+  State().shell.progressFlags.storyMode = 1;
   State().stage.number = 14;
   PasswordGrid grid;
   Progress::MakePassword(grid, 0);
   EXPECT_EQ(Marked(grid), (std::set<int>{0, 3, 10, 23, 25, 32}));
-  EXPECT_EQ(Progress::flags.flagC, 1);
+  EXPECT_EQ(State().shell.progressFlags.flagC, 1);
 }
 
 TEST_F(PasswordTest, NoPasswordBeforeStageTwoAtTheStart) {
@@ -68,7 +68,7 @@ TEST_F(PasswordTest, NoPasswordBeforeStageTwoAtTheStart) {
 }
 
 TEST_F(PasswordTest, MalformedGridsDecodeToZeroAndChangeNothing) {
-  Progress::flags.flagB = 1;
+  State().shell.progressFlags.flagB = 1;
   Own({3});
   const PasswordGrid grids[] = {
       GridOf({1, 2, 4, 18, 26, 33}),      // a cell outside the layout
@@ -82,7 +82,7 @@ TEST_F(PasswordTest, MalformedGridsDecodeToZeroAndChangeNothing) {
       PasswordGrid{},
   };
   for (const PasswordGrid& grid : grids) EXPECT_EQ(Progress::DecodePassword(grid), 0);
-  EXPECT_EQ(Progress::flags.flagB, 1);
+  EXPECT_EQ(State().shell.progressFlags.flagB, 1);
   EXPECT_EQ(State().player.weapons[3].owned, 1);
 }
 
@@ -108,9 +108,9 @@ TEST_F(PasswordTest, MadeGridsDecodeBackToTheirProgress) {
   };
   for (const RoundTrip& trip : trips) {
     State().player.weapons = {};
-    Progress::flags = Progress::Flags{};
+    State().shell.progressFlags = Progress::Flags{};
     for (int weapon : trip.owned) State().player.weapons[static_cast<std::size_t>(weapon)].owned = 1;
-    Progress::flags.storyMode = trip.story ? 1 : 0;
+    State().shell.progressFlags.storyMode = trip.story ? 1 : 0;
     State().stage.number = trip.stage;
     PasswordGrid grid;
     Progress::MakePassword(grid, 1);

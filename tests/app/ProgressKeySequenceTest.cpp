@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/ProgressKeySequence.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,10 @@ class ProgressKeySequenceTest : public Testing::DrawingFixture {
   // Pushes each code of the sequence, with the given free frames between them.
   void Enter(int framesBetween) {
     for (int code : Progress::kHiddenSequence) {
-      Input::buttons.fill(Input::KEY_FREE);
-      Input::buttons[static_cast<std::size_t>(kButtonOfCode[code])] = Input::KEY_PUSH;
+      State().input.buttons.fill(Input::KEY_FREE);
+      State().input.buttons[static_cast<std::size_t>(kButtonOfCode[code])] = Input::KEY_PUSH;
       Progress::WatchKeySequence(state);
-      Input::buttons.fill(Input::KEY_FREE);
+      State().input.buttons.fill(Input::KEY_FREE);
       for (int frame = 0; frame < framesBetween; ++frame) Progress::WatchKeySequence(state);
     }
   }
@@ -43,11 +44,11 @@ TEST_F(ProgressKeySequenceTest, LongPausesForgetTheButtons) {
 }
 
 TEST_F(ProgressKeySequenceTest, OtherButtonsBeforeTheSequenceDoNotHideIt) {
-  Input::buttons.fill(Input::KEY_FREE);
-  Input::buttons[Input::kShot] = Input::KEY_PUSH;
+  State().input.buttons.fill(Input::KEY_FREE);
+  State().input.buttons[Input::kShot] = Input::KEY_PUSH;
   Progress::WatchKeySequence(state);
-  Input::buttons[Input::kShot] = Input::KEY_FREE;
-  Input::buttons[Input::kUp] = Input::KEY_PUSH;
+  State().input.buttons[Input::kShot] = Input::KEY_FREE;
+  State().input.buttons[Input::kUp] = Input::KEY_PUSH;
   Progress::WatchKeySequence(state);
   EXPECT_EQ(state.historyCount, 2);
   EXPECT_EQ(state.keyHistory[1], 2);

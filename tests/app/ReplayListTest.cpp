@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/ReplayList.h"
 
 #include <gmock/gmock.h>
@@ -38,10 +39,10 @@ std::string Format(const Replay::ListingRow& row) {
 class ReplayListTest : public Testing::DrawingFixture {
  protected:
   ReplayListTest() {
-    Replay::listing = {};
-    Replay::currentPage = 0;
-    Replay::mode = Replay::kNone;
-    Graphic::capturedScreen = 60;
+    State().replay.listing = {};
+    State().replay.currentPage = 0;
+    State().replay.mode = Replay::kNone;
+    State().graphics.capturedScreen = 60;
   }
   Testing::ScopedDataFolder folder;
   Testing::ModalScene scene{kit};
@@ -58,15 +59,15 @@ TEST_F(ReplayListTest, RowsShowSlotNameTimeDateModeAndVersion) {
 }
 
 TEST_F(ReplayListTest, ThePageIsDrawnWithoutTouchingTheLiveProgress) {
-  Progress::flags = Progress::Flags{};
-  Replay::listing[0] = Row();
-  Replay::listing[0].progress = Progress::kStoryModeBit | 0x7;
+  State().shell.progressFlags = Progress::Flags{};
+  State().replay.listing[0] = Row();
+  State().replay.listing[0].progress = Progress::kStoryModeBit | 0x7;
   Replay::DrawListing(scene);
   EXPECT_THAT(calls(), Contains("KitDrawText(104, 80, \"001 ABCDEFGH  01'05'43  12/12/29  STORY   v1.04a\", 8355711)"));
   EXPECT_THAT(calls(), Contains("KitDrawText(500, 440, \"0 / 0\", 8355711)"));
   EXPECT_EQ(calls().back(), "KitCaptureScreen(0, 0, 640, 480, 60)");
   EXPECT_EQ(Progress::GetBits(), 0);
-  EXPECT_EQ(System::frameSkipFlag, 0);
+  EXPECT_EQ(State().shell.frameSkipFlag, 0);
 }
 
 TEST_F(ReplayListTest, StageTimesOnlyForListedRows) {
@@ -76,12 +77,12 @@ TEST_F(ReplayListTest, StageTimesOnlyForListedRows) {
 }
 
 TEST_F(ReplayListTest, StageTimesCountFromTheFirstStageAndShowTheWeaponsOwned) {
-  Replay::listing[0] = Row();
-  Replay::listing[0].stageCount = 1;
-  Replay::header.stages[0] = {.seed = 1000, .progress = 0x1};   // weapon 1: the first stage is 2
-  Replay::header.stages[1] = {.seed = 1000 + 6 * 60000 + 7010, .progress = 0x3};
-  Replay::weaponIcons = 44;
-  Graphic::secondWorkScreen = 61;
+  State().replay.listing[0] = Row();
+  State().replay.listing[0].stageCount = 1;
+  State().replay.header.stages[0] = {.seed = 1000, .progress = 0x1};   // weapon 1: the first stage is 2
+  State().replay.header.stages[1] = {.seed = 1000 + 6 * 60000 + 7010, .progress = 0x3};
+  State().replay.weaponIcons = 44;
+  State().graphics.secondWorkScreen = 61;
   Replay::DrawStageTimes(scene, 0);
   EXPECT_THAT(kit.callsStartingWith({"KitDrawText("}),
               ::testing::ElementsAre("KitDrawText(5, 5, \"Stage 2   00'00'00\", 16777215)",
@@ -96,12 +97,12 @@ TEST_F(ReplayListTest, StageTimesCountFromTheFirstStageAndShowTheWeaponsOwned) {
                                      "KitDrawImagePartStretched(205, 31, 225, 51, 0, 60, 30, 30, 44, 1)",
                                      "KitDrawImagePartStretched(205, 31, 225, 51, 0, 60, 30, 30, 44, 1)"));
   EXPECT_EQ(calls().back(), "KitCaptureScreen(0, 0, 640, 480, 61)");
-  Replay::header = Replay::Header{};
+  State().replay.header = Replay::Header{};
 }
 
 TEST_F(ReplayListTest, TheSavingScreenIsRedrawnAtMostEvery40Ms) {
   kit.setTimeMs(100000);
-  Graphic::fontEdged18 = 81;
+  State().graphics.fontEdged18 = 81;
   Replay::DrawSavingProgress(scene, 100000);
   const int flips = kit.countOf("KitFlip");
   EXPECT_EQ(flips, 1);

@@ -60,17 +60,17 @@ class ReplayTest : public Testing::DrawingFixture {
  protected:
   ReplayTest() {
     Replay::CloseFile();
-    Replay::mode = Replay::kNone;
-    Replay::activeFlag = 0;
-    Replay::frameCounter = 0;
-    Replay::stageCount = 0;
-    Replay::header = Replay::Header{};
-    Replay::currentPage = 0;
-    Replay::timeDisplay = 1;
-    Input::buttons.fill(Input::KEY_FREE);
+    State().replay.mode = Replay::kNone;
+    State().replay.activeFlag = 0;
+    State().replay.frameCounter = 0;
+    State().replay.stageCount = 0;
+    State().replay.header = Replay::Header{};
+    State().replay.currentPage = 0;
+    State().replay.timeDisplay = 1;
+    State().input.buttons.fill(Input::KEY_FREE);
     State().player.stageStartMark = false;
-    System::warning = System::OnScreenText{};
-    System::settings = System::Settings{};
+    State().shell.warning = System::OnScreenText{};
+    State().shell.settings = System::Settings{};
     kit.setTimeMs(5000);
   }
   ~ReplayTest() override { Replay::CloseFile(); }
@@ -78,7 +78,7 @@ class ReplayTest : public Testing::DrawingFixture {
   // One frame of the input layer's replay hooks.
   int Frame() {
     if (State().player.stageStartMark) Replay::BeginStage(scene);
-    if (Replay::mode == Replay::kRecording) return Replay::RecordFrame();
+    if (State().replay.mode == Replay::kRecording) return Replay::RecordFrame();
     if (Replay::HandleReplayKeys(scene) == -1) return -1;
     return Replay::ReadFrame(scene);
   }
@@ -87,8 +87,8 @@ class ReplayTest : public Testing::DrawingFixture {
   void Record(int frames) {
     Replay::StartRecording();
     for (int f = 0; f < frames; ++f) {
-      Input::buttons.fill(Input::KEY_FREE);
-      Input::buttons[static_cast<std::size_t>(f % 12)] = 1 + f % 3;
+      State().input.buttons.fill(Input::KEY_FREE);
+      State().input.buttons[static_cast<std::size_t>(f % 12)] = 1 + f % 3;
       Frame();
       kit.advanceTimeMs(16);
     }
@@ -100,12 +100,12 @@ class ReplayTest : public Testing::DrawingFixture {
 
 TEST_F(ReplayTest, TheCacheHoldsTheHeaderAndTwelveBytesPerFrame) {
   Replay::StartRecording();
-  Replay::stageCount = 1;
+  State().replay.stageCount = 1;
   State().player.stageStartMark = true;
   State().player.lives = 7;
   scene.progress = 0x1234;
   for (int f = 0; f < 5; ++f) Frame();
-  Replay::header.name = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'};
+  State().replay.header.name = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'};
   ASSERT_EQ(Replay::SaveReplay(scene, 0), 0);
   const auto cache = ReadAll("replay.cache");
   ASSERT_EQ(cache.size(), Replay::kHeaderSize + 5 * Replay::kFrameRecordSize);
@@ -115,14 +115,14 @@ TEST_F(ReplayTest, TheCacheHoldsTheHeaderAndTwelveBytesPerFrame) {
   EXPECT_EQ(Int32At(cache, 36 + 108 * 1 + 8), 0x1234);
   EXPECT_EQ(Int32At(cache, 36 + 108 * 1 + 100), 7);
   EXPECT_FALSE(State().player.stageStartMark);
-  EXPECT_EQ(System::settings.replayName, "ABCDEFGH");
+  EXPECT_EQ(State().shell.settings.replayName, "ABCDEFGH");
   State().player.lives = 2;
 }
 
 TEST_F(ReplayTest, LeftHeldWithShotPushedRecordsTheWord1027) {
   Replay::StartRecording();
-  Input::buttons[Input::kLeft] = Input::KEY_HOLD;
-  Input::buttons[Input::kShot] = Input::KEY_PUSH;
+  State().input.buttons[Input::kLeft] = Input::KEY_HOLD;
+  State().input.buttons[Input::kShot] = Input::KEY_PUSH;
   Frame();
   Replay::CloseFile();
   const auto cache = ReadAll("replay.cache");
@@ -145,12 +145,12 @@ TEST_F(ReplayTest, PlayingBackReproducesButtonsAndRandomDraws) {
   for (int f = 0; f < kFrames; ++f) {
     if (f == 0 || f == 50) {  // stage starts
       State().player.stageStartMark = true;
-      Replay::stageCount = f == 0 ? 0 : 1;
+      State().replay.stageCount = f == 0 ? 0 : 1;
     }
-    Input::buttons.fill(Input::KEY_FREE);
-    Input::buttons[static_cast<std::size_t>(f * 7 % 12)] = 1 + f % 3;
+    State().input.buttons.fill(Input::KEY_FREE);
+    State().input.buttons[static_cast<std::size_t>(f * 7 % 12)] = 1 + f % 3;
     Frame();
-    buttons.push_back(Input::buttons);
+    buttons.push_back(State().input.buttons);
     draws.emplace_back(KitRandom(1000), System::Rand());
     kit.advanceTimeMs(16 + f % 2);
   }
@@ -163,20 +163,20 @@ TEST_F(ReplayTest, PlayingBackReproducesButtonsAndRandomDraws) {
   Replay::PreparePlayback();
   Replay::LoadListing(0, -1);
   ASSERT_EQ(Replay::LoadReplay(0), 0);
-  EXPECT_EQ(Replay::totalFrames, kFrames);
+  EXPECT_EQ(State().replay.totalFrames, kFrames);
   for (int f = 0; f < kFrames; ++f) {
     if (f == 0 || f == 50) {
       State().player.stageStartMark = true;
-      Replay::stageCount = f == 0 ? 0 : 1;
+      State().replay.stageCount = f == 0 ? 0 : 1;
     }
-    Input::buttons.fill(Input::KEY_FREE);
+    State().input.buttons.fill(Input::KEY_FREE);
     ASSERT_EQ(Frame(), 0) << "frame " << f;
-    EXPECT_EQ(Input::buttons, buttons[static_cast<std::size_t>(f)]) << "frame " << f;
+    EXPECT_EQ(State().input.buttons, buttons[static_cast<std::size_t>(f)]) << "frame " << f;
     const int kitDraw = KitRandom(1000), ownDraw = System::Rand();
     EXPECT_EQ(std::make_pair(kitDraw, ownDraw), draws[static_cast<std::size_t>(f)]) << "frame " << f;
   }
   EXPECT_EQ(Frame(), -1);  // past the last frame
-  EXPECT_EQ(Replay::mode, Replay::kPlaybackEnded);
+  EXPECT_EQ(State().replay.mode, Replay::kPlaybackEnded);
   EXPECT_EQ(scene.replayScenesOpened, 1);
 }
 
@@ -185,32 +185,32 @@ TEST_F(ReplayTest, TheLiveKeysStopSeekAndFastForward) {
   ASSERT_EQ(Replay::SaveReplay(scene, 0), 0);
   Replay::PreparePlayback();
   ASSERT_EQ(Replay::LoadReplay(0), 0);
-  System::settings.pacingMode = 2;
+  State().shell.settings.pacingMode = 2;
 
-  Input::buttons[Input::kShot] = Input::KEY_PUSH;
+  State().input.buttons[Input::kShot] = Input::KEY_PUSH;
   EXPECT_EQ(Replay::HandleReplayKeys(scene), 0);
-  EXPECT_EQ(System::frameTiming.framePeriod, 0);
-  EXPECT_EQ(System::settings.pacingMode, 1);
-  Input::buttons[Input::kShot] = Input::KEY_PULL;  // releasing toggles it back
+  EXPECT_EQ(State().shell.frameTiming.framePeriod, 0);
+  EXPECT_EQ(State().shell.settings.pacingMode, 1);
+  State().input.buttons[Input::kShot] = Input::KEY_PULL;  // releasing toggles it back
   Replay::HandleReplayKeys(scene);
-  EXPECT_EQ(System::frameTiming.framePeriod, 16);
-  EXPECT_EQ(System::settings.pacingMode, 2);
+  EXPECT_EQ(State().shell.frameTiming.framePeriod, 16);
+  EXPECT_EQ(State().shell.settings.pacingMode, 2);
 
-  Input::buttons.fill(Input::KEY_FREE);
-  Input::buttons[Input::kWeaponChangeL] = Input::KEY_PUSH;
+  State().input.buttons.fill(Input::KEY_FREE);
+  State().input.buttons[Input::kWeaponChangeL] = Input::KEY_PUSH;
   Replay::HandleReplayKeys(scene);
-  EXPECT_EQ(Replay::seekFlag, 1);
-  Input::buttons[Input::kWeaponChangeL] = Input::KEY_FREE;
-  Input::buttons[Input::kPause] = Input::KEY_PUSH;
+  EXPECT_EQ(State().replay.seekFlag, 1);
+  State().input.buttons[Input::kWeaponChangeL] = Input::KEY_FREE;
+  State().input.buttons[Input::kPause] = Input::KEY_PUSH;
   Replay::HandleReplayKeys(scene);
-  EXPECT_EQ(Replay::timeDisplay, 0);
+  EXPECT_EQ(State().replay.timeDisplay, 0);
 
-  Input::buttons.fill(Input::KEY_FREE);
-  Input::buttons[Input::kStart] = Input::KEY_PUSH;
+  State().input.buttons.fill(Input::KEY_FREE);
+  State().input.buttons[Input::kStart] = Input::KEY_PUSH;
   EXPECT_EQ(Replay::HandleReplayKeys(scene), -1);
-  EXPECT_EQ(Replay::mode, Replay::kPlaybackEnded);
-  EXPECT_EQ(Replay::seekFlag, 0);
-  EXPECT_EQ(Replay::frameCounter, 0);  // the frame of the press is not read
+  EXPECT_EQ(State().replay.mode, Replay::kPlaybackEnded);
+  EXPECT_EQ(State().replay.seekFlag, 0);
+  EXPECT_EQ(State().replay.frameCounter, 0);  // the frame of the press is not read
 }
 
 TEST_F(ReplayTest, UserReplaysAreListedWhateverTheCaseOfTheirExtension) {
@@ -222,11 +222,11 @@ TEST_F(ReplayTest, UserReplaysAreListedWhateverTheCaseOfTheirExtension) {
   for (const char* name : {"UPPER.RPY", "Mixed.rPy", "lower.rpy", "notes.rpy.txt", "rpy", "plain.rp"})
     folder.write(std::string("replay/") + name, bytes);
   EXPECT_EQ(Replay::ListFiles(0), 3);
-  EXPECT_EQ(Replay::listing[0].path, "replay/Mixed.rPy");
-  EXPECT_EQ(Replay::listing[1].path, "replay/UPPER.RPY");
+  EXPECT_EQ(State().replay.listing[0].path, "replay/Mixed.rPy");
+  EXPECT_EQ(State().replay.listing[1].path, "replay/UPPER.RPY");
   Replay::LoadListing(0, -1);
-  EXPECT_EQ(Replay::listing[1].frames, 2);
-  EXPECT_EQ(Replay::listing[2].path, "replay/lower.rpy");
+  EXPECT_EQ(State().replay.listing[1].frames, 2);
+  EXPECT_EQ(State().replay.listing[2].path, "replay/lower.rpy");
 }
 
 TEST_F(ReplayTest, TwentyReplaysListAsFifteenAndFive) {
@@ -241,30 +241,30 @@ TEST_F(ReplayTest, TwentyReplaysListAsFifteenAndFive) {
 
   EXPECT_EQ(Replay::ListFiles(-1), 21);
   EXPECT_EQ(Replay::ListFiles(0), 16);
-  EXPECT_EQ(Replay::listing[5].slot, 6);
-  EXPECT_EQ(Replay::listing[6].path, "replay/YMB007.rpy");
-  EXPECT_EQ(Replay::listing[6].slot, 0);
-  EXPECT_EQ(Replay::listing[7].path, "replay/u100.rpy");
+  EXPECT_EQ(State().replay.listing[5].slot, 6);
+  EXPECT_EQ(State().replay.listing[6].path, "replay/YMB007.rpy");
+  EXPECT_EQ(State().replay.listing[6].slot, 0);
+  EXPECT_EQ(State().replay.listing[7].path, "replay/u100.rpy");
   EXPECT_EQ(Replay::ListFiles(1), 6);
-  EXPECT_EQ(Replay::listing[5].path, "replay/u113.rpy");
-  EXPECT_TRUE(Replay::listing[6].path.empty());
+  EXPECT_EQ(State().replay.listing[5].path, "replay/u113.rpy");
+  EXPECT_TRUE(State().replay.listing[6].path.empty());
 
   fs::remove("replay/YMB007.rpy");
   EXPECT_EQ(Replay::ListFiles(1), 5);
-  Replay::currentPage = 1;
+  State().replay.currentPage = 1;
   Replay::LoadListing(0, -1);
-  EXPECT_EQ(Replay::listing[4].frames, 2);
-  EXPECT_EQ(Replay::listing[5].frames, 0);
+  EXPECT_EQ(State().replay.listing[4].frames, 2);
+  EXPECT_EQ(State().replay.listing[5].frames, 0);
 }
 
 TEST_F(ReplayTest, ACorruptFileListsEmptyAndWarnsOnPlay) {
   folder.write("replay/bad.rpy", "this is not a zlib stream at all");
   Replay::LoadListing(0, -1);
-  EXPECT_EQ(Replay::listing[0].path, "replay/bad.rpy");
-  EXPECT_EQ(Replay::listing[0].frames, 0);
+  EXPECT_EQ(State().replay.listing[0].path, "replay/bad.rpy");
+  EXPECT_EQ(State().replay.listing[0].frames, 0);
   EXPECT_EQ(Replay::LoadReplay(0), -1);
-  EXPECT_EQ(System::warning.text, Replay::Messages::kInflateFailed);
-  EXPECT_EQ(System::warning.frames, 100);
+  EXPECT_EQ(State().shell.warning.text, Replay::Messages::kInflateFailed);
+  EXPECT_EQ(State().shell.warning.frames, 100);
 }
 
 TEST_F(ReplayTest, HeaderValuesThatCannotBelongToAReplayAreRefused) {
@@ -307,13 +307,13 @@ TEST_F(ReplayTest, HostileHeadersAndOversizedStreamsAreRefused) {
   folder.write("replay/e-short.rpy", Deflate(std::vector<std::uint8_t>(100, 0)));
 
   Replay::LoadListing(0, -1);
-  EXPECT_EQ(Replay::listing[0].path, "replay/a-long.rpy");
-  EXPECT_EQ(Replay::listing[0].frames, 1);  // its header is fine
-  for (int row = 1; row < 5; ++row) EXPECT_EQ(Replay::listing[static_cast<std::size_t>(row)].frames, 0) << row;
+  EXPECT_EQ(State().replay.listing[0].path, "replay/a-long.rpy");
+  EXPECT_EQ(State().replay.listing[0].frames, 1);  // its header is fine
+  for (int row = 1; row < 5; ++row) EXPECT_EQ(State().replay.listing[static_cast<std::size_t>(row)].frames, 0) << row;
   for (int row = 0; row < 5; ++row) {
-    System::warning = System::OnScreenText{};
+    State().shell.warning = System::OnScreenText{};
     EXPECT_EQ(Replay::LoadReplay(row), -1) << row;
-    EXPECT_EQ(System::warning.text, Replay::Messages::kInflateFailed) << row;
+    EXPECT_EQ(State().shell.warning.text, Replay::Messages::kInflateFailed) << row;
     EXPECT_LE(fs::file_size("replay.cache"), Replay::kHeaderSize + 12 + 1024) << row;
   }
 }
@@ -323,7 +323,7 @@ TEST_F(ReplayTest, AFailedSaveKeepsTheOldReplay) {
   fs::create_directories("replay/ymb001.rpy.part");  // the new file cannot be written
   Record(2);
   EXPECT_EQ(Replay::SaveReplay(scene, 0), -1);
-  EXPECT_EQ(System::warning.text, Replay::Messages::kSaveFailed);
+  EXPECT_EQ(State().shell.warning.text, Replay::Messages::kSaveFailed);
   const auto kept = ReadAll("replay/ymb001.rpy");
   EXPECT_EQ(std::string(kept.begin(), kept.end()), "old");
 }
@@ -331,8 +331,8 @@ TEST_F(ReplayTest, AFailedSaveKeepsTheOldReplay) {
 TEST_F(ReplayTest, ANewRecordingThatCannotCreateItsFileWarns) {
   fs::create_directories("replay.cache");
   Replay::StartRecording();
-  EXPECT_EQ(Replay::mode, Replay::kRecordingImpossible);
-  EXPECT_EQ(System::warning.frames, 50);
+  EXPECT_EQ(State().replay.mode, Replay::kRecordingImpossible);
+  EXPECT_EQ(State().shell.warning.frames, 50);
 }
 
 }  // namespace

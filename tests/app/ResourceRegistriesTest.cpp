@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/ResourceRegistries.h"
 
 #include <gmock/gmock.h>
@@ -14,14 +15,14 @@ class ResourceRegistriesTest : public Testing::DrawingFixture {};
 
 TEST_F(ResourceRegistriesTest, ReleasingTheStageKeepsEveryPersistentPicture) {
   int common = -1, first = -1, second = -1;
-  Graphic::commonLoad = 1;
+  State().graphics.commonLoad = 1;
   Graphic::Load("common.bmp", &common);
-  Graphic::commonLoad = 0;
+  State().graphics.commonLoad = 0;
   Graphic::Load("first.bmp", &first);
   Graphic::Load("second.bmp", &second);
   const int commonHandle = common;
   Graphic::AcquireExtraWorkScreen();
-  const int extra = Graphic::extraWorkScreen;
+  const int extra = State().graphics.extraWorkScreen;
   kit.clearCalls();
 
   System::ReleaseStageResources();
@@ -30,9 +31,9 @@ TEST_F(ResourceRegistriesTest, ReleasingTheStageKeepsEveryPersistentPicture) {
   EXPECT_EQ(first, -1);
   EXPECT_EQ(second, -1);
   EXPECT_EQ(common, commonHandle);
-  EXPECT_EQ(Graphic::persistentRegistry.variableAt(0), &common);
-  EXPECT_EQ(Graphic::sceneRegistry.variableAt(0), nullptr);
-  EXPECT_EQ(Graphic::extraWorkScreenInUse, 0);
+  EXPECT_EQ(State().graphics.persistentRegistry.variableAt(0), &common);
+  EXPECT_EQ(State().graphics.sceneRegistry.variableAt(0), nullptr);
+  EXPECT_EQ(State().graphics.extraWorkScreenInUse, 0);
 
   // The next scene that needs the extra screen makes a fresh one.
   kit.clearCalls();

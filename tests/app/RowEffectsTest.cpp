@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/RowEffects.h"
 
 #include <gmock/gmock.h>
@@ -17,7 +18,7 @@ using ::testing::IsEmpty;
 
 class RowEffectsTest : public Testing::DrawingFixture {
  protected:
-  RowEffectsTest() { Graphic::capturedScreen = 50; }
+  RowEffectsTest() { State().graphics.capturedScreen = 50; }
 };
 
 TEST_F(RowEffectsTest, ScanLinesDrawEveryNthRowOfTheCapturedScreen) {
@@ -68,7 +69,7 @@ TEST_F(RowEffectsTest, NoiseDrawsOneRandomNumberPerRowEvenWhenNothingIsDrawn) {
   for (int i = 0; i < 12; ++i) System::Rand();
   const int thirteenth = System::Rand();
   System::SeedRand(77);
-  System::frameSkipFlag = 1;
+  State().shell.frameSkipFlag = 1;
   Draw::NoiseRows(0, 0, 0, 0, 4, 9, 640, 12);
   EXPECT_THAT(calls(), IsEmpty());
   EXPECT_EQ(System::Rand(), thirteenth);

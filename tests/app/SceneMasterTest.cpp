@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ShellFixture.h"
+#include "app/GameState.h"
 #include "app/InterceptException.h"
 #include "app/SceneBaseImpl.h"
 #include "app/SceneMaster.h"
@@ -204,9 +205,9 @@ class PauseTest : public SceneMasterTest {
   PauseTest() {
     plans[SceneId::MainScene].canPause = true;
     master->pushScene(SceneId::MainScene);
-    Replay::mode = Replay::kRecording;
-    Replay::activeFlag = 1;
-    kit.setKey(System::settings.keyCodes[Input::kPause], true);
+    State().replay.mode = Replay::kRecording;
+    State().replay.activeFlag = 1;
+    kit.setKey(State().shell.settings.keyCodes[Input::kPause], true);
   }
 };
 
@@ -214,13 +215,13 @@ TEST_F(PauseTest, PausePushPushesThePauseSceneAfterTheFirstFrame) {
   master->update();  // frame 0: PAUSE reads PUSH but the scene has just started
   EXPECT_EQ(master->stack().size(), 1u);
 
-  kit.setKey(System::settings.keyCodes[Input::kPause], false);
+  kit.setKey(State().shell.settings.keyCodes[Input::kPause], false);
   master->update();
-  kit.setKey(System::settings.keyCodes[Input::kPause], true);
+  kit.setKey(State().shell.settings.keyCodes[Input::kPause], true);
   take();
   master->update();
   EXPECT_EQ(take(), (std::vector<std::string>{"update MainScene", "draw MainScene", "post MainScene", "load PauseScene", "resume PauseScene"}));
-  EXPECT_EQ(Replay::activeFlag, 0);
+  EXPECT_EQ(State().replay.activeFlag, 0);
   EXPECT_EQ(kit.countOf("KitCaptureScreen"), 1);
 }
 
@@ -230,9 +231,9 @@ TEST_F(PauseTest, NoPauseWithoutReplayModeOrDuringPlaybackOrWhenTheSceneCannotPa
     bool canPause;
   };
   for (const Case& c : {Case{Replay::kNone, true}, Case{Replay::kPlayback, true}, Case{Replay::kRecording, false}}) {
-    Replay::mode = c.mode;
+    State().replay.mode = c.mode;
     plans[SceneId::MainScene].canPause = c.canPause;
-    Input::workingButtons.fill(Input::KEY_FREE);
+    State().input.workingButtons.fill(Input::KEY_FREE);
     master->update();
     master->update();
     EXPECT_EQ(master->stack().size(), 1u) << c.mode;
@@ -241,18 +242,18 @@ TEST_F(PauseTest, NoPauseWithoutReplayModeOrDuringPlaybackOrWhenTheSceneCannotPa
 
 TEST_F(PauseTest, HeldButtonReadsHoldAfterThePauseCloses) {
   master->update();
-  kit.setKey(System::settings.keyCodes[Input::kPause], false);
+  kit.setKey(State().shell.settings.keyCodes[Input::kPause], false);
   master->update();
-  kit.setKey(System::settings.keyCodes[Input::kPause], true);
+  kit.setKey(State().shell.settings.keyCodes[Input::kPause], true);
   master->update();
   ASSERT_EQ(master->stack().size(), 2u);
   plans[SceneId::PauseScene] = {.next = SceneId::None, .popSelf = true};
   master->update();
   ASSERT_EQ(master->stack().size(), 1u);
-  EXPECT_EQ(Input::buttons[Input::kPause], Input::KEY_FREE);  // resumed: published FREE
+  EXPECT_EQ(State().input.buttons[Input::kPause], Input::KEY_FREE);  // resumed: published FREE
   plans[SceneId::MainScene].canPause = false;
   master->update();
-  EXPECT_EQ(Input::buttons[Input::kPause], Input::KEY_HOLD);
+  EXPECT_EQ(State().input.buttons[Input::kPause], Input::KEY_HOLD);
 }
 
 TEST_F(SceneMasterTest, EscapeGoesBackToTheLogoWithTheWholeStackPopped) {
@@ -264,7 +265,7 @@ TEST_F(SceneMasterTest, EscapeGoesBackToTheLogoWithTheWholeStackPopped) {
   // Nothing after the hot-key check runs in that frame.
   EXPECT_EQ(take(), (std::vector<std::string>{"leave ConfigScene", "leave TitleScene", "load LogoScene", "resume LogoScene"}));
   ASSERT_EQ(master->stack().size(), 1u);
-  EXPECT_EQ(Replay::mode, Replay::kNone);
+  EXPECT_EQ(State().replay.mode, Replay::kNone);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/ScreenTransition.h"
 
 #include <gmock/gmock.h>
@@ -18,11 +19,11 @@ using Testing::ModalScene;
 class ScreenTransitionTest : public Testing::DrawingFixture {
  protected:
   ScreenTransitionTest() {
-    Graphic::capturedScreen = 70;
-    Graphic::extraWorkScreen = 71;
-    Graphic::whitePicture = 72;
-    Graphic::fadePanel = 73;
-    Input::buttons.fill(Input::KEY_FREE);
+    State().graphics.capturedScreen = 70;
+    State().graphics.extraWorkScreen = 71;
+    State().graphics.whitePicture = 72;
+    State().graphics.fadePanel = 73;
+    State().input.buttons.fill(Input::KEY_FREE);
   }
   ModalScene scene{kit};
 };
@@ -47,7 +48,7 @@ TEST_F(ScreenTransitionTest, FadeToBlackAtFullSpeedEndsOnTheClearedScreen) {
 
 TEST_F(ScreenTransitionTest, HoldingCancelInAnEndingHurriesTheFade) {
   scene.ending = true;
-  Input::buttons[Input::kCancel] = Input::KEY_HOLD;
+  State().input.buttons[Input::kCancel] = Input::KEY_HOLD;
   Draw::ScreenTransition(Draw::kFadeToBlack, scene, 5);
   EXPECT_EQ(scene.modalFrames, 5 + 1);
 
@@ -122,7 +123,7 @@ TEST_F(ScreenTransitionTest, ScanLinesOutDrawNothingInTheFirstStep) {
 }
 
 TEST_F(ScreenTransitionTest, FramesThatAreNotDrawnStillRunTheirModalFrames) {
-  System::frameSkipFlag = 1;
+  State().shell.frameSkipFlag = 1;
   Draw::ScreenTransition(Draw::kFadeToWhite, scene, 10);
   EXPECT_EQ(scene.modalFrames, 11);
   EXPECT_EQ(kit.countOf("KitDebugOutput"), 11);

@@ -1,5 +1,6 @@
 // "config.dat": the exact default image, round trips, and damaged files.
 #include "ShellFixture.h"
+#include "app/GameState.h"
 
 namespace YMB::Testing {
 namespace {
@@ -29,24 +30,24 @@ TEST_F(SettingsTest, FreshStartWritesTheDefaultImage) {
 }
 
 TEST_F(SettingsTest, VolumesAreStoredAsRoundedPercentages) {
-  System::settings.musicVolume = 0.495f;
-  System::settings.soundVolume = 1.0f;
-  System::settings.voiceVolume = 0.0f;
+  State().shell.settings.musicVolume = 0.495f;
+  State().shell.settings.soundVolume = 1.0f;
+  State().shell.settings.voiceVolume = 0.0f;
   System::SaveConfig();
   const std::string written = ReadFile("config.dat");
   EXPECT_EQ(static_cast<unsigned char>(written[28]), 50);
   EXPECT_EQ(static_cast<unsigned char>(written[32]), 100);
   EXPECT_EQ(static_cast<unsigned char>(written[36]), 0);
 
-  System::settings = System::Settings{};
+  State().shell.settings = System::Settings{};
   System::LoadConfig();
-  EXPECT_FLOAT_EQ(System::settings.musicVolume, 0.5f);
-  EXPECT_FLOAT_EQ(System::settings.soundVolume, 1.0f);
-  EXPECT_FLOAT_EQ(System::settings.voiceVolume, 0.0f);
+  EXPECT_FLOAT_EQ(State().shell.settings.musicVolume, 0.5f);
+  EXPECT_FLOAT_EQ(State().shell.settings.soundVolume, 1.0f);
+  EXPECT_FLOAT_EQ(State().shell.settings.voiceVolume, 0.0f);
 }
 
 TEST_F(SettingsTest, EveryFieldRoundTrips) {
-  auto& s = System::settings;
+  auto& s = State().shell.settings;
   s.fullScreen = 1;
   s.pacingMode = 1;
   s.directInput = 0;
@@ -70,13 +71,13 @@ TEST_F(SettingsTest, EveryFieldRoundTrips) {
 TEST_F(SettingsTest, ShortReplayNameIsNotTakenOver) {
   auto fields = kDefaultFields;
   WriteFile("config.dat", FileImage(fields, std::string("ABC\0\0\0\0\0\0", 9)));
-  System::settings.replayName = "KEEPNAME";
+  State().shell.settings.replayName = "KEEPNAME";
   System::LoadConfig();
-  EXPECT_EQ(System::settings.replayName, "KEEPNAME");
+  EXPECT_EQ(State().shell.settings.replayName, "KEEPNAME");
   // A name without its zero byte is measured within its field: not 8 long.
   WriteFile("config.dat", FileImage(fields, "NINECHARS"));
   System::LoadConfig();
-  EXPECT_EQ(System::settings.replayName, "KEEPNAME");
+  EXPECT_EQ(State().shell.settings.replayName, "KEEPNAME");
 }
 
 TEST_F(SettingsTest, OutOfRangeFieldsFallBackToTheirDefaults) {
@@ -89,10 +90,10 @@ TEST_F(SettingsTest, OutOfRangeFieldsFallBackToTheirDefaults) {
     auto fields = kDefaultFields;
     fields[static_cast<std::size_t>(c.offset)] = c.value;
     WriteFile("config.dat", FileImage(fields, kDefaultName));
-    System::settings = System::Settings{};
-    System::settings.fpsDisplay = 1;  // taken from the file: 0
+    State().shell.settings = System::Settings{};
+    State().shell.settings.fpsDisplay = 1;  // taken from the file: 0
     System::LoadConfig();
-    EXPECT_EQ(System::EncodeConfig(System::settings), System::EncodeConfig(System::Settings{})) << c.offset;
+    EXPECT_EQ(System::EncodeConfig(State().shell.settings), System::EncodeConfig(System::Settings{})) << c.offset;
     // The corrected file is written back.
     EXPECT_EQ(ReadFile("config.dat"), FileImage(kDefaultFields, kDefaultName)) << c.offset;
   }
@@ -121,7 +122,7 @@ TEST_F(SettingsTest, CutOrExtendedFileKeepsExactlyTheFieldsPresentAndValid) {
     std::string file = FileImage(fields, kChangedName);
     file.resize(c.size, 'x');
     WriteFile("config.dat", file);
-    System::settings = System::Settings{};
+    State().shell.settings = System::Settings{};
     System::LoadConfig();
 
     // Whole fields present come from the file; the name only with its zero byte.
@@ -130,7 +131,7 @@ TEST_F(SettingsTest, CutOrExtendedFileKeepsExactlyTheFieldsPresentAndValid) {
     expected += c.size >= 137 ? kChangedName : kDefaultName;
     if (c.badField >= 0 && static_cast<std::size_t>(c.badField) * 4 < wholeFields)
       expected.replace(static_cast<std::size_t>(c.badField) * 4, 4, defaults.substr(c.badField * 4, 4));
-    const auto encoded = System::EncodeConfig(System::settings);
+    const auto encoded = System::EncodeConfig(State().shell.settings);
     EXPECT_EQ(std::string(encoded.begin(), encoded.end()), expected) << c.size << " " << c.badField;
     EXPECT_EQ(ReadFile("config.dat"), expected) << c.size << " " << c.badField;
   }
@@ -145,7 +146,7 @@ TEST_F(SettingsTest, GarbageOfTheRightSizeNeverCrashesAndKeepsValuesInRange) {
     for (char& byte : bytes) byte = static_cast<char>((state = state * 1103515245u + 12345u) >> 24);
     WriteFile("config.dat", bytes);
     System::LoadConfig();
-    const auto& s = System::settings;
+    const auto& s = State().shell.settings;
     EXPECT_TRUE(s.pacingMode == 1 || s.pacingMode == 2);
     EXPECT_GE(s.drawFrequency, 0);
     EXPECT_LE(s.drawFrequency, 2);

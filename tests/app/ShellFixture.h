@@ -70,29 +70,9 @@ class ShellFixture : public ::testing::Test {
   }
 
   static void ResetShellState() {
-    State() = GameState{};
-    System::settings = System::Settings{};
-    System::frameSkipFlag = 0;
-    System::frameTiming = System::FrameTiming{};
-    System::quitFlag = 0;
-    System::warning = System::OnScreenText{};
-    System::notice = System::OnScreenText{};
-    System::hotkeyMessages = System::HotkeyMessageCounters{};
+    // A fresh game state is the start-up state of every shared value.
     Replay::CloseFile();
-    Replay::mode = Replay::kNone;
-    Replay::activeFlag = 0;
-    Replay::seekFlag = 0;
-    Replay::frameCounter = 0;
-    Replay::keptPlayerKind = -1;
-    Input::buttons.fill(Input::KEY_FREE);
-    Input::workingButtons.fill(Input::KEY_FREE);
-    Input::keyboard.fill(0);
-    Start::settingsLoaded = 0;
-    Start::voiceDataInstalled = 0;
-    Debug::ExecShortCut::instance() = Debug::ExecShortCut::Impl{};
-    Sound::ClearSoundRegistries();
-    Graphic::sceneRegistry = GraphicRegistry{};
-    Graphic::persistentRegistry = GraphicRegistry{};
+    State() = GameState{};
     Start::ResetCommonResources();
   }
 

@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/SoundFixture.h"
 
 namespace YMB {
@@ -13,13 +14,13 @@ class SoundControl : public SoundFixture {
   SoundControl() {
     EXPECT_EQ(Sound::LoadEffect("data/common/sound/shot.wav", &shot), 0);
     EXPECT_EQ(Sound::LoadEffect("data/common/sound/rain_loop.wav", &rain), 0);
-    Graphic::commonLoad = 1;
+    State().graphics.commonLoad = 1;
     EXPECT_EQ(Sound::LoadEffect("data/common/sound/dec.wav", &dec), 0);
-    Graphic::commonLoad = 0;
+    State().graphics.commonLoad = 0;
     EXPECT_EQ(Sound::LoadVoice("data/voice/a/01.wav", &stageVoice), 0);
-    Graphic::commonLoad = 1;
+    State().graphics.commonLoad = 1;
     EXPECT_EQ(Sound::LoadVoice("data/voice/b/01.wav", &commonVoice), 0);
-    Graphic::commonLoad = 0;
+    State().graphics.commonLoad = 0;
     kit.clearCalls();
   }
 
@@ -51,21 +52,21 @@ TEST_F(SoundControl, ResumeStopsASoundThatPlaysAgainByNow) {
 }
 
 TEST_F(SoundControl, StopAllStopsEffectsAndWithVoicesTheVoicesToo) {
-  Sound::currentVoice = 3;
+  State().sound.currentVoice = 3;
   Sound::StopAll(0);
   EXPECT_THAT(soundCalls(), ElementsAre("KitStopSound(1)", "KitStopSound(3)", "KitStopSound(2)"));
-  EXPECT_EQ(Sound::currentVoice, 3);
+  EXPECT_EQ(State().sound.currentVoice, 3);
   kit.clearCalls();
   Sound::StopAll(1);
   EXPECT_THAT(soundCalls(), ElementsAre("KitStopSound(1)", "KitStopSound(3)", "KitStopSound(4)", "KitStopSound(5)",
                                         "KitStopSound(2)"));
-  EXPECT_EQ(Sound::currentVoice, -1);
+  EXPECT_EQ(State().sound.currentVoice, -1);
 }
 
 TEST_F(SoundControl, ApplyAllVolumesUsesTheStoredFactorsAndTheNewMasters) {
   Sound::SetEffectFactor(shot, 0.5f);
-  System::settings.soundVolume = 0.5f;
-  System::settings.voiceVolume = 0.01f;
+  State().shell.settings.soundVolume = 0.5f;
+  State().shell.settings.voiceVolume = 0.01f;
   kit.clearCalls();
   Sound::ApplyAllVolumes();
   EXPECT_THAT(calls(), ElementsAre("KitSetSoundVolume(63, 1)", "KitSetSoundVolume(127, 3)", "KitSetSoundVolume(1, 4)",
@@ -82,8 +83,8 @@ TEST_F(SoundControl, ReleasingTheStageDeletesItsSoundsAndKeepsTheCommonOnes) {
   EXPECT_EQ(stageVoice, -1);
   EXPECT_EQ(dec, 3);
   EXPECT_EQ(commonVoice, 5);
-  EXPECT_FALSE(Sound::stageEffects[0].used());
-  EXPECT_TRUE(Sound::persistentEffects[0].used());
+  EXPECT_FALSE(State().sound.stageEffects[0].used());
+  EXPECT_TRUE(State().sound.persistentEffects[0].used());
 }
 
 }  // namespace

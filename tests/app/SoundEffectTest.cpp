@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/SoundFixture.h"
 
 namespace YMB {
@@ -12,23 +13,23 @@ class SoundEffect : public SoundFixture {};
 TEST_F(SoundEffect, LoadingRegistersTheVariableWhereTheCommonLoadFlagSays) {
   int stage = -1, common = -1;
   ASSERT_EQ(Sound::LoadEffect("data/common/sound/jump.wav", &stage), 0);
-  Graphic::commonLoad = 1;
+  State().graphics.commonLoad = 1;
   ASSERT_EQ(Sound::LoadEffect("data/common/sound/dec.wav", &common), 0);
   EXPECT_THAT(calls(), ElementsAre("KitLoadSound(\"data/common/sound/jump.wav\", 1)", "KitSetSoundVolume(255, 1)",
                                    "KitLoadSound(\"data/common/sound/dec.wav\", 1)", "KitSetSoundVolume(255, 2)"));
-  EXPECT_EQ(Sound::stageEffects[0].variable, &stage);
-  EXPECT_EQ(Sound::persistentEffects[0].variable, &common);
+  EXPECT_EQ(State().sound.stageEffects[0].variable, &stage);
+  EXPECT_EQ(State().sound.persistentEffects[0].variable, &common);
   EXPECT_FLOAT_EQ(Sound::GetEffectVolume(common), 1.0f);
 
   // Deleting looks in the registry the flag selects.
   Sound::DeleteEffect(&common);
   EXPECT_EQ(common, -1);
-  EXPECT_FALSE(Sound::persistentEffects[0].used());
+  EXPECT_FALSE(State().sound.persistentEffects[0].used());
   EXPECT_EQ(kit.countOf("KitDeleteSound"), 1);
 }
 
 TEST_F(SoundEffect, ALowSoundMasterGivesTheFaintestLevel) {
-  System::settings.soundVolume = 0.01f;
+  State().shell.settings.soundVolume = 0.01f;
   int effect = -1;
   ASSERT_EQ(Sound::LoadEffect("data/common/sound/jump.wav", &effect), 0);
   EXPECT_THAT(kit.callsStartingWith({"KitSetSoundVolume"}),
@@ -40,12 +41,12 @@ TEST_F(SoundEffect, AFailedLoadIsLoggedAndKeepsItsSlot) {
   int effect = 5;
   EXPECT_EQ(Sound::LoadEffect("data/common/sound/none.wav", &effect), -1);
   EXPECT_EQ(effect, -1);
-  EXPECT_TRUE(Sound::stageEffects[0].used());
+  EXPECT_TRUE(State().sound.stageEffects[0].used());
   ASSERT_EQ(kit.logLines().size(), 1u);
   EXPECT_THAT(kit.logLines()[0], HasSubstr("System::LoadError - data/common/sound/none.wav"));
   // -1 is no registered sound: nothing stored changes.
   EXPECT_EQ(Sound::SetEffectFactor(-1, 0.5f), -1);
-  EXPECT_FLOAT_EQ(Sound::stageEffects[0].factor, 1.0f);
+  EXPECT_FLOAT_EQ(State().sound.stageEffects[0].factor, 1.0f);
 }
 
 TEST_F(SoundEffect, AFullRegistryStillLoadsButLogs) {
@@ -82,7 +83,7 @@ TEST_F(SoundEffect, ABlockingSoundThatPlaysMakesThePlayDoNothing) {
 TEST_F(SoundEffect, WhileAReplaySeeksOnlyLoopsStart) {
   int effect = -1;
   ASSERT_EQ(Sound::LoadEffect("a.wav", &effect), 0);
-  Replay::seekFlag = 1;
+  State().replay.seekFlag = 1;
   Sound::PlayEffect(-1, &effect, 1.0f);
   Sound::PlayEffectLoop(-1, &effect, 1.0f);
   EXPECT_THAT(kit.callsStartingWith({"KitPlaySound"}), ElementsAre("KitPlaySound(1, 3, 1)"));
@@ -91,7 +92,7 @@ TEST_F(SoundEffect, WhileAReplaySeeksOnlyLoopsStart) {
 TEST_F(SoundEffect, FactorsAreClampedStoredAndAppliedWithTheSoundMaster) {
   int effect = -1;
   ASSERT_EQ(Sound::LoadEffect("a.wav", &effect), 0);
-  System::settings.soundVolume = 0.5f;
+  State().shell.settings.soundVolume = 0.5f;
   kit.clearCalls();
   EXPECT_EQ(Sound::SetEffectFactor(effect, 2.0f), 0);
   EXPECT_FLOAT_EQ(Sound::AddEffectVolume(effect, -0.5f), 0.5f);

@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/SoundFixture.h"
 
 namespace YMB {
@@ -44,31 +45,31 @@ TEST_F(SoundFade, AnEffectFadedOutAtATenthPerFrameStopsOnTheTenthFrame) {
 }
 
 TEST_F(SoundFade, MusicFadedToZeroStopsAndForgetsItsPause) {
-  Sound::bgmHandle = 4;
-  Sound::bgmPaused = 1;
+  State().sound.bgmHandle = 4;
+  State().sound.bgmPaused = 1;
   kit.setAnswer("KitIsSoundPlaying", 1);
   ASSERT_EQ(Sound::StartFade(Sound::kMusicFadeKey, 0.0f, 0.5f), 0);
   Sound::UpdateFades();
-  EXPECT_FLOAT_EQ(Sound::bgmFadeFactor, 0.5f);
+  EXPECT_FLOAT_EQ(State().sound.bgmFadeFactor, 0.5f);
   EXPECT_EQ(kit.countOf("KitStopSound"), 0);
   Sound::UpdateFades();
   EXPECT_THAT(kit.callsStartingWith({"KitStopSound", "KitSetSoundVolume"}),
               ElementsAre("KitSetSoundVolume(127, 4)", "KitSetSoundVolume(0, 4)", "KitSetSoundVolume(0, 4)",
                           "KitStopSound(4)"));
-  EXPECT_EQ(Sound::bgmPaused, 0);
+  EXPECT_EQ(State().sound.bgmPaused, 0);
 }
 
 TEST_F(SoundFade, AFadeUpSettlesOnItsTargetAndKeepsRunningThere) {
-  Sound::bgmHandle = 4;
+  State().sound.bgmHandle = 4;
   Sound::SetBgmVolume(0.2f);
   kit.setAnswer("KitIsSoundPlaying", 1);
   ASSERT_EQ(Sound::StartFade(Sound::kMusicFadeKey, 0.5f, 0.2f), 0);
   Sound::UpdateFades();
-  EXPECT_NEAR(Sound::bgmFadeFactor, 0.4f, 1e-6);
+  EXPECT_NEAR(State().sound.bgmFadeFactor, 0.4f, 1e-6);
   Sound::UpdateFades();
-  EXPECT_FLOAT_EQ(Sound::bgmFadeFactor, 0.5f);
+  EXPECT_FLOAT_EQ(State().sound.bgmFadeFactor, 0.5f);
   Sound::UpdateFades();  // one step down, then back to the target
-  EXPECT_FLOAT_EQ(Sound::bgmFadeFactor, 0.5f);
+  EXPECT_FLOAT_EQ(State().sound.bgmFadeFactor, 0.5f);
   EXPECT_FALSE(Sound::FadeAt(0).done);
   EXPECT_EQ(kit.countOf("KitStopSound"), 0);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // A recording kit installed for one test in a fresh working folder of its own
-// (the music is looked up under "data/bgm/" there), with every module-level
-// value the sound layer reads or keeps put back to its start-up state.
+// (the music is looked up under "data/bgm/" there), over a fresh game state.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameState.h"
 #include "app/Graphic.h"
 #include "app/ReplayState.h"
 #include "app/Settings.h"
@@ -21,19 +21,7 @@ namespace YMB::Testing {
 class SoundFixture : public ::testing::Test {
  protected:
   SoundFixture() {
-    System::settings = System::Settings{};
-    Replay::seekFlag = 0;
-    Graphic::commonLoad = 0;
-    Sound::ClearSoundRegistries();
     Sound::ReleaseTalkEffects();
-    Sound::bgmHandle = -1;
-    Sound::bgmPlayType = KIT_PLAY_LOOP;
-    Sound::bgmPaused = 0;
-    Sound::bgmFadeFactor = 1.0f;
-    Sound::bgmLoopStart = 0;
-    Sound::bgmLoopSecondValue = 0;
-    Sound::currentVoice = -1;
-    Sound::voiceBlocked = 0;
     for (int category = 1; category <= 40; ++category)
       for (int& voice : Sound::VoiceGroup(category)) voice = -1;
     kit.clearCalls();
@@ -53,6 +41,7 @@ class SoundFixture : public ::testing::Test {
   const std::vector<std::string>& calls() const { return kit.calls(); }
   std::vector<std::string> soundCalls() const { return kit.callsStartingWith({"KitPlaySound", "KitStopSound"}); }
 
+  ScopedGameState gameState;
   RecordingKit kit;
   ScopedKit installed{kit};
 

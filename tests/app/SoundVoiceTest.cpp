@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/SoundFixture.h"
 
 namespace YMB {
@@ -43,38 +44,38 @@ TEST_F(SoundVoice, AVoiceStartsUnlessItsGroupTheCurrentVoiceASeekOrTheBlockSaysN
   EXPECT_FALSE(playsVoice(5));
   EXPECT_TRUE(playsVoice(31));  // the stop-only group never counts as playing
   EXPECT_TRUE(playsVoice(-1));
-  Sound::currentVoice = 2;
+  State().sound.currentVoice = 2;
   EXPECT_FALSE(playsVoice(-1));  // the player's line still plays
-  EXPECT_EQ(Sound::currentVoice, 2);
+  EXPECT_EQ(State().sound.currentVoice, 2);
 
   kit.setAnswer("KitIsSoundPlaying", 0);
   EXPECT_TRUE(playsVoice(-1));
-  EXPECT_EQ(Sound::currentVoice, -1);  // it ended: forgotten
-  Sound::voiceBlocked = 1;
+  EXPECT_EQ(State().sound.currentVoice, -1);  // it ended: forgotten
+  State().sound.voiceBlocked = 1;
   EXPECT_FALSE(playsVoice(-1));
-  Sound::voiceBlocked = 0;
-  Replay::seekFlag = 1;
+  State().sound.voiceBlocked = 0;
+  State().replay.seekFlag = 1;
   EXPECT_FALSE(playsVoice(-1));
   // The volume is set even when the voice does not start.
   EXPECT_THAT(calls(), ElementsAre("KitSetSoundVolume(255, 1)"));
 }
 
 TEST_F(SoundVoice, VolumesFollowTheVoiceMasterAndNothingIsStored) {
-  System::settings.voiceVolume = 0.5f;
+  State().shell.settings.voiceVolume = 0.5f;
   Sound::PlayVoice(&voice, -1, 0.5f);
   Sound::SetVoiceVolume(voice, 1.0f);
-  System::settings.voiceVolume = 0.01f;
+  State().shell.settings.voiceVolume = 0.01f;
   Sound::ResetVoiceVolume(voice);
   EXPECT_THAT(kit.callsStartingWith({"KitSetSoundVolume"}),
               ElementsAre("KitSetSoundVolume(63, 1)", "KitSetSoundVolume(127, 1)", "KitSetSoundVolume(1, 1)"));
 }
 
 TEST_F(SoundVoice, StoppingAGroupStopsItsVoicesAndForTheFirstTheCurrentVoice) {
-  Sound::currentVoice = 2;
+  State().sound.currentVoice = 2;
   Sound::StopVoiceGroup(5);
-  EXPECT_EQ(Sound::currentVoice, 2);
+  EXPECT_EQ(State().sound.currentVoice, 2);
   Sound::StopVoiceGroup(1);
-  EXPECT_EQ(Sound::currentVoice, -1);
+  EXPECT_EQ(State().sound.currentVoice, -1);
   Sound::StopVoiceGroup(11);  // no such group
   EXPECT_THAT(calls(), ElementsAre("KitStopSound(40)", "KitStopSound(41)"));
   kit.setAnswer("KitIsSoundPlaying", 1);
@@ -84,15 +85,15 @@ TEST_F(SoundVoice, StoppingAGroupStopsItsVoicesAndForTheFirstTheCurrentVoice) {
 }
 
 TEST_F(SoundVoice, DeletingFindsTheVoiceInEitherRegistry) {
-  Graphic::commonLoad = 1;
+  State().graphics.commonLoad = 1;
   int common = -1;
   ASSERT_EQ(Sound::LoadVoice("data/voice/b/01.wav", &common), 0);
-  Graphic::commonLoad = 0;
-  EXPECT_EQ(Sound::persistentVoices[0].variable, &common);
+  State().graphics.commonLoad = 0;
+  EXPECT_EQ(State().sound.persistentVoices[0].variable, &common);
   Sound::DeleteVoice(&common);
-  EXPECT_FALSE(Sound::persistentVoices[0].used());
+  EXPECT_FALSE(State().sound.persistentVoices[0].used());
   EXPECT_EQ(common, -1);
-  EXPECT_TRUE(Sound::stageVoices[0].used());
+  EXPECT_TRUE(State().sound.stageVoices[0].used());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // services in place of the game library.
 #include "ShellFixture.h"
 #include "app/App.h"
+#include "app/GameState.h"
 #include "app/SceneBaseImpl.h"
 #include "app/ShellMessages.h"
 #include "app/Version.h"
@@ -86,11 +87,11 @@ TEST_F(StartUpTest, StartUpConfiguresTheKitInOrder) {
   EXPECT_EQ(services.events, (std::vector<std::string>{"talk", "reset player"}));
   EXPECT_TRUE(logged("Start::YMB_Init - MorgenfalkstreiterTQ[wolkentau] ver1.04a"));
   EXPECT_EQ(ReadFile("config.dat").size(), 137u);
-  EXPECT_EQ(System::frameTiming.vsyncPacing, 1);
+  EXPECT_EQ(State().shell.frameTiming.vsyncPacing, 1);
 }
 
 TEST_F(StartUpTest, SettingsDifferentFromTheKitDefaultsAreApplied) {
-  auto& s = System::settings;
+  auto& s = State().shell.settings;
   s.fullScreen = 1;
   s.directInput = 0;
   s.backgroundRun = 1;
@@ -107,28 +108,28 @@ TEST_F(StartUpTest, SettingsDifferentFromTheKitDefaultsAreApplied) {
             (std::vector<std::string>{"KitUseDirectInput(0)", "KitSetRunInBackground(1)", "KitSetWindowResizable(1, 1)",
                                       "KitSetWindowScale(2, -1)", "KitSetScreenMode(640, 480, 16, 60)",
                                       "KitSetVSyncWait(0)"}));
-  EXPECT_EQ(System::frameTiming.vsyncPacing, 0);
-  EXPECT_EQ(System::frameTiming.drawInterval, 2);
+  EXPECT_EQ(State().shell.frameTiming.vsyncPacing, 0);
+  EXPECT_EQ(State().shell.frameTiming.drawInterval, 2);
 }
 
 TEST_F(StartUpTest, SettingsAreReadOnlyOnce) {
   ASSERT_EQ(Start::YMB_Init(), 0);
-  System::settings.windowScale = 250;
+  State().shell.settings.windowScale = 250;
   WriteFile("config.dat", "");
   ASSERT_EQ(Start::YMB_Init(), 0);
-  EXPECT_EQ(System::settings.windowScale, 250);
+  EXPECT_EQ(State().shell.settings.windowScale, 250);
 }
 
 TEST_F(StartUpTest, LeftoverWorkingFilesAreDeletedAndVoiceDataDetected) {
   WriteFile("replay.cache", "old");
   WriteFile("temp_", "old");
   WriteFile("data/voice/welmira/logo.wav", "RIFF");
-  Input::workingButtons.fill(Input::KEY_HOLD);
+  State().input.workingButtons.fill(Input::KEY_HOLD);
   ASSERT_EQ(Start::YMB_Init(), 0);
   EXPECT_FALSE(std::filesystem::exists("replay.cache"));
   EXPECT_FALSE(std::filesystem::exists("temp_"));
-  EXPECT_EQ(Start::voiceDataInstalled, 1);
-  EXPECT_EQ(Input::workingButtons[0], Input::KEY_FREE);
+  EXPECT_EQ(State().shell.voiceDataInstalled, 1);
+  EXPECT_EQ(State().input.workingButtons[0], Input::KEY_FREE);
 }
 
 TEST_F(StartUpTest, FailedKitInitialisationEndsTheProcessWithMinusOne) {

@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/StatusOverlay.h"
 
 #include <gmock/gmock.h>
@@ -19,19 +20,19 @@ constexpr int kFont14 = 82;
 class StatusOverlayTest : public Testing::DrawingFixture {
  protected:
   StatusOverlayTest() {
-    System::settings = System::Settings{};
-    System::hotkeyMessages = System::HotkeyMessageCounters{};
-    System::warning = System::OnScreenText{};
-    System::notice = System::OnScreenText{};
-    Replay::mode = Replay::kNone;
-    Replay::frameCounter = 0;
-    Replay::totalFrames = 0;
-    Replay::elapsedMs = 0;
-    Replay::totalTimeMs = 0;
-    Replay::timeDisplay = 1;
-    Graphic::fontEdged18 = kEdged18;
-    Graphic::font14 = kFont14;
-    Graphic::seekBar = 90;
+    State().shell.settings = System::Settings{};
+    State().shell.hotkeyMessages = System::HotkeyMessageCounters{};
+    State().shell.warning = System::OnScreenText{};
+    State().shell.notice = System::OnScreenText{};
+    State().replay.mode = Replay::kNone;
+    State().replay.frameCounter = 0;
+    State().replay.totalFrames = 0;
+    State().replay.elapsedMs = 0;
+    State().replay.totalTimeMs = 0;
+    State().replay.timeDisplay = 1;
+    State().graphics.fontEdged18 = kEdged18;
+    State().graphics.font14 = kFont14;
+    State().graphics.seekBar = 90;
   }
 };
 
@@ -41,18 +42,18 @@ TEST_F(StatusOverlayTest, AQuietFrameOnlyResetsTheBlendMode) {
 }
 
 TEST_F(StatusOverlayTest, TheFrameRateShowsTopLeftWhenAskedFor) {
-  System::settings.fpsDisplay = 1;
-  System::frameTiming.measuredFps = 59.5f;
+  State().shell.settings.fpsDisplay = 1;
+  State().shell.frameTiming.measuredFps = 59.5f;
   Draw::StatusOverlay();
   EXPECT_THAT(calls(), ElementsAre("KitSetBlendMode(0, 255)", "KitDrawTextWithFont(2, 2, \"59.5 fps\", 16777215, 81, 0)"));
 }
 
 TEST_F(StatusOverlayTest, TheSeekBarShowsWhileEverythingElseIsSkipped) {
-  Replay::seekFlag = 1;
-  Replay::frameCounter = 500;
-  Replay::totalFrames = 1000;
-  Replay::elapsedMs = 61230;
-  Replay::totalTimeMs = 3599990;
+  State().replay.seekFlag = 1;
+  State().replay.frameCounter = 500;
+  State().replay.totalFrames = 1000;
+  State().replay.elapsedMs = 61230;
+  State().replay.totalTimeMs = 3599990;
   Draw::StatusOverlay();
   EXPECT_THAT(calls(), ElementsAre("KitSetBlendMode(0, 255)", "KitSetBright(255, 255, 255)",
                                    "KitDrawImagePart(210, 230, 0, 0, 219, 18, 90, 1, 0)",
@@ -60,27 +61,27 @@ TEST_F(StatusOverlayTest, TheSeekBarShowsWhileEverythingElseIsSkipped) {
                                    "KitDrawTextWithFont(210, 214, \"Die Zeit vergeht schnell.\", 16777215, 82, 0)",
                                    "KitDrawTextWithFont(296, 250, \"01'01'23 / 59'59'99\", 16777215, 82, 0)"));
   kit.clearCalls();
-  Replay::totalFrames = 0;  // a replay without frames shows an empty bar
+  State().replay.totalFrames = 0;  // a replay without frames shows an empty bar
   Draw::StatusOverlay();
   EXPECT_EQ(calls()[3], "KitDrawImagePart(212, 232, 0, 18, 0, 32, 90, 1, 0)");
 }
 
 TEST_F(StatusOverlayTest, PlaybackShowsItsRecordedRateAndTimeUnlessHidden) {
-  Replay::mode = Replay::kPlayback;
-  Replay::recordedFps = 60.0f;
-  Replay::elapsedMs = 1500;
+  State().replay.mode = Replay::kPlayback;
+  State().replay.recordedFps = 60.0f;
+  State().replay.elapsedMs = 1500;
   Draw::StatusOverlay();
   EXPECT_THAT(calls(), ElementsAre("KitSetBlendMode(0, 255)",
                                    "KitDrawTextWithFont(524, 420, \"60.0 fps\", 16777180, 81, 0)",
                                    "KitDrawTextWithFont(524, 444, \"00'01'50\", 16777215, 81, 0)"));
   kit.clearCalls();
-  Replay::timeDisplay = 0;
+  State().replay.timeDisplay = 0;
   Draw::StatusOverlay();
   EXPECT_EQ(calls().size(), 1u);
 }
 
 TEST_F(StatusOverlayTest, FastForwardMarksSweepAndTrail) {
-  System::frameTiming.framePeriod = 0;
+  State().shell.frameTiming.framePeriod = 0;
   kit.setTimeMs(800);
   Draw::StatusOverlay();
   EXPECT_THAT(kit.callsStartingWith({"KitSetBlendMode", "KitDrawTextWithFont"}),
@@ -92,26 +93,26 @@ TEST_F(StatusOverlayTest, FastForwardMarksSweepAndTrail) {
 }
 
 TEST_F(StatusOverlayTest, HotkeyConfirmationsCountTowardZero) {
-  System::hotkeyMessages.backgroundRun = 60;
-  System::hotkeyMessages.windowResize = -60;
-  System::hotkeyMessages.drawFrequency = 60;
-  System::hotkeyMessages.musicVolume = 1;
-  System::settings.drawFrequency = 1;
-  System::settings.musicVolume = 0.5f;
+  State().shell.hotkeyMessages.backgroundRun = 60;
+  State().shell.hotkeyMessages.windowResize = -60;
+  State().shell.hotkeyMessages.drawFrequency = 60;
+  State().shell.hotkeyMessages.musicVolume = 1;
+  State().shell.settings.drawFrequency = 1;
+  State().shell.settings.musicVolume = 0.5f;
   Draw::StatusOverlay();
   EXPECT_THAT(calls(), ElementsAre("KitSetBlendMode(0, 255)", "KitDrawTextWithFont(460, 2, \"BgRun OFF\", 16777215, 81, 0)",
                                    "KitDrawTextWithFont(460, 2, \"SizeChange ON\", 16777215, 81, 0)",
                                    "KitDrawTextWithFont(500, 2, \"\x95\x60\x89\xe6\x95\x70\x93\x78:1/2\", 16777215, 81, 0)",
                                    "KitDrawTextWithFont(460, 20, \"Music Vol: 50\x81\x93\", 16777215, 81, 0)"));
-  EXPECT_EQ(System::hotkeyMessages.backgroundRun, 59);
-  EXPECT_EQ(System::hotkeyMessages.windowResize, -59);
-  EXPECT_EQ(System::hotkeyMessages.drawFrequency, 59);
-  EXPECT_EQ(System::hotkeyMessages.musicVolume, 0);
+  EXPECT_EQ(State().shell.hotkeyMessages.backgroundRun, 59);
+  EXPECT_EQ(State().shell.hotkeyMessages.windowResize, -59);
+  EXPECT_EQ(State().shell.hotkeyMessages.drawFrequency, 59);
+  EXPECT_EQ(State().shell.hotkeyMessages.musicVolume, 0);
 }
 
 TEST_F(StatusOverlayTest, WarningAndNoticeShowForTheirFrames) {
-  System::warning = {"50% done", 2};
-  System::notice = {"saved", 1};
+  State().shell.warning = {"50% done", 2};
+  State().shell.notice = {"saved", 1};
   Draw::StatusOverlay();
   EXPECT_THAT(calls(), ElementsAre("KitSetBlendMode(0, 255)", "KitSetDefaultFont(null, 14, 4, 3)",
                                    "KitDrawText(2, 462, \"50% done\", 16777215)",
@@ -121,7 +122,7 @@ TEST_F(StatusOverlayTest, WarningAndNoticeShowForTheirFrames) {
   Draw::StatusOverlay();
   EXPECT_EQ(kit.countOf("KitDrawText"), 1);
   EXPECT_EQ(kit.countOf("KitDrawTextWithFont"), 0);
-  EXPECT_EQ(System::warning.frames, 0);
+  EXPECT_EQ(State().shell.warning.frames, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/DebugConsole.h"
 #include "app/FileHelpers.h"
 #include "app/FileNotFoundException.h"
+#include "app/GameState.h"
 #include "app/Log.h"
 #include "app/MessageBox.h"
 #include "app/Random.h"
@@ -44,14 +45,14 @@ TEST_F(SystemServicesTest, LogBeforeKitInitialisationGoesToDebugOutput) {
 TEST_F(SystemServicesTest, WarningBoxCancelOrFailureRequestsQuitAndThenOnlyLogs) {
   kit.setAnswer("KitMessageBox", KIT_ID_OK);
   System::MessageWarn("%s", "script failed");
-  EXPECT_EQ(System::quitFlag, 0);
+  EXPECT_EQ(State().shell.quitFlag, 0);
   EXPECT_EQ(kit.countOf("KitMessageBox"), 1);
 
   for (int answer : {KIT_ID_CANCEL, 0}) {
-    System::quitFlag = 0;
+    State().shell.quitFlag = 0;
     kit.setAnswer("KitMessageBox", answer);
     System::MessageWarn("fault %d", answer);
-    EXPECT_EQ(System::quitFlag, 1) << answer;
+    EXPECT_EQ(State().shell.quitFlag, 1) << answer;
   }
 
   kit.clearCalls();
@@ -69,27 +70,27 @@ TEST_F(SystemServicesTest, InfoBoxLogsAndShowsTheMessageCaption) {
 
 TEST_F(SystemServicesTest, PumpMessagesRequestsQuitWhenTheWindowCloses) {
   EXPECT_EQ(System::PumpMessages(), 0);
-  EXPECT_EQ(System::quitFlag, 0);
+  EXPECT_EQ(State().shell.quitFlag, 0);
   kit.setAnswer("KitProcessMessage", -1);
   EXPECT_EQ(System::PumpMessages(), 1);
-  EXPECT_EQ(System::quitFlag, 1);
+  EXPECT_EQ(State().shell.quitFlag, 1);
 }
 
 TEST_F(SystemServicesTest, NoticeIsRefusedWhileAWarningIsShown) {
   EXPECT_EQ(System::SetMessage(60, "%s", "first"), 0);
-  EXPECT_EQ(System::notice.text, "first");
+  EXPECT_EQ(State().shell.notice.text, "first");
   System::DrawWarning(300, "%s", "disk full");
   EXPECT_TRUE(logged("System::DrawWarning - disk full"));
   EXPECT_EQ(System::SetMessage(60, "%s", "second"), -1);
-  EXPECT_EQ(System::notice.text, "first");
+  EXPECT_EQ(State().shell.notice.text, "first");
   System::DrawWarning(50, "%s", "newer");
-  EXPECT_EQ(System::warning.text, "newer");
-  EXPECT_EQ(System::warning.frames, 50);
+  EXPECT_EQ(State().shell.warning.text, "newer");
+  EXPECT_EQ(State().shell.warning.frames, 50);
 }
 
 TEST_F(SystemServicesTest, OnScreenTextsAreCutAt255Bytes) {
   System::SetMessage(1, "%s", std::string(400, 'x').c_str());
-  EXPECT_EQ(System::notice.text.size(), 255u);
+  EXPECT_EQ(State().shell.notice.text.size(), 255u);
 }
 
 TEST_F(SystemServicesTest, ReadTextFileReturnsExactlyTheBytes) {

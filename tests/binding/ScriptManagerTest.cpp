@@ -4,6 +4,7 @@
 
 #include "ScriptHostFixture.h"
 #include "app/DebugConsole.h"
+#include "app/GameState.h"
 #include "binding/ScriptLoader.h"
 #include "script/runtime/Array.h"
 #include "script/runtime/LibObject.h"
@@ -27,8 +28,8 @@ class RecordingConsole : public Debug::IConsole {
 // The console is process-wide: installed for one test only.
 class ScopedConsole {
  public:
-  explicit ScopedConsole(std::shared_ptr<Debug::IConsole> console) { Debug::console = std::move(console); }
-  ~ScopedConsole() { Debug::console.reset(); }
+  explicit ScopedConsole(std::shared_ptr<Debug::IConsole> console) { State().shell.console = std::move(console); }
+  ~ScopedConsole() { State().shell.console.reset(); }
 };
 
 TEST_F(ScriptManagerTest, LibHoldsTheGameNamespacesAndTheScriptFolderOnItsLoadPath) {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <utility>
 
+#include "app/GameState.h"
 #include "app/InputButtons.h"
 #include "app/QuitRequest.h"
 #include "app/Random.h"
@@ -22,7 +23,7 @@ class MainSceneTest : public Testing::StageMenuFixture {
     ASSERT_EQ(depth(), 1);
   }
   MainScene::Impl& scene() { return static_cast<MainScene::Impl&>(top()); }
-  int menuSoundPlays() const { return plays(Start::menuSound); }
+  int menuSoundPlays() const { return plays(State().sound.menuSound); }
 };
 
 TEST_F(MainSceneTest, EnteringLoadsOnceAndSetsUpLightAndFogOnce) {
@@ -113,7 +114,7 @@ TEST_F(MainSceneTest, AnEntryInterruptedByAClosingWindowLeavesTheStageUnstarted)
   kit.setAnswer("KitProcessMessage", 1);
   master.pushScene(SceneId::MainScene);
   kit.clearAnswer("KitProcessMessage");
-  System::quitFlag = 0;
+  State().shell.quitFlag = 0;
   EXPECT_EQ(lastCreated.back(), SceneId::MainScene);
   EXPECT_EQ(State().stage.loadState, 1);
   // The stage never started: no set-up, no player, no READY.

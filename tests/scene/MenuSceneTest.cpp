@@ -1,5 +1,6 @@
 // The weapon menu through the scene master: refills, key repeat, what it
 // draws, and how it closes.
+#include "app/GameState.h"
 #include "scene/MenuScene.h"
 
 #include <gmock/gmock.h>
@@ -55,14 +56,14 @@ TEST_F(MenuSceneTest, RefillFromTwentyTakesEightFramesThenSpendsTheTank) {
   for (int step = 1; step <= 8; ++step) {
     kit.clearCalls();
     frame();
-    EXPECT_EQ(plays(Start::lifeSound), 1) << step;
+    EXPECT_EQ(plays(State().sound.lifeSound), 1) << step;
     EXPECT_EQ(countCalls("KitWaitMs(40)"), 1) << step;
     EXPECT_EQ(player().record.life, 20 + step);
     EXPECT_EQ(player().lifeTanks, 2);
   }
   kit.clearCalls();
   frame();
-  EXPECT_EQ(plays(Start::lifeSound), 0);
+  EXPECT_EQ(plays(State().sound.lifeSound), 0);
   EXPECT_EQ(player().lifeTanks, 1);
   EXPECT_EQ(State().stage.drawValues.stopWord, 0);
   EXPECT_EQ(player().record.life, 28);
@@ -81,7 +82,7 @@ TEST_F(MenuSceneTest, StartOnTheTankDoesNothingWithFullLifeOrNoTanks) {
     tap(Input::kStart);
     frames(3);
     EXPECT_EQ(State().stage.drawValues.stopWord, 0);
-    EXPECT_EQ(plays(Start::lifeSound), 0);
+    EXPECT_EQ(plays(State().sound.lifeSound), 0);
     EXPECT_EQ(player().record.life, c.life);
     EXPECT_EQ(player().lifeTanks, c.tanks);
     EXPECT_EQ(depth(), 2);
@@ -100,7 +101,7 @@ TEST_F(MenuSceneTest, StartDuringARefillDoesNothing) {
   frames(6);
   EXPECT_EQ(player().lifeTanks, 1);
   EXPECT_EQ(State().stage.drawValues.stopWord, 0);
-  EXPECT_EQ(plays(Start::menuSound), 0);
+  EXPECT_EQ(plays(State().sound.menuSound), 0);
   EXPECT_EQ(depth(), 2);
 }
 
@@ -116,7 +117,7 @@ TEST_F(MenuSceneTest, AHeldDirectionRepeatsAfterTwentyFramesThenEverySecondFrame
     previous = player().currentWeapon;
   }
   EXPECT_THAT(moves, ElementsAre(0, 20, 22, 24, 26, 28));
-  EXPECT_EQ(plays(Start::cursorSound), 6);
+  EXPECT_EQ(plays(State().sound.cursorSound), 6);
 }
 
 TEST_F(MenuSceneTest, DrawsItsPicturesGaugesCountersAndTheCursor) {
@@ -124,7 +125,7 @@ TEST_F(MenuSceneTest, DrawsItsPicturesGaugesCountersAndTheCursor) {
   openMenu();
   const int back = menu().background().handle();
   const int gauges = menu().gauges().handle();
-  const int digits = Start::numberPicture;
+  const int digits = State().graphics.numberPicture;
   const auto part = [](int x, int y, int left, int top, int width, int height, int graph, int transparent) {
     return "KitDrawImagePart(" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(left) + ", " +
            std::to_string(top) + ", " + std::to_string(width) + ", " + std::to_string(height) + ", " +
@@ -150,7 +151,7 @@ TEST_F(MenuSceneTest, DrawsItsPicturesGaugesCountersAndTheCursor) {
   const std::vector<std::string> bar(calls.begin() + 13, calls.end());
   ASSERT_GE(bar.size(), 11u);
   EXPECT_EQ(bar[0], "KitSetTextureFilter(1)");
-  EXPECT_EQ(bar[2], "KitDrawImageStretched(327, 112, 561, 150, " + std::to_string(Graphic::menuSelected[0]) + ", 1)");
+  EXPECT_EQ(bar[2], "KitDrawImageStretched(327, 112, 561, 150, " + std::to_string(State().graphics.menuSelected[0]) + ", 1)");
   EXPECT_EQ(bar[9], "KitSetTextureFilter(0)");
   EXPECT_EQ(bar[10], "KitSetBlendMode(0, 255)");
 
@@ -159,7 +160,7 @@ TEST_F(MenuSceneTest, DrawsItsPicturesGaugesCountersAndTheCursor) {
   frame();
   const auto tank = drawCalls();
   EXPECT_EQ(tank.size(), 12u + 11u + 1u) << "no weapon picture on the tank";
-  EXPECT_EQ(tank[14], "KitDrawImageStretched(460, 375, 510, 413, " + std::to_string(Graphic::menuSelected[0]) + ", 1)");
+  EXPECT_EQ(tank[14], "KitDrawImageStretched(460, 375, 510, 413, " + std::to_string(State().graphics.menuSelected[0]) + ", 1)");
 }
 
 TEST_F(MenuSceneTest, CountersAboveNinetyNineShowNinetyNine) {
@@ -167,7 +168,7 @@ TEST_F(MenuSceneTest, CountersAboveNinetyNineShowNinetyNine) {
   player().lifeTanks = -4;
   openMenu();
   frame();
-  const int digits = Start::numberPicture;
+  const int digits = State().graphics.numberPicture;
   const auto counters = kit.callsStartingWith({"KitDrawImagePart(518, ", "KitDrawImagePart(534, "});
   EXPECT_THAT(counters, ElementsAre("KitDrawImagePart(518, 350, 108, 0, 12, 13, " + std::to_string(digits) + ", 1, 0)",
                                     "KitDrawImagePart(534, 350, 108, 0, 12, 13, " + std::to_string(digits) + ", 1, 0)",
@@ -221,13 +222,13 @@ TEST_F(MenuSceneTest, StartOnAWeaponClosesTheMenuForTheStage) {
   frame();
   kit.clearCalls();
   tap(Input::kStart);
-  EXPECT_EQ(plays(Start::menuSound), 1);
+  EXPECT_EQ(plays(State().sound.menuSound), 1);
   EXPECT_EQ(depth(), 1);
   EXPECT_EQ(State().stage.loadState, 6);
   EXPECT_EQ(player().currentWeapon, 7);
   EXPECT_EQ(countCalls("KitDeleteImage(" + std::to_string(back) + ")"), 1);
   EXPECT_EQ(countCalls("KitDeleteImage(" + std::to_string(gauges) + ")"), 1);
-  for (int index = 0; index < GraphicRegistry::kSlotCount; ++index) EXPECT_EQ(Graphic::sceneRegistry.variableAt(index), nullptr);
+  for (int index = 0; index < GraphicRegistry::kSlotCount; ++index) EXPECT_EQ(State().graphics.sceneRegistry.variableAt(index), nullptr);
 }
 
 TEST_F(MenuSceneTest, AnInterruptedCloseKeepsTheMenuAndItsPictures) {
@@ -238,7 +239,7 @@ TEST_F(MenuSceneTest, AnInterruptedCloseKeepsTheMenuAndItsPictures) {
   kit.setAnswer("KitProcessMessage", 1);
   tap(Input::kStart);
   kit.clearAnswer("KitProcessMessage");
-  System::quitFlag = 0;
+  State().shell.quitFlag = 0;
   EXPECT_EQ(depth(), 2);
   EXPECT_EQ(State().stage.loadState, stageState);
   EXPECT_EQ(countCalls("KitDeleteImage("), 0);
@@ -249,7 +250,7 @@ TEST_F(MenuSceneTest, AnInterruptedCloseKeepsTheMenuAndItsPictures) {
 }
 
 TEST_F(MenuSceneTest, PauseOpensThePauseSceneOverTheMenu) {
-  Replay::mode = Replay::kPlaybackEnded;
+  State().replay.mode = Replay::kPlaybackEnded;
   openMenu();
   tap(Input::kPause);
   EXPECT_EQ(depth(), 3);
@@ -264,7 +265,7 @@ TEST_F(MenuSceneTest, SkippedFramesDrawNothingAndChangeNothing) {
     player().lifeTanks = 2;
     State().stage.drawValues.stopWord = 0;
     openMenu();
-    System::frameTiming.drawInterval = interval;
+    State().shell.frameTiming.drawInterval = interval;
     std::vector<std::pair<int, int>> states;
     for (int k = 0; k < 60; ++k) {
       // Down held for 25 frames, right pushed, then the tank refill.
@@ -277,7 +278,7 @@ TEST_F(MenuSceneTest, SkippedFramesDrawNothingAndChangeNothing) {
       if (k == 32) release(Input::kStart);
       kit.clearCalls();
       frame();
-      if (checkSkipped && System::frameSkipFlag > 0) {
+      if (checkSkipped && State().shell.frameSkipFlag > 0) {
         EXPECT_EQ(countCalls("KitDraw"), 0) << k;
         EXPECT_EQ(countCalls("KitSetBlendMode") + countCalls("KitSetBright") + countCalls("KitSetTextureFilter"), 0) << k;
         EXPECT_EQ(countCalls("KitClearScreen"), 0) << k;

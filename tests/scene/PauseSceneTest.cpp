@@ -1,5 +1,6 @@
 // The pause scene through the scene master: opening over a pausable scene,
 // the blur, the menu and its confirmation, closing and quitting.
+#include "app/GameState.h"
 #include "scene/PauseScene.h"
 
 #include <gmock/gmock.h>
@@ -17,7 +18,7 @@ using State = PauseScene::Impl::State;
 
 class PauseSceneTest : public Testing::StageMenuFixture {
  protected:
-  PauseSceneTest() { Replay::mode = Replay::kPlaybackEnded; }
+  PauseSceneTest() { YMB::State().replay.mode = Replay::kPlaybackEnded; }
 
   // PAUSE pushed over the stage placeholder; the pause's opening not yet run.
   void openPause() {
@@ -84,7 +85,7 @@ TEST_F(PauseSceneTest, MenuTextsFadeInAndNameTheQuitEntryByReplayState) {
   frames(8);
   kit.clearCalls();
   for (int mode : {Replay::kRecording, Replay::kPlayback, Replay::kRecordingStopped}) {
-    Replay::mode = mode;
+    YMB::State().replay.mode = mode;
     frame();
   }
   EXPECT_EQ(countCalls("KitDrawImagePart(220, 240, 0, 48, 196, 24, " + t + ", 1, 0)"), 3);
@@ -154,8 +155,8 @@ TEST_F(PauseSceneTest, NoButtonActsWhileClosing) {
     EXPECT_EQ(pause().state(), State::Closing);
     EXPECT_EQ(pause().cursor(), 0);
   }
-  EXPECT_EQ(plays(Start::cursorSound), 0);
-  EXPECT_EQ(plays(Start::menuSound), 0);
+  EXPECT_EQ(plays(YMB::State().sound.cursorSound), 0);
+  EXPECT_EQ(plays(YMB::State().sound.menuSound), 0);
   frame();
   EXPECT_EQ(depth(), 1);
 }
@@ -166,7 +167,7 @@ TEST_F(PauseSceneTest, QuitAskedAndAnsweredWithTheDefaultReturnsToTheMenu) {
   EXPECT_EQ(pause().cursor(), 1);
   frame();
   tap(Input::kOk);
-  EXPECT_EQ(plays(Start::menuSound), 1);
+  EXPECT_EQ(plays(YMB::State().sound.menuSound), 1);
   EXPECT_EQ(pause().state(), State::Confirm);
   EXPECT_EQ(pause().confirmCursor(), 1);
 
@@ -178,7 +179,7 @@ TEST_F(PauseSceneTest, QuitAskedAndAnsweredWithTheDefaultReturnsToTheMenu) {
   EXPECT_EQ(countCalls("KitDrawImageStretched(320, 240, 420, 264, "), 4) << "the bar on the second answer";
 
   tap(Input::kOk);
-  EXPECT_EQ(plays(Start::jumpSound), 1);
+  EXPECT_EQ(plays(YMB::State().sound.jumpSound), 1);
   EXPECT_EQ(pause().state(), State::Menu);
   EXPECT_EQ(depth(), 2);
 }
@@ -196,8 +197,8 @@ TEST_F(PauseSceneTest, AConfirmedQuitEndsAtTheReplaySceneWithTheStackEmptied) {
   kit.setAnswer("KitProcessMessage", 1);
   tap(Input::kOk);
   kit.clearAnswer("KitProcessMessage");
-  System::quitFlag = 0;
-  EXPECT_EQ(plays(Start::decideSound), 1);
+  YMB::State().shell.quitFlag = 0;
+  EXPECT_EQ(plays(YMB::State().sound.decideSound), 1);
   ASSERT_EQ(depth(), 2) << "an interrupted quit leaves the pause";
   EXPECT_EQ(countCalls("KitDeleteImage("), 0);
   kit.clearCalls();
@@ -207,17 +208,17 @@ TEST_F(PauseSceneTest, AConfirmedQuitEndsAtTheReplaySceneWithTheStackEmptied) {
   tap(Input::kOk);
   EXPECT_EQ(depth(), 1);
   EXPECT_EQ(lastCreated.back(), SceneId::ReplayScene);
-  for (int index = 0; index < GraphicRegistry::kSlotCount; ++index) EXPECT_EQ(Graphic::sceneRegistry.variableAt(index), nullptr);
+  for (int index = 0; index < GraphicRegistry::kSlotCount; ++index) EXPECT_EQ(YMB::State().graphics.sceneRegistry.variableAt(index), nullptr);
 }
 
 TEST_F(PauseSceneTest, ResumingRestoresSoundsMusicAndTheRecordingFlag) {
-  Replay::mode = Replay::kRecordingStopped;
-  Replay::activeFlag = 1;
-  Sound::bgmHandle = 500;
+  YMB::State().replay.mode = Replay::kRecordingStopped;
+  YMB::State().replay.activeFlag = 1;
+  YMB::State().sound.bgmHandle = 500;
   kit.setAnswer("KitIsSoundPlaying", 1);
   ASSERT_NO_FATAL_FAILURE(openPause());
   kit.clearAnswer("KitIsSoundPlaying");
-  EXPECT_EQ(Replay::activeFlag, 0);
+  EXPECT_EQ(YMB::State().replay.activeFlag, 0);
   EXPECT_EQ(countCalls("KitStopSound(500)"), 1);
 
   frames(4);
@@ -225,25 +226,25 @@ TEST_F(PauseSceneTest, ResumingRestoresSoundsMusicAndTheRecordingFlag) {
   kit.clearCalls();
   frames(6);
   ASSERT_EQ(depth(), 1);
-  EXPECT_EQ(Replay::activeFlag, 1);
-  EXPECT_EQ(plays(Start::cursorSound), 1) << "resumed where it stopped";
+  EXPECT_EQ(YMB::State().replay.activeFlag, 1);
+  EXPECT_EQ(plays(YMB::State().sound.cursorSound), 1) << "resumed where it stopped";
   EXPECT_EQ(plays(500), 1) << "the music";
 
   // A pause opened while nothing was recorded does not start recording.
-  Replay::activeFlag = 0;
+  YMB::State().replay.activeFlag = 0;
   frame();
   tap(Input::kPause);
   frames(4);
   tap(Input::kCancel);
   frames(6);
   ASSERT_EQ(depth(), 1);
-  EXPECT_EQ(Replay::activeFlag, 0);
+  EXPECT_EQ(YMB::State().replay.activeFlag, 0);
 }
 
 TEST_F(PauseSceneTest, SkippedFramesDrawNothingAndChangeNothing) {
   const auto run = [this](int interval, bool checkSkipped) {
     openPause();
-    System::frameTiming.drawInterval = interval;
+    YMB::State().shell.frameTiming.drawInterval = interval;
     std::vector<std::vector<int>> states;
     for (int k = 0; k < 24; ++k) {
       if (k == 5) press(Input::kDown);
@@ -257,7 +258,7 @@ TEST_F(PauseSceneTest, SkippedFramesDrawNothingAndChangeNothing) {
       kit.clearCalls();
       frame();
       if (depth() != 2) break;
-      if (checkSkipped && System::frameSkipFlag > 0) {
+      if (checkSkipped && YMB::State().shell.frameSkipFlag > 0) {
         EXPECT_EQ(countCalls("KitDraw"), 0) << k;
         EXPECT_EQ(countCalls("KitSetBlendMode") + countCalls("KitSetBright") + countCalls("KitSetTextureFilter"), 0)
             << k;

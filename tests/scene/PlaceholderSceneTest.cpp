@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/FrameTiming.h"
+#include "app/GameState.h"
 #include "app/InputButtons.h"
 #include "app/ReplayState.h"
 #include "app/SceneMaster.h"
@@ -15,12 +16,12 @@ namespace {
 class PlaceholderSceneTest : public ::testing::Test {
  protected:
   PlaceholderSceneTest() {
-    System::frameTiming = System::FrameTiming{};
-    System::frameTiming.vsyncPacing = 1;  // the recording kit's clock stands still: no timer waits
-    System::frameSkipFlag = 0;
-    Replay::mode = Replay::kNone;
-    Input::buttons.fill(Input::KEY_FREE);
-    Input::workingButtons.fill(Input::KEY_FREE);
+    State().shell.frameTiming = System::FrameTiming{};
+    State().shell.frameTiming.vsyncPacing = 1;  // the recording kit's clock stands still: no timer waits
+    State().shell.frameSkipFlag = 0;
+    State().replay.mode = Replay::kNone;
+    State().input.buttons.fill(Input::KEY_FREE);
+    State().input.workingButtons.fill(Input::KEY_FREE);
   }
 
   // Frames until the top scene changes; -1 when it stays for the limit.
@@ -59,7 +60,7 @@ TEST_F(PlaceholderSceneTest, LogoGoesToTheDemoByItselfAndToTheTitleOnStart) {
   master.popAll();
   master.pushScene(SceneId::LogoScene);
   master.update();
-  kit.setKey(System::settings.keyCodes[Input::kStart], true);
+  kit.setKey(State().shell.settings.keyCodes[Input::kStart], true);
   master.update();
   EXPECT_EQ(topId(), SceneId::TitleScene);
   EXPECT_EQ(master.stack().size(), 1u);

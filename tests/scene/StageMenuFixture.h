@@ -26,13 +26,13 @@ class StageMenuFixture : public ShellFixture {
  protected:
   StageMenuFixture() {
     // The recording kit's clock stands still: no timer waits.
-    System::frameTiming.vsyncPacing = 1;
+    State().shell.frameTiming.vsyncPacing = 1;
     System::ClearResourceRegistries();
-    Sound::bgmHandle = -1;
-    Sound::bgmPaused = 0;
+    State().sound.bgmHandle = -1;
+    State().sound.bgmPaused = 0;
     Start::LoadSystemGraphics();
     Start::LoadSounds();
-    Graphic::capturedScreen = 70;
+    State().graphics.capturedScreen = 70;
     kit.clearCalls();
   }
 
@@ -41,8 +41,8 @@ class StageMenuFixture : public ShellFixture {
     System::ClearResourceRegistries();
   }
 
-  void press(int button) { kit.setKey(System::settings.keyCodes[static_cast<std::size_t>(button)], true); }
-  void release(int button) { kit.setKey(System::settings.keyCodes[static_cast<std::size_t>(button)], false); }
+  void press(int button) { kit.setKey(State().shell.settings.keyCodes[static_cast<std::size_t>(button)], true); }
+  void release(int button) { kit.setKey(State().shell.settings.keyCodes[static_cast<std::size_t>(button)], false); }
   void releaseAll() {
     for (int button = 0; button < Input::kButtonCount; ++button) release(button);
   }

@@ -4,6 +4,7 @@
 
 #include "WorldFixture.h"
 #include "world/StageData.h"
+#include "app/GameState.h"
 
 namespace YMB::Testing {
 namespace {
@@ -263,15 +264,15 @@ TEST_F(TaskSystemTest, VerticalTransitionMovesFiveHundredTwelveAndTheClimbOrFall
 TEST_F(TaskSystemTest, TransitionStepSideEffects) {
   State().stage.verticalSection = true;
   world.stageData().setVerticalSection(true);
-  Input::buttons.fill(Input::KEY_HOLD);
+  State().input.buttons.fill(Input::KEY_HOLD);
   StartTransition(10, 100.0, 100.0);
   State().player.record.moveState = Player::MoveState::Ground;
   world.stepScreenScroll();
   EXPECT_FALSE(world.stageData().verticalSection());
   EXPECT_FALSE(State().stage.verticalSection);
-  EXPECT_EQ(Input::buttons[Input::kLeft], Input::KEY_FREE);
-  EXPECT_EQ(Input::buttons[Input::kDown], Input::KEY_FREE);
-  EXPECT_EQ(Input::buttons[Input::kJump], Input::KEY_HOLD);
+  EXPECT_EQ(State().input.buttons[Input::kLeft], Input::KEY_FREE);
+  EXPECT_EQ(State().input.buttons[Input::kDown], Input::KEY_FREE);
+  EXPECT_EQ(State().input.buttons[Input::kJump], Input::KEY_HOLD);
   EXPECT_EQ(State().player.record.walkAnime, 1);
   EXPECT_TRUE(State().player.record.walkAnimeSetF);
   EXPECT_EQ(State().player.record.moveState, Player::MoveState::Airborne);  // a grounded player starts to fall

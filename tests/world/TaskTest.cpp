@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
+#include "app/GameState.h"
 
 namespace YMB::Testing {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(TaskTest, BoxGeometry) {
 }
 
 TEST_F(TaskTest, SecondPassBlinksByTheBlinkPeriod) {
-  System::frameTiming.drawInterval = 2;
+  State().shell.frameTiming.drawInterval = 2;
   auto task = add("blink", 10, 40);
   std::vector<int> shown;
   for (int frame = 0; frame < 8; ++frame) {
@@ -112,7 +113,7 @@ TEST_F(TaskTest, SecondPassBlinksByTheBlinkPeriod) {
   }
   EXPECT_EQ(shown, (std::vector<int>{0, 1, 4, 5}));
 
-  System::frameTiming.drawInterval = 1;
+  State().shell.frameTiming.drawInterval = 1;
   world.stageData().worldFrame = 3;
   task->drawOverlap(world);
   EXPECT_EQ(take("draw").size(), 0u);

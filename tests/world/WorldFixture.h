@@ -82,9 +82,9 @@ class LogTask : public ITaskDrawable {
 class WorldFixture : public ::testing::Test {
  protected:
   WorldFixture() {
-    System::frameTiming = System::FrameTiming{};
-    System::frameSkipFlag = 0;
-    Input::buttons.fill(Input::KEY_FREE);
+    State().shell.frameTiming = System::FrameTiming{};
+    State().shell.frameSkipFlag = 0;
+    State().input.buttons.fill(Input::KEY_FREE);
     // The stage has faded in: the draw rule holds back the lower layers.
     State().stage.drawValues.fadeLevel = 1.0f;
   }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameState.h"
 #include "WorldFixture.h"
 #include "script/runtime/Map.h"
 #include "script/runtime/String.h"
@@ -101,13 +102,13 @@ TEST_F(WorldFrameTest, TheStandInPlayerEndsReadyAtOnceAndRunsEvenUnderTheStopWor
   world.runWorldStep();
   EXPECT_EQ(State().stage.gameMode, 0);
   State().stage.drawValues.stopWord = 1;
-  Input::buttons.fill(Input::KEY_HOLD);
+  State().input.buttons.fill(Input::KEY_HOLD);
   world.runWorldStep();
   EXPECT_EQ(player()->mainRuns(), 2);
   // The stop word holds every button but OK and CANCEL.
-  EXPECT_EQ(Input::buttons[Input::kStart], Input::KEY_FREE);
-  EXPECT_EQ(Input::buttons[Input::kOk], Input::KEY_HOLD);
-  EXPECT_EQ(Input::buttons[Input::kCancel], Input::KEY_HOLD);
+  EXPECT_EQ(State().input.buttons[Input::kStart], Input::KEY_FREE);
+  EXPECT_EQ(State().input.buttons[Input::kOk], Input::KEY_HOLD);
+  EXPECT_EQ(State().input.buttons[Input::kCancel], Input::KEY_HOLD);
 }
 
 TEST_F(WorldFrameTest, ScrollClearIsServedBeforeARestartInTheSameFrameWithoutTheOrdinarySweep) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/GameState.h"
 #include "app/CommonResources.h"
 #include "app/DrawPrimitives.h"
 #include "app/FrameTiming.h"
@@ -25,7 +26,7 @@ constexpr int kFlashSize = 64;
 constexpr int kFlashInvulnerabilityEnd = 30;
 constexpr int kWeaponWithChargeFlag = 8;
 
-int DrawFrequency() { return System::frameTiming.drawInterval; }
+int DrawFrequency() { return State().shell.frameTiming.drawInterval; }
 
 int FloorDiv(int value, int divisor) {
   return static_cast<int>(std::floor(static_cast<double>(value) / divisor));
@@ -36,12 +37,12 @@ int ScreenY(double y) { return static_cast<int>(State().stage.drawValues.scrollY
 
 int SheetGraph(PlayerSheet sheet) {
   switch (sheet) {
-    case PlayerSheet::Second: return Graphic::playerBomb;
-    case PlayerSheet::Special: return Graphic::playerSpecialSheet;
-    case PlayerSheet::Kind1: return Graphic::playerKind1Sheet;
+    case PlayerSheet::Second: return State().graphics.playerBomb;
+    case PlayerSheet::Special: return State().graphics.playerSpecialSheet;
+    case PlayerSheet::Kind1: return State().graphics.playerKind1Sheet;
     case PlayerSheet::Buffer: break;
   }
-  return Graphic::playerSheetBuffer;
+  return State().graphics.playerSheetBuffer;
 }
 
 PoseSituation Situation(StageDrawContext& world, const Player::Record& record, int quakeX, int quakeY) {
@@ -124,7 +125,7 @@ void ChargeGlow(int offsetY) {
   if (level >= 0 && counter % (5 - DrawFrequency()) == 0) {
     const int left = kPlayerCell * level;
     RectGraph(left, kGlowRow, left + kPlayerCell, kGlowRow + kPlayerCell, ScreenX(record.x) - 2,
-              offsetY + ScreenY(record.y), Graphic::smash, 1, 0, 0);
+              offsetY + ScreenY(record.y), State().graphics.smash, 1, 0, 0);
   }
   if (counter >= kChargeLoopBack) record.chargeCounter -= kChargeLoopLength;
 }
@@ -135,7 +136,7 @@ void DamageFlash(int offsetY) {
   if (counter < 1 || counter % 6 <= 5 - DrawFrequency() || record.invulnerability >= kFlashInvulnerabilityEnd) return;
   const int facing = record.facing == 1 ? 1 : 0;
   const int x = ToInt(State().player.kind) == 1 ? ScreenX(record.x) - 8 * facing + 20 : ScreenX(record.x) - 24 * facing + 28;
-  RectGraph(0, 0, kFlashSize, kFlashSize, x, ScreenY(record.y) + offsetY + 16, Graphic::damageEffect, 1, 0, 0);
+  RectGraph(0, 0, kFlashSize, kFlashSize, x, ScreenY(record.y) + offsetY + 16, State().graphics.damageEffect, 1, 0, 0);
 }
 
 }  // namespace
@@ -182,18 +183,18 @@ void SimpleEffect(StageDrawContext&) {
   if (!effects.dust.hidden) {
     SetBlendAlpha(ALPHA_NORMAL, effects.dust.alpha);
     const int left = 32 * effects.dust.frame;
-    RectGraph(left, 0, left + 32, 32, effects.dust.x + scrollX, effects.dust.y + scrollY, Graphic::slidingEffect, 1,
+    RectGraph(left, 0, left + 32, 32, effects.dust.x + scrollX, effects.dust.y + scrollY, State().graphics.slidingEffect, 1,
               effects.dust.facing == 1 ? 1 : 0, flipY);
     ResetBlend();
   }
   const int frequency = DrawFrequency();
   if (!effects.sweat.hidden && effects.blinkCounter % (2 * frequency) < frequency) {
     const int left = 32 * effects.sweat.frame;
-    RectGraph(left, 0, left + 32, 16, effects.sweat.x + scrollX, effects.sweat.y + scrollY, Graphic::sweat, 1,
+    RectGraph(left, 0, left + 32, 16, effects.sweat.x + scrollX, effects.sweat.y + scrollY, State().graphics.sweat, 1,
               effects.sweat.facing == 1 ? 1 : 0, flipY);
   }
   if (!effects.bubble.hidden) {
-    RectGraph(0, 0, 16, 16, effects.bubble.x + scrollX, effects.bubble.y + scrollY, Graphic::bubble, 1, 0, 0);
+    RectGraph(0, 0, 16, 16, effects.bubble.x + scrollX, effects.bubble.y + scrollY, State().graphics.bubble, 1, 0, 0);
   }
 }
 

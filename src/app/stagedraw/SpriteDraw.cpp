@@ -29,7 +29,7 @@ struct Placement {
 
 int ScrollX() { return static_cast<int>(State().stage.drawValues.scrollX); }
 int ScrollY() { return State().stage.drawValues.scrollY; }
-int DrawFrequency() { return System::frameTiming.drawInterval; }
+int DrawFrequency() { return State().shell.frameTiming.drawInterval; }
 
 // The cell of the task's sheet.
 void CellRect(const SpriteFields& task, int& left, int& top) {
@@ -199,7 +199,7 @@ void DamageFlash(const SpriteFields& enemy, int shiftX, int shiftY) {
   const int flashX = enemy.x + (1 - enemy.way) * enemy.damageX + enemy.way * (enemy.sizeX - enemy.damageX - kFlashSize) +
                      ScrollX() + shiftX;
   const int flashY = enemy.y + ScrollY() + enemy.damageY + shiftY;
-  RectGraph(0, 0, kFlashSize, kFlashSize, flashX, flashY, Graphic::damageEffect, 1, 0, 0);
+  RectGraph(0, 0, kFlashSize, kFlashSize, flashX, flashY, State().graphics.damageEffect, 1, 0, 0);
 }
 
 void ShotSprite(Member member, SpriteFields& shot) {
@@ -219,7 +219,7 @@ void ShotSprite(Member member, SpriteFields& shot) {
   const int flipY = shot.turnStatus == 2 ? 1 : 0;
   const Placement at{shot.x + ScrollX() + shiftX, shot.y + ScrollY() + shot.shiftY, *shot.picture, flipX, flipY};
   if (member == Member::PlayerShot && shot.num == kHitSparkShot && shot.hitStatus == 1) {
-    RectGraph(0, kFlashSize, kFlashSize, 2 * kFlashSize, at.x + 32, at.y, Graphic::weapon00, 1, flipX, 0);
+    RectGraph(0, kFlashSize, kFlashSize, 2 * kFlashSize, at.x + 32, at.y, State().graphics.weapon00, 1, flipX, 0);
     return;
   }
   if (member == Member::EnemyShot && shot.string == 1) {

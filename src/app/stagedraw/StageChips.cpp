@@ -99,7 +99,7 @@ void Shutters(StageDrawContext& world, const Window& window, int quakeX, int qua
         int height = kShutterLength;
         const bool keeperAlive = world.isBossAlive() && State().enemy.currentBoss.kind == kBossKindShutterKeeper;
         if (shutter.timer != 0 && (PlayerNear(cellX, cellY) || keeperAlive)) height = ShutterLength(shutter.step);
-        if (height > 0) RectGraph(0, 0, kChipSize, height, x, y, Graphic::shutter, 1, 0, 0);
+        if (height > 0) RectGraph(0, 0, kChipSize, height, x, y, State().graphics.shutter, 1, 0, 0);
       } else if (code == kAttributeShutterTopUp) {
         if (shutter.active) {
           int width = kShutterLength;
@@ -108,7 +108,7 @@ void Shutters(StageDrawContext& world, const Window& window, int quakeX, int qua
           } else if (shutter.timer != 0) {
             width = ShutterLength(shutter.step);
           }
-          if (width > 0) RectGraph(0, 0, width, kChipSize, x, y, Graphic::shutterUp, 1, 0, 0);
+          if (width > 0) RectGraph(0, 0, width, kChipSize, x, y, State().graphics.shutterUp, 1, 0, 0);
         } else if (!scrolling && State().player.roomTransitionLock == 0) {
           shutter.active = true;
           State().stage.gameMode = Stage::kGameModeShutterUp;

@@ -138,7 +138,7 @@ void TaskSystem::Impl::runWorldStep() {
   GameState& state = State();
   state.stage.menuBlock = false;
   if (state.stage.drawValues.stopWord != 0)
-    for (int button = 0; button < kButtonsStoppedByStopWord; ++button) Input::buttons[static_cast<std::size_t>(button)] = Input::KEY_FREE;
+    for (int button = 0; button < kButtonsStoppedByStopWord; ++button) State().input.buttons[static_cast<std::size_t>(button)] = Input::KEY_FREE;
   runPlayer();
   if (state.stage.drawValues.stopWord == 0) {
     if (state.stage.gameMode != kGameModeShutterDown && state.stage.gameMode != kGameModeShutterUp) spawnMapObjects();

@@ -58,7 +58,7 @@ StageLoadInputs CurrentStageLoadInputs(StageLoadTimes* times, int* chipSheetGrap
   StageLoadInputs inputs;
   inputs.stageNumber = State().stage.number;
   inputs.playerKind = State().player.kind;
-  inputs.framePeriod = System::frameTiming.framePeriod;
+  inputs.framePeriod = State().shell.frameTiming.framePeriod;
   inputs.times = times;
   inputs.chipSheetGraph = chipSheetGraph;
   inputs.shortcutStage = shortcut.stage;

@@ -66,7 +66,7 @@ Player::Record& WorldMapView::player() { return State().player.record; }
 PlayerKind WorldMapView::playerKind() const { return State().player.kind; }
 
 bool WorldMapView::leftAndRightFree() const {
-  return Input::buttons[Input::kLeft] == Input::KEY_FREE && Input::buttons[Input::kRight] == Input::KEY_FREE;
+  return State().input.buttons[Input::kLeft] == Input::KEY_FREE && State().input.buttons[Input::kRight] == Input::KEY_FREE;
 }
 
 int WorldMapView::searchMoveWallsForNpc(const MapSubject& subject, const MoveWallSearch& search, int result) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameState.h"
 #include "app/DrawingFixture.h"
 #include "app/FakeStageDrawContext.h"
 #include "app/stagedraw/MapEffectSurface.h"
@@ -54,7 +55,7 @@ class DrawIntervalTest : public Testing::DrawingFixture {
     enemy.sizeX = enemy.sizeY = 32;
     enemy.blend = ALPHA_DELETE_ADD;
     for (int frame = 0; frame < 100; ++frame) {
-      System::frameSkipFlag = frame % interval != 0 ? 1 : 0;
+      State().shell.frameSkipFlag = frame % interval != 0 ? 1 : 0;
       State().stage.drawValues.animationCounter = frame;
       Draw::MapLayer(world, Draw::LayerKind::Long, 0, 0);
       Draw::StageChips(world, 0, 0, 0);

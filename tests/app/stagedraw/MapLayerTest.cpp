@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/stagedraw/MapLayer.h"
 
 #include <gmock/gmock.h>
@@ -114,7 +115,7 @@ TEST_F(MapLayerTest, TheCrossFadeMovesEveryFrameDrawnOrNot) {
   world.bossAlive = true;
   State().enemy.currentBoss.kind = 11500;
   State().player.record.upsideDown = true;
-  System::frameSkipFlag = 1;
+  State().shell.frameSkipFlag = 1;
   for (int frame = 0; frame < 10; ++frame) Draw::MapLayer(world, LayerKind::Long, 0, 0);
   EXPECT_FLOAT_EQ(world.fields.crossFade, 0.2f);
   EXPECT_THAT(calls(), IsEmpty());

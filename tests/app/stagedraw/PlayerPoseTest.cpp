@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/stagedraw/PlayerPose.h"
 
 #include <gmock/gmock.h>
@@ -163,9 +164,9 @@ class PlayerDrawTest : public Testing::DrawingFixture {
  protected:
   PlayerDrawTest() {
     Start::ResetCommonResources();
-    Graphic::playerSheetBuffer = 30;
-    Graphic::smash = 31;
-    Graphic::damageEffect = 32;
+    State().graphics.playerSheetBuffer = 30;
+    State().graphics.smash = 31;
+    State().graphics.damageEffect = 32;
     State().player.record.x = 200;
     State().player.record.y = 100;
   }
@@ -248,7 +249,7 @@ TEST_F(PlayerDrawTest, TheGlowStaysOffInClearAndShutterModes) {
 }
 
 TEST_F(PlayerDrawTest, TheChargeCounterMovesTheSameOnFramesNotDrawn) {
-  System::frameSkipFlag = 1;
+  State().shell.frameSkipFlag = 1;
   State().player.record.chargeCounter = 600;
   Draw::PlayerEffect(world);
   EXPECT_EQ(State().player.record.chargeCounter, 400);

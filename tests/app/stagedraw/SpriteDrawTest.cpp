@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/stagedraw/SpriteDraw.h"
 
 #include <gmock/gmock.h>
@@ -22,8 +23,8 @@ class SpriteDrawTest : public Testing::DrawingFixture {
     sprite.anime = 1;
     sprite.graphic = 2;
     sprite.picture = &picture;
-    Graphic::damageEffect = 66;
-    Graphic::weapon00 = 67;
+    State().graphics.damageEffect = 66;
+    State().graphics.weapon00 = 67;
   }
 
   int picture = 7;

@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/stagedraw/StageChips.h"
 
 #include <gmock/gmock.h>
@@ -19,8 +20,8 @@ class StageChipsTest : public Testing::DrawingFixture {
  protected:
   StageChipsTest() {
     world.pictures.chipSheet = kSheet;
-    Graphic::shutter = 41;
-    Graphic::shutterUp = 42;
+    State().graphics.shutter = 41;
+    State().graphics.shutterUp = 42;
   }
 
   std::vector<std::string> draws() const { return kit.callsStartingWith({"KitDrawImagePart", "KitSetBlendMode"}); }
@@ -157,7 +158,7 @@ TEST_F(StageChipsTest, ThePassageDoesNotStartWhileLockedOrScrolling) {
 
 TEST_F(StageChipsTest, TheShutterStartsOnAFrameThatIsNotDrawn) {
   world.setAttribute(2, 5, Draw::kAttributeShutterTopUp);
-  System::frameSkipFlag = 1;
+  State().shell.frameSkipFlag = 1;
   Draw::StageChips(world, 0, 0, 0);
   EXPECT_TRUE(State().stage.drawValues.shutter.active);
   EXPECT_THAT(calls(), IsEmpty());

@@ -90,8 +90,8 @@ TEST_F(StageDrawReadback, AFacingEnemyIsMirrored) {
 
 TEST_F(StageDrawReadback, TheBlinkingStandingPoseShowsItsCell) {
   // Cells of 96: frame 0 red, frame 1 green, frame 2 blue on every row.
-  Graphic::playerSheetBuffer = loadBands("player.bmp", 288, 672, 96, {kRed, kGreen, kBlue});
-  ASSERT_GE(Graphic::playerSheetBuffer, 0);
+  State().graphics.playerSheetBuffer = loadBands("player.bmp", 288, 672, 96, {kRed, kGreen, kBlue});
+  ASSERT_GE(State().graphics.playerSheetBuffer, 0);
   Player::Record& record = State().player.record;
   record.x = 200;
   record.y = 150;
@@ -103,7 +103,7 @@ TEST_F(StageDrawReadback, TheBlinkingStandingPoseShowsItsCell) {
   KitClearScreen();
   Draw::PlayerSprite(world, 0, 0);
   EXPECT_EQ(pixel(240, 190), kRed);
-  Graphic::playerSheetBuffer = -1;
+  State().graphics.playerSheetBuffer = -1;
 }
 
 }  // namespace

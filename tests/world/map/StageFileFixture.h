@@ -30,9 +30,9 @@ class ClosingKit : public RecordingKit {
 class StageFileFixture : public ::testing::Test {
  protected:
   StageFileFixture() {
-    System::quitFlag = 0;
+    State().shell.quitFlag = 0;
   }
-  ~StageFileFixture() override { System::quitFlag = 0; }
+  ~StageFileFixture() override { State().shell.quitFlag = 0; }
 
   static std::string Bytes(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
   void writeStage(const std::string& path, const StageFile::Image& image) const {

@@ -7,6 +7,7 @@
 #include "app/ExecShortCut.h"
 #include "app/FrameTiming.h"
 #include "app/Graphic.h"
+#include "app/GameState.h"
 #include "app/InterceptException.h"
 #include "world/map/MapMessages.h"
 #include "world/map/StageMap.h"
@@ -212,7 +213,7 @@ TEST_F(StageLoaderTest, ClosingTheWindowDuringTheLayersInterruptsAndClosesTheFil
   for (int call : {4, 7}) {  // after layer 2, after layer 5
     kit.closeAtCall = call;
     kit.processCalls = 0;
-    System::quitFlag = 0;
+    State().shell.quitFlag = 0;
     StageMap::Impl fresh;
     try {
       fresh.loadStage(record, inputs);
@@ -220,7 +221,7 @@ TEST_F(StageLoaderTest, ClosingTheWindowDuringTheLayersInterruptsAndClosesTheFil
     } catch (const Exception::InterceptException& interrupt) {
       EXPECT_STREQ(interrupt.what(), MapMessages::kKeyInterrupt);
     }
-    EXPECT_EQ(System::quitFlag, 1);
+    EXPECT_EQ(State().shell.quitFlag, 1);
     EXPECT_EQ(OpenDescriptors(), descriptors);
   }
 }
@@ -231,7 +232,7 @@ TEST_F(StageLoaderTest, ClosingTheWindowDuringThePreloadEndsTheLoadQuietly) {
   inputs.times = &times;
   kit.closeAtCall = 10;  // the check after the map scan
   EXPECT_EQ(load(), StageLoadResult::WindowClosing);
-  EXPECT_EQ(System::quitFlag, 1);
+  EXPECT_EQ(State().shell.quitFlag, 1);
   EXPECT_EQ(kit.processCalls, 10);
   EXPECT_EQ(times.minimumLoadMs, 1500u);  // no wait
 }
@@ -262,7 +263,7 @@ TEST_F(StageLoaderTest, ClosingTheWindowDuringTheWaitInterrupts) {
   inputs.times = &times;
   kit.closeAtCall = 20;
   EXPECT_THROW(load(), Exception::InterceptException);
-  EXPECT_EQ(System::quitFlag, 1);
+  EXPECT_EQ(State().shell.quitFlag, 1);
 }
 
 TEST_F(StageLoaderTest, AFailedLayerAllocationIsLoggedAndLeavesTheMapEmpty) {
@@ -307,13 +308,13 @@ TEST_F(StageLoaderTest, LookupsStayInsideTheAllocationWhenTheRecordIsLarger) {
 TEST_F(StageLoaderTest, TheGameStateGivesTheInputs) {
   State().stage.number = 7;
   State().player.kind = PlayerKind::Third;
-  System::frameTiming.framePeriod = 0;
+  State().shell.frameTiming.framePeriod = 0;
   Debug::ExecShortCut::instance().stage = 7;
   Debug::ExecShortCut::instance().startX = -3;
   StageLoadTimes times;
   int sheet = -1;
   const StageLoadInputs game = CurrentStageLoadInputs(&times, &sheet);
-  System::frameTiming = System::FrameTiming{};
+  State().shell.frameTiming = System::FrameTiming{};
   Debug::ExecShortCut::instance() = Debug::ExecShortCut::Impl{};
   EXPECT_EQ(game.stageNumber, 7);
   EXPECT_EQ(game.playerKind, PlayerKind::Third);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/GameState.h"
 #include "app/Graphic.h"
 #include "app/SoundEffect.h"
 #include "app/SoundVoice.h"
@@ -22,9 +23,9 @@ class StageMapResourcesTest : public Testing::StageFileFixture {
 
   static void ResetStores() {
     // The registries point into the store: both start afresh together.
-    for (int index = 0; index < GraphicRegistry::kSlotCount; ++index) Graphic::sceneRegistry.clear(index);
-    Sound::stageEffects.clearAll();
-    Sound::stageVoices.clearAll();
+    for (int index = 0; index < GraphicRegistry::kSlotCount; ++index) State().graphics.sceneRegistry.clear(index);
+    State().sound.stageEffects.clearAll();
+    State().sound.stageVoices.clearAll();
     Stage::FixedResources() = FixedResourceHandles{};
   }
 
@@ -43,7 +44,7 @@ class StageMapResourcesTest : public Testing::StageFileFixture {
   int registered() const {
     int count = 0;
     for (int index = 0; index < GraphicRegistry::kSlotCount; ++index)
-      if (Graphic::sceneRegistry.variableAt(index) != nullptr) ++count;
+      if (State().graphics.sceneRegistry.variableAt(index) != nullptr) ++count;
     return count;
   }
 
