@@ -8,8 +8,8 @@
 //   18  scroll y         int16
 //   20  column, row      int16 each: the sand fill's start cell
 //   24  the stage file
-#include <cstring>
 
+#include "archive/LittleEndian.h"
 #include "platform/NullKit.h"
 #include "world/map/ByteSource.h"
 #include "world/map/LoneMapWorld.h"
@@ -23,12 +23,9 @@ struct FuzzWorld : YMB::LoneMapWorld {
   FuzzWorld() { kind = YMB::PlayerKind::Second; }
 };
 
-template <class T>
-T Load(const std::uint8_t* at) {
-  T value;
-  std::memcpy(&value, at, sizeof value);
-  return value;
-}
+// The input's numbers are little-endian, as the game's files are.
+int Int32At(const std::uint8_t* at) { return static_cast<std::int32_t>(YMB::Archive::LoadU32(at)); }
+int Int16At(const std::uint8_t* at) { return static_cast<std::int16_t>(YMB::Archive::LoadU16(at)); }
 
 }  // namespace
 
@@ -37,14 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static YMB::ScopedKit installed(kit);
   constexpr std::size_t kArguments = 24;
   if (size < kArguments) return 0;
-  const int x = Load<std::int32_t>(data), y = Load<std::int32_t>(data + 4);
-  const int left = Load<std::int16_t>(data + 8), right = Load<std::int16_t>(data + 10);
-  const int top = Load<std::int16_t>(data + 12), bottom = Load<std::int16_t>(data + 14);
-  const int flags = Load<std::int16_t>(data + 16);
-  const int column = Load<std::int16_t>(data + 20), row = Load<std::int16_t>(data + 22);
+  const int x = Int32At(data), y = Int32At(data + 4);
+  const int left = Int16At(data + 8), right = Int16At(data + 10);
+  const int top = Int16At(data + 12), bottom = Int16At(data + 14);
+  const int flags = Int16At(data + 16);
+  const int column = Int16At(data + 20), row = Int16At(data + 22);
 
   FuzzWorld world;
-  world.viewY = Load<std::int16_t>(data + 18);
+  world.viewY = Int16At(data + 18);
   YMB::MapData::MemorySource source(data + kArguments, size - kArguments);
   YMB::StageFile::Header header;
   if (YMB::StageFile::ReadHeader(source, header).accepted()) {

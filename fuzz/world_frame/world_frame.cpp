@@ -7,8 +7,8 @@
 //   10  frames               uint8 (mod 8, plus 1)
 //   11  flags                uint8: 1 vertical section, 2 scroll finished, 4 character 2
 //   12  cells                int32 each: layer 3, then 5, 6 and 7 of a 24 x 18 map, row by row
-#include <cstring>
 
+#include "archive/LittleEndian.h"
 #include "app/GameState.h"
 #include "binding/ScriptManager.h"
 #include "platform/NullKit.h"
@@ -21,12 +21,9 @@ constexpr int kWidth = 24;
 constexpr int kHeight = 18;
 constexpr int kLayers[] = {3, 5, 6, 7};
 
-template <class T>
-T Load(const std::uint8_t* at) {
-  T value;
-  std::memcpy(&value, at, sizeof value);
-  return value;
-}
+// The input's numbers are little-endian, as the game's files are.
+int Int32At(const std::uint8_t* at) { return static_cast<std::int32_t>(YMB::Archive::LoadU32(at)); }
+int Int16At(const std::uint8_t* at) { return static_cast<std::int16_t>(YMB::Archive::LoadU16(at)); }
 
 }  // namespace
 
@@ -40,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Creation arguments are script values; the tasks holding them go first.
   YMB::ScriptManager scripts;
   YMB::GameState& game = state.state();
-  game.stage.drawValues.scrollX = Load<std::int32_t>(data);
-  game.stage.drawValues.scrollY = Load<std::int32_t>(data + 4);
+  game.stage.drawValues.scrollX = Int32At(data);
+  game.stage.drawValues.scrollY = Int32At(data + 4);
   const int flags = data[11];
   if ((flags & 4) != 0) game.player.kind = static_cast<YMB::PlayerKind>(2);
 
@@ -54,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t at = kArguments;
   for (int layer : kLayers) {
     std::int32_t* cells = world.stageMap().memory().layerData(layer);
-    for (int cell = 0; cell < kWidth * kHeight && at + 4 <= size; ++cell, at += 4) cells[cell] = Load<std::int32_t>(data + at);
+    for (int cell = 0; cell < kWidth * kHeight && at + 4 <= size; ++cell, at += 4) cells[cell] = Int32At(data + at);
   }
 
   world.startStage();
