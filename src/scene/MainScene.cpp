@@ -30,7 +30,6 @@ constexpr int kGameModeNoMenu = 5;
 constexpr int kLaunchStart = 2;
 constexpr int kLaunchRising = 1;
 constexpr double kLaunchSpeed = 24.0;
-constexpr int kStoryScene = 1;
 constexpr int kQuakeProperty = 45;
 
 void Transition(int type, ICtxScene& scene, int speed, Exception::InterceptReason onInterrupt) {
@@ -110,11 +109,10 @@ void MainScene::Impl::update(int& result) {
   SceneRequest& request = world_->sceneRequest();
   if (request.raised) {
     request.raised = false;
-    if (request.sceneId == kStoryScene) {
+    if (request.storySuccessor) {
       goToNextScene();
     } else {
-      const auto next = static_cast<SceneId>(request.sceneId);
-      finish(next, next != SceneId::BattleDrawScene, false);
+      finish(request.sceneId, request.sceneId != SceneId::BattleDrawScene, false);
     }
   }
 

@@ -21,7 +21,7 @@ constexpr int kEffectPriority = 4;
 }  // namespace
 
 int TaskSystem::Impl::requestNextScene() {
-  raiseScene(kStorySuccessorScene);
+  sceneRequest_ = SceneRequest::ToStorySuccessor();
   return 1;
 }
 

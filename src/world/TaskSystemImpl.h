@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/SceneId.h"
 #include "app/WaveRect.h"
 #include "world/ICtxDraw.h"
 #include "world/ICtxEnemy.h"
@@ -23,10 +24,16 @@
 
 namespace YMB {
 
-// The scene the world asks the stage-play scene to go to after this frame.
+// The scene the world asks the stage-play scene to go to after this frame:
+// a scene by its id, or the owning scene's story successor (the scene itself
+// knows which one that is).
 struct SceneRequest {
   bool raised = false;
-  int sceneId = 0;
+  bool storySuccessor = false;
+  SceneId sceneId = SceneId::None;
+
+  static SceneRequest To(SceneId id) { return {true, false, id}; }
+  static SceneRequest ToStorySuccessor() { return {true, true, SceneId::None}; }
 };
 
 // Requests served once a frame after the update pass.
@@ -45,17 +52,6 @@ class TaskSystem::Impl final : public ICtxDraw,
                                public ICtxParticle,
                                public ICtxPlayer {
  public:
-  // Scene ids the world's requests name.
-  static constexpr int kStorySuccessorScene = 1;
-  static constexpr int kGameoverScene = 7;
-  static constexpr int kClearScene = 8;
-  static constexpr int kEpilogueScene = 15;
-  static constexpr int kSelectScene = 17;
-  static constexpr int kGetScene = 19;
-  static constexpr int kMapScene = 20;
-  static constexpr int kBattleDrawScene = 24;
-  static constexpr int kZerlaStartScene = 26;
-
   Impl();
   ~Impl() override;
 
@@ -331,22 +327,19 @@ class TaskSystem::Impl final : public ICtxDraw,
   bool noChargedShotAlive() const override;
   bool canFireWeaponShot() const override;
   void stepScreenScroll() override;
-  void requestGetScene() override { raiseScene(kGetScene); }
-  void requestMapScene() override { raiseScene(kMapScene); }
-  void requestZerlaStartScene() override { raiseScene(kZerlaStartScene); }
-  void requestClearScene() override { raiseScene(kClearScene); }
-  void requestEpilogueScene() override { raiseScene(kEpilogueScene); }
-  void requestGameoverScene() override { raiseScene(kGameoverScene); }
-  void requestBattleDrawScene() override { raiseScene(kBattleDrawScene); }
-  void requestSelectScene() override { raiseScene(kSelectScene); }
+  void requestGetScene() override { raiseScene(SceneId::GetScene); }
+  void requestMapScene() override { raiseScene(SceneId::MapScene); }
+  void requestZerlaStartScene() override { raiseScene(SceneId::ZerlaStartScene); }
+  void requestClearScene() override { raiseScene(SceneId::ClearScene); }
+  void requestEpilogueScene() override { raiseScene(SceneId::EpilogueScene); }
+  void requestGameoverScene() override { raiseScene(SceneId::GameoverScene); }
+  void requestBattleDrawScene() override { raiseScene(SceneId::BattleDrawScene); }
+  void requestSelectScene() override { raiseScene(SceneId::SelectScene); }
   int findSolidMoveWallAt(int x, int y, int left, int right, int top, int bottom) override;
   void firePlayerBurst(int a) override;
 
  private:
-  void raiseScene(int id) {
-    sceneRequest_.raised = true;
-    sceneRequest_.sceneId = id;
-  }
+  void raiseScene(SceneId id) { sceneRequest_ = SceneRequest::To(id); }
   void selectLayerState(int firstFlag);
   void setUpWeaponParameters();
   template <typename Task, typename... Args>

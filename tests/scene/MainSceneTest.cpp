@@ -58,7 +58,7 @@ TEST_F(MainSceneTest, StartInTheSecondFrameOpensTheMenuOverTheStage) {
 TEST_F(MainSceneTest, BattleDrawStaysOverTheStageAndTheStoryRequestGoesToTheEpilogue) {
   enter();
   frame();
-  scene().world().sceneRequest() = {true, ToInt(SceneId::BattleDrawScene)};
+  scene().world().sceneRequest() = SceneRequest::To(SceneId::BattleDrawScene);
   frame();
   EXPECT_EQ(depth(), 2);
   EXPECT_EQ(lastCreated.back(), SceneId::BattleDrawScene);
@@ -67,7 +67,7 @@ TEST_F(MainSceneTest, BattleDrawStaysOverTheStageAndTheStoryRequestGoesToTheEpil
   State().stage.loadState = 0;
   enter();
   frame();
-  scene().world().sceneRequest() = {true, 1};
+  scene().world().sceneRequest() = SceneRequest::ToStorySuccessor();
   frame();
   EXPECT_EQ(depth(), 1);
   EXPECT_EQ(lastCreated.back(), SceneId::EpilogueScene);

@@ -311,23 +311,29 @@ TEST_F(TaskSystemTest, ACharacterOneTransitionEndingInItsSpecialActionMakesItsTh
 TEST_F(TaskSystemTest, SceneRequestsNameTheirScenes) {
   struct Request {
     void (TaskSystem::Impl::*raise)();
-    int id;
+    SceneId id;
   };
   const Request requests[] = {
-      {&TaskSystem::Impl::requestGetScene, 19},      {&TaskSystem::Impl::requestMapScene, 20},
-      {&TaskSystem::Impl::requestZerlaStartScene, 26}, {&TaskSystem::Impl::requestClearScene, 8},
-      {&TaskSystem::Impl::requestEpilogueScene, 15}, {&TaskSystem::Impl::requestGameoverScene, 7},
-      {&TaskSystem::Impl::requestBattleDrawScene, 24}, {&TaskSystem::Impl::requestSelectScene, 17},
+      {&TaskSystem::Impl::requestGetScene, SceneId::GetScene},
+      {&TaskSystem::Impl::requestMapScene, SceneId::MapScene},
+      {&TaskSystem::Impl::requestZerlaStartScene, SceneId::ZerlaStartScene},
+      {&TaskSystem::Impl::requestClearScene, SceneId::ClearScene},
+      {&TaskSystem::Impl::requestEpilogueScene, SceneId::EpilogueScene},
+      {&TaskSystem::Impl::requestGameoverScene, SceneId::GameoverScene},
+      {&TaskSystem::Impl::requestBattleDrawScene, SceneId::BattleDrawScene},
+      {&TaskSystem::Impl::requestSelectScene, SceneId::SelectScene},
   };
   for (const Request& request : requests) {
     world.sceneRequest() = SceneRequest{};
     (world.*request.raise)();
     EXPECT_TRUE(world.sceneRequest().raised);
+    EXPECT_FALSE(world.sceneRequest().storySuccessor);
     EXPECT_EQ(world.sceneRequest().sceneId, request.id);
   }
   world.sceneRequest() = SceneRequest{};
   EXPECT_EQ(world.requestNextScene(), 1);
-  EXPECT_EQ(world.sceneRequest().sceneId, 1);
+  EXPECT_TRUE(world.sceneRequest().raised);
+  EXPECT_TRUE(world.sceneRequest().storySuccessor);
 }
 
 TEST_F(TaskSystemTest, BossIsAliveOnlyWhileItsTaskLives) {
