@@ -22,6 +22,11 @@ int AnimatedLayerGraph(StageDrawContext& world, int id, int picture);
 
 // The picture wrapped at width, shifted by the offset divided by the rate
 // (0 counts as 1); a width below 1 (a missing picture) draws nothing.
+// The final boss's vertically scrolling background, drawn in the place of the
+// wrap while the stage's special-long-layer flag is set; position is the
+// truncated special position, a rate of 0 counts as 1.
+void MapLayerSpecial(StageDrawContext& world, int picture, int secondPicture, int position, float rate);
+
 void MapLayerWrap(WaveRecord* wave, int picture, int transparent, bool enabled, int x, int y, float rate,
                   int width, int baseX, int baseY, bool verticalLoop);
 
