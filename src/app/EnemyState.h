@@ -21,6 +21,9 @@ struct BossView {
   int cruelLife = 0;  // c_c_life
   int cruelFlag = 0;  // c_cruelF
   int cruel = 0;      // c_cruel
+  // The boss is defeated once its life falls to the threshold (-1: never).
+  bool defeatTrigger = false;
+  int defeatThreshold = -1;
 };
 
 }  // namespace Enemy

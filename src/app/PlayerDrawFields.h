@@ -63,6 +63,7 @@ struct SlideDust {
   int facing = 0;
   float alpha = 1.0f;
   bool hidden = true;
+  int counter = 0;  // frames since the start
 };
 
 struct Sweat {
@@ -71,12 +72,14 @@ struct Sweat {
   int frame = 0;
   int facing = 0;
   bool hidden = true;
+  int counter = 0;
 };
 
 struct Bubble {
   int x = 0;
   int y = 0;
   bool hidden = true;
+  int counter = 0;
 };
 
 // The slide-dust, sweat and bubble state, kept by the player code.

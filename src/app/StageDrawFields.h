@@ -22,7 +22,9 @@ struct BackgroundLayer {
   int width = 0;           // of the main picture
   int height = 0;
   int secondWidth = 0;
+  int secondHeight = 0;
   float rate = 1.0f;       // scroll rate; 0 scrolls like 1
+  int mode = 0;            // the command's layer mode, one decimal digit
   bool followsScroll = false;
   int x = 0;               // position computed at stage load
   int y = 0;
@@ -221,6 +223,7 @@ struct StagePictures {
   int score = -1;        // "system/score.bmp", "score_g.bmp" for player kind 1
   int cliff = -1;        // loaded by the ending scenes
   int shortEffect = -1;  // loaded by the background commands
+  int subtitle = -1;     // the stage subtitle, loaded by the ready mode
   // The final boss's special background: picture, over picture, noise, delete.
   int special = -1;
   int specialOver = -1;

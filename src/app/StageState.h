@@ -2,6 +2,7 @@
 // The stage world's values that the shell reads and writes (command line,
 // scene base, drawing). Held by the game state.
 
+#include <array>
 #include <cstdint>
 
 #include "app/StageDrawValues.h"
@@ -25,6 +26,18 @@ struct ScrollTransition {
   int savedCharge = 0;  // the player's charge, given back at the end
 };
 
+inline constexpr int kStageCount = 17;
+inline constexpr int kSavedWeaponCount = 11;
+
+// The new-game progress the stage code keeps per stage.
+struct GameProgress {
+  // Weapon energies saved per stage.
+  std::array<std::array<double, kSavedWeaponCount>, kStageCount> savedEnergy{};
+  std::array<int, kStageCount> stageStates{};
+  std::array<std::array<int, kStageCount>, 4> stageTables{};
+  std::array<int, 2> values{};
+};
+
 }  // namespace Stage
 
 struct StageState {
@@ -45,6 +58,7 @@ struct StageState {
   // Copy of the stage record's vertical-section flag for code without the world.
   bool verticalSection = false;
   Stage::ScrollTransition transition;
+  Stage::GameProgress progress;
 };
 
 }  // namespace YMB

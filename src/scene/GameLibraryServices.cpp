@@ -3,7 +3,7 @@
 #include "binding/ScriptManager.h"
 #include "scene/SceneFactory.h"
 #include "scene/TalkStandIn.h"
-#include "world/StageResetStandIn.h"
+#include "world/events/StageEvents.h"
 
 namespace YMB {
 

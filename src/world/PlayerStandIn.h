@@ -19,6 +19,8 @@ void PushVertical(ICtxPlayer& ctx, double dy, double second);
 void ReturnToStanding();
 bool OverlapsRect(const Square& rect);
 void ChangeWeapon(ICtxPlayer& ctx);
+// The player's per-stage reset, before the player is created.
+void ResetForStage(ICtx& ctx);
 
 }  // namespace YMB::Player
 

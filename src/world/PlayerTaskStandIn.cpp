@@ -1,6 +1,9 @@
 #include "world/PlayerTaskStandIn.h"
 
 #include "app/GameState.h"
+#include "world/ICtxDraw.h"
+#include "world/ICtxPlayer.h"
+#include "world/background/Background.h"
 
 namespace YMB {
 
@@ -9,9 +12,13 @@ PlayerTaskStandIn::PlayerTaskStandIn(int character)
   c_layer = Const::LAYER_PLAYER;
 }
 
-void PlayerTaskStandIn::runMain(ICtxPlayer&) {
+void PlayerTaskStandIn::runMain(ICtxPlayer& ctx) {
   ++mainRuns_;
-  if (State().stage.gameMode == Stage::kGameModeReady) State().stage.gameMode = 0;
+  if (State().stage.gameMode != Stage::kGameModeReady) return;
+  // The ready mode's first frame selects the start room's backgrounds.
+  ctx.refreshBackground(0, true);
+  Background::SyncLayerNumbers(ctx.drawContext().backgroundLayers());
+  State().stage.gameMode = 0;
 }
 
 }  // namespace YMB

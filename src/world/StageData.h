@@ -9,9 +9,19 @@
 #include <string>
 
 #include "app/StageDrawFields.h"
+#include "world/StageGimmicks.h"
+#include "world/effects/StageEffectState.h"
 #include "world/map/StageFile.h"
 
 namespace YMB {
+
+// Where the view goes when a room transition starts: what the scroll event
+// holds while every task receives onStartScroll (scripts read x and y).
+struct ScrollEventPosition {
+  bool set = false;
+  double x = 0.0;
+  double y = 0.0;
+};
 
 struct StageData {
   // Stage property n is "set" when its byte equals 1.
@@ -23,6 +33,10 @@ struct StageData {
   // the unused word and the chip set. A world without a stage has a 22 x 17 map.
   StageFile::Header header{22, 17, -32, -96, 0, 0};
   StageDrawFields drawFields;
+  StageGimmicks gimmicks;
+  ScrollEventPosition scrollEvent;
+  StageEventState events;
+  Stage::StageEffectState effectState;
 
   // Read by the map test: the whole stage is water; below the view is a pit.
   bool wholeStageWater = false;

@@ -14,14 +14,6 @@ class ICtxEnemy;
 class ICtxDraw;
 }  // namespace YMB
 
-namespace YMB::Background {
-void SelectForRoom(ICtxEnemy& ctx, int direction, bool reload);
-void SpawnSnowField(ICtxEnemy& ctx, int direction, int mode, int particleKind);
-}  // namespace YMB::Background
-
 namespace YMB::Stage {
-void HandleEventCell(ICtxEnemy& ctx, int code, int column, int row);
-void UpdateEffects();
-void StartBossDefeatFlash();
 void DrawMapEffectSurface(ICtxDraw& ctx, int a, int b, int c);
 }  // namespace YMB::Stage

@@ -6,6 +6,7 @@
 #include "world/Scroll.h"
 #include "world/ITask.h"
 #include "world/StageStandIn.h"
+#include "world/background/Background.h"
 #include "world/TaskSystemImpl.h"
 
 namespace YMB {
@@ -42,7 +43,7 @@ TaskSystem::Impl::Impl()
   subtitle_ = InitialWaveRecord();
 }
 
-TaskSystem::Impl::~Impl() = default;
+TaskSystem::Impl::~Impl() { Background::ReleaseGraphics(backgroundLayers_); }
 
 ITask* TaskSystem::Impl::add(const std::shared_ptr<ITask>& task) {
   if (!task) return nullptr;

@@ -7,6 +7,9 @@
 #include "world/PlayerStandIn.h"
 #include "world/Square.h"
 #include "world/StageStandIn.h"
+#include "world/background/Background.h"
+#include "world/effects/StageEffects.h"
+#include "world/events/StageEvents.h"
 #include "world/TaskSystemImpl.h"
 #include "world/map/WorldMapView.h"
 
@@ -130,8 +133,8 @@ int TaskSystem::Impl::checkMapRect(ITask* task, int x, int y, int left, int righ
   return MapCheck::CheckRect(*this, task, x, y, left, right, top, bottom, callerMark, flags);
 }
 
-void TaskSystem::Impl::startBossDefeatEffect() { Stage::StartBossDefeatFlash(); }
-void TaskSystem::Impl::updateStageEffects() { Stage::UpdateEffects(); }
+void TaskSystem::Impl::startBossDefeatEffect() { Stage::UpdateBossDefeat(*this); }
+void TaskSystem::Impl::updateStageEffects() { Stage::UpdateEffects(*this); }
 
 void TaskSystem::Impl::handleMapEventCell(int code, int /*ignored*/, int column, int row) {
   Stage::HandleEventCell(*this, code, column, row);

@@ -21,6 +21,7 @@
 #include "world/StageStandIn.h"
 #include "world/TaskContainer.h"
 #include "world/TaskSystem.h"
+#include "world/layer/LayerRoutines.h"
 
 namespace YMB {
 
@@ -138,6 +139,8 @@ class TaskSystem::Impl final : public ICtxDraw,
   ITask* addDemoMapChip();
   ITask* addDemoPlayerEventDefault();
 
+  // The drawing routines the layer tasks made from now on call.
+  void setLayerRoutines(std::shared_ptr<ILayerRoutines> routines) { layerRoutines_ = std::move(routines); }
   TaskContainer& container() { return *container_; }
   WorldRequests& requests() { return requests_; }
   SceneRequest& sceneRequest() { return sceneRequest_; }
@@ -374,6 +377,7 @@ class TaskSystem::Impl final : public ICtxDraw,
   BackgroundLayerRecord backgroundLayers_;
   StageEffectTables effectTables_;
   StagePictures stagePictures_;
+  std::shared_ptr<ILayerRoutines> layerRoutines_ = MakeLayerRoutines();
 };
 
 }  // namespace YMB

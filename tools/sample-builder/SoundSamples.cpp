@@ -5,6 +5,7 @@
 #include <vorbis/vorbisenc.h>
 
 #include "SampleStep.h"
+#include "SoundSynth.h"
 
 namespace sample {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kEffectRate = 22050;
 constexpr int kMusicRate = 44100;
+
+}  // namespace
 
 // A tone gliding from one pitch to another under a falling envelope; a square
 // wave when `square` is set, for the harder effects.
@@ -113,6 +116,8 @@ void WriteMusic(const Context& context, const std::string& name, const std::vect
   // Loop start in milliseconds, then a second value the game does not use.
   WriteText(context, "data/bgm/" + name + ".ini", std::to_string(loopStartMs) + "\r\n0\r\n");
 }
+
+namespace {
 
 void BuildSounds(const Context& context) {
   const struct {

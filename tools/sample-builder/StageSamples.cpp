@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BackgroundSamples.h"
 #include "SampleStep.h"
 #include "world/map/StageFileWriter.h"
 
@@ -95,9 +96,8 @@ Image SampleStage(int startX, int startY) {
   image.at(3, 45, 10) = 30013;
   image.at(3, 52, 12) = -210;
 
-  // Background commands of the long and middle layers, one event cell.
-  image.at(5, 0, 0) = -1;
-  image.at(6, 20, 0) = -2;
+  // Background commands over every room, one event cell.
+  FillBackgroundLayers(image);
   image.at(7, 50, 12) = 3000;
   return image;
 }

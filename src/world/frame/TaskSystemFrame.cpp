@@ -8,8 +8,8 @@
 #include "world/PlayerStandIn.h"
 #include "world/PlayerTaskStandIn.h"
 #include "world/Scroll.h"
-#include "world/StageResetStandIn.h"
-#include "world/StageStandIn.h"
+#include "world/background/Background.h"
+#include "world/events/StageEvents.h"
 #include "world/TaskSystemImpl.h"
 #include "world/frame/LayerDrawStates.h"
 #include "world/frame/WeaponParameters.h"
@@ -46,6 +46,7 @@ void TaskSystem::Impl::setUpStage() {
   KitSetFogColor(255, 255, 255);
   KitSetFogRange(15000.0f, 30000.0f);
 
+  Background::ReleaseGraphics(backgroundLayers_);
   backgroundLayers_ = BackgroundLayerRecord{};
   layerDrawFlags_.fill(false);
 
@@ -101,9 +102,10 @@ void TaskSystem::Impl::startStage() {
   state.enemy.bossTask.reset();
   state.enemy.currentBoss = Enemy::BossView{};
 
-  Background::DecodeCommand(-1, 0, 0, 0);
+  // The command decoder's reset: an empty command of the room in view.
+  Background::ApplyCommand(*this, -1, Background::kHere, Background::Layer::Long, false);
   Player::ResetForStage(*this);
-  Stage::ResetEffects(*this);
+  Stage::ResetStageEffects(*this);
   createPlayer(ToInt(state.player.kind));
   state.stage.gameMode = Stage::kGameModeReady;
 }
@@ -111,7 +113,7 @@ void TaskSystem::Impl::startStage() {
 void TaskSystem::Impl::startDemoWorld() {
   GameState& state = State();
   Player::ResetForStage(*this);
-  Stage::ResetEffects(*this);
+  Stage::ResetStageEffects(*this);
   state.player.record.vx = 0.0;
   state.player.record.speedX = 0.0;
   state.player.record.vy = 0.0;
@@ -119,7 +121,7 @@ void TaskSystem::Impl::startDemoWorld() {
   stageData_.worldFrame = 0;
   state.stage.drawValues.scrollX = 0.0;
   state.stage.drawValues.scrollY = 0;
-  Background::RecomputeLayerRates();
+  Background::ComputeLayerRates(backgroundLayers_, 0);
   stageData_.header.width = kDemoMapWidth;
   stageData_.header.height = kDemoMapHeight;
   stageMap_->memory().allocateMapMemory(kDemoMapHeight, kDemoMapWidth);

@@ -1,10 +1,258 @@
 #include "world/layer/LayerTasks.h"
 
-namespace YMB {
+#include <algorithm>
+#include <cmath>
 
-LayerTask::LayerTask(int layer, bool overlap) : ITaskDrawable(Const::PRIORITY_NONE, 0) {
+#include "app/DrawPrimitives.h"
+#include "app/FrameTiming.h"
+#include "app/GameState.h"
+#include "app/Graphic.h"
+#include "platform/Kit.h"
+#include "scene/TalkLayerStandIn.h"
+#include "world/ICtxDraw.h"
+#include "world/Scroll.h"
+#include "world/ITask.h"
+#include "world/TaskSystemImpl.h"
+#include "world/background/ScreenPosition.h"
+#include "world/effects/StageEffects.h"
+
+namespace YMB {
+namespace {
+
+using Draw::LayerKind;
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+constexpr int kLockedLongStage = 3;
+constexpr int kSlowMiddleId = 160;
+constexpr float kSlowMiddleDivisor = 6.0f;
+// No command sets the middle-long layer's divisor.
+constexpr float kMiddleLongDivisor = 0.0f;
+
+enum class EffectId : int { LongLong = -1, Long = 0, Middle = 1, Chip = 2, Short = 3 };
+
+bool Drawn() { return System::IsFrameDrawn(); }
+
+void DrawBackground(ILayerRoutines& routines, ICtxDraw& ctx, LayerKind kind, float divisor) {
+  int x = 0;
+  int y = 0;
+  ctx.backgroundScroll(&x, &y);
+  routines.mapLayer(ctx, kind, QuakeShare(ctx.quakeOffsetX(), divisor), QuakeShare(ctx.quakeOffsetY(), divisor),
+                    divisor);
+}
+
+void EffectLayer(ILayerRoutines& routines, ICtxDraw& ctx, EffectId effect) {
+  int x = 0;
+  int y = 0;
+  ctx.backgroundScroll(&x, &y);
+  routines.mapEffect(ctx, x, y, ctx.quakeOffsetX(), ctx.quakeOffsetY(), static_cast<int>(effect));
+}
+
+}  // namespace
+
+LayerTask::LayerTask(int layer, std::shared_ptr<ILayerRoutines> routines, bool overlap)
+    : ITaskDrawable(Const::PRIORITY_NONE, 0), routines_(std::move(routines)) {
   c_layer = layer;
   c_overlapF = overlap;
 }
+
+int QuakeShare(int quake, float divisor) {
+  // Without a divisor the offset passes whole: rounding it by +0.5 would
+  // move a negative offset by one.
+  if (!(divisor > 0.0f)) return quake;
+  return static_cast<int>(std::trunc(quake / static_cast<double>(divisor) + 0.5));
+}
+
+// ---- backgrounds ---------------------------------------------------------
+
+void MapLong::draw(ICtxDraw& ctx) {
+  ctx.selectLongLayerState();
+  const bool locked = ctx.stageData().gimmicks.sd_LongLockF && State().stage.number == kLockedLongStage;
+  DrawBackground(routines(), ctx, LayerKind::Long, locked ? 1.0f : ctx.backgroundLayers().longLayer.rate);
+}
+
+void MapMiddle::draw(ICtxDraw& ctx) {
+  ctx.selectMiddleLayerState();
+  const BackgroundLayer& middle = ctx.backgroundLayers().middleLayer;
+  DrawBackground(routines(), ctx, LayerKind::Middle, middle.id == kSlowMiddleId ? kSlowMiddleDivisor : middle.rate);
+}
+
+void MapMiddleLong::draw(ICtxDraw& ctx) {
+  const StageGimmicks& g = ctx.stageData().gimmicks;
+  if (!g.sd_MiddleLongF && !g.sd_MiddleLongNextF) return;
+  ctx.selectMiddleLayerState();
+  DrawBackground(routines(), ctx, LayerKind::MiddleLong, kMiddleLongDivisor);
+}
+
+void MapShort::draw(ICtxDraw& ctx) {
+  ctx.selectShortLayerState();
+  DrawBackground(routines(), ctx, LayerKind::Short, ctx.backgroundLayers().shortLayer.rate);
+}
+
+// ---- map effects -----------------------------------------------------------
+
+void MapEffectLongLong::draw(ICtxDraw& ctx) {
+  ctx.selectLongLayerState();
+  EffectLayer(routines(), ctx, EffectId::LongLong);
+}
+
+void MapEffectLong::draw(ICtxDraw& ctx) {
+  ctx.selectMiddleLayerState();
+  EffectLayer(routines(), ctx, EffectId::Long);
+}
+
+void MapEffectMiddle::draw(ICtxDraw& ctx) {
+  ctx.selectMiddleLayerState();
+  EffectLayer(routines(), ctx, EffectId::Middle);
+}
+
+void MapEffectChip::draw(ICtxDraw& ctx) {
+  ctx.selectMiddleLayerState();
+  EffectLayer(routines(), ctx, EffectId::Chip);
+}
+
+void MapEffectShort::draw(ICtxDraw& ctx) {
+  ctx.selectShortLayerState();
+  EffectLayer(routines(), ctx, EffectId::Short);
+}
+
+// ---- chips and effects ---------------------------------------------------
+
+void StageChip::draw(ICtxDraw& ctx) { routines().stageChips(ctx, 0, ctx.quakeOffsetX(), ctx.quakeOffsetY()); }
+void StageChipOver::draw(ICtxDraw& ctx) { routines().stageChips(ctx, 1, ctx.quakeOffsetX(), ctx.quakeOffsetY()); }
+void ChipAnime::draw(ICtxDraw& ctx) { ctx.drawMapEffectSurface(3, ctx.quakeOffsetX(), ctx.quakeOffsetY()); }
+void PlayerEffect::draw(ICtxDraw& ctx) { routines().playerEffect(ctx); }
+// The argument is the character '>'.
+void ShotEffect::draw(ICtxDraw& ctx) { routines().shotEffect(ctx, '>'); }
+
+void SimpleEffect::update(ICtx& ctx) {
+  auto& world = static_cast<TaskSystem::Impl&>(ctx.drawContext());
+  Stage::UpdateSimpleEffects(world);
+  ctx.updateStageEffects();
+}
+
+void SimpleEffect::draw(ICtxDraw& ctx) {
+  if (State().stage.gameMode == Stage::kGameModePlay) routines().simpleEffect(ctx);
+}
+
+// ---- gauges -----------------------------------------------------------------
+
+void Gauge::draw(ICtxDraw& ctx) {
+  if (ctx.isLifeGaugeCovered()) routines().lifeGauge();
+  if (ctx.isWeaponGaugeCovered()) routines().weaponGauge();
+  if (ctx.isBossGaugePhase() && ctx.isBossGaugeCovered()) routines().bossGauge(ctx.isBossAlive());
+}
+
+void Gauge::drawOverlap(ICtxDraw& ctx) {
+  const int period = std::max(1, State().shell.frameTiming.drawInterval);
+  const bool blinkOn = ctx.stageData().worldFrame % (2 * period) < period;
+  const auto shown = [blinkOn](bool covered) { return !covered || blinkOn; };
+  if (shown(ctx.isLifeGaugeCovered())) routines().lifeGauge();
+  if (shown(ctx.isWeaponGaugeCovered())) routines().weaponGauge();
+  if (ctx.isBossGaugePhase() && shown(ctx.isBossGaugeCovered())) routines().bossGauge(ctx.isBossAlive());
+}
+
+// ---- talk, darkness and flash --------------------------------------------
+
+void TalkTask::update(ICtx& ctx) {
+  if (Talk::IsTalkActive() && State().stage.talkId != -1 && State().stage.timeStopped == 0)
+    routines().updateTalk(ctx);
+}
+
+void TalkTask::draw(ICtxDraw& ctx) {
+  if (Talk::IsTalkWindowShown()) routines().drawTalk(ctx);
+}
+
+void AllDark::draw(ICtxDraw& ctx) {
+  const float darkness = ctx.stageData().drawFields.darkAlpha;
+  if (!(darkness > 0.0f) || !Drawn()) return;
+  KitSetBlendMode(ALPHA_NORMAL, static_cast<int>(darkness * 255.0f));
+  KitDrawImageStretched(0, 0, kScreenWidth, kScreenHeight, State().graphics.fadePanel, 1);
+  KitSetBlendMode(0, 255);
+}
+
+void Flash::update(ICtx& ctx) { ctx.startBossDefeatEffect(); }
+
+void Flash::draw(ICtxDraw& ctx) {
+  StageEventState& events = ctx.stageData().events;
+  // A request made on a skipped frame waits for the next drawn one.
+  if (!events.flashRequest || !Drawn()) return;
+  const int stage = State().stage.number;
+  const int bossState = State().enemy.bossBattleStep;
+  if (stage == 1 || bossState == 2004) {
+    KitDrawBox(0, 0, kScreenWidth, kScreenHeight, KitMakeColor(0, 0, 255), 1);
+  } else if (stage == 15 && bossState == 20) {
+    routines().fillScreen(255, 0, 0);
+  } else {
+    routines().fillScreen(255, 255, 255);
+  }
+  events.flashRequest = false;
+}
+
+// ---- subtitle -------------------------------------------------------------
+
+void SubTitle::draw(ICtxDraw& ctx) {
+  StageGimmicks& g = ctx.stageData().gimmicks;
+  int& counter = g.subtitleCounter;
+  int& picture = ctx.stagePictures().subtitle;
+  if (counter > 0) ++counter;
+  int width = 0;
+  int height = 0;
+  if (picture != -1) KitGetImageSize(picture, &width, &height);
+
+  if (State().stage.gameMode == Stage::kGameModeReady) {
+    const int window = g.subtitleLong ? 100 : 50;
+    if (counter > 0 && counter < window) {
+      const int slide = std::min(counter * 32, kScreenWidth);
+      if (Drawn()) {
+        Draw::RectGraph(0, 0, width, height / 2, 960 - width / 2 - slide, 240 - height / 2, picture, 1, 0, 0);
+        Draw::RectGraph(0, height / 2, width, height, slide - width / 2 - 320, 240, picture, 1, 0, 0);
+      }
+      const int flash = (counter - 25) * 32;
+      if (!g.subtitleLong && flash > 0 && Drawn()) {
+        const int alpha = flash < 600 ? std::min(flash, 255) : std::max(855 - flash, 0);
+        Draw::SetBlend(alpha, ALPHA_ADD);
+        Draw::RectGraph(0, 0, width, height, 320 - width / 2, 240 - height / 2, picture, 1, 0, 0);
+        Draw::ResetBlend();
+      }
+      g.subtitleLevel = counter == window - 1 ? 1.0 : 0.0;
+    }
+  }
+
+  if (!(g.subtitleLevel > 0.0)) return;
+  const double level = g.subtitleLevel;
+  Draw::WaveRecord& wave = ctx.subtitleState();
+  wave = Draw::WaveRecord{};
+  wave.enabled = 1;
+  wave.baseAmplitude = static_cast<int>(20.0 * (1.0 - level));
+  wave.extraAmplitude = 0;
+  wave.frequency = static_cast<float>(40.0 * (1.0 - level));
+  wave.bandHeight = 1;
+  wave.speed = 200.0f;
+  wave.firstRow = -1;
+  wave.lastRow = -1;
+  wave.alternate = 0;
+  if (Drawn()) {
+    Draw::SetBlend(static_cast<int>(level * 255.0), ALPHA_NORMAL);
+    Draw::WaveRect(&wave, 320 - width / 2, 240 - height / 2, picture, 0, 0, width, height, 1);
+    Draw::ResetBlend();
+  }
+  g.subtitleLevel -= 0.02;
+  if (g.subtitleLevel > 0.0) return;
+  g.subtitleLevel = 0.0;
+  if (picture != -1) Graphic::Release(&picture);
+  counter = 0;
+}
+
+// ---- the backdrops of the scenes outside stage play -----------------------
+
+void DemoMapChip::draw(ICtxDraw& ctx) {
+  const bool wide = State().player.kind == PlayerKind::Second && ctx.backgroundLayers().longLayer.id == 0;
+  const int offset = Background::ClampToInt(static_cast<double>(Scroll::XInt()) - State().stage.drawValues.backgroundOrigin.x);
+  routines().drawWrapScrollX(ctx, wide ? 1280 : kScreenWidth, Scroll::Y(), offset, ctx.quakeOffsetX(),
+                             ctx.quakeOffsetY());
+}
+
+void DemoPlayerEventDefault::draw(ICtxDraw& ctx) { routines().demoPlayerEvent(ctx, 0, 0); }
 
 }  // namespace YMB

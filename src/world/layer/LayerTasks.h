@@ -1,128 +1,108 @@
 #pragma once
 // The tasks that draw the stage's own layers (backgrounds, chips, effects,
-// gauges, talk, flash). Each updates at the layer priority and draws at its
-// class's fixed layer; their bodies come with the layer drawing.
+// gauges, talk, subtitle, flash, darkness). Each updates at the layer
+// priority and draws at its class's fixed layer through the world's layer
+// routines; they keep no state of their own beyond the routines they call.
+
+#include <memory>
 
 #include "world/ITask.h"
+#include "world/layer/LayerRoutines.h"
 
 namespace YMB {
 
 class LayerTask : public ITaskDrawable {
  public:
-  explicit LayerTask(int layer, bool overlap = false);
+  LayerTask(int layer, std::shared_ptr<ILayerRoutines> routines, bool overlap = false);
   void update(ICtx&) override {}
-  void draw(ICtxDraw&) override {}
+
+ protected:
+  ILayerRoutines& routines() { return *routines_; }
+
+ private:
+  std::shared_ptr<ILayerRoutines> routines_;
 };
 
-class MapEffectLongLong final : public LayerTask {
+// The base of the stage's layers (and of scripted background objects).
+class BgTask : public LayerTask {
  public:
-  MapEffectLongLong() : LayerTask(Const::LAYER_MAPEFFECT_LONGLONG) {}
+  using LayerTask::LayerTask;
+  bool isBg() const override { return true; }
+  virtual bool usesKindScript() const { return false; }
 };
 
-class MapLong final : public LayerTask {
+// The base of the backdrop layers of the scenes outside stage play.
+class DrawEventBase : public LayerTask {
  public:
-  MapLong() : LayerTask(Const::LAYER_MAP_LONG) {}
+  using LayerTask::LayerTask;
 };
 
-class MapEffectLong final : public LayerTask {
+// The quake offset's share for a layer scrolling at the divisor, rounded;
+// without a divisor (0 or below; the middle-long layer's is always 0) the
+// offset passes undivided.
+int QuakeShare(int quake, float divisor);
+
+#define YMB_LAYER_CLASS(Name, Base, Layer)                                                      \
+  class Name final : public Base {                                                               \
+   public:                                                                                       \
+    explicit Name(std::shared_ptr<ILayerRoutines> routines) : Base(Layer, std::move(routines)) {} \
+    void draw(ICtxDraw& ctx) override;                                                           \
+  };
+
+YMB_LAYER_CLASS(MapEffectLongLong, BgTask, Const::LAYER_MAPEFFECT_LONGLONG)
+YMB_LAYER_CLASS(MapLong, BgTask, Const::LAYER_MAP_LONG)
+YMB_LAYER_CLASS(MapEffectLong, BgTask, Const::LAYER_MAPEFFECT_LONG)
+YMB_LAYER_CLASS(MapMiddleLong, BgTask, Const::LAYER_MAP_MIDDLELONG)
+YMB_LAYER_CLASS(MapMiddle, BgTask, Const::LAYER_MAP_MIDDLE)
+YMB_LAYER_CLASS(MapEffectMiddle, BgTask, Const::LAYER_MAPEFFECT_MIDDLE)
+YMB_LAYER_CLASS(StageChip, BgTask, Const::LAYER_STAGE_CHIP)
+YMB_LAYER_CLASS(MapEffectChip, BgTask, Const::LAYER_MAPEFFECT_CHIP)
+YMB_LAYER_CLASS(StageChipOver, BgTask, Const::LAYER_STAGE_CHIP_OVER)
+YMB_LAYER_CLASS(ShotEffect, BgTask, Const::LAYER_SHOTEFFECT)
+YMB_LAYER_CLASS(PlayerEffect, BgTask, Const::LAYER_PLAYEREFFECT)
+YMB_LAYER_CLASS(ChipAnime, BgTask, Const::LAYER_CHIP_ANIME_OVER)
+YMB_LAYER_CLASS(MapShort, BgTask, Const::LAYER_MAP_SHORT)
+YMB_LAYER_CLASS(MapEffectShort, BgTask, Const::LAYER_MAPEFFECT_SHORT)
+YMB_LAYER_CLASS(AllDark, BgTask, Const::LAYER_ALL_DARK)
+YMB_LAYER_CLASS(SubTitle, BgTask, Const::LAYER_SUBTITLE)
+YMB_LAYER_CLASS(DemoMapChip, DrawEventBase, Const::LAYER_CHIP)
+YMB_LAYER_CLASS(DemoPlayerEventDefault, DrawEventBase, Const::LAYER_PLAYER)
+
+#undef YMB_LAYER_CLASS
+
+// Player-relative effects, then the stage-wide effects, every frame.
+class SimpleEffect final : public BgTask {
  public:
-  MapEffectLong() : LayerTask(Const::LAYER_MAPEFFECT_LONG) {}
+  explicit SimpleEffect(std::shared_ptr<ILayerRoutines> routines)
+      : BgTask(Const::LAYER_SIMPLE_EFFECT, std::move(routines)) {}
+  void update(ICtx& ctx) override;
+  void draw(ICtxDraw& ctx) override;
 };
 
-class MapMiddleLong final : public LayerTask {
+// The talk driver and the talk window.
+class TalkTask final : public BgTask {
  public:
-  MapMiddleLong() : LayerTask(Const::LAYER_MAP_MIDDLELONG) {}
+  explicit TalkTask(std::shared_ptr<ILayerRoutines> routines) : BgTask(Const::LAYER_TALK, std::move(routines)) {}
+  void update(ICtx& ctx) override;
+  void draw(ICtxDraw& ctx) override;
 };
 
-class MapMiddle final : public LayerTask {
+// The one-frame screen flash; its update runs the boss-defeat check.
+class Flash final : public BgTask {
  public:
-  MapMiddle() : LayerTask(Const::LAYER_MAP_MIDDLE) {}
+  explicit Flash(std::shared_ptr<ILayerRoutines> routines) : BgTask(Const::LAYER_FLASH, std::move(routines)) {}
+  void update(ICtx& ctx) override;
+  void draw(ICtxDraw& ctx) override;
 };
 
-class MapEffectMiddle final : public LayerTask {
+// Life, weapon and boss gauges: covered ones under their obstacle in the
+// first pass, the others (and the covered ones, blinking) over everything.
+class Gauge final : public BgTask {
  public:
-  MapEffectMiddle() : LayerTask(Const::LAYER_MAPEFFECT_MIDDLE) {}
-};
-
-class StageChip final : public LayerTask {
- public:
-  StageChip() : LayerTask(Const::LAYER_STAGE_CHIP) {}
-};
-
-class MapEffectChip final : public LayerTask {
- public:
-  MapEffectChip() : LayerTask(Const::LAYER_MAPEFFECT_CHIP) {}
-};
-
-class SimpleEffect final : public LayerTask {
- public:
-  SimpleEffect() : LayerTask(Const::LAYER_SIMPLE_EFFECT) {}
-};
-
-class StageChipOver final : public LayerTask {
- public:
-  StageChipOver() : LayerTask(Const::LAYER_STAGE_CHIP_OVER) {}
-};
-
-class ShotEffect final : public LayerTask {
- public:
-  ShotEffect() : LayerTask(Const::LAYER_SHOTEFFECT) {}
-};
-
-class PlayerEffect final : public LayerTask {
- public:
-  PlayerEffect() : LayerTask(Const::LAYER_PLAYEREFFECT) {}
-};
-
-class ChipAnime final : public LayerTask {
- public:
-  ChipAnime() : LayerTask(Const::LAYER_CHIP_ANIME_OVER) {}
-};
-
-class MapShort final : public LayerTask {
- public:
-  MapShort() : LayerTask(Const::LAYER_MAP_SHORT) {}
-};
-
-class MapEffectShort final : public LayerTask {
- public:
-  MapEffectShort() : LayerTask(Const::LAYER_MAPEFFECT_SHORT) {}
-};
-
-class TalkTask final : public LayerTask {
- public:
-  TalkTask() : LayerTask(Const::LAYER_TALK) {}
-};
-
-class AllDark final : public LayerTask {
- public:
-  AllDark() : LayerTask(Const::LAYER_ALL_DARK) {}
-};
-
-class Gauge final : public LayerTask {
- public:
-  // The gauges also get the second (blink) draw pass.
-  Gauge() : LayerTask(Const::LAYER_GAUGE, true) {}
-};
-
-class SubTitle final : public LayerTask {
- public:
-  SubTitle() : LayerTask(Const::LAYER_SUBTITLE) {}
-};
-
-class Flash final : public LayerTask {
- public:
-  Flash() : LayerTask(Const::LAYER_FLASH) {}
-};
-
-class DemoMapChip final : public LayerTask {
- public:
-  DemoMapChip() : LayerTask(Const::LAYER_CHIP) {}
-};
-
-class DemoPlayerEventDefault final : public LayerTask {
- public:
-  DemoPlayerEventDefault() : LayerTask(Const::LAYER_PLAYER) {}
+  explicit Gauge(std::shared_ptr<ILayerRoutines> routines)
+      : BgTask(Const::LAYER_GAUGE, std::move(routines), true) {}
+  void draw(ICtxDraw& ctx) override;
+  void drawOverlap(ICtxDraw& ctx) override;
 };
 
 }  // namespace YMB

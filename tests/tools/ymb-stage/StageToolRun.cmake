@@ -24,7 +24,7 @@ file(MAKE_DIRECTORY "${WORK}")
 
 run_tool(0 info info "${SAMPLE}")
 expect_lines("${info}" "width 60" "height 16" "chip_set 1" "file_size 30760" "items 1" "room_items 1"
-             "enemies 4" "script_enemies 1" "background_commands 2" "event_cells 1")
+             "enemies 4" "script_enemies 1" "background_commands 2878" "event_cells 3")
 
 execute_process(COMMAND head -c 1000 "${SAMPLE}" OUTPUT_FILE "${WORK}/truncated.dat" RESULT_VARIABLE rc)
 run_tool(1 refused info "${WORK}/truncated.dat")

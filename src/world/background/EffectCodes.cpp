@@ -1,0 +1,613 @@
+// The background commands' effect codes: one entry per code in a table, each
+// switching the room gimmicks of the room in view ("here", direction 0) or of
+// the room a transition scrolls into ("next"). Codes without an entry are the
+// room reset (long layer only); 660 and 850 are listed and do nothing.
+#include <algorithm>
+#include <array>
+
+#include "app/GameState.h"
+#include "app/Graphic.h"
+#include "app/Sound.h"
+#include "platform/Kit.h"
+#include "world/Scroll.h"
+#include "world/ITask.h"
+#include "world/TaskSystemImpl.h"
+#include "world/background/Background.h"
+#include "world/background/FixedEnemySets.h"
+#include "world/background/ScreenPosition.h"
+#include "world/effects/StageSounds.h"
+
+namespace YMB::Background {
+namespace {
+
+constexpr int kGameModeReady = 2;
+constexpr int kModeLeft = 7;
+constexpr int kModeRight = 8;
+constexpr int kModeUp = 9;
+constexpr int kModeDown = 10;
+constexpr int kSnowKind = 107;
+constexpr int kCandleGraphic = 340;
+
+using Handler = void (*)(const EffectPass&);
+
+StageGimmicks& G(const EffectPass& pass) { return pass.world.stageData().gimmicks; }
+LongLayerOffset& Shift(const EffectPass& pass) { return pass.world.backgroundLayers().longOffset; }
+int GameMode() { return State().stage.gameMode; }
+
+void Set(const EffectPass& pass, RoomFlag& flag) { (pass.here() ? flag.here : flag.next) = true; }
+
+void ShiftOn(const EffectPass& pass, int value) {
+  LongLayerOffset& shift = Shift(pass);
+  shift.inUse = true;
+  (pass.here() ? shift.current : shift.entering) = value;
+}
+void ShiftOff(const EffectPass& pass) { Shift(pass) = LongLayerOffset{}; }
+
+void RaiseEvent(const EffectPass& pass, int code) { pass.world.handleMapEventCell(code, 0, 0, 0); }
+
+void PlaceFixedSet(const EffectPass& pass, int code) {
+  const FixedEnemySet* set = FindFixedEnemySet(code);
+  if (set == nullptr) return;
+  int dx = 0;
+  int dy = 0;
+  switch (GameMode()) {
+    case kModeLeft: dx = set->move.left; break;
+    case kModeRight: dx = set->move.right; break;
+    case kModeUp: dy = set->move.up; break;
+    case kModeDown: dy = set->move.down; break;
+    default: break;
+  }
+  for (const FixedEnemy& enemy : set->enemies) {
+    const int x = StageX(static_cast<double>(enemy.x) + dx);
+    const int y = StageY(static_cast<double>(enemy.y) + dy);
+    pass.world.fireEnemyWithPriority(enemy.kind, x, y, 0, 1, {});
+  }
+}
+
+// "Once per room": the set is placed when its mark was clear.
+void OncePerRoom(const EffectPass& pass, bool& mark, int code) {
+  if (mark) return;
+  mark = true;
+  PlaceFixedSet(pass, code);
+}
+
+void LoadCurrentLong(const EffectPass& pass, const char* path) {
+  Graphic::Load(path, &pass.world.backgroundLayers().longLayer.picture);
+}
+
+void FireSound(float target) {
+  if (State().stage.timeStopped != 0) return;
+  Stage::StartLoopedSound(Stage::kFireLoopSound, target, 0.01f);
+}
+
+void MusicFadeOnTransition(const EffectPass& pass, float step) {
+  if (!pass.here()) Sound::StartFade(Sound::kMusicFadeKey, 0.0f, step);
+}
+
+void MiddleLong(const EffectPass& pass) { (pass.here() ? G(pass).sd_MiddleLongF : G(pass).sd_MiddleLongNextF) = true; }
+
+// Particles placed relative to where the transition started.
+void FireTransitionParticle(const EffectPass& pass, int kind, int offsetY) {
+  const Stage::ScrollTransition& start = State().stage.transition;
+  const int x = ClampToInt(-start.startScrollX);
+  const int y = ClampToInt(static_cast<double>(offsetY) - start.startScrollY);
+  pass.world.fireEffects(kind, {}, 1, x, y, 0);
+}
+
+// ---- the codes ---------------------------------------------------------
+
+void Code1(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  if (g.sd_CandleF) return;
+  g.sd_CandleF = true;
+  if (pass.graphic == kCandleGraphic) PlaceFixedSet(pass, 1);
+}
+
+void Code96Or98(const EffectPass& pass) {
+  G(pass).sd_CandleF = false;
+  OncePerRoom(pass, G(pass).sd_CandleSubF, pass.code);
+}
+
+void Code97Or99(const EffectPass& pass) {
+  if (pass.code == 99) MiddleLong(pass);
+  G(pass).sd_CandleSubF = false;
+  OncePerRoom(pass, G(pass).sd_CandleF, pass.code);
+}
+
+void CodeSet610(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  if (pass.code == 804 || pass.code == 805) {
+    if (pass.here()) {
+      g.code800.here = false;
+      ShiftOff(pass);
+    }
+    g.code800.next = false;
+  }
+  OncePerRoom(pass, g.sd_CandleF, pass.code);
+}
+
+void Code100(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  if (pass.here()) {
+    if (!g.code100Started) {
+      g.code100Started = true;
+      g.code100Float = 0.0f;
+    }
+    g.code100.here = true;
+    g.code100.next = false;
+    g.code102ModeHere = 0;
+  } else {
+    g.code100.next = true;
+  }
+  g.code102ModeNext = 0;
+  FireSound(0.4f);
+}
+
+void Code140(const EffectPass& pass) {
+  if (pass.here()) {
+    LoadCurrentLong(pass, "data/common/graphic/bg/bg307_cruel.bmp");
+    Graphic::Load("data/common/graphic/effect/short_ice.bmp", &pass.world.backgroundLayers().shortLayer.picture);
+  }
+  Code100(pass);
+}
+
+void Code300(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  if (g.sd_LongLockF) return;
+  if (pass.here()) {
+    g.code300 = {true, false};
+    g.code301 = {};
+  } else {
+    g.code300.next = true;
+  }
+  FireSound(0.4f);
+}
+
+void Code301(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  if (!g.sd_LongLockF && g.code300.any()) Stage::FadeOutSound(Stage::kFireLoopSound, 0.02f);
+  if (pass.here()) {
+    g.code300 = {true, false};
+    g.code301 = {true, false};
+  } else {
+    g.code300.next = true;
+    g.code301.next = true;
+  }
+}
+
+void Code102(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  if (pass.here()) {
+    g.code102ModeHere = 5;
+    g.code102ModeNext = 0;
+  } else {
+    g.code102ModeNext = 5;
+  }
+}
+
+void RainSound(float target) { Stage::StartLoopedSound(Stage::kRainLoopSound, target, 0.01f); }
+
+void Code650(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  if (pass.code == 652 && pass.here()) LoadCurrentLong(pass, "data/common/graphic/bg/bg069_cruel.bmp");
+  if (pass.here()) {
+    RaiseEvent(pass, 150);
+    RaiseEvent(pass, 101);
+    g.rainModeHere = 0;
+    g.rainMark = false;
+  } else if (!g.rainHere) {
+    RaiseEvent(pass, 150);
+    RaiseEvent(pass, 101);
+    g.rainModeHere = 1;
+  }
+  RainSound(0.6f);
+}
+
+void Code651(const EffectPass& pass) {
+  Stage::StartLoopedSound(Stage::kRainLoopSound, -1.0f, 0.0f);
+  Stage::FadeOutSound(Stage::kRainLoopSound, 0.02f);
+  if (pass.here()) RaiseEvent(pass, 102);
+  else G(pass).rainModeHere = 2;
+}
+
+void Code700(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  RaiseEvent(pass, 150);
+  RaiseEvent(pass, 101);
+  g.code394FirstFloat = 0.0f;
+  g.rainMark = false;
+  g.rainModeHere = g.rainModeNext = 0;
+  g.heavyRain = false;
+  g.code393A = true;
+  RainSound(0.6f);
+  ShiftOn(pass, 64);
+}
+
+void Code701(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  g.heavyRain = false;
+  g.code393A = false;
+  RainSound(0.2f);
+  RaiseEvent(pass, 101);
+  if (pass.here()) {
+    ShiftOff(pass);
+    g.rainMark = true;
+    g.rainModeHere = g.rainModeNext = 0;
+  } else {
+    g.rainModeNext = 1;
+    if (!g.rainHere) g.rainModeHere = 1;
+  }
+}
+
+void Code702(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  g.heavyRain = false;
+  g.code394FirstFloat = 0.0f;
+  g.code393A = true;
+  RainSound(0.6f);
+  ShiftOn(pass, 0);
+  if (pass.here()) {
+    RaiseEvent(pass, 101);
+    g.rainModeHere = 0;
+    g.rainMark = false;
+  } else if (!g.rainHere) {
+    RaiseEvent(pass, 101);
+    g.rainModeHere = 1;
+  }
+}
+
+void Code703(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  g.heavyRain = false;
+  g.code393A = false;
+  RainSound(0.2f);
+  if (pass.here()) {
+    ShiftOff(pass);
+    RaiseEvent(pass, 102);
+    g.rainModeHere = g.rainModeNext = 0;
+    g.rainMark = false;
+  } else {
+    g.rainModeHere = 2;
+  }
+}
+
+void Code704(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  g.heavyRain = false;
+  g.code393A = false;
+  Stage::FadeOutSound(Stage::kRainLoopSound, 0.02f);
+  if (pass.here()) {
+    RaiseEvent(pass, 102);
+    g.rainModeHere = g.rainModeNext = 0;
+  } else if (g.rainMark) {
+    g.rainModeNext = 2;
+  } else {
+    g.rainModeHere = 2;
+    g.rainModeNext = 0;
+  }
+}
+
+void Code705(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  RaiseEvent(pass, 101);
+  g.heavyRain = false;
+  RainSound(0.2f);
+  if (pass.here()) g.code393A = false;
+}
+
+void CodeMusicFade(const EffectPass& pass) {
+  if (pass.code == 760) G(pass).code760Float = 1.0f;
+  MusicFadeOnTransition(pass, 0.02f);
+  if (!pass.here()) return;
+  BackgroundLayerRecord& layers = pass.world.backgroundLayers();
+  if (pass.code == 260) Graphic::Load("data/common/graphic/bg/bg919_cruel.bmp", &layers.longLayer.secondPicture);
+  if (pass.code == 560) {
+    LoadCurrentLong(pass, "data/common/graphic/bg/bg934_cruel.bmp");
+    Graphic::Load("data/common/graphic/bg/bg467_cruel.bmp", &layers.middleLayer.picture);
+    Graphic::Load("data/common/graphic/bg/bg934.bmp", &layers.shortLayer.secondPicture);
+  }
+}
+
+void Code460(const EffectPass& pass) {
+  MiddleLong(pass);
+  CodeMusicFade(pass);
+}
+
+void CodeSnow(const EffectPass& pass) {
+  SpawnSnowField(pass.world, pass.direction, pass.code == 201 ? 1 : 2, kSnowKind);
+  if (pass.code != 202) return;
+  if (!pass.here()) Sound::StartFade(Sound::kMusicFadeKey, 0.0f, 0.02f);
+  else if (GameMode() == kGameModeReady) Stage::StopMusic();
+}
+
+void Code297(const EffectPass& pass) { G(pass).field110 = 0; }
+
+void Code298Or299(const EffectPass& pass) {
+  if (G(pass).field110 == 0) SpawnParticleField110(pass.world, pass.direction, pass.code == 298 ? 2 : 1);
+}
+
+void Code397(const EffectPass& pass) {
+  SpawnParticleField109(pass.world, pass.direction);
+  G(pass).code397Mark = false;
+}
+
+void Code360(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  g.code393A = false;
+  if (!pass.here()) {
+    g.code398.next = g.code399.next = false;
+    Sound::StartFade(Sound::kMusicFadeKey, 0.0f, 0.03f);
+    return;
+  }
+  g.code398.here = g.code399.here = false;
+  Sound::CancelFade(Sound::kMusicFadeKey);
+  Sound::PlayBgm("talk013", -1, 0.0f);
+  Sound::StartFade(Sound::kMusicFadeKey, 1.0f, 0.001f);
+  if (GameMode() == kGameModeReady) State().player.record.x = StageX(64);
+}
+
+void Code500Or501(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  g.code500F = true;
+  if (pass.here()) {
+    g.code500State = 0;
+    return;
+  }
+  g.code500AnchorX = ClampToInt(static_cast<double>(Scroll::XInt()) + (pass.code == 500 ? -640 : 2560));
+  g.code500State = 1;
+}
+
+void Code540(const EffectPass& pass) {
+  if (pass.here())
+    Graphic::Load("data/common/graphic/bg/bg851.bmp", &pass.world.backgroundLayers().longLayer.secondPicture);
+}
+
+void Code640Or940(const EffectPass& pass) {
+  if (!pass.here()) return;
+  LoadCurrentLong(pass, pass.code == 640 ? "data/common/graphic/bg/bg069_cruel.bmp"
+                                         : "data/common/graphic/bg/bg099_cruel.bmp");
+}
+
+void Code599(const EffectPass& pass) { MiddleLong(pass); }
+
+void CodeFog(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  std::int32_t& fog = pass.world.stageData().drawFields.fog;
+  switch (pass.code) {
+    case 600:
+      fog = 1;
+      g.fogNext = true;
+      break;
+    case 601:
+      fog = 1;
+      g.fogNext = false;
+      break;
+    default:
+      g.fogNext = false;
+      if (pass.here()) fog = 0;
+      break;
+  }
+}
+
+void CodeShift800(const EffectPass& pass) {
+  constexpr std::array<int, 4> kValues{16, 0, 128, 256};
+  ShiftOn(pass, kValues[static_cast<std::size_t>(pass.code - 800)]);
+  StageGimmicks& g = G(pass);
+  if (pass.code == 800 || pass.code == 801) {
+    g.sd_CandleF = false;
+    if (pass.here()) g.code800 = {true, false};
+    else g.code800.next = true;
+  }
+  if (pass.code == 802 && !pass.here()) {
+    g.longAnchorF = true;
+    g.longAnchorX = -640;
+  }
+}
+
+void Code840(const EffectPass& pass) {
+  ShiftOn(pass, 0);
+  if (!pass.here()) return;
+  LoadCurrentLong(pass, "data/common/graphic/bg/bg926_cruel.bmp");
+  G(pass).longAnchorF = true;
+  G(pass).longAnchorX = 362;
+}
+
+void Code851(const EffectPass& pass) {
+  if (pass.here()) G(pass).longAnchorF = false;
+}
+
+void Code852(const EffectPass& pass) {
+  if (!pass.here()) return;
+  LoadCurrentLong(pass, "data/common/graphic/bg/bg087_cruel.bmp");
+  G(pass).code852Float = 0.0f;
+  G(pass).longAnchorF = true;
+  G(pass).longAnchorX = 362;
+}
+
+void Code199(const EffectPass& pass) { G(pass).code199Float = 0.0f; }
+
+void Code200(const EffectPass& pass) {
+  if (pass.here()) G(pass).sd_SnowEffect = 0;
+}
+
+void Code502(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  if (g.code500F) {
+    g.code500State = 2;
+    if (pass.here()) g.code500F = false;
+  }
+  g.code502F = true;
+}
+
+void Code806(const EffectPass& pass) { G(pass).code300.here = true; }
+
+void Code699(const EffectPass& pass) {
+  if (pass.here()) pass.world.stageMap().loadBossResources(-2, 0);
+}
+
+void Code901(const EffectPass& pass) {
+  if (!pass.here()) return;
+  G(pass).code901F = true;
+  G(pass).timeLimit = 300;
+}
+
+void CodeSpark(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  switch (pass.code) {
+    case 101:
+      g.sd_Spark = 1;
+      if (pass.here()) g.code101 = {true, false};
+      else g.code101.next = true;
+      if (!pass.here() && GameMode() == kModeUp) FireTransitionParticle(pass, 103, -512);
+      break;
+    case 103:
+    case 104:
+      g.sd_Spark = pass.code == 103 && pass.here() ? 2 : 0;
+      if (pass.here()) g.code101.here = false;
+      else FireTransitionParticle(pass, 104, GameMode() == kModeUp ? -576 : 448);
+      break;
+    default:
+      g.sd_Spark = 2;
+      break;
+  }
+}
+
+void Code393(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  g.code393A = false;
+  g.code393B = true;
+  g.code393Value = 0;
+}
+
+void Code394Or395(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  g.code393A = g.code393B = true;
+  g.code393Value = pass.code == 394 ? 1 : 0;
+  if (pass.here()) {
+    g.code399.here = false;
+    g.code394FirstFloat = 0.0f;
+    g.code394SecondFloat = 1.0f;
+  } else {
+    g.code399.next = false;
+  }
+}
+
+void ExclusivePair(const EffectPass& pass, RoomFlag& own, RoomFlag& partner) {
+  if (pass.here()) {
+    own.here = true;
+    own.next = false;
+    partner.here = false;
+  } else {
+    own.next = true;
+    partner.next = false;
+  }
+}
+
+void Code398To401(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  switch (pass.code) {
+    case 398: ExclusivePair(pass, g.code398, g.code399); break;
+    case 399: ExclusivePair(pass, g.code399, g.code398); break;
+    case 400: ExclusivePair(pass, g.code400, g.code401); break;
+    default: ExclusivePair(pass, g.code401, g.code400); break;
+  }
+  if (pass.code == 398 || pass.code == 399) {
+    if (pass.here()) g.code393B = false;
+    g.code393Value = -1;
+  }
+}
+
+void Code396(const EffectPass& pass) {
+  G(pass).code396F = true;
+  G(pass).code396Float = 0.0f;
+}
+
+void Nothing(const EffectPass&) {}
+
+struct Entry {
+  int code;
+  Handler handler;
+};
+
+// Sorted by code.
+constexpr Entry kEffectCodes[] = {
+    {1, Code1},          {96, Code96Or98},     {97, Code97Or99},    {98, Code96Or98},    {99, Code97Or99},
+    {100, Code100},      {101, CodeSpark},     {102, Code102},      {103, CodeSpark},    {104, CodeSpark},
+    {105, CodeSpark},    {140, Code140},       {160, CodeMusicFade}, {199, Code199},     {200, Code200},
+    {201, CodeSnow},     {202, CodeSnow},      {260, CodeMusicFade}, {297, Code297},     {298, Code298Or299},
+    {299, Code298Or299}, {300, Code300},       {301, Code301},      {360, Code360},      {393, Code393},
+    {394, Code394Or395}, {395, Code394Or395},  {396, Code396},      {397, Code397},      {398, Code398To401},
+    {399, Code398To401}, {400, Code398To401},  {401, Code398To401}, {460, Code460},      {500, Code500Or501},
+    {501, Code500Or501}, {502, Code502},       {540, Code540},      {560, CodeMusicFade}, {599, Code599},
+    {600, CodeFog},      {601, CodeFog},       {602, CodeFog},      {610, CodeSet610},   {611, CodeSet610},
+    {640, Code640Or940}, {650, Code650},       {651, Code651},      {652, Code650},      {660, Nothing},
+    {699, Code699},      {700, Code700},       {701, Code701},      {702, Code702},      {703, Code703},
+    {704, Code704},      {705, Code705},       {760, CodeMusicFade}, {800, CodeShift800}, {801, CodeShift800},
+    {802, CodeShift800}, {803, CodeShift800},  {804, CodeSet610},   {805, CodeSet610},   {806, Code806},
+    {840, Code840},      {850, Nothing},       {851, Code851},      {852, Code852},      {901, Code901},
+    {940, Code640Or940},
+};
+
+const Entry* FindEntry(int code) {
+  const auto found = std::lower_bound(std::begin(kEffectCodes), std::end(kEffectCodes), code,
+                                      [](const Entry& entry, int wanted) { return entry.code < wanted; });
+  return found != std::end(kEffectCodes) && found->code == code ? found : nullptr;
+}
+
+// Any unlisted code, long layer only.
+void RoomReset(const EffectPass& pass) {
+  StageGimmicks& g = G(pass);
+  if (pass.value == 0) {
+    if (pass.here()) {
+      g.code300.next = false;
+      g.code400.next = false;
+    } else {
+      // The gimmick continues into the next room.
+      if (g.code300.here) g.code300.next = true;
+      if (g.code400.here) g.code400.next = true;
+    }
+    return;
+  }
+  if (g.code500F) g.code500State = 2;
+  RoomFlag* const flags[] = {&g.code100, &g.code101, &g.code300, &g.code301, &g.code398,
+                             &g.code399, &g.code400, &g.code401, &g.code800};
+  if (pass.here()) {
+    for (RoomFlag* flag : flags) flag->here = false;
+    g.code500F = false;
+    g.code102ModeHere = 0;
+    g.sd_MiddleLongF = false;
+    g.sd_Spark = 0;
+    g.sd_SnowEffect = 0;
+  }
+  for (RoomFlag* flag : flags) flag->next = false;
+  g.sd_MiddleLongNextF = false;
+  g.code102ModeNext = 0;
+  g.code901F = false;
+  g.field109 = 0;
+  g.field110 = 0;
+  if (!g.rainOn) KitStopSound(Stage::SoundHandle(Stage::kRainLoopSound));
+  if (g.code300.any() && !g.sd_LongLockF) Stage::FadeOutSound(Stage::kFireLoopSound, 0.02f);
+  g.sd_CandleF = false;
+  g.sd_CandleSubF = false;
+  g.code100Started = false;
+  g.code393A = false;
+  g.code393B = false;
+  g.code397Mark = false;
+  g.rampFloat = 0.0f;
+  g.code393Value = -1;
+  if (pass.here()) ShiftOff(pass);
+}
+
+}  // namespace
+
+bool IsHandledEffectCode(int code) { return FindEntry(code) != nullptr; }
+
+void ApplyEffectCode(const EffectPass& pass) {
+  if (const Entry* entry = FindEntry(pass.code)) {
+    entry->handler(pass);
+    return;
+  }
+  if (pass.layer == Layer::Long) RoomReset(pass);
+}
+
+}  // namespace YMB::Background

@@ -1,0 +1,339 @@
+// The stage-wide effects' frame, in order: quake, effect scroll counters,
+// rain, storm, closing spiral, ramp, time limit, sequence, lightning, flash
+// floats, sparks, player counters, boss gauge fill.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "app/GameState.h"
+#include "app/Sound.h"
+#include "platform/Kit.h"
+#include "world/Scroll.h"
+#include "world/ITask.h"
+#include "world/TaskSystemImpl.h"
+#include "world/background/ScreenPosition.h"
+#include "world/effects/EffectSteps.h"
+#include "world/effects/StageEffects.h"
+#include "world/effects/StageSounds.h"
+
+namespace YMB::Stage {
+namespace {
+
+constexpr int kCounterWrap = 640;
+constexpr float kCounterBModeStep = 12.8f;
+constexpr int kWarningEvery = 70;
+constexpr int kWarningUntil = 210;
+constexpr int kSpiralStart = 300;
+constexpr int kTimeLimitTick = 23;
+constexpr int kTimeLimitWarning = 99;
+constexpr int kTimeLimitFast = 93;
+constexpr int kFastMusicHertz = 66150;
+constexpr int kBossGaugeFillState = 40;
+constexpr int kBossBattleState = 50;
+constexpr int kGaugeFull = 29;
+constexpr int kGaugeFullExtended = 57;
+constexpr int kWalkAnimeLimit = 80000;
+constexpr int kSparkKind = 102;
+constexpr int kSequenceParticleKind = 21;
+constexpr char kWarningSound[] = "data/common/sound/warning.wav";
+constexpr char kTickSound[] = "data/common/sound/tick.wav";
+constexpr char kThunderSound[] = "data/common/sound/thunder.wav";
+constexpr char kSequenceSound[] = "data/common/sound/explosion.wav";
+
+void Wrap640(int& counter, int delta) {
+  counter += delta;
+  if (counter > kCounterWrap) counter = 0;
+  if (counter < 0) counter += kCounterWrap;
+}
+
+bool BossAliveWithLife(TaskSystem::Impl& world) {
+  return world.isBossAlive() && State().enemy.currentBoss.life > 0;
+}
+
+void ScrollCounters(StageGimmicks& g, StageEffectState& state, bool runs, const StageDrawFields& fields) {
+  if (runs && g.code502F && !g.boss10500F) Wrap640(state.counterA, 1);
+  if (g.code301.any()) {
+    if (runs) state.counterB += 1.0f;
+    if (State().stage.gameMode == 7) state.counterB -= kCounterBModeStep;
+    if (State().stage.gameMode == 8) state.counterB += kCounterBModeStep;
+  }
+  if (runs && g.code401.any()) state.counterC = state.counterC == INT_MAX ? 0 : state.counterC + 1;
+  if (runs && fields.fog != 0) Wrap640(state.counterD, 1);
+  if (runs && g.reverseScrollF) {
+    state.counterD -= 2;
+    if (state.counterD < 0) state.counterD += kCounterWrap;
+  }
+  Stage::EffectCounters& shown = State().stage.drawValues.effectCounters;
+  shown.cloudBand = state.counterA;
+  shown.cliffPosition = state.counterB;
+  shown.mirror = state.counterC;
+  shown.fog = state.counterD;
+}
+
+void Spiral(TaskSystem::Impl& world, StageGimmicks& g, StageEffectState& state) {
+  int& t = g.spiralTimeline;
+  const bool bothAlive = BossAliveWithLife(world) && State().player.record.life > 0;
+  if (t < 0) {
+    if (bothAlive) ++t;
+  } else if (t < kSpiralStart) {
+    if (t < kWarningUntil && t % kWarningEvery == 0) PlayOnce(kWarningSound);
+    ++t;
+  } else {
+    SpiralStep(world, t - kSpiralStart);
+    if (bothAlive) ++t;
+    if (state.spiralFill >= kSpiralCells) {
+      t = -1;
+      if (world.isBossAlive()) State().enemy.currentBoss.life = 0;
+      State().enemy.bossBattleStep = 98;
+      Player::Record& record = State().player.record;
+      record.life = 0;
+      record.hazardImmuneF = false;
+      if (record.damageCount > 0) {
+        record.damageCount = 0;
+        record.knockbackCount = 0;
+      }
+      g.endF = true;
+    }
+  }
+  AdvanceSpiralCells(state);
+}
+
+void Ramp(StageGimmicks& g) {
+  if (State().stage.number == 15) return;
+  if (g.rampFloat < 0.0f) {
+    g.rampFloat = 0.02f;
+  } else if (g.rampFloat > 0.0f) {
+    g.rampFloat += 0.02f;
+    if (g.rampFloat >= 1.0f) g.rampFloat = 0.0f;
+  }
+}
+
+void TimeLimit(StageGimmicks& g, StageEffectState& state) {
+  const int music = State().sound.bgmHandle;
+  if (State().stage.gameMode != kGameModePlay) {
+    if (g.timeLimitSoundMark) {
+      KitStopSound(SoundHandle(kWarningSound));
+      KitSetSoundFrequency(-1, music);
+    }
+    g.timeLimitSoundMark = false;
+    return;
+  }
+  if (!g.code901F || g.timeLimit <= 0) return;
+  if (++state.timeLimitFrames % kTimeLimitTick != 0) return;
+  --g.timeLimit;
+  if (g.timeLimit == kTimeLimitWarning && !g.timeLimitWarning) {
+    g.timeLimitWarning = true;
+    Sound::TogglePauseBgm();
+    Sound::PlayEffectLoop(-1, &Loaded(kWarningSound), 1.0f);
+    g.timeLimitSoundMark = true;
+  } else if (g.timeLimit == kTimeLimitFast) {
+    Sound::TogglePauseBgm();
+    KitSetSoundFrequency(kFastMusicHertz, State().sound.bgmHandle);
+  } else if (g.timeLimit == 0) {
+    Player::Record& record = State().player.record;
+    if (!record.hazardImmuneF && record.noDamage == 0) record.life = 0;
+  }
+}
+
+void Sequence(TaskSystem::Impl& world, StageGimmicks& g) {
+  if (!g.sequenceF) return;
+  float& alpha = world.stageData().drawFields.allWhiteAlpha;
+  switch (g.sequenceState) {
+    case 0:
+      g.sequencePosition = std::fmod(g.sequencePosition, 480.0f);
+      g.sequenceState = 1;
+      break;
+    case 1:
+    case 18:
+      g.sequenceSpeed = std::min(g.sequenceSpeed + 0.12f, 12.0f);
+      g.sequencePosition += g.sequenceSpeed;
+      if (g.sequencePosition > 479.0f) {
+        g.sequencePosition -= 480.0f;
+        if (g.sequenceState == 18) g.sequenceMark = true;
+        g.sequenceState = g.sequenceState == 1 ? 18 : 5;
+      }
+      break;
+    case 5:
+      if (g.sequencePosition < 480.0f) {
+        g.sequenceSpeed = std::max(g.sequenceSpeed - 0.165f, 0.75f);
+        g.sequencePosition += g.sequenceSpeed;
+      } else {
+        g.sequenceState = 9;
+        g.sequencePosition = 0.0f;
+        g.sequenceSpeed = 0.0f;
+      }
+      break;
+    case 13:
+      if (world.stageData().worldFrame % 6 == 0 && alpha < 1.0f) {
+        PlayOnce(kSequenceSound);
+        const int x = Background::StageX(KitRandom(639));
+        const int y = Background::StageY(KitRandom(479));
+        world.fireEffects(kSequenceParticleKind, {}, 1, x, y, 0);
+        alpha = std::min(alpha + 0.05f, 1.0f);
+        g.quakeTimer = 10;
+        State().player.record.freezeCounter = 10;
+      }
+      break;
+    case 28:
+      if (g.sequenceAlpha < 1.0f) {
+        g.sequenceAlpha = std::min(g.sequenceAlpha + 0.01f, 1.0f);
+      } else if (++g.sequenceCounter >= 100) {
+        g.sequenceCounter = 0;
+        g.sequenceState = 22;
+      }
+      break;
+    case 22:
+    case 29:
+      g.sequenceAlpha = std::max(g.sequenceAlpha - 0.01f, 0.0f);
+      if (g.sequenceAlpha <= 0.0f) g.sequenceState = 9;
+      break;
+    default:
+      break;
+  }
+}
+
+void Bolt(StageDrawFields& fields, StageGimmicks& g, int baseLength) {
+  LightningBolt& bolt = fields.bolt;
+  bolt.column = KitRandom(1);
+  bolt.width = KitRandom(15) + 32;
+  bolt.height = KitRandom(95) + baseLength;
+  bolt.x = KitRandom(639 - bolt.width);
+  bolt.y = KitRandom(63);  // the shade
+  g.lightningFlash = 1.0f;
+}
+
+void Lightning(TaskSystem::Impl& world, StageGimmicks& g, StageEffectState& state, bool runs) {
+  StageDrawFields& fields = world.stageData().drawFields;
+  fields.lightning = g.lightningF ? 1 : 0;
+  if (!g.lightningF || !runs) {
+    fields.light = g.lightningFlash;
+    return;
+  }
+  struct Timing {
+    int period;
+    int thunder[2];
+    int bolts[3];
+    int baseLength;
+    float volume;
+  };
+  Timing timing{1000, {160, 680}, {200, 690, 700}, 96, 1.0f};
+  if (State().stage.number == 13) {
+    const float volume = g.lightningMode >= 0 ? 0.5f : 1.0f;
+    timing = g.lightningMode != 0 ? Timing{400, {160, 350}, {200, 350, 380}, 380, volume}
+                                  : Timing{800, {160, 570}, {200, 570, 600}, 380, volume};
+  }
+  state.lightningClock = (state.lightningClock + 1) % timing.period;
+  const int clock = state.lightningClock;
+  if (clock == timing.thunder[0] || clock == timing.thunder[1]) Sound::PlayEffect(-1, &Loaded(kThunderSound), timing.volume);
+  if (std::find(std::begin(timing.bolts), std::end(timing.bolts), clock) != std::end(timing.bolts)) {
+    Bolt(fields, g, timing.baseLength);
+  } else {
+    g.lightningFlash = std::max(g.lightningFlash - (g.lightningMode < 0 ? 0.05f : 0.04f), 0.0f);
+  }
+  fields.light = g.lightningFlash;
+}
+
+void FlashFloats(StageGimmicks& g, bool runs) {
+  if (g.secondFlashF && g.lightningMode >= 0) g.secondFlash = std::min(g.secondFlash + 0.04f, 1.0f);
+  else g.secondFlash = std::max(g.secondFlash - 0.04f, 0.0f);
+  if (runs) g.ignitionFlash = std::max(g.ignitionFlash - 0.05f, 0.0f);
+  if (g.code100Started || g.code100.any())
+    for (float& glow : g.glow) glow = std::min(glow + 0.005f, 1.0f);
+}
+
+void Sparks(TaskSystem::Impl& world, StageGimmicks& g, bool runs) {
+  const int value = g.sd_Spark;
+  if (value == 0 || !runs) return;
+  const int frame = world.stageData().worldFrame;
+  const int x = Background::StageX(0);
+  const int y = Background::StageY(0);
+  const auto fire = [&](int parameter) { world.fireEffects(kSparkKind, {}, 1, x, y, parameter); };
+  if (frame % 2 == 0 && value == 1) fire(100);
+  if (frame % 2 == 0 && value == 4) fire(404);
+  if (frame % 20 == 0) fire(value * 100 + 1);
+  if (frame % 30 == 0) fire(value * 100 + 2);
+  if (frame % 100 == 0) fire(value * 100 + 3);
+}
+
+void PlayerCounters() {
+  if (State().stage.timeStopped != 0) return;
+  Player::Record& record = State().player.record;
+  if (record.walkAnime > kWalkAnimeLimit) record.walkAnime = 10;
+}
+
+void Tick() {
+  if (State().replay.seekFlag != 0) return;
+  int& variable = Loaded(kTickSound);
+  if (variable == -1) return;
+  KitSetSoundPan(0, variable);
+  KitPlaySound(variable, KIT_PLAY_BACK, 1);
+}
+
+void BossGaugeFill(TaskSystem::Impl& world, StageEffectState& state) {
+  EnemyState& enemy = State().enemy;
+  if (enemy.bossBattleStep != kBossGaugeFillState) return;
+  if (enemy.bossFillCount == 0) {
+    enemy.bossFillCount = 1;
+    state.gaugeFillFrames = 0;
+    Tick();
+    return;
+  }
+  if (++state.gaugeFillFrames % 3 != 0) return;
+  Tick();
+  ++enemy.bossFillCount;
+  const int full = State().player.gaugeFlags.extended != 0 ? kGaugeFullExtended : kGaugeFull;
+  if (enemy.bossFillCount < full) return;
+  Tick();
+  enemy.bossFillCount = 0;
+  State().stage.gameMode = kGameModePlay;
+  enemy.bossBattleStep = kBossBattleState;
+  StageEventState& events = world.stageData().events;
+  events.bossEntryF = false;
+  Player::Record& record = State().player.record;
+  record.shotHoldSave = false;
+  record.hazardImmuneF = false;
+  record.shotHeldDuringHit = false;
+}
+
+// The map effects draw the drops from the world's effect tables.
+void ShowRain(TaskSystem::Impl& world, const DropField& rain) {
+  StageEffectTables& tables = world.effectTables();
+  const auto copy = [&](auto& shown, const auto& drops) {
+    for (std::size_t n = 0; n < shown.size() && n < drops.size(); ++n) shown[n] = {drops[n].x, drops[n].y};
+  };
+  copy(tables.drops0, rain.groups[0]);
+  copy(tables.drops1, rain.groups[1]);
+  copy(tables.drops2, rain.groups[2]);
+}
+
+}  // namespace
+
+bool TimeRuns() { return State().stage.timeStopped == 0 || State().enemy.bossBattleStep >= 1; }
+
+void UpdateEffects(TaskSystem::Impl& world) {
+  StageGimmicks& g = world.stageData().gimmicks;
+  StageEffectState& state = world.stageData().effectState;
+  const bool runs = TimeRuns();
+  if (g.quakeTimer > 0) {
+    --g.quakeTimer;
+    g.sd_QuakeF = g.quakeTimer >= 1;
+  }
+  ScrollCounters(g, state, runs, world.stageData().drawFields);
+  if (g.rainHere) {
+    StepRain(g, state.rain, runs);
+    ShowRain(world, state.rain);
+  }
+  if (g.stormF) StepStorm(g, state.storm, runs);
+  if (g.spiralF) Spiral(world, g, state);
+  Ramp(g);
+  TimeLimit(g, state);
+  Sequence(world, g);
+  Lightning(world, g, state, runs);
+  FlashFloats(g, runs);
+  Sparks(world, g, runs);
+  PlayerCounters();
+  BossGaugeFill(world, state);
+  if (State().enemy.bossBattleStep == 14) State().enemy.bossBattleStep = 20;
+}
+
+}  // namespace YMB::Stage

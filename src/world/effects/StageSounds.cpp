@@ -1,0 +1,38 @@
+#include "world/effects/StageSounds.h"
+
+#include "app/GameState.h"
+#include "app/Sound.h"
+#include "platform/Kit.h"
+#include "world/resources/StageFixedResources.h"
+
+namespace YMB::Stage {
+
+int SoundHandle(const char* path) { return FixedResources().handle(path); }
+
+void StartLoopedSound(const char* path, float target, float step) {
+  int& variable = Loaded(path);
+  Sound::PlayEffectLoop(-1, &variable, 0.01f);
+  if (step > 0.0f && variable != -1) Sound::StartFade(variable, target, step);
+}
+
+void FadeOutSound(const char* path, float step) {
+  const int handle = SoundHandle(path);
+  if (handle != -1) Sound::StartFadeOut(handle, step);
+}
+
+int& Loaded(const char* path) {
+  int& variable = FixedResources().variable(path);
+  if (variable == -1) Sound::LoadEffect(path, &variable);
+  return variable;
+}
+
+void PlayOnce(const char* path) {
+  int& variable = Loaded(path);
+  if (variable != -1) Sound::PlayEffect(-1, &variable, 1.0f);
+}
+
+void StopMusic() {
+  if (State().sound.bgmHandle != -1) KitStopSound(State().sound.bgmHandle);
+}
+
+}  // namespace YMB::Stage

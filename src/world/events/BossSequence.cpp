@@ -1,0 +1,301 @@
+// The boss-room entry (landing, music, gauge phase, defeat flashes and the
+// run-out to stage clear) and the boss defeat once the boss's life is down.
+#include <algorithm>
+#include <span>
+
+#include "app/FrameTiming.h"
+#include "app/GameState.h"
+#include "app/InputButtons.h"
+#include "app/Sound.h"
+#include "platform/Kit.h"
+#include "world/Scroll.h"
+#include "world/ITask.h"
+#include "world/TaskSystemImpl.h"
+#include "world/background/Background.h"
+#include "world/effects/StageEffects.h"
+#include "world/effects/StageSounds.h"
+#include "world/events/StageEvents.h"
+
+namespace YMB::Stage {
+namespace {
+
+constexpr int kWaitingToLand = 10;
+constexpr int kLanded = 20;
+constexpr int kMusicStart = 30;
+constexpr int kMusicCount = 35;
+constexpr int kGaugeFill = 40;
+constexpr int kDefeatFlash = 98;
+constexpr int kDefeatFlashCount = 99;
+constexpr int kRunOut = 100;
+constexpr int kStoryRunOut = 210;
+constexpr int kRunOutEnd = 260;
+constexpr int kSecondForm = 1200;
+constexpr int kSecondFormHeld = 1201;
+constexpr int kMusicCountFrames = 50;
+constexpr int kGameModeClear = 4;
+constexpr int kSlideHold = 30;
+
+// The current boss through the weak reference: a swept boss reads as none.
+ITaskDrawable* LiveBoss() {
+  auto boss = State().enemy.bossTask.lock();
+  if (!boss || boss->isDead() || !boss->isDrawable()) return nullptr;
+  return static_cast<ITaskDrawable*>(boss.get());
+}
+int LiveBossKind() {
+  const ITaskDrawable* boss = LiveBoss();
+  return boss != nullptr ? boss->c_num : -1;
+}
+
+void ClearDamageState(Player::Record& record) {
+  record.damageCount = 0;
+  record.knockbackCount = 0;
+  record.hurtCounter = 0;
+}
+
+void ChooseEntryMusic() {
+  const int stage = State().stage.number;
+  const PlayerKind kind = State().player.kind;
+  if (kind == PlayerKind::Second || kind == PlayerKind::Third) {
+    Sound::CancelFade(Sound::kMusicFadeKey);
+    if (stage < 10) Sound::PlayBgm("boss_normal", -1, -1.0f);
+    else if (stage <= 13) Sound::PlayBgm("boss_kolve_n", -1, -1.0f);
+  } else if (stage == 10 || stage == 11) {
+    Sound::CancelFade(Sound::kMusicFadeKey);
+    Sound::PlayBgm("boss_kolve_n", -1, -1.0f);
+  } else if (stage == 12) {
+    Sound::SetBgmVolume(-1.0f);
+    Sound::ToggleBgm();
+  }
+}
+
+void FightMusic(const StageGimmicks& g) {
+  const int stage = State().stage.number;
+  const PlayerKind kind = State().player.kind;
+  if (kind != PlayerKind::Third) {
+    if (stage == 13) Sound::PlayBgm("boss_kolvenar", -1, -1.0f);
+    else if (!g.keepBossMusic && LiveBossKind() == 12600) Sound::PlayBgm("boss_halvorna", -1, -1.0f);
+  }
+  if (g.keepBossMusic || (stage == 2 && kind != PlayerKind::Third)) Sound::SetBgmVolume(-1.0f);
+}
+
+void TurnTowardBoss(TaskSystem::Impl& world) {
+  Player::Record& record = State().player.record;
+  StageEventState& events = world.stageData().events;
+  const ITaskDrawable* boss = LiveBoss();
+  if (State().enemy.bossBattleStep < kLanded && boss != nullptr) {
+    if (static_cast<long long>(boss->right()) + Scroll::XInt() <= 0) {
+      record.facing = 1;
+    } else {
+      const int centre = static_cast<int>(record.x + record.width / 2.0);
+      record.facing = centre >= boss->centerX() ? 0 : 1;
+    }
+  }
+  if (record.moveState == Player::MoveState::Ground) {
+    record.controlStop = true;
+    events.eventControlF = true;
+    record.noShot = true;
+  }
+}
+
+void RunOut(TaskSystem::Impl& world, int& state) {
+  StageDrawFields& fields = world.stageData().drawFields;
+  StageGimmicks& g = world.stageData().gimmicks;
+  if (fields.whiteAlpha > 0.0f) fields.whiteAlpha = std::max(fields.whiteAlpha - 0.01f, 0.0f);
+  else fields.allWhiteAlpha = std::max(fields.allWhiteAlpha - 0.01f, 0.0f);
+  if (LiveBossKind() == 11100) {
+    g.bossRoomFloat = std::min(g.bossRoomFloat + 0.3f, 0.0f);
+    g.sd_QuakeF = false;
+  }
+  if (state != kRunOutEnd && State().stage.number != 17) {
+    ++state;
+    return;
+  }
+  if (State().player.record.moveState == Player::MoveState::Ground) {
+    State().stage.gameMode = kGameModeClear;
+    world.stageData().events.bossEntryF = false;
+    world.stageData().events.clearStep = 0;
+  }
+}
+
+}  // namespace
+
+void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
+  GameState& game = State();
+  Player::Record& record = game.player.record;
+  StageEventState& events = world.stageData().events;
+  record.hazardImmuneF = true;
+  if (turnOnly == 1) {
+    TurnTowardBoss(world);
+    return;
+  }
+  record.controlStop = false;
+  int& state = game.enemy.bossBattleStep;
+  switch (state) {
+    case kWaitingToLand:
+      if (record.moveState == Player::MoveState::Slide) events.slideHold = kSlideHold;
+      if (record.moveState == Player::MoveState::Ground) {
+        state = kLanded;
+        if (game.input.buttons[Input::kShot] == Input::KEY_HOLD) record.shotHeldDuringHit = true;
+      }
+      break;
+    case kMusicStart:
+      state = kMusicCount;
+      events.bossEntryCounter = 0;
+      break;
+    case kMusicCount:
+      if (events.bossEntryCounter == 0) ChooseEntryMusic();
+      if (++events.bossEntryCounter > kMusicCountFrames) {
+        state = kGaugeFill;
+        events.bossEntryCounter = 0;
+        events.defeatFlashCounter = 0;
+        game.stage.timeStopped = 0;
+        FightMusic(world.stageData().gimmicks);
+      }
+      break;
+    case kDefeatFlash:
+      if (LiveBossKind() != 41600) {
+        StopMusic();
+        events.musicStopped = true;
+      }
+      state = kDefeatFlashCount;
+      ClearDamageState(record);
+      record.hazardImmuneF = true;
+      events.flashRequest = true;
+      events.defeatFlashCounter = 0;
+      break;
+    case kDefeatFlashCount:
+      if (events.defeatFlashCounter == 10) events.flashRequest = true;
+      ++events.defeatFlashCounter;
+      break;
+    case kSecondForm:
+      StopMusic();
+      ClearDamageState(record);
+      record.hazardImmuneF = true;
+      state = kSecondFormHeld;
+      break;
+    default:
+      break;
+  }
+  if (state == kRunOut) {
+    const int kind = LiveBossKind();
+    if (world.stageData().gimmicks.keepBossMusic && kind >= 42000 && kind <= 42999) {
+      state = 0;
+      game.stage.gameMode = kGameModePlay;
+      record.hazardImmuneF = false;
+      events.bossEntryF = false;
+      events.musicStopped = false;
+      record.noShot = false;
+      return;
+    }
+    if (game.shell.progressFlags.storyMode != 0 && kind >= 0 && kind < 11000) state = kStoryRunOut;
+  }
+  if (state >= kRunOut && state <= 999) RunOut(world, state);
+  // The boss-room voice stays blocked through landing and the music start,
+  // and opens for the gauge fill.
+  if (state >= kWaitingToLand && state <= kMusicCount) game.sound.voiceBlocked = 1;
+  else if (state == kGaugeFill) game.sound.voiceBlocked = 0;
+}
+
+namespace {
+
+struct DefeatVoice {
+  int kind;
+  int group;
+  int count;
+  bool ownPairForKind2;
+};
+
+constexpr DefeatVoice kDefeatVoices[] = {
+    {10200, 1, 1, false},  {10300, 2, 2, true},  {10400, 3, 2, false}, {10500, 4, 2, false},
+    {10600, 5, 2, true},   {10700, 6, 2, false}, {10800, 7, 2, false}, {10900, 8, 2, false},
+    {11200, 11, 2, false}, {12500, 19, 3, false}, {12600, 39, 1, false},
+};
+
+void DefeatVoiceOf(int kind) {
+  const auto* voice = std::find_if(std::begin(kDefeatVoices), std::end(kDefeatVoices),
+                                   [kind](const DefeatVoice& entry) { return entry.kind == kind; });
+  if (voice == std::end(kDefeatVoices)) return;
+  Sound::StopVoiceGroup(voice->group);
+  int index = voice->count > 1 ? KitRandom(voice->count - 1) : 0;
+  if (voice->ownPairForKind2 && State().player.kind == PlayerKind::Third) index += voice->count;
+  std::span<int> group = Sound::VoiceGroup(voice->group);
+  if (index < static_cast<int>(group.size())) Sound::PlayVoice(&group[static_cast<std::size_t>(index)], voice->group, 1.0f);
+  if (kind == 10200) PlayOnce("data/common/sound/defeat.wav");
+}
+
+void DefeatGimmicks(TaskSystem::Impl& world, int kind, const ITaskDrawable& boss) {
+  StageGimmicks& g = world.stageData().gimmicks;
+  switch (kind) {
+    case 10200: {
+      g.code100 = {};
+      g.code100Started = false;
+      g.code100SecondMark = true;
+      constexpr int kBatches[] = {100, 70, 30, 50, 30, 20};
+      const Square box = boss.hitRect();
+      const int x = (box.x1 + box.x2) / 2;
+      const int y = (box.y1 + box.y2) / 2;
+      for (int batch = 0; batch < 6; ++batch) world.fireEffects(106, {}, kBatches[batch], x, y, batch);
+      break;
+    }
+    case 10300:
+    case 40300:
+      g.boss10300F = true;
+      g.boss10300Counter = 0;
+      ResetSpiral(world.stageData().effectState);
+      break;
+    case 10500:
+      g.sd_QuakeF = true;
+      g.quakePartnerF = true;
+      break;
+    case 10600:
+    case 12600:
+      g.reverseScrollF = true;
+      world.stageData().drawFields.fog = 0;
+      break;
+    case 10700:
+      world.handleMapEventCell(101, 0, 0, 0);
+      g.code394FirstFloat = 0.0f;
+      g.code393A = true;
+      g.heavyRain = true;
+      StartLoopedSound(kRainLoopSound, 0.6f, 0.01f);
+      g.boss10700ScrollCounter = 679;
+      break;
+    case 10800:
+    case 10900:
+      g.bossFloat10800 = -1.0f;
+      break;
+    case 11100:
+      g.bossRoomFloat = 0.0f;
+      g.bossRoomFlag = true;
+      g.sd_QuakeF = true;
+      g.bossRoomState = 5;
+      PlayOnce("data/common/sound/boss_room.wav");
+      g.bossRoomCounter = 1;
+      break;
+    case 11200:
+      g.bossFloat10800 = -1.0f;
+      Background::SpawnParticleField110(world, Background::kRight, 1);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void UpdateBossDefeat(TaskSystem::Impl& world) {
+  StageEventState& events = world.stageData().events;
+  if (!events.bossDefeatPending || !world.isBossAlive()) return;
+  ITaskDrawable* boss = LiveBoss();
+  const Enemy::BossView& view = State().enemy.currentBoss;
+  if (boss == nullptr || !view.defeatTrigger || view.defeatThreshold == -1 || view.life > view.defeatThreshold) return;
+  events.bossDefeatPending = false;
+  events.flashRequest = true;
+  const Square box = boss->hitRect();
+  world.fireEffects(13, {}, 1, (box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2, 0);
+  const int kind = boss->c_num;
+  DefeatVoiceOf(kind);
+  if (State().stage.number != 16) DefeatGimmicks(world, kind, *boss);
+}
+
+}  // namespace YMB::Stage

@@ -1,0 +1,201 @@
+// The map event cells: codes written into map layers 5 to 7 (value / 1000),
+// handled every frame for the cells around the view.
+#include <algorithm>
+
+#include "app/GameState.h"
+#include "app/Sound.h"
+#include "platform/Kit.h"
+#include "world/Scroll.h"
+#include "world/Square.h"
+#include "world/ITask.h"
+#include "world/TaskSystemImpl.h"
+#include "world/effects/StageEffects.h"
+#include "world/effects/StageSounds.h"
+#include "world/events/StageEvents.h"
+#include "world/resources/StageFixedResources.h"
+
+namespace YMB::Stage {
+namespace {
+
+constexpr int kCell = 32;
+constexpr int kFlipShift = 49;
+constexpr int kTouchParticles = 10;
+constexpr int kTouchKindNormal = 19;
+constexpr int kTouchKindReversed = 53;
+constexpr float kOverlayFadeCap = 0.999999f;
+constexpr int kShortLockValue = 5;
+
+// The roles the Part leaves to us; the stage preload loads these when the
+// map holds their events.
+constexpr char kContactSound200[] = "data/common/sound/switch_on.wav";
+constexpr char kContactSound201[] = "data/common/sound/switch_off.wav";
+constexpr char kEventLoopSound[] = "data/common/sound/event_loop.wav";
+constexpr char kFlipSound[] = "data/common/sound/gravity.wav";
+constexpr char kIgnitionSound[] = "data/common/sound/ignition.wav";
+
+Square BoxSquare(const PlayerBox& box) { return {box.left, box.top, box.right, box.bottom}; }
+Square CellPart(int column, int row, int from, int to) {
+  return {column * kCell + from, row * kCell + from, column * kCell + to, row * kCell + to};
+}
+bool PlayerOverlaps(const Square& rect) { return Overlaps(BoxSquare(PlayerHitBox()), rect); }
+
+// The whole player box covers the cell's centre pixel pair.
+bool OverlapsCellCentre(int column, int row) { return PlayerOverlaps(CellPart(column, row, 15, 17)); }
+
+bool CellOnScreen(int column, int row) {
+  const long long left = static_cast<long long>(column) * kCell + Scroll::XInt();
+  const long long top = static_cast<long long>(row) * kCell + Scroll::Y();
+  return left + kCell > 0 && left <= 640 && top + kCell > 0 && top <= 480;
+}
+
+void MirrorHitBox(Player::Record& record) {
+  const int top = record.hitTop;
+  record.hitTop = record.height - record.hitBottom;
+  record.hitBottom = record.height - top;
+}
+
+void Flip(int column, int row, bool down) {
+  Player::Record& record = State().player.record;
+  if (record.life <= 0 || record.upsideDown != !down) return;
+  if (!CellOnScreen(column, row) || !OverlapsCellCentre(column, row)) return;
+  PlayOnce(kFlipSound);
+  record.y += down ? kFlipShift : -kFlipShift;
+  record.upsideDown = down;
+  MirrorHitBox(record);
+  if (record.moveState != Player::MoveState::Rising) {
+    record.moveState = Player::MoveState::Airborne;
+    record.fallStartF = true;
+  }
+}
+
+void TouchParticles(TaskSystem::Impl& world, int column, int row) {
+  StageEventState& events = world.stageData().events;
+  if (events.touchFrame == world.stageData().worldFrame) return;
+  if (!PlayerOverlaps(CellPart(column, row, 8, 24))) return;
+  events.touchFrame = world.stageData().worldFrame;
+  const Player::Record& record = State().player.record;
+  const bool reversed = record.upsideDown;
+  const int centre = static_cast<int>(record.x) + record.width / 2;
+  const int feet = static_cast<int>(record.y) + (reversed ? record.hitTop : record.hitBottom);
+  for (int n = 0; n < kTouchParticles; ++n) {
+    const int x = centre - 8 + KitRandom(15);
+    world.fireEffects(reversed ? kTouchKindReversed : kTouchKindNormal, {}, 1, x, feet, record.facing + 10);
+  }
+}
+
+void Ignition(TaskSystem::Impl& world, int column, int row) {
+  if (!OverlapsCellCentre(column, row)) return;
+  StageGimmicks& g = world.stageData().gimmicks;
+  if (!g.ignitionF) {
+    g.code100.here = true;
+    g.code100Float = 0.0f;
+    g.ignitionFlash = 1.0f;
+    if (State().stage.timeStopped == 0) {
+      StartLoopedSound(kFireLoopSound, 0.4f, 0.02f);
+      PlayOnce(kIgnitionSound);
+    }
+  }
+  g.ignitionF = true;
+  g.code100Started = true;
+}
+
+}  // namespace
+
+PlayerBox PlayerHitBox() {
+  const Player::Record& record = State().player.record;
+  const int x = static_cast<int>(record.x);
+  const int y = static_cast<int>(record.y);
+  return {x + record.hitLeft, y + record.hitTop, x + record.hitRight, y + record.hitBottom};
+}
+
+void HandleEventCell(TaskSystem::Impl& world, int code, int column, int row) {
+  StageGimmicks& g = world.stageData().gimmicks;
+  StageEventState& events = world.stageData().events;
+  switch (code) {
+    case 101:
+      if (g.rainOn) g.rainHere = true;
+      break;
+    case 102:
+      g.rainHere = false;
+      break;
+    case 107:
+    case 220: {
+      if (world.isScrolling()) break;
+      const float screenX = static_cast<float>(State().player.record.x + Scroll::X());
+      events.overlayFade = std::min(std::max(events.overlayFade, screenX / 500.0f), kOverlayFadeCap);
+      if (code == 107) g.overlayFade = events.overlayFade;
+      break;
+    }
+    case 108: {
+      if (world.isScrolling()) break;
+      BackgroundLayer& shortLayer = world.backgroundLayers().shortLayer;
+      if (shortLayer.id == 0) break;
+      shortLayer.id = 0;
+      shortLayer.incomingId.fill(0);
+      g.shortLock = kShortLockValue;
+      break;
+    }
+    case 150:
+      if (!g.rainOn) {
+        StartRainField(world);
+        g.rainOn = true;
+      }
+      break;
+    case 200:
+    case 201:
+      if (PlayerOverlaps(CellPart(column, row, 0, kCell))) {
+        if (!g.contactF) PlayOnce(code == 200 ? kContactSound200 : kContactSound201);
+        g.contactF = true;
+      } else {
+        g.contactF = false;
+      }
+      break;
+    case 210:
+      if (!events.eventSoundOn) {
+        int& variable = Loaded(kEventLoopSound);
+        Sound::PlayEffectLoop(-1, &variable, 0.5f);
+        events.eventSoundOn = true;
+      }
+      break;
+    case 211:
+      if (events.eventSoundOn) {
+        FadeOutSound(kEventLoopSound, 0.02f);
+        events.eventSoundOn = false;
+      }
+      break;
+    case 300:
+    case 301:
+      Flip(column, row, code == 300);
+      TouchParticles(world, column, row);
+      break;
+    case 400:
+    case 401:
+      if (code == 400 && State().player.record.upsideDown) break;
+      if (OverlapsCellCentre(column, row)) (code == 400 ? events.flag400 : events.flag401) = true;
+      break;
+    case 500:
+      Ignition(world, column, row);
+      break;
+    case 1000:
+      if (State().stage.gameMode == kGameModeReady) StopMusic();
+      break;
+    case 1001:
+      if (world.isScrolling()) Sound::StartFade(Sound::kMusicFadeKey, 0.0f, 0.02f);
+      break;
+    case 1002:
+      g.keepBossMusic = true;
+      if (!world.isScrolling() && std::all_of(g.switches.begin(), g.switches.end(), [](bool on) { return on; })) {
+        State().stage.drawValues.scrollY -= 512;
+        State().player.record.y += 512;
+        world.refreshBackground(0, true);
+      }
+      break;
+    case 1010:
+      State().stage.verticalSection = false;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace YMB::Stage

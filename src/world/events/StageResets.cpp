@@ -1,0 +1,152 @@
+// The resets of a new stage, a new game, a restart and the stage effects.
+#include "app/GameState.h"
+#include "world/ITask.h"
+#include "world/TaskSystemImpl.h"
+#include "world/effects/StageEffects.h"
+#include "world/events/StageEvents.h"
+
+namespace YMB::Stage {
+namespace {
+
+constexpr double kFullEnergy = 28.0;
+constexpr int kStageRefillingOnlyWeapon0 = 14;
+constexpr int kFirstWeaponChargeFrames = 81;
+constexpr int kFirstWeaponMaxShots = 3;
+constexpr int kNewGameStageState = 2;
+
+}  // namespace
+
+void ResetPlayerState() {
+  GameState& state = State();
+  Player::Record& record = state.player.record;
+  record.x = 0.0;
+  record.y = 32.0;
+  record.vx = 0.0;
+  record.vy = 18.0;
+  record.facing = 1;
+  record.moveState = Player::MoveState::Airborne;
+  record.hitLeft = 34;
+  record.hitRight = 62;
+  record.hitTop = 50;
+  record.hitBottom = 95;
+  record.width = 96;
+  record.height = 96;
+  record.life = 28;
+  record.walkAnime = 0;
+  record.controlStop = false;
+  record.noShot = false;
+  record.hazardImmuneF = false;
+  record.shotHoldSave = false;
+  record.damageCount = 0;
+  record.knockbackCount = 0;
+  record.shotHeldDuringHit = false;
+  record.deathCount = 0;
+  record.modeCount = 0;
+  record.chargeCounter = 0;
+  record.clearWalk = 0;
+  state.player.currentWeapon = 0;
+  state.player.effectState.blinkCounter = 0;
+  state.player.roomTransitionLock = 0;
+
+  Stage::DrawValues& draw = state.stage.drawValues;
+  draw.scrollX = -32.0;
+  draw.scrollY = -192;
+  draw.previousScrollX = draw.scrollX;
+  draw.previousScrollY = draw.scrollY;
+  draw.backgroundOrigin = {};
+  draw.transitionPosition = 0;
+  state.stage.transition = Stage::ScrollTransition{};
+
+  state.enemy.bossBattleStep = 0;
+  state.stage.talkId = -1;
+  state.stage.timeStopped = 0;
+  state.player.effectState.dust.hidden = true;
+  state.player.effectState.sweat.hidden = true;
+  state.player.effectState.bubble.hidden = true;
+
+  for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon) {
+    if (state.stage.number >= kStageRefillingOnlyWeapon0 && weapon != 0) continue;
+    state.player.weapons[static_cast<std::size_t>(weapon)].energy = kFullEnergy;
+  }
+}
+
+void ResetWeapons() {
+  auto& weapons = State().player.weapons;
+  Player::Weapon& first = weapons[0];
+  first.owned = 1;
+  if (State().player.kind != PlayerKind::Third) {
+    first.maxblid = kFirstWeaponMaxShots;
+    first.cost = 0.0f;
+    first.chargeCost = 0.0f;
+    first.chargeThreshold = kFirstWeaponChargeFrames;
+  }
+  first.energy = kFullEnergy;
+  for (std::size_t weapon = 1; weapon < weapons.size(); ++weapon) {
+    weapons[weapon].energy = kFullEnergy;
+    weapons[weapon].owned = 0;
+  }
+}
+
+void ResetGameState() {
+  GameState& state = State();
+  Stage::GameProgress& progress = state.stage.progress;
+  for (auto& stage : progress.savedEnergy) stage.fill(kFullEnergy);
+  progress.stageStates.fill(kNewGameStageState);
+  for (auto& table : progress.stageTables) table.fill(0);
+  progress.values.fill(0);
+  state.player.lives = 2;
+  state.player.lifeTanks = 0;
+  state.player.stageStartMark = false;
+  state.shell.progressFlags = Progress::Flags{};
+  state.player.currentWeapon = 0;
+  state.stage.number = 0;
+  state.stage.loadState = 0;
+  state.replay.seekFlag = 0;
+  // A replay being played keeps the stage records it was loaded with.
+  if (state.replay.mode != Replay::kPlayback) {
+    state.replay.stageCount = 0;
+    state.replay.header.stageCount = 0;
+    state.replay.header.stages = {};
+  }
+}
+
+void ResetForRestart(TaskSystem::Impl& world) {
+  GameState& state = State();
+  Player::Record& record = state.player.record;
+  record.x = 0.0;
+  record.y = 0.0;
+  record.facing = 1;
+  record.vx = 0.0;
+  record.vy = 18.0;
+  record.walkAnime = 0;
+  record.modeCount = 0;
+  record.life = 1;
+  record.moveState = Player::MoveState::Airborne;
+  state.stage.gameMode = kGameModeReady;
+  state.stage.drawValues.scrollX = 0.0;
+  state.stage.drawValues.scrollY = 0;
+  world.stageData().events.slideHold = 0;
+  if (state.player.kind == PlayerKind::Third) state.player.weapons[0].energy = kFullEnergy;
+  world.restartStage();
+}
+
+void ResetStageEffects(TaskSystem::Impl& world) {
+  StageData& data = world.stageData();
+  data.gimmicks = StageGimmicks{};
+  data.events = StageEventState{};
+  data.effectState = StageEffectState{};
+  data.drawFields.fog = 0;
+  data.drawFields.whiteAlpha = 0.0f;
+  data.drawFields.allWhiteAlpha = 0.0f;
+  data.drawFields.darkAlpha = 0.0f;
+  data.drawFields.light = 0.0f;
+  data.drawFields.lightning = 0;
+  data.drawFields.stageCount = 0;
+  data.worldFrame = 0;
+  world.backgroundLayers().longOffset = LongLayerOffset{};
+  State().stage.drawValues.effectCounters = Stage::EffectCounters{};
+  State().enemy.bossFillCount = 0;
+  State().sound.voiceBlocked = 0;
+}
+
+}  // namespace YMB::Stage

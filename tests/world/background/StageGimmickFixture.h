@@ -1,0 +1,66 @@
+#pragma once
+// A fresh world with a small map whose command layers a test fills, a
+// recording kit that answers every picture with a known size, and helpers
+// that list what the world created.
+
+#include <string>
+#include <vector>
+
+#include "world/WorldFixture.h"
+#include "world/create/CreatedTaskStandIns.h"
+
+namespace YMB::Testing {
+
+struct Made {
+  int kind;
+  int x;
+  int y;
+  int parameter;
+  friend bool operator==(const Made&, const Made&) = default;
+};
+
+class StageGimmickFixture : public WorldFixture {
+ protected:
+  StageGimmickFixture() {
+    makeMap(60, 48);
+    for (int handle = 0; handle < 400; ++handle) kit.setImageSize(handle, 1280, 480);
+  }
+
+  void makeMap(int width, int height) {
+    world.stageData().header.width = width;
+    world.stageData().header.height = height;
+    world.stageMap().memory().allocateMapMemory(height, width);
+    world.stageMap().memory().clear();
+  }
+  void setCell(int layer, int column, int row, int value) {
+    world.stageMap().memory().layerData(layer)[row * world.stageData().header.width + column] = value;
+  }
+  // The view's top-left cell.
+  void view(int column, int row) {
+    State().stage.drawValues.scrollX = -32.0 * column;
+    State().stage.drawValues.scrollY = -32 * row;
+  }
+
+  // What the world created so far, by kind of task.
+  std::vector<Made> made(bool (ITask::*test)() const) {
+    std::vector<Made> found;
+    world.forEachTask(
+        [&](ITask& task) {
+          if (!(task.*test)()) return;
+          if (auto* created = dynamic_cast<CreatedTaskStandIn*>(&task)) {
+            const CreationArguments& c = created->creation();
+            found.push_back({c.kind, c.x, c.y, c.parameter});
+          }
+        },
+        nullptr);
+    return found;
+  }
+  std::vector<Made> enemies() { return made(&ITask::isEnemy); }
+  std::vector<Made> particles() { return made(&ITask::isParticle); }
+  std::vector<Made> backgroundObjects() { return made(&ITask::isBg); }
+
+  StageGimmicks& gimmicks() { return world.stageData().gimmicks; }
+  BackgroundLayerRecord& layers() { return world.backgroundLayers(); }
+};
+
+}  // namespace YMB::Testing

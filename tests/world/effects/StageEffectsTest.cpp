@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "world/background/StageGimmickFixture.h"
+#include "world/effects/StageEffects.h"
+
+namespace YMB::Testing {
+namespace {
+
+TEST(SpiralCellTest, WalksClockwiseInwardFromTheTopLeft) {
+  for (int n = 0; n <= 16; ++n) EXPECT_EQ(Stage::SpiralCell(n).row, 0) << n;
+  EXPECT_EQ(Stage::SpiralCell(16).column, 16);
+  for (int n = 17; n <= 27; ++n) {
+    EXPECT_EQ(Stage::SpiralCell(n).column, 17) << n;
+    EXPECT_EQ(Stage::SpiralCell(n).row, n - 17) << n;
+  }
+  EXPECT_EQ(Stage::SpiralCell(28).row, 11);
+  EXPECT_EQ(Stage::SpiralCell(28).column, 17);
+  EXPECT_EQ(Stage::SpiralCell(44).column, 1);
+  EXPECT_EQ(Stage::SpiralCell(45).column, 0);
+  EXPECT_EQ(Stage::SpiralCell(45).row, 11);
+  EXPECT_EQ(Stage::SpiralCell(54).row, 2);
+  EXPECT_EQ(Stage::SpiralCell(55).row, 1);
+  EXPECT_EQ(Stage::SpiralCell(55).column, 0);
+  EXPECT_EQ(Stage::SpiralCell(216).column, -1);
+}
+
+class StageEffectsTest : public StageGimmickFixture {
+ protected:
+  void step(int frames = 1) {
+    for (int frame = 0; frame < frames; ++frame) {
+      ++world.stageData().worldFrame;
+      Stage::UpdateEffects(world);
+    }
+  }
+};
+
+TEST_F(StageEffectsTest, SpiralIsFullExactlyAfterItsWarningItsCellsAndItsPause) {
+  ITask* boss = world.fireEnemyWithPriority(10300, 0, 0, 0, 1, {});
+  State().enemy.bossTask = boss->self();
+  State().enemy.currentBoss.life = 28;
+  State().player.record.life = 28;
+  gimmicks().spiralF = true;
+  constexpr int kFrames = 300 + 216 * 15 + 704;
+  step(kFrames - 1);
+  EXPECT_EQ(world.stageData().effectState.spiralFill, 215);
+  EXPECT_EQ(State().player.record.life, 28);
+  step();
+  EXPECT_EQ(world.stageData().effectState.spiralFill, 216);
+  EXPECT_EQ(gimmicks().spiralTimeline, -1);
+  EXPECT_EQ(State().player.record.life, 0);
+  EXPECT_EQ(State().enemy.bossBattleStep, 98);
+  EXPECT_TRUE(gimmicks().endF);
+}
+
+TEST_F(StageEffectsTest, TimeLimitRunsOutAfterThreeHundredTimesTwentyThreeFrames) {
+  gimmicks().code901F = true;
+  gimmicks().timeLimit = 300;
+  State().player.record.life = 28;
+  step(300 * 23 - 1);
+  EXPECT_EQ(gimmicks().timeLimit, 1);
+  EXPECT_EQ(State().player.record.life, 28);
+  EXPECT_EQ(kit.callsStartingWith({"KitSetSoundFrequency(66150"}).size(), 1u);
+  step();
+  EXPECT_EQ(gimmicks().timeLimit, 0);
+  EXPECT_EQ(State().player.record.life, 0);
+  // Leaving play mode takes the music back to its own frequency.
+  State().stage.gameMode = 2;
+  step();
+  EXPECT_EQ(kit.callsStartingWith({"KitSetSoundFrequency(-1"}).size(), 1u);
+}
+
+TEST_F(StageEffectsTest, DropsHoldStillWhileTimeStopsAndComeBackAtTheTopAfterTheBottom) {
+  Stage::StartRainField(world);
+  gimmicks().rainHere = true;
+  Stage::DropField& rain = world.stageData().effectState.rain;
+  const Stage::Drop before = rain.groups[1][3];
+  State().stage.timeStopped = 1;
+  step(5);
+  EXPECT_EQ(rain.groups[1][3].x, before.x);
+  EXPECT_EQ(rain.groups[1][3].y, before.y);
+
+  State().stage.timeStopped = 0;
+  Stage::Drop& drop = rain.groups[0][0];
+  drop.x = 300.0f;
+  drop.y = 478.0f;
+  drop.drift = 0.5f;
+  drop.fall = 6.0f;
+  step();
+  EXPECT_EQ(drop.y, -32.0f);
+  EXPECT_GE(drop.x, 0.0f);
+  EXPECT_LT(drop.x, 640.0f);
+  EXPECT_GE(drop.fall, 6.0f);
+  // The drawing reads the first group's drops.
+  EXPECT_EQ(world.effectTables().drops0[0].y, -32.0f);
+}
+
+TEST_F(StageEffectsTest, GaugeFillEndsAtTwentyNineOrFiftySevenInMaxMode) {
+  for (const bool extended : {false, true}) {
+    State().player.gaugeFlags.extended = extended ? 1 : 0;
+    State().enemy.bossBattleStep = 40;
+    State().enemy.bossFillCount = 0;
+    State().stage.gameMode = 2;
+    int frames = 0;
+    while (State().enemy.bossBattleStep == 40 && frames < 1000) {
+      step();
+      ++frames;
+    }
+    EXPECT_EQ(State().enemy.bossBattleStep, 50);
+    EXPECT_EQ(State().stage.gameMode, 0);
+    EXPECT_EQ(frames, 1 + 3 * ((extended ? 57 : 29) - 1)) << extended;
+  }
+}
+
+TEST_F(StageEffectsTest, QuakeTimerCountsDownAndHoldsTheQuakeFlag) {
+  gimmicks().quakeTimer = 2;
+  step();
+  EXPECT_TRUE(gimmicks().sd_QuakeF);
+  step();
+  EXPECT_FALSE(gimmicks().sd_QuakeF);
+}
+
+TEST_F(StageEffectsTest, SlidingDustStartsOnceAndFadesOut) {
+  State().player.record.x = 100;
+  State().player.record.facing = 0;
+  State().player.record.width = 96;
+  Stage::StartSlidingEffect();
+  Player::SlideDust& dust = State().player.effectState.dust;
+  EXPECT_FALSE(dust.hidden);
+  EXPECT_EQ(dust.x, 100 + 64);
+  State().player.record.x = 300;
+  Stage::StartSlidingEffect();
+  EXPECT_EQ(dust.x, 100 + 64) << "a running effect ignores a new start";
+  for (int frame = 0; frame < 20; ++frame) Stage::UpdateSimpleEffects(world);
+  EXPECT_TRUE(dust.hidden);
+  EXPECT_EQ(dust.frame, 2);
+}
+
+}  // namespace
+}  // namespace YMB::Testing

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "world/background/StageGimmickFixture.h"
+#include "support/TestWorkingFolder.h"
+#include "world/events/StageEvents.h"
+
+namespace YMB::Testing {
+namespace {
+
+class BossSequenceTest : public StageGimmickFixture {
+ protected:
+  void SetUp() override {
+    boss = world.fireEnemyWithPriority(10400, 300, 100, 0, 1, {});
+    State().enemy.bossTask = boss->self();
+    Enemy::BossView& view = State().enemy.currentBoss;
+    view.kind = 10400;
+    view.life = 20;
+    view.defeatTrigger = true;
+    view.defeatThreshold = 10;
+    world.stageData().events.bossDefeatPending = true;
+  }
+  int& bossState() { return State().enemy.bossBattleStep; }
+  ITask* boss = nullptr;
+};
+
+TEST_F(BossSequenceTest, DefeatWaitsForTheThresholdAndNeverFiresAtMinusOne) {
+  Stage::UpdateBossDefeat(world);
+  EXPECT_TRUE(world.stageData().events.bossDefeatPending);
+  State().enemy.currentBoss.life = 0;
+  State().enemy.currentBoss.defeatThreshold = -1;
+  Stage::UpdateBossDefeat(world);
+  EXPECT_TRUE(world.stageData().events.bossDefeatPending);
+  EXPECT_FALSE(world.stageData().events.flashRequest);
+
+  State().enemy.currentBoss.defeatThreshold = 10;
+  State().enemy.currentBoss.life = 10;
+  Stage::UpdateBossDefeat(world);
+  EXPECT_FALSE(world.stageData().events.bossDefeatPending);
+  EXPECT_TRUE(world.stageData().events.flashRequest);
+  const std::vector<Made> made = particles();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0].kind, 13);
+}
+
+TEST_F(BossSequenceTest, ASweptBossReadsAsNone) {
+  State().enemy.currentBoss.life = 0;
+  boss->kill(world);
+  world.sweep();
+  Stage::UpdateBossDefeat(world);
+  EXPECT_TRUE(world.stageData().events.bossDefeatPending);
+}
+
+TEST_F(BossSequenceTest, EntryStartsTheTuneAndOpensTheGaugeAfterFiftyFrames) {
+  TestWorkingFolder folder("boss_entry");
+  folder.write("data/bgm/boss_normal.ogg", "x");
+  State().player.kind = PlayerKind::Second;
+  State().stage.number = 4;
+  bossState() = 30;
+  Stage::UpdateBossEntry(world, 0);
+  EXPECT_EQ(bossState(), 35);
+  EXPECT_EQ(State().sound.voiceBlocked, 1);
+  int frames = 0;
+  while (bossState() == 35 && frames < 100) {
+    Stage::UpdateBossEntry(world, 0);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 51);
+  EXPECT_EQ(bossState(), 40);
+  EXPECT_EQ(State().sound.voiceBlocked, 0);
+  EXPECT_EQ(kit.callsStartingWith({"KitLoadSoundBuffered(\"data/bgm/boss_normal.ogg\""}).size(), 1u);
+  EXPECT_TRUE(State().player.record.hazardImmuneF);
+}
+
+TEST_F(BossSequenceTest, RunOutReachesTwoSixtyThenClearsOnceGrounded) {
+  bossState() = 100;
+  State().player.record.moveState = Player::MoveState::Airborne;
+  for (int frame = 0; frame < 200; ++frame) Stage::UpdateBossEntry(world, 0);
+  EXPECT_EQ(bossState(), 260);
+  EXPECT_NE(State().stage.gameMode, 4);
+  State().player.record.moveState = Player::MoveState::Ground;
+  Stage::UpdateBossEntry(world, 0);
+  EXPECT_EQ(State().stage.gameMode, 4);
+}
+
+TEST_F(BossSequenceTest, TurnOnlyFacesTheBossAndFreezesAGroundedPlayer) {
+  State().player.record.x = 0;
+  State().player.record.width = 96;
+  State().player.record.moveState = Player::MoveState::Ground;
+  Stage::UpdateBossEntry(world, 1);
+  EXPECT_EQ(State().player.record.facing, 1);
+  EXPECT_TRUE(State().player.record.controlStop);
+  State().player.record.x = 600;
+  Stage::UpdateBossEntry(world, 1);
+  EXPECT_EQ(State().player.record.facing, 0);
+}
+
+TEST_F(BossSequenceTest, DefeatFlashesTwice) {
+  bossState() = 98;
+  Stage::UpdateBossEntry(world, 0);
+  EXPECT_EQ(bossState(), 99);
+  EXPECT_TRUE(world.stageData().events.flashRequest);
+  world.stageData().events.flashRequest = false;
+  for (int frame = 0; frame < 10; ++frame) Stage::UpdateBossEntry(world, 0);
+  EXPECT_FALSE(world.stageData().events.flashRequest);
+  Stage::UpdateBossEntry(world, 0);
+  EXPECT_TRUE(world.stageData().events.flashRequest);
+}
+
+}  // namespace
+}  // namespace YMB::Testing

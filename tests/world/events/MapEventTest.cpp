@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "world/background/StageGimmickFixture.h"
+#include "world/effects/StageEffects.h"
+#include "world/events/StageEvents.h"
+
+namespace YMB::Testing {
+namespace {
+
+class MapEventTest : public StageGimmickFixture {
+ protected:
+  void SetUp() override {
+    view(0, 0);
+    Player::Record& record = State().player.record;
+    record.width = 96;
+    record.height = 96;
+    record.hitLeft = 34;
+    record.hitRight = 62;
+    record.hitTop = 50;
+    record.hitBottom = 95;
+    record.life = 28;
+  }
+  // The player's hit box over the cell's centre.
+  void standOn(int column, int row) {
+    State().player.record.x = column * 32 + 16 - 48;
+    State().player.record.y = row * 32 + 16 - 70;
+  }
+  void event(int code, int column = 5, int row = 5) { Stage::HandleEventCell(world, code, column, row); }
+};
+
+TEST_F(MapEventTest, EventSoundStartsOnceAndStopsOnlyWhenOn) {
+  event(211);
+  EXPECT_FALSE(world.stageData().events.eventSoundOn);
+  EXPECT_EQ(kit.countOf("KitPlaySound"), 0);
+  event(210);
+  event(210);
+  EXPECT_EQ(kit.countOf("KitPlaySound"), 1);
+  EXPECT_TRUE(world.stageData().events.eventSoundOn);
+  event(211);
+  EXPECT_FALSE(world.stageData().events.eventSoundOn);
+}
+
+TEST_F(MapEventTest, GravityFlipMovesThePlayerAndMirrorsTheHitBox) {
+  standOn(5, 5);
+  const double y = State().player.record.y;
+  event(300);
+  Player::Record& record = State().player.record;
+  EXPECT_TRUE(record.upsideDown);
+  EXPECT_EQ(record.y, y + 49);
+  EXPECT_EQ(record.hitTop, 96 - 95);
+  EXPECT_EQ(record.hitBottom, 96 - 50);
+}
+
+TEST_F(MapEventTest, FlipUnderReversedGravityFiresOnlyTheTouchParticles) {
+  State().player.record.upsideDown = true;
+  standOn(5, 5);
+  const double y = State().player.record.y;
+  event(300);
+  EXPECT_EQ(State().player.record.y, y);
+  const std::vector<Made> made = particles();
+  ASSERT_EQ(made.size(), 10u);
+  for (const Made& particle : made) EXPECT_EQ(particle.kind, 53);
+  // Once a frame.
+  event(300);
+  EXPECT_EQ(particles().size(), 10u);
+}
+
+TEST_F(MapEventTest, RainStartsOnceWithFortyTwentyOneAndElevenDrops) {
+  event(150);
+  EXPECT_TRUE(gimmicks().rainOn);
+  const auto& groups = world.stageData().effectState.rain.groups;
+  for (std::size_t group = 0; group < 3; ++group) {
+    const int count = Stage::kDropGroups[group];
+    for (int n = 0; n < count; ++n) {
+      const Stage::Drop& drop = groups[group][static_cast<std::size_t>(n)];
+      EXPECT_GE(drop.fall, 6.0f + 6.0f * group);
+      EXPECT_LT(drop.fall, 9.0f + 6.0f * group);
+      EXPECT_GE(drop.drift, 0.5f);
+    }
+    if (count < 40) EXPECT_EQ(groups[group][static_cast<std::size_t>(count)].fall, 0.0f);
+  }
+  const float first = groups[0][0].x;
+  event(150);
+  EXPECT_EQ(groups[0][0].x, first);
+  event(101);
+  EXPECT_TRUE(gimmicks().rainHere);
+  event(102);
+  EXPECT_FALSE(gimmicks().rainHere);
+}
+
+TEST_F(MapEventTest, SwitchCellsRaiseTheirFlagsOnlyAtTheCentre) {
+  standOn(5, 5);
+  event(401);
+  EXPECT_TRUE(world.stageData().events.flag401);
+  State().player.record.upsideDown = true;
+  event(400);
+  EXPECT_FALSE(world.stageData().events.flag400);
+  State().player.record.x += 200;
+  event(401, 5, 5);
+  world.stageData().events.flag401 = false;
+  event(401, 5, 5);
+  EXPECT_FALSE(world.stageData().events.flag401);
+}
+
+TEST_F(MapEventTest, ShortLayerLockHidesTheShortPictureOutsideTransitions) {
+  layers().shortLayer.id = 40;
+  layers().shortLayer.incomingId.fill(40);
+  State().stage.gameMode = 8;
+  event(108);
+  EXPECT_EQ(layers().shortLayer.id, 40);
+  State().stage.gameMode = 0;
+  event(108);
+  EXPECT_EQ(layers().shortLayer.id, 0);
+  EXPECT_EQ(layers().shortLayer.incomingId, (std::array<int, 4>{}));
+  EXPECT_EQ(gimmicks().shortLock, 5);
+}
+
+}  // namespace
+}  // namespace YMB::Testing

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "world/background/StageGimmickFixture.h"
+#include "world/events/StageEvents.h"
+
+namespace YMB::Testing {
+namespace {
+
+TEST(ScrollSnapTest, XSnapsToTheNearestMultipleOf32TiesAwayFromZero) {
+  struct Case {
+    double from;
+    double to;
+  };
+  for (const Case& c : {Case{-40, -32}, Case{-48, -64}, Case{-50, -64}, Case{-32, -32}, Case{-47, -32}, Case{40, 40}}) {
+    State().stage.drawValues.scrollX = c.from;
+    Stage::AlignScrollX();
+    EXPECT_EQ(State().stage.drawValues.scrollX, c.to) << c.from;
+  }
+}
+
+TEST(ScrollSnapTest, YSnapsToTheGridSixteenAboveTheRow) {
+  struct Case {
+    int from;
+    int to;
+  };
+  for (const Case& c : {Case{-192, -208}, Case{-208, -208}, Case{-200, -208}, Case{-220, -208}, Case{-226, -240}}) {
+    State().stage.drawValues.scrollY = c.from;
+    Stage::AlignScrollY();
+    EXPECT_EQ(State().stage.drawValues.scrollY, c.to) << c.from;
+  }
+}
+
+TEST(ResetTest, NewStageResetsThePlayerRecordAndScroll) {
+  State().player.record.life = 3;
+  State().player.record.hitTop = 1;
+  State().player.weapons[4].energy = 1.0;
+  State().stage.number = 5;
+  Stage::ResetPlayerState();
+  const Player::Record& record = State().player.record;
+  EXPECT_EQ(record.hitLeft, 34);
+  EXPECT_EQ(record.hitRight, 62);
+  EXPECT_EQ(record.hitTop, 50);
+  EXPECT_EQ(record.hitBottom, 95);
+  EXPECT_EQ(record.width, 96);
+  EXPECT_EQ(record.height, 96);
+  EXPECT_EQ(record.life, 28);
+  EXPECT_EQ(record.vy, 18.0);
+  EXPECT_EQ(record.moveState, Player::MoveState::Airborne);
+  EXPECT_EQ(State().stage.drawValues.scrollX, -32.0);
+  EXPECT_EQ(State().stage.drawValues.scrollY, -192);
+  EXPECT_EQ(State().player.weapons[4].energy, 28.0);
+}
+
+TEST(ResetTest, FromStageFourteenOnANewStageRefillsOnlyWeaponZero) {
+  for (auto& weapon : State().player.weapons) weapon.energy = 2.0;
+  State().stage.number = 14;
+  Stage::ResetPlayerState();
+  EXPECT_EQ(State().player.weapons[0].energy, 28.0);
+  EXPECT_EQ(State().player.weapons[1].energy, 2.0);
+  EXPECT_EQ(State().player.weapons[11].energy, 2.0);
+}
+
+TEST(ResetTest, NewGameResetsProgressButAPlayedReplayKeepsItsStageRecords) {
+  State().player.lives = 7;
+  State().stage.progress.stageStates.fill(0);
+  State().replay.stageCount = 4;
+  Stage::ResetGameState();
+  EXPECT_EQ(State().player.lives, 2);
+  EXPECT_EQ(State().stage.progress.stageStates[16], 2);
+  EXPECT_EQ(State().stage.progress.savedEnergy[3][10], 28.0);
+  EXPECT_EQ(State().replay.stageCount, 0);
+
+  State().replay.mode = Replay::kPlayback;
+  State().replay.stageCount = 4;
+  Stage::ResetGameState();
+  EXPECT_EQ(State().replay.stageCount, 4);
+}
+
+TEST(ResetTest, NewGameWeaponsKeepCharacterTwosOwnFirstWeapon) {
+  State().player.kind = PlayerKind::Third;
+  State().player.weapons[0].chargeThreshold = 5;
+  State().player.weapons[3].owned = 1;
+  Stage::ResetWeapons();
+  EXPECT_EQ(State().player.weapons[0].chargeThreshold, 5);
+  EXPECT_EQ(State().player.weapons[0].owned, 1);
+  EXPECT_EQ(State().player.weapons[3].owned, 0);
+  State().player.kind = PlayerKind::First;
+  Stage::ResetWeapons();
+  EXPECT_EQ(State().player.weapons[0].chargeThreshold, 81);
+  EXPECT_EQ(State().player.weapons[0].maxblid, 3);
+}
+
+class StageEffectResetTest : public StageGimmickFixture {};
+
+TEST_F(StageEffectResetTest, StageEffectsStartOverWithTheirMarkers) {
+  gimmicks().sd_CandleF = true;
+  gimmicks().code393Value = 4;
+  gimmicks().code760Float = 0.0f;
+  world.stageData().drawFields.darkAlpha = 0.5f;
+  Stage::ResetStageEffects(world);
+  EXPECT_FALSE(gimmicks().sd_CandleF);
+  EXPECT_EQ(gimmicks().code393Value, -1);
+  EXPECT_EQ(gimmicks().code760Float, 2.0f);
+  EXPECT_EQ(world.stageData().drawFields.darkAlpha, 0.0f);
+}
+
+}  // namespace
+}  // namespace YMB::Testing
