@@ -3,6 +3,8 @@
 // they ask of it. The world's drawing face (ICtxDraw) derives from this; the
 // application library declares it because it cannot link the world.
 
+#include <optional>
+
 #include "app/StageDrawFields.h"
 
 namespace YMB::Draw {
@@ -27,6 +29,14 @@ inline bool IsValidChipCode(int code, int tableColumns, int tableRows) {
   if (tableColumns < 1) return true;
   return code / kChipRowFactor < tableRows && code % kChipRowFactor < tableColumns;
 }
+
+// A task's box in world pixels.
+struct TaskBox {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
 
 struct ScrollOffset {
   int x = 0;
@@ -76,6 +86,9 @@ class StageDrawContext {
   // True while the world slides between rooms (game modes 7 to 10).
   virtual bool isScrolling() const = 0;
   virtual bool isBossAlive() const = 0;
+  // The current boss's box while a boss task is alive; the rain strips stop
+  // above it. A world without one answers none.
+  virtual std::optional<TaskBox> currentBossBox() const { return std::nullopt; }
   virtual int quakeOffsetX() const = 0;
   virtual int quakeOffsetY() const = 0;
   // The scroll position minus the background origin; during room transitions

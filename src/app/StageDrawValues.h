@@ -2,6 +2,7 @@
 // Module-level values of the stage world that the stage drawing routines read
 // and, for the shutter, write.
 
+#include <array>
 #include <cstdint>
 
 #include "app/StageDrawContext.h"
@@ -34,6 +35,21 @@ struct ShutterState {
   bool onScreen = false;
 };
 
+// One band of the rising waves: it rises from the bottom edge, widens and
+// fades out near the top, then restarts at a new random column.
+struct RisingWaveBand {
+  int height = 0;
+  int width = 0;
+  int growth = 0;  // added to the width on every call
+  int anchor = 0;  // the seam's column
+  float alpha = 1.0f;
+};
+
+struct RisingWaves {
+  bool started = false;  // the first call draws the anchors and growths
+  std::array<RisingWaveBand, 4> bands{};
+};
+
 struct DrawValues {
   double scrollX = 0.0;  // the negated camera position
   int scrollY = 0;
@@ -51,6 +67,7 @@ struct DrawValues {
   ShutterState shutter;
   int transitionPosition = 0;
   Draw::ScrollOffset backgroundOrigin;
+  RisingWaves risingWaves;
 };
 
 }  // namespace YMB::Stage

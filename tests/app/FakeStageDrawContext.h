@@ -47,6 +47,7 @@ class FakeStageDrawContext : public Draw::StageDrawContext {
 
   bool isScrolling() const override { return scrolling; }
   bool isBossAlive() const override { return bossAlive; }
+  std::optional<Draw::TaskBox> currentBossBox() const override { return boss; }
   int quakeOffsetX() const override { return quakeX; }
   int quakeOffsetY() const override { return quakeY; }
   Draw::ScrollOffset backgroundScroll() const override { return background; }
@@ -76,6 +77,7 @@ class FakeStageDrawContext : public Draw::StageDrawContext {
   std::array<int, kWidth * kHeight> water{};
   bool scrolling = false;
   bool bossAlive = false;
+  std::optional<Draw::TaskBox> boss;
   int quakeX = 0;
   int quakeY = 0;
   Draw::ScrollOffset background;

@@ -35,7 +35,7 @@ void FogBand(StageDrawContext& world, int index, float speed, int offsetX, int o
 void SideBands(StageDrawContext& world, int variant, bool otherRoom, int offsetX, int offsetY);
 // Four bands rising from the bottom edge and widening; their state lives in
 // the stage's draw values and moves on every call unless time is stopped.
-void RisingWaves(int y, int speed, float alpha, int x);
+void RisingWaves(StageDrawContext& world, int y, int speed, float alpha, int x);
 void LensFlare(StageDrawContext& world);
 // Pass 0 draws drop rows 0 and 1, pass 1 row 2.
 void RainDrops(StageDrawContext& world, int pass, int offsetX, int offsetY);

@@ -29,6 +29,7 @@ constexpr int kBossesLastPhaseAlive[] = {10600, 10900, 11200};
 constexpr int kBossCrossFade = 11500;
 constexpr int kBossCruel = 12600;
 constexpr int kStageWithoutBossPictures = 16;
+constexpr int kStageSpecialAtRateOne = 17;
 
 int Mod(int value, int divisor) { return divisor == 0 ? 0 : value % divisor; }
 int NonNegativeMod(int value, int divisor) {
@@ -144,9 +145,12 @@ void MapLayerPicture(StageDrawContext& world, const Layer& layer, int x, int y, 
   if (fields.perspectiveLines == 0 && layer.id != 0) {
     if (fields.verticalFold != 0) {
       WaveScreen(kFoldSpeed, choice.picture);
-    } else if (fields.specialLongLayer == 0 || layer.kind != LayerKind::Long) {
+    } else if (fields.specialLongLayer == 0) {
       MapLayerWrap(layer.wave, choice.picture, layer.transparent, true, x, y, layer.rate, layer.width, baseX, baseY,
                    verticalLoop);
+    } else {
+      const float rate = State().stage.number == kStageSpecialAtRateOne ? 1.0f : layer.rate;
+      MapLayerSpecial(world, choice.picture, layer.record->secondPicture, Truncate(fields.specialPosition), rate);
     }
   }
   if (fields.specialLongLayer != 0 && layer.kind == LayerKind::Long && layer.picture == layer.record->picture) {
