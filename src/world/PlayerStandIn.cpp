@@ -8,6 +8,7 @@ void Player::PushVertical(ICtxPlayer&, double, double) {}
 void Player::ReturnToStanding() {}
 bool Player::OverlapsRect(const Square&) { return false; }
 void Player::ChangeWeapon(ICtxPlayer&) {}
+void Player::StartFall() {}
 void Shot::RecordTrail(ITask&, const TrailSample&) {}
 moss::AnyRef Shot::WeaponParameters(ICtx&, ITask&) { return moss::AnyRef(moss::null_value()); }
 

@@ -19,6 +19,8 @@ void PushVertical(ICtxPlayer& ctx, double dy, double second);
 void ReturnToStanding();
 bool OverlapsRect(const Square& rect);
 void ChangeWeapon(ICtxPlayer& ctx);
+// The player leaves the ground or the ladder and falls (scripts' pc::fall).
+void StartFall();
 
 }  // namespace YMB::Player
 

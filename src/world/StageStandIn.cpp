@@ -10,5 +10,6 @@ void Stage::HandleEventCell(ICtxEnemy&, int, int, int) {}
 void Stage::UpdateEffects() {}
 void Stage::StartBossDefeatFlash() {}
 void Stage::DrawMapEffectSurface(ICtxDraw&, int, int, int) {}
+void Stage::StartSweatEffect() {}
 
 }  // namespace YMB

@@ -24,4 +24,6 @@ void HandleEventCell(ICtxEnemy& ctx, int code, int column, int row);
 void UpdateEffects();
 void StartBossDefeatFlash();
 void DrawMapEffectSurface(ICtxDraw& ctx, int a, int b, int c);
+// The sweat effect above the player's head.
+void StartSweatEffect();
 }  // namespace YMB::Stage
