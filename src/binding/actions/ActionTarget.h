@@ -58,6 +58,8 @@ class ActionTarget {
 
   // The enemy's own fields; null for the other kinds.
   virtual Enemy::ScriptFields* enemy() { return nullptr; }
+  // The enemy's lose event (a script-driven enemy sends c_on_lose).
+  virtual void onLose() {}
 
   bool isNpcKind() const { return kind() != ScriptKind::Particle && kind() != ScriptKind::Bg; }
   // The task as a character (NPC kinds), or null.
