@@ -34,6 +34,17 @@ struct EnemyState {
   int bossFillCount = 0;
   // The current boss enemy task; it may go at any time.
   std::weak_ptr<ITask> bossTask;
+  // Raised when an enemy becomes the boss: its cruel phase is looked at anew.
+  int cruelTransitionPending = 0;
+  // How far beyond the view enemy shots are removed, as a factor of the view.
+  int shotRemovalRangeFactor = 0;
+  // The cruel-voice record: the boss's c_no_voice is cleared once more
+  // milliseconds than the voice's play position have passed since timeMs.
+  struct CruelVoice {
+    std::uint32_t timeMs = 0;
+    int positionMs = 0;
+    std::weak_ptr<ITask> boss;
+  } cruelVoice;
 };
 
 }  // namespace YMB

@@ -47,6 +47,28 @@ struct Record : DrawFields {
   bool stopControlF = false;
   bool previousStopControlF = false;  // stopControlF as the last world frame left it
   int deathCount = 0;
+  // Written by the scripts' player functions and read by the player's frame.
+  int freezeControlCount = 0;
+  bool autoControlF = false;
+  // The buttons the player takes while autoControlF is set, in button order.
+  std::array<int, 12> autoKeys{};
+  int timeState = 0;      // 0 normal, 1 slowly, 2 faster
+  int stopTimeState = 0;  // 2 while a script holds time, 1 as it ends
+  bool bootModeF = false;
+  bool maxModeF = false;
+  bool catchedF = false;
+  bool flyF = false;
+  // Terrain flags a script raises for one player frame.
+  bool SnowF = false;
+  bool BeltF = false;
+  bool RiverF = false;
+  bool suppressWalkSlidingF = false;
+  int shotMotion = 0;
+  // The boss room's entry and the stage-clear sequence.
+  bool bossEntryF = false;
+  int clearStep = 0;
+  int blinkCount = 0;
+  bool knockSlideF = false;
 };
 
 struct Weapon {

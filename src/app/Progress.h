@@ -23,6 +23,13 @@ struct Flags {
   std::uint8_t flagB = 0;
   std::uint8_t flagC = 0;
   std::uint8_t flagD = 0;
+  // 1 once the opening talk was requested.
+  int prologue = 0;
+  // Set when stages 10, 11, 12 and 13 are cleared; the story talks read them.
+  std::uint8_t cleared10 = 0;
+  std::uint8_t cleared11 = 0;
+  std::uint8_t cleared12 = 0;
+  std::uint8_t cleared13 = 0;
 };
 
 // The mask of an owned-weapon table (weapons 0..11) and flags.

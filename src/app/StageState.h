@@ -38,6 +38,13 @@ struct GameProgress {
   std::array<int, 2> values{};
 };
 
+// The current and the next picture of the long, middle and short background
+// layers, in the order of their script names.
+struct BackgroundPictures {
+  static constexpr int kSlotCount = 6;
+  std::array<int, kSlotCount> graphs{-1, -1, -1, -1, -1, -1};
+};
+
 }  // namespace Stage
 
 struct StageState {
@@ -52,6 +59,12 @@ struct StageState {
   // The stage-play scene does not open the weapon menu in this frame.
   bool menuBlock = false;
   int talkId = -1;
+  // The talk system's state: a talk runs (or is pending) while talkRunning is
+  // set; the boss code arms the short talks; "@flag" writes the flag values.
+  bool talkRunning = false;
+  bool talkArmed = false;
+  std::uint8_t talkPending = 0;
+  std::array<int, 8> talkFlags{};
   // Set when a stage is entered: enemies may talk, bosses run their talks.
   bool enemyTalkEnabled = false;
   bool bossTalkEnabled = false;
@@ -59,6 +72,14 @@ struct StageState {
   bool verticalSection = false;
   Stage::ScrollTransition transition;
   Stage::GameProgress progress;
+  // Set by a script: a shutter stops the player like a wall in play; the new-stage reset clears it.
+  bool shutterLock = false;
+  // The chip-light overlay's fade direction: true fades it out, false in.
+  bool chipLightFadeOut = false;
+  // The flash layer draws one flash at its next drawn frame and clears it.
+  bool flashRequest = false;
+  // The background layers' pictures a script may replace, by slot.
+  Stage::BackgroundPictures backgroundPictures;
 };
 
 }  // namespace YMB

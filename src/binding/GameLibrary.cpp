@@ -1,6 +1,7 @@
 #include "binding/GameLibrary.h"
 
-#include "binding/ScriptLoader.h"
+#include "binding/actions/GlobalFunctions.h"
+#include "binding/actions/PlayerFunctions.h"
 #include "binding/ScriptManager.h"
 #include "script/runtime/BuiltinBinding.h"
 #include "script/runtime/Environment.h"
@@ -24,22 +25,7 @@ void DefineInLib(const char* name, const moss::Any& value) { moss::lib_library()
 
 namespace {
 
-moss::AnyRef ImportScript(const moss::Any& name) { return Script::LoadScript(moss::string_view_of(name), false); }
-
-float DebugInfo(int) { return 0.0f; }
-void DebugSetInfo(int, float) {}
-void DebugAssert(const moss::Any&) {}
 void Breakpoint() {}
-
-void DefineScriptFunctions(moss::Class& ymb) {
-  ymb.define("import", moss::make_checked_function<moss::String>(&ImportScript));
-}
-
-void DefineDebugFunctions(moss::Class& debug) {
-  debug.define("info", moss::make_checked_function<moss::Int>(&DebugInfo));
-  debug.define("set_info", moss::make_checked_function<moss::Int, moss::Float>(&DebugSetInfo));
-  debug.define("moss_assert", moss::make_checked_function<moss::Bool>(&DebugAssert));
-}
 
 }  // namespace
 
@@ -49,22 +35,25 @@ void RegisterGameLibrary() {
   using namespace ScriptLibrary;
   // Without a script manager there is no lib to fill.
   if (moss::environment() == nullptr) return;
-  // 1. "math": sin, cos, atan2, pow (the global functions add them).
+  // 1. "math": sin, cos, atan2, pow.
   moss::AnyRef math = MakeNamespace("math");
+  DefineMathFunctions(AsClass(math));
   DefineInLib("math", math);
 
   // 2. "ymb": the script root, the constants, then the functions.
   moss::AnyRef ymb = MakeNamespace("ymb");
   AsClass(ymb).define("SCRIPT_ROOT", moss::make_string("data/script"));
-  DefineScriptFunctions(AsClass(ymb));
+  DefineYmbFunctions(AsClass(ymb));
   DefineInLib("ymb", ymb);
 
   // 3. "graphic": its constants and functions.
   moss::AnyRef graphic = MakeNamespace("graphic");
+  DefineGraphicFunctions(AsClass(graphic));
   DefineInLib("graphic", graphic);
 
   // 4. "pc": the player functions.
   moss::AnyRef pc = MakeNamespace("pc");
+  DefinePlayerFunctions(AsClass(pc));
   DefineInLib("pc", pc);
 
   // 5. "debug": development hooks that do nothing in this build.

@@ -8,6 +8,11 @@ namespace YMB::Talk {
 extern int textShown;
 
 void LoadTalkIni();
+// In story mode stores n as the talk to run and answers 1; otherwise, or for
+// n = -1, clears the talk state and answers 0.
+int RequestTalk(int n);
+// The talk that runs or is pending, else -1.
+int CurrentTalk();
 void RenderText();
 
 }  // namespace YMB::Talk

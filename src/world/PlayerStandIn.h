@@ -21,6 +21,8 @@ bool OverlapsRect(const Square& rect);
 void ChangeWeapon(ICtxPlayer& ctx);
 // The player's per-stage reset, before the player is created.
 void ResetForStage(ICtx& ctx);
+// The player leaves the ground or the ladder and falls (scripts' pc::fall).
+void StartFall();
 
 }  // namespace YMB::Player
 

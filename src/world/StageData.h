@@ -55,6 +55,16 @@ struct StageData {
   // The extra wave amplitude of the long background layers 0 and 1 (0: none).
   std::array<int, 2> longLayerWaves{};
   std::string text;
+  // The boss fights of a boss rush: one byte per boss, set once beaten.
+  static constexpr int kBossRushCount = 9;
+  std::array<std::uint8_t, kBossRushCount> bossRush{};
+  // The boss's hit voice plays once per battle.
+  std::uint8_t hitVoicePlayed = 0;
+  // 1: the boss drops its item when beaten.
+  int bossItemFlag = 0;
+  // The boss-room sequence's white fades, counted down by the stage events.
+  float whiteAlpha = 0.0f;
+  float allWhiteAlpha = 0.0f;
 
   bool property(int index) const { return index >= 0 && index < kPropertyCount && properties[index] == 1; }
   // The room scrolls vertically (c_scroll_y to scripts).

@@ -4,5 +4,6 @@ namespace YMB {
 
 
 void Stage::DrawMapEffectSurface(ICtxDraw&, int, int, int) {}
+void Stage::StartSweatEffect() {}
 
 }  // namespace YMB

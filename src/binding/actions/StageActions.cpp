@@ -1,0 +1,386 @@
+#include "binding/actions/StageActions.h"
+
+#include <cstdint>
+
+#include "app/CommonResources.h"
+#include "app/GameState.h"
+#include "app/Music.h"
+#include "app/SoundControl.h"
+#include "app/SoundEffect.h"
+#include "app/SoundFade.h"
+#include "binding/actions/TaskActions.h"
+#include "enemy/BossServicesStandIn.h"
+#include "enemy/EnemyDefences.h"
+#include "enemy/EnemyScriptFields.h"
+#include "scene/TalkStandIn.h"
+#include "script/runtime/Map.h"
+#include "script/runtime/String.h"
+#include "world/ICtxEnemy.h"
+#include "world/ICtxPlayer.h"
+#include "world/ICtxShot.h"
+#include "world/Scroll.h"
+#include "world/StageData.h"
+
+namespace YMB::Action {
+namespace {
+
+constexpr const char* kWeaponKeys[10] = {"tq", "vd", "ff", "ak", "sc", "el", "wt", "fp", "is", "sl"};
+constexpr int kBossStateBattle = 30;
+constexpr int kBossStateEnded = 100;
+constexpr int kBossStateEndedBig = 260;
+constexpr int kBossStateOpBattleEnd = 1200;
+constexpr int kMidBossExplosion = 105;
+constexpr int kBossItemKind = 110;
+constexpr int kRingEffectKind = 7;
+constexpr double kBossGravity = 0.65;
+constexpr float kWarpFadeStep = 0.0075f;
+
+bool IsEnemy(ActionTarget& target) { return target.kind() == ScriptKind::Enemy && target.task() != nullptr; }
+
+// The enemy's task, its fields and its context, or all null.
+struct EnemyParts {
+  ITaskDrawable* task = nullptr;
+  Enemy::ScriptFields* fields = nullptr;
+  ICtxEnemy* ctx = nullptr;
+  explicit operator bool() const { return task != nullptr && fields != nullptr && ctx != nullptr; }
+};
+
+EnemyParts PartsOf(ActionTarget& target) {
+  if (!IsEnemy(target) || target.context() == nullptr) return {};
+  return {target.task(), target.enemy(), &target.context()->enemyContext()};
+}
+
+bool Owned(int weapon) { return State().player.weapons[weapon].owned == 1; }
+bool Cleared(int stage) {
+  const auto& p = State().shell.progressFlags;
+  switch (stage) {
+    case 10: return p.cleared10 != 0;
+    case 11: return p.cleared11 != 0;
+    case 12: return p.cleared12 != 0;
+    default: return p.cleared13 != 0;
+  }
+}
+int Kind() { return static_cast<int>(State().player.kind); }
+bool Story() { return State().shell.progressFlags.storyMode != 0; }
+
+// To request t: in story mode it runs, otherwise the talk state is cleared.
+void RequestStoryTalk(int t) {
+  auto& stage = State().stage;
+  if (Story()) {
+    stage.talkId = t;
+    stage.talkRunning = true;
+  } else {
+    stage.talkId = -1;
+    stage.talkRunning = false;
+    stage.talkPending = 0;
+  }
+}
+
+// The long talks (100 and above): the story's variants by what the player has.
+void RequestLongTalk(int n) {
+  switch (n) {
+    case 102:
+      if (State().shell.progressFlags.prologue == 1) return;
+      RequestStoryTalk(102);
+      State().shell.progressFlags.prologue = 1;
+      return;
+    case 103: RequestStoryTalk(103); return;
+    case 1030: RequestStoryTalk(Owned(3) ? 2030 : 1030); return;
+    case 1040: RequestStoryTalk(Owned(2) ? 2040 : 1040); return;
+    case 1070: RequestStoryTalk(Kind() == 2 && Owned(7) ? 2070 : 1070); return;
+    case 1101:
+      RequestStoryTalk(Kind() == 2 && Cleared(11) && Cleared(12) && Cleared(13) ? 1104 : 1101);
+      return;
+    case 1120: RequestStoryTalk(Cleared(13) ? 1121 : 1120); return;
+    case 1130: RequestStoryTalk(Kind() != 2 && Cleared(12) ? 1131 : 1130); return;
+    default: Talk::RequestTalk(n); return;
+  }
+}
+
+// The short talks (below 100): only armed and in story mode.
+int ShortTalkId(int n) {
+  const bool kind2 = Kind() == 2;
+  switch (n) {
+    case 3: return Owned(3) ? 23 : 3;
+    case 4: return Owned(2) ? 24 : 4;
+    case 7: return kind2 && Owned(7) ? 27 : 7;
+    case 10: return kind2 && Cleared(11) && Cleared(12) && Cleared(13) ? 30 : 10;
+    case 12: return kind2 ? 12 : (Cleared(13) ? 32 : 12);
+    case 13:
+      if (kind2) return Cleared(10) && Cleared(11) && Cleared(12) ? 33 : 13;
+      return Cleared(12) ? 33 : 13;
+    default: return -1;
+  }
+}
+
+// The hit box's vertical centre from the raw offsets.
+std::int64_t HitCentreY(ActionTarget& target) {
+  const Square raw = target.rawHitOffsets();
+  return static_cast<std::int64_t>(target.task()->sprite.y) + raw.y1 + (static_cast<std::int64_t>(raw.y2) - raw.y1) / 2;
+}
+
+std::int64_t BoxCentreX(const ITaskDrawable& task) {
+  return static_cast<std::int64_t>(task.sprite.x) + task.sprite.sizeX / 2;
+}
+
+// The common sound for this task. Until the task sound effect lands it plays centred.
+void PlayCommonForTask(Start::CommonSound sound) { Sound::PlayEffect(-1, Start::CommonSoundVariable(sound), -1.0f); }
+
+}  // namespace
+
+void PushPlayer(ActionTarget& target, double dx) {
+  if (target.task() == nullptr || target.context() == nullptr) return;
+  if (target.kind() == ScriptKind::Enemy) target.context()->enemyContext().pushPlayer(Finite(dx), 0, 0, 0);
+  if (target.kind() == ScriptKind::EnemyShot) target.context()->enemyShotContext().pushPlayer(Finite(dx), 0, 0, 0);
+}
+
+void PushPlayerY(ActionTarget& target, double y, double x) {
+  if (!IsEnemy(target) || target.context() == nullptr) return;
+  target.context()->enemyContext().pushPlayerY(Finite(y), Finite(x));
+}
+
+void CenterWindEffect(ActionTarget& target, int parameter) {
+  if (target.task() == nullptr || target.context() == nullptr) return;
+  if (target.kind() == ScriptKind::Enemy) target.context()->enemyContext().spawnAmbientEffects(parameter);
+  if (target.kind() == ScriptKind::EnemyShot) target.context()->enemyShotContext().spawnAmbientEffects(parameter);
+}
+
+void Freeze(ActionTarget& target, int frames) {
+  if (target.kind() != ScriptKind::Enemy && target.kind() != ScriptKind::EnemyShot) return;
+  ITaskCharacter* character = target.character();
+  if (character != nullptr && target.context() != nullptr) character->freeze(*target.context(), frames);
+}
+
+void ExitStage(ActionTarget& target) {
+  if (target.task() == nullptr || target.context() == nullptr) return;
+  target.context()->playerContext().requestSelectScene();
+}
+
+bool ChkWelmMode() { return Kind() == 2; }
+bool ChkPrologue() { return State().shell.progressFlags.prologue == 1; }
+bool ChkEquip(int weapon) { return weapon >= 0 && weapon < Player::kWeaponCount && Owned(weapon); }
+bool ChkStory() { return Story(); }
+int GetTalk() { return Talk::CurrentTalk(); }
+
+bool GetOldBossCruel() {
+  const Enemy::ScriptFields* boss = Enemy::CurrentBossFields();
+  return boss != nullptr && boss->cruel;
+}
+
+int GetOldBossLife() {
+  ITask* boss = Enemy::CurrentBoss();
+  if (boss == nullptr || !boss->isDrawable()) return 0;
+  return static_cast<ITaskDrawable*>(boss)->sprite.life;
+}
+
+void Talk(ActionTarget& target, int n) {
+  if (!IsEnemy(target)) return;
+  if (n >= 100) {
+    RequestLongTalk(n);
+    return;
+  }
+  auto& stage = State().stage;
+  if (!Story() || !stage.talkArmed) return;
+  const int id = ShortTalkId(n);
+  if (id < 0) {
+    Talk::RequestTalk(n);
+  } else {
+    stage.talkId = id;
+    stage.talkRunning = true;
+  }
+  stage.talkArmed = false;
+}
+
+const char* BossBgmName(int number) {
+  switch (number) {
+    case 1: return "boss_zerla_n";
+    case 2: return "boss_rush_n";
+    case 3: return "boss_machine";
+    case 4: return "boss_lastzerla";
+    case 5: return "all_clear";
+    default: return nullptr;
+  }
+}
+
+void PlayBgm(ActionTarget& target, int number) {
+  const char* name = BossBgmName(number);
+  if (!IsEnemy(target) || name == nullptr) return;
+  Sound::PlayBgm(name, -1, -1.0f);
+}
+
+void SetBossRush(ActionTarget& target, int index) {
+  if (!IsEnemy(target) || target.context() == nullptr) return;
+  if (index < 0 || index >= StageData::kBossRushCount) return;
+  StageData& data = target.context()->stageData();
+  data.bossRush[index] = 1;
+  data.hitVoicePlayed = 0;
+}
+
+void SetCruelLife(ActionTarget& target, int life) {
+  if (!IsEnemy(target)) return;
+  if (Enemy::ScriptFields* boss = Enemy::CurrentBossFields()) boss->cLife = life;
+}
+
+void SetBoss(ActionTarget& target) {
+  EnemyParts parts = PartsOf(target);
+  if (!parts) return;
+  Enemy::BecomeBoss(*parts.task, *parts.fields, *target.context(), kBossGravity);
+  parts.task->c_priority = Const::PRIORITY_BOSS;
+}
+
+void SetExplosionMidBoss(ActionTarget& target) {
+  if (Enemy::ScriptFields* fields = IsEnemy(target) ? target.enemy() : nullptr) fields->explosion = kMidBossExplosion;
+}
+
+void StartBossBattle(ActionTarget& target) {
+  if (IsEnemy(target)) State().enemy.bossBattleStep = kBossStateBattle;
+}
+
+void LoseBossBattle(ActionTarget& target) {
+  EnemyParts parts = PartsOf(target);
+  if (!parts) return;
+  Sound::StopAll(1);
+  parts.fields->damageCount = 0;
+  parts.ctx->requestBossDefeatClear();
+  target.speedX() = 0.0;
+  target.speedY() = 0.0;
+}
+
+void EndBossBattle(ActionTarget& target, int burstParameter) {
+  EnemyParts parts = PartsOf(target);
+  if (!parts) return;
+  parts.task->sprite.notDraw = 1;
+  State().enemy.bossBattleStep = kBossStateEnded;
+  if (parts.ctx->stageData().bossItemFlag == 1)
+    parts.ctx->createItem(kBossItemKind, -1, Wrap(BoxCentreX(*parts.task)), Wrap(HitCentreY(target)), false,
+                          parts.task->self());
+  PlayCommonForTask(Start::CommonSound::Dead);
+  parts.ctx->fireDefeatBurst(*parts.task, burstParameter);
+}
+
+void EndBossBattleBig(ActionTarget& target) {
+  if (!IsEnemy(target)) return;
+  State().enemy.bossBattleStep = kBossStateEndedBig;
+  EndLastStage(target);
+}
+
+void EndLastStage(ActionTarget& target) {
+  if (!IsEnemy(target)) return;
+  State().stage.gameMode = Stage::kGameModeClear;
+  State().player.record.bossEntryF = false;
+  State().player.record.clearStep = 0;
+}
+
+void EndOpBattle(ActionTarget& target) {
+  EnemyParts parts = PartsOf(target);
+  if (!parts) return;
+  auto& record = State().player.record;
+  record.bossEntryF = true;
+  record.damageCount = 0;
+  record.knockbackCount = 0;
+  record.blinkCount = 0;
+  record.shotHeldDuringHit = false;
+  record.knockSlideF = false;
+  target.onLose();
+  record.hazardImmuneF = true;
+  record.controlStop = false;
+  parts.fields->strongF = true;
+  State().enemy.bossBattleStep = kBossStateOpBattleEnd;
+}
+
+bool EndOpStage(ActionTarget& target, int row) {
+  EnemyParts parts = PartsOf(target);
+  if (!parts) return false;
+  ITaskDrawable& task = *parts.task;
+  switch (task.c_count) {
+    case 0:
+      parts.ctx->fireEffects(kRingEffectKind, task.self(), 1, Wrap(BoxCentreX(task)), Wrap(HitCentreY(target)), 0);
+      break;
+    case 8: task.sprite.graphic = row; task.sprite.anime = 2; break;
+    case 10: task.sprite.graphic = row; task.sprite.anime = 1; break;
+    case 14: task.sprite.graphic = row; task.sprite.anime = 0; break;
+    case 18:
+      PlayCommonForTask(Start::CommonSound::ClearWarp);
+      target.setFly(true);
+      target.setWall(false);
+      target.speedY() = -16.0;
+      Sound::StartFade(Sound::kMusicFadeKey, 0.0f, kWarpFadeStep);
+      break;
+    default: break;
+  }
+  const bool above = static_cast<std::int64_t>(task.sprite.y) + target.rawHitOffsets().y2 + Scroll::Y() < 0;
+  if (above) {
+    target.speedY() = 0.0;
+    State().stage.talkFlags[0] = 2;
+  }
+  task.c_count = Wrap(static_cast<std::int64_t>(task.c_count) + 1);
+  return Talk::CurrentTalk() == -1 && above;
+}
+
+void EffectStar(ActionTarget& target) {
+  EnemyParts parts = PartsOf(target);
+  if (!parts) return;
+  parts.ctx->fireEffects(kRingEffectKind, parts.task->self(), 1, Wrap(BoxCentreX(*parts.task)),
+                         Wrap(HitCentreY(target)), 0);
+}
+
+int DefenceTypeCode(std::string_view name) {
+  if (name == "normal") return 4;
+  if (name == "strong") return 5;
+  if (name == "invincible") return 0;
+  if (name == "through") return 1;
+  if (name == "boss") return 3;
+  return -1;
+}
+
+void SetDefenceType(ActionTarget& target, std::string_view name) {
+  const int code = DefenceTypeCode(name);
+  Enemy::ScriptFields* fields = IsEnemy(target) ? target.enemy() : nullptr;
+  if (code < 0 || fields == nullptr) return;
+  Enemy::SetDefenceType(*fields, code, Kind());
+}
+
+std::array<int, 10> DefenceValues(const moss::Any& map) {
+  std::array<int, 10> values;
+  values.fill(Enemy::kKeepDefence);
+  moss::Map* table = moss::as_map(map);
+  if (table == nullptr) return values;
+  for (int i = 0; i < 10; ++i) {
+    moss::AnyRef value = table->find_value(moss::make_interned(kWeaponKeys[i]));
+    if (value.is_true()) values[i] = value.to_i();
+  }
+  return values;
+}
+
+std::array<float, 10> GuardValues(const moss::Any& map) {
+  std::array<float, 10> values;
+  values.fill(Enemy::kKeepGuard);
+  moss::Map* table = moss::as_map(map);
+  if (table == nullptr) return values;
+  for (int i = 0; i < 10; ++i) {
+    moss::AnyRef value = table->find_value(moss::make_interned(kWeaponKeys[i]));
+    if (value.is_true()) values[i] = value.to_f();
+  }
+  return values;
+}
+
+void SetDefences(ActionTarget& target, const moss::Any& map) {
+  Enemy::ScriptFields* fields = IsEnemy(target) ? target.enemy() : nullptr;
+  if (fields != nullptr) Enemy::SetDefences(*fields, DefenceValues(map));
+}
+
+void SetGuards(ActionTarget& target, const moss::Any& map) {
+  Enemy::ScriptFields* fields = IsEnemy(target) ? target.enemy() : nullptr;
+  if (fields != nullptr) Enemy::SetGuards(*fields, GuardValues(map));
+}
+
+void SetMoveWall(ActionTarget& target, bool moveWall, bool through, bool player) {
+  Enemy::ScriptFields* fields = IsEnemy(target) ? target.enemy() : nullptr;
+  if (fields == nullptr) return;
+  fields->moveWallF = moveWall;
+  fields->moveWallThroughF = through;
+  fields->moveWallPlayerF = player;
+  if (moveWall) target.task()->c_priority = Const::PRIORITY_MOVEWALL;
+}
+
+}  // namespace YMB::Action

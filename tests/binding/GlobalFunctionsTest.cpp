@@ -1,0 +1,154 @@
+// The game's free functions in lib ("math", "ymb", "graphic", "debug", "bp")
+// as scripts call them: their effects on the game state and the kit, and the
+// runtime's argument checks before any of them runs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ScriptHostFixture.h"
+#include "app/GameState.h"
+#include "binding/actions/GlobalFunctions.h"
+#include "platform/MersenneTwister.h"
+
+namespace YMB {
+namespace {
+
+class GlobalFunctionsTest : public Testing::ScriptHostFixture {};
+
+TEST_F(GlobalFunctionsTest, MathTakesTheVerticalPartFirstAndAnswersSinglePrecision) {
+  EXPECT_FLOAT_EQ(run("return lib::math::atan2(1, 0)").as_float(), static_cast<float>(M_PI / 2)) << errorText();
+  EXPECT_FLOAT_EQ(run("return lib::math::sin(0)").as_float(), 0.0f);
+  EXPECT_FLOAT_EQ(run("return lib::math::cos(0.0)").as_float(), 1.0f);
+  EXPECT_FLOAT_EQ(run("return lib::math::pow(2, 10)").as_float(), 1024.0f);
+  EXPECT_TRUE(run("return lib::math::pow(2, 10)").is_float());
+}
+
+TEST_F(GlobalFunctionsTest, NextRandDrawsFromTheKitGeneratorAndAnswersZeroBelowOne) {
+  // The recording kit runs the real generator from the default seed.
+  // Every call takes one draw, so the sequence does not depend on n.
+  MersenneTwister twin;
+  EXPECT_EQ(run("return lib::ymb::next_rand(0)").as_int(), 0) << errorText();
+  EXPECT_EQ(run("return lib::ymb::next_rand(1)").as_int(), 0);
+  twin.next();
+  twin.next();
+  const std::uint32_t third = twin.next();
+  EXPECT_EQ(run("return lib::ymb::next_rand(1000)").as_int(),
+            static_cast<int>((static_cast<std::uint64_t>(third) * 1000u) >> 32));
+  EXPECT_EQ(run("return lib::ymb::next_rand(-5)").as_int(), 0);
+  EXPECT_EQ(run("return lib::ymb::next_rand(-2147483648)").as_int(), 0);
+  for (int i = 0; i < 50; ++i) {
+    const int v = Script::NextRand(7);
+    EXPECT_GE(v, 0);
+    EXPECT_LT(v, 7);
+  }
+}
+
+TEST_F(GlobalFunctionsTest, ScrollStoresYTruncatedAndIgnoresValuesNoIntHolds) {
+  Script::SetScrollPosition(-100.5, -31.7);
+  EXPECT_DOUBLE_EQ(State().stage.drawValues.scrollX, -100.5);
+  EXPECT_EQ(State().stage.drawValues.scrollY, -31);
+  Script::SetScrollPosition(NAN, 5.0);
+  Script::SetScrollPosition(0.0, 1e12);
+  Script::SetScrollPosition(-INFINITY, 0.0);
+  EXPECT_DOUBLE_EQ(State().stage.drawValues.scrollX, -100.5);
+  EXPECT_EQ(State().stage.drawValues.scrollY, -31);
+}
+
+TEST_F(GlobalFunctionsTest, ScrollWayAndCountFollowTheRoomTransition) {
+  const std::pair<int, const char*> table[] = {{0, "none"}, {7, "left"}, {8, "right"}, {9, "up"},
+                                               {10, "down"}, {11, "none"}, {-1, "none"}};
+  for (auto [mode, way] : table) {
+    State().stage.gameMode = mode;
+    EXPECT_EQ(text(run("return lib::ymb::scroll_way()")), way) << mode;
+  }
+  State().stage.transition.frame = 49;
+  EXPECT_EQ(run("return lib::ymb::scroll_count()").as_int(), 49);
+}
+
+TEST_F(GlobalFunctionsTest, StageFlagsAndTheClearSequence) {
+  State().stage.number = 12;
+  State().player.record.bossEntryF = true;
+  State().player.record.clearStep = 7;
+  run("lib::ymb::set_not_open_shutter(); lib::ymb::draw_flash(); lib::ymb::set_chip_light(true)");
+  EXPECT_EQ(errorText(), "");
+  EXPECT_TRUE(State().stage.shutterLock);
+  EXPECT_TRUE(State().stage.flashRequest);
+  EXPECT_TRUE(run("return lib::ymb::chip_light()").is_true());
+  EXPECT_EQ(run("return lib::ymb::stage_num()").as_int(), 12);
+  run("lib::ymb::set_open_shutter(); lib::ymb::clear_stage()");
+  EXPECT_FALSE(State().stage.shutterLock);
+  EXPECT_EQ(State().stage.gameMode, 4);
+  EXPECT_FALSE(State().player.record.bossEntryF);
+  EXPECT_EQ(State().player.record.clearStep, 0);
+}
+
+TEST_F(GlobalFunctionsTest, ResetBrightWaitsForADrawnFrameOutsideASeek) {
+  State().shell.frameSkipFlag = 1;
+  run("lib::ymb::reset_blight()");
+  State().shell.frameSkipFlag = 0;
+  State().replay.seekFlag = 1;
+  run("lib::ymb::reset_blight()");
+  EXPECT_EQ(kit.countOf("KitSetBright"), 0);
+  State().replay.seekFlag = 0;
+  run("lib::ymb::reset_blight()");
+  EXPECT_EQ(kit.countOf("KitSetBright"), 1);
+}
+
+TEST_F(GlobalFunctionsTest, SoundFunctionsFadeAndStopTheMusic) {
+  State().sound.bgmHandle = 77;
+  run("lib::ymb::stop_bgm()");
+  EXPECT_EQ(kit.callsStartingWith({"KitStopSound("}).size(), 1u);
+  run("lib::ymb::fade_out_bgm()");
+  EXPECT_EQ(errorText(), "");
+  bool musicFade = false;
+  for (const auto& fade : State().sound.fades)
+    if (fade.key == Sound::kMusicFadeKey) musicFade = true;
+  EXPECT_TRUE(musicFade);
+}
+
+TEST_F(GlobalFunctionsTest, LoadBmpFillsOnlyAKnownSlotFromASafeName) {
+  EXPECT_EQ(Script::BackgroundSlot("LongCurrent"), 0);
+  EXPECT_EQ(Script::BackgroundSlot("ShortNext"), 5);
+  EXPECT_EQ(Script::BackgroundSlot("longcurrent"), -1);
+
+  kit.clearCalls();
+  run("lib::ymb::load_bmp(\"../x.bmp\", \"LongCurrent\")");
+  run("lib::ymb::load_bmp(\"a\\\\b.bmp\", \"LongNext\")");
+  run("lib::ymb::load_bmp(\"/etc.bmp\", \"LongNext\")");
+  run("lib::ymb::load_bmp(\"bg.bmp\", \"Elsewhere\")");
+  EXPECT_EQ(errorText(), "");
+  EXPECT_EQ(kit.callsStartingWith({"KitLoadImage"}).size(), 0u);
+  for (int graph : State().stage.backgroundPictures.graphs) EXPECT_EQ(graph, -1);
+
+  write("data/common/graphic/bg.bmp", "not a picture");
+  run("lib::ymb::load_bmp(\"bg.bmp\", \"MiddleNext\")");
+  EXPECT_EQ(kit.callsStartingWith({"KitLoadImage"}).size(), 1u);
+}
+
+TEST_F(GlobalFunctionsTest, TextureAddressingDefaultsToClampOnEveryStage) {
+  run("lib::graphic::set_texture_address_mode_uv()");
+  run("lib::graphic::set_texture_address_mode_uv(mode_v: 1)");
+  run("lib::graphic::set_fog_start_end(1, 2.5)");
+  EXPECT_EQ(errorText(), "");
+  auto calls = kit.callsStartingWith({"KitSetTextureAddressMode(", "KitSetFogRange("});
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0], "KitSetTextureAddressMode(3, 3, -1)");
+  EXPECT_EQ(calls[1], "KitSetTextureAddressMode(3, 1, -1)");
+}
+
+TEST_F(GlobalFunctionsTest, WrongArgumentsRaiseBeforeTheFunctionRuns) {
+  const char* table[] = {
+      "lib::ymb::next_rand(1.5)",      "lib::ymb::next_rand()",          "lib::ymb::stage_num(1)",
+      "lib::ymb::set_chip_light(1)",   "lib::ymb::set_chip_light(\"true\")", "lib::ymb::load_bmp(1, \"LongNext\")",
+      "lib::math::sin(\"x\")",         "lib::graphic::set_fog_start_end(1)", "lib::debug::info(1.0)",
+  };
+  for (const char* snippet : table) {
+    run(snippet);
+    EXPECT_NE(errorText(), "") << snippet;
+  }
+  EXPECT_FALSE(State().stage.chipLightFadeOut);
+  EXPECT_FLOAT_EQ(run("return lib::debug::info(5)").as_float(), 0.0f);
+}
+
+}  // namespace
+}  // namespace YMB
