@@ -8,14 +8,14 @@ namespace YMB::Stage {
 void ResetPlayerState() {}
 
 void ResetWeapons() {
-  for (auto& weapon : State().player.weapons) {
+  for (auto& weapon : State().player.weaponRecords) {
     weapon.energy = 28.0;
     weapon.owned = 0;
   }
-  State().player.weapons[0].owned = 1;
+  State().player.weaponRecords[0].owned = 1;
   if (State().player.kind != PlayerKind::Third) {
-    State().player.weapons[0].cost = 0;
-    State().player.weapons[0].chargeThreshold = 81;
+    State().player.weaponRecords[0].consum = 0;
+    State().player.weaponRecords[0].chargeFrames = 81;
   }
 }
 

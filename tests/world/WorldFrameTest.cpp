@@ -233,24 +233,24 @@ TEST_F(WeaponParametersTest, ChargeCostAndThresholdBothComeFromChargeConsum) {
   moss::AnyRef parameters = moss::make_map();
   moss::as_map(parameters)->insert(moss::make_interned("charge_consum"), moss::Any(2.5f));
   moss::as_map(parameters)->insert(moss::make_interned("maxblid"), moss::Any(3));
-  Player::Weapon record;
-  record.cost = 9.0f;
+  WeaponRecord record;
+  record.consum = 9.0f;
   World::FillWeaponRecord(4, parameters, record);
-  EXPECT_FLOAT_EQ(record.chargeCost, 2.5f);
-  EXPECT_EQ(record.chargeThreshold, 2);
-  EXPECT_FLOAT_EQ(record.cost, 0.0f);  // missing reads 0
+  EXPECT_FLOAT_EQ(record.charge_consum, 2.5f);
+  EXPECT_EQ(record.chargeFrames, 2);
+  EXPECT_FLOAT_EQ(record.consum, 0.0f);  // missing reads 0
   EXPECT_EQ(record.maxblid, 3);
 }
 
 TEST_F(WeaponParametersTest, ParametersThatAreNoMapReadAsAnEmptyMap) {
   for (const moss::Any& notAMap : {moss::null_value(), moss::Any(5)}) {
-    Player::Weapon record;
-    record.chargeThreshold = 7;
+    WeaponRecord record;
+    record.chargeFrames = 7;
     record.maxblid = 7;
     World::FillWeaponRecord(1, notAMap, record);
-    EXPECT_EQ(record.chargeThreshold, 0);
+    EXPECT_EQ(record.chargeFrames, 0);
     EXPECT_EQ(record.maxblid, 0);
-    EXPECT_FLOAT_EQ(record.chargeCost, 0.0f);
+    EXPECT_FLOAT_EQ(record.charge_consum, 0.0f);
   }
 }
 

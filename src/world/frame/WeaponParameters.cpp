@@ -20,13 +20,13 @@ moss::AnyRef WeaponParameterRequest(int weapon) {
   return request;
 }
 
-void FillWeaponRecord(int weapon, const moss::Any& parameters, Player::Weapon& record) {
+void FillWeaponRecord(int weapon, const moss::Any& parameters, WeaponRecord& record) {
   moss::Map* map = moss::as_map(parameters);
   if (map == nullptr) Log::Info("weapon parameters", "weapon %d: its script gave no parameter map", weapon);
   const moss::AnyRef charge = Lookup(map, "charge_consum");
-  record.chargeCost = charge.to_f();
-  record.chargeThreshold = charge.to_i();
-  record.cost = Lookup(map, "consum").to_f();
+  record.charge_consum = charge.to_f();
+  record.chargeFrames = charge.to_i();
+  record.consum = Lookup(map, "consum").to_f();
   record.maxblid = Lookup(map, "maxblid").to_i();
 }
 
