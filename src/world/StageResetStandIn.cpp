@@ -1,23 +1,14 @@
 #include "world/StageResetStandIn.h"
 
 #include "app/GameState.h"
+#include "player/weapon/WeaponRecords.h"
 #include "world/ICtx.h"
 
 namespace YMB::Stage {
 
 void ResetPlayerState() {}
 
-void ResetWeapons() {
-  for (auto& weapon : State().player.weaponRecords) {
-    weapon.energy = 28.0;
-    weapon.owned = 0;
-  }
-  State().player.weaponRecords[0].owned = 1;
-  if (State().player.kind != PlayerKind::Third) {
-    State().player.weaponRecords[0].consum = 0;
-    State().player.weaponRecords[0].chargeFrames = 81;
-  }
-}
+void ResetWeapons() { Weapons::ResetForNewGame(State().player.kind); }
 
 void ResetGameState() {}
 

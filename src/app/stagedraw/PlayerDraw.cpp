@@ -94,7 +94,7 @@ int ChargeBonus(int counter) {
   const bool known = weapon >= 0 && weapon < Player::kWeaponCount;
   const WeaponRecord none{};
   const WeaponRecord& record = known ? State().player.weaponRecords[static_cast<std::size_t>(weapon)] : none;
-  const bool affordable = record.consum <= record.energy;
+  const bool affordable = record.charge_consum <= record.energy;
   int bonus = 0;
   if (known && record.chargeFrames >= 1 && record.chargeFrames <= counter - 1 && affordable) {
     bonus = 3;
