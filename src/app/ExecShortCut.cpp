@@ -97,7 +97,7 @@ void ExecShortCut::Impl::execute() {
     GameServices::Current().resetWeapons();
     GameServices::Current().resetGameState();
     if (stage > 9 || allWeapons)
-      for (auto& weapon : State().player.weapons) weapon.owned = 1;
+      for (auto& weapon : State().player.weaponRecords) weapon.owned = 1;
     Replay::StartRecording();
     Replay::SetStartProgress(Progress::GetBits());
   }

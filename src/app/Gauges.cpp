@@ -42,7 +42,7 @@ void WeaponGauge() {
   const int sheet = ownSheet ? State().graphics.weaponGauge : State().graphics.gaugeSheet;
   const int cellX = weapon % 6 * kWeaponCellWidth;
   const int cellY = weapon / 6 * kWeaponCellHeight;
-  const double energy = State().player.weapons[static_cast<std::size_t>(weapon)].energy;
+  const double energy = State().player.weaponRecords[static_cast<std::size_t>(weapon)].energy;
 
   Piece(sheet, cellX, cellY, 44, kWeaponCellHeight, 6, 24);
   if (ownSheet && State().player.gaugeFlags.extended && weapon == 0) {

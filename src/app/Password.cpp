@@ -32,7 +32,7 @@ constexpr int kLateCountCells[3] = {22, 28, 23};    // 8, 9, 10 with flag C
 constexpr int kEarlyCountCells[3] = {27, 29, 30};   // 8, 9, 10 without it
 constexpr int kMarksInAGrid = 6;
 
-bool Owned(int weapon) { return State().player.weapons[static_cast<std::size_t>(weapon)].owned != 0; }
+bool Owned(int weapon) { return State().player.weaponRecords[static_cast<std::size_t>(weapon)].owned != 0; }
 
 bool InGroup(int second) { return second == kStoryMode ? State().shell.progressFlags.storyMode != 0 : Owned(second); }
 

@@ -11,6 +11,18 @@
 
 namespace YMB {
 
+// One weapon's record, in the order the table keeps its fields. The names
+// maxblid, consum and charge_consum are also the keys a weapon script reports
+// its parameters under.
+struct WeaponRecord {
+  std::int32_t maxblid = 0;    // most live shots of the weapon at once
+  double consum = 0.0;         // energy a normal shot (c_num 0..11) spends
+  double charge_consum = 0.0;  // energy a charged shot (c_num 100..111) spends
+  std::int32_t chargeFrames = 0;  // charge mark; 0 = the weapon has no charged shot
+  double energy = 28.0;        // 0..28.0, full at 28.0
+  std::uint8_t owned = 0;      // 1 when the weapon can be selected
+};
+
 namespace Player {
 
 struct Record : DrawFields {
@@ -71,15 +83,6 @@ struct Record : DrawFields {
   bool knockSlideF = false;
 };
 
-struct Weapon {
-  int chargeThreshold = 0;
-  float chargeCost = 0.0f;
-  float cost = 0.0f;
-  double energy = 28.0;  // 0..28.0, full at 28.0
-  std::uint8_t owned = 0;
-  int maxblid = 0;  // shots of this weapon that may be on screen at once
-};
-
 struct GaugeFlags {
   std::uint8_t extended = 0;        // doubled boss gauge and the maximum weapon gauge
   std::uint8_t showWhileReady = 0;  // gauges stay visible in the ready state
@@ -114,7 +117,7 @@ struct PlayerState {
   PlayerKind kind = PlayerKind::First;
   int currentWeapon = 0;  // 0..11, negative = none
   Player::Record record;
-  std::array<Player::Weapon, Player::kWeaponCount> weapons{};
+  std::array<WeaponRecord, Player::kWeaponCount> weaponRecords{};
   Player::GaugeFlags gaugeFlags;
   int lives = 2;      // at most 9
   int lifeTanks = 0;  // at most 9

@@ -18,13 +18,13 @@ int MaskOf(const bool (&owned)[12], const Flags& values) {
 
 int GetBits() {
   bool owned[12] = {};
-  for (int weapon = 0; weapon < 12; ++weapon) owned[weapon] = State().player.weapons[static_cast<std::size_t>(weapon)].owned != 0;
+  for (int weapon = 0; weapon < 12; ++weapon) owned[weapon] = State().player.weaponRecords[static_cast<std::size_t>(weapon)].owned != 0;
   return MaskOf(owned, State().shell.progressFlags);
 }
 
 void SetBits(int mask) {
   for (int weapon = 1; weapon <= 11; ++weapon)
-    State().player.weapons[static_cast<std::size_t>(weapon)].owned = (mask >> (weapon - 1) & 1) ? 1 : 0;
+    State().player.weaponRecords[static_cast<std::size_t>(weapon)].owned = (mask >> (weapon - 1) & 1) ? 1 : 0;
   State().shell.progressFlags.storyMode = (mask & kStoryModeBit) ? 1 : 0;
   State().shell.progressFlags.flagB = (mask & kFlagBBit) ? 1 : 0;
   State().shell.progressFlags.flagC = (mask & kFlagCBit) ? 1 : 0;

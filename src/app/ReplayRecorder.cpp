@@ -83,7 +83,7 @@ void BeginStage(ICtxScene& scene) {
     record.seed = KitGetTimeMs();
     record.progress = scene.getProgress();
     for (int weapon = 1; weapon <= 11; ++weapon)
-      record.energies[static_cast<std::size_t>(weapon - 1)] = State().player.weapons[static_cast<std::size_t>(weapon)].energy;
+      record.energies[static_cast<std::size_t>(weapon - 1)] = State().player.weaponRecords[static_cast<std::size_t>(weapon)].energy;
     record.lives = State().player.lives;
     record.lifeTanks = State().player.lifeTanks;
   }

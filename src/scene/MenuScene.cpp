@@ -56,7 +56,7 @@ int GaugeWidth(double amount) { return std::max(0, static_cast<int>(amount * 4))
 Menu::OwnedWeapons OwnedFlags(const PlayerState& player) {
   Menu::OwnedWeapons owned{};
   for (int weapon = 0; weapon < Menu::kWeaponCount; ++weapon)
-    owned[static_cast<unsigned>(weapon)] = player.weapons[static_cast<unsigned>(weapon)].owned != 0;
+    owned[static_cast<unsigned>(weapon)] = player.weaponRecords[static_cast<unsigned>(weapon)].owned != 0;
   return owned;
 }
 
@@ -166,11 +166,11 @@ void MenuScene::Impl::drawWeapons() {
   const int gauges = gauges_.handle();
   if (player.kind == kSingleRowCharacter) {
     DrawCell(gauges, 0, 150, 156, 30, 107, 80);
-    DrawCell(gauges, 0, 180, GaugeWidth(player.weapons[kSingleRowWeapon].energy), 14, 147, 94);
+    DrawCell(gauges, 0, 180, GaugeWidth(player.weaponRecords[kSingleRowWeapon].energy), 14, 147, 94);
     return;
   }
   for (int weapon = 0; weapon < Menu::kWeaponCount; ++weapon) {
-    const auto& record = player.weapons[static_cast<unsigned>(weapon)];
+    const auto& record = player.weaponRecords[static_cast<unsigned>(weapon)];
     if (record.owned == 0) continue;
     const int column = weapon / 6, row = weapon % 6;
     DrawCell(gauges, 156 * column, 30 * row, 156, 30, 250 * column + 107, 36 * row + 80);

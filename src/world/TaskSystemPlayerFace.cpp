@@ -88,7 +88,7 @@ bool TaskSystem::Impl::canFireWeaponShot() const {
     shots += registeredShots(kSpecialShotKey);
     if (weapon == 11) shots += registeredShots(0);
   }
-  return shots < State().player.weapons[weapon].maxblid;
+  return shots < State().player.weaponRecords[weapon].maxblid;
 }
 
 void TaskSystem::Impl::stepScreenScroll() {

@@ -109,9 +109,9 @@ TEST_F(CommandLineTest, PlayerKindTwoTakesItsOwnPointsWhenTheCommonFileIsMissing
 
 TEST_F(CommandLineTest, ExecuteStartsANewGameUnlessTheTitleIsChosen) {
   parse("/f /s stage 3 p2 /z");
-  State().player.weapons[5].owned = 0;
+  State().player.weaponRecords[5].owned = 0;
   Debug::ExecShortCut::instance().execute();
-  for (const auto& weapon : State().player.weapons) EXPECT_EQ(weapon.owned, 1);
+  for (const auto& weapon : State().player.weaponRecords) EXPECT_EQ(weapon.owned, 1);
   EXPECT_EQ(State().stage.number, 3);
   EXPECT_EQ(State().player.kind, PlayerKind::Third);
   EXPECT_EQ(State().replay.header.versionCode, 10400);
@@ -122,14 +122,14 @@ TEST_F(CommandLineTest, ExecuteStartsANewGameUnlessTheTitleIsChosen) {
   Debug::ExecShortCut::instance().execute();
   EXPECT_EQ(State().stage.number, 7);
   EXPECT_EQ(State().player.kind, PlayerKind::First);  // unchanged: the title starts its own games
-  EXPECT_EQ(State().player.weapons[3].owned, 0);
+  EXPECT_EQ(State().player.weaponRecords[3].owned, 0);
 }
 
 TEST_F(CommandLineTest, StagesAboveNineOwnEveryWeapon) {
   WriteFile("data/common/stage/stage_point.csv", "10,late,1,2\n");
   parse("/s get 10 p1");
   Debug::ExecShortCut::instance().execute();
-  for (const auto& weapon : State().player.weapons) EXPECT_EQ(weapon.owned, 1);
+  for (const auto& weapon : State().player.weaponRecords) EXPECT_EQ(weapon.owned, 1);
   EXPECT_EQ(State().stage.number, 10);
 }
 

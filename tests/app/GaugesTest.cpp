@@ -52,7 +52,7 @@ TEST_F(GaugesTest, GaugesHideInStageZeroAndWhileReady) {
 
 TEST_F(GaugesTest, TheWeaponGaugeUsesTheWeaponsCell) {
   State().player.currentWeapon = 7;  // cell (60, 180)
-  State().player.weapons[7].energy = 10.0;
+  State().player.weaponRecords[7].energy = 10.0;
   Draw::WeaponGauge();
   // d = trunc(40 - 113) = -73: source (104, 253) of 16 x 40 at (20, 110).
   EXPECT_THAT(calls(), ElementsAre("KitDrawImagePart(6, 24, 60, 180, 44, 180, 11, 1, 0)",
@@ -64,7 +64,7 @@ TEST_F(GaugesTest, WeaponZeroHasNoGaugeExceptForPlayerKindTwo) {
   Draw::WeaponGauge();
   EXPECT_THAT(calls(), IsEmpty());
   State().player.kind = PlayerKind::Third;
-  State().player.weapons[0].energy = 28.0;
+  State().player.weaponRecords[0].energy = 28.0;
   Draw::WeaponGauge();
   EXPECT_THAT(calls(), ElementsAre("KitDrawImagePart(6, 24, 0, 0, 44, 180, 12, 1, 0)",
                                    "KitDrawImagePart(20, 38, 44, 1, 16, 112, 12, 1, 0)"));

@@ -17,14 +17,14 @@ using Progress::PasswordGrid;
 class PasswordTest : public ::testing::Test {
  protected:
   PasswordTest() {
-    State().player.weapons = {};
-    State().player.weapons[0].owned = 1;
+    State().player.weaponRecords = {};
+    State().player.weaponRecords[0].owned = 1;
     State().shell.progressFlags = Progress::Flags{};
     State().stage.number = 5;
   }
 
   static void Own(std::initializer_list<int> weapons) {
-    for (int weapon : weapons) State().player.weapons[static_cast<std::size_t>(weapon)].owned = 1;
+    for (int weapon : weapons) State().player.weaponRecords[static_cast<std::size_t>(weapon)].owned = 1;
   }
 
   static std::set<int> Marked(const PasswordGrid& grid) {
@@ -83,7 +83,7 @@ TEST_F(PasswordTest, MalformedGridsDecodeToZeroAndChangeNothing) {
   };
   for (const PasswordGrid& grid : grids) EXPECT_EQ(Progress::DecodePassword(grid), 0);
   EXPECT_EQ(State().shell.progressFlags.flagB, 1);
-  EXPECT_EQ(State().player.weapons[3].owned, 1);
+  EXPECT_EQ(State().player.weaponRecords[3].owned, 1);
 }
 
 struct RoundTrip {
@@ -107,9 +107,9 @@ TEST_F(PasswordTest, MadeGridsDecodeBackToTheirProgress) {
       {{1, 2, 3, 4, 5, 6, 7, 8, 11}, true, 3, 0x7FF | Progress::kStoryModeBit | Progress::kFlagDBit},
   };
   for (const RoundTrip& trip : trips) {
-    State().player.weapons = {};
+    State().player.weaponRecords = {};
     State().shell.progressFlags = Progress::Flags{};
-    for (int weapon : trip.owned) State().player.weapons[static_cast<std::size_t>(weapon)].owned = 1;
+    for (int weapon : trip.owned) State().player.weaponRecords[static_cast<std::size_t>(weapon)].owned = 1;
     State().shell.progressFlags.storyMode = trip.story ? 1 : 0;
     State().stage.number = trip.stage;
     PasswordGrid grid;

@@ -91,12 +91,12 @@ TEST_F(PlayerFunctionsTest, ButtonMapsHoldTwelveKeysWhileTheSettersReadElevenNev
 
 TEST_F(PlayerFunctionsTest, WeaponEnergyIsBoundsCheckedAndStoredUnclamped) {
   run("lib::pc::set_weapon_energy(3, 40.0)");
-  EXPECT_DOUBLE_EQ(State().player.weapons[3].energy, 40.0);
+  EXPECT_DOUBLE_EQ(State().player.weaponRecords[3].energy, 40.0);
   EXPECT_FLOAT_EQ(run("return lib::pc::weapon_energy(3)").as_float(), 40.0f);
   EXPECT_FLOAT_EQ(run("return lib::pc::weapon_energy(12)").as_float(), 0.0f);
   EXPECT_TRUE(run("return lib::pc::weapon_energy(-1)").is_float());
   for (int w : {-1, 12, INT_MIN, INT_MAX}) Script::SetWeaponEnergy(w, 1.0f);
-  for (const auto& weapon : State().player.weapons) EXPECT_TRUE(weapon.energy == 28.0 || weapon.energy == 40.0);
+  for (const auto& weapon : State().player.weaponRecords) EXPECT_TRUE(weapon.energy == 28.0 || weapon.energy == 40.0);
 }
 
 TEST_F(PlayerFunctionsTest, ControlDamageAndTerrainFlags) {

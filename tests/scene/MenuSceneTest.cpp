@@ -19,16 +19,16 @@ class MenuSceneTest : public Testing::StageMenuFixture {
   MenuSceneTest() {
     player().record.life = 20;
     own({0, 2, 7});
-    player().weapons[0].energy = 28.0;
-    player().weapons[2].energy = 10.5;
-    player().weapons[7].energy = 3.0;
+    player().weaponRecords[0].energy = 28.0;
+    player().weaponRecords[2].energy = 10.5;
+    player().weaponRecords[7].energy = 3.0;
     player().lives = 3;
     player().lifeTanks = 2;
   }
 
   void own(std::initializer_list<int> weapons) {
-    for (auto& weapon : player().weapons) weapon.owned = 0;
-    for (int weapon : weapons) player().weapons[static_cast<unsigned>(weapon)].owned = 1;
+    for (auto& weapon : player().weaponRecords) weapon.owned = 0;
+    for (int weapon : weapons) player().weaponRecords[static_cast<unsigned>(weapon)].owned = 1;
   }
 
   // The stage below, the menu on top, its opening frame run.
@@ -200,7 +200,7 @@ TEST_F(MenuSceneTest, EachCharacterLoadsItsOwnPictures) {
 
 TEST_F(MenuSceneTest, CharacterOneSeesOneRowAndItsOwnPicture) {
   player().kind = PlayerKind::Second;
-  player().weapons[5].energy = 7.0;
+  player().weaponRecords[5].energy = 7.0;
   openMenu();
   const int gauges = menu().gauges().handle();
   frame();

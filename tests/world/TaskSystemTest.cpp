@@ -150,7 +150,7 @@ TEST_F(TaskSystemTest, CanFireWeaponShot) {
     TaskSystem::Impl& w = fresh.impl();
     State().player.kind = static_cast<PlayerKind>(c.character);
     State().player.currentWeapon = c.weapon;
-    if (c.weapon >= 0 && c.weapon < Player::kWeaponCount) State().player.weapons[c.weapon].maxblid = c.maxblid;
+    if (c.weapon >= 0 && c.weapon < Player::kWeaponCount) State().player.weaponRecords[c.weapon].maxblid = c.maxblid;
     std::vector<std::shared_ptr<LogTask>> shots;
     for (int key : c.keys) {
       shots.push_back(make("shot", 22));
@@ -158,7 +158,7 @@ TEST_F(TaskSystemTest, CanFireWeaponShot) {
     }
     EXPECT_EQ(w.canFireWeaponShot(), c.canFire)
         << "character " << c.character << " weapon " << c.weapon << " shots " << c.keys.size();
-    State().player.weapons = {};
+    State().player.weaponRecords = {};
   }
 }
 

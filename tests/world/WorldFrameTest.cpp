@@ -2,6 +2,8 @@
 // draw states and character 2's weapon records.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -233,25 +235,48 @@ TEST_F(WeaponParametersTest, ChargeCostAndThresholdBothComeFromChargeConsum) {
   moss::AnyRef parameters = moss::make_map();
   moss::as_map(parameters)->insert(moss::make_interned("charge_consum"), moss::Any(2.5f));
   moss::as_map(parameters)->insert(moss::make_interned("maxblid"), moss::Any(3));
-  Player::Weapon record;
-  record.cost = 9.0f;
+  WeaponRecord record;
+  record.consum = 9.0f;
   World::FillWeaponRecord(4, parameters, record);
-  EXPECT_FLOAT_EQ(record.chargeCost, 2.5f);
-  EXPECT_EQ(record.chargeThreshold, 2);
-  EXPECT_FLOAT_EQ(record.cost, 0.0f);  // missing reads 0
+  EXPECT_FLOAT_EQ(record.charge_consum, 2.5f);
+  EXPECT_EQ(record.chargeFrames, 2);
+  EXPECT_FLOAT_EQ(record.consum, 0.0f);  // missing reads 0
   EXPECT_EQ(record.maxblid, 3);
 }
 
-TEST_F(WeaponParametersTest, ParametersThatAreNoMapReadAsAnEmptyMap) {
+TEST_F(WeaponParametersTest, ParametersThatAreNoMapKeepTheRecord) {
   for (const moss::Any& notAMap : {moss::null_value(), moss::Any(5)}) {
-    Player::Weapon record;
-    record.chargeThreshold = 7;
+    WeaponRecord record;
+    record.chargeFrames = 7;
     record.maxblid = 7;
+    record.charge_consum = 1.5;
     World::FillWeaponRecord(1, notAMap, record);
-    EXPECT_EQ(record.chargeThreshold, 0);
-    EXPECT_EQ(record.maxblid, 0);
-    EXPECT_FLOAT_EQ(record.chargeCost, 0.0f);
+    EXPECT_EQ(record.chargeFrames, 7);
+    EXPECT_EQ(record.maxblid, 7);
+    EXPECT_DOUBLE_EQ(record.charge_consum, 1.5);
   }
+}
+
+TEST_F(WeaponParametersTest, NumbersThatAreNotFiniteReadZeroAndIntegersSaturate) {
+  moss::AnyRef parameters = moss::make_map();
+  moss::as_map(parameters)->insert(moss::make_interned("charge_consum"), moss::Any(std::numeric_limits<float>::infinity()));
+  moss::as_map(parameters)->insert(moss::make_interned("consum"), moss::Any(std::numeric_limits<float>::quiet_NaN()));
+  moss::as_map(parameters)->insert(moss::make_interned("maxblid"), moss::Any(1e20f));
+  WeaponRecord record;
+  World::FillWeaponRecord(2, parameters, record);
+  EXPECT_EQ(record.charge_consum, 0.0);
+  EXPECT_EQ(record.consum, 0.0);
+  EXPECT_EQ(record.chargeFrames, std::numeric_limits<int>::max());
+  EXPECT_EQ(record.maxblid, std::numeric_limits<int>::max());
+}
+
+TEST_F(WeaponParametersTest, AChargeCostOfSevenAndAHalfGivesSevenChargeFrames) {
+  moss::AnyRef parameters = moss::make_map();
+  moss::as_map(parameters)->insert(moss::make_interned("charge_consum"), moss::Any(7.5f));
+  WeaponRecord record;
+  World::FillWeaponRecord(3, parameters, record);
+  EXPECT_DOUBLE_EQ(record.charge_consum, 7.5);
+  EXPECT_EQ(record.chargeFrames, 7);
 }
 
 TEST_F(WeaponParametersTest, EachRequestIsAFreshMapNamingItsWeapon) {

@@ -92,13 +92,13 @@ int ChargeBonus(int counter) {
   if (ToInt(State().player.kind) == 1) return 3;
   const int weapon = State().player.currentWeapon;
   const bool known = weapon >= 0 && weapon < Player::kWeaponCount;
-  const Player::Weapon none{};
-  const Player::Weapon& record = known ? State().player.weapons[static_cast<std::size_t>(weapon)] : none;
-  const bool affordable = record.cost <= record.energy;
+  const WeaponRecord none{};
+  const WeaponRecord& record = known ? State().player.weaponRecords[static_cast<std::size_t>(weapon)] : none;
+  const bool affordable = record.charge_consum <= record.energy;
   int bonus = 0;
-  if (known && record.chargeThreshold >= 1 && record.chargeThreshold <= counter - 1 && affordable) {
+  if (known && record.chargeFrames >= 1 && record.chargeFrames <= counter - 1 && affordable) {
     bonus = 3;
-  } else if (!known || record.chargeThreshold == 0 || !affordable) {
+  } else if (!known || record.chargeFrames == 0 || !affordable) {
     bonus = 6;
   }
   if (weapon == kWeaponWithChargeFlag && State().player.record.weapon8Charge) bonus = 0;

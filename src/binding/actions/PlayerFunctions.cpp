@@ -187,12 +187,12 @@ void StoreButtonMap(const moss::Any& map, int* states) {
 
 float WeaponEnergy(int weapon) {
   if (weapon < 0 || weapon >= Player::kWeaponCount) return 0.0f;
-  return static_cast<float>(State().player.weapons[weapon].energy);
+  return static_cast<float>(State().player.weaponRecords[weapon].energy);
 }
 
 void SetWeaponEnergy(int weapon, float energy) {
   if (weapon < 0 || weapon >= Player::kWeaponCount) return;
-  State().player.weapons[weapon].energy = Finite(energy);
+  State().player.weaponRecords[weapon].energy = Finite(energy);
 }
 
 void DefinePlayerFunctions(moss::Class& pc) {

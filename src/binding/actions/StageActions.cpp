@@ -50,7 +50,7 @@ EnemyParts PartsOf(ActionTarget& target) {
   return {target.task(), target.enemy(), &target.context()->enemyContext()};
 }
 
-bool Owned(int weapon) { return State().player.weapons[weapon].owned == 1; }
+bool Owned(int weapon) { return State().player.weaponRecords[weapon].owned == 1; }
 bool Cleared(int stage) {
   const auto& p = State().shell.progressFlags;
   switch (stage) {

@@ -1,5 +1,6 @@
 // The resets of a new stage, a new game, a restart and the stage effects.
 #include "app/GameState.h"
+#include "player/weapon/WeaponRecords.h"
 #include "world/ITask.h"
 #include "world/TaskSystemImpl.h"
 #include "world/effects/StageEffects.h"
@@ -10,8 +11,6 @@ namespace {
 
 constexpr double kFullEnergy = 28.0;
 constexpr int kStageRefillingOnlyWeapon0 = 14;
-constexpr int kFirstWeaponChargeFrames = 81;
-constexpr int kFirstWeaponMaxShots = 3;
 constexpr int kNewGameStageState = 2;
 
 }  // namespace
@@ -66,26 +65,11 @@ void ResetPlayerState() {
 
   for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon) {
     if (state.stage.number >= kStageRefillingOnlyWeapon0 && weapon != 0) continue;
-    state.player.weapons[static_cast<std::size_t>(weapon)].energy = kFullEnergy;
+    state.player.weaponRecords[static_cast<std::size_t>(weapon)].energy = kFullEnergy;
   }
 }
 
-void ResetWeapons() {
-  auto& weapons = State().player.weapons;
-  Player::Weapon& first = weapons[0];
-  first.owned = 1;
-  if (State().player.kind != PlayerKind::Third) {
-    first.maxblid = kFirstWeaponMaxShots;
-    first.cost = 0.0f;
-    first.chargeCost = 0.0f;
-    first.chargeThreshold = kFirstWeaponChargeFrames;
-  }
-  first.energy = kFullEnergy;
-  for (std::size_t weapon = 1; weapon < weapons.size(); ++weapon) {
-    weapons[weapon].energy = kFullEnergy;
-    weapons[weapon].owned = 0;
-  }
-}
+void ResetWeapons() { Weapons::ResetForNewGame(State().player.kind); }
 
 void ResetGameState() {
   GameState& state = State();
@@ -126,7 +110,7 @@ void ResetForRestart(TaskSystem::Impl& world) {
   state.stage.drawValues.scrollX = 0.0;
   state.stage.drawValues.scrollY = 0;
   world.stageData().events.slideHold = 0;
-  if (state.player.kind == PlayerKind::Third) state.player.weapons[0].energy = kFullEnergy;
+  if (state.player.kind == PlayerKind::Third) state.player.weaponRecords[0].energy = kFullEnergy;
   world.restartStage();
 }
 

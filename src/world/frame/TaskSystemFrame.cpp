@@ -76,7 +76,7 @@ void TaskSystem::Impl::setUpWeaponParameters() {
     ITask* shot = fireWeapon(weapon, 0, 0, 0, playerWeakRef(), World::WeaponParameterRequest(weapon));
     if (shot == nullptr) continue;
     World::FillWeaponRecord(weapon, Shot::WeaponParameters(*this, *shot),
-                            State().player.weapons[static_cast<std::size_t>(weapon)]);
+                            State().player.weaponRecords[static_cast<std::size_t>(weapon)]);
   }
 }
 

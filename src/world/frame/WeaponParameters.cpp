@@ -1,5 +1,7 @@
 #include "world/frame/WeaponParameters.h"
 
+#include <cmath>
+
 #include "app/Log.h"
 #include "script/runtime/Map.h"
 #include "script/runtime/String.h"
@@ -12,6 +14,12 @@ moss::AnyRef Lookup(moss::Map* map, const char* key) {
   return map->find_value(moss::make_interned(key));
 }
 
+// A script's number as a cost: what is not a finite number reads 0.
+double FiniteCost(const moss::Any& value) {
+  const double cost = value.to_f();
+  return std::isfinite(cost) ? cost : 0.0;
+}
+
 }  // namespace
 
 moss::AnyRef WeaponParameterRequest(int weapon) {
@@ -20,13 +28,16 @@ moss::AnyRef WeaponParameterRequest(int weapon) {
   return request;
 }
 
-void FillWeaponRecord(int weapon, const moss::Any& parameters, Player::Weapon& record) {
+void FillWeaponRecord(int weapon, const moss::Any& parameters, WeaponRecord& record) {
   moss::Map* map = moss::as_map(parameters);
-  if (map == nullptr) Log::Info("weapon parameters", "weapon %d: its script gave no parameter map", weapon);
+  if (map == nullptr) {
+    Log::Info("weapon parameters", "weapon %d: its script gave no parameter map; the record is kept", weapon);
+    return;
+  }
   const moss::AnyRef charge = Lookup(map, "charge_consum");
-  record.chargeCost = charge.to_f();
-  record.chargeThreshold = charge.to_i();
-  record.cost = Lookup(map, "consum").to_f();
+  record.charge_consum = FiniteCost(charge);
+  record.chargeFrames = charge.to_i();
+  record.consum = FiniteCost(Lookup(map, "consum"));
   record.maxblid = Lookup(map, "maxblid").to_i();
 }
 

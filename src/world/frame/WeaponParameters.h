@@ -11,10 +11,11 @@ namespace YMB::World {
 // {"on_weapon_param_initialized": weapon}, a fresh map no script has seen.
 moss::AnyRef WeaponParameterRequest(int weapon);
 
-// Fills the weapon's record from the parameters: charge cost and charge
-// threshold both from "charge_consum", cost from "consum", "maxblid". A
-// missing key reads 0; parameters that are no map count as an empty map,
-// with one log line naming the weapon.
-void FillWeaponRecord(int weapon, const moss::Any& parameters, Player::Weapon& record);
+// Fills the weapon's record from the parameters: charge_consum and
+// chargeFrames both from "charge_consum", consum from "consum", "maxblid". A
+// missing key, or a cost that is no finite number, reads 0; the integer
+// conversions saturate. Parameters that are no map leave the record as it
+// was, with one log line naming the weapon.
+void FillWeaponRecord(int weapon, const moss::Any& parameters, WeaponRecord& record);
 
 }  // namespace YMB::World

@@ -61,7 +61,7 @@ TEST_F(StageActionsTest, ThePrologueTalkRunsOnceEvenOutsideTheStory) {
 }
 
 TEST_F(StageActionsTest, ShortTalksNeedTheStoryAndTheArmedFlag) {
-  State().player.weapons[3].owned = 1;
+  State().player.weaponRecords[3].owned = 1;
   Action::Talk(*target, 3);
   EXPECT_EQ(Action::GetTalk(), -1);
   story(true);
@@ -102,7 +102,7 @@ TEST_F(StageActionsTest, ShortTalksNeedTheStoryAndTheArmedFlag) {
 }
 
 TEST_F(StageActionsTest, TheBossRoundTrip) {
-  State().player.weapons[5].owned = 1;
+  State().player.weaponRecords[5].owned = 1;
   EXPECT_TRUE(Action::ChkEquip(5));
   EXPECT_FALSE(Action::ChkEquip(12));
   EXPECT_FALSE(Action::ChkEquip(-1));

@@ -33,7 +33,7 @@ TEST(ScrollSnapTest, YSnapsToTheGridSixteenAboveTheRow) {
 TEST(ResetTest, NewStageResetsThePlayerRecordAndScroll) {
   State().player.record.life = 3;
   State().player.record.hitTop = 1;
-  State().player.weapons[4].energy = 1.0;
+  State().player.weaponRecords[4].energy = 1.0;
   State().stage.number = 5;
   Stage::ResetPlayerState();
   const Player::Record& record = State().player.record;
@@ -48,16 +48,16 @@ TEST(ResetTest, NewStageResetsThePlayerRecordAndScroll) {
   EXPECT_EQ(record.moveState, Player::MoveState::Airborne);
   EXPECT_EQ(State().stage.drawValues.scrollX, -32.0);
   EXPECT_EQ(State().stage.drawValues.scrollY, -192);
-  EXPECT_EQ(State().player.weapons[4].energy, 28.0);
+  EXPECT_EQ(State().player.weaponRecords[4].energy, 28.0);
 }
 
 TEST(ResetTest, FromStageFourteenOnANewStageRefillsOnlyWeaponZero) {
-  for (auto& weapon : State().player.weapons) weapon.energy = 2.0;
+  for (auto& weapon : State().player.weaponRecords) weapon.energy = 2.0;
   State().stage.number = 14;
   Stage::ResetPlayerState();
-  EXPECT_EQ(State().player.weapons[0].energy, 28.0);
-  EXPECT_EQ(State().player.weapons[1].energy, 2.0);
-  EXPECT_EQ(State().player.weapons[11].energy, 2.0);
+  EXPECT_EQ(State().player.weaponRecords[0].energy, 28.0);
+  EXPECT_EQ(State().player.weaponRecords[1].energy, 2.0);
+  EXPECT_EQ(State().player.weaponRecords[11].energy, 2.0);
 }
 
 TEST(ResetTest, NewGameResetsProgressButAPlayedReplayKeepsItsStageRecords) {
@@ -78,16 +78,16 @@ TEST(ResetTest, NewGameResetsProgressButAPlayedReplayKeepsItsStageRecords) {
 
 TEST(ResetTest, NewGameWeaponsKeepCharacterTwosOwnFirstWeapon) {
   State().player.kind = PlayerKind::Third;
-  State().player.weapons[0].chargeThreshold = 5;
-  State().player.weapons[3].owned = 1;
+  State().player.weaponRecords[0].chargeFrames = 5;
+  State().player.weaponRecords[3].owned = 1;
   Stage::ResetWeapons();
-  EXPECT_EQ(State().player.weapons[0].chargeThreshold, 5);
-  EXPECT_EQ(State().player.weapons[0].owned, 1);
-  EXPECT_EQ(State().player.weapons[3].owned, 0);
+  EXPECT_EQ(State().player.weaponRecords[0].chargeFrames, 5);
+  EXPECT_EQ(State().player.weaponRecords[0].owned, 1);
+  EXPECT_EQ(State().player.weaponRecords[3].owned, 0);
   State().player.kind = PlayerKind::First;
   Stage::ResetWeapons();
-  EXPECT_EQ(State().player.weapons[0].chargeThreshold, 81);
-  EXPECT_EQ(State().player.weapons[0].maxblid, 3);
+  EXPECT_EQ(State().player.weaponRecords[0].chargeFrames, 81);
+  EXPECT_EQ(State().player.weaponRecords[0].maxblid, 3);
 }
 
 class StageEffectResetTest : public StageGimmickFixture {};
