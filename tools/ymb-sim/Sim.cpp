@@ -213,7 +213,7 @@ void Runner::playFrames(Outcome& outcome) {
     if (scenes.stack().empty() || State().shell.quitFlag != 0 || KitProcessMessage() != 0) break;
     lastTop_ = scenes.stack().back();
     const int result = scenes.update();
-    noteDigest(frame, outcome);
+      noteDigest(frame, outcome);
     if (result != 0) break;
     if (replaying && State().replay.mode != Replay::kPlayback) break;
     if (fedButtons && kit_.inputExhausted()) break;
@@ -260,6 +260,8 @@ int Runner::run(const fs::path& recordPath, Outcome& outcome) {
   }
   if (!startGame(playerKind)) return kExitRefused;
   playFrames(outcome);
+  // What the game would have shown in a box, the user answering OK.
+  for (const std::string& message : kit_.messageBoxes()) refuse("message box: " + Utf8FromShiftJis(message));
   if (!options_.digest && !outcome.digests.empty()) out_ << outcome.digests.back() << '\n';
   KitEnd();
   if (!recordPath.empty()) return saveRecording(recordPath);

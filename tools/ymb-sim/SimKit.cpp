@@ -80,6 +80,13 @@ int SimKit::LogAdd(const char* text) {
   return 0;
 }
 
+int SimKit::MessageBox(const char* text, const char* /*caption*/, int /*flags*/) {
+  std::string message = text != nullptr ? text : "";
+  while (!message.empty() && message.back() == '\n') message.pop_back();
+  messageBoxes_.push_back(message);
+  return KIT_ID_OK;
+}
+
 int SimKit::EnableArchive(int enable) {
   Archive::SetLogSink([](const char* text) {
     if (HasKit()) KitLogAdd(text);

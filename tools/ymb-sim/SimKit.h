@@ -32,6 +32,8 @@ class SimKit : public NullKit {
   int IsInitialized() override { return initialized_ ? 1 : 0; }
   int LogAdd(const char* text) override;
   int DebugOutput(const char* text) override { return LogAdd(text); }
+  // Answers OK, as a user would to go on; the texts are kept.
+  int MessageBox(const char* text, const char* caption, int flags) override;
   int EnableArchive(int enable) override;
   int SetArchiveExtension(const char* extension) override;
   int SetArchiveKey(const char* key) override;
@@ -44,6 +46,7 @@ class SimKit : public NullKit {
   std::uint64_t randomDraws() const { return draws_; }
   // Every line the game logged, in order.
   const std::vector<std::string>& logLines() const { return log_; }
+  const std::vector<std::string>& messageBoxes() const { return messageBoxes_; }
 
  private:
   std::vector<std::uint32_t> buttonWords_;
@@ -55,6 +58,7 @@ class SimKit : public NullKit {
   std::uint32_t seed_ = MersenneTwister::kDefaultSeed;
   std::uint64_t draws_ = 0;
   std::vector<std::string> log_;
+  std::vector<std::string> messageBoxes_;
   bool initialized_ = false;
 };
 
