@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <sstream>
+#include <streambuf>
 
 #include "ScratchFolder.h"
 #include "SimKit.h"
@@ -97,11 +98,11 @@ class Runner {
       : options_(options), out_(out), err_(err), kit_(kit), services_(services) {}
 
   int run(const fs::path& recordPath, Outcome& outcome);
+  bool startGame(int playerKind);
 
  private:
   // The replay's header, checked as the replay layer checks it; -1 refused.
   int loadReplay();
-  bool startGame(int playerKind);
   void playFrames(Outcome& outcome);
   void noteDigest(long long frame, Outcome& outcome);
   int saveRecording(const fs::path& recordPath);
@@ -268,7 +269,55 @@ int Runner::run(const fs::path& recordPath, Outcome& outcome) {
   return kExitOk;
 }
 
+// Discards what is written to it.
+class NullBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+};
+
 }  // namespace
+
+struct Session::Parts {
+  Parts(const Options& given, std::ostream& err)
+      : options(given), scratch(given.dataDir), runner(options, nullOut, err, kit, services) {}
+
+  Options options;
+  NullBuffer nullBuffer;
+  std::ostream nullOut{&nullBuffer};
+  ScratchFolder scratch;
+  ScopedGameState gameState;
+  SimKit kit{{}};
+  ScopedKit installedKit{kit};
+  SimServices services;
+  ScopedGameServices installedServices{services};
+  AppEnd appEnd;
+  Runner runner;
+  bool ok = false;
+};
+
+Session::Session(const Options& options, std::ostream& err) : parts_(std::make_unique<Parts>(options, err)) {
+  if (!parts_->scratch.error().empty()) {
+    err << "ymb-sim: " << parts_->scratch.error() << '\n';
+    return;
+  }
+  parts_->ok = parts_->runner.startGame(options.playerKind);
+}
+
+Session::~Session() = default;
+
+bool Session::ok() const { return parts_->ok; }
+
+bool Session::step() {
+  SceneMaster::Impl& scenes = App::instance()->sceneMaster->impl();
+  if (scenes.stack().empty()) return false;
+  return scenes.update() == 0;
+}
+
+TaskSystem::Impl* Session::world() {
+  if (!App::instance()->sceneMaster) return nullptr;
+  MainScene::Impl* stage = FindStage(App::instance()->sceneMaster->impl());
+  return stage != nullptr ? &stage->world() : nullptr;
+}
 
 Outcome Run(const Options& options, std::ostream& out, std::ostream& err) {
   Outcome outcome;

@@ -6,10 +6,12 @@
 // run the game end to end through Sim::Run.
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "SimOptions.h"
+#include "world/TaskSystem.h"
 
 namespace YMB::Sim {
 
@@ -34,5 +36,27 @@ inline constexpr int kExitBadInput = 2;
 // `digest` every world frame's line goes to `out`, else only the last.
 // Messages go to `err`. The process's working folder is the same afterwards.
 Outcome Run(const Options& options, std::ostream& out, std::ostream& err);
+
+// A game set up as Run sets it up (no input is fed) and stepped by its
+// caller, for benchmarks. One session at a time.
+class Session {
+ public:
+  // ok() is false when the data or the stage did not load; the reason went
+  // to `err`.
+  Session(const Options& options, std::ostream& err);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  bool ok() const;
+  // One frame of the scene stack; false once the stack is empty.
+  bool step();
+  // The world of the stage-play scene nearest the top, or null.
+  TaskSystem::Impl* world();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
 
 }  // namespace YMB::Sim
