@@ -19,4 +19,6 @@ int Rand() {
 
 void SeedRand(std::uint32_t seed) { randState = seed; }
 
+std::uint32_t RandState() { return randState; }
+
 }  // namespace YMB::System

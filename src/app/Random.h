@@ -15,5 +15,7 @@ inline constexpr int kRandMax = 32767;
 // 0 .. 32767; the sequence restarts with every SeedRand.
 int Rand();
 void SeedRand(std::uint32_t seed);
+// The generator's whole state, for run digests that prove two runs drew alike.
+std::uint32_t RandState();
 
 }  // namespace YMB::System

@@ -298,6 +298,22 @@ void LoadListing(int mode, int row) {
   }
 }
 
+namespace {
+
+// The frame records the open working file holds after its header; the file is
+// left at the first of them.
+long long RecordedFrames(std::FILE* file) {
+  const long start = std::ftell(file);
+  if (start < 0 || std::fseek(file, 0, SEEK_END) != 0) return -1;
+  const long end = std::ftell(file);
+  if (end < 0 || std::fseek(file, start, SEEK_SET) != 0) return -1;
+  return (end - start) / static_cast<long>(kFrameRecordSize);
+}
+
+}  // namespace
+
+// A header whose frame count the file's records cannot serve is refused like
+// any other damaged header, before anything of it is played.
 int LoadReplay(int row) {
   ListFiles(State().replay.currentPage);
   const bool inRange = row >= 0 && row < kRowsPerPage;
@@ -319,7 +335,7 @@ int LoadReplay(int row) {
   HeaderBytes bytes{};
   Header loaded;
   if (file == nullptr || std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
-      !DecodeHeader(bytes.data(), loaded)) {
+      !DecodeHeader(bytes.data(), loaded) || RecordedFrames(file) < loaded.frames) {
     CloseFile();
     System::DrawWarning(100, "%s", Messages::kTemporaryFailed);
     return -1;

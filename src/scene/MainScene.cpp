@@ -47,7 +47,7 @@ void MainScene::Impl::load() {
   if (stage.loadState == kNotLoaded) {
     stage.loadState = kEntryPending;
     StageData& data = world_->stageData();
-    world_->stageMap().loadStage(data.header,
+    stageLoadResult_ = world_->stageMap().loadStage(data.header,
                                  CurrentStageLoadInputs(nullptr, &world_->stagePictures().chipSheet));
     stage.drawValues.backgroundOrigin.x = data.header.startX;
     stage.drawValues.backgroundOrigin.y = data.header.startY;

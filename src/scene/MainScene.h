@@ -33,6 +33,9 @@ class MainScene::Impl : public SceneBase::Impl {
 
   TaskSystem::Impl& world() { return *world_; }
   bool menuRequested() const { return menuRequest_; }
+  // How the stage file loaded when the scene was entered (the stage starts
+  // with what was loaded either way).
+  StageLoadResult stageLoadResult() const { return stageLoadResult_; }
 
   // One quake offset in -a..a for amplitude a (0 counts as 2).
   static int QuakeOffset(int amplitude);
@@ -43,6 +46,7 @@ class MainScene::Impl : public SceneBase::Impl {
 
   std::shared_ptr<TaskSystem::Impl> world_;
   bool menuRequest_ = false;
+  StageLoadResult stageLoadResult_ = StageLoadResult::Loaded;
 };
 
 }  // namespace YMB

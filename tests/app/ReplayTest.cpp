@@ -318,6 +318,31 @@ TEST_F(ReplayTest, HostileHeadersAndOversizedStreamsAreRefused) {
   }
 }
 
+TEST_F(ReplayTest, AFrameCountBeyondTheRecordedFramesIsRefusedBeforePlayback) {
+  auto replayOf = [](int claimed, int recorded) {
+    Replay::Header header;
+    header.frames = claimed;
+    const auto bytes = Replay::EncodeHeader(header);
+    std::vector<std::uint8_t> replay(bytes.begin(), bytes.end());
+    replay.resize(replay.size() + Replay::kFrameRecordSize * static_cast<std::size_t>(recorded), 0);
+    return Deflate(replay);
+  };
+  folder.write("replay/a-exact.rpy", replayOf(40, 40));
+  folder.write("replay/b-beyond.rpy", replayOf(41, 40));
+  folder.write("replay/c-partial.rpy", replayOf(2, 1));
+  Replay::LoadListing(0, -1);
+  ASSERT_EQ(State().replay.listing[1].path, "replay/b-beyond.rpy");
+  Replay::PreparePlayback();
+  EXPECT_EQ(Replay::LoadReplay(0), 0);
+  EXPECT_EQ(State().replay.totalFrames, 40);
+  for (int row : {1, 2}) {
+    State().shell.warning = System::OnScreenText{};
+    EXPECT_EQ(Replay::LoadReplay(row), -1) << row;
+    EXPECT_EQ(State().shell.warning.text, Replay::Messages::kTemporaryFailed) << row;
+    EXPECT_EQ(State().replay.file, nullptr) << row;
+  }
+}
+
 TEST_F(ReplayTest, AFailedSaveKeepsTheOldReplay) {
   folder.write("replay/ymb001.rpy", "old");
   fs::create_directories("replay/ymb001.rpy.part");  // the new file cannot be written

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BackgroundSamples.h"
+#include "StageLayout.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
 
@@ -140,6 +141,10 @@ void FillBackgroundLayers(YMB::StageFile::Image& image) {
     image.at(7, column + 1, 14) = 101'000;
   }
 }
+
+// Stage 1's background layers follow its chip layout.
+void DecorateWithBackgrounds(YMB::StageFile::Image& image, const StageLayout&) { FillBackgroundLayers(image); }
+YMB_STAGE_DECORATOR("backgrounds", DecorateWithBackgrounds);
 
 YMB_SAMPLE_STEP("35-backgrounds", BuildBackgroundSamples);
 

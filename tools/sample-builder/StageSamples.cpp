@@ -1,14 +1,16 @@
-// The sample stage: "stage001.dat", 60 x 16 cells in three 20 x 16 rooms that
-// use most attribute codes (walls, O_ edges, a ladder, needles, a pit under
-// magma, water, ice, sand, shutters, a boss door), items and enemies, two
-// background commands and an event cell; its variants for characters 1 and 2
-// (other start points); the chip sheet "mapchip001.bmp" (16 x 8 chips), its
-// transparent-chip table and the stage's capsule table.
+// The sample game's stage 1: "stage001.dat", four rooms of StageLayout.h
+// laid out in chips: the start room (two screens: needles, a pit, ice, a
+// step), the ladder room, the lower hall reached down the ladder (two
+// screens: water, damage needles, the checkpoint) and the boss room behind a
+// shutter; items, the scripted walker, aiming flyer and turret, and the
+// scripted boss. The same map serves every player kind's folder. Also the
+// chip sheet "mapchip001.bmp" (16 x 8 chips), its transparent-chip table and
+// the stage's capsule table.
 #include <string>
 #include <vector>
 
-#include "BackgroundSamples.h"
 #include "SampleStep.h"
+#include "StageLayout.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -16,10 +18,12 @@ namespace {
 
 using YMB::StageFile::Image;
 
-constexpr int kWidth = 60;
-constexpr int kHeight = 16;
 constexpr int kSheetColumns = 16;
 constexpr int kSheetRows = 8;
+constexpr int kRoomRows = 16;
+constexpr int kFloorRow = 13;  // of a room: rows 13 to 15 are floor
+// A pit runs this many rows down, so a fall leaves the view before it ends.
+constexpr int kPitDepth = 10;
 
 // Attribute codes as the map stores them.
 enum Code : std::int32_t {
@@ -33,12 +37,17 @@ constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kLadderChip = 10002;
 constexpr std::int32_t kNeedleChip = 10003;
 constexpr std::int32_t kIceChip = 20004;
-constexpr std::int32_t kSandChip = 20005;
-constexpr std::int32_t kMagmaChip = 30006;
 constexpr std::int32_t kShutterChip = 30007;
 constexpr std::int32_t kBossChip = 40008;
 constexpr std::int32_t kGrassChip = 50009;  // a front chip with transparent parts
 constexpr std::int32_t kAnimatedWater = -100000;  // animated group 10 (water)
+
+// Map objects: items by id, scripted enemies by their script number.
+enum Object : std::int32_t {
+  kSmallWeaponRefill = 120, kLargeWeaponRefill = 130, kExtraLife = 140, kCoin = 160, kPoints = 170,
+  kCheckpoint = 190,
+  kWalker = 30100, kAimingFlyer = 30200, kTurret = 30300, kBossEnemy = 30900,
+};
 
 void Fill(Image& image, int layer, int column0, int row0, int columns, int rows, std::int32_t value) {
   for (int row = row0; row < row0 + rows; ++row) {
@@ -52,53 +61,82 @@ void Solid(Image& image, int column0, int row0, int columns, int rows, std::int3
   Fill(image, 1, column0, row0, columns, rows, chip);
 }
 
-Image SampleStage(int startX, int startY) {
-  Image image = Image::Blank(kWidth, kHeight);
-  image.startX = startX;
-  image.startY = startY;
+// Rock everywhere, then each room hollowed out with its floor and ceiling,
+// and the scroll stops at both sides in the row above it.
+void CarveRooms(Image& image, const StageLayout& layout) {
+  Solid(image, 0, 0, layout.width, layout.height, kWall, kWallChip);
+  for (const StageRoom& room : layout.rooms) {
+    Solid(image, room.column, room.row + 1, room.columns, kFloorRow - 1, kSpace, 0);
+    const int stopRow = room.row == 0 ? 0 : room.row - 1;
+    if (room.column > 0) Solid(image, room.column - 1, stopRow, 1, 1, kOWall, kWallChip);
+    if (room.column + room.columns < layout.width) Solid(image, room.column + room.columns, stopRow, 1, 1, kOWall, kWallChip);
+  }
+}
+
+// The start room: needles to jump, a pit, an ice run, a step; the walker and
+// the flyer; a coin and points.
+void StartRoom(Image& image, const StageRoom& room) {
+  const int c = room.column, floor = room.row + kFloorRow;
+  Fill(image, 2, c + 1, floor - 1, 4, 1, kGrassChip);
+  Solid(image, c + 8, floor - 1, 2, 1, kNeedle, kNeedleChip);
+  Solid(image, c + 14, floor, 3, kPitDepth, kFallPit, 0);
+  Solid(image, c + 20, floor, 6, 1, kIce, kIceChip);
+  Solid(image, c + 30, floor - 3, 4, 3, kWall, kWallChip);
+  image.at(3, c + 11, floor - 3) = kCoin;
+  image.at(3, c + 31, floor - 5) = kPoints;
+  image.at(3, c + 19, floor - 1) = kWalker;
+  image.at(3, c + 35, floor - 6) = kAimingFlyer;
+}
+// The ladder room: a turret on a ledge, weapon energy, and the ladder down
+// through the floor into the hall.
+void LadderRoom(Image& image, const StageRoom& room, const StageRoom& below) {
+  const int c = room.column, floor = room.row + kFloorRow;
+  Solid(image, c + 13, floor - 4, 5, 1, kWall, kWallChip);
+  image.at(3, c + 15, floor - 5) = kTurret;
+  image.at(3, c + 4, floor - 1) = kSmallWeaponRefill;
+  const int ladder = c + 9;
+  Solid(image, ladder, floor, 1, 1, kLadderTop, kLadderChip);
+  Solid(image, ladder, floor + 1, 1, below.row + kFloorRow - floor - 1, kLadder, kLadderChip);
+}
+
+// The hall: the ladder comes down at its left, then the checkpoint, a pool,
+// damage needles and the shutter into the boss room.
+void Hall(Image& image, const StageRoom& room) {
+  const int c = room.column, floor = room.row + kFloorRow;
+  image.at(3, c + 4, floor - 2) = kCheckpoint;
+  Fill(image, 0, c + 14, floor - 5, 8, 1, kWaterUp);
+  Fill(image, 0, c + 14, floor - 4, 8, 4, kWater);
+  Fill(image, 4, c + 14, floor - 5, 8, 5, kAnimatedWater);
+  image.at(3, c + 17, floor - 3) = kLargeWeaponRefill;
+  Solid(image, c + 27, floor - 1, 3, 1, kDamageNeedle, kNeedleChip);
+  image.at(3, c + 24, floor - 1) = kWalker;
+  image.at(3, c + 33, floor - 7) = kAimingFlyer;
+  image.at(3, c + 36, floor - 1) = kExtraLife;
+  // The shutter in the last column: its top, then the door to the floor.
+  const int door = c + room.columns - 1;
+  Solid(image, door, room.row + 1, 1, kFloorRow - 4, kWall, kWallChip);
+  Solid(image, door, floor - 3, 1, 1, kShutterTop, kShutterChip);
+  Solid(image, door, floor - 2, 1, 2, kShutter, kShutterChip);
+}
+
+// The boss room: the boss waits at its far side before the boss wall.
+void BossRoom(Image& image, const StageRoom& room) {
+  const int c = room.column, floor = room.row + kFloorRow;
+  image.at(3, c + 14, floor - 3) = kBossEnemy;
+  Solid(image, c + room.columns - 1, room.row + 1, 1, kFloorRow - 1, kBoss, kBossChip);
+}
+
+Image Stage1(const StageLayout& layout) {
+  Image image = Image::Blank(layout.width, layout.height);
+  image.startX = layout.startX;
+  image.startY = layout.startY;
   image.chipSet = 1;
-
-  // Floor and ceiling everywhere; O_ walls where the view stops scrolling.
-  Solid(image, 0, 13, kWidth, 3, kWall, kWallChip);
-  Solid(image, 0, 0, kWidth, 1, kWall, kWallChip);
-  Solid(image, 0, 1, 1, 12, kOWall, kWallChip);
-  Solid(image, kWidth - 1, 1, 1, 12, kOWall, kWallChip);
-  Fill(image, 0, 40, 1, 1, 3, kOSpace);
-
-  // Room 0: a platform reached by a ladder, needles on the floor, a shutter.
-  Solid(image, 5, 5, 7, 1, kWall, kWallChip);
-  Solid(image, 8, 5, 1, 1, kLadderTop, kLadderChip);
-  Solid(image, 8, 6, 1, 7, kLadder, kLadderChip);
-  Solid(image, 14, 12, 2, 1, kNeedle, kNeedleChip);
-  Solid(image, 19, 10, 1, 1, kShutterTop, kShutterChip);
-  Solid(image, 19, 11, 1, 2, kShutter, kShutterChip);
-  Fill(image, 2, 3, 12, 3, 1, kGrassChip);
-
-  // Room 1: a pit under magma, a pool with its surface, an ice floor.
-  Solid(image, 24, 13, 3, 1, kSpace, 0);
-  Solid(image, 24, 14, 3, 1, kMagma, kMagmaChip);
-  Solid(image, 24, 15, 3, 1, kFallPit, kMagmaChip);
-  Fill(image, 0, 28, 9, 6, 1, kWaterUp);
-  Fill(image, 0, 28, 10, 6, 3, kWater);
-  Fill(image, 4, 28, 9, 6, 4, kAnimatedWater);
-  Solid(image, 34, 13, 4, 1, kIce, kIceChip);
-
-  // Room 2: sand on the floor, a damage needle, the boss door.
-  Solid(image, 42, 11, 4, 2, kSand, kSandChip);
-  Solid(image, 48, 12, 1, 1, kDamageNeedle, kNeedleChip);
-  Solid(image, 58, 10, 1, 3, kBoss, kBossChip);
-
-  // Objects: items in view and in a room, built-in and scripted enemies.
-  image.at(3, 10, 12) = 5;
-  image.at(3, 30, 8) = -150;
-  image.at(3, 16, 12) = 1905;
-  image.at(3, 18, 12) = 2105;
-  image.at(3, 45, 10) = 30013;
-  image.at(3, 52, 12) = -210;
-
-  // Background commands over every room, one event cell.
-  FillBackgroundLayers(image);
-  image.at(7, 50, 12) = 3000;
+  CarveRooms(image, layout);
+  StartRoom(image, layout.room("start"));
+  LadderRoom(image, layout.room("ladder"), layout.room("hall"));
+  Hall(image, layout.room("hall"));
+  BossRoom(image, layout.room("boss"));
+  DecorateStage(image, layout);
   return image;
 }
 
@@ -135,9 +173,9 @@ Picture ChipSheet() {
 }
 
 void WriteStageSamples(const Context& context) {
-  WriteFile(context, "data/common/stage/stage001.dat", YMB::StageFile::Encode(SampleStage(64, 384)));
-  WriteFile(context, "data/stage_p/stage001.dat", YMB::StageFile::Encode(SampleStage(96, 352)));
-  WriteFile(context, "data/stage/stage001.dat", YMB::StageFile::Encode(SampleStage(128, 384)));
+  const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage1(Stage1Layout()));
+  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
+    WriteFile(context, std::string(folder) + "stage001.dat", stage);
   WriteFile(context, "data/common/graphic/mapchip/mapchip001.bmp", EncodeBmp(ChipSheet()));
   WriteFile(context, "data/graphic/mapchip/transchip001.dat", TransChipTable());
   WriteText(context, "data/stage/capsel001.ini",

@@ -1,0 +1,58 @@
+// One frame of the real game on stage 1 of the sample data, through the
+// simulator's session (null kit): the player, the layer tasks and N scripted
+// enemies whose state moves them, tests the map ahead and reads the player
+// (sample/data/script/enemy/Enemy_s39000.moss). Reports the CPU time per
+// frame; the budget at 1,000 enemies is 2 ms, an eighth of a frame at 60 fps.
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+#include "Sim.h"
+#include "script/runtime/Any.h"
+#include "world/TaskSystemImpl.h"
+
+namespace {
+
+using namespace YMB;
+
+constexpr int kBenchEnemy = 39000;
+// Frames for the stage to pass its entry before the enemies come.
+constexpr int kSettleFrames = 10;
+
+void StageFrame(benchmark::State& state) {
+  Sim::Options options;
+  options.dataDir = YMB_SAMPLE_RUN_DIR;
+  Sim::Session session(options, std::cerr);
+  if (!session.ok()) {
+    state.SkipWithError("the sample stage did not load");
+    return;
+  }
+  for (int frame = 0; frame < kSettleFrames; ++frame) session.step();
+  TaskSystem::Impl* world = session.world();
+  if (world == nullptr) {
+    state.SkipWithError("no stage world");
+    return;
+  }
+  const int enemies = static_cast<int>(state.range(0));
+  // Spread over the start room's open rows, two screens wide.
+  for (int k = 0; k < enemies; ++k)
+    world->fireEnemy(kBenchEnemy, 64 + (k * 37) % 1152, 64 + (k * 53) % 320, k % 2, TaskParent{}, moss::Any());
+  for (auto _ : state) {
+    if (!session.step()) {
+      state.SkipWithError("the scene stack emptied");
+      return;
+    }
+  }
+  state.counters["tasks"] = 0;
+  world = session.world();
+  if (world != nullptr) {
+    int tasks = 0;
+    world->forEachTask([&](ITask&) { ++tasks; }, nullptr);
+    state.counters["tasks"] = tasks;
+  }
+}
+BENCHMARK(StageFrame)->Arg(1000)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

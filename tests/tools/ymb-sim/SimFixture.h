@@ -1,0 +1,71 @@
+#pragma once
+// Runs of the simulator on the sample data: buttons files and replays written
+// into a fresh folder of the test's own, removed afterwards.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Sim.h"
+
+namespace YMB::Testing {
+
+class SimFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             ("ymb-sim-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+
+  void write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path(name), std::ios::binary) << bytes;
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream file(path(name), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+  }
+
+  // A buttons file from (button word, frames) runs.
+  std::string buttons(const std::vector<std::pair<std::uint32_t, int>>& runs, const std::string& name = "in.txt") {
+    std::string text = "# written by the test\n";
+    for (const auto& [word, count] : runs)
+      for (int k = 0; k < count; ++k) text += std::to_string(word) + "\n";
+    write(name, text);
+    return path(name);
+  }
+
+  Sim::Options options() const {
+    Sim::Options result;
+    result.dataDir = YMB_SAMPLE_RUN_DIR;
+    result.digest = true;
+    return result;
+  }
+
+  Sim::Outcome run(const Sim::Options& given) {
+    out.str({});
+    err.str({});
+    return Sim::Run(given, out, err);
+  }
+
+  std::filesystem::path folder;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+// Button words: each held button i sets bits 2i and 2i + 1.
+inline constexpr std::uint32_t Held(int button) { return 3u << (2 * button); }
+
+}  // namespace YMB::Testing

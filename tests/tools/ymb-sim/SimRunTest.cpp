@@ -1,0 +1,200 @@
+// The game end to end through the simulator: runs are reproducible, drawing
+// and recording change nothing, and damaged input is refused.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstring>
+
+#include "SimFixture.h"
+#include "app/InputButtons.h"
+#include "app/ReplayHeader.h"
+#include "app/SceneId.h"
+
+namespace YMB {
+namespace {
+
+using Testing::Held;
+
+class SimRunTest : public Testing::SimFixture {
+ protected:
+  // Walks right, jumps, walks left, fires: enough to move whatever can move.
+  std::string walkAbout() {
+    return buttons({{0, 30},
+                    {Held(Input::kRight), 90},
+                    {Held(Input::kRight) | Held(Input::kJump), 20},
+                    {0, 10},
+                    {Held(Input::kLeft) | Held(Input::kShot), 60},
+                    {Held(Input::kShot), 5},
+                    {0, 40}});
+  }
+};
+
+TEST_F(SimRunTest, TheSameInputTwiceGivesTheSameDigestOnEveryFrame) {
+  Sim::Options given = options();
+  given.buttonsFile = walkAbout();
+  const Sim::Outcome first = run(given);
+  ASSERT_EQ(first.exitCode, 0) << err.str();
+  const Sim::Outcome second = run(given);
+  ASSERT_EQ(second.exitCode, 0) << err.str();
+  ASSERT_GT(first.digests.size(), 200u);
+  EXPECT_EQ(first.digests, second.digests);
+  EXPECT_EQ(first.lastScene, ToInt(SceneId::MainScene));
+  // Every frame printed, each line with its eight fields.
+  std::istringstream line(first.digests.front());
+  std::string field;
+  int fields = 0;
+  while (line >> field) ++fields;
+  EXPECT_EQ(fields, 8);
+}
+
+TEST_F(SimRunTest, SkippedDrawsChangeNothing) {
+  Sim::Options given = options();
+  given.buttonsFile = walkAbout();
+  const Sim::Outcome everyFrame = run(given);
+  ASSERT_EQ(everyFrame.exitCode, 0) << err.str();
+  for (int interval : {2, 3}) {
+    given.drawInterval = interval;
+    const Sim::Outcome skipping = run(given);
+    ASSERT_EQ(skipping.exitCode, 0) << err.str();
+    EXPECT_EQ(skipping.digests, everyFrame.digests) << "draw interval " << interval;
+  }
+}
+
+TEST_F(SimRunTest, ARecordedRunPlaysBackFrameByFrame) {
+  Sim::Options recording = options();
+  recording.buttonsFile = walkAbout();
+  recording.recordFile = path("run.rpy");
+  const Sim::Outcome recorded = run(recording);
+  ASSERT_EQ(recorded.exitCode, 0) << err.str();
+
+  Sim::Options playback = options();
+  playback.replayFile = path("run.rpy");
+  playback.playerKind = 1;  // the replay's own kind wins
+  const Sim::Outcome played = run(playback);
+  ASSERT_EQ(played.exitCode, 0) << err.str();
+  EXPECT_EQ(played.digests, recorded.digests);
+  // Without --digest only the last line.
+  playback.digest = false;
+  ASSERT_EQ(run(playback).exitCode, 0);
+  EXPECT_EQ(out.str(), recorded.digests.back() + "\n");
+}
+
+// The inflated replay of a short recorded run, to damage.
+class DamagedReplayTest : public SimRunTest {
+ protected:
+  void SetUp() override {
+    SimRunTest::SetUp();
+    Sim::Options recording = options();
+    recording.buttonsFile = buttons({{Held(Input::kRight), 60}});
+    recording.recordFile = path("good.rpy");
+    ASSERT_EQ(run(recording).exitCode, 0) << err.str();
+    packed = read("good.rpy");
+    plain.resize(Replay::kHeaderSize + 4096 * Replay::kFrameRecordSize);
+    uLongf size = plain.size();
+    ASSERT_EQ(uncompress(plain.data(), &size, reinterpret_cast<const Bytef*>(packed.data()), packed.size()), Z_OK);
+    plain.resize(size);
+  }
+
+  std::string deflated(const std::vector<std::uint8_t>& bytes) const {
+    std::vector<std::uint8_t> out(compressBound(bytes.size()));
+    uLongf size = out.size();
+    compress(out.data(), &size, bytes.data(), bytes.size());
+    return std::string(out.begin(), out.begin() + static_cast<long>(size));
+  }
+  std::vector<std::uint8_t> withInt(std::size_t offset, std::int32_t value) const {
+    std::vector<std::uint8_t> copy = plain;
+    std::memcpy(copy.data() + offset, &value, sizeof value);
+    return copy;
+  }
+
+  std::string packed;
+  std::vector<std::uint8_t> plain;
+};
+
+TEST_F(DamagedReplayTest, IsRefusedWithTheReplayLayersMessage) {
+  ASSERT_GT(plain.size(), Replay::kHeaderSize);
+  const std::int32_t recordedFrames = static_cast<std::int32_t>((plain.size() - Replay::kHeaderSize) / Replay::kFrameRecordSize);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"truncated stream", packed.substr(0, packed.size() / 2), "展開に失敗"},
+      {"no header", deflated(std::vector<std::uint8_t>(plain.begin(), plain.begin() + 100)), "展開に失敗"},
+      {"player kind 3", deflated(withInt(32, 3)), "展開に失敗"},
+      {"stage count 18", deflated(withInt(28, 18)), "展開に失敗"},
+      {"negative frames", deflated(withInt(4, -1)), "展開に失敗"},
+      {"frames beyond the data", deflated(withInt(4, recordedFrames + 1)), "一時ファイル"},
+  };
+  ASSERT_EQ(recordedFrames, *reinterpret_cast<const std::int32_t*>(plain.data() + 4));
+  for (const Case& damaged : cases) {
+    write("bad.rpy", damaged.bytes);
+    Sim::Options playback = options();
+    playback.replayFile = path("bad.rpy");
+    const Sim::Outcome outcome = run(playback);
+    EXPECT_EQ(outcome.exitCode, Sim::kExitRefused) << damaged.name;
+    EXPECT_NE(err.str().find(damaged.message), std::string::npos) << damaged.name << ": " << err.str();
+    EXPECT_TRUE(outcome.digests.empty()) << damaged.name;
+  }
+}
+
+TEST_F(SimRunTest, BadArgumentsAndUnreadableInputEndWithExitTwo) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* reason;
+  };
+  for (const Case& bad : {Case{{"--kind", "3"}, "--kind"}, Case{{"--draw-interval", "4"}, "--draw-interval"},
+                          Case{{"--stage"}, "needs a value"}, Case{{"--frames", "-1"}, "--frames"},
+                          Case{{"--buttons", "a", "--replay", "b"}, "exclude"}, Case{{"stray"}, "unexpected"},
+                          Case{{"--fast", "1"}, "unknown option"}}) {
+    Sim::Options parsed;
+    std::string error;
+    EXPECT_FALSE(Sim::ParseOptions(bad.arguments, parsed, error)) << bad.reason;
+    EXPECT_NE(error.find(bad.reason), std::string::npos) << error;
+  }
+
+  Sim::Options given = options();
+  given.buttonsFile = path("missing.txt");
+  EXPECT_EQ(run(given).exitCode, Sim::kExitBadInput);
+  write("words.txt", "12\n  # a comment line\n\n4 # pressed\nright\n");
+  given.buttonsFile = path("words.txt");
+  EXPECT_EQ(run(given).exitCode, Sim::kExitBadInput);
+  EXPECT_NE(err.str().find("line 5"), std::string::npos) << err.str();
+  write("words.txt", "16777216\n");
+  EXPECT_EQ(run(given).exitCode, Sim::kExitBadInput);
+  given = options();
+  given.replayFile = path("missing.rpy");
+  EXPECT_EQ(run(given).exitCode, Sim::kExitBadInput);
+  given = options();
+  given.dataDir = path("no-such-folder");
+  EXPECT_EQ(run(given).exitCode, Sim::kExitBadInput);
+}
+
+TEST_F(SimRunTest, AStageThatDoesNotLoadEndsWithTheLoadersLine) {
+  Sim::Options given = options();
+  given.stage = 987;
+  const Sim::Outcome outcome = run(given);
+  EXPECT_EQ(outcome.exitCode, Sim::kExitRefused);
+  EXPECT_NE(err.str().find("stage987.dat"), std::string::npos) << err.str();
+  EXPECT_TRUE(outcome.digests.empty());
+}
+
+TEST_F(SimRunTest, ButtonsFileCommentsAndBlankLinesAreNoFrames) {
+  std::vector<std::uint32_t> words;
+  std::string error;
+  ASSERT_TRUE(Sim::ParseButtonsText("# header\n12\n\n  3 # left held\r\n16777215\n", words, error)) << error;
+  EXPECT_EQ(words, (std::vector<std::uint32_t>{12, 3, 16777215}));
+}
+
+TEST_F(SimRunTest, FramesStopTheRun) {
+  Sim::Options given = options();
+  given.frames = 25;
+  const Sim::Outcome outcome = run(given);
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  ASSERT_FALSE(outcome.digests.empty());
+  EXPECT_EQ(outcome.digests.back().substr(0, 3), "25 ");
+}
+
+}  // namespace
+}  // namespace YMB

@@ -1,0 +1,48 @@
+// The pictures of the sample game's scripted enemies, shots, particle and
+// background object (their scripts are in sample/data/script): sheets of two
+// frames side by side, magenta where nothing is drawn.
+#include "SampleStep.h"
+
+namespace sample {
+namespace {
+
+constexpr std::uint32_t kClear = 0xFF00FF;
+
+// Two frames: a body with an eye band that moves between them.
+Picture Creature(int width, int height, std::uint32_t body, std::uint32_t eye) {
+  Picture picture(width * 2, height, kClear);
+  for (int frame = 0; frame < 2; ++frame) {
+    const int left = frame * width;
+    picture.fillRect(left + width / 8, height / 8, width * 3 / 4, height * 3 / 4, body);
+    picture.fillRect(left + width / 8, height / 8, width * 3 / 4, 3, 0xFFFFFF);
+    picture.fillRect(left + width / 4 - frame * 4, height / 3, width / 5, height / 8, eye);
+  }
+  return picture;
+}
+
+// A round-ish ball in two shades.
+Picture Ball(int size, std::uint32_t outer, std::uint32_t inner) {
+  Picture picture(size * 2, size, kClear);
+  for (int frame = 0; frame < 2; ++frame) {
+    picture.fillRect(frame * size + size / 4, size / 8, size / 2, size * 3 / 4, outer);
+    picture.fillRect(frame * size + size / 8, size / 4, size * 3 / 4, size / 2, outer);
+    picture.fillRect(frame * size + size / 3, size / 3, size / 3, size / 3, frame == 0 ? inner : outer);
+  }
+  return picture;
+}
+
+void BuildGamePictures(const Context& context) {
+  WriteFile(context, "data/graphic/enemy/e30100.bmp", EncodeBmp(Creature(64, 64, 0x3C8C3C, 0xF0E040)));
+  WriteFile(context, "data/graphic/enemy/e30200.bmp", EncodeBmp(Creature(48, 48, 0x5050C8, 0xF04040)));
+  WriteFile(context, "data/graphic/enemy/e30300.bmp", EncodeBmp(Creature(64, 64, 0x808080, 0xF08020)));
+  WriteFile(context, "data/graphic/enemy/e30900.bmp", EncodeBmp(Creature(128, 128, 0x902060, 0xFFFF80)));
+  WriteFile(context, "data/graphic/shot/s30201.bmp", EncodeBmp(Ball(16, 0xF04040, 0xFFFFFF)));
+  WriteFile(context, "data/graphic/shot/s30301.bmp", EncodeBmp(Ball(16, 0xF0A020, 0xFFFFFF)));
+  WriteFile(context, "data/graphic/effect/f30301.bmp", EncodeBmp(Ball(32, 0xFFF0A0, 0xFFFFFF)));
+  WriteFile(context, "data/graphic/bg/b30900.bmp", EncodeBmp(Creature(96, 128, 0x402050, 0x8050A0)));
+}
+
+}  // namespace
+}  // namespace sample
+
+YMB_SAMPLE_STEP("61-game-pictures", sample::BuildGamePictures);

@@ -1,0 +1,51 @@
+#include "StageLayout.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace sample {
+namespace {
+
+std::map<std::string, StageDecorator>& Decorators() {
+  static std::map<std::string, StageDecorator> decorators;
+  return decorators;
+}
+
+StageLayout MakeStage1Layout() {
+  StageLayout layout;
+  layout.width = 100;
+  layout.height = 32;
+  layout.startX = 96;
+  layout.startY = 352;  // standing on the floor of row 13
+  layout.rooms = {
+      {"start", 0, 0, 40, 16, "", "ladder", "", ""},
+      {"ladder", 40, 0, 20, 16, "start", "", "", "hall"},
+      {"hall", 40, 16, 40, 16, "", "boss", "ladder", ""},
+      {"boss", 80, 16, 20, 16, "hall", "", "", ""},
+  };
+  return layout;
+}
+
+}  // namespace
+
+const StageRoom& StageLayout::room(const std::string& name) const {
+  for (const StageRoom& candidate : rooms)
+    if (candidate.name == name) return candidate;
+  throw std::runtime_error("no room " + name);
+}
+
+const StageLayout& Stage1Layout() {
+  static const StageLayout layout = MakeStage1Layout();
+  return layout;
+}
+
+bool RegisterStageDecorator(const char* name, StageDecorator decorator) {
+  Decorators().emplace(name, decorator);
+  return true;
+}
+
+void DecorateStage(YMB::StageFile::Image& image, const StageLayout& layout) {
+  for (const auto& [name, decorator] : Decorators()) decorator(image, layout);
+}
+
+}  // namespace sample

@@ -1,0 +1,55 @@
+#pragma once
+// The room layout of the sample game's stage 1, for every step that fills a
+// part of that stage: the chip layout is StageSamples.cpp's, and other steps
+// (backgrounds, events) add their layers through a stage decorator that
+// reads the rooms instead of fixed cells, so the layout may change under
+// them.
+//
+// A room is one screen wide or more, and 16 rows tall: the view shows its
+// first 15 rows, and the hidden 16th row holds the scroll stops (O_ chips)
+// of the room below it, in the columns just beyond that room's sides. The
+// top band's scroll stops sit in row 0.
+
+#include <string>
+#include <vector>
+
+#include "SampleStep.h"
+#include "world/map/StageFileWriter.h"
+
+namespace sample {
+
+struct StageRoom {
+  std::string name;
+  int column = 0;  // the room's first cell
+  int row = 0;
+  int columns = 20;  // 20 per screen; the view scrolls across wider rooms
+  int rows = 16;
+  // The room a transition from each side leads to ("" for none).
+  std::string left, right, up, down;
+};
+
+struct StageLayout {
+  int width = 0;  // cells
+  int height = 0;
+  int startX = 0;  // pixels, as the stage file stores them
+  int startY = 0;
+  std::vector<StageRoom> rooms;
+
+  const StageRoom& room(const std::string& name) const;
+};
+
+// Stage 1: the start room (two screens), a ladder room, the lower hall (two
+// screens, reached down the ladder) and the boss room behind a shutter.
+const StageLayout& Stage1Layout();
+
+// Fills some layers of a stage from its layout. Decorators run in name order
+// after the chip layout is laid, once for each player kind's variant.
+using StageDecorator = void (*)(YMB::StageFile::Image& image, const StageLayout& layout);
+bool RegisterStageDecorator(const char* name, StageDecorator decorator);
+void DecorateStage(YMB::StageFile::Image& image, const StageLayout& layout);
+
+}  // namespace sample
+
+#define YMB_STAGE_DECORATOR(name, function)                                     \
+  static const bool YMB_SAMPLE_CONCAT(stageDecoratorRegistered_, __LINE__) = \
+      ::sample::RegisterStageDecorator(name, function)

@@ -1,0 +1,380 @@
+#include "Sim.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+
+#include "ScratchFolder.h"
+#include "SimKit.h"
+#include "WorldDigest.h"
+#include "app/App.h"
+#include "app/ExecShortCut.h"
+#include "app/FileReplace.h"
+#include "app/FrameTiming.h"
+#include "app/GameServices.h"
+#include "app/GameState.h"
+#include "app/Random.h"
+#include "app/ReplayFiles.h"
+#include "app/ReplayRecorder.h"
+#include "app/ReplayState.h"
+#include "app/SceneBase.h"
+#include "app/SceneBaseImpl.h"
+#include "app/Settings.h"
+#include "app/StartUp.h"
+#include "archive/ArchiveLayer.h"
+#include "platform/ShiftJis.h"
+#include "scene/GameLibraryServices.h"
+#include "scene/MainScene.h"
+
+namespace YMB::Sim {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A run fed by nothing at all stops here: ten seconds of the stage.
+constexpr long long kFramesWithoutInput = 600;
+// The run plays the saved replay from this slot of its own working folder.
+constexpr int kReplaySlotIndex = 0;
+constexpr char kRecordingName[Replay::kNameLength + 1] = "ymb-sim ";
+
+// The game's scene services, noting which id each scene was made for.
+class SimServices : public GameLibraryServices {
+ public:
+  std::shared_ptr<IScene> createScene(SceneId id) override {
+    std::shared_ptr<IScene> scene = GameLibraryServices::createScene(id);
+    if (scene) ids_[scene.get()] = id;
+    return scene;
+  }
+  int idOf(const IScene* scene) const {
+    const auto found = ids_.find(scene);
+    return found == ids_.end() ? 0 : ToInt(found->second);
+  }
+
+ private:
+  std::map<const IScene*, SceneId> ids_;
+};
+
+// Ends the application object while the kit, the services and the game state
+// it leaves through are still installed.
+struct AppEnd {
+  ~AppEnd() {
+    Replay::CloseFile();
+    App::instance().reset();
+    Archive::CloseAll();
+  }
+};
+
+bool ReadWholeFile(const fs::path& path, std::string& text) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::ostringstream content;
+  content << file.rdbuf();
+  text = content.str();
+  return !file.bad();
+}
+
+const char* KindFlag(int kind) { return kind == 0 ? "/t" : kind == 1 ? "/g" : "/f"; }
+
+// The stage-play scene nearest the top of the stack, or null.
+MainScene::Impl* FindStage(SceneMaster::Impl& scenes) {
+  const auto& stack = scenes.stack();
+  for (auto scene = stack.rbegin(); scene != stack.rend(); ++scene) {
+    auto* base = dynamic_cast<SceneBase*>(scene->get());
+    if (base == nullptr) continue;
+    if (auto* stage = dynamic_cast<MainScene::Impl*>(&base->impl())) return stage;
+  }
+  return nullptr;
+}
+
+class Runner {
+ public:
+  Runner(const Options& options, std::ostream& out, std::ostream& err, SimKit& kit, SimServices& services)
+      : options_(options), out_(out), err_(err), kit_(kit), services_(services) {}
+
+  int run(const fs::path& recordPath, Outcome& outcome);
+  bool startGame(int playerKind);
+
+ private:
+  // The replay's header, checked as the replay layer checks it; -1 refused.
+  int loadReplay();
+  void playFrames(Outcome& outcome);
+  void noteDigest(long long frame, Outcome& outcome);
+  int saveRecording(const fs::path& recordPath);
+  int topSceneId() const;
+  void refuse(const std::string& message) { err_ << "ymb-sim: " << message << '\n'; }
+
+  const Options& options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  SimKit& kit_;
+  SimServices& services_;
+  std::shared_ptr<IScene> lastTop_;
+  const TaskSystem::Impl* lastWorld_ = nullptr;
+  long long lastWorldFrame_ = -1;
+};
+
+int Runner::loadReplay() {
+  State().replay.currentPage = 0;
+  if (Replay::LoadReplay(kReplaySlotIndex) != 0) {
+    refuse("replay refused: " + Utf8FromShiftJis(State().shell.warning.text));
+    return -1;
+  }
+  return 0;
+}
+
+bool Runner::startGame(int playerKind) {
+  App::Impl& app = *App::instance();
+  app.commandLine = std::make_shared<Debug::CommandLine>();
+  const std::string commandLine =
+      std::string("ymb-sim ") + KindFlag(playerKind) + " /s stage " + std::to_string(options_.stage) + " p1";
+  Debug::ReadCommandLine(*app.commandLine, commandLine);
+  if (Start::YMB_Init() != 0) {
+    refuse("the kit did not start");
+    return false;
+  }
+  app.scriptManager = services_.createScriptHost();
+  services_.registerScriptLibrary();
+  app.sceneMaster = std::make_shared<SceneMaster>([](SceneId id) { return GameServices::Current().createScene(id); });
+
+  // Full speed: no frame waits for a deadline; the draw interval as asked.
+  auto& timing = State().shell.frameTiming;
+  State().shell.settings.pacingMode = System::kTimerPacing;
+  timing.vsyncPacing = 0;
+  timing.framePeriod = 0;
+  State().shell.settings.drawFrequency = options_.drawInterval - 1;
+  System::SetDrawFrequency();
+
+  // The scene master's start, with the replay put in place between the new
+  // game and the first scene.
+  SceneMaster::Impl& scenes = app.sceneMaster->impl();
+  auto& shortcut = Debug::ExecShortCut::instance();
+  scenes.game().playerKind = shortcut.playerKind;
+  shortcut.execute();
+  if (!options_.replayFile.empty()) {
+    Replay::PreparePlayback();
+    if (loadReplay() != 0) return false;
+    // Where the recording run seeded both generators when it started.
+    const std::uint32_t seed = State().replay.header.stages[0].seed;
+    KitSeedRandom(seed);
+    System::SeedRand(seed);
+  }
+  const std::size_t firstLoadLine = kit_.logLines().size();
+  scenes.pushScene(shortcut.startScene);
+  const MainScene::Impl* stage = FindStage(scenes);
+  if (stage == nullptr || stage->stageLoadResult() != StageLoadResult::Loaded) {
+    for (std::size_t line = firstLoadLine; line < kit_.logLines().size(); ++line) {
+      std::string text = Utf8FromShiftJis(kit_.logLines()[line]);
+      while (!text.empty() && text.back() == '\n') text.pop_back();
+      err_ << text << '\n';
+    }
+    refuse("stage " + std::to_string(options_.stage) + " did not load");
+    return false;
+  }
+  return true;
+}
+
+int Runner::topSceneId() const {
+  const auto& stack = App::instance()->sceneMaster->impl().stack();
+  return stack.empty() ? 0 : services_.idOf(stack.back().get());
+}
+
+void Runner::noteDigest(long long frame, Outcome& outcome) {
+  SceneMaster::Impl& scenes = App::instance()->sceneMaster->impl();
+  MainScene::Impl* stage = FindStage(scenes);
+  if (stage == nullptr) return;
+  TaskSystem::Impl& world = stage->world();
+  const long long worldFrame = world.stageData().worldFrame;
+  if (&world == lastWorld_ && worldFrame == lastWorldFrame_) return;  // no world step this frame
+  lastWorld_ = &world;
+  lastWorldFrame_ = worldFrame;
+  const RandomStates randoms{kit_.randomSeed(), kit_.randomDraws(), System::RandState()};
+  const std::string line = MakeDigest(frame, topSceneId(), &world, randoms).text();
+  outcome.digests.push_back(line);
+  if (options_.digest) out_ << line << '\n';
+}
+
+void Runner::playFrames(Outcome& outcome) {
+  SceneMaster::Impl& scenes = App::instance()->sceneMaster->impl();
+  const bool replaying = !options_.replayFile.empty();
+  const bool fedButtons = !options_.buttonsFile.empty();
+  const long long limit = options_.frames ? *options_.frames
+                          : (replaying || fedButtons) ? -1
+                                                      : kFramesWithoutInput;
+  if (const MainScene::Impl* stage = FindStage(scenes)) {
+    lastWorld_ = &const_cast<MainScene::Impl*>(stage)->world();
+    lastWorldFrame_ = lastWorld_->stageData().worldFrame;
+  }
+  for (long long frame = 1; limit < 0 || frame <= limit; ++frame) {
+    if (scenes.stack().empty() || State().shell.quitFlag != 0 || KitProcessMessage() != 0) break;
+    lastTop_ = scenes.stack().back();
+    const int result = scenes.update();
+      noteDigest(frame, outcome);
+    if (result != 0) break;
+    if (replaying && State().replay.mode != Replay::kPlayback) break;
+    if (fedButtons && kit_.inputExhausted()) break;
+  }
+  outcome.lastScene = topSceneId();
+}
+
+int Runner::saveRecording(const fs::path& recordPath) {
+  if (State().replay.mode != Replay::kRecording) {
+    refuse("the run was not recorded: " + Utf8FromShiftJis(State().shell.warning.text));
+    return kExitRefused;
+  }
+  Replay::Header& header = State().replay.header;
+  std::copy(kRecordingName, kRecordingName + Replay::kNameLength, header.name.begin());
+  KitDateTime now{};
+  KitGetLocalDateTime(&now);
+  header.date = now.year * 100000 + now.month * 1000 + now.day * 10;
+  header.timeOfDay = now.hour * 3600 + now.minute * 60 + now.second;
+  Replay::CloseFile();
+  std::shared_ptr<IScene> scene = lastTop_;
+  auto* base = dynamic_cast<SceneBase*>(scene.get());
+  if (base == nullptr || Replay::SaveReplay(base->impl(), kReplaySlotIndex) != 0) {
+    refuse("the replay was not saved: " + Utf8FromShiftJis(State().shell.warning.text));
+    return kExitRefused;
+  }
+  std::string bytes;
+  if (!ReadWholeFile(Replay::SlotPath(kReplaySlotIndex), bytes) ||
+      !System::WriteFileReplacing(recordPath.string(), [&](std::FILE* file) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+      })) {
+    refuse("cannot write " + recordPath.string());
+    return kExitBadInput;
+  }
+  return kExitOk;
+}
+
+int Runner::run(const fs::path& recordPath, Outcome& outcome) {
+  int playerKind = options_.playerKind;
+  if (!options_.replayFile.empty()) {
+    // The replay's own player kind plays it.
+    if (loadReplay() != 0) return kExitRefused;
+    playerKind = State().replay.header.playerKind;
+    Replay::CloseFile();
+  }
+  if (!startGame(playerKind)) return kExitRefused;
+  playFrames(outcome);
+  // What the game would have shown in a box, the user answering OK.
+  for (const std::string& message : kit_.messageBoxes()) refuse("message box: " + Utf8FromShiftJis(message));
+  if (!options_.digest && !outcome.digests.empty()) out_ << outcome.digests.back() << '\n';
+  KitEnd();
+  if (!recordPath.empty()) return saveRecording(recordPath);
+  return kExitOk;
+}
+
+// Discards what is written to it.
+class NullBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+};
+
+}  // namespace
+
+struct Session::Parts {
+  Parts(const Options& given, std::ostream& err)
+      : options(given), scratch(given.dataDir), runner(options, nullOut, err, kit, services) {}
+
+  Options options;
+  NullBuffer nullBuffer;
+  std::ostream nullOut{&nullBuffer};
+  ScratchFolder scratch;
+  ScopedGameState gameState;
+  SimKit kit{{}};
+  ScopedKit installedKit{kit};
+  SimServices services;
+  ScopedGameServices installedServices{services};
+  AppEnd appEnd;
+  Runner runner;
+  bool ok = false;
+};
+
+Session::Session(const Options& options, std::ostream& err) : parts_(std::make_unique<Parts>(options, err)) {
+  if (!parts_->scratch.error().empty()) {
+    err << "ymb-sim: " << parts_->scratch.error() << '\n';
+    return;
+  }
+  parts_->ok = parts_->runner.startGame(options.playerKind);
+}
+
+Session::~Session() = default;
+
+bool Session::ok() const { return parts_->ok; }
+
+bool Session::step() {
+  SceneMaster::Impl& scenes = App::instance()->sceneMaster->impl();
+  if (scenes.stack().empty()) return false;
+  return scenes.update() == 0;
+}
+
+TaskSystem::Impl* Session::world() {
+  if (!App::instance()->sceneMaster) return nullptr;
+  MainScene::Impl* stage = FindStage(App::instance()->sceneMaster->impl());
+  return stage != nullptr ? &stage->world() : nullptr;
+}
+
+Outcome Run(const Options& options, std::ostream& out, std::ostream& err) {
+  Outcome outcome;
+  std::vector<std::uint32_t> words;
+  std::error_code failure;
+  if (!options.buttonsFile.empty()) {
+    std::string text, error;
+    if (!ReadWholeFile(options.buttonsFile, text)) {
+      err << "ymb-sim: cannot read " << options.buttonsFile << '\n';
+      outcome.exitCode = kExitBadInput;
+      return outcome;
+    }
+    if (!ParseButtonsText(text, words, error)) {
+      err << "ymb-sim: " << options.buttonsFile << ": " << error << '\n';
+      outcome.exitCode = kExitBadInput;
+      return outcome;
+    }
+  }
+  std::string replayBytes;
+  if (!options.replayFile.empty() && !ReadWholeFile(options.replayFile, replayBytes)) {
+    err << "ymb-sim: cannot read " << options.replayFile << '\n';
+    outcome.exitCode = kExitBadInput;
+    return outcome;
+  }
+  const fs::path recordPath = options.recordFile.empty() ? fs::path() : fs::absolute(options.recordFile, failure);
+
+  ScratchFolder scratch(options.dataDir);
+  if (!scratch.error().empty()) {
+    err << "ymb-sim: " << scratch.error() << '\n';
+    outcome.exitCode = kExitBadInput;
+    return outcome;
+  }
+  if (!options.replayFile.empty()) {
+    fs::create_directory(Replay::kFolder, failure);
+    std::ofstream copy(Replay::SlotPath(kReplaySlotIndex), std::ios::binary);
+    copy.write(replayBytes.data(), static_cast<std::streamsize>(replayBytes.size()));
+    if (!copy) {
+      err << "ymb-sim: cannot copy " << options.replayFile << '\n';
+      outcome.exitCode = kExitBadInput;
+      return outcome;
+    }
+  }
+
+  ScopedGameState gameState;
+  SimKit kit(std::move(words));
+  ScopedKit installedKit(kit);
+  SimServices services;
+  ScopedGameServices installedServices(services);
+  try {
+    AppEnd appEnd;
+    Runner runner(options, out, err, kit, services);
+    outcome.exitCode = runner.run(recordPath, outcome);
+  } catch (const std::exception& error) {
+    err << "ymb-sim: " << error.what() << '\n';
+    outcome.exitCode = kExitRefused;
+  }
+  return outcome;
+}
+
+}  // namespace YMB::Sim

@@ -1,0 +1,62 @@
+#pragma once
+// The simulator: the real game (shell, scene stack, world, binding, player) on
+// a kit with no window and no sound, at full speed, started at the
+// stage-play scene of one stage and fed its buttons from a buttons file or a
+// saved replay. Level authors run a stage with it without playing it; tests
+// run the game end to end through Sim::Run.
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SimOptions.h"
+#include "world/TaskSystem.h"
+
+namespace YMB::Sim {
+
+// What Run answers besides the exit code, for tests.
+struct Outcome {
+  int exitCode = 0;
+  // Every digest line of the run, in order (also without --digest).
+  std::vector<std::string> digests;
+  // The id of the top scene when the run ended (0 when the stack emptied).
+  int lastScene = 0;
+};
+
+// Exit codes: 0 a run, 1 a stage that did not load or a replay refused,
+// 2 bad arguments or unreadable input.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitRefused = 1;
+inline constexpr int kExitBadInput = 2;
+
+// Runs the game once. The data folder is only read: the run works in a
+// folder of its own that links the data folder's entries, so replay working
+// files and settings never touch it, and runs may go side by side. With
+// `digest` every world frame's line goes to `out`, else only the last.
+// Messages go to `err`. The process's working folder is the same afterwards.
+Outcome Run(const Options& options, std::ostream& out, std::ostream& err);
+
+// A game set up as Run sets it up (no input is fed) and stepped by its
+// caller, for benchmarks. One session at a time.
+class Session {
+ public:
+  // ok() is false when the data or the stage did not load; the reason went
+  // to `err`.
+  Session(const Options& options, std::ostream& err);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  bool ok() const;
+  // One frame of the scene stack; false once the stack is empty.
+  bool step();
+  // The world of the stage-play scene nearest the top, or null.
+  TaskSystem::Impl* world();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace YMB::Sim

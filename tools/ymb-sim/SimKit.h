@@ -1,0 +1,65 @@
+#pragma once
+// The kit the simulator runs the game on: the null kit (no window, no
+// picture, no sound) with what the game's logic needs of a real kit: the
+// data archives, the random generator, a clock that runs one frame per
+// input read, a window that is always active, and a keyboard that plays the
+// next line of the input.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/MersenneTwister.h"
+#include "platform/NullKit.h"
+
+namespace YMB::Sim {
+
+class SimKit : public NullKit {
+ public:
+  // The buttons pressed on each input read, one button word a frame (the
+  // replay layer's encoding); once they run out, nothing is pressed.
+  explicit SimKit(std::vector<std::uint32_t> buttonWords);
+
+  int GetKeyboardState(std::uint8_t* keys256) override;
+  std::uint32_t GetTimeMs() override { return now_; }
+  int WaitMs(int ms) override;
+  int SleepMs(int ms) override;
+  int IsWindowActive() override { return 1; }
+  int Random(int n) override;
+  int SeedRandom(std::uint32_t seed) override;
+  int Init() override;
+  int End() override;
+  int IsInitialized() override { return initialized_ ? 1 : 0; }
+  int LogAdd(const char* text) override;
+  int DebugOutput(const char* text) override { return LogAdd(text); }
+  // Answers OK, as a user would to go on; the texts are kept.
+  int MessageBox(const char* text, const char* caption, int flags) override;
+  int EnableArchive(int enable) override;
+  int SetArchiveExtension(const char* extension) override;
+  int SetArchiveKey(const char* key) override;
+
+  // Input reads so far, and whether one of them found no line left.
+  int inputReads() const { return inputReads_; }
+  bool inputExhausted() const { return exhausted_; }
+  // The generator's state as a seed and the draws taken since it was set.
+  std::uint32_t randomSeed() const { return seed_; }
+  std::uint64_t randomDraws() const { return draws_; }
+  // Every line the game logged, in order.
+  const std::vector<std::string>& logLines() const { return log_; }
+  const std::vector<std::string>& messageBoxes() const { return messageBoxes_; }
+
+ private:
+  std::vector<std::uint32_t> buttonWords_;
+  std::size_t nextWord_ = 0;
+  bool exhausted_ = false;
+  int inputReads_ = 0;
+  std::uint32_t now_;
+  MersenneTwister random_;
+  std::uint32_t seed_ = MersenneTwister::kDefaultSeed;
+  std::uint64_t draws_ = 0;
+  std::vector<std::string> log_;
+  std::vector<std::string> messageBoxes_;
+  bool initialized_ = false;
+};
+
+}  // namespace YMB::Sim

@@ -1,0 +1,38 @@
+#pragma once
+// The simulator's command line:
+//   ymb-sim [--data DIR] [--kind K] [--stage N] [--frames N]
+//           [--buttons FILE | --replay FILE.rpy] [--record FILE.rpy]
+//           [--draw-interval 1|2|3] [--digest]
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace YMB::Sim {
+
+struct Options {
+  std::string dataDir = ".";
+  int playerKind = 0;
+  int stage = 1;
+  std::optional<long long> frames;  // none: until the input or the scenes end
+  std::string buttonsFile;
+  std::string replayFile;
+  std::string recordFile;
+  int drawInterval = 1;
+  bool digest = false;
+};
+
+// False, with a one-line reason, for an unknown option, a missing or bad value
+// or a forbidden combination.
+bool ParseOptions(const std::vector<std::string>& arguments, Options& options, std::string& error);
+
+// A buttons file: one frame a line, the twelve-button word of the replay
+// layer in decimal; text after '#' is a comment, and a line with nothing else
+// on it is no frame. False, with the line's number in the reason, for a word
+// that is not a decimal below 2^24.
+bool ParseButtonsText(const std::string& text, std::vector<std::uint32_t>& words, std::string& error);
+
+const char* Usage();
+
+}  // namespace YMB::Sim
