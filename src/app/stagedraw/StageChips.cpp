@@ -1,5 +1,8 @@
 #include "app/stagedraw/StageChips.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "app/DrawPrimitives.h"
 #include "app/GameState.h"
 #include "app/stagedraw/MapEffectSurface.h"
@@ -8,6 +11,10 @@
 namespace YMB::Draw {
 
 namespace {
+
+int ClampToInt(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
 
 constexpr int kShutterLength = 128;
 constexpr int kShutterSteps = 14;
@@ -70,7 +77,7 @@ int ShutterLength(int step) {
   return kShutterLength - 1 - 9 * step;
 }
 
-bool PlayerNear(int cellX, int cellY) {
+bool PlayerNear(std::int64_t cellX, std::int64_t cellY) {
   const auto& player = State().player.record;
   const double width = player.width;
   return player.x - width < cellX && cellX < player.x + width && player.y - kShutterLength < cellY &&
@@ -90,10 +97,11 @@ void Shutters(StageDrawContext& world, const Window& window, int quakeX, int qua
     for (int j = scrolling ? 0 : kShutterRowsAbove; j < kShutterWindowRows; ++j) {
       const int row = window.firstRow + j - kShutterRowsAbove;
       const int code = world.attribute(column, row) % 100;
-      const int cellX = kChipSize * column;
-      const int cellY = kChipSize * row;
-      const int x = cellX + window.scrollX + quakeX;
-      const int y = cellY + window.scrollY + quakeY;
+      // In 64 bits: a far scroll puts the window's cells beyond the Int range.
+      const std::int64_t cellX = std::int64_t{kChipSize} * column;
+      const std::int64_t cellY = std::int64_t{kChipSize} * row;
+      const int x = ClampToInt(cellX + window.scrollX + quakeX);
+      const int y = ClampToInt(cellY + window.scrollY + quakeY);
       if (code == kAttributeShutterTop) {
         shutter.onScreen = true;
         int height = kShutterLength;
