@@ -2,11 +2,11 @@
 
 #include "app/DrawPrimitives.h"
 #include "app/Gauges.h"
+#include "app/stagedraw/MapEffect.h"
 #include "app/stagedraw/PlayerPose.h"
 #include "app/stagedraw/StageChips.h"
 #include "scene/TalkLayerStandIn.h"
 #include "world/ICtxDraw.h"
-#include "world/layer/DrawStandIns.h"
 
 namespace YMB {
 namespace {
@@ -17,13 +17,13 @@ class ShellLayerRoutines final : public ILayerRoutines {
     Draw::MapLayer(ctx, kind, baseX, baseY);
   }
   void mapEffect(ICtxDraw& ctx, int scrollX, int scrollY, int quakeX, int quakeY, int effect) override {
-    LayerDraw::MapEffect(ctx, scrollX, scrollY, quakeX, quakeY, effect);
+    Draw::MapEffect(ctx, static_cast<Draw::MapEffectLayer>(effect), quakeX, quakeY, scrollX, scrollY);
   }
   void stageChips(ICtxDraw& ctx, int pass, int quakeX, int quakeY) override {
     Draw::StageChips(ctx, pass, quakeX, quakeY);
   }
   void playerEffect(ICtxDraw& ctx) override { Draw::PlayerEffect(ctx); }
-  void shotEffect(ICtxDraw& ctx, int argument) override { LayerDraw::ShotEffect(ctx, argument); }
+  void shotEffect(ICtxDraw& ctx, int argument) override { Draw::ShotEffect(ctx, static_cast<char>(argument)); }
   void simpleEffect(ICtxDraw& ctx) override { Draw::SimpleEffect(ctx); }
   void lifeGauge() override { Draw::LifeGauge(); }
   void weaponGauge() override { Draw::WeaponGauge(); }

@@ -1,8 +1,8 @@
 #pragma once
 // The drawing routines the layer tasks call, behind one seam so that a test
 // can record the arguments a layer passed. The world's default forwards to
-// the stage drawing routines of the shell (and to the stand-ins of the
-// routines that have not landed yet).
+// the stage drawing routines of the shell (and to the scenes' stand-ins for
+// the talk window and the demo backdrops).
 
 #include <memory>
 

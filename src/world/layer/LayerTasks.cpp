@@ -6,6 +6,7 @@
 #include "app/DrawPrimitives.h"
 #include "app/FrameTiming.h"
 #include "app/GameState.h"
+#include "app/stagedraw/MapEffect.h"
 #include "app/Graphic.h"
 #include "platform/Kit.h"
 #include "scene/TalkLayerStandIn.h"
@@ -122,8 +123,8 @@ void StageChip::draw(ICtxDraw& ctx) { routines().stageChips(ctx, 0, ctx.quakeOff
 void StageChipOver::draw(ICtxDraw& ctx) { routines().stageChips(ctx, 1, ctx.quakeOffsetX(), ctx.quakeOffsetY()); }
 void ChipAnime::draw(ICtxDraw& ctx) { ctx.drawMapEffectSurface(3, ctx.quakeOffsetX(), ctx.quakeOffsetY()); }
 void PlayerEffect::draw(ICtxDraw& ctx) { routines().playerEffect(ctx); }
-// The argument is the character '>'.
-void ShotEffect::draw(ICtxDraw& ctx) { routines().shotEffect(ctx, '>'); }
+// The rain strips behind the shots.
+void ShotEffect::draw(ICtxDraw& ctx) { routines().shotEffect(ctx, Draw::kShotEffectBehind); }
 
 void SimpleEffect::update(ICtx& ctx) {
   auto& world = static_cast<TaskSystem::Impl&>(ctx.drawContext());
