@@ -22,7 +22,6 @@ namespace YMB::Start {
 namespace {
 
 constexpr char kCommonGraphic[] = "data/common/graphic/";
-constexpr int kSheetVariants = 10;
 constexpr int kPlayerVoiceCategory = 1;
 
 // The system pictures in load order, under "data/common/graphic/". The last
@@ -49,9 +48,9 @@ constexpr const char* kSystemPictures[] = {
     "effect/emerald.bmp", "effect/wing.bmp", "effect/rain_particle.bmp", "effect/white_light.bmp",
     "mapchip/shutter_up.bmp", "system/gauge.bmp", "system/item_1up.bmp",
 };
-constexpr std::size_t kSystemPictureCount = std::size(kSystemPictures);
+static_assert(std::size(kSystemPictures) == kSystemPictureCount);
 
-constexpr const char* kCommonSounds[kCommonSoundCount] = {
+constexpr const char* kCommonSounds[] = {
     "pause", "dec", "jump", "jumpend", "dead", "menu", "warp", "clear_warp", "shot", "charge",
     "charge_max", "chargeshot", "button1", "cursor", "damage", "break", "nodamage", "life", "1up", "item",
     "shutter", "s001", "s003", "burn", "kevosnar", "don00", "ken02", "metal00", "storm", "icicle",
@@ -94,50 +93,7 @@ std::vector<NamedPicture> NamedPictures() {
   };
 }
 
-// A kind set's file with the handle variable it lands in.
-struct Load {
-  const char* path;
-  int* variable;
-};
-
-struct Resources {
-  std::array<int, kSystemPictureCount> systemPictures{};
-  std::array<int, kCommonSoundCount> sounds{};
-  // The two in-memory sets of ten player sheets: kinds 0 and 1, and kind 2.
-  std::array<std::vector<std::uint8_t>, kSheetVariants> commonSheets;
-  std::array<std::vector<std::uint8_t>, kSheetVariants> kind2Sheets;
-  // Handles the current kind's set owns, released when it goes.
-  std::vector<int*> kindPictures;
-  std::vector<int*> kindSounds;
-  std::vector<int*> kindVoices;
-  // Common pictures the kind set put its own file in; the system pictures
-  // leave them alone until the kind changes again.
-  std::vector<int*> replaced;
-  // Variables of the kind sets' own files.
-  std::array<int, 32> kindPictureSlots{};
-  std::array<int, 32> kindSoundSlots{};
-  int item1Up = -1;
-
-  Resources() { Clear(); }
-  void Clear() {
-    systemPictures.fill(-1);
-    sounds.fill(-1);
-    kindPictureSlots.fill(-1);
-    kindSoundSlots.fill(-1);
-    for (auto& sheet : commonSheets) sheet.clear();
-    for (auto& sheet : kind2Sheets) sheet.clear();
-    kindPictures.clear();
-    kindSounds.clear();
-    kindVoices.clear();
-    replaced.clear();
-    item1Up = -1;
-  }
-};
-
-Resources& Held() {
-  static Resources resources;
-  return resources;
-}
+CommonResourceState& Held() { return State().common; }
 
 int* PictureVariable(std::size_t index) {
   for (const NamedPicture& named : NamedPictures()) {
@@ -161,7 +117,7 @@ class CommonLoad {
 void SetTuning(int kind) { State().player.tuning = TuningOf(kind); }
 
 int* NextPictureSlot() {
-  Resources& held = Held();
+  CommonResourceState& held = Held();
   for (int& slot : held.kindPictureSlots) {
     if (slot == -1 && std::find(held.kindPictures.begin(), held.kindPictures.end(), &slot) == held.kindPictures.end())
       return &slot;
@@ -170,7 +126,7 @@ int* NextPictureSlot() {
 }
 
 int* NextSoundSlot() {
-  Resources& held = Held();
+  CommonResourceState& held = Held();
   for (int& slot : held.kindSoundSlots) {
     if (slot == -1 && std::find(held.kindSounds.begin(), held.kindSounds.end(), &slot) == held.kindSounds.end())
       return &slot;
@@ -212,7 +168,7 @@ void ReplaceSound(const char* path, CommonSound sound) {
 }
 
 void ReleaseKindSet() {
-  Resources& held = Held();
+  CommonResourceState& held = Held();
   for (int* picture : held.kindPictures) Graphic::Release(picture);
   for (int* sound : held.kindSounds) Sound::DeleteEffect(sound);
   for (int* voice : held.kindVoices) Sound::DeleteVoice(voice);
@@ -338,8 +294,8 @@ void RestoreKindZeroCommons(int previous) {
   }
 }
 
-void LoadSheetSet(std::array<std::vector<std::uint8_t>, kSheetVariants>& set, const char* folder) {
-  for (int variant = 0; variant < kSheetVariants; ++variant) {
+void LoadSheetSet(std::array<std::vector<std::uint8_t>, kPlayerSheetVariants>& set, const char* folder) {
+  for (int variant = 0; variant < kPlayerSheetVariants; ++variant) {
     char path[96];
     std::snprintf(path, sizeof path, "%splayer%02d.bmp", folder, variant);
     set[static_cast<std::size_t>(variant)].clear();
@@ -360,11 +316,11 @@ int* CommonSoundVariable(CommonSound sound) {
     default: break;
   }
   const auto index = static_cast<std::size_t>(sound);
-  return index < kCommonSoundCount ? &Held().sounds[index] : nullptr;
+  return index < Held().sounds.size() ? &Held().sounds[index] : nullptr;
 }
 
 int* SystemPictureVariable(const char* name) {
-  for (std::size_t index = 0; index < kSystemPictureCount; ++index) {
+  for (std::size_t index = 0; index < std::size(kSystemPictures); ++index) {
     if (std::strcmp(kSystemPictures[index], name) == 0) return PictureVariable(index);
   }
   return nullptr;
@@ -390,7 +346,7 @@ Player::Tuning TuningOf(int kind) {
 void LoadSystemGraphics() {
   const CommonLoad common;
   const std::vector<int*>& replaced = Held().replaced;
-  for (std::size_t index = 0; index < kSystemPictureCount; ++index) {
+  for (std::size_t index = 0; index < std::size(kSystemPictures); ++index) {
     int* variable = PictureVariable(index);
     if (std::find(replaced.begin(), replaced.end(), variable) != replaced.end()) continue;
     Graphic::Load(CommonGraphic(kSystemPictures[index]).c_str(), variable);
@@ -457,14 +413,12 @@ bool ChangePlayerKind(PlayerKind wanted) {
   return true;
 }
 
-void ResetCommonResources() { Held().Clear(); }
-
 }  // namespace YMB::Start
 
 namespace YMB::Player {
 
 void LoadSpriteVariant(int variant) {
-  if (variant < 0 || variant >= Start::kSheetVariants) variant = 0;
+  if (variant < 0 || variant >= Start::kPlayerSheetVariants) variant = 0;
   const auto& set = State().player.kind == PlayerKind::Third ? Start::Held().kind2Sheets : Start::Held().commonSheets;
   const std::vector<std::uint8_t>& image = set[static_cast<std::size_t>(variant)];
   if (image.empty() || State().graphics.playerSheetBuffer == -1) return;

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "app/CommonResourceState.h"
 #include "app/PlayerKind.h"
 #include "app/PlayerState.h"
 
@@ -17,7 +18,6 @@ enum class CommonSound : int {
   Damage, Break, NoDamage, Life, OneUp, Item, Shutter, S001, S003, Burn, Kevosnar, Don00, Ken02, Metal00, Storm,
   Icicle, BomSet, Duska, DuskaCharge, Dalmuth, S002, Xanthel, XanthelCharge, Wibbe, Water,
 };
-inline constexpr int kCommonSoundCount = 39;
 
 // The handle variable of a common sound; the kind sets replace some of them
 // (the jump landing, the break sound).
@@ -37,8 +37,5 @@ void RecreatePlayerSheetBuffer();
 // Unloads the current kind's set and loads the wanted one's; false when the
 // kind is already current, or outside 0..2 (logged).
 bool ChangePlayerKind(PlayerKind kind);
-
-// Drops every in-memory sheet and forgets the kind sets' handles (tests).
-void ResetCommonResources();
 
 }  // namespace YMB::Start

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "app/CommonResourceState.h"
 #include "app/EnemyState.h"
 #include "app/MenuState.h"
 #include "app/GraphicsState.h"
@@ -17,6 +18,7 @@
 #include "app/ShellState.h"
 #include "app/SoundState.h"
 #include "app/StageState.h"
+#include "app/TalkState.h"
 
 namespace YMB {
 
@@ -30,6 +32,8 @@ struct GameState {
   GraphicsState graphics;
   InputState input;
   ShellState shell;
+  CommonResourceState common;
+  TalkState talk;
 };
 
 // The installed game state. Before anything installs one (a tool, a fuzz

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "app/FixedResourceHandles.h"
 #include "app/StageDrawValues.h"
 
 namespace YMB {
@@ -47,6 +48,14 @@ struct BackgroundPictures {
 
 }  // namespace Stage
 
+// The two loading-time values the scenes leading into a stage set: the load
+// start (kit milliseconds) and the least time the load must take. The stage
+// load waits for them and sets both back to 0.
+struct StageLoadTimes {
+  std::uint32_t loadStartMs = 0;
+  std::uint32_t minimumLoadMs = 0;
+};
+
 struct StageState {
   int number = 1;    // current stage number
   int gameMode = 0;  // 0 play, 2 ready, ...
@@ -80,6 +89,11 @@ struct StageState {
   bool flashRequest = false;
   // The background layers' pictures a script may replace, by slot.
   Stage::BackgroundPictures backgroundPictures;
+  // The fixed handle variables of the stage's preloaded resource lists. They
+  // outlive each stage map: the scene registry keeps their addresses until the
+  // next scene's load releases them.
+  FixedResourceHandles fixedResources;
+  StageLoadTimes loadTimes;
 };
 
 }  // namespace YMB

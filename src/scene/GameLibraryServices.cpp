@@ -1,5 +1,6 @@
 #include "scene/GameLibraryServices.h"
 
+#include "app/GameState.h"
 #include "binding/ScriptManager.h"
 #include "scene/SceneFactory.h"
 #include "scene/TalkStandIn.h"
@@ -16,7 +17,7 @@ void GameLibraryServices::registerScriptLibrary() { Script::RegisterGameLibrary(
 void GameLibraryServices::loadTalkIni() { Talk::LoadTalkIni(); }
 
 void GameLibraryServices::restoreTalkText() {
-  if (Talk::textShown == 1) Talk::RenderText();
+  if (State().talk.textShown) Talk::RenderText();
 }
 
 void GameLibraryServices::resetPlayerState() { Stage::ResetPlayerState(); }

@@ -48,7 +48,7 @@ void MainScene::Impl::load() {
     stage.loadState = kEntryPending;
     StageData& data = world_->stageData();
     stageLoadResult_ = world_->stageMap().loadStage(data.header,
-                                 CurrentStageLoadInputs(nullptr, &world_->stagePictures().chipSheet));
+                                                    CurrentStageLoadInputs(&world_->stagePictures().chipSheet));
     stage.drawValues.backgroundOrigin.x = data.header.startX;
     stage.drawValues.backgroundOrigin.y = data.header.startY;
     stage.enemyTalkEnabled = true;

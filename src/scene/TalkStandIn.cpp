@@ -4,8 +4,6 @@
 
 namespace YMB::Talk {
 
-int textShown = 0;
-
 void LoadTalkIni() {}
 void RenderText() {}
 

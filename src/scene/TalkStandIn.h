@@ -4,9 +4,6 @@
 
 namespace YMB::Talk {
 
-// 1 while the talk window's text is shown.
-extern int textShown;
-
 void LoadTalkIni();
 // In story mode stores n as the talk to run and answers 1; otherwise, or for
 // n = -1, clears the talk state and answers 0.

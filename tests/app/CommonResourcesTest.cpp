@@ -20,7 +20,6 @@ using ::testing::IsEmpty;
 class CommonResourcesTest : public Testing::DrawingFixture {
  protected:
   CommonResourcesTest() {
-    Start::ResetCommonResources();
     Sound::ClearSoundRegistries();
     std::ranges::fill(Sound::VoiceGroup(1), -1);
     State().graphics.playerSheetBuffer = -1;
@@ -30,7 +29,6 @@ class CommonResourcesTest : public Testing::DrawingFixture {
     kit.clearCalls();
   }
   ~CommonResourcesTest() override {
-    Start::ResetCommonResources();
     Sound::ClearSoundRegistries();
     std::ranges::fill(Sound::VoiceGroup(1), -1);
   }

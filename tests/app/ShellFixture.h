@@ -73,7 +73,6 @@ class ShellFixture : public ::testing::Test {
     // A fresh game state is the start-up state of every shared value.
     Replay::CloseFile();
     State() = GameState{};
-    Start::ResetCommonResources();
   }
 
   static void WriteFile(const std::string& path, const std::string& bytes) { WriteTestFile(path, bytes); }

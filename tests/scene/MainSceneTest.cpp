@@ -11,6 +11,7 @@
 #include "app/QuitRequest.h"
 #include "app/Random.h"
 #include "scene/MainScene.h"
+#include "world/map/StageFileWriter.h"
 #include "StageMenuFixture.h"
 
 namespace YMB {
@@ -36,6 +37,24 @@ TEST_F(MainSceneTest, EnteringLoadsOnceAndSetsUpLightAndFogOnce) {
   frame();
   EXPECT_EQ(State().stage.gameMode, 0);  // the stand-in player ends READY at once
   EXPECT_EQ(State().stage.loadState, 2);  // the entry transition ran in the first draw
+}
+
+TEST_F(MainSceneTest, EntryWaitsTheMinimumLoadingTimeALeadingSceneSet) {
+  const std::vector<std::uint8_t> stage = StageFile::Encode(StageFile::Image::Blank(20, 15));
+  WriteFile("data/common/stage/stage001.dat", std::string(stage.begin(), stage.end()));
+  kit.setTimeMs(20000);
+  State().stage.loadTimes = StageLoadTimes{.loadStartMs = 19600, .minimumLoadMs = 1500};
+  enter();
+  EXPECT_GE(kit.timeMs(), 21100u);
+  EXPECT_EQ(State().stage.loadTimes.loadStartMs, 0u);
+  EXPECT_EQ(State().stage.loadTimes.minimumLoadMs, 0u);
+
+  // Nothing set: the next entry does not wait.
+  master.popAll();
+  State().stage.loadState = 0;
+  const std::uint32_t before = kit.timeMs();
+  enter();
+  EXPECT_LT(kit.timeMs(), before + 100u);
 }
 
 TEST_F(MainSceneTest, StartInTheFirstFrameOpensNothing) {

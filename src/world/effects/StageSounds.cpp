@@ -3,11 +3,10 @@
 #include "app/GameState.h"
 #include "app/Sound.h"
 #include "platform/Kit.h"
-#include "world/resources/StageFixedResources.h"
 
 namespace YMB::Stage {
 
-int SoundHandle(const char* path) { return FixedResources().handle(path); }
+int SoundHandle(const char* path) { return State().stage.fixedResources.handle(path); }
 
 void StartLoopedSound(const char* path, float target, float step) {
   int& variable = Loaded(path);
@@ -21,7 +20,7 @@ void FadeOutSound(const char* path, float step) {
 }
 
 int& Loaded(const char* path) {
-  int& variable = FixedResources().variable(path);
+  int& variable = State().stage.fixedResources.variable(path);
   if (variable == -1) Sound::LoadEffect(path, &variable);
   return variable;
 }

@@ -12,7 +12,6 @@
 #include "world/effects/StageEffects.h"
 #include "world/effects/StageSounds.h"
 #include "world/events/StageEvents.h"
-#include "world/resources/StageFixedResources.h"
 
 namespace YMB::Stage {
 namespace {

@@ -14,7 +14,6 @@
 #include "binding/ScriptLoader.h"
 #include "platform/Kit.h"
 #include "world/map/MapMessages.h"
-#include "world/resources/StageFixedResources.h"
 
 namespace YMB {
 namespace {
@@ -53,13 +52,13 @@ class StageMapCells : public IPreloadMap {
 
 }  // namespace
 
-StageLoadInputs CurrentStageLoadInputs(StageLoadTimes* times, int* chipSheetGraph) {
+StageLoadInputs CurrentStageLoadInputs(int* chipSheetGraph) {
   const Debug::ExecShortCut::Impl& shortcut = Debug::ExecShortCut::instance();
   StageLoadInputs inputs;
   inputs.stageNumber = State().stage.number;
   inputs.playerKind = State().player.kind;
   inputs.framePeriod = State().shell.frameTiming.framePeriod;
-  inputs.times = times;
+  inputs.times = &State().stage.loadTimes;
   inputs.chipSheetGraph = chipSheetGraph;
   inputs.shortcutStage = shortcut.stage;
   inputs.shortcutPointX = shortcut.startX;
@@ -74,7 +73,7 @@ void StageMap::Impl::clearNameCache(const StageFile::Header& record, const Stage
   resources_.reset();
   const int playerKind = static_cast<int>(inputs.playerKind);
   resources_ = std::make_unique<StageResources>(GameResourceLoader(), inputs.stageNumber, playerKind);
-  preload_ = std::make_unique<StagePreload>(*resources_, Stage::FixedResources(), GameResourceLoader(),
+  preload_ = std::make_unique<StagePreload>(*resources_, State().stage.fixedResources, GameResourceLoader(),
                                             StagePreload::Settings{inputs.stageNumber, playerKind, record.chipSet},
                                             inputs.drawTargets);
   preload_->rebuildPlayerSheet = playerSheetRebuild_;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/PlayerKind.h"
+#include "app/StageState.h"
 #include "world/map/CapselTable.h"
 #include "world/map/StageFile.h"
 #include "world/map/StageMapMemory.h"
@@ -21,14 +22,6 @@
 #include "world/resources/StagePreload.h"
 
 namespace YMB {
-
-// The two loading-time values the scenes leading into a stage set: the load
-// start (kit milliseconds) and the least time the load must take. The stage
-// load waits for them and sets both back to 0.
-struct StageLoadTimes {
-  std::uint32_t loadStartMs = 0;
-  std::uint32_t minimumLoadMs = 0;
-};
 
 // What a stage load reads of the game around it.
 struct StageLoadInputs {
@@ -47,8 +40,9 @@ struct StageLoadInputs {
 };
 
 // The inputs as the game stands now: the current stage number and player
-// kind, the frame speed and the command line's start shortcut.
-StageLoadInputs CurrentStageLoadInputs(StageLoadTimes* times, int* chipSheetGraph);
+// kind, the frame speed, the game state's loading times and the command
+// line's start shortcut.
+StageLoadInputs CurrentStageLoadInputs(int* chipSheetGraph);
 
 // How a load ended (the log says why).
 enum class StageLoadResult : int {

@@ -14,7 +14,7 @@
 
 #include "app/StageDrawFields.h"
 #include "world/resources/EnemyResourceTables.h"
-#include "world/resources/FixedResourceHandles.h"
+#include "app/FixedResourceHandles.h"
 #include "world/resources/StageResources.h"
 
 namespace YMB {

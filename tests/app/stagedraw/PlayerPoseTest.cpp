@@ -163,14 +163,12 @@ TEST(PlayerPoseTest, KindOneShiftsByRowAndFrame) {
 class PlayerDrawTest : public Testing::DrawingFixture {
  protected:
   PlayerDrawTest() {
-    Start::ResetCommonResources();
     State().graphics.playerSheetBuffer = 30;
     State().graphics.smash = 31;
     State().graphics.damageEffect = 32;
     State().player.record.x = 200;
     State().player.record.y = 100;
   }
-  ~PlayerDrawTest() override { Start::ResetCommonResources(); }
 
   std::vector<std::string> draws() const { return kit.callsStartingWith({"KitDrawImagePart"}); }
 

@@ -311,9 +311,8 @@ TEST_F(StageLoaderTest, TheGameStateGivesTheInputs) {
   State().shell.frameTiming.framePeriod = 0;
   Debug::ExecShortCut::instance().stage = 7;
   Debug::ExecShortCut::instance().startX = -3;
-  StageLoadTimes times;
   int sheet = -1;
-  const StageLoadInputs game = CurrentStageLoadInputs(&times, &sheet);
+  const StageLoadInputs game = CurrentStageLoadInputs(&sheet);
   State().shell.frameTiming = System::FrameTiming{};
   Debug::ExecShortCut::instance() = Debug::ExecShortCut::Impl{};
   EXPECT_EQ(game.stageNumber, 7);
@@ -322,7 +321,7 @@ TEST_F(StageLoaderTest, TheGameStateGivesTheInputs) {
   EXPECT_EQ(game.shortcutStage, 7);
   EXPECT_EQ(game.shortcutPointX, -3);
   EXPECT_EQ(game.shortcutPointY, -1);
-  EXPECT_EQ(game.times, &times);
+  EXPECT_EQ(game.times, &State().stage.loadTimes);
   EXPECT_EQ(game.chipSheetGraph, &sheet);
 }
 

@@ -11,24 +11,12 @@
 #include "binding/ScriptManager.h"
 #include "world/map/StageFileFixture.h"
 #include "world/map/StageMap.h"
-#include "world/resources/StageFixedResources.h"
 
 namespace YMB {
 namespace {
 
 class StageMapResourcesTest : public Testing::StageFileFixture {
  protected:
-  StageMapResourcesTest() { ResetStores(); }
-  ~StageMapResourcesTest() override { ResetStores(); }
-
-  static void ResetStores() {
-    // The registries point into the store: both start afresh together.
-    for (int index = 0; index < GraphicRegistry::kSlotCount; ++index) State().graphics.sceneRegistry.clear(index);
-    State().sound.stageEffects.clearAll();
-    State().sound.stageVoices.clearAll();
-    Stage::FixedResources() = FixedResourceHandles{};
-  }
-
   // A stage whose object layer holds the given values, one per cell in a row.
   void writeObjects(const std::vector<int>& values) {
     StageFile::Image image = StageFile::Image::Blank(static_cast<int>(values.size()), 1);
@@ -75,7 +63,7 @@ TEST_F(StageMapResourcesTest, TheMapsEndReleasesHeaderResourcesButNotFixedVariab
     ASSERT_EQ(images.size(), 2u);
     ASSERT_NE(images[0], nullptr);
     EXPECT_EQ(*images[0], 7);
-    EXPECT_NE(Stage::FixedResources().handle("data/common/graphic/enemy/e210.bmp"), -1);
+    EXPECT_NE(State().stage.fixedResources.handle("data/common/graphic/enemy/e210.bmp"), -1);
     EXPECT_GE(registered(), 3);
     kit.clearCalls();
   }
@@ -83,8 +71,8 @@ TEST_F(StageMapResourcesTest, TheMapsEndReleasesHeaderResourcesButNotFixedVariab
   // fixed picture stays for the scene's release.
   EXPECT_EQ(kit.countOf("KitDeleteSound"), 1);
   EXPECT_EQ(registered(), 2);  // group 210: "e210.bmp" and "s009.bmp"
-  EXPECT_NE(Stage::FixedResources().handle("data/common/graphic/enemy/e210.bmp"), -1);
-  EXPECT_NE(Stage::FixedResources().handle("data/common/graphic/shot/s009.bmp"), -1);
+  EXPECT_NE(State().stage.fixedResources.handle("data/common/graphic/enemy/e210.bmp"), -1);
+  EXPECT_NE(State().stage.fixedResources.handle("data/common/graphic/shot/s009.bmp"), -1);
   manager.reset();
 }
 

@@ -4,7 +4,8 @@
 // picture depends on the stage), kept in one place so every list that names
 // a file loads it into the same variable and the enemy and effect code reads
 // it there. Variables live in map nodes: their addresses never move, as the
-// shell's registries keep them.
+// shell's registries keep them. The game state holds them beside those
+// registries, so both start afresh and end together.
 
 #include <map>
 #include <string>

@@ -1,0 +1,11 @@
+#pragma once
+// The talk system's values the shell reads. Held by the game state.
+
+namespace YMB {
+
+struct TalkState {
+  // Set while the talk window's text is shown: a restored screen renders it again.
+  bool textShown = false;
+};
+
+}  // namespace YMB
