@@ -16,6 +16,7 @@
 #include "binding/ScriptLoader.h"
 #include "binding/object/CallbackSend.h"
 #include "binding/object/InvalidStateException.h"
+#include "binding/object/ObjectClasses.h"
 #include "binding/object/ScriptObject.h"
 #include "platform/Kit.h"
 #include "script/runtime/Allocator.h"
@@ -43,6 +44,8 @@ class ScriptImpl {
 
   // Makes a fresh, unbound script object; the argument is null or a Map.
   explicit ScriptImpl(const moss::Any& argument) : argument_(argument) {
+    // The kinds' binders are set before any of their classes is made.
+    ScriptObjects::RegisterObjectClasses();
     moss::Class* klass = moss::class_of_type<Object>();
     if (klass == nullptr) return;  // no script environment
     // Binder A first, so the object already counts as an IScriptObject.
