@@ -3,10 +3,13 @@
 #include "binding/actions/GlobalFunctions.h"
 #include "binding/actions/PlayerFunctions.h"
 #include "binding/ScriptManager.h"
+#include "binding/object/ObjectClasses.h"
+#include "binding/values/ValueClasses.h"
 #include "script/runtime/BuiltinBinding.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/LibObject.h"
 #include "script/runtime/String.h"
+#include "world/GameConstants.h"
 
 namespace YMB {
 
@@ -27,6 +30,19 @@ namespace {
 
 void Breakpoint() {}
 
+// The constants of a namespace, in the order of their lists.
+void DefineYmbConstants(moss::Class& ymb) {
+#define YMB_DEFINE_SCRIPT_CONSTANT(name, value) ymb.define(#name, moss::Any(value));
+  YMB_CONST_YMB_NAMESPACE(YMB_DEFINE_SCRIPT_CONSTANT)
+#undef YMB_DEFINE_SCRIPT_CONSTANT
+}
+
+void DefineGraphicConstants(moss::Class& graphic) {
+#define YMB_DEFINE_SCRIPT_CONSTANT(name, value) graphic.define(#name, moss::Any(value));
+  YMB_CONST_GRAPHIC(YMB_DEFINE_SCRIPT_CONSTANT)
+#undef YMB_DEFINE_SCRIPT_CONSTANT
+}
+
 }  // namespace
 
 namespace Script {
@@ -42,12 +58,14 @@ void RegisterGameLibrary() {
 
   // 2. "ymb": the script root, the constants, then the functions.
   moss::AnyRef ymb = MakeNamespace("ymb");
-  AsClass(ymb).define("SCRIPT_ROOT", moss::make_string("data/script"));
+  AsClass(ymb).define("SCRIPT_ROOT", moss::make_string(Const::SCRIPT_ROOT));
+  DefineYmbConstants(AsClass(ymb));
   DefineYmbFunctions(AsClass(ymb));
   DefineInLib("ymb", ymb);
 
   // 3. "graphic": its constants and functions.
   moss::AnyRef graphic = MakeNamespace("graphic");
+  DefineGraphicConstants(AsClass(graphic));
   DefineGraphicFunctions(AsClass(graphic));
   DefineInLib("graphic", graphic);
 
@@ -62,6 +80,9 @@ void RegisterGameLibrary() {
   DefineInLib("debug", debug);
 
   // 6. The value types Vector2, Vector3, Color and Square.
+  ScriptValues::RegisterValueClasses();
+  // The script-object classes are made on first use; their binders are set now.
+  ScriptObjects::RegisterObjectClasses();
 
   // 7. "bp", a breakpoint hook that does nothing.
   DefineInLib("bp", moss::make_checked_function(&Breakpoint));

@@ -31,10 +31,15 @@ bool ReportPendingError() {
   if (moss::environment() == nullptr || moss::current_vm_interface() == nullptr) return false;
   moss::AnyRef error = moss::ScriptVM::current().take_exception();
   if (!error.is_true()) return false;
+  PrintError(error);
+  return true;
+}
+
+void PrintError(const moss::Any& error) {
+  if (moss::environment() == nullptr || moss::current_vm_interface() == nullptr) return;
   if (moss::Stream* stream = moss::as_stream(moss::stderr_stream())) stream->print_line(error);
   // Printing may itself fail (a to_s that raises); that error is dropped.
   moss::ScriptVM::current().take_exception();
-  return true;
 }
 
 }  // namespace YMB::Script

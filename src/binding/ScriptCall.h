@@ -17,4 +17,7 @@ moss::AnyRef CallValue(const moss::Any& callee, const moss::Any& first, const mo
 // script error stream; true when there was one.
 bool ReportPendingError();
 
+// Prints an error already taken from the interpreter on the script error stream.
+void PrintError(const moss::Any& error);
+
 }  // namespace YMB::Script

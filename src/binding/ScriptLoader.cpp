@@ -46,6 +46,7 @@ void ScriptCache::clear() {
   std::map<std::string, moss::AnyRef> released;
   released.swap(values_);
   released.clear();
+  stateWarnings_.clear();
 }
 
 moss::AnyRef ScriptCache::load(std::string_view name) {

@@ -31,6 +31,9 @@ class ScriptCache {
   moss::AnyRef load(std::string_view name);
   void clear();
   std::size_t size() const { return values_.size(); }
+  // True the first time a script name is reported without c_state since the
+  // cache was last cleared (the stage load), so its box shows once per stage.
+  bool firstStateWarning(const std::string& name) { return stateWarnings_.insert(name).second; }
 
   // The calling thread's cache; null when no manager is up.
   static ScriptCache* current();
@@ -40,6 +43,7 @@ class ScriptCache {
 
   std::map<std::string, moss::AnyRef> values_;
   std::set<std::string> running_;
+  std::set<std::string> stateWarnings_;
   ScriptCache* previous_;
 };
 

@@ -66,6 +66,18 @@ struct StageData {
   float whiteAlpha = 0.0f;
   float allWhiteAlpha = 0.0f;
 
+  // Stage values scripts set and read (c_sd_...); their readers are the
+  // stage effects. Fog, the water level and the vertical-section flag are
+  // drawing fields (drawFields.fog, .waterLevel, .scrollY).
+  bool candle = false;
+  bool quake = false;
+  bool blockTerm = false;
+  int spark = 0;
+  int snowEffect = 0;
+  std::string bgmBaseName;
+  double chipVectorX = 0.0;
+  double chipVectorY = 0.0;
+
   bool property(int index) const { return index >= 0 && index < kPropertyCount && properties[index] == 1; }
   // The room scrolls vertically (c_scroll_y to scripts).
   bool verticalSection() const { return drawFields.scrollY != 0; }

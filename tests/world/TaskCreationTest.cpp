@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
+#include "effect/BgScript.h"
 #include "script/runtime/Map.h"
 #include "world/create/CreatedTaskStandIns.h"
 #include "world/frame/MapObjectId.h"
@@ -109,11 +110,13 @@ TEST_F(TaskCreationTest, CharacterTwoShotKindFiveIsAScriptShotAtTheGunOfAWidePla
 }
 
 TEST_F(TaskCreationTest, CreationsWithoutArgumentGetMapsNoScriptHasSeen) {
-  ITask* first = world.createBgScriptAtCell(1, 2, 5);
-  ITask* second = world.createBgScriptAtCell(1, 2, 5);
-  EXPECT_NE(moss::as_map(Made(first).creation().argument), moss::as_map(Made(second).creation().argument));
-  EXPECT_EQ(Made(first).creation().x, 32);
-  EXPECT_EQ(Made(first).creation().y, 64);
+  auto* first = dynamic_cast<BgScript*>(world.createBgScriptAtCell(1, 2, 5));
+  auto* second = dynamic_cast<BgScript*>(world.createBgScriptAtCell(1, 2, 5));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(moss::as_map(first->implementation().argument()), moss::as_map(second->implementation().argument()));
+  EXPECT_EQ(first->sprite.x, 32);
+  EXPECT_EQ(first->sprite.y, 64);
 }
 
 struct IdCase {

@@ -85,11 +85,5 @@ class ParticleStandInTask final : public CreatedTaskStandIn {
   bool script_;
 };
 
-class BgScriptStandInTask final : public CreatedTaskStandIn {
- public:
-  BgScriptStandInTask(const CreationArguments& arguments, const TaskParent& parent)
-      : CreatedTaskStandIn(Const::PRIORITY_BG, arguments, parent) {}
-  bool isBg() const override { return true; }
-};
 
 }  // namespace YMB

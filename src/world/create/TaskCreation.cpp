@@ -6,6 +6,8 @@
 
 #include "app/GameState.h"
 #include "app/Log.h"
+#include "effect/BgScript.h"
+#include "effect/ParticleScript.h"
 #include "script/runtime/Map.h"
 #include "world/ParticleStandIn.h"
 #include "world/PlayerTaskStandIn.h"
@@ -65,9 +67,7 @@ ITask* TaskSystem::Impl::make(const char* what, Args&&... args) {
 
 ITask* TaskSystem::Impl::addParticleScript(int kind, int x, int y, int way, const TaskParent& parent,
                                            const moss::Any& argument) {
-  CreationArguments arguments = Arguments(kind, way, kNoCell, x, y, false, 0, argument);
-  arguments.half = 0;
-  return make<ParticleStandInTask>("a script particle", true, kDefaultPriority, arguments, parent);
+  return make<ParticleScript>("a script particle", kind, x, y, way, parent, argument);
 }
 
 ITask* TaskSystem::Impl::addEnemyShotScript(int kind, int x, int y, int way, const TaskParent& parent,
@@ -154,8 +154,7 @@ ITask* TaskSystem::Impl::createItem(int kind, int cellId, int x, int y, bool roo
 // The cell id is accepted and not passed on; a background object starts facing 0.
 ITask* TaskSystem::Impl::createBgScript(int kind, int, int x, int y, const TaskParent& parent,
                                         const moss::Any& argument) {
-  return make<BgScriptStandInTask>("a background object",
-                                   Arguments(kind, 0, kNoCell, x, y, false, kNoParameter, argument), parent);
+  return make<BgScript>("a background object", kind, x, y, parent, argument);
 }
 
 ITask* TaskSystem::Impl::createPlayer(int character) {

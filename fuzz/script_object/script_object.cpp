@@ -1,0 +1,129 @@
+// Arbitrary bytes as the script of a scripted task, run for a few frames
+// through the real loader and binding under the interpreter's jump budget.
+//   0   plan   uint8: bits 0-1 the frame in which the task is killed (3:
+//               never), bit 2 a second dispose, bit 3 a background object
+//               instead of a particle, bit 4 a creation Map
+//   1   the script source "data/script/effect/Effect_s007.moss" (or
+//       "data/script/bg/Bg_s007.moss")
+// Every frame runs the update pass, the sweep and both draw passes; after
+// the task is gone its script object, which the script may keep, is asked
+// for a property once more.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/GameState.h"
+#include "binding/ScriptCall.h"
+#include "binding/ScriptLoader.h"
+#include "binding/ScriptManager.h"
+#include "effect/BgScript.h"
+#include "effect/ParticleScript.h"
+#include "platform/NullKit.h"
+#include "script/runtime/Code.h"
+#include "script/runtime/Map.h"
+#include "script/runtime/ScriptVM.h"
+#include "script/runtime/SourceCompiler.h"
+#include "script/runtime/String.h"
+#include "world/TaskSystem.h"
+#include "world/TaskSystemImpl.h"
+
+namespace {
+
+constexpr int kKind = 7;
+constexpr int kFrames = 4;
+// Jumps a frame's callbacks may take together.
+constexpr int kBranchBudget = 20;
+
+const std::filesystem::path& WorkFolder() {
+  static const std::filesystem::path folder = [] {
+    auto path = std::filesystem::temp_directory_path() / ("ymb_fuzz_script_object_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path / "data/script/effect");
+    std::filesystem::create_directories(path / "data/script/bg");
+    std::filesystem::current_path(path);
+    std::atexit([] { std::filesystem::remove_all(WorkFolder()); });
+    return path;
+  }();
+  return folder;
+}
+
+void WriteFile(const char* path, const std::uint8_t* data, std::size_t size) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// Fibers run on interpreters of their own, which the budget does not bound.
+bool MakesFibers(const std::uint8_t* data, std::size_t size) {
+  moss::AnyRef code = moss::compile_text(reinterpret_cast<const char*>(data), static_cast<int>(size));
+  moss::ScriptVM::current().take_exception();
+  const moss::Code* unit = moss::as_code(code);
+  if (unit == nullptr) return false;
+  for (const moss::FunctionRecord& function : unit->tables().functions)
+    if (function.kind == moss::FUNCTION_FIBER) return true;
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static YMB::NullKit kit;
+  static YMB::ScopedKit installed(kit);
+  if (size < 1 || size > 100000) return 0;
+  WorkFolder();
+  const int plan = data[0];
+  const int killFrame = plan & 3;
+  const bool disposeTwice = (plan & 4) != 0;
+  const bool background = (plan & 8) != 0;
+  const bool withMap = (plan & 16) != 0;
+  WriteFile(background ? "data/script/bg/Bg_s007.moss" : "data/script/effect/Effect_s007.moss", data + 1, size - 1);
+
+  YMB::ScopedGameState state;
+  YMB::ScriptManager manager;
+  YMB::Script::RegisterGameLibrary();
+  moss::ScriptVM& vm = moss::ScriptVM::current();
+  if (MakesFibers(data + 1, size - 1)) return 0;
+  moss::AnyRef kept;
+  {
+    YMB::TaskSystem system;
+    YMB::TaskSystem::Impl& world = system.impl();
+    world.stageData().header.width = 20;
+    world.stageData().header.height = 15;
+    world.stageMap().memory().allocateMapMemory(15, 20);
+    world.stageMap().memory().clear();
+    moss::AnyRef argument = withMap ? moss::make_map() : moss::AnyRef();
+    if (withMap) moss::as_map(argument)->insert(moss::make_interned("n"), moss::Any(1));
+    vm.set_branch_budget(kBranchBudget);
+    YMB::ITask* task = background ? world.createBgScript(kKind, -1, 64, 64, {}, argument)
+                                  : world.createEffectScript(kKind, 64, 64, 0, {}, argument);
+    if (auto* particle = dynamic_cast<YMB::ParticleScript*>(task)) kept = particle->implementation().scriptObject();
+    if (auto* bg = dynamic_cast<YMB::BgScript*>(task)) kept = bg->implementation().scriptObject();
+    for (int frame = 0; frame < kFrames; ++frame) {
+      vm.set_branch_budget(kBranchBudget);
+      if (frame == killFrame && task != nullptr && !task->isDead()) {
+        if (disposeTwice) {
+          if (auto* particle = dynamic_cast<YMB::ParticleScript*>(task)) particle->implementation().dispose(world);
+          if (auto* bg = dynamic_cast<YMB::BgScript*>(task)) bg->implementation().dispose(world);
+        }
+        task->kill(world);
+      }
+      world.updateTasks();
+      world.sweep();
+      world.drawTasks();
+      ++world.stageData().worldFrame;
+    }
+    world.killAllTasks();
+  }
+  // The task is gone; its object answers neutrally.
+  if (kept.is_true()) {
+    vm.set_branch_budget(kBranchBudget);
+    kept.call_method(moss::make_interned("c_x"));
+    YMB::Script::ReportPendingError();
+  }
+  kept = moss::AnyRef();
+  YMB::Script::ClearScriptCache();
+  return 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The script-object layer's own texts, in Shift-JIS as the game shows and logs them.
+
+namespace YMB::BindingMessages {
+
+// "不正な状態が発生しました。"
+inline constexpr char kInvalidState[] =
+    "\x95s\x90\xb3\x82\xc8\x8f\xf3\x91\xd4\x82\xaa\x94\xad\x90\xb6\x82\xb5\x82\xdc\x82\xb5\x82\xbd\x81""B";
+// "[スクリプト呼び出しエラー]\n%s - c_state が設定されていません。"
+inline constexpr char kStateUnset[] =
+    "[\x83X\x83N\x83\x8a\x83v\x83g\x8c\xc4\x82\xd1\x8fo\x82\xb5\x83G\x83\x89\x81[]\n%s - c_state "
+    "\x82\xaa\x90\xdd\x92\xe8\x82\xb3\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb9\x82\xf1\x81""B";
+
+}  // namespace YMB::BindingMessages

@@ -1,0 +1,80 @@
+#include "binding/object/CallbackSend.h"
+
+#include "app/Log.h"
+#include "app/MessageBox.h"
+#include "binding/ScriptCall.h"
+#include "binding/ScriptLoader.h"
+#include "binding/object/BindingMessages.h"
+#include "script/runtime/Environment.h"
+#include "script/runtime/ScriptCall.h"
+#include "script/runtime/ScriptVM.h"
+#include "script/runtime/String.h"
+#include "script/runtime/VMInterface.h"
+
+namespace YMB::Script {
+
+namespace {
+
+bool HasInterpreter() { return moss::environment() != nullptr && moss::current_vm_interface() != nullptr; }
+
+template <class AddArguments>
+SendResult Send(const moss::Any& instance, const moss::Any& name, AddArguments addArguments) {
+  SendResult sent;
+  if (!HasInterpreter()) {
+    sent.raised = true;
+    return sent;
+  }
+  moss::ScriptCall call(moss::ScriptVM::current(), 1);
+  addArguments(call);
+  call.invoke_member(instance, moss::to_interned(name));
+  sent.value = call.result(0);
+  moss::AnyRef error = call.take_exception();
+  if (error.is_true()) {
+    PrintError(error);
+    sent.value = moss::AnyRef();
+    sent.raised = true;
+  }
+  return sent;
+}
+
+}  // namespace
+
+SendResult SendMethod(const moss::Any& instance, const moss::Any& name) {
+  return Send(instance, name, [](moss::ScriptCall&) {});
+}
+
+SendResult SendMethod(const moss::Any& instance, const moss::Any& name, const moss::Any& first,
+                      const moss::Any& second, const moss::Any& third) {
+  return Send(instance, name, [&](moss::ScriptCall& call) { call.arg(first).arg(second).arg(third); });
+}
+
+int ResultToInt(const moss::Any& value) {
+  switch (value.tag()) {
+    case moss::TAG_NULL:
+    case moss::TAG_UNDEFINED:
+    case moss::TAG_FALSE:
+      return 0;
+    case moss::TAG_INT:
+    case moss::TAG_FLOAT:
+      return value.as_int();
+    default:
+      break;
+  }
+  if (!HasInterpreter()) return 0;
+  const int result = value.to_i();
+  // true and a Map have no to_i: that error is the caller's 0, not a pending one.
+  return ReportPendingError() ? 0 : result;
+}
+
+void WarnStateUnset(const std::string& scriptName) {
+  ScriptCache* cache = ScriptCache::current();
+  if (cache == nullptr || cache->firstStateWarning(scriptName)) {
+    System::MessageWarn(BindingMessages::kStateUnset, scriptName.c_str());
+    return;
+  }
+  char text[512];
+  std::snprintf(text, sizeof text, BindingMessages::kStateUnset, scriptName.c_str());
+  Log::Info("System::MessageWarn", "%s", text);
+}
+
+}  // namespace YMB::Script

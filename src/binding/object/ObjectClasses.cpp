@@ -1,0 +1,14 @@
+#include "binding/object/ObjectClasses.h"
+
+#include "binding/object/ObjectClass.h"
+#include "binding/properties/KindTables.h"
+
+namespace YMB::ScriptObjects {
+
+void RegisterObjectClasses() {
+  RegisterBaseClass();
+  Binding::RegisterObjectClass<ParticleObject>();
+  Binding::RegisterObjectClass<BgObject>();
+}
+
+}  // namespace YMB::ScriptObjects

@@ -1,0 +1,24 @@
+// The action groups every kind's class defines after its properties. A group
+// of natives adds one line to DefineActionGroups; natives a kind has nothing
+// to do for are bound to a stub answering the neutral value.
+#include "binding/object/ObjectNatives.h"
+
+#include "binding/properties/KindTables.h"
+
+namespace YMB::Binding {
+
+namespace detail {
+
+void LogInvalidState(const char* what) { Log::Error("script object", "%s", what); }
+
+}  // namespace detail
+
+template <class Object>
+void DefineActionGroups(moss::Class& klass) {
+  (void)klass;
+}
+
+template void DefineActionGroups<ParticleObject>(moss::Class&);
+template void DefineActionGroups<BgObject>(moss::Class&);
+
+}  // namespace YMB::Binding

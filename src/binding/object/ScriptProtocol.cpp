@@ -1,0 +1,24 @@
+#include <cmath>
+
+#include "app/GameState.h"
+#include "binding/object/ScriptImpl.h"
+
+namespace YMB::ScriptProtocol {
+
+int FractionToByte(float fraction) {
+  if (!std::isfinite(fraction) || fraction <= 0.0f) return 0;
+  if (fraction >= 1.0f) return 255;
+  return static_cast<int>(fraction * 255.0f);
+}
+
+const char* ScrollDirection() {
+  switch (State().stage.gameMode) {
+    case 7: return "left";
+    case 8: return "right";
+    case 9: return "up";
+    case 10: return "down";
+    default: return "";
+  }
+}
+
+}  // namespace YMB::ScriptProtocol

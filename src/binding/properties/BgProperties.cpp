@@ -1,0 +1,23 @@
+#include "binding/properties/CommonProperties.h"
+#include "binding/properties/KindTables.h"
+
+namespace YMB::Binding {
+
+template <>
+const PropertyRows<BgObject>& KindProperties<BgObject>() {
+  using Object = BgObject;
+  using Task = BgScript;
+  static const PropertyRows<Object> rows = [] {
+    PropertyRows<Object> table;
+    AddCommonTaskRows(table);
+    table.insert(table.end(), {
+        Bool<Object>("c_ScrollDrawF", +[](Task& t) -> bool& { return t.c_ScrollDrawF; }),
+        Float<Object>("c_draw_angle", +[](Task& t) -> float& { return t.sprite.drawAngle; }),
+    });
+    AddStageDataRows(table);
+    return table;
+  }();
+  return rows;
+}
+
+}  // namespace YMB::Binding

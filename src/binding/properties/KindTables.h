@@ -1,0 +1,15 @@
+#pragma once
+// The property tables of the kinds, each defined in its own file here.
+
+#include "binding/properties/PropertyTable.h"
+#include "effect/BgScript.h"
+#include "effect/ParticleScript.h"
+
+namespace YMB::Binding {
+
+template <>
+const PropertyRows<ParticleObject>& KindProperties<ParticleObject>();
+template <>
+const PropertyRows<BgObject>& KindProperties<BgObject>();
+
+}  // namespace YMB::Binding
