@@ -11,6 +11,7 @@
 #include "enemy/BossServicesStandIn.h"
 #include "enemy/EnemyScriptFields.h"
 #include "platform/Kit.h"
+#include "player/PlayTaskEffect.h"
 
 namespace YMB::Action {
 namespace {
@@ -21,15 +22,13 @@ constexpr float kWarpFadeStep = 0.0075f;
 // The sound layer takes handle variables as writable ints; it only reads them here.
 int* Variable(const int* entry) { return const_cast<int*>(entry); }
 
-// The sound for this task. Until the task sound effect lands it plays centred
-// at the default volume.
-void PlayForTask(const int* entry) { Sound::PlayEffect(-1, Variable(entry), -1.0f); }
+void PlayForTask(const ITask& task, const int* entry) { Sound::PlayTaskEffect(task, entry, -1.0f); }
 
 }  // namespace
 
 void PlaySe(ActionTarget& target, int index) {
   const int* entry = Entry(target.sounds(), index);
-  if (target.task() != nullptr && entry != nullptr) PlayForTask(entry);
+  if (target.task() != nullptr && entry != nullptr) PlayForTask(*target.task(), entry);
 }
 
 void PlaySeCenter(ActionTarget& target, int number, float volume, int check) {
@@ -77,7 +76,7 @@ void EndCruelVoice(ActionTarget& target, int index) {
 
 void PlayWarpSe(ActionTarget& target) {
   if (target.kind() != ScriptKind::Enemy || target.task() == nullptr) return;
-  PlayForTask(Start::CommonSoundVariable(Start::CommonSound::ClearWarp));
+  PlayForTask(*target.task(), Start::CommonSoundVariable(Start::CommonSound::ClearWarp));
   Sound::StartFade(Sound::kMusicFadeKey, 0.0f, kWarpFadeStep);
 }
 
