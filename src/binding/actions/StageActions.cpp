@@ -12,6 +12,7 @@
 #include "enemy/BossServicesStandIn.h"
 #include "enemy/EnemyDefences.h"
 #include "enemy/EnemyScriptFields.h"
+#include "player/PlayTaskEffect.h"
 #include "scene/TalkStandIn.h"
 #include "script/runtime/Map.h"
 #include "script/runtime/String.h"
@@ -123,8 +124,9 @@ std::int64_t BoxCentreX(const ITaskDrawable& task) {
   return static_cast<std::int64_t>(task.sprite.x) + task.sprite.sizeX / 2;
 }
 
-// The common sound for this task. Until the task sound effect lands it plays centred.
-void PlayCommonForTask(Start::CommonSound sound) { Sound::PlayEffect(-1, Start::CommonSoundVariable(sound), -1.0f); }
+void PlayCommonForTask(const ITask& task, Start::CommonSound sound) {
+  Sound::PlayTaskEffect(task, Start::CommonSoundVariable(sound), -1.0f);
+}
 
 }  // namespace
 
@@ -254,7 +256,7 @@ void EndBossBattle(ActionTarget& target, int burstParameter) {
   if (parts.ctx->stageData().bossItemFlag == 1)
     parts.ctx->createItem(kBossItemKind, -1, Wrap(BoxCentreX(*parts.task)), Wrap(HitCentreY(target)), false,
                           parts.task->self());
-  PlayCommonForTask(Start::CommonSound::Dead);
+  PlayCommonForTask(*parts.task, Start::CommonSound::Dead);
   parts.ctx->fireDefeatBurst(*parts.task, burstParameter);
 }
 
@@ -300,7 +302,7 @@ bool EndOpStage(ActionTarget& target, int row) {
     case 10: task.sprite.graphic = row; task.sprite.anime = 1; break;
     case 14: task.sprite.graphic = row; task.sprite.anime = 0; break;
     case 18:
-      PlayCommonForTask(Start::CommonSound::ClearWarp);
+      PlayCommonForTask(task, Start::CommonSound::ClearWarp);
       target.setFly(true);
       target.setWall(false);
       target.speedY() = -16.0;

@@ -1,0 +1,83 @@
+#include "binding/actions/SoundActions.h"
+
+#include <span>
+
+#include "app/CommonResources.h"
+#include "app/GameState.h"
+#include "app/SoundEffect.h"
+#include "app/SoundFade.h"
+#include "app/SoundVoice.h"
+#include "binding/actions/DrawActions.h"
+#include "enemy/BossServicesStandIn.h"
+#include "enemy/EnemyScriptFields.h"
+#include "platform/Kit.h"
+#include "player/PlayTaskEffect.h"
+
+namespace YMB::Action {
+namespace {
+
+constexpr int kPlayerVoiceCategory = 1;
+constexpr float kWarpFadeStep = 0.0075f;
+
+// The sound layer takes handle variables as writable ints; it only reads them here.
+int* Variable(const int* entry) { return const_cast<int*>(entry); }
+
+void PlayForTask(const ITask& task, const int* entry) { Sound::PlayTaskEffect(task, entry, -1.0f); }
+
+}  // namespace
+
+void PlaySe(ActionTarget& target, int index) {
+  const int* entry = Entry(target.sounds(), index);
+  if (target.task() != nullptr && entry != nullptr) PlayForTask(*target.task(), entry);
+}
+
+void PlaySeCenter(ActionTarget& target, int number, float volume, int check) {
+  const int* entry = Entry(target.sounds(), number);
+  if (target.task() != nullptr && entry != nullptr) Sound::PlayEffect(check, Variable(entry), volume);
+}
+
+bool IsPlaySe(ActionTarget& target, int index) {
+  const int* entry = Entry(target.sounds(), index);
+  return target.task() != nullptr && entry != nullptr && KitIsSoundPlaying(*entry) == 1;
+}
+
+void PlayVoice(ActionTarget& target, int index) {
+  if (target.task() == nullptr) return;
+  if (target.kind() == ScriptKind::PlayerShot) {
+    std::span<int> table = Sound::VoiceGroup(kPlayerVoiceCategory);
+    if (index >= 0 && static_cast<std::size_t>(index) < table.size())
+      Sound::PlayVoice(&table[static_cast<std::size_t>(index)], -1, -1.0f);
+    return;
+  }
+  if (target.kind() != ScriptKind::Enemy) return;
+  const int* entry = Entry(target.voices(), index);
+  const Enemy::ScriptFields* fields = target.enemy();
+  if (entry == nullptr || (fields != nullptr && fields->noVoice != 0)) return;
+  Sound::PlayVoice(Variable(entry), -1, -1.0f);
+}
+
+void StopVoice(ActionTarget& target) {
+  if (target.task() == nullptr) return;
+  for (const int* entry : target.voices())
+    if (entry != nullptr) KitStopSound(*entry);
+}
+
+void EndCruelVoice(ActionTarget& target, int index) {
+  const int* entry = Entry(target.voices(), index);
+  ITask* boss = Enemy::CurrentBoss();
+  Enemy::ScriptFields* fields = Enemy::FieldsOf(boss);
+  if (target.task() == nullptr || entry == nullptr || fields == nullptr) return;
+  fields->noVoice = 1;
+  auto& record = State().enemy.cruelVoice;
+  record.timeMs = KitGetTimeMs();
+  record.positionMs = KitGetSoundPosition(*entry);
+  record.boss = boss->self();
+}
+
+void PlayWarpSe(ActionTarget& target) {
+  if (target.kind() != ScriptKind::Enemy || target.task() == nullptr) return;
+  PlayForTask(*target.task(), Start::CommonSoundVariable(Start::CommonSound::ClearWarp));
+  Sound::StartFade(Sound::kMusicFadeKey, 0.0f, kWarpFadeStep);
+}
+
+}  // namespace YMB::Action
