@@ -12,6 +12,7 @@
 #include "script/runtime/String.h"
 #include "world/PlayerStandIn.h"
 #include "world/StageStandIn.h"
+#include "world/effects/StageEffects.h"
 
 namespace YMB::Script {
 namespace {
