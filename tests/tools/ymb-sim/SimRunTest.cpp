@@ -185,6 +185,12 @@ TEST_F(SimRunTest, ButtonsFileCommentsAndBlankLinesAreNoFrames) {
   std::string error;
   ASSERT_TRUE(Sim::ParseButtonsText("# header\n12\n\n  3 # left held\r\n16777215\n", words, error)) << error;
   EXPECT_EQ(words, (std::vector<std::uint32_t>{12, 3, 16777215}));
+  for (const char* bad : {"-4\n", "12 12\n", "+5\n", "0x10\n", "99999999999999999999999\n", "16777216\n"}) {
+    words.clear();
+    error.clear();
+    EXPECT_FALSE(Sim::ParseButtonsText(std::string("0\n") + bad, words, error)) << bad;
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+  }
 }
 
 TEST_F(SimRunTest, FramesStopTheRun) {
