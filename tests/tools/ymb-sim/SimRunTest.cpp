@@ -39,6 +39,9 @@ TEST_F(SimRunTest, TheSameInputTwiceGivesTheSameDigestOnEveryFrame) {
   ASSERT_GT(first.digests.size(), 200u);
   EXPECT_EQ(first.digests, second.digests);
   EXPECT_EQ(first.lastScene, ToInt(SceneId::MainScene));
+  ASSERT_FALSE(first.scenesEntered.empty());
+  EXPECT_EQ(first.scenesEntered.front(), ToInt(SceneId::MainScene));
+  EXPECT_EQ(first.life, 28);
   // Every frame printed, each line with its eight fields.
   std::istringstream line(first.digests.front());
   std::string field;
