@@ -4,6 +4,5 @@ namespace YMB {
 
 
 void Stage::DrawMapEffectSurface(ICtxDraw&, int, int, int) {}
-void Stage::StartSweatEffect() {}
 
 }  // namespace YMB

@@ -16,6 +16,4 @@ class ICtxDraw;
 
 namespace YMB::Stage {
 void DrawMapEffectSurface(ICtxDraw& ctx, int a, int b, int c);
-// The sweat effect above the player's head.
-void StartSweatEffect();
 }  // namespace YMB::Stage

@@ -11,7 +11,7 @@
 #include "script/runtime/Map.h"
 #include "script/runtime/String.h"
 #include "world/PlayerStandIn.h"
-#include "world/StageStandIn.h"
+#include "world/effects/StageEffects.h"
 
 namespace YMB::Script {
 namespace {
