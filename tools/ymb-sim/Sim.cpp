@@ -224,6 +224,9 @@ void Runner::playFrames(Outcome& outcome) {
   }
   outcome.lastScene = topSceneId();
   outcome.scenesEntered = services_.entered();
+  for (const std::string& line : kit_.logLines())
+    if (line.find("LoadError") != std::string::npos) outcome.loadErrors.push_back(Utf8FromShiftJis(line));
+  for (const std::string& message : kit_.messageBoxes()) outcome.messageBoxes.push_back(Utf8FromShiftJis(message));
   outcome.life = State().player.record.life;
   outcome.lives = State().player.lives;
 }

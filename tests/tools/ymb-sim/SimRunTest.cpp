@@ -142,6 +142,20 @@ TEST_F(DamagedReplayTest, IsRefusedWithTheReplayLayersMessage) {
   }
 }
 
+TEST_F(SimRunTest, EveryPlayerKindPlaysStageOneWithEveryFileThere) {
+  for (int kind = 0; kind <= 2; ++kind) {
+    Sim::Options given = options();
+    given.playerKind = kind;
+    given.digest = false;
+    given.buttonsFile = walkAbout();
+    const Sim::Outcome outcome = run(given);
+    ASSERT_EQ(outcome.exitCode, 0) << "kind " << kind << ": " << err.str();
+    EXPECT_FALSE(outcome.digests.empty()) << "kind " << kind;
+    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{}) << "kind " << kind;
+    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{}) << "kind " << kind;
+  }
+}
+
 TEST_F(SimRunTest, BadArgumentsAndUnreadableInputEndWithExitTwo) {
   struct Case {
     std::vector<std::string> arguments;
