@@ -172,10 +172,28 @@ Picture ChipSheet() {
   return sheet;
 }
 
+// A start point as "stage_point.csv" stores it: -1 - the cell, for x and y
+// of the player's frame, which is three cells tall and stands on the floor.
+std::string PointFields(int column, int floorRow) {
+  return std::to_string(-1 - column) + "," + std::to_string(-1 - (floorRow - 3));
+}
+
+// The start-up shortcut's points of stage 1: p1 the start, p2 the ladder
+// room, p3 the hall by its checkpoint, pb the boss room's door.
+std::string StartPoints(const StageLayout& layout) {
+  const auto point = [&](const char* room, int column) {
+    const StageRoom& where = layout.room(room);
+    return PointFields(where.column + column, where.row + kFloorRow);
+  };
+  return "stage,name,p1x,p1y,p2x,p2y,p3x,p3y,pbx,pby\n1,sample," + point("start", 3) + "," + point("ladder", 3) + "," +
+         point("hall", 2) + "," + point("boss", 2) + "\n";
+}
+
 void WriteStageSamples(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage1(Stage1Layout()));
   for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
     WriteFile(context, std::string(folder) + "stage001.dat", stage);
+  WriteText(context, "data/common/stage/stage_point.csv", StartPoints(Stage1Layout()));
   WriteFile(context, "data/common/graphic/mapchip/mapchip001.bmp", EncodeBmp(ChipSheet()));
   WriteFile(context, "data/graphic/mapchip/transchip001.dat", TransChipTable());
   WriteText(context, "data/stage/capsel001.ini",

@@ -49,8 +49,10 @@ class SimServices : public GameLibraryServices {
   std::shared_ptr<IScene> createScene(SceneId id) override {
     std::shared_ptr<IScene> scene = GameLibraryServices::createScene(id);
     if (scene) ids_[scene.get()] = id;
+    if (scene) entered_.push_back(ToInt(id));
     return scene;
   }
+  const std::vector<int>& entered() const { return entered_; }
   int idOf(const IScene* scene) const {
     const auto found = ids_.find(scene);
     return found == ids_.end() ? 0 : ToInt(found->second);
@@ -58,6 +60,7 @@ class SimServices : public GameLibraryServices {
 
  private:
   std::map<const IScene*, SceneId> ids_;
+  std::vector<int> entered_;
 };
 
 // Ends the application object while the kit, the services and the game state
@@ -220,6 +223,12 @@ void Runner::playFrames(Outcome& outcome) {
     if (fedButtons && kit_.inputExhausted()) break;
   }
   outcome.lastScene = topSceneId();
+  outcome.scenesEntered = services_.entered();
+  for (const std::string& line : kit_.logLines())
+    if (line.find("LoadError") != std::string::npos) outcome.loadErrors.push_back(Utf8FromShiftJis(line));
+  for (const std::string& message : kit_.messageBoxes()) outcome.messageBoxes.push_back(Utf8FromShiftJis(message));
+  outcome.life = State().player.record.life;
+  outcome.lives = State().player.lives;
 }
 
 int Runner::saveRecording(const fs::path& recordPath) {

@@ -22,6 +22,15 @@ struct Outcome {
   std::vector<std::string> digests;
   // The id of the top scene when the run ended (0 when the stack emptied).
   int lastScene = 0;
+  // Every scene made during the run, in order, the first stage included.
+  std::vector<int> scenesEntered;
+  // The player record's life and the lives left when the run ended.
+  int life = 0;
+  int lives = 0;
+  // Load errors the game logged (missing or damaged files), and the texts of
+  // the message boxes it showed.
+  std::vector<std::string> loadErrors;
+  std::vector<std::string> messageBoxes;
 };
 
 // Exit codes: 0 a run, 1 a stage that did not load or a replay refused,

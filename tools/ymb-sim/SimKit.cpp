@@ -1,5 +1,6 @@
 #include "SimKit.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/InputButtons.h"
@@ -7,6 +8,7 @@
 #include "app/Settings.h"
 #include "app/GameState.h"
 #include "archive/ArchiveLayer.h"
+#include "archive/DataFile.h"
 #include "archive/ArchiveLog.h"
 #include "archive/ScrambleKey.h"
 #include "archive/Stream.h"
@@ -18,6 +20,38 @@ namespace {
 constexpr std::uint32_t kStartTimeMs = 100000;
 // Three frames take 16 + 17 + 17 ms, as the game paces them.
 constexpr std::uint32_t kFrameCadenceMs[3] = {16, 17, 17};
+
+bool Exists(const char* path) { return path != nullptr && DataFile::Size(path) != -1; }
+
+std::uint32_t Little32(const std::uint8_t* bytes) {
+  return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+std::uint32_t Big32(const std::uint8_t* bytes) {
+  return static_cast<std::uint32_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+}
+
+// A BMP's or PNG's size from the first bytes of the file; 0 x 0 for any
+// other picture.
+std::pair<int, int> PictureSize(const std::uint8_t* bytes, std::size_t size) {
+  static const std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (size >= 26 && bytes[0] == 'B' && bytes[1] == 'M') {
+    const auto height = static_cast<std::int32_t>(Little32(bytes + 22));
+    return {static_cast<int>(static_cast<std::int32_t>(Little32(bytes + 18))),
+            height < 0 ? -static_cast<int>(height) : static_cast<int>(height)};
+  }
+  if (size >= 24 && std::equal(kPng, kPng + 8, bytes))
+    return {static_cast<int>(Big32(bytes + 16) & 0x7FFFFFFF), static_cast<int>(Big32(bytes + 20) & 0x7FFFFFFF)};
+  return {0, 0};
+}
+
+std::pair<int, int> PictureFileSize(const char* path) {
+  std::uint8_t bytes[32] = {};
+  const DataFile::Handle file = DataFile::Open(path);
+  if (file == 0) return {0, 0};
+  const std::size_t read = DataFile::Read(bytes, sizeof bytes, file);
+  DataFile::Close(file);
+  return PictureSize(bytes, read);
+}
 
 }  // namespace
 
@@ -86,6 +120,46 @@ int SimKit::MessageBox(const char* text, const char* /*caption*/, int /*flags*/)
   messageBoxes_.push_back(message);
   return KIT_ID_OK;
 }
+
+int SimKit::LoadImage(const char* path, int /*flags*/) {
+  if (!Exists(path)) return -1;
+  imageSizes_[nextHandle_] = PictureFileSize(path);
+  return nextHandle_++;
+}
+
+int SimKit::LoadImageFromMemory(const void* data, int size) {
+  if (data == nullptr || size <= 0) return -1;
+  imageSizes_[nextHandle_] = PictureSize(static_cast<const std::uint8_t*>(data), static_cast<std::size_t>(size));
+  return nextHandle_++;
+}
+
+int SimKit::MakeScreenImage(int width, int height, int /*alpha*/) {
+  if (width <= 0 || height <= 0) return -1;
+  imageSizes_[nextHandle_] = {width, height};
+  return nextHandle_++;
+}
+
+int SimKit::DeleteImage(int graph) {
+  return imageSizes_.erase(graph) == 1 ? 0 : -1;
+}
+
+int SimKit::GetImageSize(int graph, int* width, int* height) {
+  const auto found = imageSizes_.find(graph);
+  if (found == imageSizes_.end()) return -1;
+  if (width != nullptr) *width = found->second.first;
+  if (height != nullptr) *height = found->second.second;
+  return 0;
+}
+
+int SimKit::CreateFont(const char*, int, int, int, int, int, int) { return nextHandle_++; }
+
+int SimKit::LoadSound(const char* path, int /*bufferCount*/) { return Exists(path) ? nextHandle_++ : -1; }
+
+int SimKit::LoadSoundBuffered(const char* path, int /*bufferCount*/, int /*unused*/) {
+  return Exists(path) ? nextHandle_++ : -1;
+}
+
+int SimKit::LoadModel(const char* path) { return Exists(path) ? nextHandle_++ : -1; }
 
 int SimKit::EnableArchive(int enable) {
   Archive::SetLogSink([](const char* text) {

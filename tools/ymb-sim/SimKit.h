@@ -2,11 +2,15 @@
 // The kit the simulator runs the game on: the null kit (no window, no
 // picture, no sound) with what the game's logic needs of a real kit: the
 // data archives, the random generator, a clock that runs one frame per
-// input read, a window that is always active, and a keyboard that plays the
-// next line of the input.
+// input read, a window that is always active, a keyboard that plays the
+// next line of the input, and resources that load when their file is there
+// (a handle, and a picture's size from its header) and fail as the real kit
+// fails when it is not.
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/MersenneTwister.h"
@@ -34,6 +38,16 @@ class SimKit : public NullKit {
   int DebugOutput(const char* text) override { return LogAdd(text); }
   // Answers OK, as a user would to go on; the texts are kept.
   int MessageBox(const char* text, const char* caption, int flags) override;
+  int LoadImage(const char* path, int flags) override;
+  int LoadImageFromMemory(const void* data, int size) override;
+  int MakeScreenImage(int width, int height, int alpha) override;
+  int DeleteImage(int graph) override;
+  int GetImageSize(int graph, int* width, int* height) override;
+  int CreateFont(const char* face, int size, int thickness, int fontType, int charSet, int edgeSize,
+                 int italic) override;
+  int LoadSound(const char* path, int bufferCount) override;
+  int LoadSoundBuffered(const char* path, int bufferCount, int unused) override;
+  int LoadModel(const char* path) override;
   int EnableArchive(int enable) override;
   int SetArchiveExtension(const char* extension) override;
   int SetArchiveKey(const char* key) override;
@@ -60,6 +74,8 @@ class SimKit : public NullKit {
   std::vector<std::string> log_;
   std::vector<std::string> messageBoxes_;
   bool initialized_ = false;
+  int nextHandle_ = 1;
+  std::map<int, std::pair<int, int>> imageSizes_;
 };
 
 }  // namespace YMB::Sim

@@ -39,6 +39,9 @@ TEST_F(SimRunTest, TheSameInputTwiceGivesTheSameDigestOnEveryFrame) {
   ASSERT_GT(first.digests.size(), 200u);
   EXPECT_EQ(first.digests, second.digests);
   EXPECT_EQ(first.lastScene, ToInt(SceneId::MainScene));
+  ASSERT_FALSE(first.scenesEntered.empty());
+  EXPECT_EQ(first.scenesEntered.front(), ToInt(SceneId::MainScene));
+  EXPECT_EQ(first.life, 28);
   // Every frame printed, each line with its eight fields.
   std::istringstream line(first.digests.front());
   std::string field;
@@ -139,6 +142,20 @@ TEST_F(DamagedReplayTest, IsRefusedWithTheReplayLayersMessage) {
   }
 }
 
+TEST_F(SimRunTest, EveryPlayerKindPlaysStageOneWithEveryFileThere) {
+  for (int kind = 0; kind <= 2; ++kind) {
+    Sim::Options given = options();
+    given.playerKind = kind;
+    given.digest = false;
+    given.buttonsFile = walkAbout();
+    const Sim::Outcome outcome = run(given);
+    ASSERT_EQ(outcome.exitCode, 0) << "kind " << kind << ": " << err.str();
+    EXPECT_FALSE(outcome.digests.empty()) << "kind " << kind;
+    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{}) << "kind " << kind;
+    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{}) << "kind " << kind;
+  }
+}
+
 TEST_F(SimRunTest, BadArgumentsAndUnreadableInputEndWithExitTwo) {
   struct Case {
     std::vector<std::string> arguments;
@@ -185,6 +202,12 @@ TEST_F(SimRunTest, ButtonsFileCommentsAndBlankLinesAreNoFrames) {
   std::string error;
   ASSERT_TRUE(Sim::ParseButtonsText("# header\n12\n\n  3 # left held\r\n16777215\n", words, error)) << error;
   EXPECT_EQ(words, (std::vector<std::uint32_t>{12, 3, 16777215}));
+  for (const char* bad : {"-4\n", "12 12\n", "+5\n", "0x10\n", "99999999999999999999999\n", "16777216\n"}) {
+    words.clear();
+    error.clear();
+    EXPECT_FALSE(Sim::ParseButtonsText(std::string("0\n") + bad, words, error)) << bad;
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+  }
 }
 
 TEST_F(SimRunTest, FramesStopTheRun) {
