@@ -1,7 +1,7 @@
 // The sample stage's backgrounds: commands over each room and the pictures
 // and sounds they name. Long pictures are 1280 wide (beyond the 650-pixel
 // rule, so they span their width), short ones 640; the middle and short
-// layers are drawn with magenta as the transparent key.
+// layers are drawn with pure black as the transparent colour.
 #include <cmath>
 #include <string>
 
@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kRoomColumns = 20;
 constexpr int kRoomRows = 16;
-constexpr std::uint32_t kClear = 0xFF00FF;
+constexpr std::uint32_t kClear = 0x000000;  // the kit skips pure black
 
 // A packed command: rate tenths, layer mode, effect code, graphic number.
 constexpr std::int32_t Command(int rateTenths, int mode, int effect, int graphic) {
