@@ -138,8 +138,6 @@ struct StageGimmicks {
 
 // The map events' and boss sequences' own state.
 struct StageEventState {
-  // Consumed by the flash layer on the next drawn frame (also set by draw_flash).
-  bool flashRequest = false;
   bool eventSoundOn = false;  // events 210/211
   // Set by the enemy code when a boss may be defeated; cleared at stage start.
   bool bossDefeatPending = false;

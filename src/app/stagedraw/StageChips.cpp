@@ -96,6 +96,8 @@ void Shutters(StageDrawContext& world, const Window& window, int quakeX, int qua
     const int column = window.firstColumn + i;
     for (int j = scrolling ? 0 : kShutterRowsAbove; j < kShutterWindowRows; ++j) {
       const int row = window.firstRow + j - kShutterRowsAbove;
+      // Cells outside the map hold no shutter; their pixel positions need not fit an int.
+      if (column < 0 || row < 0 || column >= world.mapWidth() || row >= world.mapHeight()) continue;
       const int code = world.attribute(column, row) % 100;
       // In 64 bits: a far scroll puts the window's cells beyond the Int range.
       const std::int64_t cellX = std::int64_t{kChipSize} * column;

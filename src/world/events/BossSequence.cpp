@@ -160,11 +160,11 @@ void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
       state = kDefeatFlashCount;
       ClearDamageState(record);
       record.hazardImmuneF = true;
-      events.flashRequest = true;
+      State().stage.flashRequest = true;
       events.defeatFlashCounter = 0;
       break;
     case kDefeatFlashCount:
-      if (events.defeatFlashCounter == 10) events.flashRequest = true;
+      if (events.defeatFlashCounter == 10) State().stage.flashRequest = true;
       ++events.defeatFlashCounter;
       break;
     case kSecondForm:
@@ -290,7 +290,7 @@ void UpdateBossDefeat(TaskSystem::Impl& world) {
   const Enemy::BossView& view = State().enemy.currentBoss;
   if (boss == nullptr || !view.defeatTrigger || view.defeatThreshold == -1 || view.life > view.defeatThreshold) return;
   events.bossDefeatPending = false;
-  events.flashRequest = true;
+  State().stage.flashRequest = true;
   const Square box = boss->hitRect();
   world.fireEffects(13, {}, 1, (box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2, 0);
   const int kind = boss->c_num;

@@ -46,6 +46,7 @@ void ResetPlayerState() {
   state.player.currentWeapon = 0;
   state.player.effectState.blinkCounter = 0;
   state.player.roomTransitionLock = 0;
+  state.stage.shutterLock = false;
 
   Stage::DrawValues& draw = state.stage.drawValues;
   draw.scrollX = -32.0;

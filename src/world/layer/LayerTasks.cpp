@@ -51,12 +51,6 @@ void EffectLayer(ILayerRoutines& routines, ICtxDraw& ctx, EffectId effect) {
 
 }  // namespace
 
-LayerTask::LayerTask(int layer, std::shared_ptr<ILayerRoutines> routines, bool overlap)
-    : ITaskDrawable(Const::PRIORITY_NONE, 0), routines_(std::move(routines)) {
-  c_layer = layer;
-  c_overlapF = overlap;
-}
-
 int QuakeShare(int quake, float divisor) {
   // Without a divisor the offset passes whole: rounding it by +0.5 would
   // move a negative offset by one.
@@ -175,9 +169,8 @@ void AllDark::draw(ICtxDraw& ctx) {
 void Flash::update(ICtx& ctx) { ctx.startBossDefeatEffect(); }
 
 void Flash::draw(ICtxDraw& ctx) {
-  StageEventState& events = ctx.stageData().events;
   // A request made on a skipped frame waits for the next drawn one.
-  if (!events.flashRequest || !Drawn()) return;
+  if (!State().stage.flashRequest || !Drawn()) return;
   const int stage = State().stage.number;
   const int bossState = State().enemy.bossBattleStep;
   if (stage == 1 || bossState == 2004) {
@@ -187,7 +180,7 @@ void Flash::draw(ICtxDraw& ctx) {
   } else {
     routines().fillScreen(255, 255, 255);
   }
-  events.flashRequest = false;
+  State().stage.flashRequest = false;
 }
 
 // ---- subtitle -------------------------------------------------------------

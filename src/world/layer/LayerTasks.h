@@ -7,13 +7,21 @@
 #include <memory>
 
 #include "world/ITask.h"
+#include "world/layer/BgTask.h"
 #include "world/layer/LayerRoutines.h"
 
 namespace YMB {
 
-class LayerTask : public ITaskDrawable {
+// Draws one stage layer at a fixed draw layer through the world's layer
+// routines; Base is BgTask or DrawEventBase.
+template <typename Base>
+class LayerTaskOf : public Base {
  public:
-  LayerTask(int layer, std::shared_ptr<ILayerRoutines> routines, bool overlap = false);
+  LayerTaskOf(int layer, std::shared_ptr<ILayerRoutines> routines, bool overlap = false)
+      : Base(Const::PRIORITY_NONE, 0), routines_(std::move(routines)) {
+    this->c_layer = layer;
+    this->c_overlapF = overlap;
+  }
   void update(ICtx&) override {}
 
  protected:
@@ -23,19 +31,8 @@ class LayerTask : public ITaskDrawable {
   std::shared_ptr<ILayerRoutines> routines_;
 };
 
-// The base of the stage's layers (and of scripted background objects).
-class BgTask : public LayerTask {
- public:
-  using LayerTask::LayerTask;
-  bool isBg() const override { return true; }
-  virtual bool usesKindScript() const { return false; }
-};
-
-// The base of the backdrop layers of the scenes outside stage play.
-class DrawEventBase : public LayerTask {
- public:
-  using LayerTask::LayerTask;
-};
+using LayerBgTask = LayerTaskOf<BgTask>;
+using LayerEventTask = LayerTaskOf<DrawEventBase>;
 
 // The quake offset's share for a layer scrolling at the divisor, rounded;
 // without a divisor (0 or below; the middle-long layer's is always 0) the
@@ -49,58 +46,58 @@ int QuakeShare(int quake, float divisor);
     void draw(ICtxDraw& ctx) override;                                                           \
   };
 
-YMB_LAYER_CLASS(MapEffectLongLong, BgTask, Const::LAYER_MAPEFFECT_LONGLONG)
-YMB_LAYER_CLASS(MapLong, BgTask, Const::LAYER_MAP_LONG)
-YMB_LAYER_CLASS(MapEffectLong, BgTask, Const::LAYER_MAPEFFECT_LONG)
-YMB_LAYER_CLASS(MapMiddleLong, BgTask, Const::LAYER_MAP_MIDDLELONG)
-YMB_LAYER_CLASS(MapMiddle, BgTask, Const::LAYER_MAP_MIDDLE)
-YMB_LAYER_CLASS(MapEffectMiddle, BgTask, Const::LAYER_MAPEFFECT_MIDDLE)
-YMB_LAYER_CLASS(StageChip, BgTask, Const::LAYER_STAGE_CHIP)
-YMB_LAYER_CLASS(MapEffectChip, BgTask, Const::LAYER_MAPEFFECT_CHIP)
-YMB_LAYER_CLASS(StageChipOver, BgTask, Const::LAYER_STAGE_CHIP_OVER)
-YMB_LAYER_CLASS(ShotEffect, BgTask, Const::LAYER_SHOTEFFECT)
-YMB_LAYER_CLASS(PlayerEffect, BgTask, Const::LAYER_PLAYEREFFECT)
-YMB_LAYER_CLASS(ChipAnime, BgTask, Const::LAYER_CHIP_ANIME_OVER)
-YMB_LAYER_CLASS(MapShort, BgTask, Const::LAYER_MAP_SHORT)
-YMB_LAYER_CLASS(MapEffectShort, BgTask, Const::LAYER_MAPEFFECT_SHORT)
-YMB_LAYER_CLASS(AllDark, BgTask, Const::LAYER_ALL_DARK)
-YMB_LAYER_CLASS(SubTitle, BgTask, Const::LAYER_SUBTITLE)
-YMB_LAYER_CLASS(DemoMapChip, DrawEventBase, Const::LAYER_CHIP)
-YMB_LAYER_CLASS(DemoPlayerEventDefault, DrawEventBase, Const::LAYER_PLAYER)
+YMB_LAYER_CLASS(MapEffectLongLong, LayerBgTask, Const::LAYER_MAPEFFECT_LONGLONG)
+YMB_LAYER_CLASS(MapLong, LayerBgTask, Const::LAYER_MAP_LONG)
+YMB_LAYER_CLASS(MapEffectLong, LayerBgTask, Const::LAYER_MAPEFFECT_LONG)
+YMB_LAYER_CLASS(MapMiddleLong, LayerBgTask, Const::LAYER_MAP_MIDDLELONG)
+YMB_LAYER_CLASS(MapMiddle, LayerBgTask, Const::LAYER_MAP_MIDDLE)
+YMB_LAYER_CLASS(MapEffectMiddle, LayerBgTask, Const::LAYER_MAPEFFECT_MIDDLE)
+YMB_LAYER_CLASS(StageChip, LayerBgTask, Const::LAYER_STAGE_CHIP)
+YMB_LAYER_CLASS(MapEffectChip, LayerBgTask, Const::LAYER_MAPEFFECT_CHIP)
+YMB_LAYER_CLASS(StageChipOver, LayerBgTask, Const::LAYER_STAGE_CHIP_OVER)
+YMB_LAYER_CLASS(ShotEffect, LayerBgTask, Const::LAYER_SHOTEFFECT)
+YMB_LAYER_CLASS(PlayerEffect, LayerBgTask, Const::LAYER_PLAYEREFFECT)
+YMB_LAYER_CLASS(ChipAnime, LayerBgTask, Const::LAYER_CHIP_ANIME_OVER)
+YMB_LAYER_CLASS(MapShort, LayerBgTask, Const::LAYER_MAP_SHORT)
+YMB_LAYER_CLASS(MapEffectShort, LayerBgTask, Const::LAYER_MAPEFFECT_SHORT)
+YMB_LAYER_CLASS(AllDark, LayerBgTask, Const::LAYER_ALL_DARK)
+YMB_LAYER_CLASS(SubTitle, LayerBgTask, Const::LAYER_SUBTITLE)
+YMB_LAYER_CLASS(DemoMapChip, LayerEventTask, Const::LAYER_CHIP)
+YMB_LAYER_CLASS(DemoPlayerEventDefault, LayerEventTask, Const::LAYER_PLAYER)
 
 #undef YMB_LAYER_CLASS
 
 // Player-relative effects, then the stage-wide effects, every frame.
-class SimpleEffect final : public BgTask {
+class SimpleEffect final : public LayerBgTask {
  public:
   explicit SimpleEffect(std::shared_ptr<ILayerRoutines> routines)
-      : BgTask(Const::LAYER_SIMPLE_EFFECT, std::move(routines)) {}
+      : LayerBgTask(Const::LAYER_SIMPLE_EFFECT, std::move(routines)) {}
   void update(ICtx& ctx) override;
   void draw(ICtxDraw& ctx) override;
 };
 
 // The talk driver and the talk window.
-class TalkTask final : public BgTask {
+class TalkTask final : public LayerBgTask {
  public:
-  explicit TalkTask(std::shared_ptr<ILayerRoutines> routines) : BgTask(Const::LAYER_TALK, std::move(routines)) {}
+  explicit TalkTask(std::shared_ptr<ILayerRoutines> routines) : LayerBgTask(Const::LAYER_TALK, std::move(routines)) {}
   void update(ICtx& ctx) override;
   void draw(ICtxDraw& ctx) override;
 };
 
 // The one-frame screen flash; its update runs the boss-defeat check.
-class Flash final : public BgTask {
+class Flash final : public LayerBgTask {
  public:
-  explicit Flash(std::shared_ptr<ILayerRoutines> routines) : BgTask(Const::LAYER_FLASH, std::move(routines)) {}
+  explicit Flash(std::shared_ptr<ILayerRoutines> routines) : LayerBgTask(Const::LAYER_FLASH, std::move(routines)) {}
   void update(ICtx& ctx) override;
   void draw(ICtxDraw& ctx) override;
 };
 
 // Life, weapon and boss gauges: covered ones under their obstacle in the
 // first pass, the others (and the covered ones, blinking) over everything.
-class Gauge final : public BgTask {
+class Gauge final : public LayerBgTask {
  public:
   explicit Gauge(std::shared_ptr<ILayerRoutines> routines)
-      : BgTask(Const::LAYER_GAUGE, std::move(routines), true) {}
+      : LayerBgTask(Const::LAYER_GAUGE, std::move(routines), true) {}
   void draw(ICtxDraw& ctx) override;
   void drawOverlap(ICtxDraw& ctx) override;
 };

@@ -116,6 +116,13 @@ TEST_F(BackgroundSelectTest, CellsOutsideTheMapReadAsEmpty) {
   EXPECT_EQ(layers().longLayer.id, 0);
 }
 
+TEST_F(BackgroundSelectTest, DirectionsOutsideTheFiveRoomsSelectNothing) {
+  setCell(kLong, 20, 16, -40'000'012);
+  for (int direction : {-1, 5, 1000}) Background::SelectForRoom(world, direction, true);
+  EXPECT_EQ(layers().longLayer.id, 0);
+  EXPECT_TRUE(kit.callsStartingWith({"KitLoadImage"}).empty());
+}
+
 struct RateCase {
   int width;
   float divisor;

@@ -30,13 +30,13 @@ TEST_F(BossSequenceTest, DefeatWaitsForTheThresholdAndNeverFiresAtMinusOne) {
   State().enemy.currentBoss.defeatThreshold = -1;
   Stage::UpdateBossDefeat(world);
   EXPECT_TRUE(world.stageData().events.bossDefeatPending);
-  EXPECT_FALSE(world.stageData().events.flashRequest);
+  EXPECT_FALSE(State().stage.flashRequest);
 
   State().enemy.currentBoss.defeatThreshold = 10;
   State().enemy.currentBoss.life = 10;
   Stage::UpdateBossDefeat(world);
   EXPECT_FALSE(world.stageData().events.bossDefeatPending);
-  EXPECT_TRUE(world.stageData().events.flashRequest);
+  EXPECT_TRUE(State().stage.flashRequest);
   const std::vector<Made> made = particles();
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(made[0].kind, 13);
@@ -98,12 +98,12 @@ TEST_F(BossSequenceTest, DefeatFlashesTwice) {
   bossState() = 98;
   Stage::UpdateBossEntry(world, 0);
   EXPECT_EQ(bossState(), 99);
-  EXPECT_TRUE(world.stageData().events.flashRequest);
-  world.stageData().events.flashRequest = false;
+  EXPECT_TRUE(State().stage.flashRequest);
+  State().stage.flashRequest = false;
   for (int frame = 0; frame < 10; ++frame) Stage::UpdateBossEntry(world, 0);
-  EXPECT_FALSE(world.stageData().events.flashRequest);
+  EXPECT_FALSE(State().stage.flashRequest);
   Stage::UpdateBossEntry(world, 0);
-  EXPECT_TRUE(world.stageData().events.flashRequest);
+  EXPECT_TRUE(State().stage.flashRequest);
 }
 
 }  // namespace

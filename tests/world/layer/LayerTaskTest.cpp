@@ -110,7 +110,7 @@ TEST_F(LayerTaskTest, DarknessBlendsTheFadePictureAndNoDarknessDrawsNothing) {
 TEST_F(LayerTaskTest, FlashAskedOnASkippedFrameShowsOnceOnTheNextDrawnFrame) {
   auto task = make<Flash>();
   State().stage.number = 2;
-  world.stageData().events.flashRequest = true;
+  State().stage.flashRequest = true;
   State().shell.frameSkipFlag = 1;
   task->draw(world);
   EXPECT_TRUE(routines->take().empty());
@@ -120,7 +120,7 @@ TEST_F(LayerTaskTest, FlashAskedOnASkippedFrameShowsOnceOnTheNextDrawnFrame) {
   EXPECT_EQ(routines->take(), std::vector<std::string>{"fill 255 255 255"});
 
   State().stage.number = 1;
-  world.stageData().events.flashRequest = true;
+  State().stage.flashRequest = true;
   task->draw(world);
   EXPECT_EQ(kit.callsStartingWith({"KitDrawBox"}).size(), 1u);
 }
