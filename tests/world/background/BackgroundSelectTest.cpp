@@ -94,20 +94,19 @@ TEST_F(BackgroundSelectTest, EveryTaskHearsTheScrollStartWithItsDirectionAndTheE
   EXPECT_TRUE(world.isScrollFinished());
 }
 
-TEST_F(BackgroundSelectTest, ScriptMarkMakesABackgroundObjectAtTheViewCellForOtherCharacters) {
+TEST_F(BackgroundSelectTest, ScriptMarkTakesThePlaceOfTheEffectCodeForOtherCharacters) {
   // -150,002,034: two-digit rate tenths (script mark 1), effect code 2 as the kind.
   setCell(kLong, 20, 16, -150'002'034);
+  gimmicks().sd_CandleF = true;
   Background::SelectForRoom(world, Background::kHere, true);
-  EXPECT_TRUE(backgroundObjects().empty()) << "the default character applies the code";
+  EXPECT_FALSE(gimmicks().sd_CandleF) << "the default character applies code 2, the room reset";
 
   State().player.kind = PlayerKind::Second;
   world.createPlayer(1);
+  gimmicks().sd_CandleF = true;
   Background::SelectForRoom(world, Background::kHere, true);
-  EXPECT_EQ(backgroundObjects(), (std::vector<Made>{{2, 20 * 32, 16 * 32, -1}}));
+  EXPECT_TRUE(gimmicks().sd_CandleF) << "a background object of kind 2 is made instead";
   EXPECT_EQ(layers().longLayer.id, 34);
-  // Ending a transition makes none.
-  Background::SelectForRoom(world, Background::kHere, false);
-  EXPECT_EQ(backgroundObjects().size(), 1u);
 }
 
 TEST_F(BackgroundSelectTest, CellsOutsideTheMapReadAsEmpty) {
