@@ -34,7 +34,7 @@ void TaskSystem::Impl::spawnEdgeShotField(int direction, int mode, int particleK
 
 void TaskSystem::Impl::movePlayer(double dx, double extraX, bool force) {
   if (State().stage.gameMode != 0) return;
-  const Player::Record& record = State().player.record;
+  const PlayerRecord& record = State().player.record;
   const bool knockedBack = record.damageCount >= kKnockbackFirst && record.damageCount <= kKnockbackLast;
   if (!force && !record.movewallOnDamagedF && knockedBack) return;
   Player::StepHorizontal(*this, dx, extraX);
@@ -45,7 +45,7 @@ void TaskSystem::Impl::pushPlayer(double dx, int a, int b, int c) { Player::Push
 void TaskSystem::Impl::pushPlayerY(double dy, double second) { Player::PushVertical(*this, dy, second); }
 
 void TaskSystem::Impl::cancelPlayerSlide() {
-  Player::Record& record = State().player.record;
+  PlayerRecord& record = State().player.record;
   if (record.moveState != Player::MoveState::Slide) return;
   record.moveState = Player::MoveState::Ground;
   Player::ReturnToStanding();
@@ -63,7 +63,7 @@ bool TaskSystem::Impl::isPlayerNear(const ITask& task, int left, int right, int 
 void TaskSystem::Impl::turnToPlayer(ITask& task) {
   if (!task.isDrawable()) return;
   const auto& box = static_cast<const ITaskDrawable&>(task);
-  const Player::Record& record = State().player.record;
+  const PlayerRecord& record = State().player.record;
   const int playerCenter = static_cast<int>(record.x) + record.width / 2;
   Npc::SetWay(task, box.sprite.x + box.sprite.sizeX / 2 <= playerCenter ? 1 : 0);
 }

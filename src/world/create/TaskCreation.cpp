@@ -182,7 +182,7 @@ ITask* TaskSystem::Impl::fireEffects(int kind, const TaskParent& parent, int cou
 ITask* TaskSystem::Impl::fireEnemyShot(int, int, int, int, int, const TaskParent&) { return nullptr; }
 
 ITask* TaskSystem::Impl::firePlayerWeapon(int kind, const TaskParent& parent) {
-  return createPlayerShot(kind, State().player.record.facing, 0, 0, kDefaultPriority, parent);
+  return createPlayerShot(kind, State().player.record.way, 0, 0, kDefaultPriority, parent);
 }
 
 ITask* TaskSystem::Impl::firePlayerShot(int kind, int x, int y, int way, int priority, const TaskParent& parent) {

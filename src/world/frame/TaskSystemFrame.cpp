@@ -115,7 +115,7 @@ void TaskSystem::Impl::startDemoWorld() {
   Player::ResetForStage(*this);
   Stage::ResetStageEffects(*this);
   state.player.record.vx = 0.0;
-  state.player.record.speedX = 0.0;
+  state.player.record.vx = 0.0;
   state.player.record.vy = 0.0;
   state.stage.gameMode = kGameModeDemo;
   stageData_.worldFrame = 0;
