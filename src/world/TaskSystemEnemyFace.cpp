@@ -4,6 +4,7 @@
 #include "world/EnemyStandIn.h"
 #include "world/ITask.h"
 #include "world/ParticleStandIn.h"
+#include "player/PlayerRoutines.h"
 #include "world/PlayerStandIn.h"
 #include "world/Square.h"
 #include "world/StageStandIn.h"
@@ -37,7 +38,7 @@ void TaskSystem::Impl::movePlayer(double dx, double extraX, bool force) {
   const PlayerRecord& record = State().player.record;
   const bool knockedBack = record.damageCount >= kKnockbackFirst && record.damageCount <= kKnockbackLast;
   if (!force && !record.movewallOnDamagedF && knockedBack) return;
-  Player::StepHorizontal(*this, dx, extraX);
+  Player::StepHorizontal(*this, 0, dx, extraX);
 }
 
 void TaskSystem::Impl::pushPlayer(double dx, int a, int b, int c) { Player::PushHorizontal(*this, dx, a, b, c); }
@@ -48,7 +49,7 @@ void TaskSystem::Impl::cancelPlayerSlide() {
   PlayerRecord& record = State().player.record;
   if (record.moveState != Player::MoveState::Slide) return;
   record.moveState = Player::MoveState::Ground;
-  Player::ReturnToStanding();
+  Player::ReturnToStanding(*this);
   if (State().player.kind == PlayerKind::Second) record.specialActionF = false;
 }
 
@@ -112,7 +113,7 @@ void TaskSystem::Impl::spawnFloorDustSweepWithWalls(int side, int x, int width, 
   Particle::ScatterOnFloorCellsRect(*this, side, x, width, parent);
 }
 
-void TaskSystem::Impl::returnPlayerToStanding() { Player::ReturnToStanding(); }
+void TaskSystem::Impl::returnPlayerToStanding() { Player::ReturnToStanding(*this); }
 
 void TaskSystem::Impl::pushPlayerWithSparkles(double speed, int way, const TaskParent& parent) {
   spawnFloorSparkles(way, parent);

@@ -8,6 +8,7 @@
 #include "world/Scroll.h"
 #include "world/ITask.h"
 #include "world/ParticleStandIn.h"
+#include "player/PlayerRoutines.h"
 #include "world/PlayerStandIn.h"
 #include "world/TaskSystemImpl.h"
 

@@ -10,6 +10,7 @@
 #include "script/runtime/BuiltinBinding.h"
 #include "script/runtime/Map.h"
 #include "script/runtime/String.h"
+#include "player/PlayerRoutines.h"
 #include "world/PlayerStandIn.h"
 #include "world/effects/StageEffects.h"
 

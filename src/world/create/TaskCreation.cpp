@@ -10,7 +10,7 @@
 #include "effect/ParticleScript.h"
 #include "script/runtime/Map.h"
 #include "world/ParticleStandIn.h"
-#include "world/PlayerTaskStandIn.h"
+#include "player/PlayerTask.h"
 #include "world/TaskSystemImpl.h"
 #include "world/create/CreatedTaskStandIns.h"
 
@@ -158,7 +158,7 @@ ITask* TaskSystem::Impl::createBgScript(int kind, int, int x, int y, const TaskP
 }
 
 ITask* TaskSystem::Impl::createPlayer(int character) {
-  auto player = std::make_shared<PlayerTaskStandIn>(character);
+  auto player = PlayerTask::create(character);
   add(player);
   setPlayer(player);
   return player.get();

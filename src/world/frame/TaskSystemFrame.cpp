@@ -5,8 +5,9 @@
 #include "app/GameState.h"
 #include "app/InputButtons.h"
 #include "platform/Kit.h"
+#include "player/PlayerRoutines.h"
 #include "world/PlayerStandIn.h"
-#include "world/PlayerTaskStandIn.h"
+#include "player/PlayerTask.h"
 #include "world/Scroll.h"
 #include "world/background/Background.h"
 #include "world/events/StageEvents.h"
@@ -172,7 +173,7 @@ void TaskSystem::Impl::beginFrame() {
 void TaskSystem::Impl::runPlayer() {
   auto player = player_.lock();
   if (!player || player->isDead()) return;
-  if (auto* standIn = dynamic_cast<PlayerTaskStandIn*>(player.get())) standIn->runMain(*this);
+  if (auto* task = dynamic_cast<PlayerTask*>(player.get())) task->updateImpl(*this);
 }
 
 void TaskSystem::Impl::postUpdate() {
