@@ -329,16 +329,16 @@ int* SystemPictureVariable(const char* name) {
 Player::Tuning TuningOf(int kind) {
   Player::Tuning tuning;
   if (kind == 1) {
-    tuning.floatB = 0.18;
-    tuning.tuning1 = 7;
-    tuning.tuning2 = 31;
-    tuning.tuning5 = 3;
-    tuning.tuning6 = 8;
-    tuning.tuning7 = 15;
+    tuning.waterGravity = 0.18;
+    tuning.slideSpeed = 7;
+    tuning.slideFrames = 31;
+    tuning.slideEdgeMargin = 3;
+    tuning.drawOffset1 = 8;
+    tuning.drawOffset2 = 15;
     tuning.itemDropThresholds = {70, 30, 0, 0};
     tuning.speedStep = 7;
   } else if (kind == 2) {
-    tuning.floatB = 0.18;
+    tuning.waterGravity = 0.18;
   }
   return tuning;
 }

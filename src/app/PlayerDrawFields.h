@@ -18,9 +18,9 @@ struct DrawFields {
   int width = 0;
   int height = 0;
   MoveState moveState = MoveState::Ground;
-  int moveCounter = 0;
+  int walkAnime = 0;  // walk counter; the ladder climb and the blink read it too
   bool walking = false;
-  double speedX = 0.0;
+  double vx = 0.0;  // pixels per frame
   bool firing = false;
   bool weapon2Pose = false;  // counts only while weapon 2 is selected
   bool specialForm = false;
@@ -29,30 +29,30 @@ struct DrawFields {
   bool actionStarted = false;
   int landingTrigger = 0;
   int freezeCounter = 0;
-  int hurtCounter = 0;  // 1..29: knocked back
+  int knockbackCount = 0;  // frames since the last hit; knock-back while 1..30
   int appearCounter = 0;
   bool stunned = false;
   bool hidden = false;
-  int facing = 0;       // 1: facing the other way, drawn mirrored
-  bool upsideDown = false;  // reversed gravity
+  int way = 0;  // 1: facing right, drawn mirrored; 0: left, the sheet's own direction
+  bool reversedGravityF = false;  // gravity points up; drawn upside down
   int poseOffset = 0;   // per character; 8 for player kind 1
   bool noBlink = false;     // player kind 1
-  int hitCounter = 0;   // the damage blink
-  int invulnerability = 0;
+  int blinkCount = 0;  // the damage blink; the figure is skipped while mod 6 > 2
+  int damageCount = 0;  // 1..89 after a hit; 0 = vulnerable
   bool subPose1 = false;    // player kind 1
   bool subPose2 = false;
   int comboCounter = 0;
   double gravity = kNormalGravity;
-  int lifeLostCounter = 0;
-  int chargeCounter = 0;
+  int deathCount = 0;  // frames since life ran out
+  int chargeCount = 0;  // frames the shot button has been held; -1 blocks charging
   int poseKeeping = 0;  // 2: the last pose is kept
   int lastFrame = 0;    // written by the drawing layer
   int lastRow = 0;
   // What stops the charge glow.
-  bool noShot = false;
-  bool controlStop = false;
-  bool shotHoldSave = false;
-  bool shotHeldDuringHit = false;  // the charge loop is stopped instead of played
+  bool noShotF = false;
+  int controlStop = 0;  // non-zero: the buttons are ignored; -1 also forces noShotF
+  bool shotHoldSaveF = false;
+  bool shotHeldDuringHitF = false;  // the charge loop is stopped instead of played
   bool weapon8Charge = false;
 };
 

@@ -98,9 +98,9 @@ void MainScene::Impl::update(int& result) {
     if (state.stage.gameMode != kGameModeNoMenu) Draw::EndFrame();
   }
 
-  Player::Record& record = state.player.record;
+  PlayerRecord& record = state.player.record;
   if (record.launchState == kLaunchStart) {
-    record.vy = record.upsideDown ? kLaunchSpeed : -kLaunchSpeed;
+    record.vy = record.reversedGravityF ? kLaunchSpeed : -kLaunchSpeed;
     record.launchState = kLaunchRising;
   }
 

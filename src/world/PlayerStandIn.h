@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the player subsystem's routines that the world's context
-// operations call (movement, weapon change, shot trails), until it lands.
+// Stand-ins for the shot routines the world's context operations call (shot
+// trails, weapon parameters), until they land.
 
 #include "script/runtime/Any.h"
 
@@ -10,21 +10,6 @@ class ITask;
 class ICtxPlayer;
 struct Square;
 }  // namespace YMB
-
-namespace YMB::Player {
-
-void StepHorizontal(ICtxPlayer& ctx, double dx, double extraX);
-void PushHorizontal(ICtxPlayer& ctx, double dx, int a, int b, int c);
-void PushVertical(ICtxPlayer& ctx, double dy, double second);
-void ReturnToStanding();
-bool OverlapsRect(const Square& rect);
-void ChangeWeapon(ICtxPlayer& ctx);
-// The player's per-stage reset, before the player is created.
-void ResetForStage(ICtx& ctx);
-// The player leaves the ground or the ladder and falls (scripts' pc::fall).
-void StartFall();
-
-}  // namespace YMB::Player
 
 namespace YMB::Shot {
 

@@ -41,6 +41,16 @@ struct StageData {
   // Read by the map test: the whole stage is water; below the view is a pit.
   bool wholeStageWater = false;
   bool screenLock = false;
+  // The player is placed 48 pixels further left and drawn during READY.
+  std::uint8_t readyVisible = 0;
+  // Firing is disabled for the whole stage.
+  std::uint8_t noShot = 0;
+  // A lost life ends in the battle-draw scene (cleared when it is served).
+  std::uint8_t battleDraw = 0;
+  // Counted when a clear moves on to the next stage of the final stretch, with
+  // the flag the map scene reads to show the next stage as reached.
+  int stageCounter = 0;
+  bool mapProgressF = false;
 
   // Counted up by the world step; scripts read it as c_stage_count.
   int worldFrame = 0;

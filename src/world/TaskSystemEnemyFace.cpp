@@ -4,6 +4,7 @@
 #include "world/EnemyStandIn.h"
 #include "world/ITask.h"
 #include "world/ParticleStandIn.h"
+#include "player/PlayerRoutines.h"
 #include "world/PlayerStandIn.h"
 #include "world/Square.h"
 #include "world/StageStandIn.h"
@@ -34,10 +35,10 @@ void TaskSystem::Impl::spawnEdgeShotField(int direction, int mode, int particleK
 
 void TaskSystem::Impl::movePlayer(double dx, double extraX, bool force) {
   if (State().stage.gameMode != 0) return;
-  const Player::Record& record = State().player.record;
+  const PlayerRecord& record = State().player.record;
   const bool knockedBack = record.damageCount >= kKnockbackFirst && record.damageCount <= kKnockbackLast;
   if (!force && !record.movewallOnDamagedF && knockedBack) return;
-  Player::StepHorizontal(*this, dx, extraX);
+  Player::StepHorizontal(*this, 0, dx, extraX);
 }
 
 void TaskSystem::Impl::pushPlayer(double dx, int a, int b, int c) { Player::PushHorizontal(*this, dx, a, b, c); }
@@ -45,10 +46,10 @@ void TaskSystem::Impl::pushPlayer(double dx, int a, int b, int c) { Player::Push
 void TaskSystem::Impl::pushPlayerY(double dy, double second) { Player::PushVertical(*this, dy, second); }
 
 void TaskSystem::Impl::cancelPlayerSlide() {
-  Player::Record& record = State().player.record;
+  PlayerRecord& record = State().player.record;
   if (record.moveState != Player::MoveState::Slide) return;
   record.moveState = Player::MoveState::Ground;
-  Player::ReturnToStanding();
+  Player::ReturnToStanding(*this);
   if (State().player.kind == PlayerKind::Second) record.specialActionF = false;
 }
 
@@ -63,7 +64,7 @@ bool TaskSystem::Impl::isPlayerNear(const ITask& task, int left, int right, int 
 void TaskSystem::Impl::turnToPlayer(ITask& task) {
   if (!task.isDrawable()) return;
   const auto& box = static_cast<const ITaskDrawable&>(task);
-  const Player::Record& record = State().player.record;
+  const PlayerRecord& record = State().player.record;
   const int playerCenter = static_cast<int>(record.x) + record.width / 2;
   Npc::SetWay(task, box.sprite.x + box.sprite.sizeX / 2 <= playerCenter ? 1 : 0);
 }
@@ -112,7 +113,7 @@ void TaskSystem::Impl::spawnFloorDustSweepWithWalls(int side, int x, int width, 
   Particle::ScatterOnFloorCellsRect(*this, side, x, width, parent);
 }
 
-void TaskSystem::Impl::returnPlayerToStanding() { Player::ReturnToStanding(); }
+void TaskSystem::Impl::returnPlayerToStanding() { Player::ReturnToStanding(*this); }
 
 void TaskSystem::Impl::pushPlayerWithSparkles(double speed, int way, const TaskParent& parent) {
   spawnFloorSparkles(way, parent);

@@ -8,6 +8,7 @@
 #include "world/Scroll.h"
 #include "world/ITask.h"
 #include "world/ParticleStandIn.h"
+#include "player/PlayerRoutines.h"
 #include "world/PlayerStandIn.h"
 #include "world/TaskSystemImpl.h"
 
@@ -94,7 +95,7 @@ bool TaskSystem::Impl::canFireWeaponShot() const {
 void TaskSystem::Impl::stepScreenScroll() {
   StageState& values = State().stage;
   Stage::ScrollTransition& transition = values.transition;
-  Player::Record& record = State().player.record;
+  PlayerRecord& record = State().player.record;
   Stage::DrawValues& scroll = State().stage.drawValues;
   if (transition.frame == 0) {
     stageData_.setVerticalSection(false);
@@ -155,11 +156,11 @@ void TaskSystem::Impl::stepScreenScroll() {
   transition.step = 0.0;
   transition.frame = 0;
   State().stage.gameMode = record.clearWalk > 0 ? kModeShutterPassage : 0;
-  if (record.chargeCounter == -1) record.chargeCounter = transition.savedCharge;
+  if (record.chargeCount == -1) record.chargeCount = transition.savedCharge;
   refreshBackground(0, false);
   if (State().player.kind == PlayerKind::Second && record.specialActionF) {
     for (int kind : {197, 196, 195}) {
-      createPlayerShot(kind, record.facing, Trunc(record.x), Trunc(record.y), 22, playerShared_);
+      createPlayerShot(kind, record.way, Trunc(record.x), Trunc(record.y), 22, playerShared_);
     }
   }
 }

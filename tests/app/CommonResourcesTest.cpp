@@ -108,14 +108,14 @@ TEST_F(CommonResourcesTest, KindChangesBalanceLoadsAndDeletes) {
 
 TEST_F(CommonResourcesTest, TheTuningFollowsTheKind) {
   Start::ChangePlayerKind(static_cast<PlayerKind>(1));
-  EXPECT_EQ(State().player.tuning.tuning2, 31);
-  EXPECT_DOUBLE_EQ(State().player.tuning.floatB, 0.18);
+  EXPECT_EQ(State().player.tuning.slideFrames, 31);
+  EXPECT_DOUBLE_EQ(State().player.tuning.waterGravity, 0.18);
   EXPECT_THAT(State().player.tuning.itemDropThresholds, ElementsAre(70, 30, 0, 0));
   Start::ChangePlayerKind(static_cast<PlayerKind>(2));
-  EXPECT_EQ(State().player.tuning.tuning2, 21);
-  EXPECT_DOUBLE_EQ(State().player.tuning.floatB, 0.18);
+  EXPECT_EQ(State().player.tuning.slideFrames, 21);
+  EXPECT_DOUBLE_EQ(State().player.tuning.waterGravity, 0.18);
   Start::ChangePlayerKind(static_cast<PlayerKind>(0));
-  EXPECT_DOUBLE_EQ(State().player.tuning.floatB, 0.23);
+  EXPECT_DOUBLE_EQ(State().player.tuning.waterGravity, 0.23);
 }
 
 TEST_F(CommonResourcesTest, KindZeroNeverKeepsAnotherKindsVoice) {

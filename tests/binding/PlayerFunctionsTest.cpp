@@ -15,7 +15,7 @@ namespace {
 
 class PlayerFunctionsTest : public Testing::ScriptHostFixture {
  protected:
-  Player::Record& record() { return State().player.record; }
+  PlayerRecord& record() { return State().player.record; }
 };
 
 TEST_F(PlayerFunctionsTest, TheHitBoxCentreIsMirroredByTheFacingAndTurnedOverByGravity) {
@@ -27,13 +27,13 @@ TEST_F(PlayerFunctionsTest, TheHitBoxCentreIsMirroredByTheFacingAndTurnedOverByG
   record().hitRight = 62;
   record().hitTop = 50;
   record().hitBottom = 95;
-  record().facing = 0;
+  record().way = 0;
   EXPECT_EQ(Script::PlayerHitCenterX(), 100 + 34 + 14);
-  record().facing = 1;
+  record().way = 1;
   EXPECT_EQ(Script::PlayerHitCenterX(), 100 + 14 + 96 - 62);
   EXPECT_EQ(Script::PlayerHitCenterY(), 50 + 50 + 22);
   EXPECT_EQ(Script::PlayerCollisionSquare(), (Square{134, 100, 162, 145}));
-  record().upsideDown = true;
+  record().reversedGravityF = true;
   EXPECT_EQ(Script::PlayerCollisionSquare(), (Square{134, 51, 162, 96}));
 }
 
@@ -42,12 +42,12 @@ TEST_F(PlayerFunctionsTest, StopTimeEndsThroughTheEndingStateAndRemembersAHeldSh
   run("lib::pc::set_stop_time()");
   EXPECT_EQ(errorText(), "");
   EXPECT_EQ(record().stopTimeState, 2);
-  EXPECT_TRUE(record().noShot);
-  EXPECT_FALSE(record().shotHoldSave);
+  EXPECT_TRUE(record().noShotF);
+  EXPECT_FALSE(record().shotHoldSaveF);
   EXPECT_TRUE(run("return lib::pc::is_stop_time()").is_true());
   State().input.buttons[Input::kShot] = Input::KEY_HOLD;
   run("lib::pc::set_stop_time()");
-  EXPECT_TRUE(record().shotHoldSave);
+  EXPECT_TRUE(record().shotHoldSaveF);
 
   run("lib::pc::set_faster_time()");
   EXPECT_EQ(text(run("return lib::pc::get_time_state()")), "faster");
@@ -141,7 +141,7 @@ TEST_F(PlayerFunctionsTest, WrongArgumentsChangeNothing) {
   }
   EXPECT_FALSE(record().flyF);
   EXPECT_EQ(record().life, 28);
-  EXPECT_EQ(record().facing, 0);
+  EXPECT_EQ(record().way, 0);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(MainSceneTest, EnteringLoadsOnceAndSetsUpLightAndFogOnce) {
   EXPECT_EQ(countCalls("KitSetLightDirection("), 1);
   EXPECT_EQ(countCalls("KitSetFogRange(15000"), 1);
   frame();
-  EXPECT_EQ(State().stage.gameMode, 0);  // the stand-in player ends READY at once
+  EXPECT_EQ(State().stage.gameMode, Stage::kGameModeReady);  // READY shows for 80 frames
   EXPECT_EQ(State().stage.loadState, 2);  // the entry transition ran in the first draw
 }
 
@@ -68,6 +68,7 @@ TEST_F(MainSceneTest, StartInTheFirstFrameOpensNothing) {
 TEST_F(MainSceneTest, StartInTheSecondFrameOpensTheMenuOverTheStage) {
   enter();
   frame();
+  State().stage.gameMode = 0;  // READY is over
   tap(Input::kStart);
   EXPECT_EQ(menuSoundPlays(), 1);
   EXPECT_EQ(depth(), 2);

@@ -33,9 +33,15 @@ class MenuSceneTest : public Testing::StageMenuFixture {
 
   // The stage below, the menu on top, its opening frame run.
   void openMenu() {
+    // Entering the stage runs the per-stage reset of the player record (life
+    // 1, weapon 0); the menu opens on the values the test chose.
+    const int life = player().record.life;
+    const int weapon = player().currentWeapon;
     master.pushScene(SceneId::MainScene);
     master.pushScene(SceneId::MenuScene);
     frame();
+    player().record.life = life;
+    player().currentWeapon = weapon;
     kit.clearCalls();
   }
 

@@ -285,14 +285,14 @@ TEST_F(TaskSystemTest, TransitionEndsInAShutterPassageWhenOneIsPendingAndGivesTh
   StartTransition(8, 100.0, 100.0);
   EXPECT_TRUE(world.isScrollStarting());
   State().player.record.clearWalk = 3;
-  State().player.record.chargeCounter = -1;
+  State().player.record.chargeCount = -1;
   State().stage.transition.savedCharge = 40;
   for (int frame = 0; frame < 50; ++frame) {
     if (frame == 49) EXPECT_TRUE(world.isScrollEnding());
     world.stepScreenScroll();
   }
   EXPECT_EQ(State().stage.gameMode, 11);
-  EXPECT_EQ(State().player.record.chargeCounter, 40);
+  EXPECT_EQ(State().player.record.chargeCount, 40);
   EXPECT_FALSE(world.isScrolling());
 }
 

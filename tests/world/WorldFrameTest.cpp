@@ -13,7 +13,7 @@
 #include "WorldFixture.h"
 #include "script/runtime/Map.h"
 #include "script/runtime/String.h"
-#include "world/PlayerTaskStandIn.h"
+#include "player/PlayerTask.h"
 #include "world/create/CreatedTaskStandIns.h"
 #include "world/frame/LayerDrawStates.h"
 #include "world/frame/WeaponParameters.h"
@@ -31,7 +31,7 @@ class WorldFrameTest : public WorldFixture {
     world.container().forEach(index, key, [&](ITask& task) { tasks.push_back(&task); });
     return tasks;
   }
-  PlayerTaskStandIn* player() { return dynamic_cast<PlayerTaskStandIn*>(world.player()); }
+  PlayerTask* player() { return dynamic_cast<PlayerTask*>(world.player()); }
 
   // A loaded map of the given size, all cells 0.
   void loadEmptyMap(int width, int height) {
@@ -84,8 +84,9 @@ TEST_F(WorldFrameTest, CharacterTwoAsksTwelveWeaponScriptsForTheirParameters) {
   std::vector<int> kinds;
   world.container().forEach(TaskIndexId::Update, Const::PRIORITY_NONE, [&](ITask& task) {
     if (!task.isPlayerShot()) return;
-    kinds.push_back(task.c_num);
     const moss::Any& request = static_cast<CreatedTaskStandIn&>(task).creation().argument;
+    if (moss::as_map(request) == nullptr) return;  // the character's own companion shot
+    kinds.push_back(task.c_num);
     EXPECT_EQ(moss::as_map(request)->find_value(moss::make_interned("on_weapon_param_initialized")).to_i(),
               task.c_num);
   });
@@ -99,14 +100,14 @@ TEST_F(WorldFrameTest, OtherCharactersMakeNoWeaponShots) {
   EXPECT_EQ(shots, 0);
 }
 
-TEST_F(WorldFrameTest, TheStandInPlayerEndsReadyAtOnceAndRunsEvenUnderTheStopWord) {
+TEST_F(WorldFrameTest, ThePlayerRoutineRunsBeforeTheUpdatePassAndTheStopWordHoldsTheButtons) {
   world.startStage();
   world.runWorldStep();
-  EXPECT_EQ(State().stage.gameMode, 0);
+  EXPECT_EQ(State().stage.gameMode, Stage::kGameModeReady);
+  EXPECT_EQ(State().player.record.modeCount, 1);  // READY counts while its image shows
   State().stage.drawValues.stopWord = 1;
   State().input.buttons.fill(Input::KEY_HOLD);
   world.runWorldStep();
-  EXPECT_EQ(player()->mainRuns(), 2);
   // The stop word holds every button but OK and CANCEL.
   EXPECT_EQ(State().input.buttons[Input::kStart], Input::KEY_FREE);
   EXPECT_EQ(State().input.buttons[Input::kOk], Input::KEY_HOLD);

@@ -98,7 +98,7 @@ void RainDrops(StageDrawContext& world, int pass, int offsetX, int offsetY) {
 }
 
 bool DropOutsideRoom(int v, float x, float y, int length) {
-  const Player::Record& player = State().player.record;
+  const PlayerRecord& player = State().player.record;
   const Stage::DrawValues& values = State().stage.drawValues;
   const double centerX = player.x + player.width / 2 + values.scrollX;
   const double centerY = player.y + player.height / 2 + values.scrollY;

@@ -112,7 +112,7 @@ BossChoice ChooseBossPicture(StageDrawContext& world, const Layer& layer) {
     }
     if (boss.kind == kBossCrossFade) {
       if (isLong) {
-        const float step = State().player.record.upsideDown ? kCrossFadeStep : -kCrossFadeStep;
+        const float step = State().player.record.reversedGravityF ? kCrossFadeStep : -kCrossFadeStep;
         fields.crossFade = std::clamp(fields.crossFade + step, 0.0f, 1.0f);
       }
       if (fields.crossFade > 0.0f && (isLong || layer.kind == LayerKind::Middle)) {

@@ -45,7 +45,7 @@ int SheetGraph(PlayerSheet sheet) {
   return State().graphics.playerSheetBuffer;
 }
 
-PoseSituation Situation(StageDrawContext& world, const Player::Record& record, int quakeX, int quakeY) {
+PoseSituation Situation(StageDrawContext& world, const PlayerRecord& record, int quakeX, int quakeY) {
   PoseSituation situation;
   situation.kind = ToInt(State().player.kind);
   situation.currentWeapon = State().player.currentWeapon;
@@ -58,8 +58,8 @@ PoseSituation Situation(StageDrawContext& world, const Player::Record& record, i
   situation.drawFrequency = DrawFrequency();
   const int centerX = static_cast<int>(record.x) + record.width / 2;
   const int centerY = static_cast<int>(record.y) + record.height / 2;
-  const int ladderY = record.upsideDown ? centerY - 16 : centerY + 16;
-  const int aboveY = record.upsideDown ? ladderY + kChipSize : ladderY - kChipSize;
+  const int ladderY = record.reversedGravityF ? centerY - 16 : centerY + 16;
+  const int aboveY = record.reversedGravityF ? ladderY + kChipSize : ladderY - kChipSize;
   const int column = FloorDiv(centerX, kChipSize);
   situation.ladderCell = world.attribute(column, FloorDiv(ladderY, kChipSize));
   situation.aboveLadderCell = world.attribute(column, FloorDiv(aboveY, kChipSize));
@@ -67,7 +67,7 @@ PoseSituation Situation(StageDrawContext& world, const Player::Record& record, i
 }
 
 // The frame's counter changes, made before the pose is read.
-void AdvanceCounters(Player::Record& record) {
+void AdvanceCounters(PlayerRecord& record) {
   if (record.landingTrigger > 0) record.actionTimer = kLandingActionTimer;
   if (record.freezeCounter > 0) return;
   const bool slide = ToInt(State().player.kind) != 1 && record.moveState == Player::MoveState::Slide;
@@ -82,7 +82,7 @@ bool ChargeGlowStopped() {
     return true;
   }
   const auto& values = State().stage.drawValues;
-  return values.bossIntro || values.stopWord != 0 || record.noShot || record.controlStop || record.shotHoldSave ||
+  return values.bossIntro || values.stopWord != 0 || record.noShotF || record.controlStop || record.shotHoldSaveF ||
          State().stage.timeStopped != 0;
 }
 
@@ -107,7 +107,7 @@ int ChargeBonus(int counter) {
 
 void ChargeGlow(int offsetY) {
   auto& record = State().player.record;
-  const int counter = record.chargeCounter;
+  const int counter = record.chargeCount;
   if (counter == kChargeStart) Sound::PlayEffect(-1, Start::CommonSoundVariable(Start::CommonSound::Charge), -1.0f);
   int level = -1;
   if (counter >= kChargeGlow) level = (counter - kChargeGlow) / 6 % 3;
@@ -115,7 +115,7 @@ void ChargeGlow(int offsetY) {
     level = (counter - kChargeFull) / 4 % 3 + 3 + ChargeBonus(counter);
     if (counter % 8 == 2) {
       int* loop = Start::CommonSoundVariable(Start::CommonSound::ChargeMax);
-      if (record.shotHeldDuringHit) {
+      if (record.shotHeldDuringHitF) {
         if (*loop >= 0) KitStopSound(*loop);
       } else {
         Sound::PlayEffect(-1, loop, -1.0f);
@@ -127,14 +127,14 @@ void ChargeGlow(int offsetY) {
     RectGraph(left, kGlowRow, left + kPlayerCell, kGlowRow + kPlayerCell, ScreenX(record.x) - 2,
               offsetY + ScreenY(record.y), State().graphics.smash, 1, 0, 0);
   }
-  if (counter >= kChargeLoopBack) record.chargeCounter -= kChargeLoopLength;
+  if (counter >= kChargeLoopBack) record.chargeCount -= kChargeLoopLength;
 }
 
 void DamageFlash(int offsetY) {
   const auto& record = State().player.record;
-  const int counter = record.hitCounter;
-  if (counter < 1 || counter % 6 <= 5 - DrawFrequency() || record.invulnerability >= kFlashInvulnerabilityEnd) return;
-  const int facing = record.facing == 1 ? 1 : 0;
+  const int counter = record.blinkCount;
+  if (counter < 1 || counter % 6 <= 5 - DrawFrequency() || record.damageCount >= kFlashInvulnerabilityEnd) return;
+  const int facing = record.way == 1 ? 1 : 0;
   const int x = ToInt(State().player.kind) == 1 ? ScreenX(record.x) - 8 * facing + 20 : ScreenX(record.x) - 24 * facing + 28;
   RectGraph(0, 0, kFlashSize, kFlashSize, x, ScreenY(record.y) + offsetY + 16, State().graphics.damageEffect, 1, 0, 0);
 }
@@ -144,10 +144,10 @@ void DamageFlash(int offsetY) {
 void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY) {
   auto& record = State().player.record;
   if (record.hidden) return;
-  if (State().stage.gameMode == Stage::kGameModeLifeOut && record.lifeLostCounter > kLifeLostHidden) return;
-  if (record.invulnerability > 0) ++record.hitCounter;
+  if (State().stage.gameMode == Stage::kGameModeLifeOut && record.deathCount > kLifeLostHidden) return;
+  if (record.damageCount > 0) ++record.blinkCount;
   // Kinds 0 and 2 stop at the damage blink before anything else moves.
-  if (ToInt(State().player.kind) != 1 && record.hitCounter % 6 > 2) return;
+  if (ToInt(State().player.kind) != 1 && record.blinkCount % 6 > 2) return;
   AdvanceCounters(record);
   const Pose pose = PlayerPose(record, Situation(world, record, quakeX, quakeY));
   if (ToInt(State().player.kind) == 1) {
@@ -160,8 +160,8 @@ void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY) {
     const int left = kPlayerCell * pose.frame;
     const int top = kPlayerCell * pose.sheetRow;
     RectGraph(left, top, left + kPlayerCell, top + kPlayerCell, ScreenX(record.x) + pose.shiftX,
-              ScreenY(record.y) + pose.shiftY, SheetGraph(pose.sheet), 1, record.facing == 1 ? 1 : 0,
-              record.upsideDown ? 1 : 0);
+              ScreenY(record.y) + pose.shiftY, SheetGraph(pose.sheet), 1, record.way == 1 ? 1 : 0,
+              record.reversedGravityF ? 1 : 0);
   }
   if (pose.stored) {
     record.lastFrame = pose.frame;
@@ -170,14 +170,14 @@ void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY) {
 }
 
 void PlayerEffect(StageDrawContext&) {
-  const int offsetY = State().player.record.upsideDown ? -16 : 16;
+  const int offsetY = State().player.record.reversedGravityF ? -16 : 16;
   if (!ChargeGlowStopped()) ChargeGlow(offsetY);
   DamageFlash(offsetY);
 }
 
 void SimpleEffect(StageDrawContext&) {
   const auto& effects = State().player.effectState;
-  const int flipY = State().player.record.upsideDown ? 1 : 0;
+  const int flipY = State().player.record.reversedGravityF ? 1 : 0;
   const int scrollX = static_cast<int>(State().stage.drawValues.scrollX);
   const int scrollY = State().stage.drawValues.scrollY;
   if (!effects.dust.hidden) {

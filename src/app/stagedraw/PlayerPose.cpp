@@ -22,18 +22,18 @@ int Cycle(int value) {
   return step == 3 ? 1 : step;
 }
 
-bool StandingStill(const Player::Record& record) {
-  return record.speedX == 0.0 && !record.walking && record.moveState == MoveState::Ground;
+bool StandingStill(const PlayerRecord& record) {
+  return record.vx == 0.0 && !record.walking && record.moveState == MoveState::Ground;
 }
 
-bool Hurt(const Player::Record& record) { return record.hurtCounter >= 1 && record.hurtCounter <= kHurtLast; }
+bool Hurt(const PlayerRecord& record) { return record.knockbackCount >= 1 && record.knockbackCount <= kHurtLast; }
 
-bool Appearing(const Player::Record& record, const PoseSituation& situation) {
+bool Appearing(const PlayerRecord& record, const PoseSituation& situation) {
   return record.appearCounter > 0 || situation.gameMode == 2 || situation.stageTime > kAppearStageTime;
 }
 
-int LadderFrame(const Player::Record& record, const PoseSituation& situation) {
-  const int frame = std::abs((record.moveCounter - 10) / 10 % 2);
+int LadderFrame(const PlayerRecord& record, const PoseSituation& situation) {
+  const int frame = std::abs((record.walkAnime - 10) / 10 % 2);
   const bool top = situation.ladderCell == kAttributeLadder &&
                    (situation.aboveLadderCell == kAttributeSpace || situation.aboveLadderCell == kAttributeWater);
   return top ? 2 : frame;
@@ -44,13 +44,13 @@ bool BlinkPhase(const PoseSituation& situation) {
   return situation.stageCount % (2 * frequency) < frequency;
 }
 
-void KindZeroAndTwo(const Player::Record& record, const PoseSituation& situation, Pose& pose) {
+void KindZeroAndTwo(const PlayerRecord& record, const PoseSituation& situation, Pose& pose) {
   int& row = pose.row;
   int& frame = pose.frame;
   const bool weapon2 = record.weapon2Pose && situation.currentWeapon == 2;
   const bool special = record.specialForm;
   const bool keepLast = record.poseKeeping == 2 || situation.quake;
-  if (record.hitCounter % 6 > 2) {
+  if (record.blinkCount % 6 > 2) {
     pose.drawn = false;
     pose.stored = false;
     return;
@@ -64,16 +64,16 @@ void KindZeroAndTwo(const Player::Record& record, const PoseSituation& situation
       row = 4;
       frame = LadderFrame(record, situation);
     } else if (record.walking) {
-      if (record.moveCounter > 0) {
+      if (record.walkAnime > 0) {
         if (special) {
           row = 10;
-          frame = Cycle(record.moveCounter / 4);
+          frame = Cycle(record.walkAnime / 4);
         } else {
           row = 1;
-          frame = Cycle(record.moveCounter / 8);
+          frame = Cycle(record.walkAnime / 8);
         }
         if (weapon2) row = 8;
-      } else if (record.moveCounter < 0) {
+      } else if (record.walkAnime < 0) {
         row = special ? 10 : weapon2 ? 8 : 0;
         frame = 2;
       }
@@ -84,7 +84,7 @@ void KindZeroAndTwo(const Player::Record& record, const PoseSituation& situation
       if (situation.kind == 2) PlayerFiringPoseLow(record, row);
     } else if (StandingStill(record)) {
       row = special ? 9 : weapon2 ? 7 : 0;
-      frame = record.moveCounter % kBlinkPeriod > kBlinkFrom ? 1 : 0;
+      frame = record.walkAnime % kBlinkPeriod > kBlinkFrom ? 1 : 0;
     } else if (record.moveState == MoveState::Slide && situation.gameMode != 1) {
       row = 3;
       frame = 2;
@@ -102,7 +102,7 @@ void KindZeroAndTwo(const Player::Record& record, const PoseSituation& situation
       frame = 0;
     } else if (record.walking) {
       row = special ? 10 : 2;
-      frame = std::abs(Cycle(record.moveCounter / (special ? 4 : 8)));
+      frame = std::abs(Cycle(record.walkAnime / (special ? 4 : 8)));
     }
     if (record.firing) {
       row = special ? 10 : 3;
@@ -154,7 +154,7 @@ Shift KindOneShift(int row, int frame, int offset) {
   return shift;
 }
 
-void KindOne(const Player::Record& record, const PoseSituation& situation, Pose& pose) {
+void KindOne(const PlayerRecord& record, const PoseSituation& situation, Pose& pose) {
   int& row = pose.row;
   int& frame = pose.frame;
   const bool weapon2 = record.weapon2Pose && situation.currentWeapon == 2;
@@ -173,10 +173,10 @@ void KindOne(const Player::Record& record, const PoseSituation& situation, Pose&
     if (record.moveState == MoveState::Ladder) {
       row = 5;
       frame = LadderFrame(record, situation);
-    } else if (record.walking && record.moveCounter != 0) {
-      if (record.moveCounter > 0) {
+    } else if (record.walking && record.walkAnime != 0) {
+      if (record.walkAnime > 0) {
         row = 1;
-        frame = Cycle(record.moveCounter / 8);
+        frame = Cycle(record.walkAnime / 8);
       } else {
         row = 0;
         frame = 2;
@@ -197,7 +197,7 @@ void KindOne(const Player::Record& record, const PoseSituation& situation, Pose&
       if (weapon2) row = 9;
     } else if (StandingStill(record)) {
       row = weapon2 ? 7 : 0;
-      frame = record.moveCounter % kBlinkPeriod > kBlinkFrom && !record.noBlink ? 1 : 0;
+      frame = record.walkAnime % kBlinkPeriod > kBlinkFrom && !record.noBlink ? 1 : 0;
     } else if (record.moveState == MoveState::Slide && situation.gameMode != 1) {
       row = 3;
       frame = 0;
@@ -242,9 +242,9 @@ void KindOne(const Player::Record& record, const PoseSituation& situation, Pose&
       case 70:
         if (!record.walking) {
           row = 4, frame = 0;
-        } else if (record.moveCounter > 0) {
-          row = 9, frame = Cycle(record.moveCounter / 8);
-        } else if (record.moveCounter < 0) {
+        } else if (record.walkAnime > 0) {
+          row = 9, frame = Cycle(record.walkAnime / 8);
+        } else if (record.walkAnime < 0) {
           row = 9, frame = 0;
         }
         break;
@@ -273,21 +273,21 @@ void KindOne(const Player::Record& record, const PoseSituation& situation, Pose&
     pose.shiftY = 0;
     if (BlinkPhase(situation)) pose.drawn = false;
   }
-  if (record.hitCounter % 6 > 2) pose.drawn = false;
+  if (record.blinkCount % 6 > 2) pose.drawn = false;
   if (row == kNeverStoredRow) pose.stored = false;
 }
 
 }  // namespace
 
-void PlayerFiringPoseLow(const Player::Record& record, int& row) {
+void PlayerFiringPoseLow(const PlayerRecord& record, int& row) {
   if (record.gravity != Player::kNormalGravity) row = 7;
 }
 
-void PlayerFiringPoseLowJump(const Player::Record& record, int& row) {
+void PlayerFiringPoseLowJump(const PlayerRecord& record, int& row) {
   if (record.gravity != Player::kNormalGravity) row = 8;
 }
 
-Pose PlayerPose(const Player::Record& record, const PoseSituation& situation) {
+Pose PlayerPose(const PlayerRecord& record, const PoseSituation& situation) {
   Pose pose;
   pose.row = record.lastRow;
   if (situation.kind == 1) {
@@ -299,8 +299,8 @@ Pose PlayerPose(const Player::Record& record, const PoseSituation& situation) {
   pose.trailShiftX = pose.shiftX;
   pose.trailShiftY = pose.shiftY;
   // The shifts as drawn: mirrored, upside down and shaken.
-  if (situation.kind == 1 && record.facing == 1) pose.shiftX = -pose.shiftX;
-  if (record.upsideDown) pose.shiftY = -pose.shiftY;
+  if (situation.kind == 1 && record.way == 1) pose.shiftX = -pose.shiftX;
+  if (record.reversedGravityF) pose.shiftY = -pose.shiftY;
   if (situation.quake && record.life > 0) {
     if (situation.kind == 1) {
       pose.shiftX += situation.quakeX;

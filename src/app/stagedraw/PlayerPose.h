@@ -49,11 +49,11 @@ struct Pose {
 
 // The pose of the record as it stands (counters already advanced for this
 // frame). Mirroring, upside-down and the quake are in the shifts.
-Pose PlayerPose(const Player::Record& record, const PoseSituation& situation);
+Pose PlayerPose(const PlayerRecord& record, const PoseSituation& situation);
 
 // Player kind 2's firing pose while the gravity is not the normal one.
-void PlayerFiringPoseLow(const Player::Record& record, int& row);
-void PlayerFiringPoseLowJump(const Player::Record& record, int& row);
+void PlayerFiringPoseLow(const PlayerRecord& record, int& row);
+void PlayerFiringPoseLowJump(const PlayerRecord& record, int& row);
 
 // The player's draw: advances the frame's counters, works out the pose, draws
 // it and stores it as the last pose.

@@ -10,13 +10,14 @@
 #include "script/runtime/BuiltinBinding.h"
 #include "script/runtime/Map.h"
 #include "script/runtime/String.h"
+#include "player/PlayerRoutines.h"
 #include "world/PlayerStandIn.h"
 #include "world/effects/StageEffects.h"
 
 namespace YMB::Script {
 namespace {
 
-Player::Record& Rec() { return State().player.record; }
+PlayerRecord& Rec() { return State().player.record; }
 
 // The order in which the Map setters read the keys; "down" is never read.
 constexpr int kStoredButtons[11] = {Input::kLeft,  Input::kRight,         Input::kUp,
@@ -63,9 +64,9 @@ moss::AnyRef GetTimeState() {
 
 void SetStopTime() {
   Rec().stopTimeState = 2;
-  Rec().noShot = true;
+  Rec().noShotF = true;
   State().stage.timeStopped = 1;
-  if (State().input.buttons[Input::kShot] == Input::KEY_HOLD) Rec().shotHoldSave = true;
+  if (State().input.buttons[Input::kShot] == Input::KEY_HOLD) Rec().shotHoldSaveF = true;
 }
 
 bool IsStopTime() { return State().stage.timeStopped != 0; }
@@ -80,8 +81,8 @@ bool IsSliding() { return Rec().moveState == Player::MoveState::Slide; }
 bool IsJump() { return Rec().moveState == Player::MoveState::Rising; }
 bool IsFall() { return Rec().moveState == Player::MoveState::Airborne; }
 void Fall() { Player::StartFall(); }
-int Way() { return Rec().facing; }
-void SetWay(int w) { Rec().facing = w; }
+int Way() { return Rec().way; }
+void SetWay(int w) { Rec().way = w; }
 
 moss::AnyRef KeyState() { return ButtonMap(State().input.buttons.data()); }
 void SetKeyState(const moss::Any& map) { StoreButtonMap(map, State().input.buttons.data()); }
@@ -106,13 +107,13 @@ bool FlyF() { return Rec().flyF; }
 void SetFlyF(const moss::Any& on) { Rec().flyF = ToBool(on); }
 
 void StopControl() {
-  Rec().controlStop = true;
+  Rec().controlStop = 1;
   Rec().stopControlF = true;
   State().stage.menuBlock = true;
 }
 
 void StartControl() {
-  Rec().controlStop = false;
+  Rec().controlStop = 0;
   Rec().stopControlF = false;
   State().stage.menuBlock = false;
 }
@@ -145,7 +146,7 @@ Square PlayerCollisionSquare() {
   Square s;
   s.x1 = Wrap(x + r.hitLeft);
   s.x2 = Wrap(x + r.hitRight);
-  if (r.upsideDown) {
+  if (r.reversedGravityF) {
     s.y1 = Wrap(y + r.height - r.hitBottom);
     s.y2 = Wrap(y + r.height - r.hitTop);
   } else {
@@ -159,7 +160,7 @@ int PlayerHitCenterX() {
   const auto& r = Rec();
   const std::int64_t x = Truncated(r.x);
   const std::int64_t half = (static_cast<std::int64_t>(r.hitRight) - r.hitLeft) / 2;
-  if (r.facing == 0) return Wrap(x + r.hitLeft + half);
+  if (r.way == 0) return Wrap(x + r.hitLeft + half);
   return Wrap(x + half + r.width - r.hitRight);
 }
 

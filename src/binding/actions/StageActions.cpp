@@ -281,11 +281,11 @@ void EndOpBattle(ActionTarget& target) {
   record.damageCount = 0;
   record.knockbackCount = 0;
   record.blinkCount = 0;
-  record.shotHeldDuringHit = false;
+  record.shotHeldDuringHitF = false;
   record.knockSlideF = false;
   target.onLose();
   record.hazardImmuneF = true;
-  record.controlStop = false;
+  record.controlStop = 0;
   parts.fields->strongF = true;
   State().enemy.bossBattleStep = kBossStateOpBattleEnd;
 }

@@ -10,7 +10,7 @@
 #include "effect/ParticleScript.h"
 #include "script/runtime/Map.h"
 #include "world/ParticleStandIn.h"
-#include "world/PlayerTaskStandIn.h"
+#include "player/PlayerTask.h"
 #include "world/TaskSystemImpl.h"
 #include "world/create/CreatedTaskStandIns.h"
 
@@ -158,7 +158,7 @@ ITask* TaskSystem::Impl::createBgScript(int kind, int, int x, int y, const TaskP
 }
 
 ITask* TaskSystem::Impl::createPlayer(int character) {
-  auto player = std::make_shared<PlayerTaskStandIn>(character);
+  auto player = PlayerTask::create(character);
   add(player);
   setPlayer(player);
   return player.get();
@@ -182,7 +182,7 @@ ITask* TaskSystem::Impl::fireEffects(int kind, const TaskParent& parent, int cou
 ITask* TaskSystem::Impl::fireEnemyShot(int, int, int, int, int, const TaskParent&) { return nullptr; }
 
 ITask* TaskSystem::Impl::firePlayerWeapon(int kind, const TaskParent& parent) {
-  return createPlayerShot(kind, State().player.record.facing, 0, 0, kDefaultPriority, parent);
+  return createPlayerShot(kind, State().player.record.way, 0, 0, kDefaultPriority, parent);
 }
 
 ITask* TaskSystem::Impl::firePlayerShot(int kind, int x, int y, int way, int priority, const TaskParent& parent) {

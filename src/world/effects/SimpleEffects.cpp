@@ -52,10 +52,10 @@ void UpdateSimpleEffects(TaskSystem::Impl& world) {
 void StartSlidingEffect() {
   Player::SlideDust& dust = Effects().dust;
   if (!dust.hidden) return;
-  const Player::Record& record = State().player.record;
-  const int way = record.facing;
+  const PlayerRecord& record = State().player.record;
+  const int way = record.way;
   dust.x = static_cast<int>(record.x) + (1 - way) * (record.width - 32);
-  dust.y = static_cast<int>(record.y) + (record.upsideDown ? 0 : 64);
+  dust.y = static_cast<int>(record.y) + (record.reversedGravityF ? 0 : 64);
   dust.alpha = 1.0f;
   dust.facing = way;
   dust.frame = 0;
@@ -66,10 +66,10 @@ void StartSlidingEffect() {
 void StartSweatEffect() {
   Player::Sweat& sweat = Effects().sweat;
   if (!sweat.hidden) return;
-  const Player::Record& record = State().player.record;
-  const int way = record.facing;
+  const PlayerRecord& record = State().player.record;
+  const int way = record.way;
   sweat.x = static_cast<int>(record.x) + record.width / 2 - way * 16 - 8;
-  sweat.y = static_cast<int>(record.y) + (record.upsideDown ? record.height - 36 : 20);
+  sweat.y = static_cast<int>(record.y) + (record.reversedGravityF ? record.height - 36 : 20);
   sweat.facing = way;
   sweat.frame = 0;
   sweat.counter = 0;
@@ -79,7 +79,7 @@ void StartSweatEffect() {
 void StartBubbleEffect() {
   Player::Bubble& bubble = Effects().bubble;
   if (!bubble.hidden) return;
-  const Player::Record& record = State().player.record;
+  const PlayerRecord& record = State().player.record;
   bubble.x = static_cast<int>(record.x) + record.width / 2 - 8;
   bubble.y = static_cast<int>(record.y) + 56;
   bubble.counter = 0;

@@ -85,7 +85,7 @@ void Spiral(TaskSystem::Impl& world, StageGimmicks& g, StageEffectState& state) 
       t = -1;
       if (world.isBossAlive()) State().enemy.currentBoss.life = 0;
       State().enemy.bossBattleStep = 98;
-      Player::Record& record = State().player.record;
+      PlayerRecord& record = State().player.record;
       record.life = 0;
       record.hazardImmuneF = false;
       if (record.damageCount > 0) {
@@ -130,7 +130,7 @@ void TimeLimit(StageGimmicks& g, StageEffectState& state) {
     Sound::TogglePauseBgm();
     KitSetSoundFrequency(kFastMusicHertz, State().sound.bgmHandle);
   } else if (g.timeLimit == 0) {
-    Player::Record& record = State().player.record;
+    PlayerRecord& record = State().player.record;
     if (!record.hazardImmuneF && record.noDamage == 0) record.life = 0;
   }
 }
@@ -257,7 +257,7 @@ void Sparks(TaskSystem::Impl& world, StageGimmicks& g, bool runs) {
 
 void PlayerCounters() {
   if (State().stage.timeStopped != 0) return;
-  Player::Record& record = State().player.record;
+  PlayerRecord& record = State().player.record;
   if (record.walkAnime > kWalkAnimeLimit) record.walkAnime = 10;
 }
 
@@ -289,10 +289,10 @@ void BossGaugeFill(TaskSystem::Impl& world, StageEffectState& state) {
   enemy.bossBattleStep = kBossBattleState;
   StageEventState& events = world.stageData().events;
   events.bossEntryF = false;
-  Player::Record& record = State().player.record;
-  record.shotHoldSave = false;
+  PlayerRecord& record = State().player.record;
+  record.shotHoldSaveF = false;
   record.hazardImmuneF = false;
-  record.shotHeldDuringHit = false;
+  record.shotHeldDuringHitF = false;
 }
 
 // The map effects draw the drops from the world's effect tables.

@@ -46,10 +46,10 @@ int LiveBossKind() {
   return boss != nullptr ? boss->c_num : -1;
 }
 
-void ClearDamageState(Player::Record& record) {
+void ClearDamageState(PlayerRecord& record) {
   record.damageCount = 0;
   record.knockbackCount = 0;
-  record.hurtCounter = 0;
+  record.knockbackCount = 0;
 }
 
 void ChooseEntryMusic() {
@@ -79,21 +79,21 @@ void FightMusic(const StageGimmicks& g) {
 }
 
 void TurnTowardBoss(TaskSystem::Impl& world) {
-  Player::Record& record = State().player.record;
+  PlayerRecord& record = State().player.record;
   StageEventState& events = world.stageData().events;
   const ITaskDrawable* boss = LiveBoss();
   if (State().enemy.bossBattleStep < kLanded && boss != nullptr) {
     if (static_cast<long long>(boss->right()) + Scroll::XInt() <= 0) {
-      record.facing = 1;
+      record.way = 1;
     } else {
       const int centre = static_cast<int>(record.x + record.width / 2.0);
-      record.facing = centre >= boss->centerX() ? 0 : 1;
+      record.way = centre >= boss->centerX() ? 0 : 1;
     }
   }
   if (record.moveState == Player::MoveState::Ground) {
-    record.controlStop = true;
+    record.controlStop = 1;
     events.eventControlF = true;
-    record.noShot = true;
+    record.noShotF = true;
   }
 }
 
@@ -121,21 +121,21 @@ void RunOut(TaskSystem::Impl& world, int& state) {
 
 void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
   GameState& game = State();
-  Player::Record& record = game.player.record;
+  PlayerRecord& record = game.player.record;
   StageEventState& events = world.stageData().events;
   record.hazardImmuneF = true;
   if (turnOnly == 1) {
     TurnTowardBoss(world);
     return;
   }
-  record.controlStop = false;
+  record.controlStop = 0;
   int& state = game.enemy.bossBattleStep;
   switch (state) {
     case kWaitingToLand:
       if (record.moveState == Player::MoveState::Slide) events.slideHold = kSlideHold;
       if (record.moveState == Player::MoveState::Ground) {
         state = kLanded;
-        if (game.input.buttons[Input::kShot] == Input::KEY_HOLD) record.shotHeldDuringHit = true;
+        if (game.input.buttons[Input::kShot] == Input::KEY_HOLD) record.shotHeldDuringHitF = true;
       }
       break;
     case kMusicStart:
@@ -184,7 +184,7 @@ void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
       record.hazardImmuneF = false;
       events.bossEntryF = false;
       events.musicStopped = false;
-      record.noShot = false;
+      record.noShotF = false;
       return;
     }
     if (game.shell.progressFlags.storyMode != 0 && kind >= 0 && kind < 11000) state = kStoryRunOut;

@@ -47,19 +47,19 @@ bool CellOnScreen(int column, int row) {
   return left + kCell > 0 && left <= 640 && top + kCell > 0 && top <= 480;
 }
 
-void MirrorHitBox(Player::Record& record) {
+void MirrorHitBox(PlayerRecord& record) {
   const int top = record.hitTop;
   record.hitTop = record.height - record.hitBottom;
   record.hitBottom = record.height - top;
 }
 
 void Flip(int column, int row, bool down) {
-  Player::Record& record = State().player.record;
-  if (record.life <= 0 || record.upsideDown != !down) return;
+  PlayerRecord& record = State().player.record;
+  if (record.life <= 0 || record.reversedGravityF != !down) return;
   if (!CellOnScreen(column, row) || !OverlapsCellCentre(column, row)) return;
   PlayOnce(kFlipSound);
   record.y += down ? kFlipShift : -kFlipShift;
-  record.upsideDown = down;
+  record.reversedGravityF = down;
   MirrorHitBox(record);
   if (record.moveState != Player::MoveState::Rising) {
     record.moveState = Player::MoveState::Airborne;
@@ -72,13 +72,13 @@ void TouchParticles(TaskSystem::Impl& world, int column, int row) {
   if (events.touchFrame == world.stageData().worldFrame) return;
   if (!PlayerOverlaps(CellPart(column, row, 8, 24))) return;
   events.touchFrame = world.stageData().worldFrame;
-  const Player::Record& record = State().player.record;
-  const bool reversed = record.upsideDown;
+  const PlayerRecord& record = State().player.record;
+  const bool reversed = record.reversedGravityF;
   const int centre = static_cast<int>(record.x) + record.width / 2;
   const int feet = static_cast<int>(record.y) + (reversed ? record.hitTop : record.hitBottom);
   for (int n = 0; n < kTouchParticles; ++n) {
     const int x = centre - 8 + KitRandom(15);
-    world.fireEffects(reversed ? kTouchKindReversed : kTouchKindNormal, {}, 1, x, feet, record.facing + 10);
+    world.fireEffects(reversed ? kTouchKindReversed : kTouchKindNormal, {}, 1, x, feet, record.way + 10);
   }
 }
 
@@ -101,7 +101,7 @@ void Ignition(TaskSystem::Impl& world, int column, int row) {
 }  // namespace
 
 PlayerBox PlayerHitBox() {
-  const Player::Record& record = State().player.record;
+  const PlayerRecord& record = State().player.record;
   const int x = static_cast<int>(record.x);
   const int y = static_cast<int>(record.y);
   return {x + record.hitLeft, y + record.hitTop, x + record.hitRight, y + record.hitBottom};
@@ -169,7 +169,7 @@ void HandleEventCell(TaskSystem::Impl& world, int code, int column, int row) {
       break;
     case 400:
     case 401:
-      if (code == 400 && State().player.record.upsideDown) break;
+      if (code == 400 && State().player.record.reversedGravityF) break;
       if (OverlapsCellCentre(column, row)) (code == 400 ? events.flag400 : events.flag401) = true;
       break;
     case 500:

@@ -17,12 +17,12 @@ constexpr int kNewGameStageState = 2;
 
 void ResetPlayerState() {
   GameState& state = State();
-  Player::Record& record = state.player.record;
+  PlayerRecord& record = state.player.record;
   record.x = 0.0;
   record.y = 32.0;
   record.vx = 0.0;
   record.vy = 18.0;
-  record.facing = 1;
+  record.way = 1;
   record.moveState = Player::MoveState::Airborne;
   record.hitLeft = 34;
   record.hitRight = 62;
@@ -32,16 +32,16 @@ void ResetPlayerState() {
   record.height = 96;
   record.life = 28;
   record.walkAnime = 0;
-  record.controlStop = false;
-  record.noShot = false;
+  record.controlStop = 0;
+  record.noShotF = false;
   record.hazardImmuneF = false;
-  record.shotHoldSave = false;
+  record.shotHoldSaveF = false;
   record.damageCount = 0;
   record.knockbackCount = 0;
-  record.shotHeldDuringHit = false;
+  record.shotHeldDuringHitF = false;
   record.deathCount = 0;
   record.modeCount = 0;
-  record.chargeCounter = 0;
+  record.chargeCount = 0;
   record.clearWalk = 0;
   state.player.currentWeapon = 0;
   state.player.effectState.blinkCounter = 0;
@@ -97,10 +97,10 @@ void ResetGameState() {
 
 void ResetForRestart(TaskSystem::Impl& world) {
   GameState& state = State();
-  Player::Record& record = state.player.record;
+  PlayerRecord& record = state.player.record;
   record.x = 0.0;
   record.y = 0.0;
-  record.facing = 1;
+  record.way = 1;
   record.vx = 0.0;
   record.vy = 18.0;
   record.walkAnime = 0;

@@ -5,8 +5,9 @@
 #include "app/GameState.h"
 #include "app/InputButtons.h"
 #include "platform/Kit.h"
+#include "player/PlayerRoutines.h"
 #include "world/PlayerStandIn.h"
-#include "world/PlayerTaskStandIn.h"
+#include "player/PlayerTask.h"
 #include "world/Scroll.h"
 #include "world/background/Background.h"
 #include "world/events/StageEvents.h"
@@ -115,7 +116,7 @@ void TaskSystem::Impl::startDemoWorld() {
   Player::ResetForStage(*this);
   Stage::ResetStageEffects(*this);
   state.player.record.vx = 0.0;
-  state.player.record.speedX = 0.0;
+  state.player.record.vx = 0.0;
   state.player.record.vy = 0.0;
   state.stage.gameMode = kGameModeDemo;
   stageData_.worldFrame = 0;
@@ -172,7 +173,7 @@ void TaskSystem::Impl::beginFrame() {
 void TaskSystem::Impl::runPlayer() {
   auto player = player_.lock();
   if (!player || player->isDead()) return;
-  if (auto* standIn = dynamic_cast<PlayerTaskStandIn*>(player.get())) standIn->runMain(*this);
+  if (auto* task = dynamic_cast<PlayerTask*>(player.get())) task->updateImpl(*this);
 }
 
 void TaskSystem::Impl::postUpdate() {

@@ -12,7 +12,7 @@ class LoneMapWorld : public MapWorld {
  public:
   StageMap::Impl map;
   StageFile::Header record;
-  Player::Record playerRecord;
+  PlayerRecord playerRecord;
   double viewX = 0.0;  // scroll: screen = world + scroll
   int viewY = 0;
   PlayerKind kind = PlayerKind::First;
@@ -24,7 +24,7 @@ class LoneMapWorld : public MapWorld {
   int scrollY() const override { return viewY; }
   int gameMode() const override { return 0; }
   bool isScrolling() const override { return false; }
-  Player::Record& player() override { return playerRecord; }
+  PlayerRecord& player() override { return playerRecord; }
   PlayerKind playerKind() const override { return kind; }
   bool leftAndRightFree() const override { return true; }
   int searchMoveWallsForNpc(const MapSubject&, const MoveWallSearch&, int result) override { return result; }

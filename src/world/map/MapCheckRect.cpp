@@ -21,7 +21,7 @@ bool IsOneOf(int code, std::initializer_list<int> codes) {
 
 // The player's top edge is on or above the view's bottom: a pit under magma
 // is then a magma pit.
-bool PlayerTopOnScreen(const Player::Record& player, int sy) { return player.y + player.hitTop + sy <= kScreenHeight; }
+bool PlayerTopOnScreen(const PlayerRecord& player, int sy) { return player.y + player.hitTop + sy <= kScreenHeight; }
 
 // An inclusive cell range clipped to the map: cells outside read 0, and a 0
 // changes no result, so they need no visit.
@@ -45,7 +45,7 @@ void ClipToViewTop(WorkRect& rect, int sy) {
   rect.top = 0;
 }
 
-void ClipTop(WorkRect& rect, const MapSubject& subject, const Player::Record& player, int sy, bool verticalSection) {
+void ClipTop(WorkRect& rect, const MapSubject& subject, const PlayerRecord& player, int sy, bool verticalSection) {
   const Wide topEdge = rect.y + rect.top;
   const Wide bottomEdge = rect.y + rect.bottom;
   if (subject.kind == MapSubjectKind::Player) {
@@ -70,20 +70,20 @@ void ClipTop(WorkRect& rect, const MapSubject& subject, const Player::Record& pl
 
 // Needles and damage chips: a player already hit, or anyone while the player
 // is protected, meets a wall instead.
-int AdjustHazard(int result, const MapSubject& subject, const Player::Record& player) {
+int AdjustHazard(int result, const MapSubject& subject, const PlayerRecord& player) {
   if (subject.kind == MapSubjectKind::Player && player.damageCount > 0) result = 1;
   if (player.hazardImmuneF || player.noDamage == 1) result = 1;
   return result;
 }
 
 // E_ ladders and water hurt the player.
-int HurtByEChip(int result, const Player::Record& player) {
+int HurtByEChip(int result, const PlayerRecord& player) {
   if (player.damageCount == 0) result = 21;
   if (player.hazardImmuneF || player.noDamage == 1) result = 0;
   return result;
 }
 
-int FirstPass(const AttributeView& map, const Player::Record& player, const MapSubject& subject, const WorkRect& rect,
+int FirstPass(const AttributeView& map, const PlayerRecord& player, const MapSubject& subject, const WorkRect& rect,
               int flags) {
   const bool isPlayer = subject.kind == MapSubjectKind::Player;
   const int sy = static_cast<int>(map.sy);
@@ -139,15 +139,15 @@ int FirstPass(const AttributeView& map, const Player::Record& player, const MapS
 }
 
 // Screen-bottom rule: the player's head below the view falls.
-int ScreenBottomRule(int result, const Player::Record& player, int sy) {
-  const int head = player.upsideDown ? player.height - player.hitBottom : player.hitTop;
+int ScreenBottomRule(int result, const PlayerRecord& player, int sy) {
+  const int head = player.reversedGravityF ? player.height - player.hitBottom : player.hitTop;
   if (static_cast<Wide>(player.y) + head > kScreenHeight - Wide{sy}) return Const::FALL_P;
   return result;
 }
 
 int SecondPass(MapWorld& world, const AttributeView& map, const MapSubject& subject, const WorkRect& rect, int flags,
                int result) {
-  Player::Record& player = world.player();
+  PlayerRecord& player = world.player();
   const bool isPlayer = subject.kind == MapSubjectKind::Player;
   const int sy = static_cast<int>(map.sy);
   const Wide lastRow = (rect.y + rect.bottom - 1) / kCell;
@@ -169,7 +169,7 @@ int SecondPass(MapWorld& world, const AttributeView& map, const MapSubject& subj
           break;
         case 3: case 103: case 1003: case 1103: case 3003: case 3103: {
           if (isPlayer) {
-            const bool offView = player.upsideDown ? player.y + sy + 36 > kScreenHeight
+            const bool offView = player.reversedGravityF ? player.y + sy + 36 > kScreenHeight
                                                          : player.y + player.height + sy - 36 < 0;
             if (offView) break;
           }
@@ -183,12 +183,12 @@ int SecondPass(MapWorld& world, const AttributeView& map, const MapSubject& subj
         }
         case 4: case 104: case 1004: case 1104: case 3004: case 3104: {
           if (isPlayer) {
-            const bool offView = player.upsideDown ? player.y + player.hitTop + 16 + sy >= kScreenHeight
+            const bool offView = player.reversedGravityF ? player.y + player.hitTop + 16 + sy >= kScreenHeight
                                                          : player.y + player.hitBottom - 1 - 16 + sy <= 0;
             if (offView) break;
           }
           // Under normal gravity only a ladder top at the rectangle's foot counts.
-          if (!player.upsideDown && row != lastRow) break;
+          if (!player.reversedGravityF && row != lastRow) break;
           if (!IsOneOf(u, {1, 2, 21})) u = Const::LADDER_TOP;
           break;
         }
@@ -242,7 +242,7 @@ bool IsScriptEnemyKind(std::int32_t kind) {
 }
 
 int SearchMoveWalls(MapWorld& world, const MapSubject& subject, const MoveWallSearch& search, int result) {
-  const Player::Record& player = world.player();
+  const PlayerRecord& player = world.player();
   switch (subject.kind) {
     case MapSubjectKind::Npc:
       if (subject.isEnemy) {
@@ -266,7 +266,7 @@ int HoldInInt(Wide value) { return static_cast<int>(std::clamp<Wide>(value, INT3
 
 int CheckRect(MapWorld& world, const MapSubject& subject, int x, int y, int left, int right, int top, int bottom,
               int /*callerMark*/, int flags) {
-  Player::Record& player = world.player();
+  PlayerRecord& player = world.player();
   const int sy = world.scrollY();
   const MapStageFlags stage = world.stageFlags();
   const bool isPlayer = subject.kind == MapSubjectKind::Player;

@@ -20,7 +20,7 @@ double RightMomentum(double momentum) { return std::min(-1.0, (momentum < 0 ? mo
 }  // namespace
 
 void Step(MapWorld& world) {
-  Player::Record& player = world.player();
+  PlayerRecord& player = world.player();
   if (player.lastStepDirection != 4 || KnockedBack(player.knockbackCount)) return;
   if (player.knockbackCount == 30) {  // the knock-back just ended
     player.onIceF = true;
@@ -50,12 +50,12 @@ void Step(MapWorld& world) {
   }
   const int feetX = static_cast<int>(player.x) + player.width / 2;
   const int feetY = static_cast<int>(player.y) + player.hitBottom - 1;
-  if (player.vx != 0) world.firePlayerEffects(kIceParticle, 1, feetX, feetY, player.facing);
-  if (player.landingCount > 0) world.firePlayerEffects(kIceParticle, 10, feetX, feetY, player.facing + 10);
+  if (player.vx != 0) world.firePlayerEffects(kIceParticle, 1, feetX, feetY, player.way);
+  if (player.landingCount > 0) world.firePlayerEffects(kIceParticle, 10, feetX, feetY, player.way + 10);
 }
 
 void PostStep(MapWorld& world, const MapSubject& subject) {
-  Player::Record& player = world.player();
+  PlayerRecord& player = world.player();
   const int mode = world.gameMode();
   if (mode == 11 || mode == 12 || mode == 13) {  // shutter passages and the entry fall
     player.iceVx = 0.0;

@@ -60,7 +60,7 @@ class MapWorld {
   virtual int scrollY() const = 0;
   virtual int gameMode() const = 0;
   virtual bool isScrolling() const = 0;
-  virtual Player::Record& player() = 0;
+  virtual PlayerRecord& player() = 0;
   // Character 1 on ice keeps its momentum while left or right is held.
   virtual PlayerKind playerKind() const = 0;
   virtual bool leftAndRightFree() const = 0;

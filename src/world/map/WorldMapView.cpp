@@ -28,7 +28,7 @@ class BareMapView : public MapWorld {
   int scrollY() const override { return Scroll::Y(); }
   int gameMode() const override { return State().stage.gameMode; }
   bool isScrolling() const override { return false; }
-  Player::Record& player() override { return State().player.record; }
+  PlayerRecord& player() override { return State().player.record; }
   PlayerKind playerKind() const override { return State().player.kind; }
   bool leftAndRightFree() const override { return true; }
   int searchMoveWallsForNpc(const MapSubject&, const MoveWallSearch&, int result) override { return result; }
@@ -62,7 +62,7 @@ double WorldMapView::scrollX() const { return Scroll::X(); }
 int WorldMapView::scrollY() const { return Scroll::Y(); }
 int WorldMapView::gameMode() const { return State().stage.gameMode; }
 bool WorldMapView::isScrolling() const { return ctx_.isScrolling(); }
-Player::Record& WorldMapView::player() { return State().player.record; }
+PlayerRecord& WorldMapView::player() { return State().player.record; }
 PlayerKind WorldMapView::playerKind() const { return State().player.kind; }
 
 bool WorldMapView::leftAndRightFree() const {

@@ -21,7 +21,7 @@ class WorldMapView : public MapWorld {
   int scrollY() const override;
   int gameMode() const override;
   bool isScrolling() const override;
-  Player::Record& player() override;
+  PlayerRecord& player() override;
   PlayerKind playerKind() const override;
   bool leftAndRightFree() const override;
   int searchMoveWallsForNpc(const MapSubject& subject, const MoveWallSearch& search, int result) override;

@@ -46,9 +46,9 @@ class DrawIntervalTest : public Testing::DrawingFixture {
     State().enemy.currentBoss.kind = 11500;
     auto& player = State().player;
     player.kind = PlayerKind::Second;
-    player.record.invulnerability = 40;
-    player.record.chargeCounter = 470;
-    player.record.upsideDown = true;
+    player.record.damageCount = 40;
+    player.record.chargeCount = 470;
+    player.record.reversedGravityF = true;
     SpriteFields enemy;
     int picture = 9;
     enemy.picture = &picture;
@@ -63,15 +63,15 @@ class DrawIntervalTest : public Testing::DrawingFixture {
       Draw::PlayerSprite(world, 0, 0);
       Draw::PlayerEffect(world);
       Draw::EnemySprite(enemy, world);
-      ++player.record.chargeCounter;
-      if (frame == 50) player.record.upsideDown = false;
+      ++player.record.chargeCount;
+      if (frame == 50) player.record.reversedGravityF = false;
     }
     return {world.effects,
             world.trails,
             world.fields.crossFade,
             world.fields.flickerValue,
-            player.record.chargeCounter,
-            player.record.hitCounter,
+            player.record.chargeCount,
+            player.record.blinkCount,
             player.record.lastRow,
             player.record.lastFrame,
             State().stage.drawValues.shutter.active,

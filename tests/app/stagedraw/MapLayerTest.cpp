@@ -114,12 +114,12 @@ TEST_F(MapLayerTest, TheLongLayerTakesItsSecondPictureInSomeBossesLastPhase) {
 TEST_F(MapLayerTest, TheCrossFadeMovesEveryFrameDrawnOrNot) {
   world.bossAlive = true;
   State().enemy.currentBoss.kind = 11500;
-  State().player.record.upsideDown = true;
+  State().player.record.reversedGravityF = true;
   State().shell.frameSkipFlag = 1;
   for (int frame = 0; frame < 10; ++frame) Draw::MapLayer(world, LayerKind::Long, 0, 0);
   EXPECT_FLOAT_EQ(world.fields.crossFade, 0.2f);
   EXPECT_THAT(calls(), IsEmpty());
-  State().player.record.upsideDown = false;
+  State().player.record.reversedGravityF = false;
   for (int frame = 0; frame < 20; ++frame) Draw::MapLayer(world, LayerKind::Long, 0, 0);
   EXPECT_FLOAT_EQ(world.fields.crossFade, 0.0f);
 }

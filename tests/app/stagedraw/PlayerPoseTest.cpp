@@ -27,10 +27,10 @@ void PrintTo(const RowFrame& pose, std::ostream* out) { *out << "(" << pose.row 
 RowFrame Of(const Draw::Pose& pose) { return {pose.row, pose.frame}; }
 
 TEST(PlayerPoseTest, AStandingPlayerBlinksOnNineOfEveryHundredAndTen) {
-  Player::Record record;
+  PlayerRecord record;
   std::vector<int> blinking;
   for (int counter = 0; counter < 220; ++counter) {
-    record.moveCounter = counter;
+    record.walkAnime = counter;
     if (Draw::PlayerPose(record, {}).frame == 1) blinking.push_back(counter % 110);
   }
   EXPECT_EQ(blinking.size(), 18u);
@@ -39,12 +39,12 @@ TEST(PlayerPoseTest, AStandingPlayerBlinksOnNineOfEveryHundredAndTen) {
 }
 
 TEST(PlayerPoseTest, WalkingCyclesZeroOneTwoOneEveryEightCounts) {
-  Player::Record record;
+  PlayerRecord record;
   record.walking = true;
-  record.speedX = 2.0;
+  record.vx = 2.0;
   std::vector<int> frames;
   for (int counter = 0; counter < 64; counter += 8) {
-    record.moveCounter = counter;
+    record.walkAnime = counter;
     const Draw::Pose pose = Draw::PlayerPose(record, {});
     EXPECT_EQ(pose.row, counter == 0 ? 0 : 1);
     frames.push_back(pose.frame);
@@ -53,16 +53,16 @@ TEST(PlayerPoseTest, WalkingCyclesZeroOneTwoOneEveryEightCounts) {
 }
 
 TEST(PlayerPoseTest, TheHitCounterShowsThreeOfEverySix) {
-  Player::Record record;
+  PlayerRecord record;
   std::vector<bool> drawn;
   for (int counter = 0; counter < 6; ++counter) {
-    record.hitCounter = counter;
+    record.blinkCount = counter;
     drawn.push_back(Draw::PlayerPose(record, {}).drawn);
   }
   EXPECT_THAT(drawn, ElementsAre(true, true, true, false, false, false));
   Draw::PoseSituation kindOne;
   kindOne.kind = 1;
-  record.hitCounter = 4;
+  record.blinkCount = 4;
   const Draw::Pose hidden = Draw::PlayerPose(record, kindOne);
   EXPECT_FALSE(hidden.drawn);
   EXPECT_TRUE(hidden.stored);  // kind 1 still keeps its pose
@@ -71,26 +71,26 @@ TEST(PlayerPoseTest, TheHitCounterShowsThreeOfEverySix) {
 TEST(PlayerPoseTest, PosesOfKindsZeroAndTwoByState) {
   struct Case {
     const char* what;
-    void (*set)(Player::Record&);
+    void (*set)(PlayerRecord&);
     int kind;
     RowFrame pose;
     int shiftY;
   };
   const Case cases[] = {
-      {"firing", [](Player::Record& r) { r.firing = true; }, 0, {3, 0}, 5},
-      {"low firing of kind 2", [](Player::Record& r) { r.firing = true, r.gravity = 0.3; }, 2, {7, 0}, 0},
-      {"low jump firing of kind 2", [](Player::Record& r) { r.firing = true, r.gravity = 0.3, r.actionTimer = 4; }, 2,
+      {"firing", [](PlayerRecord& r) { r.firing = true; }, 0, {3, 0}, 5},
+      {"low firing of kind 2", [](PlayerRecord& r) { r.firing = true, r.gravity = 0.3; }, 2, {7, 0}, 0},
+      {"low jump firing of kind 2", [](PlayerRecord& r) { r.firing = true, r.gravity = 0.3, r.actionTimer = 4; }, 2,
        {8, 1}, 0},
-      {"sliding", [](Player::Record& r) { r.moveState = MoveState::Slide, r.speedX = 4; }, 0, {3, 2}, 0},
-      {"hurt", [](Player::Record& r) { r.hurtCounter = 12; }, 0, {5, 2}, 5},
-      {"appearing", [](Player::Record& r) { r.appearCounter = 9; }, 0, {6, 2}, 0},
-      {"frozen with the weapon-2 pose", [](Player::Record& r) { r.freezeCounter = 3, r.weapon2Pose = true; }, 0,
+      {"sliding", [](PlayerRecord& r) { r.moveState = MoveState::Slide, r.vx = 4; }, 0, {3, 2}, 0},
+      {"hurt", [](PlayerRecord& r) { r.knockbackCount = 12; }, 0, {5, 2}, 5},
+      {"appearing", [](PlayerRecord& r) { r.appearCounter = 9; }, 0, {6, 2}, 0},
+      {"frozen with the weapon-2 pose", [](PlayerRecord& r) { r.freezeCounter = 3, r.weapon2Pose = true; }, 0,
        {8, 0}, 0},
-      {"ladder", [](Player::Record& r) { r.moveState = MoveState::Ladder, r.moveCounter = 25; }, 0, {4, 1}, 5},
-      {"special form standing", [](Player::Record& r) { r.specialForm = true; }, 0, {9, 0}, 0},
+      {"ladder", [](PlayerRecord& r) { r.moveState = MoveState::Ladder, r.walkAnime = 25; }, 0, {4, 1}, 5},
+      {"special form standing", [](PlayerRecord& r) { r.specialForm = true; }, 0, {9, 0}, 0},
   };
   for (const Case& c : cases) {
-    Player::Record record;
+    PlayerRecord record;
     record.poseOffset = 5;
     c.set(record);
     Draw::PoseSituation situation;
@@ -103,7 +103,7 @@ TEST(PlayerPoseTest, PosesOfKindsZeroAndTwoByState) {
 }
 
 TEST(PlayerPoseTest, KindZeroTakesRowsFromSevenFromItsSecondSheetAndRowsFromHundredFromTheSpecial) {
-  Player::Record record;
+  PlayerRecord record;
   record.freezeCounter = 1;
   record.weapon2Pose = true;
   Draw::PoseSituation situation;
@@ -115,7 +115,7 @@ TEST(PlayerPoseTest, KindZeroTakesRowsFromSevenFromItsSecondSheetAndRowsFromHund
   pose = Draw::PlayerPose(record, situation);
   EXPECT_EQ(pose.sheet, Draw::PlayerSheet::Buffer);
   EXPECT_EQ(pose.sheetRow, 8);
-  record = Player::Record{};
+  record = PlayerRecord{};
   record.poseKeeping = 2;
   record.lastRow = 103;
   record.lastFrame = 2;
@@ -139,7 +139,7 @@ TEST(PlayerPoseTest, KindOneShiftsByRowAndFrame) {
       {60, 10, false, {3, 2}, -8, 24}, {80, 5, false, {6, 0}, 0, 8},
   };
   for (const Case& c : cases) {
-    Player::Record record;
+    PlayerRecord record;
     record.poseOffset = 8;
     record.actionCode = c.actionCode;
     record.actionTimer = c.actionTimer;
@@ -151,8 +151,8 @@ TEST(PlayerPoseTest, KindOneShiftsByRowAndFrame) {
     EXPECT_EQ(pose.shiftX, c.shiftX) << c.actionCode;
     EXPECT_EQ(pose.shiftY, c.shiftY) << c.actionCode;
     EXPECT_EQ(pose.sheet, Draw::PlayerSheet::Kind1);
-    record.facing = 1;
-    record.upsideDown = true;
+    record.way = 1;
+    record.reversedGravityF = true;
     pose = Draw::PlayerPose(record, situation);
     EXPECT_EQ(pose.shiftX, -c.shiftX) << c.actionCode;
     EXPECT_EQ(pose.shiftY, -c.shiftY) << c.actionCode;
@@ -176,8 +176,8 @@ class PlayerDrawTest : public Testing::DrawingFixture {
 };
 
 TEST_F(PlayerDrawTest, ThePoseCellIsDrawnAndStored) {
-  State().player.record.moveCounter = 105;
-  State().player.record.facing = 1;
+  State().player.record.walkAnime = 105;
+  State().player.record.way = 1;
   State().stage.drawValues.scrollX = -50.5;
   Draw::PlayerSprite(world, 0, 0);
   EXPECT_THAT(draws(), ElementsAre("KitDrawImagePart(149, 100, 96, 0, 96, 96, 30, 1, 1)"));
@@ -189,7 +189,7 @@ TEST_F(PlayerDrawTest, TheLadderTopShowsTheClimbingOutFrame) {
   State().player.record.moveState = MoveState::Ladder;
   State().player.record.width = 32;
   State().player.record.height = 64;
-  State().player.record.moveCounter = 10;  // ((10 - 10) / 10) mod 2 = 0 below the top
+  State().player.record.walkAnime = 10;  // ((10 - 10) / 10) mod 2 = 0 below the top
   // Centre (216, 132): the cell below at row 4 is the ladder, row 3 above it is empty.
   world.setAttribute(6, 4, Draw::kAttributeLadder);
   Draw::PlayerSprite(world, 0, 0);
@@ -215,7 +215,7 @@ TEST_F(PlayerDrawTest, TheGlowHasThreeLevelsEveryFourCountsAndLoopsBackAt505) {
   std::vector<std::string> cells;
   for (int counter = 81; counter < 97; ++counter) {
     kit.clearCalls();
-    State().player.record.chargeCounter = counter;
+    State().player.record.chargeCount = counter;
     Draw::PlayerEffect(world);
     for (const std::string& call : draws()) cells.push_back(call);
   }
@@ -224,33 +224,33 @@ TEST_F(PlayerDrawTest, TheGlowHasThreeLevelsEveryFourCountsAndLoopsBackAt505) {
                                  "KitDrawImagePart(198, 116, 672, 192, 96, 96, 31, 1, 0)",
                                  "KitDrawImagePart(198, 116, 768, 192, 96, 96, 31, 1, 0)",
                                  "KitDrawImagePart(198, 116, 576, 192, 96, 96, 31, 1, 0)"));
-  State().player.record.chargeCounter = 505;
+  State().player.record.chargeCount = 505;
   Draw::PlayerEffect(world);
-  EXPECT_EQ(State().player.record.chargeCounter, 305);
+  EXPECT_EQ(State().player.record.chargeCount, 305);
 }
 
 TEST_F(PlayerDrawTest, AWeaponOutsideTheTableCountsAsNoWeapon) {
   State().player.currentWeapon = 40;
-  State().player.record.chargeCounter = 84;  // level (3 / 4) mod 3 + 3 + 6
+  State().player.record.chargeCount = 84;  // level (3 / 4) mod 3 + 3 + 6
   Draw::PlayerEffect(world);
   EXPECT_THAT(draws(), ElementsAre("KitDrawImagePart(198, 116, 864, 192, 96, 96, 31, 1, 0)"));
 }
 
 TEST_F(PlayerDrawTest, TheGlowStaysOffInClearAndShutterModes) {
-  State().player.record.chargeCounter = 84;
+  State().player.record.chargeCount = 84;
   for (int mode : {4, 11, 12, 13}) {
     State().stage.gameMode = mode;
     Draw::PlayerEffect(world);
   }
   EXPECT_THAT(draws(), IsEmpty());
-  EXPECT_EQ(State().player.record.chargeCounter, 84);
+  EXPECT_EQ(State().player.record.chargeCount, 84);
 }
 
 TEST_F(PlayerDrawTest, TheChargeCounterMovesTheSameOnFramesNotDrawn) {
   State().shell.frameSkipFlag = 1;
-  State().player.record.chargeCounter = 600;
+  State().player.record.chargeCount = 600;
   Draw::PlayerEffect(world);
-  EXPECT_EQ(State().player.record.chargeCounter, 400);
+  EXPECT_EQ(State().player.record.chargeCount, 400);
   EXPECT_THAT(draws(), IsEmpty());
 }
 

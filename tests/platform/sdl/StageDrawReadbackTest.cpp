@@ -92,14 +92,14 @@ TEST_F(StageDrawReadback, TheBlinkingStandingPoseShowsItsCell) {
   // Cells of 96: frame 0 red, frame 1 green, frame 2 blue on every row.
   State().graphics.playerSheetBuffer = loadBands("player.bmp", 288, 672, 96, {kRed, kGreen, kBlue});
   ASSERT_GE(State().graphics.playerSheetBuffer, 0);
-  Player::Record& record = State().player.record;
+  PlayerRecord& record = State().player.record;
   record.x = 200;
   record.y = 150;
-  record.moveCounter = 105;  // a blink
+  record.walkAnime = 105;  // a blink
   KitClearScreen();
   Draw::PlayerSprite(world, 0, 0);
   EXPECT_EQ(pixel(240, 190), kGreen);
-  record.moveCounter = 10;
+  record.walkAnime = 10;
   KitClearScreen();
   Draw::PlayerSprite(world, 0, 0);
   EXPECT_EQ(pixel(240, 190), kRed);

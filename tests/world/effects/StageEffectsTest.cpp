@@ -121,7 +121,7 @@ TEST_F(StageEffectsTest, QuakeTimerCountsDownAndHoldsTheQuakeFlag) {
 
 TEST_F(StageEffectsTest, SlidingDustStartsOnceAndFadesOut) {
   State().player.record.x = 100;
-  State().player.record.facing = 0;
+  State().player.record.way = 0;
   State().player.record.width = 96;
   Stage::StartSlidingEffect();
   Player::SlideDust& dust = State().player.effectState.dust;

@@ -87,11 +87,11 @@ TEST_F(BossSequenceTest, TurnOnlyFacesTheBossAndFreezesAGroundedPlayer) {
   State().player.record.width = 96;
   State().player.record.moveState = Player::MoveState::Ground;
   Stage::UpdateBossEntry(world, 1);
-  EXPECT_EQ(State().player.record.facing, 1);
-  EXPECT_TRUE(State().player.record.controlStop);
+  EXPECT_EQ(State().player.record.way, 1);
+  EXPECT_EQ(State().player.record.controlStop, 1);
   State().player.record.x = 600;
   Stage::UpdateBossEntry(world, 1);
-  EXPECT_EQ(State().player.record.facing, 0);
+  EXPECT_EQ(State().player.record.way, 0);
 }
 
 TEST_F(BossSequenceTest, DefeatFlashesTwice) {

@@ -11,7 +11,7 @@ class MapEventTest : public StageGimmickFixture {
  protected:
   void SetUp() override {
     view(0, 0);
-    Player::Record& record = State().player.record;
+    PlayerRecord& record = State().player.record;
     record.width = 96;
     record.height = 96;
     record.hitLeft = 34;
@@ -44,15 +44,15 @@ TEST_F(MapEventTest, GravityFlipMovesThePlayerAndMirrorsTheHitBox) {
   standOn(5, 5);
   const double y = State().player.record.y;
   event(300);
-  Player::Record& record = State().player.record;
-  EXPECT_TRUE(record.upsideDown);
+  PlayerRecord& record = State().player.record;
+  EXPECT_TRUE(record.reversedGravityF);
   EXPECT_EQ(record.y, y + 49);
   EXPECT_EQ(record.hitTop, 96 - 95);
   EXPECT_EQ(record.hitBottom, 96 - 50);
 }
 
 TEST_F(MapEventTest, FlipUnderReversedGravityFiresOnlyTheTouchParticles) {
-  State().player.record.upsideDown = true;
+  State().player.record.reversedGravityF = true;
   standOn(5, 5);
   const double y = State().player.record.y;
   event(300);
@@ -92,7 +92,7 @@ TEST_F(MapEventTest, SwitchCellsRaiseTheirFlagsOnlyAtTheCentre) {
   standOn(5, 5);
   event(401);
   EXPECT_TRUE(world.stageData().events.flag401);
-  State().player.record.upsideDown = true;
+  State().player.record.reversedGravityF = true;
   event(400);
   EXPECT_FALSE(world.stageData().events.flag400);
   State().player.record.x += 200;

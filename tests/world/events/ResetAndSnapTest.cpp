@@ -36,7 +36,7 @@ TEST(ResetTest, NewStageResetsThePlayerRecordAndScroll) {
   State().player.weaponRecords[4].energy = 1.0;
   State().stage.number = 5;
   Stage::ResetPlayerState();
-  const Player::Record& record = State().player.record;
+  const PlayerRecord& record = State().player.record;
   EXPECT_EQ(record.hitLeft, 34);
   EXPECT_EQ(record.hitRight, 62);
   EXPECT_EQ(record.hitTop, 50);

@@ -40,7 +40,7 @@ class FakeMapWorld : public MapWorld {
   int scrollY() const override { return sy; }
   int gameMode() const override { return mode; }
   bool isScrolling() const override { return scrolling; }
-  Player::Record& player() override { return playerRecord; }
+  PlayerRecord& player() override { return playerRecord; }
   PlayerKind playerKind() const override { return kind; }
   bool leftAndRightFree() const override { return horizontalFree; }
 
@@ -96,7 +96,7 @@ class FakeMapWorld : public MapWorld {
   bool scrolling = false;
   PlayerKind kind = PlayerKind::First;
   bool horizontalFree = true;
-  Player::Record playerRecord;
+  PlayerRecord playerRecord;
   std::vector<FakeMoveWall> walls;
   MoveWallSearch lastSearch;
   int npcSearches = 0;

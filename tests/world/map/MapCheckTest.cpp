@@ -125,7 +125,7 @@ TEST_F(MapCheckTest, LadderTopCountsOnlyInTheLastRowUnderNormalGravity) {
   world.set(5, 5, Const::LADDER_TOP);
   EXPECT_EQ(checkCells(npc, 5, 5, 1, 2), 0);
   EXPECT_EQ(checkCells(npc, 5, 4, 1, 2), Const::LADDER_TOP);
-  world.playerRecord.upsideDown = true;  // every row counts
+  world.playerRecord.reversedGravityF = true;  // every row counts
   EXPECT_EQ(checkCells(npc, 5, 5, 1, 2), Const::LADDER_TOP);
 }
 

@@ -115,7 +115,7 @@ class MapIceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     world.set(3, 6, Const::ICE);
-    Player::Record& p = world.playerRecord;
+    PlayerRecord& p = world.playerRecord;
     p.lastStepDirection = 4;
     p.moveState = Player::MoveState::Ground;
     p.width = 96;
@@ -134,7 +134,7 @@ class MapIceTest : public ::testing::Test {
 
 TEST_F(MapIceTest, WalkingLeftOnIceBuildsMomentumAndPushes) {
   EXPECT_EQ(checkFeet(MapSubject::Player()), 1);
-  const Player::Record& p = world.playerRecord;
+  const PlayerRecord& p = world.playerRecord;
   EXPECT_TRUE(p.onIceF);
   EXPECT_DOUBLE_EQ(p.iceMomentum, 3.96);
   // The step set the push to momentum - 5, then the post-step slowed it by 0.04.

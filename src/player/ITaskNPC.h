@@ -1,0 +1,126 @@
+#pragma once
+// The common base of every world object that moves by velocity, collides by
+// hit box and is drawn from a sprite sheet, apart from the player: items,
+// player and enemy shots, enemies. Scripts read and write its fields by the
+// names they carry here (c_ and a word).
+//
+// The hit box is stored for the unmirrored, upright pose; every query mirrors
+// it by c_way and flips it by c_turn_status on the fly, so a script sets it
+// once for the left-facing pose.
+
+#include "world/ITask.h"
+
+namespace YMB {
+
+// Exact position and velocity. Facing (c_way) and the upside-down status
+// (c_turn_status) are drawn, so they live in the sprite record beside the
+// other drawing fields; the accessors of ITaskNPC reach them by their names.
+struct Movable {
+  virtual ~Movable() = default;
+
+  double c_move_x = 0.0;  // exact world x; c_x is its truncation
+  double c_move_y = 0.0;
+  double c_vx = 0.0;  // pixels per frame
+  double c_vy = 0.0;  // positive downward
+  bool c_flyF = false;      // not subject to gravity
+  bool c_NotMoveF = false;  // not advanced by the built-in motion
+};
+
+// The drawing style beyond the box. The values the sprite draw reads
+// (c_angle, c_alpha, c_blend, c_Draw3D, c_NotDrawWayF, the draw angle,
+// c_z_left, c_z_right, c_blightF, c_r, c_g, c_b) are kept in the sprite record;
+// the NPC constructor gives them this block's defaults (alpha and colours 1.0,
+// ALPHA_NORMAL, DRAW_FLAT).
+struct Draw3DUsable {
+  virtual ~Draw3DUsable() = default;
+
+  // Drawn in screen coordinates; also keeps shots alive across a section scroll.
+  bool c_ScrollDrawF = false;
+};
+
+class ITaskNPC : public ITaskCharacter, public Movable, public Draw3DUsable {
+ public:
+  static constexpr double kDefaultGravity = 0.65;
+  static constexpr int kBlendNormal = 1;  // ALPHA_NORMAL
+  static constexpr int kDrawFlat = 1;     // DRAW_FLAT
+  static constexpr int kTurnUpsideDown = 2;
+
+  ITaskNPC(const std::weak_ptr<ITask>& parent, int priority, int kind, int layer, int way, int x, int y);
+
+  bool isRemovedOnRestart() const override { return true; }
+  bool isRemovedOnWarp() const override { return true; }
+  bool isRemovedOnScroll() const override { return true; }
+  bool isNPC() const override { return true; }
+  bool isGaugeObstacle() const override { return c_attack > 0; }
+
+  // Strictly inside the screen by the hit box.
+  bool isInScreen() const override;
+  Square hitRect() const override { return {hitLeft(), hitTop(), hitRight(), hitBottom()}; }
+
+  void freeze(ICtx& ctx, int frames) override;
+  void unfreeze() override;
+  bool tickFreeze() override;
+
+  int way() const override { return sprite.way; }
+  int hitLeftOffset() const override;
+  int hitRightOffset() const override;
+  int hitTopOffset() const override;
+  int hitBottomOffset() const override;
+  int hitLeft() const override { return sprite.x + hitLeftOffset(); }
+  int hitRight() const override { return sprite.x + hitRightOffset(); }
+  int hitTop() const override { return sprite.y + hitTopOffset(); }
+  int hitBottom() const override { return sprite.y + hitBottomOffset(); }
+  int hitCenterXUnmirrored() const override;
+  int hitCenterXMirrored() const override;
+  // The mirrored centre when facing right; c_NoWayF is not consulted here.
+  int hitCenterX() const override;
+  // Never flipped.
+  int hitCenterY() const override;
+
+  virtual bool checksWalls() const { return c_wallF; }
+  virtual bool isMoveWall() const { return false; }
+  virtual bool isMoveWallThrough() const { return false; }
+  virtual bool isMoveWallOutSide() const { return false; }
+
+  // Negative values count from the far edge: size + value + 1.
+  void setHitRect(int left, int right, int up, int down);
+  bool hitRectOverlaps(const Square& rect) const;
+  // The hit rectangle grown edge by edge by `delta` against the other's.
+  bool collidesWithTask(const Square& delta, const ITask& other) const;
+
+  // The exact position, with c_x and c_y following it.
+  void setPosition(double x, double y);
+
+  bool c_eventF = false;
+  int c_attack = 0;  // contact damage
+  double c_gravity = kDefaultGravity;
+  bool c_gravityF = false;
+  int c_hit_d = 0;  // hit box offsets inside the box, unmirrored and upright
+  int c_hit_l = 0;
+  int c_hit_r = 0;
+  int c_hit_u = 0;
+  bool c_jump = false;
+  int c_life = 1;
+  bool c_NotDeleteF = false;
+  bool c_NotGaugeBlink = false;
+  bool c_NotTimeStopF = false;
+  bool c_NoWayF = false;  // the hit box is never mirrored
+  int c_org = -1;         // -1: none
+  bool c_snakeF = false;
+  bool c_StrongF = false;
+  int c_vway = 0;
+  bool c_wallF = false;
+  // The freeze of ITaskCharacter.
+  bool c_frozen = false;
+  int c_frozenCount = 0;
+};
+
+namespace Task {
+
+// The hit rectangle of any task: a character's hit box, else its box; an
+// empty rectangle for a task that is not drawn.
+Square HitRectOf(const ITask& task);
+
+}  // namespace Task
+
+}  // namespace YMB

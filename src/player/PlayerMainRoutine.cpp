@@ -1,0 +1,380 @@
+// The player's main routine, once per frame before the update pass: the frame
+// order, play, the end of life, the READY display and entry fall, the stage
+// clear with its routing, and the room transitions.
+#include <algorithm>
+#include <array>
+
+#include "app/Music.h"
+#include "app/GameState.h"
+#include "app/SoundControl.h"
+#include "app/SoundVoice.h"
+#include "platform/Kit.h"
+#include "player/PlayerInternal.h"
+#include "player/PlayerRoutines.h"
+#include "player/PlayerTaskImpl.h"
+#include "world/StageData.h"
+
+namespace YMB {
+namespace {
+
+using namespace PlayerInternal;
+using Player::MoveState;
+
+constexpr int kModePlay = 0;
+constexpr int kModeLifeOut = 1;
+constexpr int kModeReady = 2;
+constexpr int kModeClear = 4;
+constexpr int kModeFrozenAfterGameOver = 5;
+constexpr int kModeEntryFall = 13;
+
+constexpr int kDeathBurstFrame = 40;
+constexpr int kDeathEndFrame = 240;
+constexpr int kReadyFrames = 80;
+constexpr int kEntryFallSpeed = 16;
+constexpr int kControlledButtons = 10;
+
+int X() { return PlayerGeometry::PosX(Rec()); }
+int Y() { return PlayerGeometry::PosY(Rec()); }
+int BossPhase() { return State().enemy.bossBattleStep; }
+
+void StopMusic() {
+  KitStopSound(State().sound.bgmHandle);
+  State().sound.bgmPaused = 0;
+}
+
+void RestoreButtons(const std::array<int, kControlledButtons>& saved) {
+  for (int button = 0; button < kControlledButtons; ++button) SetButton(button, saved[static_cast<std::size_t>(button)]);
+}
+
+// ---- mode 1: life ran out ---------------------------------------------------
+
+int LoseTalk(int stage) {
+  const auto& weapons = State().player.weaponRecords;
+  const bool notCharacterOne = CharacterOf() != 1;
+  switch (stage) {
+    case 1: return 3010;
+    case 2: return 3020;
+    case 3: return weapons[3].owned ? 4030 : 3030;
+    case 4: return weapons[2].owned ? 4040 : 3040;
+    case 5: return 3050;
+    case 6: return weapons[6].owned && notCharacterOne ? -1 : 3060;
+    case 7: return weapons[5].owned && notCharacterOne ? -1 : 3070;
+    case 8: return 3080;
+    case 9: return 3090;
+    case 10: return 3100;
+    case 11: return 3110;
+    case 13: return 3130;
+    default: return -1;
+  }
+}
+
+void LifeOut(ICtxPlayer& ctx, PlayerTask& task) {
+  GameState& state = State();
+  PlayerRecord& record = Rec();
+  record.chargeCount = 0;
+  const int frame = record.deathCount;
+  if (frame == 0) {
+    record.overlayFadeInF = false;
+    Player::ClearDamageState();
+    Sound::StopAll(1);
+    const auto voices = Sound::VoiceGroup(1);
+    const std::size_t entry = 6 + static_cast<std::size_t>(KitRandom(2));
+    if (entry < voices.size()) Sound::PlayVoice(&voices[entry], 1, -1.0f);
+  }
+  if (frame == kDeathBurstFrame) {
+    StopMusic();
+    PlaySound(ctx, Start::CommonSound::Dead);
+    const int colour = CharacterOf() == 0 ? std::clamp(state.player.currentWeapon, 0, 9) : CharacterOf() == 1 ? 2 : 1;
+    ctx.firePlayerBurst(colour);
+    if (state.shell.progressFlags.storyMode && BossPhase() == 50 && state.player.lives <= 0) {
+      const int talk = LoseTalk(state.stage.number);
+      if (talk >= 0) state.stage.talkId = talk;
+    }
+  }
+  if (frame >= kDeathEndFrame) {
+    if (state.stage.talkId != -1) return;  // the lose talk holds the end
+    record.deathCount = 0;
+    ctx.requestStageRestart();
+    task.kill(ctx);
+    if (ctx.stageData().battleDraw != 0) {
+      ctx.stageData().battleDraw = 0;
+      Sound::StopAll(1);
+      ctx.requestBattleDrawScene();
+      return;
+    }
+    --state.player.lives;
+    if (state.player.lives < 0) {
+      state.stage.gameMode = kModeFrozenAfterGameOver;
+      Sound::StopAll(1);
+      ctx.requestGameoverScene();
+    }
+    return;
+  }
+  ++record.deathCount;
+}
+
+// ---- mode 2: READY and the entry fall ---------------------------------------
+
+void EndEntry(ICtxPlayer& ctx) {
+  PlayerRecord& record = Rec();
+  Player::SetStandingBox(record);
+  record.moveState = MoveState::Ground;
+  State().stage.gameMode = kModePlay;
+  record.modeCount = 0;
+  record.modeCount2 = 0;
+  record.entryFallF = false;
+  PlaySound(ctx, Start::CommonSound::Warp);
+  record.landSilentF = false;
+  if (Player::IsInWater(ctx, 0)) record.gravity = State().player.tuning.waterGravity;
+}
+
+void Ready(ICtxPlayer& ctx) {
+  GameState& state = State();
+  PlayerRecord& record = Rec();
+  if (record.modeCount == 0) {
+    Sound::StopAll(0);
+    record.readyImageWidth = 320;
+    record.readyImageHeight = 64;
+  }
+  if (record.modeCount >= 0 && record.modeCount < kReadyFrames) {
+    ++record.modeCount;
+    return;
+  }
+  if (record.modeCount >= 0) {
+    record.modeCount = -2;
+    record.vy = kEntryFallSpeed;
+  }
+  // The entry fall: the largest free distance first, ending on a wall.
+  record.entryFallF = true;
+  for (int distance = kEntryFallSpeed; distance >= 0; --distance) {
+    if (distance == 0) {
+      record.vy = 1.0;
+      EndEntry(ctx);
+      return;
+    }
+    if (MapCode(ctx, X(), Y() + distance) != Const::WALL) {
+      Player::ScrollFollowDown(ctx, Y() + distance);
+      break;
+    }
+  }
+  if (Y() + state.stage.drawValues.scrollY > 480) record.modeCount = 0;
+}
+
+// ---- mode 4: stage clear ----------------------------------------------------
+
+void RouteAfterClear(ICtxPlayer& ctx) {
+  GameState& state = State();
+  StageState& stage = state.stage;
+  auto& flags = state.shell.progressFlags;
+  const int number = stage.number;
+  if (BossPhase() >= 1200 && BossPhase() <= 1999) {
+    ctx.requestClearScene();
+  } else if (number >= 1 && number <= 9) {
+    ctx.requestGetScene();
+  } else if (number >= 10 && number <= 13) {
+    if (number == 10) flags.cleared10 = 1;
+    if (number == 11) flags.cleared11 = 1;
+    if (number == 12) flags.cleared12 = 1;
+    if (number == 13) flags.cleared13 = 1;
+    if (flags.cleared10 && flags.cleared11 && flags.cleared12 && flags.cleared13) {
+      stage.number = 14;
+      ++ctx.stageData().stageCounter;
+      ctx.stageData().mapProgressF = true;
+      ctx.requestZerlaStartScene();
+    } else {
+      ctx.requestClearScene();
+    }
+  } else if (number >= 14 && number <= 16) {
+    ++stage.number;
+    ++ctx.stageData().stageCounter;
+    ctx.stageData().mapProgressF = true;
+    ctx.requestMapScene();
+  }
+}
+
+void Clear(ICtxPlayer& ctx, PlayerTask& task) {
+  GameState& state = State();
+  PlayerRecord& record = Rec();
+  Player::ClearDamageState();
+  task.clearActionInputs();
+  record.noShotF = true;
+  if (record.moveState == MoveState::Slide) Player::ReturnToStanding(ctx);
+  const bool grounded = !record.inJumpF;
+  int& step = record.clearStep;
+  if (step == 0) {
+    StopMusic();
+    step = 1;
+  }
+  if (BossPhase() >= 1200 && step < 401) step = 401;
+  if (step >= 1 && step < 20) {
+    if (grounded || state.stage.number >= 10) step = 20;
+    return;
+  }
+  if (step == 20) {
+    if (record.controlStop == 0) {
+      Sound::PlayBgm("clear", 0, 1.0f);
+      record.controlStop = 1;
+      record.landSilentF = true;
+    }
+    ++record.controlStop;
+    if (state.stage.number >= 17 && record.controlStop >= 31) {
+      ctx.requestEpilogueScene();
+      return;
+    }
+    if (record.controlStop >= 221) {
+      record.controlStop = 0;
+      step = 21;
+    }
+    return;
+  }
+  if (step >= 21 && step < 401) {
+    if (grounded) {
+      step = 401;
+      ctx.fireEffects(7, ctx.playerWeak(), 1, PlayerGeometry::CenterX(record), Y(), 0);
+    }
+    return;
+  }
+  ++step;
+  if (step == 411) step = 492;
+  if (step == 492) {
+    PlaySound(ctx, Start::CommonSound::ClearWarp);
+    record.modeCount2 = 8;
+  }
+  if (step == 496) record.modeCount2 = 4;
+  if (step == 500) record.modeCount2 = 0;
+  if (step > 500) record.y -= 16;
+  if (step == 601) RouteAfterClear(ctx);
+}
+
+// ---- mode 13: entry fall without control ------------------------------------
+
+void EntryFall() {
+  PlayerRecord& record = Rec();
+  if (record.moveState != MoveState::Ground) {
+    record.vy = record.reversedGravityF ? std::max(record.vy - record.gravity, -18.0)
+                                        : std::min(record.vy + record.gravity, 18.0);
+  }
+  ++record.walkAnime;
+  for (int button : {Input::kLeft, Input::kRight, Input::kUp, Input::kDown}) SetButton(button, Input::KEY_FREE);
+  Player::ClearDamageState();
+  record.vx = 0.0;
+  record.hazardImmuneF = true;
+}
+
+void PlayFrame(ICtxPlayer& ctx, PlayerTask& task) {
+  PlayerRecord& record = Rec();
+  if (record.life >= 15) record.lowLifeVoiceF = false;
+  if (record.autoControlF)
+    for (int button = 0; button < Input::kButtonCount; ++button)
+      SetButton(button, record.autoKeys[static_cast<std::size_t>(button)]);
+  const bool sequenceBlocked = GameMode() == kModeClear || GameMode() == 11 || (BossPhase() >= 100 && BossPhase() <= 1999);
+  if (!sequenceBlocked) Player::RunDamageSequence(ctx, task);
+  Player::RunControls(ctx, task);
+}
+
+}  // namespace
+
+void PlayerTask::Impl::update(ICtxPlayer& ctx) {
+  GameState& state = State();
+  PlayerRecord& record = Rec();
+  PlayerTask& self = *task;
+
+  // 1: timers and the per-frame flags.
+  self.tickActionTimer();
+  record.previousOnPlatformF = record.onPlatformF;
+  record.onPlatformF = false;
+  record.walking = false;
+  record.walkingInputF = false;
+  record.SnowF = record.BeltF = record.RiverF = false;
+  record.airPushXOffF = record.airPushYOffF = false;
+  record.pushedThisFrameF = false;
+  record.fallStartF = false;
+  record.walkAnimeSetF = false;
+
+  // 2: the no-shot flag and the boss-intro flag.
+  if (record.controlStop == 0) record.noShotF = ctx.stageData().noShot != 0;
+  if (record.controlStop == -1) record.noShotF = true;
+  record.bossIntroF = BossPhase() >= 10 && BossPhase() <= 49;
+
+  // 3: frozen control.
+  if (record.freezeControlCount > 0) {
+    --record.freezeControlCount;
+    if (record.knockbackCount > 0 && !record.stopControlF) record.freezeControlCount = 0;
+    record.controlStop = record.freezeControlCount > 0 ? 1 : 0;
+    record.noShotF = record.freezeControlCount > 0;
+  }
+
+  if (state.stage.drawValues.stopWord == 0) {
+    // 6: a stopped control keeps the buttons out of this frame.
+    std::array<int, kControlledButtons> saved{};
+    const bool stopped = record.controlStop != 0;
+    if (stopped)
+      for (int button = 0; button < kControlledButtons; ++button) {
+        saved[static_cast<std::size_t>(button)] = Button(button);
+        SetButton(button, Input::KEY_FREE);
+      }
+
+    // 7: time stop.
+    if (record.stopTimeState == 1) {
+      record.stopTimeState = 0;
+      record.shotHoldSaveF = false;
+      record.noShotF = false;
+    } else if (record.stopTimeState == 2) {
+      record.noShotF = true;
+      for (int button : {Input::kLeft, Input::kRight, Input::kUp, Input::kDown, Input::kJump, Input::kShot,
+                         Input::kWeaponChangeL, Input::kWeaponChangeR})
+        SetButton(button, Input::KEY_FREE);
+      if (record.knockbackCount > 0) record.stopTimeState = 1;
+    }
+
+    // 8, 9: the weapon, and life running out.
+    self.cycleWeapon(ctx);
+    if (record.life < 1 && record.noDamage == 0 && state.stage.gameMode != kModeLifeOut &&
+        state.stage.gameMode != kModeFrozenAfterGameOver) {
+      state.stage.gameMode = kModeLifeOut;
+      record.bossEntryF = false;
+    } else if (state.stage.gameMode == kModePlay && BossPhase() == 10) {
+      record.bossEntryF = true;
+    }
+
+    // 10: the mode step.
+    switch (state.stage.gameMode) {
+      case kModePlay:
+      case 11:
+      case 12:
+        PlayFrame(ctx, self);
+        break;
+      case kModeLifeOut:
+        LifeOut(ctx, self);
+        break;
+      case kModeReady:
+        Ready(ctx);
+        break;
+      case kModeClear:
+        Clear(ctx, self);
+        PlayFrame(ctx, self);
+        break;
+      case 7:
+      case 8:
+      case 9:
+      case 10:
+        ctx.stepScreenScroll();
+        break;
+      case kModeEntryFall:
+        EntryFall();
+        break;
+      default:
+        break;
+    }
+
+    // 11: the saved buttons come back.
+    if (stopped) RestoreButtons(saved);
+  }
+
+  // 12: the frame's script flag and pushed distance end.
+  record.suppressWalkSlidingF = false;
+  record.pushedDistance = 0;
+  record.pushedDistanceExact = 0.0;
+}
+
+}  // namespace YMB

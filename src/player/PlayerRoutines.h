@@ -1,0 +1,72 @@
+#pragma once
+// The player's routines over the player record: the per-stage reset, the
+// movement step and its pushes, the game modes and damage. The player task
+// runs them; the world's context operations, enemies and scripts call the
+// pushes, damage and resets directly.
+
+#include "app/PlayerRecord.h"
+#include "world/FunctionRef.h"
+
+namespace YMB {
+class ICtx;
+class ICtxPlayer;
+class ITask;
+class PlayerTask;
+struct Square;
+}  // namespace YMB
+
+namespace YMB::Player {
+
+// ---- record and task ----
+// The per-stage reset, before the player is created.
+void ResetForStage(ICtx& ctx);
+// Back to the standing pose (after a slide, or when an enemy cancels it).
+void ReturnToStanding(ICtx& ctx);
+// The weapon-change step behind ICtxPlayer::onWeaponChanged.
+void ChangeWeapon(ICtxPlayer& ctx);
+// Face the task: right when its box centre is right of the player's.
+void FaceTask(const ITask& task);
+// The player's hit box against a half-open rectangle.
+bool OverlapsRect(const Square& rect);
+// The player's hit box against the inner square (pixels 12..16) of a map cell.
+bool OverlapsCellCentre(int column, int row);
+ITask* FireShot(ICtxPlayer& ctx, const ITask* parent, int kind);
+// The player task the world holds, or null.
+PlayerTask* TaskOf(ICtx& ctx);
+
+// ---- movement ----
+void MoveStep(ICtxPlayer& ctx, PlayerTask& task);
+void UpdateScreenLock(ICtxPlayer& ctx, PlayerTask& task);
+void UpdateFadesAndEvents(ICtxPlayer& ctx);
+// Leave the ground (nothing while flying).
+void StartFall();
+bool IsInWater(ICtxPlayer& ctx, int dy);
+// One horizontal try of a push by dx - done; true when it ended without moving.
+bool StepHorizontal(ICtxPlayer& ctx, int done, double dx, double extraX);
+void PushHorizontal(ICtxPlayer& ctx, double dx, int start, int force, int unused);
+int PushVertical(ICtxPlayer& ctx, double dy, double dx);
+void MoveX(ICtxPlayer& ctx, double dx, int done);
+
+void RunAtSpeed(ICtx& ctx, FunctionRef<void()> step);
+void ScrollFollowLeft(ICtx& ctx, int target);
+void ScrollFollowRight(ICtx& ctx, int target);
+void ScrollFollowVertical(ICtx& ctx, int target);
+void ScrollFollowDown(ICtx& ctx, int target);
+void ClampToStage(ICtx& ctx);
+void CheckGround(ICtxPlayer& ctx, PlayerTask& task);
+void WaterSplash(ICtxPlayer& ctx, bool entering, double vy);
+// The hit box moved `distance` pixels ahead meets nothing that stops a slide.
+bool SlidePathFree(ICtx& ctx, int distance);
+// The buttons turned into motion and the movement states (the play frame).
+void RunControls(ICtxPlayer& ctx, PlayerTask& task);
+void SetStandingBox(PlayerRecord& record);
+
+// ---- damage ----
+// The life taken, or -1 when the hit is refused.
+int TakeDamage(int amount);
+int TakeHazardDamage();
+void ClearDamageState();
+// One frame of the 90-frame damage sequence while knockbackCount > 0.
+void RunDamageSequence(ICtxPlayer& ctx, PlayerTask& task);
+
+}  // namespace YMB::Player

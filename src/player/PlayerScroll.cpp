@@ -1,0 +1,196 @@
+// The screen following the player, the stage bounds, water entry and the
+// room transitions' start.
+#include <algorithm>
+
+#include "player/PlayerInternal.h"
+#include "player/PlayerRoutines.h"
+#include "player/PlayerTask.h"
+#include "world/ICtxEnemy.h"
+#include "world/StageData.h"
+#include "world/effects/StageEffects.h"
+#include "world/events/StageEvents.h"
+#include "world/map/MapCheck.h"
+#include "world/map/WorldMapView.h"
+
+namespace YMB::Player {
+namespace {
+
+using namespace PlayerInternal;
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+constexpr int kRoomHeight = 512;
+constexpr int kCell = 32;
+constexpr int kMagmaFallP = 2022;
+constexpr int kSandFallP = 2024;
+
+Stage::DrawValues& Scroll() { return State().stage.drawValues; }
+int X() { return PlayerGeometry::PosX(Rec()); }
+int Y() { return PlayerGeometry::PosY(Rec()); }
+bool ScreenLocked(ICtx& ctx) { return ctx.stageData().screenLock; }
+
+// A scroll stop: a cell of the column at screen x `screenX`, 48 pixels above
+// the screen top, holds an O_ form.
+bool ScrollStopAt(ICtx& ctx, int screenX) {
+  WorldMapView view(ctx.enemyContext());
+  const int worldX = screenX - Numbers::Trunc(Scroll().scrollX);
+  const int worldY = -Scroll().scrollY - 48;
+  return MapCheck::RectHasOChip(view, worldX, worldY, 0, kCell, 0, kCell) == -1;
+}
+
+}  // namespace
+
+void ScrollFollowLeft(ICtx& ctx, int target) {
+  PlayerRecord& record = Rec();
+  if (!ScreenLocked(ctx) && target + Scroll().scrollX + record.width / 2 < 320) {
+    if (ScrollStopAt(ctx, -kCell)) Stage::AlignScrollX();
+    else Scroll().scrollX += X() - target;
+  }
+  record.x = target;
+}
+
+void ScrollFollowRight(ICtx& ctx, int target) {
+  PlayerRecord& record = Rec();
+  if (!ScreenLocked(ctx) && target + Scroll().scrollX + record.width / 2 > 320) {
+    if (ScrollStopAt(ctx, kScreenWidth)) Stage::AlignScrollX();
+    else Scroll().scrollX -= target - X();
+  }
+  record.x = target;
+}
+
+namespace {
+
+void FollowVertically(ICtx& ctx, int target, bool down) {
+  PlayerRecord& record = Rec();
+  const int dy = target - Y();
+  record.y = target;
+  if (!ctx.stageData().verticalSection() || ScreenLocked(ctx)) return;
+  const int centreScreenY = PlayerGeometry::HitCenterY(record) + Scroll().scrollY;
+  if (down ? centreScreenY <= 319 : centreScreenY >= 160) return;
+  WorldMapView view(ctx.enemyContext());
+  const int column = (319 - Numbers::Trunc(Scroll().scrollX)) / kCell;
+  const int row = down ? (kScreenHeight - Scroll().scrollY) / kCell : (-Scroll().scrollY - 1) / kCell;
+  if (MapCheck::IsFallChip(view, row, column) != 0) {
+    Stage::AlignScrollY();
+    return;
+  }
+  Scroll().scrollY -= dy;
+}
+
+}  // namespace
+
+void ScrollFollowVertical(ICtx& ctx, int target) { FollowVertically(ctx, target, false); }
+void ScrollFollowDown(ICtx& ctx, int target) { FollowVertically(ctx, target, true); }
+
+void ClampToStage(ICtx& ctx) {
+  PlayerRecord& record = Rec();
+  const StageData& stage = ctx.stageData();
+  const double width = static_cast<double>(stage.header.width) * kCell;
+  const double height = static_cast<double>(stage.header.height) * kCell;
+  record.x = std::clamp(Numbers::Finite(record.x), 0.0, std::max(0.0, width));
+  record.y = std::clamp(Numbers::Finite(record.y), 0.0, std::max(0.0, height));
+  Scroll().scrollX = std::clamp(Numbers::Finite(Scroll().scrollX), -width, 0.0);
+  if (Scroll().scrollY > 0) Scroll().scrollY -= kRoomHeight;
+  if (Scroll().scrollY < -height) Scroll().scrollY += kRoomHeight;
+}
+
+void WaterSplash(ICtxPlayer& ctx, bool entering, double vy) {
+  const PlayerRecord& record = Rec();
+  const Square hit = PlayerGeometry::HitRect(record);
+  int y = 0;
+  if (vy == 0.0) y = (hit.y1 + hit.y2) / 2;
+  else if ((entering && vy > 0) || (!entering && vy < 0)) y = hit.y2 + 8;
+  else y = hit.y1 + 32;
+  ctx.fireEffects(35, ctx.playerWeak(), 50, PlayerGeometry::CenterX(record), y, 20);
+  PlaySound(ctx, Start::CommonSound::Water);
+}
+
+void CheckGround(ICtxPlayer& ctx, PlayerTask& task) {
+  PlayerRecord& record = Rec();
+  const auto& tuning = State().player.tuning;
+  if (!IsPlayMode()) return;
+  if (Y() + record.height + Scroll().scrollY < 0) return;
+  const bool inWaterGravity = record.gravity != tuning.normalGravity;
+  const bool water = IsInWater(ctx, 0);
+  if (!inWaterGravity && water) {
+    WaterSplash(ctx, true, record.vy);
+    record.vy = std::min(record.vy, task.waterEntrySpeedCap());
+    record.gravity = tuning.waterGravity;
+  } else if (inWaterGravity && !water) {
+    WaterSplash(ctx, false, record.vy);
+    record.gravity = tuning.normalGravity;
+  }
+  if (record.gravity != tuning.normalGravity) Stage::StartBubbleEffect();
+}
+
+void UpdateScreenLock(ICtxPlayer& ctx, PlayerTask&) {
+  GameState& state = State();
+  PlayerRecord& record = Rec();
+  if (ScreenLocked(ctx)) {
+    const int sx = Numbers::Trunc(Scroll().scrollX);
+    const int minX = -sx - record.hitLeft;
+    const int maxX = kScreenWidth - sx - record.hitRight;
+    if (record.x < minX) record.x = minX;
+    if (record.x > maxX) record.x = maxX;
+    return;
+  }
+  const int mode = state.stage.gameMode;
+  if (mode != 0 && mode != 11) return;
+  const Square hit = PlayerGeometry::HitRect(record);
+  const int sx = Numbers::Trunc(Scroll().scrollX);
+  const int sy = Scroll().scrollY;
+  int next = 0;
+  if (hit.x1 + sx < 0) {
+    next = 7;
+  } else if (hit.x2 + sx > kScreenWidth) {
+    next = 8;
+  } else if (record.reversedGravityF && Y() + sy < -kCell) {
+    const int code = MapCode(ctx, X(), Y());
+    if (code != Const::FALL_P && code != kMagmaFallP) next = 9;
+  } else if (record.moveState == MoveState::Ladder && Y() + record.height + sy <= 36) {
+    next = 9;
+  } else if (Y() + record.height + sy >= kScreenHeight + kCell) {
+    if (record.moveState == MoveState::Ladder) {
+      next = 10;
+    } else {
+      const int code = MapCode(ctx, X(), Y());
+      const bool pit = code == Const::FALL_P || code == Const::MAGMA || code == Const::SAND || code == kMagmaFallP ||
+                       code == kSandFallP;
+      if (!pit && !record.reversedGravityF) next = 10;
+    }
+  }
+  if (next == 0) return;
+  record.x = X();
+  record.y = Y();
+  record.overlayFadeActiveF = true;
+  record.overlayFadeInF = false;
+  Stage::ScrollTransition& transition = state.stage.transition;
+  transition.savedCharge = record.chargeCount;
+  record.chargeCount = -1;
+  transition.startScrollX = Scroll().scrollX;
+  transition.startScrollY = Scroll().scrollY;
+  transition.startX = record.x;
+  transition.startY = record.y;
+  transition.frame = 0;
+  transition.step = 0.0;
+  if (record.moveState == MoveState::Ground && MapCodeGrown(ctx, X(), Y(), 0, 0, 0, 1) != Const::WALL) StartFall();
+  state.stage.gameMode = next;
+  ctx.requestScrollClear();
+}
+
+void UpdateFadesAndEvents(ICtxPlayer& ctx) {
+  PlayerRecord& record = Rec();
+  if (record.overlayFadeActiveF) {
+    if (record.overlayFadeInF) {
+      record.overlayFade = std::min(1.0f, record.overlayFade + 0.04f);
+    } else {
+      record.overlayFade = std::max(0.0f, record.overlayFade - 0.04f);
+      if (record.overlayFade <= 0.0f) record.overlayFadeActiveF = false;
+    }
+  }
+  const int mode = GameMode();
+  if (mode >= 7 && mode <= 10 && ctx.isScrollStarting()) ctx.refreshBackground(mode - 6, false);
+  if ((mode == 2 || mode == 3) && record.modeCount == 1) ctx.refreshBackground(0, true);
+}
+
+}  // namespace YMB::Player

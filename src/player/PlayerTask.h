@@ -1,0 +1,149 @@
+#pragma once
+// The player in the stage world. Its state is not kept in the task: it lives
+// in the player record (State().player.record), which the map tests, stage
+// events, enemies, shots, scripts and the drawing layer read and write
+// directly. The task implements the character operations on that record and
+// runs the player's routines; the three character classes only override the
+// character-specific slots.
+
+#include <memory>
+
+#include "world/ITask.h"
+
+namespace YMB {
+
+class ICtxPlayer;
+
+class PlayerTask : public ITaskCharacter {
+ public:
+  // 1: PcOmbreaTask, 2: PcWelmiraTask, any other value: PcHalvornaTask.
+  static std::shared_ptr<PlayerTask> create(int character);
+
+  ~PlayerTask() override;
+
+  void onAttach(ICtx& ctx) override;
+  void onDispose(ICtx&) override {}
+  // The movement step, the screen lock and the fades of the frame.
+  void update(ICtx& ctx) override;
+
+  bool isRemovedOnRestart() const override { return true; }
+  bool isRemovedOnWarp() const override { return false; }
+  bool isRemovedOnScroll() const override { return false; }
+  bool isPlayer() const override { return true; }
+  bool isNPC() const override { return false; }
+  bool isGaugeObstacle() const override { return true; }
+
+  void draw(ICtxDraw& ctx) override;
+  int centerX() const override;
+  int centerY() const override;
+  Square boxRect() const override;
+  Square hitRect() const override { return {hitLeft(), hitTop(), hitRight(), hitBottom()}; }
+
+  // The player is never frozen.
+  void freeze(ICtx&, int) override {}
+  void unfreeze() override {}
+  bool tickFreeze() override { return false; }
+  int posX() const override;
+  int posY() const override;
+  int way() const override;
+  int hitLeftOffset() const override;
+  int hitRightOffset() const override;
+  int hitTopOffset() const override;
+  int hitBottomOffset() const override;
+  int hitLeft() const override { return posX() + hitLeftOffset(); }
+  int hitRight() const override { return posX() + hitRightOffset(); }
+  int hitTop() const override { return posY() + hitTopOffset(); }
+  int hitBottom() const override { return posY() + hitBottomOffset(); }
+  int hitCenterXUnmirrored() const override;
+  int hitCenterXMirrored() const override;
+  int hitCenterX() const override;
+  int hitCenterY() const override;
+
+  // The player's own slots.
+  virtual void tickActionTimer();
+  virtual void clearActionInputs();
+  virtual void cycleWeapon(ICtxPlayer& ctx);
+  virtual void playHurtVoice();
+  virtual void playLowLifeVoice();
+  virtual void specialAction(ICtxPlayer& ctx);
+  virtual void startJump(ICtxPlayer& ctx);
+  virtual void specialStep(ICtxPlayer& ctx);
+  virtual double waterEntrySpeedCap() const { return 10.0; }
+  virtual double maxFallSpeed(ICtxPlayer& ctx) const;
+  // The main per-frame routine, run by the world before the update pass.
+  virtual void updateImpl(ICtxPlayer& ctx);
+  virtual bool isNotDefaultCharacter() const { return true; }
+
+  class Impl;
+
+ protected:
+  explicit PlayerTask(int character);
+
+ private:
+  std::shared_ptr<Impl> impl_;
+};
+
+// Character 0.
+class PcHalvornaTask final : public PlayerTask {
+ public:
+  PcHalvornaTask() : PlayerTask(0) {}
+  bool isNotDefaultCharacter() const override { return false; }
+};
+
+// Character 1: a dash in place of the slide, wall cling and wall kick.
+class PcOmbreaTask final : public PlayerTask {
+ public:
+  PcOmbreaTask() : PlayerTask(1) {}
+  void tickActionTimer() override;
+  void clearActionInputs() override;
+  void cycleWeapon(ICtxPlayer&) override {}
+  void playHurtVoice() override;
+};
+
+// Character 2: the water stroke.
+class PcWelmiraTask final : public PlayerTask {
+ public:
+  PcWelmiraTask() : PlayerTask(2) {}
+  void onAttach(ICtx& ctx) override;
+  void specialAction(ICtxPlayer& ctx) override;
+  void startJump(ICtxPlayer& ctx) override;
+  void specialStep(ICtxPlayer& ctx) override;
+  double waterEntrySpeedCap() const override { return 2.5; }
+  double maxFallSpeed(ICtxPlayer& ctx) const override;
+
+  int strokeCount = 0;  // 0 idle; 1.. while a water stroke plays
+};
+
+// The player figure of the scenes outside stage play: it draws from the
+// player record and does nothing else.
+class DemoPlayerEvent final : public ITaskCharacter {
+ public:
+  DemoPlayerEvent();
+
+  void update(ICtx&) override {}
+  void draw(ICtxDraw& ctx) override;
+  int centerX() const override;
+  int centerY() const override;
+  Square boxRect() const override;
+  Square hitRect() const override { return {hitLeft(), hitTop(), hitRight(), hitBottom()}; }
+  void freeze(ICtx&, int) override {}
+  void unfreeze() override {}
+  bool tickFreeze() override { return false; }
+  int posX() const override;
+  int posY() const override;
+  int way() const override;
+  int hitLeftOffset() const override;
+  int hitRightOffset() const override;
+  int hitTopOffset() const override;
+  int hitBottomOffset() const override;
+  int hitLeft() const override { return posX() + hitLeftOffset(); }
+  int hitRight() const override { return posX() + hitRightOffset(); }
+  int hitTop() const override { return posY() + hitTopOffset(); }
+  int hitBottom() const override { return posY() + hitBottomOffset(); }
+  int hitCenterXUnmirrored() const override;
+  int hitCenterXMirrored() const override;
+  int hitCenterX() const override;
+  int hitCenterY() const override;
+};
+
+}  // namespace YMB

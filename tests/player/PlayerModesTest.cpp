@@ -1,0 +1,107 @@
+// The game modes of the player's main routine: the end of life, READY and
+// the stage-clear routing.
+#include "PlayerFixture.h"
+
+namespace YMB {
+namespace {
+
+using Testing::PlayerFixture;
+
+class PlayerModesTest : public PlayerFixture {
+ protected:
+  void SetUp() override {
+    PlayerFixture::SetUp();
+    fillRow(10, 0, kWidth - 1, Const::WALL);
+  }
+  // Frames until the death sequence ends (the lives change), or -1.
+  int runUntilRestart(int limit) {
+    const int lives = State().player.lives;
+    for (int i = 0; i < limit; ++i) {
+      frame();
+      if (State().player.lives != lives) return i + 1;
+    }
+    return -1;
+  }
+};
+
+TEST_F(PlayerModesTest, DyingWithOneLifeRestartsWithNoneAndWithNoneEndsTheGame) {
+  makePlayer(0, 200, 225);
+  State().player.lives = 1;
+  record().life = 0;
+  EXPECT_GT(runUntilRestart(300), 240);
+  EXPECT_EQ(State().player.lives, 0);
+  EXPECT_NE(State().stage.gameMode, 5);
+
+  makePlayer(0, 200, 225);
+  record().life = 0;
+  EXPECT_GT(runUntilRestart(300), 240);
+  EXPECT_EQ(State().player.lives, -1);
+  EXPECT_TRUE(world.sceneRequest().raised);
+  EXPECT_EQ(world.sceneRequest().sceneId, SceneId::GameoverScene);
+}
+
+TEST_F(PlayerModesTest, APendingLoseTalkHoldsTheEndOfTheDeathSequence) {
+  makePlayer(0, 200, 225);
+  State().player.lives = 0;
+  State().shell.progressFlags.storyMode = 1;
+  State().enemy.bossBattleStep = 50;
+  State().stage.number = 5;
+  record().life = 0;
+  for (int i = 0; i < 400; ++i) frame();
+  EXPECT_EQ(State().stage.talkId, 3050);
+  EXPECT_EQ(record().deathCount, 240);
+  ASSERT_NE(world.player(), nullptr);
+  EXPECT_FALSE(world.player()->isDead());
+  State().stage.talkId = -1;
+  frame();
+  EXPECT_EQ(State().player.lives, -1);
+}
+
+TEST_F(PlayerModesTest, ReadyUsesTheFallbackImageSizeAndFallsOntoTheFloor) {
+  makePlayer(0, 200, 0);
+  State().stage.gameMode = 2;
+  frame();
+  EXPECT_EQ(record().readyImageWidth, 320);
+  EXPECT_EQ(record().readyImageHeight, 64);
+  for (int i = 0; i < 120 && State().stage.gameMode == 2; ++i) frame();
+  EXPECT_EQ(State().stage.gameMode, 0);
+  EXPECT_EQ(record().moveState, Player::MoveState::Ground);
+  EXPECT_EQ(record().y, 225.0);
+}
+
+struct Routing {
+  int stage;
+  bool cleared10, cleared11, cleared12, cleared13;
+  int nextStage;
+  int scene;  // 1 clear, 2 final-boss opening, 3 map, 4 get
+};
+
+TEST_F(PlayerModesTest, ClearingAStageRoutesToTheNextScene) {
+  for (const Routing& c : {Routing{13, true, true, true, false, 14, 2}, Routing{12, true, true, false, false, 12, 1},
+                           Routing{14, false, false, false, false, 15, 3}, Routing{3, false, false, false, false, 3, 4},
+                           Routing{12, false, true, true, true, 12, 1}}) {
+    makePlayer(0, 200, 225);
+    auto& flags = State().shell.progressFlags;
+    flags.cleared10 = c.cleared10;
+    flags.cleared11 = c.cleared11;
+    flags.cleared12 = c.cleared12;
+    flags.cleared13 = c.cleared13;
+    State().stage.number = c.stage;
+    State().stage.gameMode = 4;
+    record().clearStep = 0;
+    for (int i = 0; i < 800 && !world.sceneRequest().raised; ++i) frame();
+    EXPECT_TRUE(world.sceneRequest().raised) << c.stage;
+    EXPECT_EQ(State().stage.number, c.nextStage) << c.stage;
+    const SceneId expected = c.scene == 1   ? SceneId::ClearScene
+                             : c.scene == 2 ? SceneId::ZerlaStartScene
+                             : c.scene == 3 ? SceneId::MapScene
+                                            : SceneId::GetScene;
+    EXPECT_EQ(world.sceneRequest().sceneId, expected) << c.stage;
+    world.killAllTasks();
+    world.sweep();
+    world.sceneRequest() = {};
+  }
+}
+
+}  // namespace
+}  // namespace YMB

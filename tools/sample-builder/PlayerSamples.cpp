@@ -1,0 +1,76 @@
+// The movement test stage, "stage091.dat": one long room with a floor, a
+// wall, a 64-pixel tunnel, a ladder with its top, a water pool, needles and
+// damage needles, sand, magma, ice, a pit, a horizontal shutter and a scroll
+// stop, to walk through every movement rule by hand.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "SampleStep.h"
+#include "world/map/StageFileWriter.h"
+
+namespace sample {
+namespace {
+
+using YMB::StageFile::Image;
+
+constexpr int kWidth = 60;
+constexpr int kHeight = 16;
+constexpr int kFloor = 13;  // rows 13 to 15 are floor
+constexpr std::int32_t kWallChip = 1;
+constexpr std::int32_t kLadderChip = 10002;
+constexpr std::int32_t kNeedleChip = 10003;
+constexpr std::int32_t kIceChip = 20004;
+constexpr std::int32_t kShutterChip = 30007;
+
+enum Code : std::int32_t {
+  kSpace = 0, kWall = 1, kNeedle = 2, kLadder = 3, kLadderTop = 4, kFallPit = 5, kShutterTop = 6, kShutter = 7,
+  kWater = 9, kIce = 20, kDamageNeedle = 21, kMagma = 22, kSand = 24, kOWall = 101,
+};
+
+void Solid(Image& image, int column0, int row0, int columns, int rows, std::int32_t code, std::int32_t chip) {
+  for (int row = row0; row < row0 + rows; ++row) {
+    for (int column = column0; column < column0 + columns; ++column) {
+      image.at(0, column, row) = code;
+      image.at(1, column, row) = chip;
+    }
+  }
+}
+
+Image MovementStage() {
+  Image image = Image::Blank(kWidth, kHeight);
+  image.startX = 0;
+  image.startY = 0;
+  image.chipSet = 1;
+  Solid(image, 0, kFloor, kWidth, 3, kWall, kWallChip);
+  Solid(image, 0, 0, 1, kFloor, kWall, kWallChip);                  // the left wall
+  Solid(image, 7, kFloor - 2, 1, 2, kWall, kWallChip);              // a wall to jump
+  Solid(image, 11, 1, 6, kFloor - 3, kWall, kWallChip);             // a 64-pixel tunnel under it
+  Solid(image, 21, 4, 3, 1, kWall, kWallChip);                      // the ledge the ladder reaches
+  Solid(image, 22, 4, 1, 1, kLadderTop, kLadderChip);
+  Solid(image, 22, 5, 1, kFloor - 5, kLadder, kLadderChip);
+  Solid(image, 26, kFloor - 2, 5, 2, kWater, 0);                    // a pool sunk into the floor
+  Solid(image, 26, kFloor, 5, 1, kWater, 0);
+  Solid(image, 33, kFloor, 1, 1, kNeedle, kNeedleChip);
+  Solid(image, 35, kFloor, 1, 1, kDamageNeedle, kNeedleChip);
+  Solid(image, 37, kFloor, 2, 1, kSand, 0);
+  Solid(image, 40, kFloor, 1, 1, kMagma, 0);
+  Solid(image, 42, kFloor, 3, 1, kIce, kIceChip);
+  Solid(image, 46, kFloor, 2, 3, kFallPit, 0);
+  Solid(image, 52, 1, 1, kFloor - 4, kWall, kWallChip);             // the shutter's wall
+  Solid(image, 52, kFloor - 3, 1, 1, kShutterTop, kShutterChip);
+  Solid(image, 52, kFloor - 2, 1, 2, kShutter, kShutterChip);
+  Solid(image, kWidth - 1, 0, 1, 1, kOWall, kWallChip);             // the scroll stop at the far end
+  return image;
+}
+
+void WritePlayerSamples(const Context& context) {
+  const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(MovementStage());
+  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
+    WriteFile(context, std::string(folder) + "stage091.dat", stage);
+}
+
+}  // namespace
+}  // namespace sample
+
+YMB_SAMPLE_STEP("70-player-stage", sample::WritePlayerSamples);
