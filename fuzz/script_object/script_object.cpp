@@ -1,10 +1,10 @@
 // Arbitrary bytes as the script of a scripted task, run for a few frames
 // through the real loader and binding under the interpreter's jump budget.
 //   0   plan   uint8: bits 0-1 the frame in which the task is killed (3:
-//               never), bit 2 a second dispose, bit 3 a background object
-//               instead of a particle, bit 4 a creation Map
+//               never), bit 2 a second dispose, bit 3 a background object,
+//               bit 5 an enemy (else a particle), bit 4 a creation Map
 //   1   the script source "data/script/effect/Effect_s007.moss" (or
-//       "data/script/bg/Bg_s007.moss")
+//       "data/script/bg/Bg_s007.moss", "data/script/enemy/Enemy_s007.moss")
 // Every frame runs the update pass, the sweep and both draw passes; after
 // the task is gone its script object, which the script may keep, is asked
 // for a property once more.
@@ -23,6 +23,7 @@
 #include "binding/ScriptManager.h"
 #include "effect/BgScript.h"
 #include "effect/ParticleScript.h"
+#include "enemy/EnemyScript.h"
 #include "platform/NullKit.h"
 #include "script/runtime/Code.h"
 #include "script/runtime/Map.h"
@@ -44,6 +45,7 @@ const std::filesystem::path& WorkFolder() {
     auto path = std::filesystem::temp_directory_path() / ("ymb_fuzz_script_object_" + std::to_string(::getpid()));
     std::filesystem::create_directories(path / "data/script/effect");
     std::filesystem::create_directories(path / "data/script/bg");
+    std::filesystem::create_directories(path / "data/script/enemy");
     std::filesystem::current_path(path);
     std::atexit([] { std::filesystem::remove_all(WorkFolder()); });
     return path;
@@ -79,7 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool disposeTwice = (plan & 4) != 0;
   const bool background = (plan & 8) != 0;
   const bool withMap = (plan & 16) != 0;
-  WriteFile(background ? "data/script/bg/Bg_s007.moss" : "data/script/effect/Effect_s007.moss", data + 1, size - 1);
+  const bool enemy = (plan & 32) != 0;
+  WriteFile(enemy        ? "data/script/enemy/Enemy_s007.moss"
+            : background ? "data/script/bg/Bg_s007.moss"
+                         : "data/script/effect/Effect_s007.moss",
+            data + 1, size - 1);
 
   YMB::ScopedGameState state;
   YMB::ScriptManager manager;
@@ -97,16 +103,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     moss::AnyRef argument = withMap ? moss::make_map() : moss::AnyRef();
     if (withMap) moss::as_map(argument)->insert(moss::make_interned("n"), moss::Any(1));
     vm.set_branch_budget(kBranchBudget);
-    YMB::ITask* task = background ? world.createBgScript(kKind, -1, 64, 64, {}, argument)
-                                  : world.createEffectScript(kKind, 64, 64, 0, {}, argument);
+    YMB::ITask* task = enemy        ? world.createEnemyScript(kKind, 0, -1, 64, 64, false, {}, argument, -1)
+                       : background ? world.createBgScript(kKind, -1, 64, 64, {}, argument)
+                                    : world.createEffectScript(kKind, 64, 64, 0, {}, argument);
     if (auto* particle = dynamic_cast<YMB::ParticleScript*>(task)) kept = particle->implementation().scriptObject();
     if (auto* bg = dynamic_cast<YMB::BgScript*>(task)) kept = bg->implementation().scriptObject();
+    if (auto* foe = dynamic_cast<YMB::EnemyScript*>(task)) kept = foe->implementation().scriptObject();
     for (int frame = 0; frame < kFrames; ++frame) {
       vm.set_branch_budget(kBranchBudget);
       if (frame == killFrame && task != nullptr && !task->isDead()) {
         if (disposeTwice) {
           if (auto* particle = dynamic_cast<YMB::ParticleScript*>(task)) particle->implementation().dispose(world);
           if (auto* bg = dynamic_cast<YMB::BgScript*>(task)) bg->implementation().dispose(world);
+          if (auto* foe = dynamic_cast<YMB::EnemyScript*>(task)) foe->implementation().dispose(world);
         }
         task->kill(world);
       }

@@ -71,6 +71,11 @@ class ITask {
   // onDispose does nothing.
   void kill(ICtx& ctx);
   static bool isNullOrDead(const ITask* task) { return task == nullptr || task->isDead(); }
+  // Whether the hit rectangles of two drawable tasks overlap (half-open
+  // edges); false when either is missing or not drawable.
+  static bool isCollisionWith(const ITask* a, const ITask* b);
+  // The parent while it still exists, taking no ownership; else null.
+  static ITask* getParent(const ITask& task) { return task.parent_.lock().get(); }
 
   const std::weak_ptr<ITask>& self() const { return self_; }
   const std::weak_ptr<ITask>& parent() const { return parent_; }

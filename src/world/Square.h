@@ -16,9 +16,11 @@ struct Square {
 };
 
 // Two half-open rectangles overlap unless one lies wholly beside the other;
-// rectangles that only share an edge do not overlap.
+// rectangles that only share an edge do not overlap. In 64 bits, so an edge
+// at the bottom of the Int range cannot wrap.
 constexpr bool Overlaps(const Square& a, const Square& b) {
-  return !(a.x2 - 1 < b.x1 || b.x2 - 1 < a.x1 || a.y2 - 1 < b.y1 || b.y2 - 1 < a.y1);
+  using Wide = std::int64_t;
+  return !(Wide{a.x2} - 1 < b.x1 || Wide{b.x2} - 1 < a.x1 || Wide{a.y2} - 1 < b.y1 || Wide{b.y2} - 1 < a.y1);
 }
 
 }  // namespace YMB

@@ -23,6 +23,7 @@
 #include "binding/ScriptManager.h"
 #include "effect/BgScript.h"
 #include "effect/ParticleScript.h"
+#include "enemy/EnemyScript.h"
 #include "platform/RecordingKit.h"
 #include "binding/ScriptCall.h"
 #include "binding/ScriptLoader.h"
@@ -100,6 +101,12 @@ class BindingWorldFixture : public ::testing::Test {
                   int x = 100, int y = 100) {
     writeScript("/bg/Bg_s007", probeSource(snippet, members, init));
     return *static_cast<BgScript*>(world->createBgScript(kProbeKind, -1, x, y, {}, moss::null_value()));
+  }
+
+  EnemyScript& addEnemy(const std::string& snippet, const std::string& members = "", const std::string& init = "",
+                        int x = 100, int y = 100) {
+    writeScript("/enemy/Enemy_s007", probeSource(snippet, members, init));
+    return *static_cast<EnemyScript*>(world->createEnemyScript(kProbeKind, 0, -1, x, y, false, {}, moss::null_value(), -1));
   }
 
   // One world frame: the update pass, the sweep and both draw passes.

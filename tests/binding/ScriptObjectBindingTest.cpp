@@ -113,8 +113,36 @@ TEST_F(ScriptObjectBindingTest, AnObjectOutlivingItsTaskAnswersNeutrallyAndKeeps
   EXPECT_EQ(text(answers), "[0, 0, false, YMB::Vector2: x[0] y[0], later]");
 }
 
+TEST_F(ScriptObjectBindingTest, AScriptKeepingAKilledEnemysObjectReadsNeutralValuesLater) {
+  // The particle's script keeps the enemy's object and reads c_x every frame.
+  writeScript("/effect/Effect_s007",
+              "class P { _seen: null; method initialize(me, seen) { _seen = seen; me.c_state = \"s\" }\n"
+              " method s() { _seen[\"x\"] = _seen[\"enemy\"].c_x; return 0 } }\n"
+              "return fun(me, seen) { return P(me, seen) }");
+  EnemyScript& enemy = addEnemy("return 0", "", "me.c_position = lib::Vector2(64, 100)");
+  moss::AnyRef seen = run("return [\"x\": -1]");
+  moss::as_map(seen)->insert(moss::make_interned("enemy"), enemy.implementation().scriptObject());
+  world->createEffectScript(kProbeKind, 0, 0, 0, {}, seen);
+  frame();
+  EXPECT_EQ(text(moss::as_map(seen)->find_value(moss::make_interned("x"))), "64");
+  enemy.kill(*world);
+  frame();  // the sweep destroys the enemy
+  frame();
+  EXPECT_EQ(text(moss::as_map(seen)->find_value(moss::make_interned("x"))), "0");
+}
+
+TEST_F(ScriptObjectBindingTest, EnemyFrontSpeedAndItsHitBoxProperties) {
+  EnemyScript& enemy = addEnemy("return 0");
+  moss::AnyRef answers = callWith(enemy.implementation().scriptObject(),
+                                  "return fun(me) { me.c_vx = 2.5; a: me.c_front_vx; me.c_way = 1; me.c_front_vx = 3;"
+                                  " me.c_hit_l = 4; me.c_life = 9; return [a, me.c_vx, me.c_hit_l, me.c_life] }");
+  EXPECT_EQ(errorKey(), "");
+  EXPECT_EQ(text(answers), "[-2.5, 3, 4, 9]");
+  EXPECT_EQ(enemy.c_hit_l, 4);
+}
+
 TEST_F(ScriptObjectBindingTest, AnUnboundObjectFromItsClassAnswersNeutrally) {
-  moss::AnyRef klass(moss::Any(moss::class_of_type<ParticleObject>()));
+  moss::AnyRef klass(moss::Any(moss::class_of_type<EnemyObject>()));
   moss::AnyRef unbound = Script::CallValue(klass);
   ASSERT_TRUE(unbound.is_true());
   EXPECT_TRUE(unbound.is(moss::class_of_type<IScriptObject>()));

@@ -8,6 +8,7 @@
 
 #include "WorldFixture.h"
 #include "effect/BgScript.h"
+#include "enemy/EnemyScript.h"
 #include "script/runtime/Map.h"
 #include "world/create/CreatedTaskStandIns.h"
 #include "world/frame/MapObjectId.h"
@@ -37,6 +38,11 @@ class TaskCreationTest : public WorldFixture {
     std::vector<Spawn> spawns;
     world.container().forEach(TaskIndexId::Update, std::nullopt, [&](ITask& task) {
       if (task.isDead() || !(task.isEnemy() || task.isItem())) return;
+      if (auto* enemy = dynamic_cast<EnemyScript*>(&task)) {
+        spawns.emplace_back(enemy->c_num, enemy->sprite.way, enemy->fields.id, enemy->sprite.x, enemy->sprite.y,
+                            enemy->fields.roomF);
+        return;
+      }
       const CreationArguments& a = Made(&task).creation();
       spawns.emplace_back(a.kind, a.way, a.cellId, a.x, a.y, a.roomFlag);
     });

@@ -9,6 +9,7 @@ void RegisterObjectClasses() {
   RegisterBaseClass();
   Binding::RegisterObjectClass<ParticleObject>();
   Binding::RegisterObjectClass<BgObject>();
+  Binding::RegisterObjectClass<EnemyObject>();
 }
 
 }  // namespace YMB::ScriptObjects

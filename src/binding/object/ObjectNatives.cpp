@@ -20,5 +20,6 @@ void DefineActionGroups(moss::Class& klass) {
 
 template void DefineActionGroups<ParticleObject>(moss::Class&);
 template void DefineActionGroups<BgObject>(moss::Class&);
+template void DefineActionGroups<EnemyObject>(moss::Class&);
 
 }  // namespace YMB::Binding

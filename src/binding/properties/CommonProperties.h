@@ -55,7 +55,13 @@ template <class Object>
 void SetFrontVx(Object& object, const moss::Any& value) {
   auto& task = object.boundTaskRef();
   const double speed = StoredDouble(value.as_float());
-  task.c_vx = task.sprite.way == 1 ? speed : -speed;
+  if constexpr (Object::Traits::kind == ScriptKind::Enemy) {
+    // The enemy's form, alike for the facings 0 and 1.
+    const double way = task.sprite.way;
+    task.c_vx = StoredDouble(static_cast<float>(way * speed - (1.0 - way) * speed));
+  } else {
+    task.c_vx = task.sprite.way == 1 ? speed : -speed;
+  }
 }
 
 template <class Object>

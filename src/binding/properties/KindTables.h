@@ -3,6 +3,7 @@
 
 #include "binding/properties/PropertyTable.h"
 #include "effect/BgScript.h"
+#include "enemy/EnemyScript.h"
 #include "effect/ParticleScript.h"
 
 namespace YMB::Binding {
@@ -11,5 +12,7 @@ template <>
 const PropertyRows<ParticleObject>& KindProperties<ParticleObject>();
 template <>
 const PropertyRows<BgObject>& KindProperties<BgObject>();
+template <>
+const PropertyRows<EnemyObject>& KindProperties<EnemyObject>();
 
 }  // namespace YMB::Binding

@@ -8,6 +8,7 @@
 #include "app/Log.h"
 #include "effect/BgScript.h"
 #include "effect/ParticleScript.h"
+#include "enemy/EnemyScript.h"
 #include "script/runtime/Map.h"
 #include "world/ParticleStandIn.h"
 #include "player/PlayerTask.h"
@@ -109,8 +110,7 @@ ITask* TaskSystem::Impl::createEnemy(int kind, int way, int cellId, int x, int y
 
 ITask* TaskSystem::Impl::createEnemyScript(int kind, int way, int cellId, int x, int y, bool roomFlag,
                                            const TaskParent& parent, const moss::Any& argument, int parameter) {
-  return make<EnemyStandInTask>("a script enemy", true, kDefaultPriority,
-                                Arguments(kind, way, cellId, x, y, roomFlag, parameter, argument), parent);
+  return make<EnemyScript>("a script enemy", kind, way, cellId, x, y, roomFlag, parent, argument, parameter);
 }
 
 ITask* TaskSystem::Impl::createEnemyShot(int kind, int way, int x, int y, int priority, const TaskParent& parent) {

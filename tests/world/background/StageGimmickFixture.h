@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "effect/BgScript.h"
+#include "effect/ParticleScript.h"
 #include "world/WorldFixture.h"
 #include "world/create/CreatedTaskStandIns.h"
 
@@ -50,6 +52,10 @@ class StageGimmickFixture : public WorldFixture {
           if (auto* created = dynamic_cast<CreatedTaskStandIn*>(&task)) {
             const CreationArguments& c = created->creation();
             found.push_back({c.kind, c.x, c.y, c.parameter});
+          } else if (auto* bg = dynamic_cast<BgScript*>(&task)) {
+            found.push_back({bg->c_num, bg->sprite.x, bg->sprite.y, -1});
+          } else if (auto* particle = dynamic_cast<ParticleScript*>(&task)) {
+            found.push_back({particle->c_num, particle->sprite.x, particle->sprite.y, 0});
           }
         },
         nullptr);

@@ -1,0 +1,46 @@
+#include "enemy/EnemyScript.h"
+
+#include "app/stagedraw/SpriteDraw.h"
+#include "world/ICtxDraw.h"
+
+namespace YMB {
+
+EnemyScript::EnemyScript(int kind, int way, int cellId, int x, int y, bool roomFlag, const TaskParent& parent,
+                         const moss::Any& argument, int parameter)
+    : EnemyTask(kind, way, cellId, x, y, roomFlag, Const::PRIORITY_NONE, parent, parameter),
+      impl_(std::make_shared<Impl>(argument)) {}
+
+EnemyScript::~EnemyScript() = default;
+
+void EnemyScript::onAttach(ICtx& ctx) {
+  EnemyTask::onAttach(ctx);
+  impl_->owner = this;
+  impl_->createInstance(*impl_, ctx.enemyContext());
+}
+
+void EnemyScript::onDispose(ICtx& ctx) {
+  impl_->dispose(ctx.enemyContext());
+  EnemyTask::onDispose(ctx);
+}
+
+void EnemyScript::update(ICtx&) {
+  if (c_frozen && tickFreeze()) return;
+  impl_->callState();
+  moveStep();
+}
+
+void EnemyScript::draw(ICtxDraw& ctx) { impl_->drawState(ctx); }
+
+void EnemyScript::onStartScroll(int position) { impl_->onStartScroll(static_cast<float>(position), 0.0f); }
+
+void EnemyScript::onEndScroll() { impl_->onEndScroll(); }
+
+void EnemyScript::Impl::drawDefault(ICtxDraw& draw) {
+  if (owner->sprite.notDraw != 0) return;
+  owner->sprite.life = owner->c_life;
+  Draw::EnemySprite(owner->sprite, draw);
+}
+
+template class ScriptImpl<EnemyScript, EnemyScript::Impl, ICtxEnemy>;
+
+}  // namespace YMB

@@ -1,0 +1,56 @@
+#pragma once
+// An enemy driven by its script: "/enemy/Enemy_s%03d" by its kind number
+// (millions for the large ones, "Enemy_s123m").
+
+#include <memory>
+
+#include "binding/object/ScriptImpl.h"
+#include "enemy/EnemyTask.h"
+#include "world/ICtxEnemy.h"
+
+namespace YMB {
+
+class EnemyScript : public EnemyTask {
+ public:
+  class Impl;
+
+  // Priority 22 (PRIORITY_NONE); argument: null or the creator's Map.
+  EnemyScript(int kind, int way, int cellId, int x, int y, bool roomFlag, const TaskParent& parent,
+              const moss::Any& argument, int parameter);
+  ~EnemyScript() override;
+
+  bool usesKindScript() const override { return true; }
+  void onAttach(ICtx& ctx) override;
+  void onDispose(ICtx& ctx) override;
+  void update(ICtx& ctx) override;
+  void draw(ICtxDraw& ctx) override;
+  void onStartScroll(int position) override;
+  void onEndScroll() override;
+
+  Impl& implementation() { return *impl_; }
+
+ private:
+  std::shared_ptr<Impl> impl_;
+};
+
+using EnemyObject = ScriptObject<EnemyScript, EnemyScript::Impl, ICtxEnemy>;
+
+template <>
+struct ScriptKindTraits<EnemyScript> {
+  static constexpr ScriptKind kind = ScriptKind::Enemy;
+  static constexpr const char* className = "EnemyObjectType";
+  static constexpr const char* publishedName = "ScriptObject< EnemyScript, EnemyScript::Impl, ICtxEnemy >";
+  static const HandleList& images(ICtx& ctx, const ITask& task) { return ctx.enemyImageHandles(task); }
+  static const HandleList& sounds(ICtx& ctx, const ITask& task) { return ctx.enemySoundHandles(task); }
+  static const HandleList* voices(ICtxEnemy& face, const ITask& task) { return &face.enemyVoiceHandles(task); }
+  static bool usesKindScript(const EnemyScript& task) { return task.usesKindScript(); }
+};
+
+class EnemyScript::Impl : public ScriptImpl<EnemyScript, EnemyScript::Impl, ICtxEnemy> {
+ public:
+  using ScriptImpl::ScriptImpl;
+  // The enemy sprite.
+  void drawDefault(ICtxDraw& draw) override;
+};
+
+}  // namespace YMB
