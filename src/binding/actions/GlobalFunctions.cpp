@@ -11,6 +11,7 @@
 #include "binding/ScriptLoader.h"
 #include "binding/ScriptPathCheck.h"
 #include "binding/actions/ValueBridge.h"
+#include "binding/values/ValueClasses.h"
 #include "platform/Kit.h"
 #include "script/runtime/BuiltinBinding.h"
 #include "script/runtime/String.h"
@@ -169,7 +170,7 @@ void DefineYmbFunctions(moss::Class& ymb) {
   ymb.define("import", moss::make_checked_function<moss::String>(&ImportScript));
   ymb.define("next_rand", moss::make_checked_function<moss::Int>(&NextRand));
   ymb.define("scroll_position", moss::make_checked_function(&ScrollPosition));
-  ymb.define("set_scroll_position", moss::make_checked_function<void>(&SetScrollPositionValue));
+  ymb.define("set_scroll_position", moss::make_checked_function<ValueHolder<Vector2>>(&SetScrollPositionValue));
   ymb.define("scroll_count", moss::make_checked_function(&ScrollCount));
   ymb.define("scroll_way", moss::make_checked_function(&ScrollWayText));
   ymb.define("screen_square", moss::make_checked_function(&ScreenSquare));
@@ -188,9 +189,9 @@ void DefineYmbFunctions(moss::Class& ymb) {
 }
 
 void DefineGraphicFunctions(moss::Class& graphic) {
-  graphic.define("set_fog_color", moss::make_checked_function<void>(&SetFogColor));
+  graphic.define("set_fog_color", moss::make_checked_function<ValueHolder<Color>>(&SetFogColor));
   graphic.define("set_fog_start_end", moss::make_checked_function<moss::Float, moss::Float>(&SetFogStartEnd));
-  graphic.define("change_light_type_dir", moss::make_checked_function<void>(&ChangeLightTypeDir));
+  graphic.define("change_light_type_dir", moss::make_checked_function<ValueHolder<Vector3>>(&ChangeLightTypeDir));
   moss::AnyRef addressMode = moss::make_checked_function<moss::Int, moss::Int>(&SetTextureAddressModeUv);
   moss::native_method_of(addressMode)->param(1, "mode_u", moss::Any(3))->param(2, "mode_v", moss::Any(3));
   graphic.define("set_texture_address_mode_uv", addressMode);

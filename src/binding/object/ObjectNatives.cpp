@@ -3,6 +3,7 @@
 // to do for are bound to a stub answering the neutral value.
 #include "binding/object/ObjectNatives.h"
 
+#include "binding/actions/ActionNatives.h"
 #include "binding/properties/KindTables.h"
 
 namespace YMB::Binding {
@@ -15,7 +16,7 @@ void LogInvalidState(const char* what) { Log::Error("script object", "%s", what)
 
 template <class Object>
 void DefineActionGroups(moss::Class& klass) {
-  (void)klass;
+  DefineScriptActions<Object>(klass);
 }
 
 template void DefineActionGroups<ParticleObject>(moss::Class&);
