@@ -1,12 +1,13 @@
 // The pictures of the sample game's scripted enemies, shots, particle and
 // background object (their scripts are in sample/data/script): sheets of two
-// frames side by side, magenta where nothing is drawn.
+// frames side by side, pure black (the kit's transparent colour) where
+// nothing is drawn.
 #include "SampleStep.h"
 
 namespace sample {
 namespace {
 
-constexpr std::uint32_t kClear = 0xFF00FF;
+constexpr std::uint32_t kClear = 0x000000;
 
 // Two frames: a body with an eye band that moves between them.
 Picture Creature(int width, int height, std::uint32_t body, std::uint32_t eye) {

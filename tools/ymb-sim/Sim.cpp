@@ -272,6 +272,10 @@ int Runner::run(const fs::path& recordPath, Outcome& outcome) {
   playFrames(outcome);
   // What the game would have shown in a box, the user answering OK.
   for (const std::string& message : kit_.messageBoxes()) refuse("message box: " + Utf8FromShiftJis(message));
+  for (std::string line : outcome.loadErrors) {
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    err_ << line << '\n';
+  }
   if (!options_.digest && !outcome.digests.empty()) out_ << outcome.digests.back() << '\n';
   KitEnd();
   if (!recordPath.empty()) return saveRecording(recordPath);
