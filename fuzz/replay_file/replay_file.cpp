@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::uint8_t> copy(data, data + size);
   std::FILE* source = fmemopen(copy.data(), copy.size(), "rb");
   std::FILE* target = std::tmpfile();
-  if (source != nullptr && target != nullptr) YMB::Replay::do_decompress(source, target);
+  if (source != nullptr && target != nullptr) YMB::Replay::DoDecompress(source, target);
   if (source != nullptr) std::fclose(source);
   if (target != nullptr) std::fclose(target);
   return 0;

@@ -40,6 +40,7 @@ using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
 
 FilePointer OpenFile(const std::string& path, const char* mode) { return FilePointer(std::fopen(path.c_str(), mode)); }
 
+// The log places keep the names earlier logs carry.
 void LogCompress(const char* text) { Log::Info("Replay::do_compress", "%s", text); }
 void LogDecompress(const char* text) { Log::Info("Replay::do_decompress", "%s", text); }
 
@@ -158,7 +159,7 @@ bool ReplayCompress(ICtxScene& scene, std::FILE* source, int slotIndex) {
   bool opened = false;
   const bool saved = System::WriteFileReplacing(SlotPath(slotIndex), [&](std::FILE* target) {
     opened = true;
-    return do_compress(scene, source, target) == 0;
+    return DoCompress(scene, source, target) == 0;
   });
   if (!opened) Log::Info("Replay::ReplayCompress", "%s\n", Messages::kTargetNotOpened);
   return saved;
@@ -200,7 +201,7 @@ int SaveReplay(ICtxScene& scene, int slotIndex) {
   return 0;
 }
 
-int do_compress(ICtxScene& scene, std::FILE* source, std::FILE* target) {
+int DoCompress(ICtxScene& scene, std::FILE* source, std::FILE* target) {
   z_stream stream{};
   if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK) {
     LogCompress(Messages::kDeflateFailed);
@@ -239,7 +240,7 @@ int do_compress(ICtxScene& scene, std::FILE* source, std::FILE* target) {
   return kFailure;
 }
 
-int do_decompress(std::FILE* source, std::FILE* target) {
+int DoDecompress(std::FILE* source, std::FILE* target) {
   HeaderBytes headerBytes{};
   std::size_t total = 0;
   std::size_t limit = kHeaderSize;
@@ -322,7 +323,7 @@ int LoadReplay(int row) {
   {
     FilePointer source = path.empty() ? nullptr : OpenFile(path, "rb");
     FilePointer target = source ? OpenFile(kCacheFile, "wb") : nullptr;
-    inflated = source && target && do_decompress(source.get(), target.get()) == 0;
+    inflated = source && target && DoDecompress(source.get(), target.get()) == 0;
     if (target && std::fclose(target.release()) != 0) inflated = false;
   }
   if (!inflated) {

@@ -20,7 +20,7 @@ namespace YMB::Replay {
 inline constexpr int kSlotCount = 15;
 inline constexpr int kRowsPerPage = 15;
 inline constexpr const char* kFolder = "replay";
-// do_compress and do_decompress's failure code.
+// DoCompress and DoDecompress's failure code.
 inline constexpr int kFailure = static_cast<int>(0x80004005u);
 
 struct ListingRow {
@@ -49,10 +49,10 @@ int SaveReplay(ICtxScene& scene, int slotIndex);
 
 // Deflates the source file into the target in 1024-byte blocks, redrawing the
 // saving screen between blocks; 0 or kFailure.
-int do_compress(ICtxScene& scene, std::FILE* source, std::FILE* target);
+int DoCompress(ICtxScene& scene, std::FILE* source, std::FILE* target);
 // Inflates the source file into the target; 0 or kFailure (also for a stream
 // that is truncated or inflates beyond its header's frame count).
-int do_decompress(std::FILE* source, std::FILE* target);
+int DoDecompress(std::FILE* source, std::FILE* target);
 
 // Fills the rows' paths and slot numbers for a page; the number of entries
 // from the page's start (at most 16). Page -1 only counts every entry, page -2

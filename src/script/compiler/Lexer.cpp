@@ -9,12 +9,12 @@ namespace moss {
 
 namespace {
 
-bool isSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
-bool isLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-int digitValue(int c) {
-  if (isDigit(c)) return c - '0';
+int digit_value(int c) {
+  if (is_digit(c)) return c - '0';
   if (c >= 'a' && c <= 'z') return c - 'a' + 10;
   if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
   return 99;
@@ -22,16 +22,16 @@ int digitValue(int c) {
 
 }  // namespace
 
-void Lexer::set_source(RawRead read, CompileErrors& errors, ChCodeLib* charCodes) {
+void Lexer::set_source(RawRead read, CompileErrors& errors, ChCodeLib* char_codes) {
   source_ = std::move(read);
   errors_ = &errors;
-  charCodes_ = charCodes;
+  char_codes_ = char_codes;
   position_ = filled_ = 0;
   ended_ = false;
   line_ = 1;
-  spaceBefore_ = recording_ = false;
+  space_before_ = recording_ = false;
   record_.clear();
-  readCount_ = writeCount_ = 0;
+  read_count_ = write_count_ = 0;
 }
 
 void Lexer::error(const char* key, std::string argument, std::string value) {
@@ -42,12 +42,12 @@ void Lexer::error(const char* key, std::string argument, std::string value) {
 
 void Lexer::fill(std::uint64_t needed) {
   while (!ended_ && needed >= filled_) {
-    std::size_t fillSlot = filled_ % kWindowSize;
-    std::size_t readSlot = position_ % kWindowSize;
-    std::size_t room = fillSlot < readSlot || (fillSlot == readSlot && filled_ != position_)
-                           ? readSlot - fillSlot
-                           : kWindowSize - fillSlot;
-    std::size_t got = source_ ? source_(window_.data() + fillSlot, room) : 0;
+    std::size_t fill_slot = filled_ % kWindowSize;
+    std::size_t read_slot = position_ % kWindowSize;
+    std::size_t room = fill_slot < read_slot || (fill_slot == read_slot && filled_ != position_)
+                           ? read_slot - fill_slot
+                           : kWindowSize - fill_slot;
+    std::size_t got = source_ ? source_(window_.data() + fill_slot, room) : 0;
     if (got == 0 || got > room) {
       ended_ = true;
       return;
@@ -90,67 +90,67 @@ std::string Lexer::end_record() {
 // ---- token ring ----
 
 const Token& Lexer::peek_token() {
-  if (readCount_ == writeCount_) {
-    lexToken(ring_[writeCount_ % kRingSize]);
-    ++writeCount_;
+  if (read_count_ == write_count_) {
+    lex_token(ring_[write_count_ % kRingSize]);
+    ++write_count_;
   }
-  return ring_[readCount_ % kRingSize];
+  return ring_[read_count_ % kRingSize];
 }
 
 const Token& Lexer::read_token() {
   const Token& token = peek_token();
-  ++readCount_;
+  ++read_count_;
   return token;
 }
 
 void Lexer::unread_token() {
-  if (readCount_ > 0) --readCount_;
+  if (read_count_ > 0) --read_count_;
 }
 
 void Lexer::putback_token(const Token& token) {
-  if (readCount_ > 0) --readCount_;
-  ring_[readCount_ % kRingSize] = token;
+  if (read_count_ > 0) --read_count_;
+  ring_[read_count_ % kRingSize] = token;
 }
 
 // ---- characters ----
 
 // Length of the character a lead byte begins; -k when k bytes must be seen
 // before the length is known.
-int Lexer::leadLength(int lead) const {
+int Lexer::lead_length(int lead) const {
   const auto byte = static_cast<std::uint8_t>(lead);
-  if (charCodes_ != nullptr) return charCodes_->char_length(byte);
+  if (char_codes_ != nullptr) return char_codes_->char_length(byte);
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC) ? 2 : 1;
 }
 
-bool Lexer::isIdentifierStart(int c) const {
-  if (isLetter(c)) return true;
+bool Lexer::is_identifier_start(int c) const {
+  if (is_letter(c)) return true;
   if (c < 0x80) return false;
-  const int length = leadLength(c);
+  const int length = lead_length(c);
   return length > 1 || length < 0;
 }
 
-bool Lexer::continuesIdentifier(int c) const { return isIdentifierStart(c) || isDigit(c) || c == '_'; }
+bool Lexer::continues_identifier(int c) const { return is_identifier_start(c) || is_digit(c) || c == '_'; }
 
-void Lexer::appendCharacter(std::string& out) {
+void Lexer::append_character(std::string& out) {
   int c = read_char();
   if (c < 0) return;
   const std::size_t start = out.size();
   out.push_back(static_cast<char>(c));
-  int length = leadLength(c);
+  int length = lead_length(c);
   // A library that needs more bytes is asked again with the bytes read so
   // far; the count is bounded so a library's answer cannot stall the scan.
   for (int asked = 0; length < 0 && asked < 8; ++asked) {
     const std::size_t wanted = static_cast<std::size_t>(-length);
     while (out.size() - start < wanted && peek_char(0) >= 0) out.push_back(static_cast<char>(read_char()));
     if (out.size() - start < wanted) return;
-    length = charCodes_->char_length_at(out.data() + start);
+    length = char_codes_->char_length_at(out.data() + start);
   }
   while (static_cast<int>(out.size() - start) < length && peek_char(0) >= 0) out.push_back(static_cast<char>(read_char()));
 }
 
 // ---- white space and comments ----
 
-void Lexer::skipWhiteSpace() {
+void Lexer::skip_white_space() {
   for (;;) {
     int c = peek_char(0);
     if (c == ' ' || c == '\t') {
@@ -168,7 +168,7 @@ void Lexer::skipWhiteSpace() {
   }
 }
 
-void Lexer::skipLineComment() {
+void Lexer::skip_line_comment() {
   for (;;) {
     int c = read_char();
     if (c == -1) return;
@@ -181,7 +181,7 @@ void Lexer::skipLineComment() {
   ++line_;
 }
 
-void Lexer::skipBlockComment() {
+void Lexer::skip_block_comment() {
   for (;;) {
     int c = read_char();
     if (c == -1) {
@@ -200,8 +200,8 @@ void Lexer::skipBlockComment() {
 
 // ---- tokens ----
 
-void Lexer::lexToken(Token& token) {
-  spaceBefore_ = false;
+void Lexer::lex_token(Token& token) {
+  space_before_ = false;
   token = Token();
   for (;;) {
     int c = peek_char(0);
@@ -222,26 +222,26 @@ void Lexer::lexToken(Token& token) {
       token.code = END_OF_INPUT;
       break;
     }
-    if (isSpace(c)) {
-      skipWhiteSpace();
-      spaceBefore_ = true;
+    if (is_space(c)) {
+      skip_white_space();
+      space_before_ = true;
       continue;
     }
     if (c == '#' && peek_char(1) == '!') {
-      skipLineComment();
-      spaceBefore_ = true;
+      skip_line_comment();
+      space_before_ = true;
       continue;
     }
     if (c == '/' && peek_char(1) == '/') {
-      skipLineComment();
-      spaceBefore_ = true;
+      skip_line_comment();
+      space_before_ = true;
       continue;
     }
     if (c == '/' && peek_char(1) == '*') {
       read_char();
       read_char();
-      skipBlockComment();
-      spaceBefore_ = true;
+      skip_block_comment();
+      space_before_ = true;
       continue;
     }
     if (c == '\'') {
@@ -250,31 +250,31 @@ void Lexer::lexToken(Token& token) {
       token.name = read_delimited('\'', '\'');
       break;
     }
-    if (c == '.' && isDigit(peek_char(1))) {
-      lexNumber(token, true);
+    if (c == '.' && is_digit(peek_char(1))) {
+      lex_number(token, true);
       break;
     }
-    if (isDigit(c)) {
-      lexNumber(token, false);
+    if (is_digit(c)) {
+      lex_number(token, false);
       break;
     }
-    if (isIdentifierStart(c)) {
-      lexIdentifier(token);
+    if (is_identifier_start(c)) {
+      lex_identifier(token);
       break;
     }
     read_char();
-    if (!lexOperator(c, token)) {
+    if (!lex_operator(c, token)) {
       token.kind = TOKEN_OPERATOR;
       token.code = c;
     }
     break;
   }
-  token.flags = static_cast<std::uint8_t>((spaceBefore_ ? FLAG_SPACE_BEFORE : 0) |
-                                          (isSpace(peek_char(0)) ? FLAG_SPACE_AFTER : 0));
+  token.flags = static_cast<std::uint8_t>((space_before_ ? FLAG_SPACE_BEFORE : 0) |
+                                          (is_space(peek_char(0)) ? FLAG_SPACE_AFTER : 0));
 }
 
 // Longest match of the multi-byte operators starting with c (already consumed).
-bool Lexer::lexOperator(int c, Token& token) {
+bool Lexer::lex_operator(int c, Token& token) {
   auto take = [&](std::string_view text) {
     for (std::size_t i = 1; i < text.size(); ++i) read_char();
     token.kind = TOKEN_OPERATOR;
@@ -286,7 +286,7 @@ bool Lexer::lexOperator(int c, Token& token) {
   switch (c) {
     case '!':
       if (c1 == '=') return c2 == '=' ? take("!==") : take("!=");
-      if (c1 == 'i' && (c2 == 's' || c2 == 'n') && !continuesIdentifier(peek_char(2)))
+      if (c1 == 'i' && (c2 == 's' || c2 == 'n') && !continues_identifier(peek_char(2)))
         return c2 == 's' ? take("!is") : take("!in");
       return false;
     case '%': return c1 == '=' && take("%=");
@@ -333,17 +333,17 @@ bool Lexer::lexOperator(int c, Token& token) {
   }
 }
 
-void Lexer::lexIdentifier(Token& token) {
+void Lexer::lex_identifier(Token& token) {
   std::string name;
-  appendCharacter(name);
-  while (continuesIdentifier(peek_char(0))) appendCharacter(name);
-  Keyword keyword = keywordOf(name);
+  append_character(name);
+  while (continues_identifier(peek_char(0))) append_character(name);
+  Keyword keyword = keyword_of(name);
   token.kind = keyword == KW_NONE ? TOKEN_IDENTIFIER : TOKEN_KEYWORD;
   token.keyword = keyword;
   token.name = std::move(name);
 }
 
-void Lexer::lexRadixNumber(Token& token, int radix) {
+void Lexer::lex_radix_number(Token& token, int radix) {
   std::uint32_t value = 0;  // unsigned so the 32-bit wrap is defined
   for (;;) {
     int c = peek_char(0);
@@ -351,44 +351,44 @@ void Lexer::lexRadixNumber(Token& token, int radix) {
       read_char();
       continue;
     }
-    int digit = digitValue(c);
+    int digit = digit_value(c);
     if (c < 0 || digit >= radix) break;
     read_char();
     value = value * static_cast<std::uint32_t>(radix) + static_cast<std::uint32_t>(digit);
   }
-  if (continuesIdentifier(peek_char(0))) error("MCE1015", "n", std::to_string(radix));
+  if (continues_identifier(peek_char(0))) error("MCE1015", "n", std::to_string(radix));
   token.kind = TOKEN_INT;
   token.code = static_cast<std::int32_t>(value);
 }
 
-void Lexer::lexNumber(Token& token, bool startsWithDot) {
-  if (!startsWithDot && peek_char(0) == '0') {
-    int radixLetter = peek_char(1);
-    int radix = radixLetter == 'x' || radixLetter == 'X' ? 16
-                : radixLetter == 'o'                     ? 8
-                : radixLetter == 'b' || radixLetter == 'B' ? 2
+void Lexer::lex_number(Token& token, bool starts_with_dot) {
+  if (!starts_with_dot && peek_char(0) == '0') {
+    int radix_letter = peek_char(1);
+    int radix = radix_letter == 'x' || radix_letter == 'X' ? 16
+                : radix_letter == 'o'                     ? 8
+                : radix_letter == 'b' || radix_letter == 'B' ? 2
                                                            : 0;
     if (radix != 0) {
       read_char();
       read_char();
-      lexRadixNumber(token, radix);
+      lex_radix_number(token, radix);
       return;
     }
   }
   std::uint32_t integer = 0;
-  for (int c = peek_char(0); isDigit(c) || c == '_'; c = peek_char(0)) {
+  for (int c = peek_char(0); is_digit(c) || c == '_'; c = peek_char(0)) {
     read_char();
     if (c != '_') integer = integer * 10 + static_cast<std::uint32_t>(c - '0');
   }
-  auto intValue = static_cast<std::int32_t>(integer);
-  if (peek_char(0) != '.' || !isDigit(peek_char(1))) {
+  auto int_value = static_cast<std::int32_t>(integer);
+  if (peek_char(0) != '.' || !is_digit(peek_char(1))) {
     token.kind = TOKEN_INT;
-    token.code = intValue;
+    token.code = int_value;
     if (peek_char(0) == '.') return;
     if (eat_char('f') || eat_char('F')) {
       token.kind = TOKEN_FLOAT;
-      token.number = static_cast<float>(intValue);
-    } else if (continuesIdentifier(peek_char(0))) {
+      token.number = static_cast<float>(int_value);
+    } else if (continues_identifier(peek_char(0))) {
       error("MCE1010");
     }
     return;
@@ -396,13 +396,13 @@ void Lexer::lexNumber(Token& token, bool startsWithDot) {
   read_char();  // the dot
   float fraction = 0.0f;
   float scale = 1.0f;
-  for (int c = peek_char(0); isDigit(c) || c == '_'; c = peek_char(0)) {
+  for (int c = peek_char(0); is_digit(c) || c == '_'; c = peek_char(0)) {
     read_char();
     if (c == '_') continue;
     scale /= 10.0f;
     fraction += static_cast<float>(c - '0') * scale;
   }
-  float value = static_cast<float>(intValue) + fraction;
+  float value = static_cast<float>(int_value) + fraction;
   if (peek_char(0) == 'e' || peek_char(0) == 'E') {
     read_char();
     int sign = 1;
@@ -411,16 +411,16 @@ void Lexer::lexNumber(Token& token, bool startsWithDot) {
     } else {
       eat_char('+');
     }
-    if (!isDigit(peek_char(0))) error("MCE1014");
+    if (!is_digit(peek_char(0))) error("MCE1014");
     int exponent = 0;
-    for (int c = peek_char(0); isDigit(c) || c == '_'; c = peek_char(0)) {
+    for (int c = peek_char(0); is_digit(c) || c == '_'; c = peek_char(0)) {
       read_char();
       // Far beyond any float's range already; stop growing so it cannot overflow.
       if (c != '_' && exponent < 100000) exponent = exponent * 10 + (c - '0');
     }
     value = static_cast<float>(static_cast<double>(value) * std::pow(10.0, sign * exponent));
   }
-  if (!eat_char('f') && !eat_char('F') && continuesIdentifier(peek_char(0))) error("MCE1010");
+  if (!eat_char('f') && !eat_char('F') && continues_identifier(peek_char(0))) error("MCE1010");
   token.kind = TOKEN_FLOAT;
   token.number = value;
 }
@@ -486,7 +486,7 @@ std::string Lexer::read_delimited(int open, int close) {
       ++line_;
       continue;
     }
-    appendCharacter(body);
+    append_character(body);
   }
   return body;
 }

@@ -22,7 +22,7 @@ class Lexer {
   using RawRead = std::function<std::size_t(std::uint8_t* buffer, std::size_t size)>;
   // The character-code library that tells how long a character is; without
   // one, Shift-JIS (the game's text) is assumed.
-  void set_source(RawRead read, CompileErrors& errors, ChCodeLib* charCodes = nullptr);
+  void set_source(RawRead read, CompileErrors& errors, ChCodeLib* char_codes = nullptr);
 
   const Token& peek_token();
   const Token& read_token();
@@ -30,7 +30,7 @@ class Lexer {
   void putback_token(const Token& token);
   // True when no token has been lexed beyond the read counter, so the next
   // bytes of the source are exactly what follows the last token read.
-  bool atRawPosition() const { return readCount_ == writeCount_; }
+  bool at_raw_position() const { return read_count_ == write_count_; }
 
   // The byte n (0..2) positions ahead as 0..255, or -1 at the end of input.
   int peek_char(int n = 0);
@@ -50,23 +50,23 @@ class Lexer {
   static constexpr std::size_t kRingSize = 64;
 
   void fill(std::uint64_t needed);
-  void lexToken(Token& token);
-  bool lexOperator(int c, Token& token);
-  void lexIdentifier(Token& token);
-  void lexNumber(Token& token, bool startsWithDot);
-  void lexRadixNumber(Token& token, int radix);
-  void skipWhiteSpace();
-  void skipLineComment();
-  void skipBlockComment();
-  void appendCharacter(std::string& out);
-  int leadLength(int lead) const;
-  bool isIdentifierStart(int c) const;
-  bool continuesIdentifier(int c) const;
+  void lex_token(Token& token);
+  bool lex_operator(int c, Token& token);
+  void lex_identifier(Token& token);
+  void lex_number(Token& token, bool starts_with_dot);
+  void lex_radix_number(Token& token, int radix);
+  void skip_white_space();
+  void skip_line_comment();
+  void skip_block_comment();
+  void append_character(std::string& out);
+  int lead_length(int lead) const;
+  bool is_identifier_start(int c) const;
+  bool continues_identifier(int c) const;
   void error(const char* key, std::string argument = {}, std::string value = {});
 
   RawRead source_;
   CompileErrors* errors_ = nullptr;
-  ChCodeLib* charCodes_ = nullptr;
+  ChCodeLib* char_codes_ = nullptr;
 
   std::array<std::uint8_t, kWindowSize> window_{};
   std::uint64_t position_ = 0;
@@ -74,13 +74,13 @@ class Lexer {
   bool ended_ = false;
 
   int line_ = 1;
-  bool spaceBefore_ = false;
+  bool space_before_ = false;
   bool recording_ = false;
   std::string record_;
 
   std::array<Token, kRingSize> ring_{};
-  std::uint64_t readCount_ = 0;
-  std::uint64_t writeCount_ = 0;
+  std::uint64_t read_count_ = 0;
+  std::uint64_t write_count_ = 0;
 };
 
 }  // namespace moss

@@ -191,15 +191,15 @@ std::string ScriptParser::expect_identifier() {
 
 // ---- top level and statements ----
 
-NodePtr ScriptParser::parse(Lexer::RawRead source, CompileErrors& errors, ChCodeLib* charCodes) {
+NodePtr ScriptParser::parse(Lexer::RawRead source, CompileErrors& errors, ChCodeLib* char_codes) {
   errors_ = &errors;
-  lexer_.set_source(std::move(source), errors, charCodes);
+  lexer_.set_source(std::move(source), errors, char_codes);
   blockEnded_ = false;
   depth_ = 0;
   tooDeep_ = false;
   NodePtr statements = makeList();
   while (Parsed statement = parse_statement()) statements->append(*statement);
-  if (!lexer_.peek_token().isEnd()) error("MCE1002", "char", lexer_.peek_token().text());
+  if (!lexer_.peek_token().is_end()) error("MCE1002", "char", lexer_.peek_token().text());
   // The whole file is attributed to its last line, so the final line record
   // (the rethrow's) comes after every line of the source.
   NodePtr tree = node(NODE_TOPLEVEL, lexer_.line(), {statements});
@@ -290,7 +290,7 @@ ScriptParser::Parsed ScriptParser::parse_statement() {
 ScriptParser::Parsed ScriptParser::parse_expression_statement() {
   const int line = lexer_.line();
   const Token& first = lexer_.peek_token();
-  if (first.isOperator(op("++")) || first.isOperator(op("--"))) {
+  if (first.is_operator(op("++")) || first.is_operator(op("--"))) {
     NodeKind kind = lexer_.read_token().code == op("++") ? NODE_INC : NODE_DEC;
     Child target = expect_expression(Precedence::kPrefix, 0);
     return Child(node(kind, line, {target}));
@@ -317,7 +317,7 @@ ScriptParser::Parsed ScriptParser::parse_expression_statement() {
   if (blockEnded_) return expression;
 
   const Token& next = lexer_.peek_token();
-  if (next.isOperator(op(","))) {
+  if (next.is_operator(op(","))) {
     NodePtr targets = makeList({*expression});
     while (eat(op(","))) targets->append(expect_expression(Precedence::kExpression, 0));
     NodeKind kind = NODE_LIST;
@@ -347,7 +347,7 @@ ScriptParser::Parsed ScriptParser::parse_expression_statement() {
     return Child(node(compound, line, {*expression, value}));
   }
   if (eat(op("{"))) return Child(parse_block_loop({}, *expression, line));
-  if (next.isOperator(op("++")) || next.isOperator(op("--"))) {
+  if (next.is_operator(op("++")) || next.is_operator(op("--"))) {
     NodeKind kind = lexer_.read_token().code == op("++") ? NODE_INC : NODE_DEC;
     return Child(node(kind, line, {*expression}));
   }
@@ -552,28 +552,28 @@ ScriptParser::Parsed ScriptParser::parse_expression(int level, int space) {
 ScriptParser::Parsed ScriptParser::parse_postfix(Child left, int level, int space, int line) {
   while (!tooDeep_) {
     const Token& token = lexer_.peek_token();
-    const bool isMember = token.isOperator(op(".")) || token.isOperator(op(".?")) || token.isOperator(op("::")) ||
-                          token.isOperator(op("::?"));
-    if (blockEnded_ && !(token.isOperator(op(".")) || token.isOperator(op(".?")))) break;
+    const bool isMember = token.is_operator(op(".")) || token.is_operator(op(".?")) || token.is_operator(op("::")) ||
+                          token.is_operator(op("::?"));
+    if (blockEnded_ && !(token.is_operator(op(".")) || token.is_operator(op(".?")))) break;
 
     int g = 0;
     BinaryOperator binary = binaryOperatorOf(token);
     const int rangeKind = rangeKindOf(token);
     if (binary.level != 0) {
       g = binary.level;
-    } else if (token.isKeyword(KW_CATCH)) {
+    } else if (token.is_keyword(KW_CATCH)) {
       g = Precedence::kCatch;
-    } else if (token.isOperator(op("?"))) {
+    } else if (token.is_operator(op("?"))) {
       g = Precedence::kConditional;
-    } else if (token.isOperator(op("(")) || token.isOperator(op("[")) || rangeKind >= 0) {
+    } else if (token.is_operator(op("(")) || token.is_operator(op("[")) || rangeKind >= 0) {
       g = Precedence::kPostfix;
     } else if (isMember) {
       g = Precedence::kMember;
     } else {
       break;
     }
-    const int d = token.spaceBefore() ? kSpaced : 0;
-    const int e = token.spaceAfter() ? kSpaced : 0;
+    const int d = token.space_before() ? kSpaced : 0;
+    const int e = token.space_after() ? kSpaced : 0;
     const bool binds = level < g;
     if (binds != (level - space < g - d)) error("MCE1028");
     if (!binds) break;
@@ -582,23 +582,23 @@ ScriptParser::Parsed ScriptParser::parse_postfix(Child left, int level, int spac
       lexer_.read_token();
       Child right = expect_expression(g, e);
       left = Child(node(binary.kind, line, {left, right}));
-    } else if (token.isKeyword(KW_CATCH)) {
+    } else if (token.is_keyword(KW_CATCH)) {
       lexer_.read_token();
       expect(op("("));
       std::string name = expect_identifier();
       expect(op(")"));
       Child handler = expect_expression(g, e);
       left = Child(node(NODE_CATCH, line, {left, Child(name), handler}));
-    } else if (token.isOperator(op("?"))) {
+    } else if (token.is_operator(op("?"))) {
       lexer_.read_token();
       Child then = expect_expression(Precedence::kExpression, 0);
       expect(op(":"));
       Child otherwise = expect_expression(Precedence::kExpression, 0);
       left = Child(node(NODE_Q, line, {left, then, otherwise}));
-    } else if (token.isOperator(op("("))) {
+    } else if (token.is_operator(op("("))) {
       lexer_.read_token();
       left = Child(parse_call_arguments(left, line));
-    } else if (token.isOperator(op("["))) {
+    } else if (token.is_operator(op("["))) {
       lexer_.read_token();
       if (eat(op("]"))) {
         left = Child(node(NODE_SEND, line, {left, Child(std::string("op_to_array")), Child()}));
@@ -635,7 +635,7 @@ ScriptParser::Parsed ScriptParser::parse_postfix(Child left, int level, int spac
       Child key;
       if (peek_is(op("#"))) {
         const Token& hash = lexer_.read_token();
-        const int keySpace = hash.spaceBefore() || hash.spaceAfter() ? kSpaced : 0;
+        const int keySpace = hash.space_before() || hash.space_after() ? kSpaced : 0;
         key = expect_expression(Precedence::kMember, keySpace);
       }
       left = Child(node(kind, line, {left, name, key}));
@@ -690,7 +690,7 @@ ScriptParser::Parsed ScriptParser::parse_primary() {
           return Child(node(NODE_YIELD, line, {parse_expression_list()}));
         }
         case KW_ONCE: {
-          const bool spaced = lexer_.read_token().spaceAfter();
+          const bool spaced = lexer_.read_token().space_after();
           Child operand = expect_expression(spaced ? Precedence::kSpacedOnceOperand : Precedence::kOnceOperand, 0);
           return Child(node(NODE_ONCE, line, {operand}));
         }
@@ -711,7 +711,7 @@ ScriptParser::Parsed ScriptParser::parse_primary() {
   const std::int32_t code = token.code;
   switch (code) {
     case op("!"): case op("+"): case op("-"): case op("~"): {
-      const int e = lexer_.read_token().spaceAfter() ? kSpaced : 0;
+      const int e = lexer_.read_token().space_after() ? kSpaced : 0;
       Child operand = expect_expression(Precedence::kPrefix, e);
       NodeKind kind = code == op("!") ? NODE_NOT : code == op("+") ? NODE_POS : code == op("-") ? NODE_NEG : NODE_COM;
       return Child(node(kind, line, {operand}));
@@ -752,7 +752,7 @@ ScriptParser::Parsed ScriptParser::parse_primary() {
 
 NodePtr ScriptParser::parse_string_literal(bool percent) {
   const int line = lexer_.line();
-  if (!lexer_.atRawPosition()) {
+  if (!lexer_.at_raw_position()) {
     error("MCE1001");
     return node(NODE_STRING, line, {Child(std::int32_t{STRING_PLAIN}), Child(std::string())});
   }
@@ -878,11 +878,11 @@ bool ScriptParser::parse_class_member(NodePtr& members) {
   const int line = lexer_.line();
   Child accessibility;
   const Token& first = lexer_.peek_token();
-  if (first.isOperator(op("+")) || first.isKeyword(KW_PUBLIC)) {
+  if (first.is_operator(op("+")) || first.is_keyword(KW_PUBLIC)) {
     accessibility = Child(std::int32_t{0});
-  } else if (first.isOperator(op("#")) || first.isKeyword(KW_PROTECTED)) {
+  } else if (first.is_operator(op("#")) || first.is_keyword(KW_PROTECTED)) {
     accessibility = Child(std::int32_t{1});
-  } else if (first.isOperator(op("-")) || first.isKeyword(KW_PRIVATE)) {
+  } else if (first.is_operator(op("-")) || first.is_keyword(KW_PRIVATE)) {
     accessibility = Child(std::int32_t{2});
   }
   if (!accessibility.isNull()) lexer_.read_token();
@@ -892,7 +892,7 @@ bool ScriptParser::parse_class_member(NodePtr& members) {
     return expect_expression(Precedence::kMember, 0);
   };
   const Token& token = lexer_.peek_token();
-  if (token.isKeyword(KW_METHOD) || token.isKeyword(KW_FUN) || token.isKeyword(KW_FIBER)) {
+  if (token.is_keyword(KW_METHOD) || token.is_keyword(KW_FUN) || token.is_keyword(KW_FIBER)) {
     Keyword keyword = lexer_.read_token().keyword;
     std::string name = expect_identifier();
     Child key = secondaryKey();
@@ -901,7 +901,7 @@ bool ScriptParser::parse_class_member(NodePtr& members) {
     members->append(node(NODE_CLASS_MEMBER, line, {accessibility, Child(name), key, fun}));
     return true;
   }
-  if (token.isKeyword(KW_CLASS) || token.isKeyword(KW_SINGLETON)) {
+  if (token.is_keyword(KW_CLASS) || token.is_keyword(KW_SINGLETON)) {
     ClassKind kind = lexer_.read_token().keyword == KW_CLASS ? CLASS_CLASS : CLASS_SINGLETON_KIND;
     std::string name = expect_identifier();
     Child key = secondaryKey();
@@ -921,7 +921,7 @@ bool ScriptParser::parse_class_member(NodePtr& members) {
     members->append(node(NODE_CLASS_MEMBER, line, {accessibility, Child(name), key, value}));
     return true;
   }
-  if (token.isOperator(op("_"))) {
+  if (token.is_operator(op("_"))) {
     lexer_.read_token();
     if (lexer_.peek_token().kind != TOKEN_IDENTIFIER) {
       error("MCE1001");

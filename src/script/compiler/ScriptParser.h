@@ -23,7 +23,7 @@ class ScriptParser {
   ScriptParser();
 
   // The NODE_TOPLEVEL tree of the whole source, or null when any error was reported.
-  NodePtr parse(Lexer::RawRead source, CompileErrors& errors, ChCodeLib* charCodes = nullptr);
+  NodePtr parse(Lexer::RawRead source, CompileErrors& errors, ChCodeLib* char_codes = nullptr);
 
  private:
   using Parsed = std::optional<Child>;
@@ -59,8 +59,8 @@ class ScriptParser {
   bool eat(std::int32_t code);
   bool eat_keyword(Keyword keyword);
   void expect(std::int32_t code);
-  bool peek_is(std::int32_t code) { return lexer_.peek_token().isOperator(code); }
-  bool peek_is_keyword(Keyword keyword) { return lexer_.peek_token().isKeyword(keyword); }
+  bool peek_is(std::int32_t code) { return lexer_.peek_token().is_operator(code); }
+  bool peek_is_keyword(Keyword keyword) { return lexer_.peek_token().is_keyword(keyword); }
   void error(const char* key, std::string argument = {}, std::string value = {});
   // Counts one level of recursion; false (after one error) when too deep.
   bool enter();

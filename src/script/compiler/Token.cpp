@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, KW_COUNT> kKeywordNames = {
 
 }  // namespace
 
-Keyword keywordOf(std::string_view name) {
+Keyword keyword_of(std::string_view name) {
   static const std::unordered_map<std::string_view, Keyword> table = [] {
     std::unordered_map<std::string_view, Keyword> built;
     for (std::size_t i = 1; i < kKeywordNames.size(); ++i) built.emplace(kKeywordNames[i], static_cast<Keyword>(i));
@@ -29,7 +29,7 @@ Keyword keywordOf(std::string_view name) {
   return found == table.end() ? KW_NONE : found->second;
 }
 
-std::string_view keywordName(Keyword keyword) {
+std::string_view keyword_name(Keyword keyword) {
   return keyword < KW_COUNT ? kKeywordNames[keyword] : std::string_view();
 }
 

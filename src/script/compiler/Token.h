@@ -31,9 +31,9 @@ enum Keyword : std::uint16_t {
 };
 
 // The keyword spelled by a name, or KW_NONE.
-Keyword keywordOf(std::string_view name);
+Keyword keyword_of(std::string_view name);
 // The spelling of a keyword number.
-std::string_view keywordName(Keyword keyword);
+std::string_view keyword_name(Keyword keyword);
 
 // Operator codes pack the operator's bytes, first byte lowest: op("!=") == 0x3D21.
 constexpr std::int32_t op(std::string_view text) {
@@ -54,11 +54,11 @@ struct Token {
   float number = 0.0f;               // kind 2
   std::string name;                  // kinds 3 and 4
 
-  bool isOperator(std::int32_t c) const { return kind == TOKEN_OPERATOR && code == c; }
-  bool isKeyword(Keyword k) const { return kind == TOKEN_KEYWORD && keyword == k; }
-  bool isEnd() const { return isOperator(END_OF_INPUT); }
-  bool spaceBefore() const { return (flags & FLAG_SPACE_BEFORE) != 0; }
-  bool spaceAfter() const { return (flags & FLAG_SPACE_AFTER) != 0; }
+  bool is_operator(std::int32_t c) const { return kind == TOKEN_OPERATOR && code == c; }
+  bool is_keyword(Keyword k) const { return kind == TOKEN_KEYWORD && keyword == k; }
+  bool is_end() const { return is_operator(END_OF_INPUT); }
+  bool space_before() const { return (flags & FLAG_SPACE_BEFORE) != 0; }
+  bool space_after() const { return (flags & FLAG_SPACE_AFTER) != 0; }
   // The token as source text: an operator's bytes, else its value as a string.
   std::string text() const;
 };

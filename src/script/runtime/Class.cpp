@@ -207,8 +207,8 @@ AnyRef Class::nearest_member_name(const Any& name, unsigned bound) {
     c->table_->for_each([&](const MemberTable::Node& n) {
       // Only what "members" lists is worth suggesting: the public names.
       if (!n.primary.is_string() || n.accessibility != KIND_PUBLIC) return;
-      unsigned d = edit_distance(name.string_data(), name.string_size(), n.primary.string_data(),
-                                 n.primary.string_size());
+      unsigned d = edit_distance_below(name.string_data(), name.string_size(), n.primary.string_data(),
+                                       n.primary.string_size(), bound);
       if (d != 0 && d < bound) {
         bound = d;
         best = n.primary;

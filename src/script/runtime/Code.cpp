@@ -98,7 +98,8 @@ AnyRef Code::find_near_member(const Any& name) {
       const AnyRef& candidate = identifier_at(record.first_identifier + i);
       if (!candidate.is_string()) continue;
       const std::string_view c = string_view_of(candidate);
-      const unsigned d = edit_distance(text.data(), static_cast<int>(text.size()), c.data(), static_cast<int>(c.size()));
+      const unsigned d =
+          edit_distance_below(text.data(), static_cast<int>(text.size()), c.data(), static_cast<int>(c.size()), best);
       if (d != 0 && d < best) {
         best = d;
         nearest = candidate;

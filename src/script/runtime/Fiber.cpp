@@ -79,6 +79,10 @@ void Fiber::resume(VMInterface& caller_interface, bool as_iterator) {
   // Fibers resuming fibers nest native calls across interpreters: the depth
   // bound counts them all.
   ScriptVM* parent_depth_source = &caller;
+  // So do the caller's jump budget and the frames its depth bound leaves:
+  // untrusted code cannot escape them by running in (nested) fibers, each on
+  // an interpreter of its own. The budget left comes back below.
+  ScriptVM* budget_source = &caller;
   const CallFrame& call = caller.top_frame();
   const Any* arguments = &caller.variable_at(call.argument_index);
   if (!is_suspended()) {
@@ -86,6 +90,8 @@ void Fiber::resume(VMInterface& caller_interface, bool as_iterator) {
     ScriptVM& fiber_vm = *vm();
     fiber_vm.parent_ = &caller;
     fiber_vm.native_depth_ = parent_depth_source->native_depth_;
+    fiber_vm.branch_budget_ = budget_source->branch_budget_;
+    fiber_vm.call_depth_limit_ = std::max(budget_source->call_depth_limit_ - budget_source->frame_count_, 0);
     fiber_vm.setup_frame(call.wanted, 0, 0, 0, 0, self_, fiber_vm.stub_);
     for (int i = 0; i < call.ordered; ++i) fiber_vm.push_arg(arguments[i]);
     for (int i = 0; i < call.named; ++i) {
@@ -127,12 +133,17 @@ void Fiber::resume(VMInterface& caller_interface, bool as_iterator) {
     fiber_vm.resume_pc_ = nullptr;
     fiber_vm.parent_ = &caller;
     fiber_vm.native_depth_ = parent_depth_source->native_depth_;
+    fiber_vm.branch_budget_ = budget_source->branch_budget_;
+    fiber_vm.call_depth_limit_ = std::max(budget_source->call_depth_limit_ - budget_source->frame_count_, 0);
     CurrentVMScope running(vm_, &fiber_vm);
     fiber_vm.execute(start, 2);
   }
 
   ScriptVM& fiber_vm = *vm();
   fiber_vm.parent_ = nullptr;
+  caller.branch_budget_ = fiber_vm.branch_budget_;
+  fiber_vm.branch_budget_ = -1;
+  fiber_vm.call_depth_limit_ = ScriptVM::kMaxCallFrames;
   running_ = false;
   if (fiber_vm.has_pending_exception()) {
     caller.set_pending_exception(fiber_vm.take_exception());

@@ -70,6 +70,12 @@ void ScriptVM::reset() {
   pop_scopes_to(0);
   handlers_.clear();
   stack_size_ = 0;
+  // A stack grown by one deep run would be cleared by every later collection.
+  if (stack_capacity_ > kInitialStack) {
+    delete[] stack_;
+    stack_ = new Any[kInitialStack];
+    stack_capacity_ = kInitialStack;
+  }
   frame_count_ = 0;
   base_ = kRegisterMargin;
   // Null is all zero bits: one block clear, not a slot-by-slot store.
@@ -508,8 +514,11 @@ void ScriptVM::visit_roots(int delta) {
 void ScriptVM::before_collect() {
   // Whatever lies beyond the window is stale: clear it so that it cannot
   // name an object the collection frees.
+  // Registers past the highest one addressable since the last reset are
+  // still null from that reset: only the part below it can be stale. (The
+  // committed store keeps the size of the deepest run ever made.)
   const int end = std::min(variable_capacity_, base_ + kCountedRegisterWindow);
-  std::fill(variables_ + end, variables_ + variable_capacity_, Any());
+  if (variables_used_ > end) std::fill(variables_ + end, variables_ + variables_used_, Any());
   std::fill(stack_ + stack_size_, stack_ + stack_capacity_, Any());
   for (int i = frame_count_; i < static_cast<int>(frames_.size()); ++i) *frames_[i] = CallFrame();
   visit_roots(+1);

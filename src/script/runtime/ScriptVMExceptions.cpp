@@ -100,7 +100,16 @@ void ScriptVM::abandon_top_frame() {
 bool ScriptVM::unwind(const std::uint8_t*& pc, const HandlerFrame& entry) {
   HandlerFrame record = entry;
   if (!handlers_.empty() && handlers_.back().frame_depth >= entry.frame_depth && !budget_exhausted()) {
-    record = handlers_.back();
+    // Under a budget a caught exception counts as a jump: a loop that goes
+    // round through a handler takes no other.
+    if (branch_budget_ >= 0 && --branch_counter_ < 0) {
+      branch_counter_ = 1000;
+      if (--branch_budget_ < 0) {
+        branch_budget_ = kBudgetExhausted;
+        set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string("step budget exhausted")));
+      }
+    }
+    if (!budget_exhausted()) record = handlers_.back();
   }
 
   while (frame_count_ > record.frame_depth && frame_count_ > 1) {

@@ -115,7 +115,12 @@ int string_compare(const char* a, int a_size, const char* b, int b_size) {
 }
 
 unsigned edit_distance(const char* a, int a_size, const char* b, int b_size) {
+  return edit_distance_below(a, a_size, b, b_size, ~0u);
+}
+
+unsigned edit_distance_below(const char* a, int a_size, const char* b, int b_size, unsigned limit) {
   // O(NP) sequence comparison; A is the longer text (the first on a tie).
+  // The distance is delta + p and p only grows: past the limit it stops.
   const char* A = a;
   const char* B = b;
   int N = a_size, M = b_size;
@@ -126,6 +131,7 @@ unsigned edit_distance(const char* a, int a_size, const char* b, int b_size) {
     M = a_size;
   }
   const int delta = N - M;
+  if (static_cast<unsigned>(delta) >= limit) return limit;
   std::vector<int> fp(static_cast<std::size_t>(N) + static_cast<std::size_t>(M) + 8, 0);
   const int offset = M + 2;
   auto snake = [&](int k) {
@@ -139,6 +145,7 @@ unsigned edit_distance(const char* a, int a_size, const char* b, int b_size) {
   };
   int p = 0;
   for (;; ++p) {
+    if (static_cast<unsigned>(delta + p) >= limit) return limit;
     for (int k = -p; k <= delta - 1; ++k) snake(k);
     for (int k = delta + p; k >= delta + 1; --k) snake(k);
     snake(delta);

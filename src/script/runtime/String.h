@@ -62,6 +62,9 @@ std::uint32_t string_hash(const char* bytes, int size);
 int string_compare(const char* a, int a_size, const char* b, int b_size);
 // Length of the longer text minus their longest common subsequence.
 unsigned edit_distance(const char* a, int a_size, const char* b, int b_size);
+// The same, but gives up with `limit` once the distance cannot be below it:
+// a search for the nearest of many names needs only the ones that beat the best.
+unsigned edit_distance_below(const char* a, int a_size, const char* b, int b_size, unsigned limit);
 
 // Character stepping through the environment's character-code library.
 // Bytes of the first character of the text (0 when it runs out first).

@@ -210,7 +210,7 @@ TEST_F(StageActionsTest, ExitStageFromAnyKindAsksForTheSelectScene) {
   Testing::ProbeTarget particleTarget(ScriptKind::Particle, particle, world);
   Action::ExitStage(particleTarget);
   EXPECT_TRUE(world.sceneRequest().raised);
-  EXPECT_EQ(static_cast<int>(world.sceneRequest().sceneId), 17);
+  EXPECT_EQ(world.sceneRequest().sceneId, SceneId::SelectScene);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ std::string describe(const Token& token) {
     }
     case TOKEN_IDENTIFIER: return "id:" + token.name;
     case TOKEN_KEYWORD: return "kw:" + token.name;
-    default: return token.isEnd() ? "end" : "op:" + token.text();
+    default: return token.is_end() ? "end" : "op:" + token.text();
   }
 }
 
@@ -43,7 +43,7 @@ Lexed lexAll(const std::string& text, std::size_t chunk = 1024) {
   lexer.set_source(readerOf(text, chunk), errors);
   for (int guard = 0; guard < 10000; ++guard) {
     const Token& token = lexer.read_token();
-    if (token.isEnd()) break;
+    if (token.is_end()) break;
     out.tokens.push_back(describe(token));
   }
   for (const auto& e : errors.entries())
@@ -123,7 +123,7 @@ TEST(Lexer, SpaceFlags) {
   Lexer lexer;
   lexer.set_source(readerOf("a+b - c -d"), errors);
   std::vector<int> flags;
-  for (const Token* t = &lexer.read_token(); !t->isEnd(); t = &lexer.read_token()) flags.push_back(t->flags);
+  for (const Token* t = &lexer.read_token(); !t->is_end(); t = &lexer.read_token()) flags.push_back(t->flags);
   EXPECT_EQ(flags, (std::vector<int>{0, 0, 2, 3, 3, 1, 0}));
 }
 
@@ -132,7 +132,7 @@ TEST(Lexer, LinesCountEveryLineEnd) {
   Lexer lexer;
   lexer.set_source(readerOf("a\r\nb\rc\n\nd"), errors);
   std::vector<int> lines;
-  for (const Token* t = &lexer.read_token(); !t->isEnd(); t = &lexer.read_token()) lines.push_back(lexer.line());
+  for (const Token* t = &lexer.read_token(); !t->is_end(); t = &lexer.read_token()) lines.push_back(lexer.line());
   EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 5}));
 }
 
@@ -151,8 +151,8 @@ TEST(Lexer, RingStepsBackAndPutsBack) {
   lexer.putback_token(replaced);
   EXPECT_EQ(lexer.read_token().name, "z");
   EXPECT_EQ(lexer.read_token().name, "c");
-  EXPECT_TRUE(lexer.read_token().isEnd());
-  EXPECT_TRUE(lexer.read_token().isEnd());
+  EXPECT_TRUE(lexer.read_token().is_end());
+  EXPECT_TRUE(lexer.read_token().is_end());
 }
 
 struct BodyCase {
@@ -223,7 +223,7 @@ std::vector<std::string> lexWith(ChCodeLib* lib, const std::string& text) {
   Lexer lexer;
   lexer.set_source(test::readerOf(text), errors, lib);
   std::vector<std::string> out;
-  for (const Token* t = &lexer.read_token(); !t->isEnd(); t = &lexer.read_token()) out.push_back(describe(*t));
+  for (const Token* t = &lexer.read_token(); !t->is_end(); t = &lexer.read_token()) out.push_back(describe(*t));
   return out;
 }
 

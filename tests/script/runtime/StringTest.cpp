@@ -108,8 +108,13 @@ TEST_F(StringTest, EditDistanceTable) {
                         {"abcd", "abxd", 1},  {"", "abcde", 5},      {"initialize", "initalize", 1},
                         {"kitten", "sitting", 3}};
   for (const Case& c : cases) {
-    EXPECT_EQ(edit_distance(c.a, static_cast<int>(strlen(c.a)), c.b, static_cast<int>(strlen(c.b))), c.distance)
-        << c.a << " / " << c.b;
+    const int a = static_cast<int>(strlen(c.a));
+    const int b = static_cast<int>(strlen(c.b));
+    EXPECT_EQ(edit_distance(c.a, a, c.b, b), c.distance) << c.a << " / " << c.b;
+    // A limit above the distance gives it; at or below, the limit itself.
+    EXPECT_EQ(edit_distance_below(c.a, a, c.b, b, c.distance + 1), c.distance) << c.a << " / " << c.b;
+    EXPECT_EQ(edit_distance_below(c.a, a, c.b, b, c.distance), c.distance) << c.a << " / " << c.b;
+    if (c.distance > 0) EXPECT_EQ(edit_distance_below(c.a, a, c.b, b, c.distance - 1), c.distance - 1);
   }
 }
 
