@@ -73,6 +73,17 @@ TEST_F(ScriptActionsBindingTest, CollisionTaskWithoutAScriptObjectLogsAndAnswers
   EXPECT_EQ(logCount("ParticleScript::Impl,class YMB::ICtxParticle>::c_is_collision_task"), 1);
 }
 
+// A script whose constructor fires its own kind recurses through the
+// creation; the runtime's depth limit ends it with a script error.
+TEST_F(ScriptActionsBindingTest, AConstructorFiringItsOwnKindStopsAtTheDepthLimit) {
+  addParticle("return 0", "", "me.c_fire_effect(7, 0, 0)");
+  frame();
+  int particles = 0;
+  world->forEachTask([&](ITask& task) { particles += task.isParticle() ? 1 : 0; }, nullptr);
+  EXPECT_GT(particles, 1);
+  EXPECT_LT(particles, 100000);
+}
+
 // Every action of the particle class: one argument too many raises the
 // count error, and the object's task stays where it was.
 TEST_F(ScriptActionsBindingTest, EveryActionRefusesAnExtraArgument) {
