@@ -530,5 +530,6 @@ void DefineScriptActions(moss::Class& k) {
 
 template void DefineScriptActions<ParticleObject>(moss::Class&);
 template void DefineScriptActions<BgObject>(moss::Class&);
+template void DefineScriptActions<EnemyObject>(moss::Class&);
 
 }  // namespace YMB::Binding
