@@ -123,5 +123,39 @@ TEST_F(MapEffectReadback, TheSpecialBackgroundScrollsThroughItself) {
   EXPECT_EQ(pixel(10, 400), 0x0000FFu);
 }
 
+TEST_F(MapEffectReadback, RisingWavesRiseFromTheBottomEdge) {
+  world.pictures.risingWave = load("wave.bmp", 640, 240, [](int x, int y) -> std::uint32_t {
+    return x < 320 && y < 239 ? 0x2060C0 : 0x000000;
+  });
+  world.fields.risingWaves = {1, 0};
+  world.fields.flickerValue = 1.0f;
+  world.fields.risingWaveAlpha = 0.5f;
+  for (int frame = 0; frame < 20; ++frame) {
+    KitClearScreen();
+    Draw::MapEffect(world, Draw::MapEffectLayer::Middle, 0, 0, 0, 0);
+  }
+  // Twenty calls of 8 rows: the bands reach 160 rows above the bottom edge.
+  EXPECT_NE(pixel(320, 470), 0u);
+  EXPECT_NE(pixel(320, 330), 0u);
+  EXPECT_EQ(pixel(320, 300), 0u);
+}
+
+TEST_F(MapEffectReadback, PerspectiveLinesSpreadFromTheHorizon) {
+  world.pictures.perspective = load("lines.bmp", 320, 240, [](int x, int) -> std::uint32_t {
+    return x % 40 < 4 ? 0x80FF80 : 0x000000;
+  });
+  world.fields.perspectiveLines = 1;
+  world.fields.perspectiveFade = 1.0f;
+  State().stage.drawValues.animationCounter = 20;
+  KitClearScreen();
+  Draw::MapEffect(world, Draw::MapEffectLayer::Long, 0, 0, 0, 0);
+  // Every strip is stretched about the screen's middle column, so source
+  // column 160 (a line) lands on x 320 in all of them. At the horizon row only
+  // strip 4 (m = 4, three times wide) shows: source column 153 at x 300, dark.
+  EXPECT_NE(pixel(320, 240), 0u);
+  EXPECT_NE(pixel(320, 5), 0u);
+  EXPECT_EQ(pixel(300, 240), 0u);
+}
+
 }  // namespace
 }  // namespace YMB
