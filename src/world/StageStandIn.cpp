@@ -1,8 +1,10 @@
 #include "world/StageStandIn.h"
 
+#include "app/stagedraw/MapEffectSurface.h"
+#include "world/ICtxDraw.h"
+
 namespace YMB {
 
-
-void Stage::DrawMapEffectSurface(ICtxDraw&, int, int, int) {}
+void Stage::DrawMapEffectSurface(ICtxDraw& ctx, int a, int b, int c) { Draw::MapEffectSurface(ctx, a, b, c); }
 
 }  // namespace YMB

@@ -281,7 +281,9 @@ void ChipEffects(StageDrawContext& world, int offsetX) {
 // --- Layer 3 ----------------------------------------------------------------
 
 void Curtain(StageDrawContext& world, int quakeX, int quakeY) {
-  const int w = world.stageFields().curtainWidth;
+  // Beyond 325 both pieces are empty; the bound keeps a script's value from
+  // overflowing the columns.
+  const int w = std::min(world.stageFields().curtainWidth, kScreenWidth);
   if (w <= 0) return;
   const int picture = world.stagePictures().shortEffect;
   Columns(picture, 0, 325 - w, 0, kScreenHeight, quakeX, quakeY);

@@ -55,7 +55,8 @@ void HurryBlocks(StageDrawContext& world) {
 void HurryText(StageDrawContext& world) {
   const int t = world.stageFields().hurryCounter;
   const int frequency = State().shell.frameTiming.drawInterval;
-  if (t >= kHurryFrames || frequency < 1 || t % (2 * frequency) >= frequency) return;
+  // A negative count would place the text beyond the right edge.
+  if (t < 0 || t >= kHurryFrames || frequency < 1 || t % (2 * frequency) >= frequency) return;
   RectGraph(0, 0, 192, 64, 640 - 4 * t, 208, world.stagePictures().hurryText, 1, 0, 0);
 }
 

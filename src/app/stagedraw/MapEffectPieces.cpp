@@ -1,11 +1,18 @@
 #include "app/stagedraw/MapEffectPieces.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "app/DrawPrimitives.h"
 #include "app/GameState.h"
 
 namespace YMB::Draw::MapEffects {
 
-int Truncate(double value) { return static_cast<int>(value); }
+int Truncate(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
 int WorldCounter() { return State().stage.drawValues.animationCounter; }
 int ScrollX() { return Truncate(State().stage.drawValues.scrollX); }
 int GameMode() { return State().stage.gameMode; }

@@ -10,6 +10,8 @@ inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
 inline constexpr int kRoomHeight = 512;  // a room's height in a vertical transition
 
+// Toward zero, saturating at the Int range (NaN gives 0): script-set values
+// must not make a conversion undefined.
 int Truncate(double value);
 int WorldCounter();
 int ScrollX();  // truncate(scroll x)

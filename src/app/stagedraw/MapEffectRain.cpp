@@ -1,6 +1,8 @@
 // The rain the stage world moves (drops and strips) and the lens flare.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "app/DrawPrimitives.h"
@@ -34,6 +36,12 @@ void StripRow(const std::array<RainStrip, N>& strips, int height, int picture, c
     if (StripReachesBoss(strip, boss)) return;
     StretchGraph(strip.x, strip.y, kStripWidth, height, picture, 1, 0, 0);
   }
+}
+
+// A far position kept far off the screen, where no size added to it overflows.
+int OnPlane(double position) {
+  constexpr double kFar = 1 << 24;
+  return Truncate(std::clamp(position, -kFar, kFar));
 }
 
 bool DropSkipped(const StageDrawFields& fields, const RainDrop& drop, int length, int offsetX, int offsetY) {
@@ -118,9 +126,10 @@ bool DropOutsideRoom(int v, float x, float y, int length) {
 void LensFlare(StageDrawContext& world) {
   const StageDrawFields& fields = world.stageFields();
   if (fields.lensFlare == 0) return;
-  const int d = fields.lensFlareSourceX - ScrollX();
+  // In 64 bits: the source x is the script's.
+  const std::int64_t d = std::int64_t{fields.lensFlareSourceX} - ScrollX();
   const float angle = static_cast<float>(d) / 1280.0f + std::numbers::pi_v<float> / 4.0f;
-  const int g = (d - 1280) / 10;
+  const std::int64_t g = (d - 1280) / 10;
   float alpha = 1.0f;
   if (fields.lensFlareMode == 1) alpha = static_cast<float>(fields.lensFlareCounter) * 0.02f;
   if (fields.lensFlareMode == 2) alpha = 1.0f - static_cast<float>(fields.lensFlareCounter) * 0.02f;
@@ -129,9 +138,9 @@ void LensFlare(StageDrawContext& world) {
   const auto& flares = world.effectTables().flares;
   for (int k = 0; k < static_cast<int>(flares.size()); ++k) {
     const LensFlareSprite& sprite = flares[static_cast<std::size_t>(k)];
-    const int r = -60 - 2 * g + k * (g + 30);
-    const int left = Truncate(static_cast<float>(r) * std::sin(angle)) - sprite.width / 2 + 320;
-    const int top = Truncate(static_cast<float>(r) * std::cos(angle)) - sprite.height / 2 + 240;
+    const std::int64_t r = -60 - 2 * g + k * (g + 30);
+    const int left = OnPlane(std::trunc(static_cast<float>(r) * std::sin(angle)) - sprite.width / 2 + 320.0);
+    const int top = OnPlane(std::trunc(static_cast<float>(r) * std::cos(angle)) - sprite.height / 2 + 240.0);
     const int cellLeft = sprite.cellColumn * sprite.cellWidth;
     const int cellTop = sprite.cellRow * sprite.cellHeight;
     StretchRectGraph(left, top, sprite.width, sprite.height, cellLeft, cellTop, cellLeft + sprite.cellWidth,

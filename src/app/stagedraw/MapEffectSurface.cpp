@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "app/DrawPrimitives.h"
 #include "app/GameState.h"
@@ -74,10 +75,17 @@ void WaterBody(int picture, int frame, int level, const Window& window, int x, i
                      kChipSize * frame + kChipSize, 2 * kChipSize, picture, 1, 0, 0);
     return;
   }
-  const int top = y + 2 * window.scrollY - kChipSize * (window.scrollY / kChipSize) + level;
+  // In 64 bits, so that a far scroll does not overflow; a body wholly off the
+  // screen draws nothing.
+  const std::int64_t top = std::int64_t{y} + 2 * std::int64_t{window.scrollY} -
+                           std::int64_t{kChipSize} * (window.scrollY / kChipSize) + level;
+  if (top - kChipSize >= Graphic::kScreenHeight || top + kChipSize * (kChipWindowRows + 1) <= 0) return;
   for (int i = 0; i < kChipWindowColumns; ++i) {
-    const int screenX = kChipSize * (window.firstColumn + i) + window.scrollX + x;
-    for (int k = -1; k <= kChipWindowRows; ++k) Cell(picture, frame, k < 0 ? 0 : 1, screenX, top + kChipSize * k);
+    // 32 x (first column + i) + scroll x without the far intermediate.
+    const int screenX = kChipSize * i + window.scrollX % kChipSize + x;
+    for (int k = -1; k <= kChipWindowRows; ++k) {
+      Cell(picture, frame, k < 0 ? 0 : 1, screenX, static_cast<int>(top + kChipSize * k));
+    }
   }
 }
 

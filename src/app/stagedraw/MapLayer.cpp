@@ -8,6 +8,7 @@
 #include "app/RowEffects.h"
 #include "app/WaveRect.h"
 #include "app/WorkScreens.h"
+#include "app/stagedraw/MapEffectPieces.h"
 #include "platform/Kit.h"
 
 namespace YMB::Draw {
@@ -37,7 +38,7 @@ int NonNegativeMod(int value, int divisor) {
   return rest < 0 ? rest + divisor : rest;
 }
 float UsableRate(float rate) { return rate == 0.0f ? 1.0f : rate; }
-int Truncate(double value) { return static_cast<int>(value); }
+using MapEffects::Truncate;
 
 BackgroundLayer* LayerOf(StageDrawContext& world, LayerKind kind) {
   BackgroundLayerRecord& layers = world.backgroundLayers();

@@ -7,11 +7,14 @@
 #include "app/DrawPrimitives.h"
 #include "app/GameState.h"
 #include "app/RowEffects.h"
+#include "app/stagedraw/MapEffectPieces.h"
 #include "app/stagedraw/MapLayer.h"
 
 namespace YMB::Draw {
 
 namespace {
+
+using MapEffects::Truncate;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
@@ -22,8 +25,6 @@ constexpr int kNoiseRows = 240;
 constexpr int kTypeGrowing = 13;
 constexpr int kTypeSecondAbove = 18;
 constexpr int kTypeSecondBelow = 5;
-
-int Truncate(double value) { return static_cast<int>(value); }
 
 void Rows(int picture, int top, int bottom, int x, int y) {
   if (bottom <= top) return;

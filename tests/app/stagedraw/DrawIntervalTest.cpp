@@ -6,6 +6,8 @@
 #include "app/GameState.h"
 #include "app/DrawingFixture.h"
 #include "app/FakeStageDrawContext.h"
+#include "app/Random.h"
+#include "app/stagedraw/MapEffect.h"
 #include "app/stagedraw/MapEffectSurface.h"
 #include "app/stagedraw/MapLayer.h"
 #include "app/stagedraw/PlayerPose.h"
@@ -28,13 +30,28 @@ struct Outcome {
   bool shutterActive = false;
   int gameMode = 0;
   int attribute = 0;
+  float perspectiveFade = 0.0f;
+  float highCloudFade = 0.0f;
+  int highCloudHeight = 0;
+  double wavePosition = 0.0;
+  std::vector<int> waveBands;
+  double specialPosition = 0.0;
+  int nextRand = 0;
   bool operator==(const Outcome&) const = default;
 };
 
 class DrawIntervalTest : public Testing::DrawingFixture {
  protected:
+  static std::vector<int> waveBands() {
+    std::vector<int> values;
+    for (const auto& band : State().stage.drawValues.risingWaves.bands) {
+      values.insert(values.end(), {band.height, band.width, band.growth, band.anchor});
+    }
+    return values;
+  }
   Outcome Run(int interval) {
     ScopedGameState fresh;
+    System::SeedRand(7);
     Testing::FakeStageDrawContext world;
     world.fields.chipGroups.magma = true;
     world.fields.flicker = 1;
@@ -43,6 +60,14 @@ class DrawIntervalTest : public Testing::DrawingFixture {
     world.setAttribute(7, 6, Draw::kAttributeShutterTopUp);
     world.layers.longLayer = {.picture = 3, .secondPicture = 4, .id = 6, .width = 640};
     world.bossAlive = true;
+    world.fields.highCloud = 1;
+    world.fields.perspectiveLines = 0;
+    world.fields.risingWaves = {1, 0};
+    world.fields.specialLongLayer = 1;
+    world.fields.specialPiece = 1;
+    world.fields.longPictureReplaced = 1;
+    world.fields.specialSpeed = 3.0;
+    world.pictures.special = 3;
     State().enemy.currentBoss.kind = 11500;
     auto& player = State().player;
     player.kind = PlayerKind::Second;
@@ -63,6 +88,13 @@ class DrawIntervalTest : public Testing::DrawingFixture {
       Draw::PlayerSprite(world, 0, 0);
       Draw::PlayerEffect(world);
       Draw::EnemySprite(enemy, world);
+      for (const auto layer : {Draw::MapEffectLayer::LongLong, Draw::MapEffectLayer::Long,
+                               Draw::MapEffectLayer::Middle, Draw::MapEffectLayer::Chip, Draw::MapEffectLayer::Short}) {
+        Draw::MapEffect(world, layer, 0, 0, 0, frame % 7 - 3);
+      }
+      world.fields.perspectiveLines = frame >= 60 ? 1 : 0;
+      State().stage.drawValues.previousScrollX = State().stage.drawValues.scrollX;
+      State().stage.drawValues.scrollX -= 5.0;
       ++player.record.chargeCount;
       if (frame == 50) player.record.reversedGravityF = false;
     }
@@ -76,7 +108,14 @@ class DrawIntervalTest : public Testing::DrawingFixture {
             player.record.lastFrame,
             State().stage.drawValues.shutter.active,
             State().stage.gameMode,
-            world.attribute(8, 6)};
+            world.attribute(8, 6),
+            world.fields.perspectiveFade,
+            world.fields.highCloudFade,
+            world.fields.highCloudHeight,
+            world.fields.wavePosition,
+            waveBands(),
+            world.fields.specialPosition,
+            System::Rand()};
   }
 };
 

@@ -52,6 +52,21 @@ TEST_F(MapEffectSurfaceTest, NoWaterBodyAtLevelZeroAndABodyDownToANegativeLevel)
                                    "KitDrawImagePartStretched(0, 0, 640, 100, 0, 32, 32, 32, 50, 1)"));
 }
 
+TEST_F(MapEffectSurfaceTest, AWaterBodyFarOffTheScreenDrawsNothingAndOverflowsNothing) {
+  world.fields.chipGroups.water = true;
+  world.fields.waterLevel = 5;
+  State().stage.drawValues.scrollY = 2'000'000'000;
+  State().stage.drawValues.scrollX = -2'000'000'000.0;
+  Draw::MapEffectSurface(world, 3, 0, 0);
+  EXPECT_THAT(draws(), IsEmpty());
+  // Near the top the body's columns still line up with the chips.
+  State().stage.drawValues.scrollY = -100;
+  State().stage.drawValues.scrollX = -40.0;
+  Draw::MapEffectSurface(world, 3, 0, 0);
+  ASSERT_FALSE(draws().empty());
+  EXPECT_EQ(draws().front(), "KitDrawImagePart(-8, -131, 0, 0, 32, 32, 50, 1, 0)");
+}
+
 TEST_F(MapEffectSurfaceTest, MagmaSparksOnEvenCountsOnlyAndNotWhileTimeStands) {
   world.fields.chipGroups.magma = true;
   world.setChip(Draw::ChipLayer::Back, 2, 3, -190001);

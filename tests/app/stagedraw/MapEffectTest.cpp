@@ -1,10 +1,15 @@
 #include "app/stagedraw/MapEffect.h"
 
+#include <climits>
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/DrawingFixture.h"
 #include "app/FakeStageDrawContext.h"
+#include "app/stagedraw/MapEffectPieces.h"
+#include "app/stagedraw/MapLayer.h"
 
 namespace YMB {
 namespace {
@@ -352,6 +357,26 @@ TEST_F(MapEffectTest, ShortScrollStandsStillInStageOne) {
   Draw::MapEffect(world, MapEffectLayer::Short, 0, 0, 100, 0);
   EXPECT_THAT(draws(), ElementsAre("KitDrawImagePart(0, 240, 440, 0, 200, 240, 17, 1, 0)",
                                    "KitDrawImagePart(200, 240, 0, 0, 440, 240, 17, 1, 0)"));
+}
+
+TEST_F(MapEffectTest, ExtremeScriptValuesDrawSafely) {
+  world.fields.curtainWidth = 2'147'483'000;
+  world.fields.hurry = 1;
+  world.fields.hurryCounter = -2'000'000'000;
+  world.fields.lensFlare = 1;
+  world.fields.lensFlareSourceX = 2'147'483'000;
+  world.fields.specialLongLayer = 1;
+  world.fields.specialValue = 1e30f;
+  world.fields.specialPosition = 1e300;
+  world.layers.longLayer = {.picture = 21, .id = 6, .width = 640};
+  State().stage.drawValues.scrollX = -2'000'000'000.0;
+  // Under the sanitizers an overflow or an out-of-range conversion ends the test.
+  drawAll();
+  Draw::MapLayer(world, Draw::LayerKind::Long, 0, 0);
+  EXPECT_THAT(draws(), Not(IsEmpty()));
+  EXPECT_EQ(Draw::MapEffects::Truncate(std::nan("")), 0);
+  EXPECT_EQ(Draw::MapEffects::Truncate(-1e12), INT_MIN);
+  EXPECT_EQ(Draw::MapEffects::Truncate(-2.75), -2);
 }
 
 }  // namespace
