@@ -10,7 +10,6 @@ bool Player::OverlapsRect(const Square&) { return false; }
 void Player::ChangeWeapon(ICtxPlayer&) {}
 void Player::ResetForStage(ICtx&) {}
 void Player::StartFall() {}
-void Shot::RecordTrail(ITask&, const TrailSample&) {}
 moss::AnyRef Shot::WeaponParameters(ICtx&, ITask&) { return moss::AnyRef(moss::null_value()); }
 
 }  // namespace YMB
