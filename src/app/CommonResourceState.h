@@ -11,8 +11,8 @@
 namespace YMB {
 
 namespace Start {
-inline constexpr int kCommonSoundCount = 39;
-inline constexpr int kSystemPictureCount = 78;
+inline constexpr int kCommonSoundCount = 41;
+inline constexpr int kSystemPictureCount = 84;
 inline constexpr int kPlayerSheetVariants = 10;
 inline constexpr int kKindSlotCount = 32;
 }  // namespace Start

@@ -47,6 +47,9 @@ constexpr const char* kSystemPictures[] = {
     "effect/charge_fire.bmp", "effect/charge_light.bmp", "effect/change_light.bmp", "effect/cruel_light.bmp",
     "effect/emerald.bmp", "effect/wing.bmp", "effect/rain_particle.bmp", "effect/white_light.bmp",
     "mapchip/shutter_up.bmp", "system/gauge.bmp", "system/item_1up.bmp",
+    // The items' pictures.
+    "system/item_wibbe.bmp", "system/item_life2.bmp", "system/item_lb.bmp", "system/item_weapon.bmp",
+    "system/item_coin.bmp", "system/item_point.bmp",
 };
 static_assert(std::size(kSystemPictures) == kSystemPictureCount);
 
@@ -55,6 +58,7 @@ constexpr const char* kCommonSounds[] = {
     "charge_max", "chargeshot", "button1", "cursor", "damage", "break", "nodamage", "life", "1up", "item",
     "shutter", "s001", "s003", "burn", "kevosnar", "don00", "ken02", "metal00", "storm", "icicle",
     "bom_set", "duska", "duska_charge", "dalmuth", "s002", "xanthel", "xanthel_charge", "wibbe", "water",
+    "coin", "score",
 };
 
 // Pictures the shell's own routines draw have their own variables.

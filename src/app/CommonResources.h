@@ -16,7 +16,7 @@ namespace YMB::Start {
 enum class CommonSound : int {
   Pause, Dec, Jump, JumpEnd, Dead, Menu, Warp, ClearWarp, Shot, Charge, ChargeMax, ChargeShot, Button1, Cursor,
   Damage, Break, NoDamage, Life, OneUp, Item, Shutter, S001, S003, Burn, Kevosnar, Don00, Ken02, Metal00, Storm,
-  Icicle, BomSet, Duska, DuskaCharge, Dalmuth, S002, Xanthel, XanthelCharge, Wibbe, Water,
+  Icicle, BomSet, Duska, DuskaCharge, Dalmuth, S002, Xanthel, XanthelCharge, Wibbe, Water, Coin, Score,
 };
 
 // The handle variable of a common sound; the kind sets replace some of them

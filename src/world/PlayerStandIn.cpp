@@ -2,7 +2,6 @@
 
 namespace YMB {
 
-void Shot::RecordTrail(ITask&, const TrailSample&) {}
 moss::AnyRef Shot::WeaponParameters(ICtx&, ITask&) { return moss::AnyRef(moss::null_value()); }
 
 }  // namespace YMB

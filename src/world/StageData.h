@@ -58,6 +58,12 @@ struct StageData {
   bool quakeSwitch = false;
   int quakeCounter = -1;
   int quakeAmplitude = 0;
+  // Raised by map event code 1002: shots and items are drawn in READY too.
+  int readyVisible = 0;
+  // Coins taken in the stage; the 100th gives an extra life.
+  int coins = 0;
+  // The row a restart lands on (a checkpoint's last digit); -1: land on the map.
+  int entryLandingRow = -1;
   // While any is above 0 no task hides a gauge.
   std::array<float, kGaugeSuppressCount> gaugeScanSuppress{};
   std::array<std::uint8_t, kPropertyCount> properties{};

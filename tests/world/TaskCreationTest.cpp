@@ -10,6 +10,7 @@
 #include "effect/BgScript.h"
 #include "enemy/EnemyScript.h"
 #include "script/runtime/Map.h"
+#include "player/item/ItemTask.h"
 #include "world/create/CreatedTaskStandIns.h"
 #include "world/frame/MapObjectId.h"
 
@@ -41,6 +42,11 @@ class TaskCreationTest : public WorldFixture {
       if (auto* enemy = dynamic_cast<EnemyScript*>(&task)) {
         spawns.emplace_back(enemy->c_num, enemy->sprite.way, enemy->fields.id, enemy->sprite.x, enemy->sprite.y,
                             enemy->fields.roomF);
+        return;
+      }
+      if (const auto* item = dynamic_cast<const ItemTask*>(&task)) {
+        // Items move from their first update on: their kind and cell tell them apart.
+        spawns.emplace_back(item->c_num, 0, item->cellId(), -1, -1, item->keepsFar());
         return;
       }
       const CreationArguments& a = Made(&task).creation();
@@ -159,9 +165,9 @@ TEST(MapObjectIdTest, DecodesEveryRange) {
 TEST_F(TaskCreationTest, TheWindowSpawnsOnceWhileTheEnemyLivesAndAgainAfterItGoes) {
   loadEmptyMap(100, 17);
   setCell(3, 10, 5, 2105);
-  setCell(3, 12, 5, 5);
+  setCell(3, 12, 5, 160);
   world.spawnMapObjects();
-  EXPECT_EQ(spawned(), (std::vector<Spawn>{{2100, 5, 50010, 320, 160, false}, {5, 0, 50012, 384, 160, false}}));
+  EXPECT_EQ(spawned(), (std::vector<Spawn>{{2100, 5, 50010, 320, 160, false}, {160, 0, 50012, -1, -1, false}}));
   // Scrolled far away and back: still the same two.
   State().stage.drawValues.scrollX = -3000;
   world.spawnMapObjects();
@@ -178,7 +184,7 @@ TEST_F(TaskCreationTest, TheWindowSpawnsOnceWhileTheEnemyLivesAndAgainAfterItGoe
 
 TEST_F(TaskCreationTest, NothingSpawnsUnderTheStopWordOrInTheShutterModes) {
   loadEmptyMap(30, 17);
-  setCell(3, 3, 3, 5);
+  setCell(3, 3, 3, 160);
   world.startStage();
   for (int mode : {11, 12}) {
     State().stage.gameMode = mode;
@@ -196,18 +202,18 @@ TEST_F(TaskCreationTest, NothingSpawnsUnderTheStopWordOrInTheShutterModes) {
 
 TEST_F(TaskCreationTest, RoomObjectsComeWithTheRoomAndStopAtAScrollStop) {
   loadEmptyMap(80, 17);
-  setCell(3, 25, 4, -150);
+  setCell(3, 25, 4, -160);
   setCell(3, 45, 4, -30013);
   setCell(0, 40, 0, 100);  // a scroll stop between the two, in the row the search tests
   world.spawnMapObjects();
   EXPECT_TRUE(spawned().empty());  // negative values never spawn with the window
   world.spawnMapItemsAround(640, 0);  // the room from column 20
-  EXPECT_EQ(spawned(), (std::vector<Spawn>{{150, 0, 40025, 800, 128, true}}));
+  EXPECT_EQ(spawned(), (std::vector<Spawn>{{160, 0, 40025, -1, -1, true}}));
 }
 
 TEST_F(TaskCreationTest, ARoomSearchFarOutsideAnyMapFindsNothing) {
   loadEmptyMap(30, 17);
-  setCell(3, 2, 2, -5);
+  setCell(3, 2, 2, -160);
   world.spawnMapItemsAround(3.0e9, 0);
   world.spawnMapItemsAround(-3.0e9, -3.0e9);
   EXPECT_TRUE(spawned().empty());

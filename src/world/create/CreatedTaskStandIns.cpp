@@ -20,12 +20,4 @@ void EnemyStandInTask::onDispose(ICtx& ctx) {
   if (creation().cellId != -1) ctx.enemyContext().releaseEnemySlot(creation().cellId);
 }
 
-void ItemStandInTask::onAttach(ICtx& ctx) {
-  if (creation().cellId != -1) ctx.itemContext().markItemSlotSpawned(creation().cellId);
-}
-
-void ItemStandInTask::onDispose(ICtx& ctx) {
-  if (creation().cellId != -1) ctx.itemContext().releaseItemSlot(creation().cellId);
-}
-
 }  // namespace YMB

@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins for the task classes of the enemies, shots, particles, items and
+// Stand-ins for the task classes of the enemies, shots, particles and
 // background objects until their owners land: each keeps what its creation
 // was asked for. Enemies and items from the map mark their cell while they
 // live, so the map does not spawn them twice.
@@ -48,15 +48,6 @@ class EnemyStandInTask final : public CreatedTaskStandIn {
 
  private:
   bool script_;
-};
-
-class ItemStandInTask final : public CreatedTaskStandIn {
- public:
-  ItemStandInTask(const CreationArguments& arguments, const TaskParent& parent)
-      : CreatedTaskStandIn(Const::PRIORITY_ITEM, arguments, parent) {}
-  bool isItem() const override { return true; }
-  void onAttach(ICtx& ctx) override;
-  void onDispose(ICtx& ctx) override;
 };
 
 class ShotStandInTask final : public CreatedTaskStandIn {

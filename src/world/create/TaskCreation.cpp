@@ -13,6 +13,7 @@
 #include "world/ParticleStandIn.h"
 #include "player/PlayerTask.h"
 #include "world/TaskSystemImpl.h"
+#include "player/item/ItemTask.h"
 #include "world/create/CreatedTaskStandIns.h"
 
 namespace YMB {
@@ -148,7 +149,7 @@ ITask* TaskSystem::Impl::createEffectScript(int kind, int x, int y, int way, con
 }
 
 ITask* TaskSystem::Impl::createItem(int kind, int cellId, int x, int y, bool roomFlag, const TaskParent& parent) {
-  return make<ItemStandInTask>("an item", Arguments(kind, 0, cellId, x, y, roomFlag), parent);
+  return make<ItemTask>("an item", x, kind, *this, cellId, y, roomFlag, parent);
 }
 
 // The cell id is accepted and not passed on; a background object starts facing 0.

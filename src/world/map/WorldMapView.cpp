@@ -122,6 +122,11 @@ int MapCheck::CheckRect(ICtxEnemy& ctx, ITask* task, int x, int y, int left, int
   return CheckRect(view, SubjectOf(task), x, y, left, right, top, bottom, callerMark, flags);
 }
 
+int MapCheck::CheckWaterForTask(ICtxEnemy& ctx, ITask* task, int x, int y, int left, int right, int top, int bottom) {
+  WorldMapView view(ctx);
+  return CheckWater(view, SubjectOf(task), x, y, left, right, top, bottom, 0, 0, 0);
+}
+
 void MapCheck::SpawnAmbientEffects(ICtxEnemy& ctx, int x) {
   WorldMapView view(ctx);
   SpawnAmbientDust(view, x);

@@ -45,6 +45,9 @@ namespace YMB::MapCheck {
 // ICtx::checkMapRect: the rectangle test for a task of the world.
 int CheckRect(ICtxEnemy& ctx, ITask* task, int x, int y, int left, int right, int top, int bottom, int callerMark,
               int flags);
+// The water test for a task of the world (E-water, group and surface flags
+// off): 9 when the rectangle's centre is in water.
+int CheckWaterForTask(ICtxEnemy& ctx, ITask* task, int x, int y, int left, int right, int top, int bottom);
 // ICtxEnemy::spawnAmbientEffects: floor dust away from x.
 void SpawnAmbientEffects(ICtxEnemy& ctx, int x);
 // The water attribute of a cell for the chip drawing (E_ water stays 1009,

@@ -1,0 +1,46 @@
+#include "player/shot/IShotTask.h"
+
+#include "world/Square.h"
+
+namespace YMB {
+
+IShotTask::IShotTask(const std::weak_ptr<ITask>& parent, int kind, int layer, int way, int x, int y)
+    : NpcBaseStandIn(parent, Const::PRIORITY_NONE, kind, layer, way, x, y) {}
+
+void IShotTask::freeze(ICtx& ctx, int frames) {
+  NpcBaseStandIn::freeze(ctx, frames);
+  savedAttack_ = c_attack;
+  savedStrongF_ = c_StrongF;
+  c_attack = 0;
+  c_StrongF = true;
+}
+
+void IShotTask::unfreeze() {
+  c_frozen = false;
+  c_frozenCount = 0;
+  c_attack = savedAttack_;
+  c_StrongF = savedStrongF_;
+}
+
+void IShotTask::recordTrail(const Shot::TrailSample& sample) {
+  int entry = c_buf_count % kTrailLength;
+  if (entry < 0) entry += kTrailLength;
+  const int values[kTrailColumns] = {sample.sourceX,      sample.sourceY,      sample.value1,   sample.value2,
+                                     sample.playerValue1, sample.playerValue2, sample.sourceWay};
+  for (int column = 0; column < kTrailColumns; ++column) trail[column][entry] = values[column];
+  c_buf_count = (entry + 1) % kTrailLength;
+}
+
+int IShotTask::trailAt(TrailColumn column, int entry) const {
+  int wrapped = entry % kTrailLength;
+  if (wrapped < 0) wrapped += kTrailLength;
+  return trail[column][wrapped];
+}
+
+bool IShotTask::isAttackingShotOver(ITask& task, const ITask& other) {
+  auto* shot = dynamic_cast<IShotTask*>(&task);
+  if (shot == nullptr || shot->c_attack <= 0 || !other.isDrawable()) return false;
+  return Overlaps(shot->hitRect(), static_cast<const ITaskDrawable&>(other).hitRect());
+}
+
+}  // namespace YMB

@@ -1,0 +1,62 @@
+#pragma once
+// The common base of every shot in a stage, the player's and the enemies':
+// the NPC base plus the shot properties scripts and the hit code read, a
+// trail of the last 20 positions of a source, and the freeze of a shot (a
+// frozen shot does no harm).
+
+#include <array>
+
+#include "player/NpcBaseStandIn.h"
+#include "world/PlayerStandIn.h"
+
+namespace YMB {
+
+class IShotTask : public NpcBaseStandIn {
+ public:
+  // The trail keeps this many entries; scripts and the clone controller may
+  // leave any value in c_buf_count, so writes take it modulo this length.
+  static constexpr int kTrailLength = 20;
+  enum TrailColumn : int { TrailX, TrailY, TrailValue1, TrailValue2, TrailPlayer1, TrailPlayer2, TrailWay, kTrailColumns };
+
+  IShotTask(const std::weak_ptr<ITask>& parent, int kind, int layer, int way, int x, int y);
+
+  bool isShot() const override { return true; }
+  bool isRemovedOnScroll() const override { return !c_effect && !c_ScrollDrawF; }
+  void freeze(ICtx& ctx, int frames) override;
+  void unfreeze() override;
+
+  // Writes the sample at entry c_buf_count mod 20, then steps c_buf_count.
+  void recordTrail(const Shot::TrailSample& sample);
+  int trailAt(TrailColumn column, int entry) const;
+
+  // Predicate of the task searches: the task is a shot with c_attack > 0 whose
+  // hit rectangle overlaps the other task's.
+  static bool isAttackingShotOver(ITask& task, const ITask& other);
+
+  std::array<std::array<int, kTrailLength>, kTrailColumns> trail{};
+  // c_BackEffectF, c_MirrorF, c_hit_status and c_draw_angle are drawing
+  // fields: sprite.backEffect, sprite.mirror, sprite.hitStatus, sprite.drawAngle.
+  bool c_bufF = false;  // kind 99 left registry key -1 early
+  int c_buf_count = 0;
+  bool c_effect = false;  // survives a section scroll
+  int c_group = 0;
+  bool c_HitDarkF = false;
+  int c_kind = 0;
+  int c_MapCheckType = 0;
+  bool c_NoChangeF = false;
+  bool c_OnceDeleteF = false;
+  double c_org_v = 0.0;
+  bool c_pushShotF = false;
+  float c_radius = 0.0f;
+  bool c_SlashF = false;
+  int c_stopedWay = 0;  // side of the last wall stop: 1 up, 2 down, 3 left, 4 right
+  bool c_stretchF = false;
+  bool c_StringF = false;
+  bool c_WallStopF = false;
+
+ private:
+  int savedAttack_ = 0;
+  bool savedStrongF_ = false;
+};
+
+}  // namespace YMB
