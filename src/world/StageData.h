@@ -41,7 +41,8 @@ struct StageData {
   // Read by the map test: the whole stage is water; below the view is a pit.
   bool wholeStageWater = false;
   bool screenLock = false;
-  // The player is placed 48 pixels further left and drawn during READY.
+  // Raised by map event code 1002: the player is placed 48 pixels further left
+  // and drawn during READY, and shots and items are drawn then too.
   std::uint8_t readyVisible = 0;
   // Firing is disabled for the whole stage.
   std::uint8_t noShot = 0;
@@ -58,8 +59,6 @@ struct StageData {
   bool quakeSwitch = false;
   int quakeCounter = -1;
   int quakeAmplitude = 0;
-  // Raised by map event code 1002: shots and items are drawn in READY too.
-  int readyVisible = 0;
   // Coins taken in the stage; the 100th gives an extra life.
   int coins = 0;
   // The row a restart lands on (a checkpoint's last digit); -1: land on the map.

@@ -221,7 +221,7 @@ void ItemTask::animate() {
 
 void ItemTask::pickUp(ICtxItem& face) {
   ICtx& ctx = face;
-  const Player::Record& player = State().player.record;
+  const PlayerRecord& player = State().player.record;
   const std::int64_t playerLeft = static_cast<std::int64_t>(player.x) + player.hitLeft;
   const std::int64_t playerRight = static_cast<std::int64_t>(player.x) + player.hitRight;
   const std::int64_t playerTop = static_cast<std::int64_t>(player.y) + player.hitTop;
@@ -243,7 +243,7 @@ void ItemTask::pickUp(ICtxItem& face) {
     case ItemId::NewWeapon:
       if (player.moveState != Player::MoveState::Ground) return;
       c_status = 2;
-      State().player.record.shotHoldSave = true;
+      State().player.record.shotHoldSaveF = true;
       if (State().shell.progressFlags.storyMode != 0) {
         State().stage.talkId = 20000;
         State().stage.talkPending = 1;
@@ -325,8 +325,8 @@ void ItemTask::runTaken(ICtxItem& face) {
 
 void ItemTask::runNewWeaponSequence(ICtxItem& face) {
   ICtx& ctx = face;
-  Player::Record& player = State().player.record;
-  player.controlStop = true;
+  PlayerRecord& player = State().player.record;
+  player.controlStop = 1;
   if (State().stage.talkRunning || State().stage.talkPending != 0) return;
   const int frame = sequence_++;
   if (frame == 0) {

@@ -101,18 +101,18 @@ void PlayerShotTask::setUp(ICtxPlayerShot& face, bool centre, const Box& hit, in
 void PlayerShotTask::setUpAtPlayer(ICtxPlayerShot& face, bool centre, int facing, int dx, int dy, int sizeX,
                                    int sizeY, const Box& hit, int attack, const int* picture, bool wall, bool fly,
                                    double speed, double vy) {
-  const Player::Record& player = State().player.record;
+  const PlayerRecord& player = State().player.record;
   c_way = facing;
   sprite.way = facing;
   sprite.x = static_cast<int>(player.x) + (facing == 1 ? player.width - dx : dx);
-  sprite.y = static_cast<int>(player.y) + (player.upsideDown ? player.height - dy : dy);
+  sprite.y = static_cast<int>(player.y) + (player.reversedGravityF ? player.height - dy : dy);
   setUp(face, centre, hit, attack, picture, wall, fly, speed, vy, sizeX, sizeY);
 }
 
 void PlayerShotTask::placeAtPlayerCentre(int dx, int dy) {
-  const Player::Record& player = State().player.record;
-  c_way = player.facing;
-  sprite.way = player.facing;
+  const PlayerRecord& player = State().player.record;
+  c_way = player.way;
+  sprite.way = player.way;
   sprite.x = static_cast<int>(player.x) + player.width / 2 + dx * (2 * c_way - 1) - sprite.sizeX / 2;
   sprite.y = static_cast<int>(player.y) + player.hitTop + (player.hitBottom - player.hitTop) / 2 + dy - sprite.sizeY / 2;
   c_move_x = sprite.x;
@@ -216,7 +216,7 @@ bool PlayerShotTask::containsPoint(const ITask& task, int px, int py) {
 }
 
 bool PlayerShotTask::findHomingTarget(PlayerShotTask& shot, ICtx& ctx) {
-  const Player::Record& player = State().player.record;
+  const PlayerRecord& player = State().player.record;
   if (ctx.isScrolling() || Shot::PlayerEventLocked() || player.life <= 0) return false;
   if (shot.children().empty()) return false;  // the caller makes entry 0 first
   HomingSearch search{shot, -1.0, static_cast<int>(player.x) + player.width / 2,

@@ -82,7 +82,7 @@ TEST_F(ShotHelpersTest, SetUpAtPlayerMeasuresFromTheFacingSide) {
     double vx;
   };
   for (const Case& c : {Case{1, false, 276, 110, 4.0}, Case{0, false, 220, 110, -4.0}, Case{1, true, 276, 186, 4.0}}) {
-    State().player.record.upsideDown = c.reversed;
+    State().player.record.reversedGravityF = c.reversed;
     shot->setUpAtPlayer(face(), false, c.facing, 20, 10, 32, 32, {0, 32, 0, 32}, 1, nullptr, false, true, 4.0, 0.0);
     EXPECT_EQ(shot->sprite.x, c.x) << c.facing;
     EXPECT_EQ(shot->sprite.y, c.y) << c.facing;
@@ -91,7 +91,7 @@ TEST_F(ShotHelpersTest, SetUpAtPlayerMeasuresFromTheFacingSide) {
 }
 
 TEST_F(ShotHelpersTest, PlaceAtPlayerCentreUsesTheHitBoxMiddle) {
-  State().player.record.facing = 1;
+  State().player.record.way = 1;
   shot->sprite.sizeX = 20;
   shot->sprite.sizeY = 10;
   shot->placeAtPlayerCentre(8, 2);
