@@ -7,7 +7,7 @@
 #include "app/GameState.h"
 #include "app/WaveRect.h"
 #include "app/stagedraw/MapEffectPanels.h"
-#include "app/stagedraw/MapEffectPieces.h"
+#include "app/stagedraw/MapEffectShapes.h"
 
 namespace YMB::Draw {
 

@@ -6,7 +6,7 @@
 #include "app/GameState.h"
 #include "app/Random.h"
 #include "app/stagedraw/MapEffect.h"
-#include "app/stagedraw/MapEffectPieces.h"
+#include "app/stagedraw/MapEffectShapes.h"
 #include "platform/Kit.h"
 
 namespace YMB::Draw {

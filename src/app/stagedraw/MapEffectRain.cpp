@@ -8,7 +8,7 @@
 #include "app/DrawPrimitives.h"
 #include "app/GameState.h"
 #include "app/stagedraw/MapEffect.h"
-#include "app/stagedraw/MapEffectPieces.h"
+#include "app/stagedraw/MapEffectShapes.h"
 
 namespace YMB::Draw {
 

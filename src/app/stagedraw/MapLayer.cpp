@@ -8,7 +8,7 @@
 #include "app/RowEffects.h"
 #include "app/WaveRect.h"
 #include "app/WorkScreens.h"
-#include "app/stagedraw/MapEffectPieces.h"
+#include "app/stagedraw/MapEffectShapes.h"
 #include "platform/Kit.h"
 
 namespace YMB::Draw {

@@ -8,7 +8,7 @@
 
 #include "app/DrawingFixture.h"
 #include "app/FakeStageDrawContext.h"
-#include "app/stagedraw/MapEffectPieces.h"
+#include "app/stagedraw/MapEffectShapes.h"
 #include "app/stagedraw/MapLayer.h"
 
 namespace YMB {

@@ -1,4 +1,4 @@
-#include "app/stagedraw/MapEffectPieces.h"
+#include "app/stagedraw/MapEffectShapes.h"
 
 #include <algorithm>
 #include <climits>

@@ -7,7 +7,7 @@
 #include "app/DrawPrimitives.h"
 #include "app/GameState.h"
 #include "app/RowEffects.h"
-#include "app/stagedraw/MapEffectPieces.h"
+#include "app/stagedraw/MapEffectShapes.h"
 #include "app/stagedraw/MapLayer.h"
 
 namespace YMB::Draw {
