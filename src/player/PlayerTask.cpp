@@ -28,7 +28,7 @@ std::shared_ptr<PlayerTask> PlayerTask::create(int character) {
 }
 
 PlayerTask::PlayerTask(int character)
-    : ITaskCharacter(Const::PRIORITY_PLAYER_MOVE, character), impl_(std::make_shared<Impl>(character)) {
+    : PlayerRecordFigure(Const::PRIORITY_PLAYER_MOVE, character), impl_(std::make_shared<Impl>(character)) {
   c_layer = Const::LAYER_PLAYER;
 }
 
@@ -47,20 +47,20 @@ void PlayerTask::updateImpl(ICtxPlayer& ctx) { impl_->update(ctx); }
 
 void PlayerTask::draw(ICtxDraw& ctx) { Draw::PlayerSprite(ctx, ctx.quakeOffsetX(), ctx.quakeOffsetY()); }
 
-int PlayerTask::centerX() const { return PlayerGeometry::CenterX(Record()); }
-int PlayerTask::centerY() const { return PlayerGeometry::CenterY(Record()); }
-Square PlayerTask::boxRect() const { return PlayerGeometry::BoxRect(Record()); }
-int PlayerTask::posX() const { return PlayerGeometry::PosX(Record()); }
-int PlayerTask::posY() const { return PlayerGeometry::PosY(Record()); }
-int PlayerTask::way() const { return Record().way; }
-int PlayerTask::hitLeftOffset() const { return PlayerGeometry::HitLeftOffset(Record()); }
-int PlayerTask::hitRightOffset() const { return PlayerGeometry::HitRightOffset(Record()); }
-int PlayerTask::hitTopOffset() const { return PlayerGeometry::HitTopOffset(Record()); }
-int PlayerTask::hitBottomOffset() const { return PlayerGeometry::HitBottomOffset(Record()); }
-int PlayerTask::hitCenterXUnmirrored() const { return PlayerGeometry::HitCenterXUnmirrored(Record()); }
-int PlayerTask::hitCenterXMirrored() const { return PlayerGeometry::HitCenterXMirrored(Record()); }
-int PlayerTask::hitCenterX() const { return PlayerGeometry::HitCenterX(Record()); }
-int PlayerTask::hitCenterY() const { return PlayerGeometry::HitCenterY(Record()); }
+int PlayerRecordFigure::centerX() const { return PlayerGeometry::CenterX(Record()); }
+int PlayerRecordFigure::centerY() const { return PlayerGeometry::CenterY(Record()); }
+Square PlayerRecordFigure::boxRect() const { return PlayerGeometry::BoxRect(Record()); }
+int PlayerRecordFigure::posX() const { return PlayerGeometry::PosX(Record()); }
+int PlayerRecordFigure::posY() const { return PlayerGeometry::PosY(Record()); }
+int PlayerRecordFigure::way() const { return Record().way; }
+int PlayerRecordFigure::hitLeftOffset() const { return PlayerGeometry::HitLeftOffset(Record()); }
+int PlayerRecordFigure::hitRightOffset() const { return PlayerGeometry::HitRightOffset(Record()); }
+int PlayerRecordFigure::hitTopOffset() const { return PlayerGeometry::HitTopOffset(Record()); }
+int PlayerRecordFigure::hitBottomOffset() const { return PlayerGeometry::HitBottomOffset(Record()); }
+int PlayerRecordFigure::hitCenterXUnmirrored() const { return PlayerGeometry::HitCenterXUnmirrored(Record()); }
+int PlayerRecordFigure::hitCenterXMirrored() const { return PlayerGeometry::HitCenterXMirrored(Record()); }
+int PlayerRecordFigure::hitCenterX() const { return PlayerGeometry::HitCenterX(Record()); }
+int PlayerRecordFigure::hitCenterY() const { return PlayerGeometry::HitCenterY(Record()); }
 
 // ---- DemoPlayerEvent ----
 
@@ -68,7 +68,7 @@ namespace {
 constexpr int kDemoPlayerPriority = 22;
 }
 
-DemoPlayerEvent::DemoPlayerEvent() : ITaskCharacter(kDemoPlayerPriority, ToInt(State().player.kind)) {
+DemoPlayerEvent::DemoPlayerEvent() : PlayerRecordFigure(kDemoPlayerPriority, ToInt(State().player.kind)) {
   c_layer = Const::LAYER_PLAYER;
 }
 
@@ -82,19 +82,5 @@ void DemoPlayerEvent::draw(ICtxDraw& ctx) {
   Draw::PlayerSprite(ctx, ctx.quakeOffsetX(), ctx.quakeOffsetY());
 }
 
-int DemoPlayerEvent::centerX() const { return PlayerGeometry::CenterX(Record()); }
-int DemoPlayerEvent::centerY() const { return PlayerGeometry::CenterY(Record()); }
-Square DemoPlayerEvent::boxRect() const { return PlayerGeometry::BoxRect(Record()); }
-int DemoPlayerEvent::posX() const { return PlayerGeometry::PosX(Record()); }
-int DemoPlayerEvent::posY() const { return PlayerGeometry::PosY(Record()); }
-int DemoPlayerEvent::way() const { return Record().way; }
-int DemoPlayerEvent::hitLeftOffset() const { return PlayerGeometry::HitLeftOffset(Record()); }
-int DemoPlayerEvent::hitRightOffset() const { return PlayerGeometry::HitRightOffset(Record()); }
-int DemoPlayerEvent::hitTopOffset() const { return PlayerGeometry::HitTopOffset(Record()); }
-int DemoPlayerEvent::hitBottomOffset() const { return PlayerGeometry::HitBottomOffset(Record()); }
-int DemoPlayerEvent::hitCenterXUnmirrored() const { return PlayerGeometry::HitCenterXUnmirrored(Record()); }
-int DemoPlayerEvent::hitCenterXMirrored() const { return PlayerGeometry::HitCenterXMirrored(Record()); }
-int DemoPlayerEvent::hitCenterX() const { return PlayerGeometry::HitCenterX(Record()); }
-int DemoPlayerEvent::hitCenterY() const { return PlayerGeometry::HitCenterY(Record()); }
 
 }  // namespace YMB

@@ -14,26 +14,10 @@ namespace YMB {
 
 class ICtxPlayer;
 
-class PlayerTask : public ITaskCharacter {
+// A character whose position, facing and boxes are the player record's: the
+// player task and the player figure of the scenes share these operations.
+class PlayerRecordFigure : public ITaskCharacter {
  public:
-  // 1: PcOmbreaTask, 2: PcWelmiraTask, any other value: PcHalvornaTask.
-  static std::shared_ptr<PlayerTask> create(int character);
-
-  ~PlayerTask() override;
-
-  void onAttach(ICtx& ctx) override;
-  void onDispose(ICtx&) override {}
-  // The movement step, the screen lock and the fades of the frame.
-  void update(ICtx& ctx) override;
-
-  bool isRemovedOnRestart() const override { return true; }
-  bool isRemovedOnWarp() const override { return false; }
-  bool isRemovedOnScroll() const override { return false; }
-  bool isPlayer() const override { return true; }
-  bool isNPC() const override { return false; }
-  bool isGaugeObstacle() const override { return true; }
-
-  void draw(ICtxDraw& ctx) override;
   int centerX() const override;
   int centerY() const override;
   Square boxRect() const override;
@@ -58,6 +42,31 @@ class PlayerTask : public ITaskCharacter {
   int hitCenterXMirrored() const override;
   int hitCenterX() const override;
   int hitCenterY() const override;
+
+ protected:
+  PlayerRecordFigure(int priority, int character) : ITaskCharacter(priority, character) {}
+};
+
+class PlayerTask : public PlayerRecordFigure {
+ public:
+  // 1: PcOmbreaTask, 2: PcWelmiraTask, any other value: PcHalvornaTask.
+  static std::shared_ptr<PlayerTask> create(int character);
+
+  ~PlayerTask() override;
+
+  void onAttach(ICtx& ctx) override;
+  void onDispose(ICtx&) override {}
+  // The movement step, the screen lock and the fades of the frame.
+  void update(ICtx& ctx) override;
+
+  bool isRemovedOnRestart() const override { return true; }
+  bool isRemovedOnWarp() const override { return false; }
+  bool isRemovedOnScroll() const override { return false; }
+  bool isPlayer() const override { return true; }
+  bool isNPC() const override { return false; }
+  bool isGaugeObstacle() const override { return true; }
+
+  void draw(ICtxDraw& ctx) override;
 
   // The player's own slots.
   virtual void tickActionTimer();
@@ -116,34 +125,12 @@ class PcWelmiraTask final : public PlayerTask {
 
 // The player figure of the scenes outside stage play: it draws from the
 // player record and does nothing else.
-class DemoPlayerEvent final : public ITaskCharacter {
+class DemoPlayerEvent final : public PlayerRecordFigure {
  public:
   DemoPlayerEvent();
 
   void update(ICtx&) override {}
   void draw(ICtxDraw& ctx) override;
-  int centerX() const override;
-  int centerY() const override;
-  Square boxRect() const override;
-  Square hitRect() const override { return {hitLeft(), hitTop(), hitRight(), hitBottom()}; }
-  void freeze(ICtx&, int) override {}
-  void unfreeze() override {}
-  bool tickFreeze() override { return false; }
-  int posX() const override;
-  int posY() const override;
-  int way() const override;
-  int hitLeftOffset() const override;
-  int hitRightOffset() const override;
-  int hitTopOffset() const override;
-  int hitBottomOffset() const override;
-  int hitLeft() const override { return posX() + hitLeftOffset(); }
-  int hitRight() const override { return posX() + hitRightOffset(); }
-  int hitTop() const override { return posY() + hitTopOffset(); }
-  int hitBottom() const override { return posY() + hitBottomOffset(); }
-  int hitCenterXUnmirrored() const override;
-  int hitCenterXMirrored() const override;
-  int hitCenterX() const override;
-  int hitCenterY() const override;
 };
 
 }  // namespace YMB
