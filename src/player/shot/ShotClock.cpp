@@ -1,11 +1,13 @@
 #include "player/shot/ShotClock.h"
 
+#include "app/GameState.h"
+
 namespace YMB::Shot {
 
-// The player record does not carry the time states and locks yet: time
-// runs normally and nothing holds the player.
-int TimeState() { return 0; }
-int StopTimeState() { return 0; }
+int TimeState() { return State().player.record.timeState; }
+int StopTimeState() { return State().player.record.stopTimeState; }
+// Which of the record's locks an event holds the player by is not settled
+// yet: nothing holds the shots' player tests meanwhile.
 bool PlayerEventLocked() { return false; }
 
 }  // namespace YMB::Shot
