@@ -9,34 +9,9 @@
 // once for the left-facing pose.
 
 #include "world/ITask.h"
+#include "world/TaskBlocks.h"
 
 namespace YMB {
-
-// Exact position and velocity. Facing (c_way) and the upside-down status
-// (c_turn_status) are drawn, so they live in the sprite record beside the
-// other drawing fields; the accessors of ITaskNPC reach them by their names.
-struct Movable {
-  virtual ~Movable() = default;
-
-  double c_move_x = 0.0;  // exact world x; c_x is its truncation
-  double c_move_y = 0.0;
-  double c_vx = 0.0;  // pixels per frame
-  double c_vy = 0.0;  // positive downward
-  bool c_flyF = false;      // not subject to gravity
-  bool c_NotMoveF = false;  // not advanced by the built-in motion
-};
-
-// The drawing style beyond the box. The values the sprite draw reads
-// (c_angle, c_alpha, c_blend, c_Draw3D, c_NotDrawWayF, the draw angle,
-// c_z_left, c_z_right, c_blightF, c_r, c_g, c_b) are kept in the sprite record;
-// the NPC constructor gives them this block's defaults (alpha and colours 1.0,
-// ALPHA_NORMAL, DRAW_FLAT).
-struct Draw3DUsable {
-  virtual ~Draw3DUsable() = default;
-
-  // Drawn in screen coordinates; also keeps shots alive across a section scroll.
-  bool c_ScrollDrawF = false;
-};
 
 class ITaskNPC : public ITaskCharacter, public Movable, public Draw3DUsable {
  public:

@@ -54,7 +54,7 @@ void AddLives(int count) { State().player.lives = std::min(State().player.lives 
 }  // namespace
 
 ItemTask::ItemTask(int x, int id, ICtx& ctx, int cellId, int y, bool farKeep, const std::weak_ptr<ITask>& parent)
-    : NpcBaseStandIn(parent, Const::PRIORITY_ITEM, id, kItemLayer, 0, x, y),
+    : ITaskNPC(parent, Const::PRIORITY_ITEM, id, kItemLayer, 0, x, y),
       createdDuringScroll_(ctx.isScrolling()),
       cellId_(cellId),
       farKeep_(farKeep) {

@@ -5,13 +5,13 @@
 // While the world's stop word is raised only items update, so a refill can
 // count its points while everything else stands still.
 
-#include "player/NpcBaseStandIn.h"
+#include "player/ITaskNPC.h"
 
 namespace YMB {
 
 class ICtxItem;
 
-class ItemTask : public NpcBaseStandIn {
+class ItemTask : public ITaskNPC {
  public:
   // farKeep: the item keeps updating up to ten screens away and survives the
   // end of a downward room transition (room items).

@@ -5,10 +5,10 @@
 namespace YMB {
 
 IShotTask::IShotTask(const std::weak_ptr<ITask>& parent, int kind, int layer, int way, int x, int y)
-    : NpcBaseStandIn(parent, Const::PRIORITY_NONE, kind, layer, way, x, y) {}
+    : ITaskNPC(parent, Const::PRIORITY_NONE, kind, layer, way, x, y) {}
 
 void IShotTask::freeze(ICtx& ctx, int frames) {
-  NpcBaseStandIn::freeze(ctx, frames);
+  ITaskNPC::freeze(ctx, frames);
   savedAttack_ = c_attack;
   savedStrongF_ = c_StrongF;
   c_attack = 0;

@@ -6,12 +6,12 @@
 
 #include <array>
 
-#include "player/NpcBaseStandIn.h"
+#include "player/ITaskNPC.h"
 #include "world/PlayerStandIn.h"
 
 namespace YMB {
 
-class IShotTask : public NpcBaseStandIn {
+class IShotTask : public ITaskNPC {
  public:
   // The trail keeps this many entries; scripts and the clone controller may
   // leave any value in c_buf_count, so writes take it modulo this length.

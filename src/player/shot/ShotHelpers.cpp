@@ -22,13 +22,13 @@ constexpr int kGuardedExceptionKind = 12500;
 
 double ForwardSpeed(double speed, int way) { return speed * way - speed * (1 - way); }
 
-const NpcBaseStandIn* AsNpc(const ITask& task) { return dynamic_cast<const NpcBaseStandIn*>(&task); }
+const ITaskNPC* AsNpc(const ITask& task) { return dynamic_cast<const ITaskNPC*>(&task); }
 
 // {left, top, right, bottom} inclusive, from the raw fields.
 struct InclusiveBox {
   std::int64_t left, top, right, bottom;
 };
-InclusiveBox RawHitBox(const NpcBaseStandIn& npc) {
+InclusiveBox RawHitBox(const ITaskNPC& npc) {
   return {std::int64_t{npc.sprite.x} + npc.c_hit_l, std::int64_t{npc.sprite.y} + npc.c_hit_u,
           std::int64_t{npc.sprite.x} + npc.c_hit_r - 1, std::int64_t{npc.sprite.y} + npc.c_hit_d - 1};
 }
@@ -56,7 +56,7 @@ bool WeaponElevenCannotTouch(const ITask& enemy) {
 
 void VisitHomingCandidate(ITask& task, HomingSearch& search) {
   if (!task.isEnemy() || task.isDead() || task.c_status == 0) return;
-  const NpcBaseStandIn* enemy = AsNpc(task);
+  const ITaskNPC* enemy = AsNpc(task);
   if (enemy == nullptr || enemy->c_life <= 0 || enemy->c_attack == 0) return;
   const std::int64_t sx = Scroll::XInt();
   const std::int64_t sy = Scroll::Y();
@@ -79,7 +79,7 @@ void PlayerShotTask::setUp(ICtxPlayerShot& face, bool centre, const Box& hit, in
   c_hit_r = hit.right;
   c_hit_u = hit.up;
   c_hit_d = hit.down;
-  c_vx = ForwardSpeed(speed, c_way);
+  c_vx = ForwardSpeed(speed, sprite.way);
   c_attack = attack;
   sprite.picture = picture;
   c_vy = vy;
@@ -102,7 +102,6 @@ void PlayerShotTask::setUpAtPlayer(ICtxPlayerShot& face, bool centre, int facing
                                    int sizeY, const Box& hit, int attack, const int* picture, bool wall, bool fly,
                                    double speed, double vy) {
   const PlayerRecord& player = State().player.record;
-  c_way = facing;
   sprite.way = facing;
   sprite.x = static_cast<int>(player.x) + (facing == 1 ? player.width - dx : dx);
   sprite.y = static_cast<int>(player.y) + (player.reversedGravityF ? player.height - dy : dy);
@@ -111,15 +110,14 @@ void PlayerShotTask::setUpAtPlayer(ICtxPlayerShot& face, bool centre, int facing
 
 void PlayerShotTask::placeAtPlayerCentre(int dx, int dy) {
   const PlayerRecord& player = State().player.record;
-  c_way = player.way;
   sprite.way = player.way;
-  sprite.x = static_cast<int>(player.x) + player.width / 2 + dx * (2 * c_way - 1) - sprite.sizeX / 2;
+  sprite.x = static_cast<int>(player.x) + player.width / 2 + dx * (2 * sprite.way - 1) - sprite.sizeX / 2;
   sprite.y = static_cast<int>(player.y) + player.hitTop + (player.hitBottom - player.hitTop) / 2 + dy - sprite.sizeY / 2;
   c_move_x = sprite.x;
   c_move_y = sprite.y;
 }
 
-void PlayerShotTask::setFrontVx(double speed) { c_vx = ForwardSpeed(speed, c_way); }
+void PlayerShotTask::setFrontVx(double speed) { c_vx = ForwardSpeed(speed, sprite.way); }
 
 void PlayerShotTask::aimAtPoint(double speed, int px, int py) {
   const float angle = static_cast<float>(std::atan2(static_cast<double>(py) - sprite.sizeY / 2 - sprite.y,
@@ -135,7 +133,7 @@ void PlayerShotTask::aimAtTaskCentre(const ITask& target, int dx, int dy, double
   auto* holder = dynamic_cast<const Enemy::IScriptFieldsHolder*>(&target);
   const Enemy::ScriptFields* fields =
       holder ? &const_cast<Enemy::IScriptFieldsHolder*>(holder)->enemyFields() : nullptr;
-  const NpcBaseStandIn* npc = AsNpc(target);
+  const ITaskNPC* npc = AsNpc(target);
   if (npc == nullptr) return;
   if (fields != nullptr && fields->hit2R != 0 && fields->hit2D != 0) {
     px = npc->sprite.x + fields->hit2L + (fields->hit2R - fields->hit2L) / 2;
@@ -161,14 +159,14 @@ void PlayerShotTask::blinkAnime() { sprite.anime = (c_count / 5) % 2; }
 
 ITask* PlayerShotTask::spawnChildAtFront(ICtxPlayerShot& face, int dx, int kind, int dy, int priority,
                                          const std::weak_ptr<ITask>& parent) {
-  const int x = sprite.x + (c_way == 1 ? sprite.sizeX - dx : dx);
-  return face.createPlayerShot(kind, c_way, x, sprite.y + dy, priority, parent);
+  const int x = sprite.x + (sprite.way == 1 ? sprite.sizeX - dx : dx);
+  return face.createPlayerShot(kind, sprite.way, x, sprite.y + dy, priority, parent);
 }
 
 ITask* PlayerShotTask::spawnChildOnCircle(ICtxPlayerShot& face, int kind, double angle, int distance) {
-  const int x = sprite.x + sprite.sizeX * c_way + Shot::TruncPosition(static_cast<float>(std::cos(angle)) * distance);
+  const int x = sprite.x + sprite.sizeX * sprite.way + Shot::TruncPosition(static_cast<float>(std::cos(angle)) * distance);
   const int y = sprite.y + Shot::TruncPosition(static_cast<float>(std::sin(angle)) * distance);
-  ITask* made = face.createPlayerShot(kind, c_way, x, y, 1, self());
+  ITask* made = face.createPlayerShot(kind, sprite.way, x, y, 1, self());
   auto* child = dynamic_cast<IShotTask*>(made);
   if (child == nullptr) return made;
   child->sprite.angle = static_cast<float>(angle);
@@ -180,7 +178,7 @@ ITask* PlayerShotTask::spawnChildOnCircle(ICtxPlayerShot& face, int kind, double
 }
 
 void PlayerShotTask::fireEffectsAtCentre(ICtxPlayerShot& face, int count) {
-  face.fireEffects(kEffectAtCentre, self(), count, sprite.x + sprite.sizeX / 2, sprite.y + sprite.sizeY / 2, c_way);
+  face.fireEffects(kEffectAtCentre, self(), count, sprite.x + sprite.sizeX / 2, sprite.y + sprite.sizeY / 2, sprite.way);
 }
 
 int PlayerShotTask::checkMapOffset(ICtx& ctx, int dx, int dy, int dleft, int dright, int dup, int ddown,
@@ -200,8 +198,8 @@ bool PlayerShotTask::isFarOffScreen() const {
 
 bool PlayerShotTask::hitBoxesTouch(const ITask& task, const ITask& other) {
   if (task.isDead()) return false;
-  const NpcBaseStandIn* a = AsNpc(task);
-  const NpcBaseStandIn* b = AsNpc(other);
+  const ITaskNPC* a = AsNpc(task);
+  const ITaskNPC* b = AsNpc(other);
   if (a == nullptr || b == nullptr) return false;
   const InclusiveBox p = RawHitBox(*a);
   const InclusiveBox q = RawHitBox(*b);
@@ -209,7 +207,7 @@ bool PlayerShotTask::hitBoxesTouch(const ITask& task, const ITask& other) {
 }
 
 bool PlayerShotTask::containsPoint(const ITask& task, int px, int py) {
-  const NpcBaseStandIn* npc = AsNpc(task);
+  const ITaskNPC* npc = AsNpc(task);
   if (npc == nullptr) return false;
   const InclusiveBox box = RawHitBox(*npc);
   return box.left + 1 <= px && px <= box.right && box.top + 1 <= py && py <= box.bottom;

@@ -14,9 +14,9 @@ using Testing::ShotFixture;
 using Testing::TestShot;
 
 // An enemy as the homing search sees it: NPC fields and the defence tables.
-class FakeEnemy : public NpcBaseStandIn, public Enemy::IScriptFieldsHolder {
+class FakeEnemy : public ITaskNPC, public Enemy::IScriptFieldsHolder {
  public:
-  FakeEnemy(int x, int y) : NpcBaseStandIn({}, 20, 1000, 40, 0, x, y) {
+  FakeEnemy(int x, int y) : ITaskNPC({}, 20, 1000, 40, 0, x, y) {
     sprite.sizeX = 32;
     sprite.sizeY = 32;
     c_hit_r = 32;
@@ -60,7 +60,7 @@ class ShotHelpersTest : public ShotFixture {
 TEST_F(ShotHelpersTest, SetUpCentresTheBoxOnTheGivenPoint) {
   shot->sprite.x = 100;
   shot->sprite.y = 50;
-  shot->c_way = 0;
+  shot->sprite.way = 0;
   shot->setUp(face(), true, {1, 2, 3, 4}, 5, nullptr, true, true, 6.0, -2.0, 64, 32);
   EXPECT_EQ(shot->sprite.x, 68);
   EXPECT_EQ(shot->sprite.y, 34);
@@ -97,7 +97,7 @@ TEST_F(ShotHelpersTest, PlaceAtPlayerCentreUsesTheHitBoxMiddle) {
   shot->placeAtPlayerCentre(8, 2);
   EXPECT_EQ(shot->sprite.x, 200 + 48 + 8 - 10);
   EXPECT_EQ(shot->sprite.y, 100 + 50 + 22 + 2 - 5);
-  EXPECT_EQ(shot->c_way, 1);
+  EXPECT_EQ(shot->sprite.way, 1);
 }
 
 TEST_F(ShotHelpersTest, AimingStraightDownGivesTheWholeSpeedDownward) {
@@ -147,7 +147,7 @@ TEST_F(ShotHelpersTest, ChildrenOnACircleRememberWhereTheyStarted) {
   shot->sprite.x = 100;
   shot->sprite.y = 100;
   shot->sprite.sizeX = 32;
-  shot->c_way = 1;
+  shot->sprite.way = 1;
   ITask* made = shot->spawnChildOnCircle(face(), 3, 0.0, 40);
   ASSERT_NE(made, nullptr);  // the creation stand-in: no shot fields to write
   const auto& args = dynamic_cast<CreatedTaskStandIn&>(*made).creation();
