@@ -107,6 +107,15 @@ struct PlayerRecord : Player::DrawFields {
   double recentreSpeed = 0.0;
   bool sectionAlignF = false;
 
+  // ---- firing ----
+  bool slideChargeF = false;  // a charge held into a slide goes on counting and is not released
+  // Character 1: counts toward 0 from either side; a slash sets it (negative
+  // while the next step of a ground combo may follow).
+  int slashTimer = 0;
+  int lastSlash = 0;        // character 1: the kind of the last slash, 0 when it lapsed
+  bool dashF = false;       // character 1 dashes
+  bool wallClingF = false;  // character 1 clings to a wall
+
   // ---- what the world's room transitions and draw rule read ----
   bool specialActionF = false;  // character 1's special action
   bool fallStartF = false;      // the fall began this frame

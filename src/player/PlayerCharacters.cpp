@@ -51,6 +51,9 @@ void PcOmbreaTask::tickActionTimer() {
   PlayerRecord& record = Rec();
   if (record.actionTimer > 0) --record.actionTimer;
   else if (record.actionTimer < 0) ++record.actionTimer;
+  if (record.actionTimer == 0) record.lastSlash = 0;
+  if (record.slashTimer > 0) --record.slashTimer;
+  else if (record.slashTimer < 0) ++record.slashTimer;
 }
 
 void PcOmbreaTask::clearActionInputs() {

@@ -269,7 +269,9 @@ void PlayFrame(ICtxPlayer& ctx, PlayerTask& task) {
       SetButton(button, record.autoKeys[static_cast<std::size_t>(button)]);
   const bool sequenceBlocked = GameMode() == kModeClear || GameMode() == 11 || (BossPhase() >= 100 && BossPhase() <= 1999);
   if (!sequenceBlocked) Player::RunDamageSequence(ctx, task);
+  const Player::ActionButtonMask mask;
   Player::RunControls(ctx, task);
+  Player::FireWeapons(ctx);
 }
 
 }  // namespace

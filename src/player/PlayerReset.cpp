@@ -93,6 +93,9 @@ void ResetForStage(ICtx& ctx) {
   record.autoKeys.fill(0);
   record.actionTimer = 0;
   record.chargeCount = 0;
+  record.slideChargeF = false;
+  record.slashTimer = 0;
+  record.lastSlash = 0;
   record.noShotF = false;
   record.shotHoldSaveF = false;
   record.timeState = 0;

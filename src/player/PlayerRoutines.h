@@ -4,6 +4,9 @@
 // runs them; the world's context operations, enemies and scripts call the
 // pushes, damage and resets directly.
 
+#include <array>
+
+#include "app/InputButtons.h"
 #include "app/PlayerRecord.h"
 #include "world/FunctionRef.h"
 
@@ -60,6 +63,25 @@ bool SlidePathFree(ICtx& ctx, int distance);
 // The buttons turned into motion and the movement states (the play frame).
 void RunControls(ICtxPlayer& ctx, PlayerTask& task);
 void SetStandingBox(PlayerRecord& record);
+
+// ---- firing ----
+// While the action timer runs, the direction and jump buttons (character 1
+// during a slash: also the weapon-change buttons) read as free until the mask
+// ends; a JUMP push without a slash running ends the action timer instead.
+class ActionButtonMask {
+ public:
+  ActionButtonMask();
+  ~ActionButtonMask();
+  ActionButtonMask(const ActionButtonMask&) = delete;
+  ActionButtonMask& operator=(const ActionButtonMask&) = delete;
+
+ private:
+  std::array<int, Input::kButtonCount> saved_{};
+  std::array<bool, Input::kButtonCount> masked_{};
+};
+// The SHOT button into shots: charging, the release, normal shots and
+// character 1's slashes (the play frame, after the movement buttons).
+void FireWeapons(ICtxPlayer& ctx);
 
 // ---- damage ----
 // The life taken, or -1 when the hit is refused.
