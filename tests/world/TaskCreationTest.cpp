@@ -9,6 +9,7 @@
 #include "WorldFixture.h"
 #include "effect/BgScript.h"
 #include "enemy/EnemyScript.h"
+#include "player/shot/PlayerShotScript.h"
 #include "script/runtime/Map.h"
 #include "player/item/ItemTask.h"
 #include "world/create/CreatedTaskStandIns.h"
@@ -64,11 +65,13 @@ TEST_F(TaskCreationTest, StaticShotsUpdateAtTheirPriorityScriptShotsAtTheDefault
   EXPECT_EQ(Made(fixed).way(), 1);
 
   moss::AnyRef argument = moss::make_map();
-  ITask* script = world.createPlayerShotScript(8, 30, 40, 1, {}, argument);
+  auto* script = dynamic_cast<PlayerShotScript*>(world.createPlayerShotScript(8, 30, 40, 1, {}, argument));
+  ASSERT_NE(script, nullptr);
   EXPECT_TRUE(world.container().holds(TaskIndexId::Update, Const::PRIORITY_NONE, script));
-  EXPECT_EQ(moss::as_map(Made(script).creation().argument), moss::as_map(argument));
-  EXPECT_EQ(Made(script).creation().x, 30);
-  EXPECT_EQ(Made(script).creation().y, 40);
+  EXPECT_EQ(moss::as_map(script->implementation().argument()), moss::as_map(argument));
+  EXPECT_EQ(script->sprite.x, 30);
+  EXPECT_EQ(script->sprite.y, 40);
+  EXPECT_EQ(script->sprite.way, 1);
 }
 
 TEST_F(TaskCreationTest, FindShotInSetSkipsDeadAndNegativeShotsWithoutAskingThePredicate) {
@@ -109,14 +112,15 @@ TEST_F(TaskCreationTest, FireEffectOldFacesZeroAtTheDefaultPriorityWhateverItsWa
 TEST_F(TaskCreationTest, CharacterTwoShotKindFiveIsAScriptShotAtTheGunOfAWidePlayer) {
   State().player.kind = static_cast<PlayerKind>(2);
   State().player.record.width = 96;
-  ITask* shot = world.createPlayerShot(5, 1, 0, 0, 3, {});
-  const CreationArguments& a = Made(shot).creation();
-  EXPECT_EQ(a.x, 68);
-  EXPECT_EQ(a.y, 72);
+  auto* shot = dynamic_cast<PlayerShotScript*>(world.createPlayerShot(5, 1, 0, 0, 3, {}));
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->sprite.x, 68);
+  EXPECT_EQ(shot->sprite.y, 72);
   EXPECT_EQ(shot->c_priority, Const::PRIORITY_NONE);  // the priority argument is not used
-  EXPECT_NE(moss::as_map(a.argument), nullptr);
-  ITask* left = world.createPlayerShot(5, 0, 0, 0, 3, {});
-  EXPECT_EQ(Made(left).creation().x, 28);
+  EXPECT_NE(moss::as_map(shot->implementation().argument()), nullptr);
+  auto* left = dynamic_cast<PlayerShotScript*>(world.createPlayerShot(5, 0, 0, 0, 3, {}));
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->sprite.x, 28);
   ITask* plain = world.createPlayerShot(4, 1, 0, 0, 3, {});
   EXPECT_EQ(plain->c_priority, 3);
 }

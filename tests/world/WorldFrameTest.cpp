@@ -11,6 +11,7 @@
 
 #include "app/GameState.h"
 #include "WorldFixture.h"
+#include "player/shot/PlayerShotScript.h"
 #include "script/runtime/Map.h"
 #include "script/runtime/String.h"
 #include "player/PlayerTask.h"
@@ -84,7 +85,9 @@ TEST_F(WorldFrameTest, CharacterTwoAsksTwelveWeaponScriptsForTheirParameters) {
   std::vector<int> kinds;
   world.container().forEach(TaskIndexId::Update, Const::PRIORITY_NONE, [&](ITask& task) {
     if (!task.isPlayerShot()) return;
-    const moss::Any& request = static_cast<CreatedTaskStandIn&>(task).creation().argument;
+    auto* script = dynamic_cast<PlayerShotScript*>(&task);
+    if (script == nullptr) return;  // the character's own companion shot
+    const moss::Any& request = script->implementation().argument();
     if (moss::as_map(request) == nullptr) return;  // the character's own companion shot
     kinds.push_back(task.c_num);
     EXPECT_EQ(moss::as_map(request)->find_value(moss::make_interned("on_weapon_param_initialized")).to_i(),

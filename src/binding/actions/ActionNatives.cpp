@@ -531,5 +531,6 @@ void DefineScriptActions(moss::Class& k) {
 template void DefineScriptActions<ParticleObject>(moss::Class&);
 template void DefineScriptActions<BgObject>(moss::Class&);
 template void DefineScriptActions<EnemyObject>(moss::Class&);
+template void DefineScriptActions<PlayerShotObject>(moss::Class&);
 
 }  // namespace YMB::Binding

@@ -43,6 +43,10 @@ SendResult SendMethod(const moss::Any& instance, const moss::Any& name) {
   return Send(instance, name, [](moss::ScriptCall&) {});
 }
 
+SendResult SendMethod(const moss::Any& instance, const moss::Any& name, const moss::Any& first) {
+  return Send(instance, name, [&](moss::ScriptCall& call) { call.arg(first); });
+}
+
 SendResult SendMethod(const moss::Any& instance, const moss::Any& name, const moss::Any& first,
                       const moss::Any& second, const moss::Any& third) {
   return Send(instance, name, [&](moss::ScriptCall& call) { call.arg(first).arg(second).arg(third); });

@@ -16,6 +16,7 @@ struct SendResult {
 
 // Sends the method `name` (a String, interned here) with up to three arguments.
 SendResult SendMethod(const moss::Any& instance, const moss::Any& name);
+SendResult SendMethod(const moss::Any& instance, const moss::Any& name, const moss::Any& first);
 SendResult SendMethod(const moss::Any& instance, const moss::Any& name, const moss::Any& first,
                       const moss::Any& second, const moss::Any& third);
 

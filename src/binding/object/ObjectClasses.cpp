@@ -10,6 +10,7 @@ void RegisterObjectClasses() {
   Binding::RegisterObjectClass<ParticleObject>();
   Binding::RegisterObjectClass<BgObject>();
   Binding::RegisterObjectClass<EnemyObject>();
+  Binding::RegisterObjectClass<PlayerShotObject>();
 }
 
 }  // namespace YMB::ScriptObjects

@@ -22,5 +22,6 @@ void DefineActionGroups(moss::Class& klass) {
 template void DefineActionGroups<ParticleObject>(moss::Class&);
 template void DefineActionGroups<BgObject>(moss::Class&);
 template void DefineActionGroups<EnemyObject>(moss::Class&);
+template void DefineActionGroups<PlayerShotObject>(moss::Class&);
 
 }  // namespace YMB::Binding

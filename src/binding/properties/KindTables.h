@@ -5,6 +5,7 @@
 #include "effect/BgScript.h"
 #include "enemy/EnemyScript.h"
 #include "effect/ParticleScript.h"
+#include "player/shot/PlayerShotScript.h"
 
 namespace YMB::Binding {
 
@@ -14,5 +15,7 @@ template <>
 const PropertyRows<BgObject>& KindProperties<BgObject>();
 template <>
 const PropertyRows<EnemyObject>& KindProperties<EnemyObject>();
+template <>
+const PropertyRows<PlayerShotObject>& KindProperties<PlayerShotObject>();
 
 }  // namespace YMB::Binding

@@ -14,6 +14,7 @@
 #include "player/PlayerTask.h"
 #include "world/TaskSystemImpl.h"
 #include "player/item/ItemTask.h"
+#include "player/shot/PlayerShotScript.h"
 #include "world/create/CreatedTaskStandIns.h"
 
 namespace YMB {
@@ -80,8 +81,7 @@ ITask* TaskSystem::Impl::addEnemyShotScript(int kind, int x, int y, int way, con
 
 ITask* TaskSystem::Impl::addPlayerShotScript(int kind, int x, int y, int way, const TaskParent& parent,
                                              const moss::Any& argument) {
-  return make<ShotStandInTask>("a script player shot", ShotStandInTask::Side::Player, true, kDefaultPriority,
-                               Arguments(kind, way, kNoCell, x, y, false, kNoParameter, argument), parent);
+  return make<PlayerShotScript>("a script player shot", kind, way, x, y, parent, argument);
 }
 
 // A Static shot starts as a Script shot with a null argument; only its
