@@ -20,7 +20,10 @@
 // to the matcher cache. They change message texts, numbers drawn and memory
 // use, not whether a later input crashes through a fault of its own.
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "script/runtime/Class.h"
@@ -151,19 +154,33 @@ class SharedEnvironment {
 
 }  // namespace moss::fuzzing
 
-// libFuzzer checks for leaks after every input that allocated more than it
-// freed, scanning the whole heap each time; with one environment for the
-// process, caches and pools that grow for good make that most inputs, and the
-// scans take most of the time. LeakSanitizer still reports unreachable memory
-// when the process ends (after every periodic fresh set-up has released its
-// environment). Put first, so that a -detect_leaks given on the command line wins.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  static char noPerInputLeakCheck[] = "-detect_leaks=0";
+// Options put first, so that the same option given on the command line wins:
+//   - libFuzzer checks for leaks after every input that allocated more than it
+//     freed, scanning the whole heap each time; with one environment for the
+//     process, caches and pools that grow for good make that most inputs, and
+//     the scans take most of the time. LeakSanitizer still reports unreachable
+//     memory when the process ends (after every periodic fresh set-up has
+//     released its environment).
+//   - The entropic input scheduler does bookkeeping for every coverage
+//     feature an input touches; a Moss input touches thousands (lexer,
+//     compiler, interpreter, collector), and that bookkeeping took more time
+//     than running the inputs: without it a target runs two to three times
+//     as many inputs, picked by the plain coverage-driven schedule.
+// A target adds its own options (its LLVMFuzzerInitialize calls this).
+namespace moss::fuzzing {
+
+inline void PutFirstOptions(int* argc, char*** argv, std::initializer_list<const char*> own = {}) {
+  static std::vector<std::string> options;
   static std::vector<char*> arguments;
+  options = {"-detect_leaks=0", "-entropic=0"};
+  options.insert(options.end(), own.begin(), own.end());
   arguments.assign(*argv, *argv + *argc);
-  arguments.insert(arguments.begin() + (arguments.empty() ? 0 : 1), noPerInputLeakCheck);
+  const auto first = static_cast<std::ptrdiff_t>(arguments.empty() ? 0 : 1);
+  for (std::size_t i = 0; i < options.size(); ++i)
+    arguments.insert(arguments.begin() + first + static_cast<std::ptrdiff_t>(i), options[i].data());
   arguments.push_back(nullptr);
   *argc = static_cast<int>(arguments.size()) - 1;
   *argv = arguments.data();
-  return 0;
 }
+
+}  // namespace moss::fuzzing

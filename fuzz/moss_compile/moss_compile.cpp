@@ -28,6 +28,11 @@ bool hasFiber(const moss::CodeTables& tables) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  moss::fuzzing::PutFirstOptions(argc, argv);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   moss::fuzzing::SharedEnvironment::begin();
   std::size_t offset = 0;

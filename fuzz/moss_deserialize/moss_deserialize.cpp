@@ -12,6 +12,16 @@
 #include "script/runtime/ScriptVM.h"
 #include "script/runtime/Stream.h"
 
+// Every byte of a serialised value is at least one read and often one value,
+// so the time an input takes grows with its length, and inputs of tens of
+// kilobytes (nesting thousands deep) held the target to a few hundred runs a
+// second. Inputs stay within 4 KB while fuzzing; the deep-nesting seeds still
+// replay whole in the corpus test.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  moss::fuzzing::PutFirstOptions(argc, argv, {"-max_len=4096"});
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > (1u << 20)) return 0;
   moss::fuzzing::SharedEnvironment::begin();

@@ -10,6 +10,7 @@
 #include "script/runtime/Environment.h"
 #include "script/runtime/Errors.h"
 #include "script/runtime/Messages.h"
+#include "script/runtime/NearNameCache.h"
 #include "script/runtime/ScriptFunction.h"
 #include "script/runtime/ScriptVM.h"
 #include "script/runtime/String.h"
@@ -27,9 +28,10 @@ Code::Code()
 Code::~Code() = default;
 
 void Code::set_once_slot_count(int count) {
-  once_slots_ = make_array();
+  // Made at its full size at once: a damaged file may ask for 65,535 slots.
+  once_slots_ = make_array(count < 0 ? 0 : count);
   Array* slots = as_array(once_slots_);
-  for (int i = 0; i < count; ++i) slots->push_back(undefined_value());
+  for (int i = 0; i < slots->size(); ++i) slots->set_at(i, undefined_value());
 }
 
 const AnyRef& Code::undefined_element() {
@@ -113,7 +115,7 @@ AnyRef Code::find_near_member(const Any& name) {
 }
 
 void Code::raise_undefined_variable(const Any& name) {
-  AnyRef pick = find_near_member(name);
+  AnyRef pick = cached_near_member(*this, name);
   if (pick.is_string()) raise_error(ErrorKind::UnsupportedError, "MRE1021", {{"object", name}, {"pick", pick}});
   else raise_error(ErrorKind::UnsupportedError, "MRE1015", {{"object", name}});
 }
