@@ -6,8 +6,11 @@ namespace YMB::Shot {
 
 int TimeState() { return State().player.record.timeState; }
 int StopTimeState() { return State().player.record.stopTimeState; }
-// Which of the record's locks an event holds the player by is not settled
-// yet: nothing holds the shots' player tests meanwhile.
-bool PlayerEventLocked() { return false; }
+// A scripted sequence stops the player's control (its counter) or raises the
+// stop flag beside it; either holds the player.
+bool PlayerEventLocked() {
+  const PlayerRecord& record = State().player.record;
+  return record.controlStop != 0 || record.stopControlF;
+}
 
 }  // namespace YMB::Shot

@@ -6,7 +6,8 @@ namespace YMB::Shot {
 
 int TimeState();
 int StopTimeState();
-// The player is held by an event (its lock counter or input-lock flag).
+// The player is held by an event: its control is stopped (controlStop) or
+// its stop flag (stopControlF) is raised.
 bool PlayerEventLocked();
 
 }  // namespace YMB::Shot

@@ -251,5 +251,59 @@ TEST_F(PlayerShotMotionTest, TheTrailWritesModuloItsLength) {
   EXPECT_EQ(shot->c_buf_count, 0);
 }
 
+TEST_F(PlayerShotMotionTest, SlowTimeMovesSetUpShotsOnEvenFramesAndFastTimeTwice) {
+  struct Case {
+    int timeState;
+    int status;
+    int worldFrame;
+    int steps;
+  };
+  const Case cases[] = {
+      {0, 1, 1, 1}, {1, 1, 0, 1}, {1, 1, 1, 0}, {1, 0, 1, 1}, {2, 1, 1, 2}, {2, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "time " << c.timeState << " status " << c.status << " frame " << c.worldFrame);
+    auto shot = addShot(100, 100);
+    shot->c_status = c.status;
+    State().player.record.timeState = c.timeState;
+    world.stageData().worldFrame = c.worldFrame;
+    shot->update(world);
+    EXPECT_EQ(shot->c_count, c.steps);
+  }
+}
+
+TEST_F(PlayerShotMotionTest, AScriptTimeStopHoldsSetUpShotsButCharacterZerosOwn) {
+  struct Case {
+    PlayerKind kind;
+    int num;
+    int status;
+    bool moves;
+  };
+  const Case cases[] = {
+      {PlayerKind::First, 0, 1, true},   {PlayerKind::First, 5, 1, true},   {PlayerKind::First, 6, 1, false},
+      {PlayerKind::First, 7, 1, false},  {PlayerKind::Second, 0, 1, false}, {PlayerKind::Third, 6, 1, false},
+      {PlayerKind::Third, 20, 0, true},  {PlayerKind::First, 6, 0, true},
+  };
+  State().player.record.stopTimeState = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << ToInt(c.kind) << " num " << c.num << " status " << c.status);
+    State().player.kind = c.kind;
+    auto shot = addShot(100, 100, c.num);
+    shot->c_status = c.status;
+    shot->c_vx = 2.0;
+    shot->c_flyF = true;
+    shot->updateMotion(face());
+    EXPECT_EQ(shot->sprite.x, c.moves ? 102 : 100);
+    EXPECT_EQ(shot->c_count, c.moves ? 1 : 0);
+  }
+  State().player.record.stopTimeState = 4;  // the weapon-6 form's own stop holds nothing
+  State().player.kind = PlayerKind::Second;
+  auto shot = addShot(100, 100, 6);
+  shot->c_vx = 2.0;
+  shot->c_flyF = true;
+  shot->updateMotion(face());
+  EXPECT_EQ(shot->sprite.x, 102);
+}
+
 }  // namespace
 }  // namespace YMB

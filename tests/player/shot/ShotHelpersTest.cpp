@@ -235,6 +235,13 @@ TEST_F(ShotHelpersTest, HomingWaitsWhileTheRoomScrollsOrThePlayerIsDown) {
   State().player.record.life = 0;
   EXPECT_EQ(homingTarget(), nullptr);
   State().player.record.life = 28;
+  State().player.record.controlStop = 1;
+  EXPECT_EQ(homingTarget(), nullptr) << "an event holds the player";
+  State().player.record.controlStop = 0;
+  State().player.record.stopControlF = true;
+  EXPECT_EQ(homingTarget(), nullptr);
+  State().player.record.stopControlF = false;
+  EXPECT_NE(homingTarget(), nullptr);
   State().stage.gameMode = 8;
   EXPECT_EQ(homingTarget(), nullptr);
 }
