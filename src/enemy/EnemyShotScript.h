@@ -21,6 +21,8 @@ class EnemyShotScript : public IShotTask {
   ~EnemyShotScript() override;
 
   bool isEnemyShot() const override { return true; }
+  // A boss's defeat clears the enemy shots, but not those kept as effects.
+  bool isRemovedOnBossDefeat() const override { return c_priority != Const::PRIORITY_EFFECT; }
   bool usesKindScript() const override { return true; }
   void onAttach(ICtx& ctx) override;
   void onDispose(ICtx& ctx) override;

@@ -131,6 +131,45 @@ TEST_F(ClassMembersTest, EveryMemberRefusesAnExtraArgumentAndLeavesTheTask) {
   }
 }
 
+// Every member of every class given, at every position it takes, a value of
+// a class no typed parameter declares (a Vector3): the first typed position
+// raises MRE1001 and nothing runs. Only the members whose parameters are all
+// untyped take it, and they leave the task where it was.
+TEST_F(ClassMembersTest, EveryTypedPositionRefusesAWrongClass) {
+  ParticleScript& particle = addParticle("return 0", "", "", 40, 50);
+  EnemyScript& enemy = addEnemy("return 0", "", "", 40, 50);
+  auto* shot = static_cast<EnemyShotScript*>(world->createEnemyShotScript(kProbeKind, 40, 50, 0, {}, moss::null_value()));
+  ASSERT_NE(shot, nullptr);
+  struct Bound {
+    moss::AnyRef object;
+    ITaskDrawable* task;
+  };
+  const Bound bound[] = {{particle.implementation().scriptObject(), &particle},
+                         {enemy.implementation().scriptObject(), &enemy},
+                         {shot->implementation().scriptObject(), shot}};
+  const std::vector<std::string> untyped = {"set_c_script_instance", "c_is_collision_task", "set_c_deffences",
+                                            "set_c_guards"};
+  for (const Bound& b : bound) {
+    const std::string klass = text(b.object.class_of()->name());
+    std::vector<std::string> accepted;
+    for (const std::string& name : memberNames(b.object.class_of())) {
+      std::string arguments = "lib::Vector3(1, 2, 3)";
+      for (int count = 1; count <= 12; ++count, arguments += ", lib::Vector3(1, 2, 3)") {
+        callWith(b.object, "return |me| me." + name + "(" + arguments + ")");
+        const std::string key = errorKey();
+        if (key == "MRE1006" || key == "MRE1007") continue;
+        if (key.empty()) accepted.push_back(name);
+        else EXPECT_EQ(key, "MRE1001") << klass << "::" << name << " with " << count;
+        break;
+      }
+    }
+    EXPECT_EQ(accepted, untyped) << klass;
+    EXPECT_EQ(b.task->sprite.x, 40) << klass;
+    EXPECT_EQ(b.task->sprite.y, 50) << klass;
+    EXPECT_FALSE(b.task->isDead()) << klass;
+  }
+}
+
 // An object made by its class has no task: members without parameters answer
 // a neutral value and raise nothing.
 TEST_F(ClassMembersTest, MembersOfAnUnboundObjectAnswerWithoutAnError) {

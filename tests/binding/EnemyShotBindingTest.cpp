@@ -33,6 +33,8 @@ TEST_F(EnemyShotBindingTest, AnEnemyFiresAShotThatRunsItsScriptAndMoves) {
   EXPECT_EQ(shot.c_layer, Const::LAYER_NONE_ENEMYSHOT);
   EXPECT_EQ(shot.c_status, 1);
   EXPECT_EQ(ITask::getParent(shot), &enemy);
+  EXPECT_TRUE(shot.isRemovedOnBossDefeat());
+  EXPECT_TRUE(shot.isRemovedOnScroll());
   const int startX = shot.sprite.x;
   frame();
   frame();
