@@ -2,6 +2,7 @@
 
 #include "app/GameState.h"
 #include "enemy/EnemyScriptFields.h"
+#include "player/ITaskNPC.h"
 #include "world/ICtx.h"
 #include "world/ITask.h"
 
@@ -25,15 +26,17 @@ ITask* CurrentBoss() {
 ScriptFields* CurrentBossFields() { return FieldsOf(CurrentBoss()); }
 
 void BecomeBoss(ITask& enemy, ScriptFields& fields, ICtx& ctx, double gravity) {
-  fields.gravity = gravity;
+  if (auto* npc = dynamic_cast<ITaskNPC*>(&enemy)) {
+    npc->c_gravity = gravity;
+    npc->c_NotTimeStopF = true;
+    npc->c_NotDeleteF = true;
+    npc->c_gravityF = false;
+  }
   fields.bossF = true;
   fields.notMoveOutSideF = true;
-  fields.notTimeStopF = true;
-  fields.notDeleteF = true;
   fields.damF = true;
   fields.cruelF = true;
   fields.cLife = kBossCruelLife;
-  fields.gravityF = false;
   State().enemy.bossTask = enemy.self();
   State().enemy.cruelTransitionPending = 1;
   State().enemy.bossBattleStep = kBossStateAppointed;

@@ -1,6 +1,8 @@
 #include "enemy/EnemyScript.h"
 
+#include "app/GameState.h"
 #include "app/stagedraw/SpriteDraw.h"
+#include "binding/actions/EnemyFieldTable.h"
 #include "world/ICtxDraw.h"
 
 namespace YMB {
@@ -34,6 +36,17 @@ void EnemyScript::draw(ICtxDraw& ctx) { impl_->drawState(ctx); }
 void EnemyScript::onStartScroll(int position) { impl_->onStartScroll(static_cast<float>(position), 0.0f); }
 
 void EnemyScript::onEndScroll() { impl_->onEndScroll(); }
+
+void EnemyScript::Impl::beforeState() {
+  if (owner == nullptr) return;
+  const Action::BattleEvents events =
+      Action::StepBattleState(owner->fields, owner->c_life, owner->c_count, State().player.record.life, cruelSent_);
+  if (events.sendWin) {
+    onWin();
+    return;
+  }
+  if (events.sendCruel) onCruel();
+}
 
 void EnemyScript::Impl::drawDefault(ICtxDraw& draw) {
   if (owner->sprite.notDraw != 0) return;

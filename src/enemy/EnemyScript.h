@@ -49,8 +49,14 @@ struct ScriptKindTraits<EnemyScript> {
 class EnemyScript::Impl : public ScriptImpl<EnemyScript, EnemyScript::Impl, ICtxEnemy> {
  public:
   using ScriptImpl::ScriptImpl;
+  // The battle state: c_on_win once the player is beaten, the cruel phase
+  // and c_on_cruel (once per driver) once life falls to c_c_life.
+  void beforeState() override;
   // The enemy sprite.
   void drawDefault(ICtxDraw& draw) override;
+
+ private:
+  bool cruelSent_ = false;
 };
 
 }  // namespace YMB

@@ -73,12 +73,6 @@ struct ScriptFields {
   int hit2U = 0;
   int hit2D = 0;
 
-  // Fields the boss control writes besides the named ones.
-  bool notTimeStopF = false;
-  bool notDeleteF = false;
-  bool strongF = false;
-  double gravity = 0.0;
-  bool gravityF = true;
   // The picture shown while the enemy blinks after a hit; none when null.
   const int* damagePicture = nullptr;
 

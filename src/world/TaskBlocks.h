@@ -5,10 +5,13 @@
 // (Draw3DUsable). NPCs, particles and background objects all embed them, so
 // scripts see the same names everywhere. Facing and turn status live in the
 // sprite fields (c_way, c_turn_status), as do the other appearance fields.
+// Each block's only virtual operation is its destructor.
 
 namespace YMB {
 
 struct Movable {
+  virtual ~Movable() = default;
+
   double c_move_x = 0.0;  // exact world position; c_x is its truncation
   double c_move_y = 0.0;
   double c_vx = 0.0;      // pixels per frame
@@ -18,6 +21,8 @@ struct Movable {
 };
 
 struct Draw3DUsable {
+  virtual ~Draw3DUsable() = default;
+
   // Drawn in screen coordinates; keeps shots alive across a section scroll.
   bool c_ScrollDrawF = false;
 };

@@ -24,6 +24,7 @@
 #include "effect/BgScript.h"
 #include "effect/ParticleScript.h"
 #include "enemy/EnemyScript.h"
+#include "enemy/EnemyShotScript.h"
 #include "platform/RecordingKit.h"
 #include "binding/ScriptCall.h"
 #include "binding/ScriptLoader.h"

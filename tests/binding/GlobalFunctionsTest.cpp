@@ -3,12 +3,19 @@
 // runtime's argument checks before any of them runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ScriptHostFixture.h"
 #include "app/GameState.h"
 #include "binding/actions/GlobalFunctions.h"
 #include "platform/MersenneTwister.h"
+#include "script/runtime/Class.h"
+#include "script/runtime/MemberTable.h"
+#include "world/GameConstants.h"
 
 namespace YMB {
 namespace {
@@ -148,6 +155,41 @@ TEST_F(GlobalFunctionsTest, WrongArgumentsRaiseBeforeTheFunctionRuns) {
   }
   EXPECT_FALSE(State().stage.chipLightFadeOut);
   EXPECT_FLOAT_EQ(run("return lib::debug::info(5)").as_float(), 0.0f);
+}
+
+// "ymb" holds the script root, the constants of the shared constants header
+// in its order, then its functions, in that order of definition.
+TEST_F(GlobalFunctionsTest, YmbDefinesItsMembersInOrder) {
+  moss::Class* ymb = moss::as_class(run("return lib::ymb"));
+  ASSERT_NE(ymb, nullptr) << errorText();
+  ASSERT_NE(ymb->member_table(), nullptr);
+  std::vector<std::pair<int, std::string>> found;
+  ymb->member_table()->for_each(
+      [&](const moss::MemberTable::Node& node) { found.emplace_back(node.index, text(node.primary)); });
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> names;
+  for (auto& [index, name] : found) names.push_back(name);
+
+  std::vector<std::string> expected = {"SCRIPT_ROOT"};
+#define YMB_NAME_OF(name, value) expected.push_back(#name);
+  YMB_CONST_YMB_NAMESPACE(YMB_NAME_OF)
+#undef YMB_NAME_OF
+  for (const char* function :
+       {"import", "next_rand", "scroll_position", "set_scroll_position", "scroll_count", "scroll_way", "screen_square",
+        "stop_all_sound", "fade_out_bgm", "stop_bgm", "clear_stage", "set_not_open_shutter", "set_open_shutter",
+        "load_bmp", "draw_flash", "reset_blight", "chip_light", "set_chip_light", "stage_num"})
+    expected.push_back(function);
+  EXPECT_EQ(names, expected);
+  // The header's lists begin as the scripts see them.
+  const std::vector<std::string> head = {"SCRIPT_ROOT",  "SCREEN_X",      "SCREEN_Y",
+                                         "KEY_FREE",     "KEY_PUSH",      "KEY_HOLD",
+                                         "KEY_PULL",     "MAPCHECK_NONE", "MAPCHECK_OUT_SCREEN_SPACE",
+                                         "MAPCHECK_NOT_MOVE_WALL", "MAPCHECK_NOT_PUSH", "MAPCHECK_NO_BOMBWALL",
+                                         "MAPCHECK_QUAKE", "SPACE"};
+  ASSERT_GE(names.size(), head.size());
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<long>(head.size())), head);
+  EXPECT_EQ(run("return lib::ymb::E_O_WATER_UP").as_int(), 1123);
+  EXPECT_EQ(run("return lib::ymb::LAYER_PEAK").as_int(), 76);
 }
 
 }  // namespace

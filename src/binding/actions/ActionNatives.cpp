@@ -14,6 +14,8 @@
 #include "binding/object/ObjectNatives.h"
 #include "binding/properties/KindTables.h"
 #include "platform/Kit.h"
+#include "player/PlayerRoutines.h"
+#include "world/ICtxPlayer.h"
 #include "script/runtime/Errors.h"
 #include "script/runtime/Map.h"
 #include "script/runtime/ScriptVM.h"
@@ -156,7 +158,16 @@ template <class O> bool IsCollisionTask(O& o, moss::Any value) {
   return Action::IsCollisionWithTask(t, other);
 }
 
-template <class O> bool BombExplosion(O&) { return false; }
+// Only an enemy shot tests it: an attacking shot on the bomb-explosion layer over this shot.
+template <class O> bool BombExplosion(O& o) {
+  if constexpr (O::Traits::kind == ScriptKind::EnemyShot) {
+    auto& shot = o.boundTaskRef();
+    auto overShot = [&shot](ITask& candidate) { return IShotTask::isAttackingShotOver(candidate, shot); };
+    return o.context().findTaskByLayer(Const::LAYER_UNIQUE_BOMB_EXPLOSION, overShot, &shot) != nullptr;
+  } else {
+    return false;
+  }
+}
 
 // ---- map tests
 template <class O> int CheckCenterMapChip(O& o, int x, int y, Square s) {
@@ -179,8 +190,8 @@ template <class O> bool FrontIsFall(O& o, double) { Target<O> t(o); return Actio
 template <class O> bool ScrollAfterFrame(O& o) { Target<O> t(o); return Action::IsMapScrollAfterFrame(t); }
 template <class O> void InitSandDeath(O& o, int x, int y) { Target<O> t(o); Action::InitializeSandDeath(t, x, y); }
 template <class O> void ChangeSandDeath(O& o, int x, int y) { Target<O> t(o); Action::ChangeSandDeath(t, x, y); }
-// The player's water test lands with the player's movement; until then the player is dry.
-template <class O> bool InWaterPc(O&) { return false; }
+// The player's own water test, whoever asks.
+template <class O> bool InWaterPc(O& o) { return Player::IsInWater(o.context().playerContext(), 0); }
 
 // ---- creation
 template <class O, Action::FireKind kKind> moss::AnyRef Fire(O& o, int num, int x, int y, moss::Any args) {
@@ -530,6 +541,7 @@ void DefineScriptActions(moss::Class& k) {
 
 template void DefineScriptActions<ParticleObject>(moss::Class&);
 template void DefineScriptActions<BgObject>(moss::Class&);
+template void DefineScriptActions<EnemyShotObject>(moss::Class&);
 template void DefineScriptActions<EnemyObject>(moss::Class&);
 template void DefineScriptActions<PlayerShotObject>(moss::Class&);
 

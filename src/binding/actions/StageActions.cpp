@@ -12,6 +12,7 @@
 #include "enemy/BossServicesStandIn.h"
 #include "enemy/EnemyDefences.h"
 #include "enemy/EnemyScriptFields.h"
+#include "player/ITaskNPC.h"
 #include "player/PlayTaskEffect.h"
 #include "scene/TalkStandIn.h"
 #include "script/runtime/Map.h"
@@ -286,7 +287,7 @@ void EndOpBattle(ActionTarget& target) {
   target.onLose();
   record.hazardImmuneF = true;
   record.controlStop = 0;
-  parts.fields->strongF = true;
+  if (auto* npc = dynamic_cast<ITaskNPC*>(parts.task)) npc->c_StrongF = true;
   State().enemy.bossBattleStep = kBossStateOpBattleEnd;
 }
 

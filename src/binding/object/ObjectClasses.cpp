@@ -9,6 +9,7 @@ void RegisterObjectClasses() {
   RegisterBaseClass();
   Binding::RegisterObjectClass<ParticleObject>();
   Binding::RegisterObjectClass<BgObject>();
+  Binding::RegisterObjectClass<EnemyShotObject>();
   Binding::RegisterObjectClass<EnemyObject>();
   Binding::RegisterObjectClass<PlayerShotObject>();
 }

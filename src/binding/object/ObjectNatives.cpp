@@ -4,6 +4,7 @@
 #include "binding/object/ObjectNatives.h"
 
 #include "binding/actions/ActionNatives.h"
+#include "binding/actions/EnemyFieldNatives.h"
 #include "binding/properties/KindTables.h"
 
 namespace YMB::Binding {
@@ -17,10 +18,12 @@ void LogInvalidState(const char* what) { Log::Error("script object", "%s", what)
 template <class Object>
 void DefineActionGroups(moss::Class& klass) {
   DefineScriptActions<Object>(klass);
+  if constexpr (Object::Traits::kind == ScriptKind::Enemy) DefineEnemyFieldNatives<Object>(klass);
 }
 
 template void DefineActionGroups<ParticleObject>(moss::Class&);
 template void DefineActionGroups<BgObject>(moss::Class&);
+template void DefineActionGroups<EnemyShotObject>(moss::Class&);
 template void DefineActionGroups<EnemyObject>(moss::Class&);
 template void DefineActionGroups<PlayerShotObject>(moss::Class&);
 

@@ -4,6 +4,7 @@
 #include "binding/properties/PropertyTable.h"
 #include "effect/BgScript.h"
 #include "enemy/EnemyScript.h"
+#include "enemy/EnemyShotScript.h"
 #include "effect/ParticleScript.h"
 #include "player/shot/PlayerShotScript.h"
 
@@ -17,5 +18,7 @@ template <>
 const PropertyRows<EnemyObject>& KindProperties<EnemyObject>();
 template <>
 const PropertyRows<PlayerShotObject>& KindProperties<PlayerShotObject>();
+template <>
+const PropertyRows<EnemyShotObject>& KindProperties<EnemyShotObject>();
 
 }  // namespace YMB::Binding

@@ -99,6 +99,17 @@ void NativeMethod::call_with_self(VMInterface& vm, const Any& self_value) {
     raise_type_error(keep, 0, self_class_, self);
     return;
   }
+  // Natives without parameters (the script objects' getters among them) have
+  // nothing to gather, bind or check: their thunks never read an argument.
+  if (param_count_ == 0 && n == 0) {
+    NativeCall call{function_, self, nullptr, 0};
+    try {
+      thunk_(vm, call);
+    } catch (const AllocationFailure&) {
+      raise_error_text(ErrorKind::RuntimeError, "out of memory");
+    }
+    return;
+  }
   // Every argument is gathered before anything is bound, so a named
   // argument can never be overwritten by the binding of another.
   const int count = n > param_count_ ? n : param_count_;

@@ -321,6 +321,20 @@ void ScriptVM::push_result(const Any& value) {
 }
 
 void ScriptVM::return_value(const Any& value) {
+  CallFrame& f = top_frame();
+  // The common native answer (a getter's): one result wanted, none pushed.
+  // It goes straight to the caller's register, as finish_call would put it.
+  if (f.wanted == 1 && f.pushed == 0) {
+    base_ = f.caller_base;
+    last_destination_ = f.destination;
+    variables_[base_ + f.destination] = value;
+    const std::uint8_t* return_pc = f.return_pc;
+    --frame_count_;
+    CallFrame& caller = top_frame();
+    caller.state = CALL_RETURNED;
+    caller.resume_pc = return_pc;
+    return;
+  }
   push_result(value);
   finish_call();
 }

@@ -9,6 +9,7 @@
 #include "effect/BgScript.h"
 #include "effect/ParticleScript.h"
 #include "enemy/EnemyScript.h"
+#include "enemy/EnemyShotScript.h"
 #include "script/runtime/Map.h"
 #include "world/ParticleStandIn.h"
 #include "player/PlayerTask.h"
@@ -75,8 +76,7 @@ ITask* TaskSystem::Impl::addParticleScript(int kind, int x, int y, int way, cons
 
 ITask* TaskSystem::Impl::addEnemyShotScript(int kind, int x, int y, int way, const TaskParent& parent,
                                             const moss::Any& argument) {
-  return make<ShotStandInTask>("a script enemy shot", ShotStandInTask::Side::Enemy, true, kDefaultPriority,
-                               Arguments(kind, way, kNoCell, x, y, false, kNoParameter, argument), parent);
+  return make<EnemyShotScript>("a script enemy shot", kind, x, y, way, parent, argument);
 }
 
 ITask* TaskSystem::Impl::addPlayerShotScript(int kind, int x, int y, int way, const TaskParent& parent,
