@@ -4,7 +4,7 @@
 #include "app/GameState.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"
-#include "world/PlayerStandIn.h"
+#include "player/shot/ShotServices.h"
 #include "world/StageStandIn.h"
 #include "world/TaskSystemImpl.h"
 #include "world/map/WorldMapView.h"

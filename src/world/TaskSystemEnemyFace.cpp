@@ -5,7 +5,6 @@
 #include "world/ITask.h"
 #include "world/ParticleStandIn.h"
 #include "player/PlayerRoutines.h"
-#include "world/PlayerStandIn.h"
 #include "world/Square.h"
 #include "world/StageStandIn.h"
 #include "world/background/Background.h"

@@ -9,7 +9,6 @@
 #include "world/ITask.h"
 #include "world/ParticleStandIn.h"
 #include "player/PlayerRoutines.h"
-#include "world/PlayerStandIn.h"
 #include "world/TaskSystemImpl.h"
 
 namespace YMB {

@@ -11,7 +11,6 @@
 #include "script/runtime/Map.h"
 #include "script/runtime/String.h"
 #include "player/PlayerRoutines.h"
-#include "world/PlayerStandIn.h"
 #include "world/effects/StageEffects.h"
 
 namespace YMB::Script {

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "player/ITaskNPC.h"
-#include "world/PlayerStandIn.h"
+#include "player/shot/ShotServices.h"
 
 namespace YMB {
 

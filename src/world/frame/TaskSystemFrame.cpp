@@ -6,7 +6,7 @@
 #include "app/InputButtons.h"
 #include "platform/Kit.h"
 #include "player/PlayerRoutines.h"
-#include "world/PlayerStandIn.h"
+#include "player/shot/ShotServices.h"
 #include "player/PlayerTask.h"
 #include "world/Scroll.h"
 #include "world/background/Background.h"

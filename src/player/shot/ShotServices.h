@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the shot routines the world's context operations call (shot
-// trails, weapon parameters), until they land.
+// The shot routines the world's context operations call: the trail a
+// drawing records into a shot, and the parameters a weapon script gives.
 
 #include "script/runtime/Any.h"
 
@@ -24,7 +24,8 @@ struct TrailSample {
   int sourceWay;
 };
 void RecordTrail(ITask& shot, const TrailSample& sample);
-// A character-2 weapon shot's parameters (a map); null until the shots land.
+// A character-2 weapon shot's parameters: the Map its script answers, or null
+// (also for a task that is no player shot).
 moss::AnyRef WeaponParameters(ICtx& ctx, ITask& shot);
 
 }  // namespace YMB::Shot
