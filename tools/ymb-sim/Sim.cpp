@@ -26,6 +26,7 @@
 #include "app/SceneBase.h"
 #include "app/SceneBaseImpl.h"
 #include "app/Settings.h"
+#include "app/StageDrawValues.h"
 #include "app/StartUp.h"
 #include "archive/ArchiveLayer.h"
 #include "platform/ShiftJis.h"
@@ -41,6 +42,8 @@ namespace fs = std::filesystem;
 constexpr long long kFramesWithoutInput = 600;
 // The run plays the saved replay from this slot of its own working folder.
 constexpr int kReplaySlotIndex = 0;
+// The boss-entry step its defeat starts (the flashes, then the run-out).
+constexpr int kBossDefeatStep = 98;
 constexpr char kRecordingName[Replay::kNameLength + 1] = "ymb-sim ";
 
 // The game's scene services, noting which id each scene was made for.
@@ -108,6 +111,7 @@ class Runner {
   int loadReplay();
   void playFrames(Outcome& outcome);
   void noteDigest(long long frame, Outcome& outcome);
+  static void noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome);
   int saveRecording(const fs::path& recordPath);
   int topSceneId() const;
   void refuse(const std::string& message) { err_ << "ymb-sim: " << message << '\n'; }
@@ -187,6 +191,14 @@ int Runner::topSceneId() const {
   return stack.empty() ? 0 : services_.idOf(stack.back().get());
 }
 
+void Runner::noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome) {
+  const StageData& data = world.stageData();
+  outcome.score = data.drawFields.score;
+  outcome.coins = data.coins;
+  if (State().enemy.bossBattleStep >= kBossDefeatStep) outcome.bossDefeated = true;
+  if (State().stage.gameMode == Stage::kGameModeClear) outcome.stageCleared = true;
+}
+
 void Runner::noteDigest(long long frame, Outcome& outcome) {
   SceneMaster::Impl& scenes = App::instance()->sceneMaster->impl();
   MainScene::Impl* stage = FindStage(scenes);
@@ -196,6 +208,7 @@ void Runner::noteDigest(long long frame, Outcome& outcome) {
   if (&world == lastWorld_ && worldFrame == lastWorldFrame_) return;  // no world step this frame
   lastWorld_ = &world;
   lastWorldFrame_ = worldFrame;
+  noteStageProgress(world, outcome);
   const RandomStates randoms{kit_.randomSeed(), kit_.randomDraws(), System::RandState()};
   const std::string line = MakeDigest(frame, topSceneId(), &world, randoms).text();
   outcome.digests.push_back(line);
@@ -217,7 +230,7 @@ void Runner::playFrames(Outcome& outcome) {
     if (scenes.stack().empty() || State().shell.quitFlag != 0 || KitProcessMessage() != 0) break;
     lastTop_ = scenes.stack().back();
     const int result = scenes.update();
-      noteDigest(frame, outcome);
+    noteDigest(frame, outcome);
     if (result != 0) break;
     if (replaying && State().replay.mode != Replay::kPlayback) break;
     if (fedButtons && kit_.inputExhausted()) break;
@@ -229,6 +242,7 @@ void Runner::playFrames(Outcome& outcome) {
   for (const std::string& message : kit_.messageBoxes()) outcome.messageBoxes.push_back(Utf8FromShiftJis(message));
   outcome.life = State().player.record.life;
   outcome.lives = State().player.lives;
+  for (const WeaponRecord& weapon : State().player.weaponRecords) outcome.weaponEnergies.push_back(weapon.energy);
 }
 
 int Runner::saveRecording(const fs::path& recordPath) {

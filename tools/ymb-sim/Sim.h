@@ -27,6 +27,15 @@ struct Outcome {
   // The player record's life and the lives left when the run ended.
   int life = 0;
   int lives = 0;
+  // The stage's score and coin counters on the last world frame the run saw.
+  int score = 0;
+  int coins = 0;
+  // Every weapon's energy when the run ended, weapon 0 first.
+  std::vector<double> weaponEnergies;
+  // Whether the boss's defeat sequence began, and whether the stage reached
+  // its clear (game mode 4), on any world frame of the run.
+  bool bossDefeated = false;
+  bool stageCleared = false;
   // Load errors the game logged (missing or damaged files), and the texts of
   // the message boxes it showed.
   std::vector<std::string> loadErrors;
