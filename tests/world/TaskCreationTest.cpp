@@ -103,6 +103,22 @@ TEST_F(TaskCreationTest, FireEffectsMakesTwoOfTheFirstHalfThenThreeAtParticlePri
   EXPECT_EQ(halves, (std::vector<int>{0, 0, 1, 1, 1}));
 }
 
+TEST_F(TaskCreationTest, BuiltInParticlesEndAfterAShortLifeSoEffectsFiredEveryFrameDoNotPileUp) {
+  const auto live = [&] {
+    int count = 0;
+    world.container().forEach(TaskIndexId::Update, std::nullopt, [&](ITask& task) { count += task.isParticle(); });
+    return count;
+  };
+  constexpr int kLife = ParticleStandInTask::kLifeFrames;
+  for (int frame = 0; frame < 3 * kLife; ++frame) {
+    world.fireEffects(19, TaskParent{}, 10, 100, 100, 1);
+    world.runWorldStep();
+    EXPECT_LE(live(), 10 * kLife) << "frame " << frame;
+  }
+  for (int frame = 0; frame < kLife; ++frame) world.runWorldStep();
+  EXPECT_EQ(live(), 0);
+}
+
 TEST_F(TaskCreationTest, FireEffectOldFacesZeroAtTheDefaultPriorityWhateverItsWay) {
   ITask* effect = world.fireEffectOld(3, 0, 0, 1, {}, 7);
   EXPECT_EQ(Made(effect).way(), 0);

@@ -15,8 +15,10 @@ StageLayout MakeStage1Layout() {
   StageLayout layout;
   layout.width = 100;
   layout.height = 32;
-  layout.startX = 96;
-  layout.startY = 352;  // standing on the floor of row 13
+  // The start scroll: the start room's top-left corner (the reader takes a
+  // cell off y); the player drops in at the screen's centre.
+  layout.startX = 0;
+  layout.startY = 32;
   layout.rooms = {
       {"start", 0, 0, 40, 16, "", "ladder", "", ""},
       {"ladder", 40, 0, 20, 16, "start", "", "", "hall"},

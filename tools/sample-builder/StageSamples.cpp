@@ -74,18 +74,20 @@ void CarveRooms(Image& image, const StageLayout& layout) {
 }
 
 // The start room: needles to jump, a pit, an ice run, a step; the walker and
-// the flyer; a coin and points.
+// the flyer; a coin over the needles and points on the step. The player
+// enters at the screen's centre, 272 pixels in; every gap is wide enough for
+// a player with a single point of life to clear it.
 void StartRoom(Image& image, const StageRoom& room) {
   const int c = room.column, floor = room.row + kFloorRow;
   Fill(image, 2, c + 1, floor - 1, 4, 1, kGrassChip);
-  Solid(image, c + 8, floor - 1, 2, 1, kNeedle, kNeedleChip);
-  Solid(image, c + 14, floor, 3, kPitDepth, kFallPit, 0);
-  Solid(image, c + 20, floor, 6, 1, kIce, kIceChip);
-  Solid(image, c + 30, floor - 3, 4, 3, kWall, kWallChip);
-  image.at(3, c + 11, floor - 3) = kCoin;
-  image.at(3, c + 31, floor - 5) = kPoints;
-  image.at(3, c + 19, floor - 1) = kWalker;
-  image.at(3, c + 35, floor - 6) = kAimingFlyer;
+  Solid(image, c + 13, floor - 1, 1, 1, kNeedle, kNeedleChip);
+  Solid(image, c + 19, floor, 3, kPitDepth, kFallPit, 0);
+  Solid(image, c + 24, floor, 6, 1, kIce, kIceChip);
+  Solid(image, c + 33, floor - 2, 4, 2, kWall, kWallChip);
+  image.at(3, c + 13, floor - 4) = kCoin;
+  image.at(3, c + 34, floor - 4) = kPoints;
+  image.at(3, c + 27, floor - 1) = kWalker;
+  image.at(3, c + 38, floor - 8) = kAimingFlyer;
 }
 // The ladder room: a turret on a ledge, weapon energy, and the ladder down
 // through the floor into the hall.
@@ -108,7 +110,7 @@ void Hall(Image& image, const StageRoom& room) {
   Fill(image, 0, c + 14, floor - 4, 8, 4, kWater);
   Fill(image, 4, c + 14, floor - 5, 8, 5, kAnimatedWater);
   image.at(3, c + 17, floor - 3) = kLargeWeaponRefill;
-  Solid(image, c + 27, floor - 1, 3, 1, kDamageNeedle, kNeedleChip);
+  Solid(image, c + 27, floor - 1, 1, 1, kDamageNeedle, kNeedleChip);
   image.at(3, c + 24, floor - 1) = kWalker;
   image.at(3, c + 33, floor - 7) = kAimingFlyer;
   image.at(3, c + 36, floor - 1) = kExtraLife;
@@ -172,21 +174,20 @@ Picture ChipSheet() {
   return sheet;
 }
 
-// A start point as "stage_point.csv" stores it: -1 - the cell, for x and y
-// of the player's frame, which is three cells tall and stands on the floor.
-std::string PointFields(int column, int floorRow) {
-  return std::to_string(-1 - column) + "," + std::to_string(-1 - (floorRow - 3));
+// A start point as "stage_point.csv" stores it: the start scroll, x and y,
+// each as -1 - scroll / 32. A room's scroll puts its top-left cell at the
+// screen's corner (less the 16 pixels the view hides at the top), and the
+// player enters at the screen's centre.
+std::string PointFields(const StageRoom& room) {
+  return std::to_string(room.column - 1) + "," + std::to_string(room.row - 1);
 }
 
 // The start-up shortcut's points of stage 1: p1 the start, p2 the ladder
-// room, p3 the hall by its checkpoint, pb the boss room's door.
+// room, p3 the hall by its checkpoint, pb the boss room.
 std::string StartPoints(const StageLayout& layout) {
-  const auto point = [&](const char* room, int column) {
-    const StageRoom& where = layout.room(room);
-    return PointFields(where.column + column, where.row + kFloorRow);
-  };
-  return "stage,name,p1x,p1y,p2x,p2y,p3x,p3y,pbx,pby\n1,sample," + point("start", 3) + "," + point("ladder", 3) + "," +
-         point("hall", 2) + "," + point("boss", 2) + "\n";
+  return "stage,name,p1x,p1y,p2x,p2y,p3x,p3y,pbx,pby\n1,sample," + PointFields(layout.room("start")) + "," +
+         PointFields(layout.room("ladder")) + "," + PointFields(layout.room("hall")) + "," +
+         PointFields(layout.room("boss")) + "\n";
 }
 
 void WriteStageSamples(const Context& context) {

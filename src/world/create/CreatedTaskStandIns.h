@@ -65,16 +65,23 @@ class ShotStandInTask final : public CreatedTaskStandIn {
   bool script_;
 };
 
+// Built-in particles: they show nothing and end after a short life, so
+// effects fired every frame (ice dust, splashes) do not pile up in the world.
 class ParticleStandInTask final : public CreatedTaskStandIn {
  public:
+  static constexpr int kLifeFrames = 20;
+
   ParticleStandInTask(bool script, int priority, const CreationArguments& arguments, const TaskParent& parent)
       : CreatedTaskStandIn(priority, arguments, parent), script_(script) {}
   bool isParticle() const override { return true; }
+  void update(ICtx& ctx) override {
+    if (++updates_ >= kLifeFrames) kill(ctx);
+  }
   bool isScript() const { return script_; }
 
  private:
   bool script_;
+  int updates_ = 0;
 };
-
 
 }  // namespace YMB
