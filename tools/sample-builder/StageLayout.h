@@ -39,7 +39,7 @@ struct StageLayout {
 };
 
 // Stage 1: the start room (two screens), a ladder room, the lower hall (two
-// screens, reached down the ladder) and the boss room behind a shutter.
+// screens, reached down the ladder) and the boss room through a doorway.
 const StageLayout& Stage1Layout();
 
 // Fills some layers of a stage from its layout. Decorators run in name order

@@ -1,8 +1,8 @@
 // The sample game's stage 1: "stage001.dat", four rooms of StageLayout.h
 // laid out in chips: the start room (two screens: needles, a pit, ice, a
 // step), the ladder room, the lower hall reached down the ladder (two
-// screens: water, damage needles, the checkpoint) and the boss room behind a
-// shutter; items, the scripted walker, aiming flyer and turret, and the
+// screens: water, a damage needle, the checkpoint) and the boss room through
+// a doorway; items, the scripted walker, aiming flyer and turret, and the
 // scripted boss. The same map serves every player kind's folder. Also the
 // chip sheet "mapchip001.bmp" (16 x 8 chips), its transparent-chip table and
 // the stage's capsule table.
@@ -37,7 +37,6 @@ constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kLadderChip = 10002;
 constexpr std::int32_t kNeedleChip = 10003;
 constexpr std::int32_t kIceChip = 20004;
-constexpr std::int32_t kShutterChip = 30007;
 constexpr std::int32_t kBossChip = 40008;
 constexpr std::int32_t kGrassChip = 50009;  // a front chip with transparent parts
 constexpr std::int32_t kAnimatedWater = -100000;  // animated group 10 (water)
@@ -86,7 +85,7 @@ void StartRoom(Image& image, const StageRoom& room) {
   Solid(image, c + 33, floor - 2, 4, 2, kWall, kWallChip);
   image.at(3, c + 13, floor - 4) = kCoin;
   image.at(3, c + 34, floor - 4) = kPoints;
-  image.at(3, c + 27, floor - 1) = kWalker;
+  image.at(3, c + 27, floor - 2) = kWalker;  // 64 pixels tall, standing on the floor
   image.at(3, c + 38, floor - 8) = kAimingFlyer;
 }
 // The ladder room: a turret on a ledge, weapon energy, and the ladder down
@@ -94,7 +93,7 @@ void StartRoom(Image& image, const StageRoom& room) {
 void LadderRoom(Image& image, const StageRoom& room, const StageRoom& below) {
   const int c = room.column, floor = room.row + kFloorRow;
   Solid(image, c + 13, floor - 4, 5, 1, kWall, kWallChip);
-  image.at(3, c + 15, floor - 5) = kTurret;
+  image.at(3, c + 15, floor - 6) = kTurret;  // 64 pixels tall, on the ledge
   image.at(3, c + 4, floor - 1) = kSmallWeaponRefill;
   const int ladder = c + 9;
   Solid(image, ladder, floor, 1, 1, kLadderTop, kLadderChip);
@@ -102,7 +101,7 @@ void LadderRoom(Image& image, const StageRoom& room, const StageRoom& below) {
 }
 
 // The hall: the ladder comes down at its left, then the checkpoint, a pool,
-// damage needles and the shutter into the boss room.
+// a damage needle and the doorway into the boss room.
 void Hall(Image& image, const StageRoom& room) {
   const int c = room.column, floor = room.row + kFloorRow;
   image.at(3, c + 4, floor - 2) = kCheckpoint;
@@ -111,20 +110,21 @@ void Hall(Image& image, const StageRoom& room) {
   Fill(image, 4, c + 14, floor - 5, 8, 5, kAnimatedWater);
   image.at(3, c + 17, floor - 3) = kLargeWeaponRefill;
   Solid(image, c + 27, floor - 1, 1, 1, kDamageNeedle, kNeedleChip);
-  image.at(3, c + 24, floor - 1) = kWalker;
+  image.at(3, c + 24, floor - 2) = kWalker;
   image.at(3, c + 33, floor - 7) = kAimingFlyer;
   image.at(3, c + 36, floor - 1) = kExtraLife;
-  // The shutter in the last column: its top, then the door to the floor.
+  // The wall in the last column, with a doorway three cells tall at the floor
+  // into the boss room.
   const int door = c + room.columns - 1;
   Solid(image, door, room.row + 1, 1, kFloorRow - 4, kWall, kWallChip);
-  Solid(image, door, floor - 3, 1, 1, kShutterTop, kShutterChip);
-  Solid(image, door, floor - 2, 1, 2, kShutter, kShutterChip);
 }
 
-// The boss room: the boss waits at its far side before the boss wall.
+// The boss room: the boss waits at its far side before the boss wall. It
+// belongs to the room (a negative value), so it is made when the room has
+// been entered, not while the screen scrolls toward it.
 void BossRoom(Image& image, const StageRoom& room) {
   const int c = room.column, floor = room.row + kFloorRow;
-  image.at(3, c + 14, floor - 3) = kBossEnemy;
+  image.at(3, c + 14, floor - 4) = -kBossEnemy;  // 128 pixels tall
   Solid(image, c + room.columns - 1, room.row + 1, 1, kFloorRow - 1, kBoss, kBossChip);
 }
 
