@@ -1,0 +1,106 @@
+// Stage 1 played through its rooms from the buttons files of sample/replays:
+// the route crosses the section scrolls (right into the ladder room, down
+// into the hall, right into the boss room), and recording, playing back and
+// skipping draws leave every frame of it the same.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "SimFixture.h"
+#include "app/SceneId.h"
+
+namespace YMB {
+namespace {
+
+// Game modes of a section scroll, as the digest shows them.
+constexpr int kScrollRight = 8;
+constexpr int kScrollDown = 10;
+constexpr int kBossRoomLeft = 2560;  // the boss room's first column, in pixels
+
+struct DigestFields {
+  long long frame = 0;
+  int scene = 0;
+  int x = 0;
+  int y = 0;
+  int life = 0;
+  int mode = 0;
+};
+
+DigestFields Fields(const std::string& line) {
+  DigestFields fields;
+  std::istringstream(line) >> fields.frame >> fields.scene >> fields.x >> fields.y >> fields.life >> fields.mode;
+  return fields;
+}
+
+// The section scrolls of a run, in order, each counted once.
+std::vector<int> Scrolls(const std::vector<std::string>& digests) {
+  std::vector<int> scrolls;
+  int previous = 0;
+  for (const std::string& line : digests) {
+    const int mode = Fields(line).mode;
+    if (mode != previous && (mode == kScrollRight || mode == kScrollDown)) scrolls.push_back(mode);
+    previous = mode;
+  }
+  return scrolls;
+}
+
+class SimStageRouteTest : public Testing::SimFixture {
+ protected:
+  static std::string route(int kind) {
+    return std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage1-kind" + std::to_string(kind) + ".txt";
+  }
+  Sim::Options routeOptions(int kind) const {
+    Sim::Options given = options();
+    given.playerKind = kind;
+    given.buttonsFile = route(kind);
+    return given;
+  }
+};
+
+TEST_F(SimStageRouteTest, EachKindsButtonsFileCrossesEveryRoomIntoTheBossRoom) {
+  for (int kind = 0; kind <= 2; ++kind) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    const Sim::Outcome outcome = run(routeOptions(kind));
+    ASSERT_EQ(outcome.exitCode, 0) << err.str();
+    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
+    EXPECT_EQ(Scrolls(outcome.digests), (std::vector<int>{kScrollRight, kScrollDown, kScrollRight}));
+    const DigestFields last = Fields(outcome.digests.back());
+    EXPECT_EQ(last.scene, ToInt(SceneId::MainScene));
+    EXPECT_GE(last.x, kBossRoomLeft);
+    // Nothing hurt the player on the way (the stage starts at life 1), and
+    // the coin over the needle was taken.
+    EXPECT_EQ(outcome.life, 1);
+    EXPECT_EQ(outcome.lives, 2);
+    EXPECT_EQ(outcome.coins, 1);
+    EXPECT_EQ(outcome.weaponEnergies, std::vector<double>(12, 28.0));
+    EXPECT_FALSE(outcome.stageCleared);
+  }
+}
+
+TEST_F(SimStageRouteTest, ARecordedRouteReplaysFrameByFrameAcrossTheSectionScrolls) {
+  Sim::Options recording = routeOptions(1);
+  recording.recordFile = path("route.rpy");
+  const Sim::Outcome recorded = run(recording);
+  ASSERT_EQ(recorded.exitCode, 0) << err.str();
+  ASSERT_EQ(Scrolls(recorded.digests).size(), 3u);
+
+  Sim::Options playback = options();
+  playback.replayFile = path("route.rpy");
+  const Sim::Outcome played = run(playback);
+  ASSERT_EQ(played.exitCode, 0) << err.str();
+  EXPECT_EQ(played.digests, recorded.digests);
+}
+
+TEST_F(SimStageRouteTest, SkippedDrawsChangeNothingAcrossTheSectionScrolls) {
+  const Sim::Outcome everyFrame = run(routeOptions(0));
+  ASSERT_EQ(everyFrame.exitCode, 0) << err.str();
+  Sim::Options skipping = routeOptions(0);
+  skipping.drawInterval = 3;
+  const Sim::Outcome third = run(skipping);
+  ASSERT_EQ(third.exitCode, 0) << err.str();
+  EXPECT_EQ(third.digests, everyFrame.digests);
+}
+
+}  // namespace
+}  // namespace YMB
