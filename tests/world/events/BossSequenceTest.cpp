@@ -5,6 +5,7 @@
 #include "world/events/StageEvents.h"
 #include "app/SoundVoice.h"
 #include "enemy/BossServicesStandIn.h"
+#include "enemy/EnemyTask.h"
 #include "enemy/EnemyScriptFields.h"
 
 namespace YMB::Testing {
@@ -101,6 +102,14 @@ TEST_F(BossSequenceTest, DefeatVoiceSpeaksAsTheBossAndMutesItsOtherLines) {
   constexpr int kLine = 4343;
   Sound::VoiceGroup(3)[0] = kLine;
   Sound::VoiceGroup(3)[1] = kLine;
+  // An enemy with the script fields a boss keeps, doing nothing of its own.
+  struct StillEnemy : EnemyTask {
+    using EnemyTask::EnemyTask;
+    void update(ICtx&) override {}
+    void draw(ICtxDraw&) override {}
+  };
+  boss = world.add(std::make_shared<StillEnemy>(10400, 0, -1, 300, 100, false, 22, TaskParent{}, -1));
+  State().enemy.bossTask = boss->self();
   State().enemy.currentBoss.life = 10;
   kit.setAnswer("KitGetSoundPosition", 1500);
   Stage::UpdateBossDefeat(world);
