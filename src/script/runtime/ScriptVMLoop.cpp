@@ -63,6 +63,17 @@ bool is_exactly_map(const Any& value, const Class* map_class) {
   return value.is_object() && static_cast<const Base*>(value.object())->get_class() == map_class;
 }
 
+// The running function's own captured scope when `depth` names it and it
+// has closed (a closure called after the scope that made it ended): its
+// variables are read and written in the scope object, without the general
+// walk over outer scopes.
+ScopeFrame* closed_outer_scope(const CallFrame& f, int depth, int scope_count) {
+  if (depth != scope_count - f.scope_depth) return nullptr;
+  Base* object = f.outer.base();
+  ScopeFrame* scope = object ? exact_scope_frame(object) : nullptr;
+  return scope && !scope->is_borrowed() ? scope : nullptr;
+}
+
 }  // namespace
 
 void ScriptVM::raise_missing_member(Class* klass, const Any& key, const Any& secondary) {
@@ -674,6 +685,10 @@ L_LOCAL_VARIABLE: {
     REG(1) = *local;
     NEXT(5);
   }
+  if (ScopeFrame* outer = closed_outer_scope(*frame, pc[4], scope_count()); outer && U16(2) < outer->variable_count()) {
+    REG(1) = outer->variable(U16(2));
+    NEXT(5);
+  }
   Any scope;
   Any* slot = local_variable_slot(U16(2), pc[4], &scope);
   if (slot) {
@@ -689,6 +704,10 @@ L_LOCAL_VARIABLE: {
 L_SET_LOCAL_VARIABLE: {
   if (Any* local = variable_register(*frame, U16(2), pc[4])) {
     *local = REG(1);
+    NEXT(5);
+  }
+  if (ScopeFrame* outer = closed_outer_scope(*frame, pc[4], scope_count()); outer && U16(2) < outer->variable_count()) {
+    outer->set_variable(U16(2), REG(1));
     NEXT(5);
   }
   Any scope;
