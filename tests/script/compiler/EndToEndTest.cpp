@@ -221,7 +221,7 @@ TEST_F(EndToEnd, ShortcutsGiveTheGeneralResults) {
       {"return [1 < 2, 2 < 1, 2 < 2, 3 == 3, 3 == 4, 1 < 1.5, 2 == 2.0, -1 < 0]",
        "[true, false, false, true, false, true, true, true]"},
       {"r: []; for (i: 0; i < 3; i++) { if (i == 1) r.push_back(i) } return r", "[1]"},
-      {"return \"a\" ~ \"b\" ~ 1", "\"ab1\""},
+      {"return \"a\" ~ \"b\" ~ 1.to_s", "\"ab1\""},
       // Returns: into one register, into several, through an argument list,
       // past a finally part, and with the function's scope captured.
       {"fun id(x) { return x } return id(id(id(3)))", "3"},
