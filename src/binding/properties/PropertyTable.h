@@ -168,16 +168,13 @@ template <class Object>
 struct PropertyGetter {
   using Self = Object;
   static constexpr int kParams = 0;
-  static void thunk(moss::VMInterface& vm, const moss::NativeCall& call) {
+  static moss::AnyRef value(const moss::NativeCall& call) {
     const PropertyRow<Object>& row = RowOf<Object>(call);
     auto* self = static_cast<Object*>(call.self.base());
-    if (self == nullptr || !self->usable()) {
-      vm.return_value(NeutralOf(row.type));
-      return;
-    }
-    moss::AnyRef value = ReadRow(row, *self);
-    vm.return_value(value);
+    if (self == nullptr || !self->usable()) return NeutralOf(row.type);
+    return ReadRow(row, *self);
   }
+  static void thunk(moss::VMInterface& vm, const moss::NativeCall& call) { vm.return_value(value(call)); }
 };
 
 template <class Object>
@@ -212,8 +209,10 @@ template <class Object>
 void DefineProperties(moss::Class& klass, const PropertyRows<Object>& rows) {
   for (const PropertyRow<Object>& row : rows) {
     const PropertyRow<Object>* payload = &row;
+    // Getters only read the task: the interpreter may read them like fields.
     klass.define_native_method(row.name, moss::native_descriptor<detail::PropertyGetter<Object>, Object>(), &payload,
-                               sizeof payload);
+                               sizeof payload)
+        ->set_value_thunk(&detail::PropertyGetter<Object>::value);
     const std::string setter = std::string("set_") + row.name;
     klass.define_native_method(setter.c_str(), detail::SetterDescriptor<Object>(row.type), &payload,
                                sizeof payload);

@@ -26,6 +26,10 @@ struct NativeCall {
 };
 
 using NativeThunk = void (*)(VMInterface& vm, const NativeCall& call);
+// A native without parameters that only answers a value (a field getter) may
+// also offer it directly: the interpreter then reads it like a field, with no
+// call frame. It must not call back into scripts.
+using NativeValueThunk = AnyRef (*)(const NativeCall& call);
 
 // Static record per native entry point. `types` has param_count + 1 entries:
 // self's class first, then each parameter's; symbols of Any or Untyped (or
@@ -56,6 +60,16 @@ class NativeMethod : public RefCountingBase {
   // Whether the method runs this native function.
   bool runs(const void* function, std::size_t function_size) const;
 
+  // Offers the value of a call without arguments directly (natives without
+  // parameters only; others keep the general call).
+  void set_value_thunk(NativeValueThunk thunk) {
+    if (param_count_ == 0) value_thunk_ = thunk;
+  }
+  // A call on self without arguments answered directly into `out`: false
+  // when the general call must run (no direct answer, or a receiver of the
+  // wrong class, whose error that call raises).
+  bool value_of(const Any& self, AnyRef& out) const;
+
   void call(VMInterface& vm) override;
   AnyRef owner() const override { return owner_; }
   void set_owner(const Any& owner) override;
@@ -68,6 +82,7 @@ class NativeMethod : public RefCountingBase {
  private:
   AnyRef owner_;
   NativeThunk thunk_;
+  NativeValueThunk value_thunk_ = nullptr;
   unsigned char function_[kMaxNativeFunctionSize] = {};
   Class* self_class_ = nullptr;
   Class** param_classes_ = nullptr;

@@ -29,6 +29,7 @@
 #include "script/runtime/InstanceVariableAccessor.h"
 #include "script/runtime/Instructions.h"
 #include "script/runtime/Map.h"
+#include "script/runtime/NativeMethod.h"
 #include "script/runtime/ScopeFrame.h"
 #include "script/runtime/ScriptFunction.h"
 #include "script/runtime/ScriptVM.h"
@@ -711,6 +712,15 @@ L_PROPERTY: {
     if (has_pending_exception()) RAISE_AT(pc + 6);
     REG(1) = value;
     NEXT(6);
+  }
+  // A native getter that answers directly is read like a field: no frame.
+  if (method.member.tag() == TAG_NATIVE_METHOD && method.accessibility == KIND_PUBLIC) {
+    AnyRef value;
+    if (static_cast<NativeMethod*>(method.member.object())->value_of(target, value)) {
+      if (has_pending_exception()) RAISE_AT(pc + 6);
+      REG(1) = value;
+      NEXT(6);
+    }
   }
   if (method.accessibility == KIND_PUBLIC &&
       enter_direct(method.member, target, 1, static_cast<std::int8_t>(pc[1]), static_cast<std::int8_t>(pc[5]), 0, 0,
