@@ -79,15 +79,13 @@ NativeMethod* NativeMethod::param(int i, const char* name, const Any& default_va
 
 void NativeMethod::call(VMInterface& vm) { call_with_self(vm, vm.call_self()); }
 
-bool NativeMethod::value_of(const Any& self, AnyRef& out) const {
-  if (value_thunk_ == nullptr || (self_class_ && !self.is(self_class_))) return false;
+void NativeMethod::answer_value(const Any& self, Any& out) const {
   try {
-    out = value_thunk_(NativeCall{function_, self, nullptr, 0});
+    value_thunk_(NativeCall{function_, self, nullptr, 0}, out);
   } catch (const AllocationFailure&) {
     raise_error_text(ErrorKind::RuntimeError, "out of memory");
-    out = AnyRef();
+    out = null_value();
   }
-  return true;
 }
 
 void NativeMethod::call_with_self(VMInterface& vm, const Any& self_value) {

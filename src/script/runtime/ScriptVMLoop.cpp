@@ -714,13 +714,10 @@ L_PROPERTY: {
     NEXT(6);
   }
   // A native getter that answers directly is read like a field: no frame.
-  if (method.member.tag() == TAG_NATIVE_METHOD && method.accessibility == KIND_PUBLIC) {
-    AnyRef value;
-    if (static_cast<NativeMethod*>(method.member.object())->value_of(target, value)) {
-      if (has_pending_exception()) RAISE_AT(pc + 6);
-      REG(1) = value;
-      NEXT(6);
-    }
+  if (method.member.tag() == TAG_NATIVE_METHOD && method.accessibility == KIND_PUBLIC &&
+      static_cast<NativeMethod*>(method.member.object())->value_of(target, REG(1))) {
+    if (has_pending_exception()) RAISE_AT(pc + 6);
+    NEXT(6);
   }
   if (method.accessibility == KIND_PUBLIC &&
       enter_direct(method.member, target, 1, static_cast<std::int8_t>(pc[1]), static_cast<std::int8_t>(pc[5]), 0, 0,

@@ -146,9 +146,7 @@ TEST_F(NativeTest, MemberFunctionsRunOnTheSelfObjectOfTheirClass) {
 // A getter may answer its value directly (the interpreter reads it like a
 // field); a receiver of the wrong class, a native with parameters or one
 // without a direct answer leave it to the general call.
-AnyRef counter_value(const NativeCall& call) {
-  return AnyRef(Any(static_cast<Counter*>(call.self.base())->count * 10));
-}
+void counter_value(const NativeCall& call, Any& out) { out = Any(static_cast<Counter*>(call.self.base())->count * 10); }
 
 TEST_F(NativeTest, GettersMayAnswerTheirValueDirectly) {
   NativeMethod* get = define_native(holder(), "get", &Counter::get);
@@ -157,8 +155,9 @@ TEST_F(NativeTest, GettersMayAnswerTheirValueDirectly) {
   ASSERT_NE(bump, nullptr);
   AnyRef counter = AnyRef::adopt(new_object<Counter>(), class_of_type<Counter>());
   static_cast<Counter*>(counter.base())->count = 4;
-  AnyRef out;
+  Any out(-1);
   EXPECT_FALSE(get->value_of(counter, out));  // no direct answer yet
+  EXPECT_EQ(out.ivalue(), -1);
   get->set_value_thunk(&counter_value);
   ASSERT_TRUE(get->value_of(counter, out));
   EXPECT_EQ(out.ivalue(), 40);
