@@ -29,6 +29,7 @@
 #include "script/runtime/InstanceVariableAccessor.h"
 #include "script/runtime/Instructions.h"
 #include "script/runtime/Map.h"
+#include "script/runtime/NativeMethod.h"
 #include "script/runtime/ScopeFrame.h"
 #include "script/runtime/ScriptFunction.h"
 #include "script/runtime/ScriptVM.h"
@@ -791,6 +792,12 @@ L_PROPERTY: {
     const Any value = static_cast<InstanceVariableReader*>(method.member.object())->read(target);
     if (has_pending_exception()) RAISE_AT(pc + 6);
     REG(1) = value;
+    NEXT(6);
+  }
+  // A native getter that answers directly is read like a field: no frame.
+  if (method.member.tag() == TAG_NATIVE_METHOD && method.accessibility == KIND_PUBLIC &&
+      static_cast<NativeMethod*>(method.member.object())->value_of(target, REG(1))) {
+    if (has_pending_exception()) RAISE_AT(pc + 6);
     NEXT(6);
   }
   if (method.accessibility == KIND_PUBLIC &&
