@@ -4,6 +4,7 @@
 
 namespace YMB::ShotKinds {
 
-int BehaveCharacter2(PlayerShotStatic&, ICtxPlayerShot&) { return kNotListed; }
+// Until character 2's kinds are written its shots stand idle at their set-up.
+int BehaveCharacter2(PlayerShotStatic&, ICtxPlayerShot&) { return kActed; }
 
 }  // namespace YMB::ShotKinds
