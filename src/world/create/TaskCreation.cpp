@@ -16,6 +16,7 @@
 #include "world/TaskSystemImpl.h"
 #include "player/item/ItemTask.h"
 #include "player/shot/PlayerShotScript.h"
+#include "player/shot/PlayerShotStatic.h"
 #include "world/create/CreatedTaskStandIns.h"
 
 namespace YMB {
@@ -92,8 +93,7 @@ ITask* TaskSystem::Impl::addEnemyShotStatic(int kind, int way, int x, int y, int
 }
 
 ITask* TaskSystem::Impl::addPlayerShotStatic(int kind, int way, int x, int y, int priority, const TaskParent& parent) {
-  return make<ShotStandInTask>("a player shot", ShotStandInTask::Side::Player, false, priority,
-                               Arguments(kind, way, kNoCell, x, y), parent);
+  return make<PlayerShotStatic>("a player shot", kind, way, x, y, priority, parent);
 }
 
 ITask* TaskSystem::Impl::findShotInSet(const std::multimap<int, ITask*>& set, TaskPredicate predicate) {
