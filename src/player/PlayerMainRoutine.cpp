@@ -26,6 +26,9 @@ constexpr int kModeReady = 2;
 constexpr int kModeClear = 4;
 constexpr int kModeFrozenAfterGameOver = 5;
 constexpr int kModeEntryFall = 13;
+// The boss phases through which the player turns toward an entering boss.
+constexpr int kBossTurnFirst = 11;
+constexpr int kBossTurnLast = 97;
 
 constexpr int kDeathBurstFrame = 40;
 constexpr int kDeathEndFrame = 240;
@@ -307,6 +310,9 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
   }
 
   if (state.stage.drawValues.stopWord == 0) {
+    // 5: while a boss enters the player faces it, standing still once grounded.
+    if (record.bossEntryF && BossPhase() >= kBossTurnFirst && BossPhase() <= kBossTurnLast) ctx.stepBossEntry(true);
+
     // 6: a stopped control keeps the buttons out of this frame.
     std::array<int, kControlledButtons> saved{};
     const bool stopped = record.controlStop != 0;
@@ -369,8 +375,9 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
         break;
     }
 
-    // 11: the saved buttons come back.
+    // 11: the saved buttons come back; the boss entry takes its step.
     if (stopped) RestoreButtons(saved);
+    if (record.bossEntryF) ctx.stepBossEntry(false);
   }
 
   // 12: the frame's script flag and pushed distance end.

@@ -19,6 +19,9 @@ class ICtxPlayer : public virtual ICtx {
   virtual ITask* createPlayerShot(int kind, int way, int x, int y, int priority, const TaskParent& parent) = 0;
   // One frame of a room transition (game modes 7 to 10).
   virtual void stepScreenScroll() = 0;
+  // One frame of the boss-room entry and defeat run-out; with turnOnly the
+  // player only turns toward the boss (and stands still once grounded).
+  virtual void stepBossEntry(bool turnOnly) = 0;
   virtual void requestGetScene() = 0;
   virtual void requestMapScene() = 0;
   virtual void requestZerlaStartScene() = 0;

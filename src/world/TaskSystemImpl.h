@@ -330,6 +330,7 @@ class TaskSystem::Impl final : public ICtxDraw,
   bool noChargedShotAlive() const override;
   bool canFireWeaponShot() const override;
   void stepScreenScroll() override;
+  void stepBossEntry(bool turnOnly) override;
   void requestGetScene() override { raiseScene(SceneId::GetScene); }
   void requestMapScene() override { raiseScene(SceneId::MapScene); }
   void requestZerlaStartScene() override { raiseScene(SceneId::ZerlaStartScene); }

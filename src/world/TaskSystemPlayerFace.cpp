@@ -10,6 +10,7 @@
 #include "world/ParticleStandIn.h"
 #include "player/PlayerRoutines.h"
 #include "world/TaskSystemImpl.h"
+#include "world/events/StageEvents.h"
 
 namespace YMB {
 
@@ -90,6 +91,8 @@ bool TaskSystem::Impl::canFireWeaponShot() const {
   }
   return shots < State().player.weaponRecords[weapon].maxblid;
 }
+
+void TaskSystem::Impl::stepBossEntry(bool turnOnly) { Stage::UpdateBossEntry(*this, turnOnly ? 1 : 0); }
 
 void TaskSystem::Impl::stepScreenScroll() {
   StageState& values = State().stage;

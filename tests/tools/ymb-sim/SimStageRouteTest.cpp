@@ -16,6 +16,7 @@ namespace {
 constexpr int kScrollRight = 8;
 constexpr int kScrollDown = 10;
 constexpr int kBossRoomLeft = 2560;  // the boss room's first column, in pixels
+constexpr int kPlayerWidth = 96;
 
 struct DigestFields {
   long long frame = 0;
@@ -67,7 +68,8 @@ TEST_F(SimStageRouteTest, EachKindsButtonsFileCrossesEveryRoomIntoTheBossRoom) {
     EXPECT_EQ(Scrolls(outcome.digests), (std::vector<int>{kScrollRight, kScrollDown, kScrollRight}));
     const DigestFields last = Fields(outcome.digests.back());
     EXPECT_EQ(last.scene, ToInt(SceneId::MainScene));
-    EXPECT_GE(last.x, kBossRoomLeft);
+    // The boss holds the player in the doorway while it enters.
+    EXPECT_GT(last.x + kPlayerWidth, kBossRoomLeft);
     // Nothing hurt the player on the way (the stage starts at life 1), and
     // the coin over the needle was taken.
     EXPECT_EQ(outcome.life, 1);
