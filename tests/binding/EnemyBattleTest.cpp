@@ -18,6 +18,9 @@ constexpr int kEnemyY = 100;
 constexpr int kBattlePhase = 50;
 constexpr int kDefeatPhase = 98;
 
+// A used-up shot is swept after its frame.
+bool Gone(const std::weak_ptr<ITask>& task) { return task.expired() || task.lock()->isDead(); }
+
 class EnemyBattleTest : public Testing::BindingWorldFixture {
  protected:
   void SetUp() override {
@@ -57,11 +60,11 @@ class EnemyBattleTest : public Testing::BindingWorldFixture {
 
 TEST_F(EnemyBattleTest, AShotTakesItsAttackAndIsUsedUp) {
   EnemyScript& enemy = addTarget(3);
-  PlayerShotScript& shot = addShot(1);
+  const std::weak_ptr<ITask> shot = addShot(1).self();
   frame();
   EXPECT_EQ(enemy.c_life, 2);
   EXPECT_EQ(enemy.fields.blink, 5);
-  EXPECT_TRUE(shot.isDead());
+  EXPECT_TRUE(Gone(shot));
 }
 
 TEST_F(EnemyBattleTest, InvincibilityAfterAHitKeepsTheLifeButUsesTheShot) {
@@ -70,10 +73,10 @@ TEST_F(EnemyBattleTest, InvincibilityAfterAHitKeepsTheLifeButUsesTheShot) {
   frame();
   EXPECT_EQ(enemy.c_life, 8);
   EXPECT_EQ(enemy.fields.damageCount, 1);
-  PlayerShotScript& second = addShot(2);
+  const std::weak_ptr<ITask> second = addShot(2).self();
   frame();
   EXPECT_EQ(enemy.c_life, 8);
-  EXPECT_TRUE(second.isDead());
+  EXPECT_TRUE(Gone(second));
   for (int k = 0; k < 60; ++k) frame();
   EXPECT_EQ(enemy.fields.damageCount, 0);
   addShot(2);
