@@ -269,7 +269,9 @@ bool UpdateDead(EnemyTask& enemy, ICtxEnemy& ctx) {
     if (phase == kBossDefeated || phase == kBossDefeatSequence) enemy.runBossDefeat(ctx);
     return true;
   }
-  // An ordinary enemy stays hidden; one that no map cell holds leaves.
+  // An ordinary enemy that was set up stays hidden, and leaves when no map
+  // cell holds it.
+  if (enemy.c_status == 0) return true;
   enemy.sprite.notDraw = 1;
   if (fields.id == -1) enemy.kill(ctx);
   return true;

@@ -26,9 +26,6 @@ constexpr int kModeReady = 2;
 constexpr int kModeClear = 4;
 constexpr int kModeFrozenAfterGameOver = 5;
 constexpr int kModeEntryFall = 13;
-// The boss phases through which the player turns toward an entering boss.
-constexpr int kBossTurnFirst = 11;
-constexpr int kBossTurnLast = 97;
 
 constexpr int kDeathBurstFrame = 40;
 constexpr int kDeathEndFrame = 240;
@@ -310,8 +307,8 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
   }
 
   if (state.stage.drawValues.stopWord == 0) {
-    // 5: while a boss enters the player faces it, standing still once grounded.
-    if (record.bossEntryF && BossPhase() >= kBossTurnFirst && BossPhase() <= kBossTurnLast) ctx.stepBossEntry(true);
+    // 5: an entering boss turns the player toward it.
+    if (record.bossEntryF && BossPhase() >= 11 && BossPhase() <= 97) ctx.updateBossEntry(1);
 
     // 6: a stopped control keeps the buttons out of this frame.
     std::array<int, kControlledButtons> saved{};
@@ -375,9 +372,9 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
         break;
     }
 
-    // 11: the saved buttons come back; the boss entry takes its step.
+    // 11: the saved buttons come back; the boss entry runs its step.
     if (stopped) RestoreButtons(saved);
-    if (record.bossEntryF) ctx.stepBossEntry(false);
+    if (record.bossEntryF) ctx.updateBossEntry(0);
   }
 
   // 12: the frame's script flag and pushed distance end.

@@ -19,9 +19,6 @@ class ICtxPlayer : public virtual ICtx {
   virtual ITask* createPlayerShot(int kind, int way, int x, int y, int priority, const TaskParent& parent) = 0;
   // One frame of a room transition (game modes 7 to 10).
   virtual void stepScreenScroll() = 0;
-  // One frame of the boss-room entry and defeat run-out; with turnOnly the
-  // player only turns toward the boss (and stands still once grounded).
-  virtual void stepBossEntry(bool turnOnly) = 0;
   virtual void requestGetScene() = 0;
   virtual void requestMapScene() = 0;
   virtual void requestZerlaStartScene() = 0;
@@ -37,6 +34,9 @@ class ICtxPlayer : public virtual ICtx {
   virtual void firePlayerBurst(int a) = 0;
   virtual ITask* fireEffects(int kind, const TaskParent& parent, int count, int x, int y, int parameter) = 0;
   virtual void refreshBackground(int direction, bool reload) = 0;
+  // The boss entry's hold on the player: 1 only turns the player toward the
+  // boss, 0 runs the entry's step of the frame.
+  virtual void updateBossEntry(int turnOnly) = 0;
 };
 
 }  // namespace YMB

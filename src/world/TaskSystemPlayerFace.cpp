@@ -92,8 +92,6 @@ bool TaskSystem::Impl::canFireWeaponShot() const {
   return shots < State().player.weaponRecords[weapon].maxblid;
 }
 
-void TaskSystem::Impl::stepBossEntry(bool turnOnly) { Stage::UpdateBossEntry(*this, turnOnly ? 1 : 0); }
-
 void TaskSystem::Impl::stepScreenScroll() {
   StageState& values = State().stage;
   Stage::ScrollTransition& transition = values.transition;
@@ -166,6 +164,8 @@ void TaskSystem::Impl::stepScreenScroll() {
     }
   }
 }
+
+void TaskSystem::Impl::updateBossEntry(int turnOnly) { Stage::UpdateBossEntry(*this, turnOnly); }
 
 void TaskSystem::Impl::firePlayerBurst(int a) {
   Particle::FirePlayerBurst(0, a, *this);
