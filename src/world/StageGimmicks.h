@@ -147,12 +147,10 @@ struct StageEventState {
   int touchFrame = -1;  // the world frame whose touch particles were fired
   bool musicStopped = false;
   // Player flags the events raise, read by the player's movement and modes.
-  bool bossEntryF = false;
   bool eventControlF = false;
   bool flag400 = false;
   bool flag401 = false;
   int slideHold = 0;
-  int clearStep = 0;
   float overlayFade = 0.0f;  // rises with events 107 and 220, never falls
 };
 

@@ -276,7 +276,7 @@ void Tick() {
   KitPlaySound(variable, KIT_PLAY_BACK, 1);
 }
 
-void BossGaugeFill(TaskSystem::Impl& world, StageEffectState& state) {
+void BossGaugeFill(StageEffectState& state) {
   EnemyState& enemy = State().enemy;
   if (enemy.bossBattleStep != kBossGaugeFillState) return;
   if (enemy.bossFillCount == 0) {
@@ -299,9 +299,8 @@ void BossGaugeFill(TaskSystem::Impl& world, StageEffectState& state) {
   enemy.bossFillCount = 0;
   State().stage.gameMode = kGameModePlay;
   enemy.bossBattleStep = kBossBattleState;
-  StageEventState& events = world.stageData().events;
-  events.bossEntryF = false;
   PlayerRecord& record = State().player.record;
+  record.bossEntryF = false;
   record.shotHoldSaveF = false;
   record.hazardImmuneF = false;
   record.shotHeldDuringHitF = false;
@@ -344,7 +343,7 @@ void UpdateEffects(TaskSystem::Impl& world) {
   FlashFloats(g, runs);
   Sparks(world, g, runs);
   PlayerCounters();
-  BossGaugeFill(world, state);
+  BossGaugeFill(state);
   if (State().enemy.bossBattleStep == 14) State().enemy.bossBattleStep = 20;
 }
 

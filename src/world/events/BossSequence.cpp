@@ -120,8 +120,8 @@ void RunOut(TaskSystem::Impl& world, int& state) {
   }
   if (State().player.record.moveState == Player::MoveState::Ground) {
     State().stage.gameMode = kGameModeClear;
-    world.stageData().events.bossEntryF = false;
-    world.stageData().events.clearStep = 0;
+    State().player.record.bossEntryF = false;
+    State().player.record.clearStep = 0;
   }
 }
 
@@ -190,7 +190,7 @@ void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
       state = 0;
       game.stage.gameMode = kGameModePlay;
       record.hazardImmuneF = false;
-      events.bossEntryF = false;
+      record.bossEntryF = false;
       events.musicStopped = false;
       record.noShotF = false;
       return;

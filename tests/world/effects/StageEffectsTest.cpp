@@ -101,6 +101,8 @@ TEST_F(StageEffectsTest, GaugeFillEndsAtTwentyNineOrFiftySevenInMaxMode) {
     State().enemy.bossBattleStep = 40;
     State().enemy.bossFillCount = 0;
     State().stage.gameMode = 2;
+    State().player.record.bossEntryF = true;
+    State().player.record.hazardImmuneF = true;
     int frames = 0;
     while (State().enemy.bossBattleStep == 40 && frames < 1000) {
       step();
@@ -108,6 +110,9 @@ TEST_F(StageEffectsTest, GaugeFillEndsAtTwentyNineOrFiftySevenInMaxMode) {
     }
     EXPECT_EQ(State().enemy.bossBattleStep, 50);
     EXPECT_EQ(State().stage.gameMode, 0);
+    // The player is let go for the fight.
+    EXPECT_FALSE(State().player.record.bossEntryF);
+    EXPECT_FALSE(State().player.record.hazardImmuneF);
     EXPECT_EQ(frames, 1 + 3 * ((extended ? 57 : 29) - 1)) << extended;
   }
 }
