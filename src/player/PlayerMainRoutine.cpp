@@ -10,6 +10,9 @@
 #include "app/SoundVoice.h"
 #include "platform/Kit.h"
 #include "player/PlayerInternal.h"
+#include "player/PlayerEntry.h"
+#include "player/PlayerPassages.h"
+#include "player/PlayerSequences.h"
 #include "player/PlayerRoutines.h"
 #include "player/PlayerTaskImpl.h"
 #include "world/StageData.h"
@@ -23,14 +26,13 @@ using Player::MoveState;
 constexpr int kModePlay = 0;
 constexpr int kModeLifeOut = 1;
 constexpr int kModeReady = 2;
+constexpr int kModeIntro = 3;
 constexpr int kModeClear = 4;
 constexpr int kModeFrozenAfterGameOver = 5;
 constexpr int kModeEntryFall = 13;
 
 constexpr int kDeathBurstFrame = 40;
 constexpr int kDeathEndFrame = 240;
-constexpr int kReadyFrames = 80;
-constexpr int kEntryFallSpeed = 16;
 constexpr int kControlledButtons = 10;
 
 int X() { return PlayerGeometry::PosX(Rec()); }
@@ -111,53 +113,6 @@ void LifeOut(ICtxPlayer& ctx, PlayerTask& task) {
     return;
   }
   ++record.deathCount;
-}
-
-// ---- mode 2: READY and the entry fall ---------------------------------------
-
-void EndEntry(ICtxPlayer& ctx) {
-  PlayerRecord& record = Rec();
-  Player::SetStandingBox(record);
-  record.moveState = MoveState::Ground;
-  State().stage.gameMode = kModePlay;
-  record.modeCount = 0;
-  record.modeCount2 = 0;
-  record.entryFallF = false;
-  PlaySound(ctx, Start::CommonSound::Warp);
-  record.landSilentF = false;
-  if (Player::IsInWater(ctx, 0)) record.gravity = State().player.tuning.waterGravity;
-}
-
-void Ready(ICtxPlayer& ctx) {
-  GameState& state = State();
-  PlayerRecord& record = Rec();
-  if (record.modeCount == 0) {
-    Sound::StopAll(0);
-    record.readyImageWidth = 320;
-    record.readyImageHeight = 64;
-  }
-  if (record.modeCount >= 0 && record.modeCount < kReadyFrames) {
-    ++record.modeCount;
-    return;
-  }
-  if (record.modeCount >= 0) {
-    record.modeCount = -2;
-    record.vy = kEntryFallSpeed;
-  }
-  // The entry fall: the largest free distance first, ending on a wall.
-  record.entryFallF = true;
-  for (int distance = kEntryFallSpeed; distance >= 0; --distance) {
-    if (distance == 0) {
-      record.vy = 1.0;
-      EndEntry(ctx);
-      return;
-    }
-    if (MapCode(ctx, X(), Y() + distance) != Const::WALL) {
-      Player::ScrollFollowDown(ctx, Y() + distance);
-      break;
-    }
-  }
-  if (Y() + state.stage.drawValues.scrollY > 480) record.modeCount = 0;
 }
 
 // ---- mode 4: stage clear ----------------------------------------------------
@@ -264,6 +219,8 @@ void EntryFall() {
 void PlayFrame(ICtxPlayer& ctx, PlayerTask& task) {
   PlayerRecord& record = Rec();
   if (record.life >= 15) record.lowLifeVoiceF = false;
+  Player::FollowMapEventScroll(ctx);
+  Player::PressBossPhaseButtons(task);
   if (record.autoControlF)
     for (int button = 0; button < Input::kButtonCount; ++button)
       SetButton(button, record.autoKeys[static_cast<std::size_t>(button)]);
@@ -307,14 +264,19 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
   }
 
   if (state.stage.drawValues.stopWord == 0) {
+    // 5: an entering boss turns the player toward it.
+    if (record.bossEntryF && BossPhase() >= 11 && BossPhase() <= 97) ctx.updateBossEntry(1);
+
     // 6: a stopped control keeps the buttons out of this frame.
     std::array<int, kControlledButtons> saved{};
     const bool stopped = record.controlStop != 0;
-    if (stopped)
+    if (stopped) {
       for (int button = 0; button < kControlledButtons; ++button) {
         saved[static_cast<std::size_t>(button)] = Button(button);
         SetButton(button, Input::KEY_FREE);
       }
+      if (CharacterOf() == 1) record.dashF = false;
+    }
 
     // 7: time stop.
     if (record.stopTimeState == 1) {
@@ -342,15 +304,24 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
     // 10: the mode step.
     switch (state.stage.gameMode) {
       case kModePlay:
+        PlayFrame(ctx, self);
+        break;
       case 11:
+        Player::ShutterPassage(ctx, self);
+        PlayFrame(ctx, self);
+        break;
       case 12:
+        Player::UpwardPassage(ctx, self);
         PlayFrame(ctx, self);
         break;
       case kModeLifeOut:
         LifeOut(ctx, self);
         break;
       case kModeReady:
-        Ready(ctx);
+        Player::Ready(ctx);
+        break;
+      case kModeIntro:
+        Player::IntroScroll(ctx);
         break;
       case kModeClear:
         Clear(ctx, self);
@@ -369,8 +340,9 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
         break;
     }
 
-    // 11: the saved buttons come back.
+    // 11: the saved buttons come back; the boss entry runs its step.
     if (stopped) RestoreButtons(saved);
+    if (record.bossEntryF) ctx.updateBossEntry(0);
   }
 
   // 12: the frame's script flag and pushed distance end.

@@ -10,6 +10,7 @@
 #include "world/ParticleStandIn.h"
 #include "player/PlayerRoutines.h"
 #include "world/TaskSystemImpl.h"
+#include "world/events/StageEvents.h"
 
 namespace YMB {
 
@@ -157,12 +158,14 @@ void TaskSystem::Impl::stepScreenScroll() {
   State().stage.gameMode = record.clearWalk > 0 ? kModeShutterPassage : 0;
   if (record.chargeCount == -1) record.chargeCount = transition.savedCharge;
   refreshBackground(0, false);
-  if (State().player.kind == PlayerKind::Second && record.specialActionF) {
+  if (State().player.kind == PlayerKind::Second && record.dashF) {
     for (int kind : {197, 196, 195}) {
       createPlayerShot(kind, record.way, Trunc(record.x), Trunc(record.y), 22, playerShared_);
     }
   }
 }
+
+void TaskSystem::Impl::updateBossEntry(int turnOnly) { Stage::UpdateBossEntry(*this, turnOnly); }
 
 void TaskSystem::Impl::firePlayerBurst(int a) {
   Particle::FirePlayerBurst(0, a, *this);
