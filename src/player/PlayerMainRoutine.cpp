@@ -33,6 +33,8 @@ constexpr int kModeEntryFall = 13;
 
 constexpr int kDeathBurstFrame = 40;
 constexpr int kDeathEndFrame = 240;
+constexpr int kDeathEndFrame17 = 280;
+constexpr int kLeaveRequested = 3;  // the stage-play scene's presentation state
 constexpr int kControlledButtons = 10;
 
 int X() { return PlayerGeometry::PosX(Rec()); }
@@ -50,6 +52,14 @@ void RestoreButtons(const std::array<int, kControlledButtons>& saved) {
 
 // ---- mode 1: life ran out ---------------------------------------------------
 
+// Stages 12, 16 and 17: the talk after a loss to the boss in its plain form,
+// or the other one once it turned cruel (or is gone).
+int PlainOrCruel(int plain) {
+  const auto& boss = State().enemy.currentBoss;
+  const bool plainForm = boss.present && !boss.dead && boss.life > 0 && boss.cruel == 0;
+  return plainForm ? plain : plain + 1;
+}
+
 int LoseTalk(int stage) {
   const auto& weapons = State().player.weaponRecords;
   const bool notCharacterOne = CharacterOf() != 1;
@@ -65,7 +75,13 @@ int LoseTalk(int stage) {
     case 9: return 3090;
     case 10: return 3100;
     case 11: return 3110;
+    case 12: return PlainOrCruel(3120);
     case 13: return 3130;
+    case 16: {
+      const int kind = State().enemy.currentBoss.kind;
+      return kind == 41600 || kind == 41601 ? PlainOrCruel(3160) : -1;
+    }
+    case 17: return PlainOrCruel(3170);
     default: return -1;
   }
 }
@@ -90,11 +106,22 @@ void LifeOut(ICtxPlayer& ctx, PlayerTask& task) {
     ctx.firePlayerBurst(colour);
     if (state.shell.progressFlags.storyMode && BossPhase() == 50 && state.player.lives <= 0) {
       const int talk = LoseTalk(state.stage.number);
-      if (talk >= 0) state.stage.talkId = talk;
+      if (talk >= 0) {
+        state.stage.talkId = talk;
+        state.stage.talkPending = 1;
+      }
     }
   }
-  if (frame >= kDeathEndFrame) {
+  const int end = state.stage.number == 17 && BossPhase() == 50 ? kDeathEndFrame17 : kDeathEndFrame;
+  if (frame == end) {
     if (state.stage.talkId != -1) return;  // the lose talk holds the end
+    // The scene fades out; the restart follows on the next frame.
+    state.stage.loadState = kLeaveRequested;
+    state.shell.frameSkipFlag = 0;
+    ++record.deathCount;
+    return;
+  }
+  if (frame > end) {
     record.deathCount = 0;
     ctx.requestStageRestart();
     task.kill(ctx);
@@ -264,9 +291,6 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
   }
 
   if (state.stage.drawValues.stopWord == 0) {
-    // 5: an entering boss turns the player toward it.
-    if (record.bossEntryF && BossPhase() >= 11 && BossPhase() <= 97) ctx.updateBossEntry(1);
-
     // 6: a stopped control keeps the buttons out of this frame.
     std::array<int, kControlledButtons> saved{};
     const bool stopped = record.controlStop != 0;
@@ -340,9 +364,8 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
         break;
     }
 
-    // 11: the saved buttons come back; the boss entry runs its step.
+    // 11: the saved buttons come back.
     if (stopped) RestoreButtons(saved);
-    if (record.bossEntryF) ctx.updateBossEntry(0);
   }
 
   // 12: the frame's script flag and pushed distance end.

@@ -343,7 +343,6 @@ class TaskSystem::Impl final : public ICtxDraw,
   void requestGameoverScene() override { raiseScene(SceneId::GameoverScene); }
   void requestBattleDrawScene() override { raiseScene(SceneId::BattleDrawScene); }
   void requestSelectScene() override { raiseScene(SceneId::SelectScene); }
-  void updateBossEntry(int turnOnly) override;
   int findSolidMoveWallAt(int x, int y, int left, int right, int top, int bottom) override;
   void firePlayerBurst(int a) override;
 
