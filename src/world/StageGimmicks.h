@@ -95,6 +95,7 @@ struct StageGimmicks {
   bool bossRoomFlag = false;
   int bossRoomState = 0;
   int bossRoomCounter = 0;
+  bool bossRoomSoundPlayedF = false;  // the run-out's one sound of boss 11100
   bool keepBossMusic = false;
 
   // Boss-defeat gimmicks and the stage-wide effects' switches.

@@ -175,6 +175,7 @@ class TaskSystem::Impl final : public ICtxDraw,
   void requestWarpClear() override { requests_.warpClear = true; }
   void requestScrollClear() override { requests_.scrollClear = true; }
   bool isBossAlive() const override;
+  std::optional<Draw::TaskBox> currentBossBox() const override;
   StageData& stageData() override { return stageData_; }
   const StageData& stageData() const override { return stageData_; }
   ITask* player() override { return player_.lock().get(); }

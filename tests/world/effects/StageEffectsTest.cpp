@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/SoundVoice.h"
 #include "world/background/StageGimmickFixture.h"
 #include "world/effects/StageEffects.h"
 
@@ -108,6 +109,31 @@ TEST_F(StageEffectsTest, GaugeFillEndsAtTwentyNineOrFiftySevenInMaxMode) {
     EXPECT_EQ(State().enemy.bossBattleStep, 50);
     EXPECT_EQ(State().stage.gameMode, 0);
     EXPECT_EQ(frames, 1 + 3 * ((extended ? 57 : 29) - 1)) << extended;
+  }
+}
+
+TEST_F(StageEffectsTest, OnlyStageTwosBossGreetsTheFirstCharacterAtTheTenthTick) {
+  struct Case {
+    int stage;
+    PlayerKind kind;
+    std::size_t greetings;
+  };
+  constexpr int kGreeting = 4242;
+  for (const Case& c : {Case{2, PlayerKind::First, 1}, Case{2, PlayerKind::Second, 0}, Case{3, PlayerKind::First, 0}}) {
+    kit.clearCalls();
+    Sound::VoiceGroup(2)[4] = kGreeting;
+    State().stage.number = c.stage;
+    State().player.kind = c.kind;
+    State().enemy.bossBattleStep = 40;
+    State().enemy.bossFillCount = 0;
+    // The voice comes with the tenth tick: the first frame's and nine more, three frames apart.
+    step(1 + 3 * 8);
+    EXPECT_EQ(kit.callsStartingWith({"KitPlaySound(" + std::to_string(kGreeting) + ","}).size(), 0u);
+    step(3);
+    EXPECT_EQ(State().enemy.bossFillCount, 10);
+    EXPECT_EQ(kit.callsStartingWith({"KitPlaySound(" + std::to_string(kGreeting) + ","}).size(), c.greetings)
+        << c.stage << " " << ToInt(c.kind);
+    while (State().enemy.bossBattleStep == 40) step();
   }
 }
 
