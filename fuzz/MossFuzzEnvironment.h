@@ -26,10 +26,10 @@
 #include <string>
 #include <vector>
 
-#include "script/runtime/Class.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/Messages.h"
-#include "script/runtime/ScriptVM.h"
+#include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/objects/Class.h"
 
 namespace moss::fuzzing {
 

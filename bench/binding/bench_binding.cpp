@@ -13,13 +13,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "binding/ScriptCall.h"
 #include "binding/ScriptManager.h"
 #include "effect/ParticleScript.h"
 #include "platform/Kit.h"
 #include "platform/NullKit.h"
-#include "script/runtime/SourceCompiler.h"
+#include "script/runtime/code/SourceCompiler.h"
 #include "world/TaskSystem.h"
 #include "world/TaskSystemImpl.h"
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/Kit.h"
-#include "platform/sdl/BmpFile.h"
 #include "platform/sdl/SdlKit.h"
+#include "platform/sdl/graphics/BmpFile.h"
 
 namespace {
 

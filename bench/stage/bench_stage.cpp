@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "Sim.h"
-#include "script/runtime/Any.h"
+#include "script/runtime/values/Any.h"
 #include "world/TaskSystemImpl.h"
 
 namespace {

@@ -14,16 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "app/GameState.h"
-#include "app/SpriteFields.h"
 #include "app/stagedraw/MapEffect.h"
 #include "app/stagedraw/MapLayer.h"
 #include "app/stagedraw/SpriteDraw.h"
+#include "app/stagedraw/SpriteFields.h"
 #include "app/stagedraw/StageChips.h"
+#include "app/state/GameState.h"
 #include "platform/Kit.h"
 #include "platform/NullKit.h"
-#include "platform/sdl/BmpFile.h"
 #include "platform/sdl/SdlKit.h"
+#include "platform/sdl/graphics/BmpFile.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/FrameTiming.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "platform/Kit.h"
 #include "platform/NullKit.h"
 #include "world/ICtxDraw.h"

@@ -9,7 +9,7 @@
 //   10  object cells           int32 each: layer 3 of a 20 x 15 map, row by row
 //   ..  map cells              uint8 each: layer 0, row by row (after the 300 object cells)
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "archive/LittleEndian.h"
 #include "binding/ScriptManager.h"
 #include "platform/NullKit.h"

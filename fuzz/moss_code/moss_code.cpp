@@ -12,13 +12,13 @@
 #include <string>
 
 #include "MossFuzzEnvironment.h"
-#include "script/runtime/Array.h"
-#include "script/runtime/Code.h"
+#include "script/runtime/values/Array.h"
+#include "script/runtime/code/Code.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/ObjectRegistry.h"
-#include "script/runtime/ScriptVM.h"
-#include "script/runtime/String.h"
-#include "script/runtime/ScriptCall.h"
+#include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/values/String.h"
+#include "script/runtime/interp/ScriptCall.h"
 
 namespace {
 

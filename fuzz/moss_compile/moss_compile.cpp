@@ -12,11 +12,11 @@
 #include "MossFuzzEnvironment.h"
 #include "script/compiler/CodeFromImage.h"
 #include "script/compiler/CodeGenerator.h"
-#include "script/runtime/CodeVerifier.h"
+#include "script/runtime/code/CodeVerifier.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/Messages.h"
-#include "script/runtime/ScriptVM.h"
-#include "script/runtime/ScriptCall.h"
+#include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/interp/ScriptCall.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "MossFuzzEnvironment.h"
-#include "script/runtime/CodeSerializer.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/Messages.h"
-#include "script/runtime/ScriptVM.h"
-#include "script/runtime/Stream.h"
+#include "script/runtime/code/CodeSerializer.h"
+#include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/library/Stream.h"
 
 // Every byte of a serialised value is at least one read and often one value,
 // so the time an input takes grows with its length, and inputs of tens of

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/ReplayFiles.h"
-#include "app/ReplayHeader.h"
+#include "app/replay/ReplayFiles.h"
+#include "app/replay/ReplayHeader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size >= YMB::Replay::kHeaderSize) {

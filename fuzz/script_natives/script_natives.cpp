@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "binding/ScriptCall.h"
 #include "binding/ScriptLoader.h"
 #include "binding/ScriptManager.h"
@@ -38,8 +38,8 @@
 #include "enemy/EnemyShotScript.h"
 #include "platform/NullKit.h"
 #include "player/shot/PlayerShotScript.h"
-#include "script/runtime/ScriptVM.h"
-#include "script/runtime/SourceCompiler.h"
+#include "script/runtime/code/SourceCompiler.h"
+#include "script/runtime/interp/ScriptVM.h"
 #include "world/TaskSystem.h"
 #include "world/TaskSystemImpl.h"
 

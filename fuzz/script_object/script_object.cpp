@@ -17,7 +17,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "binding/ScriptCall.h"
 #include "binding/ScriptLoader.h"
 #include "binding/ScriptManager.h"
@@ -25,11 +25,11 @@
 #include "effect/ParticleScript.h"
 #include "enemy/EnemyScript.h"
 #include "platform/NullKit.h"
-#include "script/runtime/Code.h"
-#include "script/runtime/Map.h"
-#include "script/runtime/ScriptVM.h"
-#include "script/runtime/SourceCompiler.h"
-#include "script/runtime/String.h"
+#include "script/runtime/code/Code.h"
+#include "script/runtime/code/SourceCompiler.h"
+#include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/values/Map.h"
+#include "script/runtime/values/String.h"
 #include "world/TaskSystem.h"
 #include "world/TaskSystemImpl.h"
 

@@ -10,7 +10,7 @@
 //   11  unused
 //   12  cells                int32 each: layers 5, 6 and 7 of a 24 x 18 map, row by row
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "archive/LittleEndian.h"
 #include "binding/ScriptManager.h"
 #include "platform/NullKit.h"

@@ -9,7 +9,7 @@
 //   12  cells                int32 each: layer 3, then 5, 6 and 7 of a 24 x 18 map, row by row
 
 #include "archive/LittleEndian.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "binding/ScriptManager.h"
 #include "platform/NullKit.h"
 #include "world/TaskSystem.h"

@@ -5,12 +5,12 @@
 #include <stdexcept>
 
 #include "app/GameServices.h"
-#include "app/GameState.h"
 #include "app/Log.h"
 #include "app/QuitRequest.h"
-#include "app/ReplayState.h"
 #include "app/ShellMessages.h"
 #include "app/StartUp.h"
+#include "app/replay/ReplayState.h"
+#include "app/state/GameState.h"
 #include "platform/Kit.h"
 
 namespace YMB {

@@ -7,7 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/IScriptHost.h"
-#include "app/SceneMaster.h"
+#include "app/scene/SceneMaster.h"
 
 namespace YMB {
 

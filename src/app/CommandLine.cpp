@@ -6,7 +6,7 @@
 
 #include "app/ExecShortCut.h"
 #include "app/Log.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "app/ShellMessages.h"
 #include "platform/Kit.h"
 

@@ -1,5 +1,5 @@
 #include "app/DebugConsole.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Debug {
 

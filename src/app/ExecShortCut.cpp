@@ -6,17 +6,17 @@
 #include <sstream>
 #include <vector>
 
-#include "app/CommonResources.h"
 #include "app/FileHelpers.h"
 #include "app/FileNotFoundException.h"
 #include "app/GameServices.h"
-#include "app/GameState.h"
-#include "app/InputButtons.h"
 #include "app/Log.h"
-#include "app/Progress.h"
-#include "app/ReplayRecorder.h"
-#include "app/ReplayState.h"
 #include "app/Version.h"
+#include "app/input/InputButtons.h"
+#include "app/replay/ReplayRecorder.h"
+#include "app/replay/ReplayState.h"
+#include "app/resources/CommonResources.h"
+#include "app/state/GameState.h"
+#include "app/state/Progress.h"
 
 namespace YMB::Debug {
 namespace {

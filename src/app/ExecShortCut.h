@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/PlayerKind.h"
-#include "app/SceneId.h"
+#include "app/scene/SceneId.h"
+#include "app/state/PlayerKind.h"
 
 namespace YMB::Debug {
 

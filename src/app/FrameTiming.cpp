@@ -1,8 +1,8 @@
 #include "app/FrameTiming.h"
 
-#include "app/GameState.h"
 #include "app/Settings.h"
-#include "app/StatusOverlay.h"
+#include "app/draw/StatusOverlay.h"
+#include "app/state/GameState.h"
 #include "platform/Kit.h"
 
 namespace YMB::System {

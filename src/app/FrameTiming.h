@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "app/ReplayState.h"
+#include "app/replay/ReplayState.h"
 
 namespace YMB::System {
 

@@ -1,7 +1,7 @@
 #include "app/GameServices.h"
 
-#include "app/IScene.h"
 #include "app/IScriptHost.h"
+#include "app/scene/IScene.h"
 
 namespace YMB {
 namespace {

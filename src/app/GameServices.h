@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/SceneId.h"
+#include "app/scene/SceneId.h"
 
 namespace YMB {
 

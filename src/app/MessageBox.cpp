@@ -3,10 +3,10 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "app/GameState.h"
 #include "app/Log.h"
 #include "app/QuitRequest.h"
 #include "app/ShellMessages.h"
+#include "app/state/GameState.h"
 #include "platform/Kit.h"
 
 namespace YMB::System {

@@ -2,7 +2,7 @@
 
 #include "platform/Kit.h"
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 
 namespace YMB::System {
 

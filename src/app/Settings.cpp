@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/FileReplace.h"
-#include "app/GameState.h"
 #include "app/Log.h"
+#include "app/state/GameState.h"
 
 namespace YMB::System {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "app/App.h"
 #include "app/GameServices.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "platform/Kit.h"
 #include "platform/sdl/SdlKit.h"
 #include "scene/GameLibraryServices.h"

@@ -5,10 +5,10 @@
 #include "binding/ScriptManager.h"
 #include "binding/object/ObjectClasses.h"
 #include "binding/values/ValueClasses.h"
-#include "script/runtime/BuiltinBinding.h"
+#include "script/runtime/library/BuiltinBinding.h"
 #include "script/runtime/Environment.h"
-#include "script/runtime/LibObject.h"
-#include "script/runtime/String.h"
+#include "script/runtime/library/LibObject.h"
+#include "script/runtime/values/String.h"
 #include "world/GameConstants.h"
 
 namespace YMB {

@@ -2,7 +2,7 @@
 // Helpers the registration of the game's script library shares: the game's
 // namespaces in "lib" are plain classes named by their string.
 
-#include "script/runtime/Class.h"
+#include "script/runtime/objects/Class.h"
 
 namespace YMB::ScriptLibrary {
 

@@ -1,9 +1,9 @@
 #include "binding/ScriptCall.h"
 
 #include "script/runtime/Environment.h"
-#include "script/runtime/ScriptVM.h"
-#include "script/runtime/Stream.h"
-#include "script/runtime/VMInterface.h"
+#include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/interp/VMInterface.h"
+#include "script/runtime/library/Stream.h"
 
 namespace YMB::Script {
 

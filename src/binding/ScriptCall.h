@@ -3,7 +3,7 @@
 // native code goes through these, so the way a call is made and its error
 // reported is decided in one place.
 
-#include "script/runtime/Any.h"
+#include "script/runtime/values/Any.h"
 
 namespace YMB::Script {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "script/runtime/Any.h"
+#include "script/runtime/values/Any.h"
 
 namespace YMB::Script {
 

@@ -7,9 +7,9 @@
 #include "binding/ScriptLoader.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/HostLibraries.h"
-#include "script/runtime/LibObject.h"
 #include "script/runtime/Messages.h"
-#include "script/runtime/String.h"
+#include "script/runtime/library/LibObject.h"
+#include "script/runtime/values/String.h"
 
 namespace YMB {
 

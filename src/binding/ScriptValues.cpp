@@ -1,7 +1,7 @@
 #include "binding/ScriptValues.h"
 
-#include "script/runtime/Map.h"
-#include "script/runtime/String.h"
+#include "script/runtime/values/Map.h"
+#include "script/runtime/values/String.h"
 
 namespace YMB::Script {
 namespace {

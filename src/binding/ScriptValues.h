@@ -2,7 +2,7 @@
 // How the natives read script values given to them: a value as a bool, and
 // named options from a Map argument.
 
-#include "script/runtime/Any.h"
+#include "script/runtime/values/Any.h"
 
 namespace YMB::Script {
 

@@ -1,8 +1,8 @@
 #include "effect/ParticleScript.h"
 
-#include "app/DrawPrimitives.h"
-#include "app/GameState.h"
+#include "app/draw/DrawPrimitives.h"
 #include "app/stagedraw/SpriteDraw.h"
+#include "app/state/GameState.h"
 #include "world/ICtxDraw.h"
 #include "world/Scroll.h"
 

@@ -1,6 +1,6 @@
 #include "enemy/BossServicesStandIn.h"
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "enemy/EnemyScriptFields.h"
 #include "player/ITaskNPC.h"
 #include "world/ICtx.h"

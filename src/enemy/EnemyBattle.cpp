@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/CommonResources.h"
-#include "app/GameState.h"
+#include "app/resources/CommonResources.h"
+#include "app/state/GameState.h"
 #include "enemy/EnemyTask.h"
 #include "player/PlayTaskEffect.h"
 #include "player/PlayerRoutines.h"

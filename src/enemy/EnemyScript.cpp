@@ -1,7 +1,7 @@
 #include "enemy/EnemyScript.h"
 
-#include "app/GameState.h"
 #include "app/stagedraw/SpriteDraw.h"
+#include "app/state/GameState.h"
 #include "binding/actions/EnemyFieldTable.h"
 #include "enemy/EnemyBattle.h"
 #include "world/ICtxDraw.h"

@@ -1,7 +1,7 @@
 #include "enemy/EnemyShotScript.h"
 
-#include "app/GameState.h"
 #include "app/stagedraw/SpriteDraw.h"
+#include "app/state/GameState.h"
 #include "player/Numbers.h"
 #include "world/ICtxDraw.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/SoundVoice.h"
+#include "app/sound/SoundVoice.h"
 #include "platform/Kit.h"
 #include "player/PlayerInternal.h"
 #include "player/PlayerRoutines.h"

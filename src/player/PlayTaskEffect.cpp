@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/GameState.h"
-#include "app/SoundEffect.h"
-#include "app/SoundFade.h"
+#include "app/sound/SoundEffect.h"
+#include "app/sound/SoundFade.h"
+#include "app/state/GameState.h"
 #include "platform/Kit.h"
 #include "world/ITask.h"
 #include "world/Scroll.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/Kit.h"
-#include "app/SoundVoice.h"
+#include "app/sound/SoundVoice.h"
 #include "player/PlayerInternal.h"
 #include "player/PlayerRoutines.h"
 #include "player/PlayerTask.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/Kit.h"
-#include "app/SoundVoice.h"
+#include "app/sound/SoundVoice.h"
 #include "player/OmbreaMoves.h"
 #include "player/PlayerInternal.h"
 #include "player/PlayerRoutines.h"

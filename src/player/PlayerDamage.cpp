@@ -1,6 +1,6 @@
 // Hits, hazard damage and the 90-frame damage sequence: 30 frames of
 // knock-back with the buttons disabled, then control while still invincible.
-#include "app/SoundVoice.h"
+#include "app/sound/SoundVoice.h"
 #include "player/PlayerInternal.h"
 #include "player/PlayerRoutines.h"
 #include "player/PlayerTask.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Graphic.h"
-#include "app/Music.h"
-#include "app/SoundControl.h"
+#include "app/draw/Graphic.h"
+#include "app/sound/Music.h"
+#include "app/sound/SoundControl.h"
 #include "archive/DataFile.h"
 #include "platform/Kit.h"
 #include "player/PlayerInternal.h"

@@ -2,7 +2,7 @@
 // The player's box and hit box as the character operations answer them, from
 // the player record: the player task and the demo figure share them.
 
-#include "app/PlayerRecord.h"
+#include "app/state/PlayerRecord.h"
 #include "world/Square.h"
 
 namespace YMB::PlayerGeometry {

@@ -2,9 +2,9 @@
 // What the player's routines share: the record, the buttons and the map
 // tests of the player's hit box.
 
-#include "app/CommonResources.h"
-#include "app/GameState.h"
-#include "app/InputButtons.h"
+#include "app/input/InputButtons.h"
+#include "app/resources/CommonResources.h"
+#include "app/state/GameState.h"
 #include "player/Numbers.h"
 #include "player/PlayerGeometry.h"
 #include "world/GameConstants.h"

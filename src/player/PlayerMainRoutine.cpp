@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <array>
 
-#include "app/Music.h"
-#include "app/GameState.h"
-#include "app/SoundControl.h"
-#include "app/SoundVoice.h"
+#include "app/sound/Music.h"
+#include "app/state/GameState.h"
+#include "app/sound/SoundControl.h"
+#include "app/sound/SoundVoice.h"
 #include "platform/Kit.h"
 #include "player/PlayerInternal.h"
 #include "player/PlayerEntry.h"

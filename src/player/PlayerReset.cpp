@@ -2,8 +2,8 @@
 // and the small queries others make of the player.
 #include <algorithm>
 
-#include "app/GameState.h"
-#include "app/PlayerState.h"
+#include "app/state/GameState.h"
+#include "app/state/PlayerState.h"
 #include "player/Numbers.h"
 #include "player/PlayerGeometry.h"
 #include "player/PlayerRoutines.h"

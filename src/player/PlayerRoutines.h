@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "app/InputButtons.h"
-#include "app/PlayerRecord.h"
+#include "app/input/InputButtons.h"
+#include "app/state/PlayerRecord.h"
 #include "world/FunctionRef.h"
 
 namespace YMB {

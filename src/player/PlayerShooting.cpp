@@ -1,7 +1,7 @@
 // Firing: the SHOT button turned into player shots in the play frame. A press
 // fires the current weapon's normal shot, a release after holding fires its
 // charged form, and character 1 slashes by its movement state instead.
-#include "app/SoundVoice.h"
+#include "app/sound/SoundVoice.h"
 #include "platform/Kit.h"
 #include "player/PlayerInternal.h"
 #include "player/PlayerRoutines.h"

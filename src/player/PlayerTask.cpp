@@ -1,7 +1,7 @@
 #include "player/PlayerTask.h"
 
-#include "app/GameState.h"
 #include "app/stagedraw/PlayerPose.h"
+#include "app/state/GameState.h"
 #include "player/PlayerGeometry.h"
 #include "player/PlayerRoutines.h"
 #include "player/PlayerTaskImpl.h"

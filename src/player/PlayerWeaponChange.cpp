@@ -2,13 +2,13 @@
 // follows every cycle.
 #include <algorithm>
 
-#include "app/GameState.h"
-#include "app/InputButtons.h"
+#include "app/input/InputButtons.h"
+#include "app/state/GameState.h"
 #include "player/PlayerGeometry.h"
 #include "player/PlayerRoutines.h"
 #include "player/PlayerTask.h"
-#include "script/runtime/Map.h"
-#include "script/runtime/String.h"
+#include "script/runtime/values/Map.h"
+#include "script/runtime/values/String.h"
 #include "world/ICtxPlayer.h"
 #include "world/ICtxShot.h"
 

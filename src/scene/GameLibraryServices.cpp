@@ -1,6 +1,6 @@
 #include "scene/GameLibraryServices.h"
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "binding/ScriptManager.h"
 #include "scene/SceneFactory.h"
 #include "scene/TalkStandIn.h"

@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-#include "app/CommonResources.h"
+#include "app/resources/CommonResources.h"
 #include "app/FrameTiming.h"
-#include "app/GameState.h"
-#include "app/InputButtons.h"
-#include "app/InterceptException.h"
+#include "app/state/GameState.h"
+#include "app/input/InputButtons.h"
+#include "app/scene/InterceptException.h"
 #include "app/Random.h"
-#include "app/ScreenTransition.h"
-#include "app/Sound.h"
+#include "app/draw/ScreenTransition.h"
+#include "app/sound/Sound.h"
 #include "platform/Kit.h"
 #include "enemy/EnemyScriptFields.h"
 #include "player/ITaskNPC.h"

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "app/SceneBase.h"
-#include "app/SceneBaseImpl.h"
+#include "app/scene/SceneBase.h"
+#include "app/scene/SceneBaseImpl.h"
 #include "world/TaskSystemImpl.h"
 
 namespace YMB {

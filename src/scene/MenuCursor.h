@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "app/PlayerKind.h"
+#include "app/state/PlayerKind.h"
 
 namespace YMB::Menu {
 

@@ -5,9 +5,9 @@
 // the weapon; the tank entry refills life one point per frame. Closing sets
 // the stage presentation state to 6, and the stage applies the change.
 
-#include "app/SceneBase.h"
-#include "app/SceneBaseImpl.h"
-#include "app/OwnedResources.h"
+#include "app/scene/SceneBase.h"
+#include "app/scene/SceneBaseImpl.h"
+#include "app/resources/OwnedResources.h"
 
 namespace YMB {
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/CommonResources.h"
-#include "app/Cursor.h"
-#include "app/DrawPrimitives.h"
+#include "app/resources/CommonResources.h"
+#include "app/draw/Cursor.h"
+#include "app/draw/DrawPrimitives.h"
 #include "app/FrameTiming.h"
-#include "app/InputButtons.h"
-#include "app/ReplayState.h"
-#include "app/ResourceRegistries.h"
-#include "app/ScreenTransition.h"
-#include "app/Sound.h"
-#include "app/GameState.h"
-#include "app/Graphic.h"
-#include "app/WorkScreens.h"
+#include "app/input/InputButtons.h"
+#include "app/replay/ReplayState.h"
+#include "app/resources/ResourceRegistries.h"
+#include "app/draw/ScreenTransition.h"
+#include "app/sound/Sound.h"
+#include "app/state/GameState.h"
+#include "app/draw/Graphic.h"
+#include "app/draw/WorkScreens.h"
 #include "platform/Kit.h"
 
 namespace YMB {

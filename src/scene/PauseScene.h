@@ -3,9 +3,9 @@
 // be paused: the captured screen under a zoom blur, and a menu to continue or
 // to quit the stage (after a confirmation) for the replay scene.
 
-#include "app/SceneBase.h"
-#include "app/SceneBaseImpl.h"
-#include "app/OwnedResources.h"
+#include "app/scene/SceneBase.h"
+#include "app/scene/SceneBaseImpl.h"
+#include "app/resources/OwnedResources.h"
 
 namespace YMB {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/FrameTiming.h"
-#include "app/GameState.h"
-#include "app/InputButtons.h"
-#include "app/SceneBaseImpl.h"
+#include "app/input/InputButtons.h"
+#include "app/scene/SceneBaseImpl.h"
+#include "app/state/GameState.h"
 #include "platform/Kit.h"
 
 namespace YMB {

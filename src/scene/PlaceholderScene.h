@@ -4,8 +4,8 @@
 // (START after the first frame, or PAUSE where the scene cannot be paused, or
 // after a fixed number of frames).
 
-#include "app/SceneBase.h"
-#include "app/SceneId.h"
+#include "app/scene/SceneBase.h"
+#include "app/scene/SceneId.h"
 
 namespace YMB {
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "app/IScene.h"
-#include "app/SceneId.h"
+#include "app/scene/IScene.h"
+#include "app/scene/SceneId.h"
 
 namespace YMB::SceneFactory {
 

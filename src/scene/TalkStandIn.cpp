@@ -1,6 +1,6 @@
 #include "scene/TalkStandIn.h"
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Talk {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "script/runtime/Any.h"
+#include "script/runtime/values/Any.h"
 #include "world/FunctionRef.h"
 #include "world/map/StageMap.h"
 #include "world/resources/HandleList.h"

@@ -3,8 +3,8 @@
 // (StageDrawContext), the layer draw states, the background scroll, the
 // gauge-covered flags, the shot trails and the creations a draw may make.
 
-#include "app/StageDrawContext.h"
-#include "app/WaveRect.h"
+#include "app/draw/WaveRect.h"
+#include "app/stagedraw/StageDrawContext.h"
 #include "world/ICtx.h"
 
 namespace YMB {

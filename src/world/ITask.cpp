@@ -1,7 +1,7 @@
 #include "world/ITask.h"
 
 #include "app/FrameTiming.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "world/Scroll.h"
 #include "world/ICtxDraw.h"
 #include "world/StageData.h"

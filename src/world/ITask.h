@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/SpriteFields.h"
-#include "script/runtime/Any.h"
+#include "app/stagedraw/SpriteFields.h"
+#include "script/runtime/values/Any.h"
 #include "world/GameConstants.h"
 #include "world/Square.h"
 

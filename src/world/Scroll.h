@@ -3,7 +3,7 @@
 // Scroll x is a double, truncated toward zero where an int is needed; scroll
 // y is an int. Both are normally 0 or negative.
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Scroll {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/StageDrawFields.h"
+#include "app/stagedraw/StageDrawFields.h"
 #include "world/StageGimmicks.h"
 #include "world/effects/StageEffectState.h"
 #include "world/map/StageFile.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"
 #include "world/StageStandIn.h"

@@ -1,7 +1,7 @@
 // The drawing face of the world: layer draw states, the background scroll,
 // the boss gauge phase and the shot trails.
-#include "app/GameState.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
+#include "app/state/GameState.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"
 #include "player/shot/ShotServices.h"

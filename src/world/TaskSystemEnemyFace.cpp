@@ -1,6 +1,6 @@
 // The enemy face of the world and the operations it forwards to the map, the
 // stage, the player and the particles.
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "world/EnemyStandIn.h"
 #include "world/ITask.h"
 #include "world/ParticleStandIn.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "app/SceneId.h"
-#include "app/WaveRect.h"
+#include "app/draw/WaveRect.h"
+#include "app/scene/SceneId.h"
 #include "world/ICtxDraw.h"
 #include "world/ICtxEnemy.h"
 #include "world/ICtxItem.h"

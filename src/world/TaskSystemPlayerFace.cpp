@@ -2,9 +2,9 @@
 // gates, and the room transition step.
 #include <cmath>
 
-#include "app/GameState.h"
-#include "app/InputButtons.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
+#include "app/input/InputButtons.h"
+#include "app/state/GameState.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"
 #include "world/ParticleStandIn.h"

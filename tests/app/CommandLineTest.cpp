@@ -1,9 +1,9 @@
 // Command lines and the start-up shortcut records they give.
 #include "ShellFixture.h"
 #include "app/CommandLine.h"
-#include "app/GameState.h"
-#include "app/ReplayRecorder.h"
 #include "app/ShellMessages.h"
+#include "app/replay/ReplayRecorder.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Testing {
 namespace {

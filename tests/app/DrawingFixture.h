@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Cursor.h"
 #include "app/FrameTiming.h"
-#include "app/GameState.h"
-#include "app/Graphic.h"
-#include "app/ReplayState.h"
-#include "app/RowEffects.h"
-#include "app/SystemPictures.h"
-#include "app/WorkScreens.h"
+#include "app/draw/Cursor.h"
+#include "app/draw/Graphic.h"
+#include "app/draw/RowEffects.h"
+#include "app/draw/SystemPictures.h"
+#include "app/draw/WorkScreens.h"
+#include "app/replay/ReplayState.h"
+#include "app/state/GameState.h"
 #include "platform/RecordingKit.h"
 
 namespace YMB::Testing {

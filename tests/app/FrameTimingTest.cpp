@@ -1,6 +1,6 @@
 // Pacing, draw skipping and fps measurement, on the recording kit's clock.
 #include "ShellFixture.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Testing {
 namespace {

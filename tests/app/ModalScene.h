@@ -2,7 +2,7 @@
 // A scene context for tests: its modal frames only count (and log a marker
 // call into the recording kit), and abort on request.
 
-#include "app/ICtxScene.h"
+#include "app/scene/ICtxScene.h"
 #include "platform/RecordingKit.h"
 
 namespace YMB::Testing {

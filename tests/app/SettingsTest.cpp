@@ -1,6 +1,6 @@
 // "config.dat": the exact default image, round trips, and damaged files.
 #include "ShellFixture.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Testing {
 namespace {

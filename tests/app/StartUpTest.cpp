@@ -2,10 +2,10 @@
 // services in place of the game library.
 #include "ShellFixture.h"
 #include "app/App.h"
-#include "app/GameState.h"
-#include "app/SceneBaseImpl.h"
 #include "app/ShellMessages.h"
 #include "app/Version.h"
+#include "app/scene/SceneBaseImpl.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Testing {
 namespace {

@@ -5,11 +5,11 @@
 #include "app/DebugConsole.h"
 #include "app/FileHelpers.h"
 #include "app/FileNotFoundException.h"
-#include "app/GameState.h"
 #include "app/Log.h"
 #include "app/MessageBox.h"
 #include "app/Random.h"
 #include "app/ShellMessages.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Testing {
 namespace {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "archive/ArchiveLayer.h"
 #include "archive/ScrambleKey.h"
 #include "binding/ScriptManager.h"
@@ -30,11 +30,11 @@
 #include "player/shot/PlayerShotScript.h"
 #include "binding/ScriptCall.h"
 #include "binding/ScriptLoader.h"
-#include "script/runtime/Exception.h"
+#include "script/runtime/objects/Exception.h"
 #include "script/runtime/Messages.h"
-#include "script/runtime/ScriptVM.h"
-#include "script/runtime/SourceCompiler.h"
-#include "script/runtime/String.h"
+#include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/code/SourceCompiler.h"
+#include "script/runtime/values/String.h"
 #include "support/TestWorkingFolder.h"
 #include "world/TaskSystem.h"
 #include "world/TaskSystemImpl.h"

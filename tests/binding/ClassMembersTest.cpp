@@ -13,8 +13,8 @@
 
 #include "BindingWorldFixture.h"
 #include "binding/properties/KindTables.h"
-#include "script/runtime/Class.h"
-#include "script/runtime/MemberTable.h"
+#include "script/runtime/objects/Class.h"
+#include "script/runtime/objects/MemberTable.h"
 
 namespace YMB {
 namespace {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "ScriptHostFixture.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "binding/actions/GlobalFunctions.h"
 #include "platform/MersenneTwister.h"
-#include "script/runtime/Class.h"
-#include "script/runtime/MemberTable.h"
+#include "script/runtime/objects/Class.h"
+#include "script/runtime/objects/MemberTable.h"
 #include "world/GameConstants.h"
 
 namespace YMB {

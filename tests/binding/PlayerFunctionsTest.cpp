@@ -6,8 +6,8 @@
 #include <climits>
 
 #include "ScriptHostFixture.h"
-#include "app/GameState.h"
-#include "app/InputButtons.h"
+#include "app/input/InputButtons.h"
+#include "app/state/GameState.h"
 #include "binding/actions/PlayerFunctions.h"
 
 namespace YMB {

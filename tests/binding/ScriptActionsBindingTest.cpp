@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "BindingWorldFixture.h"
-#include "script/runtime/Class.h"
-#include "script/runtime/MemberTable.h"
+#include "script/runtime/objects/Class.h"
+#include "script/runtime/objects/MemberTable.h"
 
 namespace YMB {
 namespace {

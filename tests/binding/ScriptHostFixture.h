@@ -14,12 +14,12 @@
 #include "binding/ScriptManager.h"
 #include "binding/ScriptCall.h"
 #include "platform/RecordingKit.h"
-#include "script/runtime/CodeSerializer.h"
+#include "script/runtime/code/CodeSerializer.h"
 #include "script/runtime/Environment.h"
-#include "script/runtime/ScriptVM.h"
-#include "script/runtime/SourceCompiler.h"
-#include "script/runtime/Stream.h"
-#include "script/runtime/String.h"
+#include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/code/SourceCompiler.h"
+#include "script/runtime/library/Stream.h"
+#include "script/runtime/values/String.h"
 #include "support/TestWorkingFolder.h"
 
 namespace YMB::Testing {

@@ -8,8 +8,8 @@
 #include "binding/ScriptKind.h"
 #include "binding/ScriptLoader.h"
 #include "binding/ScriptValues.h"
-#include "script/runtime/Map.h"
-#include "script/runtime/MapTable.h"
+#include "script/runtime/values/Map.h"
+#include "script/runtime/values/MapTable.h"
 
 namespace YMB {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "ScriptHostFixture.h"
 #include "app/DebugConsole.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "binding/ScriptLoader.h"
-#include "script/runtime/Array.h"
-#include "script/runtime/LibObject.h"
+#include "script/runtime/library/LibObject.h"
+#include "script/runtime/values/Array.h"
 
 namespace YMB {
 namespace {

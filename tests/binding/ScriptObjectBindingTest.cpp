@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "BindingWorldFixture.h"
-#include "script/runtime/LibObject.h"
-#include "script/runtime/Map.h"
+#include "script/runtime/library/LibObject.h"
+#include "script/runtime/values/Map.h"
 
 namespace YMB {
 namespace {

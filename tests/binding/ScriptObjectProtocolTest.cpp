@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BindingWorldFixture.h"
-#include "script/runtime/Map.h"
+#include "script/runtime/values/Map.h"
 
 namespace YMB {
 namespace {

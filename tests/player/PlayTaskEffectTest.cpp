@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "../world/WorldFixture.h"
-#include "app/GameState.h"
-#include "app/SoundEffect.h"
-#include "app/SoundFade.h"
+#include "app/sound/SoundEffect.h"
+#include "app/sound/SoundFade.h"
+#include "app/state/GameState.h"
 
 namespace YMB {
 namespace {

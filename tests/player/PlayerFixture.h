@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/GameState.h"
-#include "app/InputButtons.h"
+#include "app/state/GameState.h"
+#include "app/input/InputButtons.h"
 #include "player/PlayerRoutines.h"
 #include "player/PlayerTask.h"
 #include "world/GameConstants.h"

@@ -6,8 +6,8 @@
 #include <climits>
 #include <utility>
 
-#include "app/GameState.h"
-#include "app/InputButtons.h"
+#include "app/state/GameState.h"
+#include "app/input/InputButtons.h"
 #include "app/QuitRequest.h"
 #include "app/Random.h"
 #include "scene/MainScene.h"

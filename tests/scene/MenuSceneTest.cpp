@@ -1,13 +1,13 @@
 // The weapon menu through the scene master: refills, key repeat, what it
 // draws, and how it closes.
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "scene/MenuScene.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "StageMenuFixture.h"
-#include "app/SystemPictures.h"
+#include "app/draw/SystemPictures.h"
 
 namespace YMB {
 namespace {

@@ -1,6 +1,6 @@
 // The pause scene through the scene master: opening over a pausable scene,
 // the blur, the menu and its confirmation, closing and quitting.
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "scene/PauseScene.h"
 
 #include <gmock/gmock.h>

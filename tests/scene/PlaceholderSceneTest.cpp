@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "app/FrameTiming.h"
-#include "app/GameState.h"
-#include "app/InputButtons.h"
-#include "app/ReplayState.h"
-#include "app/SceneMaster.h"
 #include "app/Settings.h"
+#include "app/input/InputButtons.h"
+#include "app/replay/ReplayState.h"
+#include "app/scene/SceneMaster.h"
+#include "app/state/GameState.h"
 #include "platform/RecordingKit.h"
 #include "scene/SceneFactory.h"
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/CommonResources.h"
-#include "app/Graphic.h"
-#include "app/Music.h"
-#include "app/ResourceRegistries.h"
-#include "app/SceneMaster.h"
-#include "app/GameState.h"
-#include "app/SceneId.h"
-#include "app/WorkScreens.h"
+#include "app/resources/CommonResources.h"
+#include "app/draw/Graphic.h"
+#include "app/sound/Music.h"
+#include "app/resources/ResourceRegistries.h"
+#include "app/scene/SceneMaster.h"
+#include "app/state/GameState.h"
+#include "app/scene/SceneId.h"
+#include "app/draw/WorkScreens.h"
 #include "app/ShellFixture.h"
 #include "scene/SceneFactory.h"
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 
 namespace {
 

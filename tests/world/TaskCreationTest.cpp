@@ -10,7 +10,7 @@
 #include "effect/BgScript.h"
 #include "enemy/EnemyScript.h"
 #include "player/shot/PlayerShotScript.h"
-#include "script/runtime/Map.h"
+#include "script/runtime/values/Map.h"
 #include "player/item/ItemTask.h"
 #include "player/PlayerTask.h"
 #include "world/create/CreatedTaskStandIns.h"

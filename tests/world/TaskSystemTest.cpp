@@ -4,7 +4,7 @@
 
 #include "WorldFixture.h"
 #include "world/StageData.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Testing {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/FrameTiming.h"
-#include "app/GameState.h"
-#include "app/InputButtons.h"
+#include "app/state/GameState.h"
+#include "app/input/InputButtons.h"
 #include "binding/ScriptManager.h"
 #include "platform/Kit.h"
 #include "platform/RecordingKit.h"

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "WorldFixture.h"
 #include "player/shot/PlayerShotScript.h"
-#include "script/runtime/Map.h"
-#include "script/runtime/String.h"
+#include "script/runtime/values/Map.h"
+#include "script/runtime/values/String.h"
 #include "player/PlayerTask.h"
 #include "world/create/CreatedTaskStandIns.h"
 #include "world/frame/LayerDrawStates.h"

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "ToolEnvironment.h"
-#include "script/runtime/Code.h"
-#include "script/runtime/CodeSerializer.h"
-#include "script/runtime/SourceCompiler.h"
-#include "script/runtime/Stream.h"
-#include "script/runtime/String.h"
+#include "script/runtime/code/Code.h"
+#include "script/runtime/code/CodeSerializer.h"
+#include "script/runtime/code/SourceCompiler.h"
+#include "script/runtime/library/Stream.h"
+#include "script/runtime/values/String.h"
 
 namespace moss::tool {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "script/runtime/Disassembler.h"
+#include "script/runtime/code/Disassembler.h"
 
 namespace moss::tool {
 

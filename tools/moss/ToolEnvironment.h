@@ -3,7 +3,7 @@
 // environment for the command's lifetime, running a Code, and reporting an
 // exception left pending.
 
-#include "script/runtime/Any.h"
+#include "script/runtime/values/Any.h"
 
 namespace moss::tool {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/InputButtons.h"
-#include "app/ReplayHeader.h"
+#include "app/input/InputButtons.h"
+#include "app/replay/ReplayHeader.h"
 #include "app/Settings.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "archive/ArchiveLayer.h"
 #include "archive/DataFile.h"
 #include "archive/ArchiveLog.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "world/ITask.h"
 #include "world/TaskSystemImpl.h"
 

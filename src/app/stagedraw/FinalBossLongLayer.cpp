@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "app/DrawPrimitives.h"
-#include "app/GameState.h"
-#include "app/RowEffects.h"
+#include "app/draw/DrawPrimitives.h"
+#include "app/draw/RowEffects.h"
 #include "app/stagedraw/MapEffectShapes.h"
 #include "app/stagedraw/MapLayer.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Draw {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/DrawPrimitives.h"
-#include "app/GameState.h"
-#include "app/WaveRect.h"
+#include "app/draw/DrawPrimitives.h"
+#include "app/draw/WaveRect.h"
 #include "app/stagedraw/MapEffectPanels.h"
 #include "app/stagedraw/MapEffectShapes.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Draw {
 

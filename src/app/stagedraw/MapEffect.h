@@ -4,7 +4,7 @@
 // score and timer panels of the stages that show them. Each of the five
 // map-effect layer tasks calls MapEffect with its own layer number.
 
-#include "app/StageDrawContext.h"
+#include "app/stagedraw/StageDrawContext.h"
 
 namespace YMB::Draw {
 

@@ -1,12 +1,12 @@
 // The screen-wide bands of the map effects: the light-level fog band, the
 // side bands and the rising waves.
 
-#include "app/DrawPrimitives.h"
 #include "app/FrameTiming.h"
-#include "app/GameState.h"
 #include "app/Random.h"
+#include "app/draw/DrawPrimitives.h"
 #include "app/stagedraw/MapEffect.h"
 #include "app/stagedraw/MapEffectShapes.h"
+#include "app/state/GameState.h"
 #include "platform/Kit.h"
 
 namespace YMB::Draw {

@@ -1,8 +1,8 @@
 #include "app/stagedraw/MapEffectPanels.h"
 
-#include "app/DrawPrimitives.h"
-#include "app/GameState.h"
+#include "app/draw/DrawPrimitives.h"
 #include "app/stagedraw/MapEffect.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Draw {
 

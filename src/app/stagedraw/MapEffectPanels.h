@@ -2,7 +2,7 @@
 // The hurry blocks and hurry text, the timer and the score panel that some
 // stages show over the map.
 
-#include "app/StageDrawContext.h"
+#include "app/stagedraw/StageDrawContext.h"
 
 namespace YMB::Draw::Panels {
 

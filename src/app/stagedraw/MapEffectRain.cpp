@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <numbers>
 
-#include "app/DrawPrimitives.h"
-#include "app/GameState.h"
+#include "app/draw/DrawPrimitives.h"
 #include "app/stagedraw/MapEffect.h"
 #include "app/stagedraw/MapEffectShapes.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Draw {
 

@@ -4,8 +4,8 @@
 #include <climits>
 #include <cmath>
 
-#include "app/DrawPrimitives.h"
-#include "app/GameState.h"
+#include "app/draw/DrawPrimitives.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Draw::MapEffects {
 

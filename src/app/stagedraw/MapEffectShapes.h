@@ -2,7 +2,7 @@
 // Small draws the map-effect layers share: seamless pairs, pictures over the
 // screen, and the filter and blend set-up of an item.
 
-#include "app/StageDrawContext.h"
+#include "app/stagedraw/StageDrawContext.h"
 
 namespace YMB::Draw::MapEffects {
 

@@ -4,11 +4,11 @@
 #include <array>
 #include <cstdint>
 
-#include "app/DrawPrimitives.h"
-#include "app/GameState.h"
+#include "app/draw/DrawPrimitives.h"
+#include "app/state/GameState.h"
 #include "app/Random.h"
 #include "app/stagedraw/StageChips.h"
-#include "app/WorkScreens.h"
+#include "app/draw/WorkScreens.h"
 
 namespace YMB::Draw {
 

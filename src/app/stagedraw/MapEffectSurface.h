@@ -3,7 +3,7 @@
 // (clouds, water, river, magma, belts, crystals, rain, puzzle blocks) and the
 // water body below the water level, drawn as surface passes around the chips.
 
-#include "app/StageDrawContext.h"
+#include "app/stagedraw/StageDrawContext.h"
 
 namespace YMB::Draw {
 

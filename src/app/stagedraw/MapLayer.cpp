@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/DrawPrimitives.h"
 #include "app/FrameTiming.h"
-#include "app/GameState.h"
-#include "app/RowEffects.h"
-#include "app/WaveRect.h"
-#include "app/WorkScreens.h"
+#include "app/draw/DrawPrimitives.h"
+#include "app/draw/RowEffects.h"
+#include "app/draw/WaveRect.h"
+#include "app/draw/WorkScreens.h"
 #include "app/stagedraw/MapEffectShapes.h"
+#include "app/state/GameState.h"
 #include "platform/Kit.h"
 
 namespace YMB::Draw {

@@ -4,7 +4,7 @@
 // changes picture in some bosses' last phase and slides with the room in the
 // room transitions.
 
-#include "app/StageDrawContext.h"
+#include "app/stagedraw/StageDrawContext.h"
 
 namespace YMB::Draw {
 

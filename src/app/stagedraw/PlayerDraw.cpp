@@ -1,13 +1,13 @@
 #include <cmath>
 
-#include "app/GameState.h"
-#include "app/CommonResources.h"
-#include "app/DrawPrimitives.h"
+#include "app/state/GameState.h"
+#include "app/resources/CommonResources.h"
+#include "app/draw/DrawPrimitives.h"
 #include "app/FrameTiming.h"
 #include "app/stagedraw/PlayerPose.h"
-#include "app/SoundEffect.h"
-#include "app/SystemPictures.h"
-#include "app/WorkScreens.h"
+#include "app/sound/SoundEffect.h"
+#include "app/draw/SystemPictures.h"
+#include "app/draw/WorkScreens.h"
 #include "platform/Kit.h"
 
 namespace YMB::Draw {

@@ -2,8 +2,8 @@
 // The player's pose: which 96 x 96 cell of which sheet shows the player this
 // frame, worked out from the player record alone, and the thin draw around it.
 
-#include "app/GameState.h"
-#include "app/StageDrawContext.h"
+#include "app/stagedraw/StageDrawContext.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Draw {
 

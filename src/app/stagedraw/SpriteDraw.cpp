@@ -1,13 +1,13 @@
 #include "app/stagedraw/SpriteDraw.h"
 
-#include "app/Cursor.h"
-#include "app/Draw3D.h"
-#include "app/DrawPrimitives.h"
-#include "app/DrawTiles.h"
 #include "app/FrameTiming.h"
-#include "app/GameState.h"
-#include "app/SystemPictures.h"
-#include "app/WorkScreens.h"
+#include "app/draw/Cursor.h"
+#include "app/draw/Draw3D.h"
+#include "app/draw/DrawPrimitives.h"
+#include "app/draw/DrawTiles.h"
+#include "app/draw/SystemPictures.h"
+#include "app/draw/WorkScreens.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Draw {
 

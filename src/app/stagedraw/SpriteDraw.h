@@ -3,8 +3,8 @@
 // script: cull against the screen, pick picture, facing and flips, apply the
 // task's brightness and blend, and draw its current cell by its draw type.
 
-#include "app/SpriteFields.h"
-#include "app/StageDrawContext.h"
+#include "app/stagedraw/SpriteFields.h"
+#include "app/stagedraw/StageDrawContext.h"
 
 namespace YMB::Draw {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/DrawPrimitives.h"
-#include "app/GameState.h"
+#include "app/draw/DrawPrimitives.h"
+#include "app/state/GameState.h"
 #include "app/stagedraw/MapEffectSurface.h"
-#include "app/SystemPictures.h"
+#include "app/draw/SystemPictures.h"
 
 namespace YMB::Draw {
 

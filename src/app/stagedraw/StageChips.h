@@ -2,7 +2,7 @@
 // The chip layers of the stage: the visible 22 x 17 window of 32 x 32 chips
 // from the chip sheet, and the door shutters that live in the attribute map.
 
-#include "app/StageDrawContext.h"
+#include "app/stagedraw/StageDrawContext.h"
 
 namespace YMB::Draw {
 

@@ -17,8 +17,8 @@
 #include "player/PlayerRoutines.h"
 #include "world/ICtxPlayer.h"
 #include "script/runtime/Errors.h"
-#include "script/runtime/Map.h"
-#include "script/runtime/ScriptVM.h"
+#include "script/runtime/values/Map.h"
+#include "script/runtime/interp/ScriptVM.h"
 #include "world/ICtxDraw.h"
 
 namespace YMB::Binding {

@@ -5,7 +5,7 @@
 // task actions, creation, drawing, sound, player and stage control, then the
 // enemy's own properties and the enemy shot's bomb test.
 
-#include "script/runtime/Class.h"
+#include "script/runtime/objects/Class.h"
 
 namespace YMB::Binding {
 

@@ -6,7 +6,7 @@
 // pose, mirrored when it faces right.
 
 #include "binding/actions/ActionTarget.h"
-#include "script/runtime/Any.h"
+#include "script/runtime/values/Any.h"
 
 namespace YMB::Action {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/Draw3D.h"
-#include "app/DrawPrimitives.h"
-#include "app/DrawTiles.h"
 #include "app/FrameTiming.h"
-#include "app/GameState.h"
+#include "app/draw/Draw3D.h"
+#include "app/draw/DrawPrimitives.h"
+#include "app/draw/DrawTiles.h"
+#include "app/state/GameState.h"
 #include "binding/ScriptPathCheck.h"
 #include "binding/ScriptValues.h"
 #include "enemy/EnemyScriptFields.h"

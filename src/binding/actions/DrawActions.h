@@ -7,7 +7,7 @@
 
 #include "binding/actions/ActionTarget.h"
 #include "binding/actions/ValueBridge.h"
-#include "script/runtime/Any.h"
+#include "script/runtime/values/Any.h"
 #include "world/Square.h"
 
 namespace YMB::Action {

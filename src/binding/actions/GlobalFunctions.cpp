@@ -4,17 +4,17 @@
 #include <cstdint>
 #include <string>
 
-#include "app/GameState.h"
-#include "app/Graphic.h"
-#include "app/SoundControl.h"
-#include "app/SoundFade.h"
+#include "app/draw/Graphic.h"
+#include "app/sound/SoundControl.h"
+#include "app/sound/SoundFade.h"
+#include "app/state/GameState.h"
 #include "binding/ScriptLoader.h"
 #include "binding/ScriptPathCheck.h"
 #include "binding/actions/ValueBridge.h"
 #include "binding/values/ValueClasses.h"
 #include "platform/Kit.h"
-#include "script/runtime/BuiltinBinding.h"
-#include "script/runtime/String.h"
+#include "script/runtime/library/BuiltinBinding.h"
+#include "script/runtime/values/String.h"
 
 namespace YMB::Script {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "script/runtime/Class.h"
+#include "script/runtime/objects/Class.h"
 
 namespace YMB::Script {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "world/ICtx.h"
 #include "world/ICtxEnemy.h"
 #include "world/map/MapCheck.h"

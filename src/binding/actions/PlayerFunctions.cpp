@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/GameState.h"
-#include "app/InputButtons.h"
+#include "app/state/GameState.h"
+#include "app/input/InputButtons.h"
 #include "binding/ScriptValues.h"
 #include "binding/actions/ValueBridge.h"
-#include "script/runtime/BuiltinBinding.h"
-#include "script/runtime/Map.h"
-#include "script/runtime/String.h"
+#include "script/runtime/library/BuiltinBinding.h"
+#include "script/runtime/values/Map.h"
+#include "script/runtime/values/String.h"
 #include "player/PlayerRoutines.h"
 #include "world/effects/StageEffects.h"
 

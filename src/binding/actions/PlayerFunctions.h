@@ -3,8 +3,8 @@
 // player record and the weapon records of the game state, never through the
 // player task. The effects show in the player's next frame.
 
-#include "script/runtime/Any.h"
-#include "script/runtime/Class.h"
+#include "script/runtime/objects/Class.h"
+#include "script/runtime/values/Any.h"
 #include "world/Square.h"
 
 namespace YMB::Script {

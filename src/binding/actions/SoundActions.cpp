@@ -2,11 +2,11 @@
 
 #include <span>
 
-#include "app/CommonResources.h"
-#include "app/GameState.h"
-#include "app/SoundEffect.h"
-#include "app/SoundFade.h"
-#include "app/SoundVoice.h"
+#include "app/resources/CommonResources.h"
+#include "app/sound/SoundEffect.h"
+#include "app/sound/SoundFade.h"
+#include "app/sound/SoundVoice.h"
+#include "app/state/GameState.h"
 #include "binding/actions/DrawActions.h"
 #include "enemy/BossServicesStandIn.h"
 #include "enemy/EnemyScriptFields.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "binding/actions/ActionTarget.h"
-#include "script/runtime/Any.h"
+#include "script/runtime/values/Any.h"
 
 namespace YMB::Action {
 

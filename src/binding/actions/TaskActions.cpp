@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "binding/actions/PlayerFunctions.h"
-#include "script/runtime/Array.h"
+#include "script/runtime/values/Array.h"
 #include "world/ICtx.h"
 #include "world/Scroll.h"
 #include "world/StageData.h"

@@ -3,7 +3,7 @@
 // value handed out is a new script object; a value of another class reads as
 // nothing (false), so the caller changes nothing.
 
-#include "script/runtime/Any.h"
+#include "script/runtime/values/Any.h"
 #include "world/Square.h"
 
 namespace YMB::Script {

@@ -6,10 +6,10 @@
 #include "binding/ScriptLoader.h"
 #include "binding/object/BindingMessages.h"
 #include "script/runtime/Environment.h"
-#include "script/runtime/ScriptCall.h"
-#include "script/runtime/ScriptVM.h"
-#include "script/runtime/String.h"
-#include "script/runtime/VMInterface.h"
+#include "script/runtime/interp/ScriptCall.h"
+#include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/interp/VMInterface.h"
+#include "script/runtime/values/String.h"
 
 namespace YMB::Script {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "script/runtime/Any.h"
+#include "script/runtime/values/Any.h"
 
 namespace YMB::Script {
 

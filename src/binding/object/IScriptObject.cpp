@@ -1,8 +1,8 @@
 #include "binding/object/IScriptObject.h"
 
 #include "binding/object/InvalidStateException.h"
-#include "script/runtime/BuiltinBinding.h"
-#include "script/runtime/String.h"
+#include "script/runtime/library/BuiltinBinding.h"
+#include "script/runtime/values/String.h"
 
 namespace YMB {
 

@@ -16,8 +16,8 @@
 
 #include <array>
 
-#include "script/runtime/Any.h"
-#include "script/runtime/Base.h"
+#include "script/runtime/objects/Base.h"
+#include "script/runtime/values/Any.h"
 #include "world/resources/HandleList.h"
 
 namespace YMB {

@@ -8,7 +8,7 @@
 #include "binding/object/IScriptObject.h"
 #include "binding/object/ObjectNatives.h"
 #include "binding/properties/PropertyTable.h"
-#include "script/runtime/BuiltinBinding.h"
+#include "script/runtime/library/BuiltinBinding.h"
 
 namespace YMB::Binding {
 

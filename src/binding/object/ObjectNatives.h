@@ -22,10 +22,10 @@
 #include "app/Log.h"
 #include "binding/object/InvalidStateException.h"
 #include "binding/values/ValueClasses.h"
-#include "script/runtime/Array.h"
-#include "script/runtime/BuiltinBinding.h"
-#include "script/runtime/NativeAdapters.h"
-#include "script/runtime/String.h"
+#include "script/runtime/library/BuiltinBinding.h"
+#include "script/runtime/objects/NativeAdapters.h"
+#include "script/runtime/values/Array.h"
+#include "script/runtime/values/String.h"
 
 namespace YMB::Binding {
 

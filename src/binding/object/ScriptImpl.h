@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "app/DrawPrimitives.h"
 #include "app/FrameTiming.h"
 #include "app/Log.h"
-#include "app/SpriteFields.h"
+#include "app/draw/DrawPrimitives.h"
+#include "app/stagedraw/SpriteFields.h"
 #include "binding/ScriptKind.h"
 #include "binding/ScriptLoader.h"
 #include "binding/object/CallbackSend.h"
@@ -20,8 +20,8 @@
 #include "binding/object/ScriptObject.h"
 #include "platform/Kit.h"
 #include "script/runtime/Allocator.h"
-#include "script/runtime/ClassRegistry.h"
-#include "script/runtime/Map.h"
+#include "script/runtime/objects/ClassRegistry.h"
+#include "script/runtime/values/Map.h"
 #include "world/GameConstants.h"
 
 namespace YMB {

@@ -7,9 +7,9 @@
 
 #include "binding/object/IScriptObject.h"
 #include "binding/object/ScriptKindTraits.h"
-#include "script/runtime/ClassRegistry.h"
-#include "script/runtime/LibObject.h"
-#include "script/runtime/String.h"
+#include "script/runtime/library/LibObject.h"
+#include "script/runtime/objects/ClassRegistry.h"
+#include "script/runtime/values/String.h"
 
 namespace YMB {
 

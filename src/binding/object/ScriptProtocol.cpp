@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "binding/object/ScriptImpl.h"
 
 namespace YMB::ScriptProtocol {

@@ -4,7 +4,7 @@
 // and add their own (binding/properties/*Properties.cpp). A kind's task
 // must offer the task base fields, the sprite fields and the Movable block.
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "binding/properties/PropertyTable.h"
 #include "world/ICtx.h"
 #include "world/StageData.h"

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "binding/GameLibrary.h"
-#include "script/runtime/Arithmetic.h"
-#include "script/runtime/BuiltinBinding.h"
-#include "script/runtime/String.h"
+#include "script/runtime/interp/Arithmetic.h"
+#include "script/runtime/library/BuiltinBinding.h"
+#include "script/runtime/values/String.h"
 
 namespace YMB {
 

@@ -3,8 +3,8 @@
 // "Square": a holder object keeps its value by copy, and every value handed
 // to a script is a new holder, so a script never aliases game state.
 
-#include "script/runtime/Any.h"
-#include "script/runtime/Base.h"
+#include "script/runtime/objects/Base.h"
+#include "script/runtime/values/Any.h"
 #include "world/ValueTypes.h"
 
 namespace YMB {

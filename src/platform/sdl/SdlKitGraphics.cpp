@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/sdl/BmpFile.h"
+#include "platform/sdl/graphics/BmpFile.h"
 #include "platform/sdl/DataFileBytes.h"
-#include "platform/sdl/ImageDecoder.h"
+#include "platform/sdl/graphics/ImageDecoder.h"
 #include "platform/sdl/SdlKit.h"
 #include "platform/sdl/SdlKitImpl.h"
 #include "platform/ShiftJis.h"

@@ -6,12 +6,12 @@
 
 #include "platform/MersenneTwister.h"
 #include "platform/sdl/KitLog.h"
-#include "platform/sdl/Renderer2D.h"
-#include "platform/sdl/Renderer3D.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlKit.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/graphics/Renderer2D.h"
+#include "platform/sdl/graphics/Renderer3D.h"
+#include "platform/sdl/graphics/TextRenderer.h"
 
 namespace YMB {
 

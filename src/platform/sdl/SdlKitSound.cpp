@@ -1,6 +1,6 @@
 // The real kit's sound operations, handed to its AlAudio component.
-#include "platform/sdl/AlAudio.h"
 #include "platform/sdl/SdlKit.h"
+#include "platform/sdl/audio/AlAudio.h"
 
 namespace YMB {
 

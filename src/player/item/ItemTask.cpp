@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/CommonResources.h"
 #include "app/FrameTiming.h"
-#include "app/GameState.h"
 #include "app/Log.h"
-#include "app/Music.h"
+#include "app/resources/CommonResources.h"
+#include "app/sound/Music.h"
+#include "app/state/GameState.h"
 #include "platform/Kit.h"
 #include "player/PlayTaskEffect.h"
 #include "player/item/ItemKinds.h"

@@ -1,8 +1,8 @@
 #include "player/shot/PlayerShotStatic.h"
 
-#include "app/GameState.h"
 #include "app/Log.h"
 #include "app/stagedraw/SpriteDraw.h"
+#include "app/state/GameState.h"
 #include "player/shot/builtin/BuiltinKinds.h"
 #include "player/shot/character2/Character2Kinds.h"
 #include "world/ICtxShot.h"

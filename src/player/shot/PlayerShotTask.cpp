@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/CommonResources.h"
-#include "app/GameState.h"
+#include "app/resources/CommonResources.h"
+#include "app/state/GameState.h"
 #include "player/PlayTaskEffect.h"
 #include "player/shot/ShotClock.h"
 #include "player/weapon/WeaponRecords.h"

@@ -6,7 +6,7 @@
 // scripted and the built-in shot classes fill in the behaviour and drawing.
 
 #include "player/shot/IShotTask.h"
-#include "script/runtime/Any.h"
+#include "script/runtime/values/Any.h"
 
 namespace YMB {
 

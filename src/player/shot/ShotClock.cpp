@@ -1,6 +1,6 @@
 #include "player/shot/ShotClock.h"
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 
 namespace YMB::Shot {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "enemy/EnemyScriptFields.h"
 #include "player/shot/PlayerShotTask.h"
 #include "player/shot/ShotClock.h"

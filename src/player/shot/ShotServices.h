@@ -2,7 +2,7 @@
 // The shot routines the world's context operations call: the trail a
 // drawing records into a shot, and the parameters a weapon script gives.
 
-#include "script/runtime/Any.h"
+#include "script/runtime/values/Any.h"
 
 namespace YMB {
 class ICtx;

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstddef>
 
-#include "app/GameState.h"
-#include "script/runtime/Any.h"
-#include "script/runtime/Map.h"
-#include "script/runtime/String.h"
+#include "app/state/GameState.h"
+#include "script/runtime/values/Any.h"
+#include "script/runtime/values/Map.h"
+#include "script/runtime/values/String.h"
 #include "world/GameConstants.h"
 #include "world/ICtx.h"
 

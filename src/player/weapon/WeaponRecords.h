@@ -4,8 +4,8 @@
 // the game state (PlayerState::weaponRecords); every index is checked here, so
 // a current weapon outside 0..11 fires nothing and spends nothing.
 
-#include "app/PlayerKind.h"
-#include "app/PlayerState.h"
+#include "app/state/PlayerKind.h"
+#include "app/state/PlayerState.h"
 
 namespace moss {
 class Any;

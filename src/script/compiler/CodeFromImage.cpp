@@ -1,9 +1,9 @@
 #include "script/compiler/CodeFromImage.h"
 
-#include "script/runtime/Array.h"
-#include "script/runtime/Code.h"
-#include "script/runtime/Format.h"
-#include "script/runtime/String.h"
+#include "script/runtime/code/Code.h"
+#include "script/runtime/library/Format.h"
+#include "script/runtime/values/Array.h"
+#include "script/runtime/values/String.h"
 
 namespace moss {
 

@@ -3,7 +3,7 @@
 // interned, constants made into script values, once slots undefined and the
 // top-level function bound to function record 0.
 #include "script/compiler/CodeImage.h"
-#include "script/runtime/Any.h"
+#include "script/runtime/values/Any.h"
 
 namespace moss {
 

@@ -17,7 +17,7 @@
 #include "script/compiler/Lexer.h"
 #include "script/compiler/ScriptParser.h"
 #include "script/compiler/SyntaxNode.h"
-#include "script/runtime/Instructions.h"
+#include "script/runtime/code/Instructions.h"
 
 namespace moss {
 

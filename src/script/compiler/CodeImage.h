@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "script/runtime/CodeTables.h"
+#include "script/runtime/code/CodeTables.h"
 
 namespace moss {
 

@@ -6,7 +6,7 @@
 #include "script/runtime/Environment.h"
 #include "script/runtime/Errors.h"
 #include "script/runtime/Messages.h"
-#include "script/runtime/String.h"
+#include "script/runtime/values/String.h"
 
 namespace moss {
 

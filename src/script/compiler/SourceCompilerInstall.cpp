@@ -6,9 +6,9 @@
 
 #include "script/compiler/CodeFromImage.h"
 #include "script/compiler/CodeGenerator.h"
-#include "script/runtime/Array.h"
-#include "script/runtime/SourceCompiler.h"
-#include "script/runtime/String.h"
+#include "script/runtime/code/SourceCompiler.h"
+#include "script/runtime/values/Array.h"
+#include "script/runtime/values/String.h"
 
 namespace moss {
 

@@ -2,7 +2,7 @@
 // An object that holds references outside the collector's table (the
 // interpreter's registers) and makes them visible around each collection.
 
-#include "script/runtime/Base.h"
+#include "script/runtime/objects/Base.h"
 
 namespace moss {
 

@@ -7,14 +7,14 @@
 #include <array>
 #include <vector>
 
-#include "script/runtime/Any.h"
 #include "script/runtime/InternTable.h"
-#include "script/runtime/MatcherCache.h"
 #include "script/runtime/MemberCaches.h"
 #include "script/runtime/ObjectRegistry.h"
 #include "script/runtime/PlatformLibs.h"
 #include "script/runtime/PoolAllocator.h"
-#include "script/runtime/ScriptVMPool.h"
+#include "script/runtime/interp/ScriptVMPool.h"
+#include "script/runtime/peg/MatcherCache.h"
+#include "script/runtime/values/Any.h"
 
 namespace moss {
 

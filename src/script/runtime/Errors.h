@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "script/runtime/Any.h"
-#include "script/runtime/VMInterface.h"
+#include "script/runtime/interp/VMInterface.h"
+#include "script/runtime/values/Any.h"
 
 namespace moss {
 

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "script/runtime/Allocator.h"
-#include "script/runtime/String.h"
+#include "script/runtime/values/String.h"
 
 namespace moss {
 

@@ -1,6 +1,6 @@
 #include "script/runtime/MemberCaches.h"
 
-#include "script/runtime/Class.h"
+#include "script/runtime/objects/Class.h"
 
 namespace moss {
 

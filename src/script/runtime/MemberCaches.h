@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "script/runtime/Any.h"
+#include "script/runtime/values/Any.h"
 
 namespace moss {
 

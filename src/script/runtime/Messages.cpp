@@ -5,8 +5,8 @@
 #include <string>
 
 #include "script/runtime/Environment.h"
-#include "script/runtime/Map.h"
-#include "script/runtime/String.h"
+#include "script/runtime/values/Map.h"
+#include "script/runtime/values/String.h"
 
 namespace moss {
 namespace {

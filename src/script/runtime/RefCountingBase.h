@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "script/runtime/Any.h"
+#include "script/runtime/values/Any.h"
 
 namespace moss {
 

@@ -1,13 +1,13 @@
 #pragma once
 // The three scrolling background layers (long, middle, short) and the room
 // gimmicks their commands switch. The state lives in the world's background
-// layer record (app/StageDrawFields.h, read by the drawing routines) and in
+// layer record (app/stagedraw/StageDrawFields.h, read by the drawing routines) and in
 // the stage data record's gimmick fields; these operations write it when the
 // view enters a room or a room transition starts.
 
 #include <string>
 
-#include "app/StageDrawFields.h"
+#include "app/stagedraw/StageDrawFields.h"
 #include "world/TaskSystem.h"
 
 

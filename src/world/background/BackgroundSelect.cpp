@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "app/FileHelpers.h"
-#include "app/GameState.h"
-#include "app/Graphic.h"
+#include "app/draw/Graphic.h"
+#include "app/state/GameState.h"
 #include "platform/Kit.h"
 #include "world/ITask.h"
 #include "world/Scroll.h"

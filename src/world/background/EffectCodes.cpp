@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 
-#include "app/GameState.h"
-#include "app/Graphic.h"
-#include "app/Sound.h"
+#include "app/state/GameState.h"
+#include "app/draw/Graphic.h"
+#include "app/sound/Sound.h"
 #include "platform/Kit.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"

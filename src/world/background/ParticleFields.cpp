@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "platform/Kit.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"

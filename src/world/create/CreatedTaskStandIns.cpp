@@ -1,6 +1,6 @@
 #include "world/create/CreatedTaskStandIns.h"
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "world/ICtxEnemy.h"
 #include "world/ICtxItem.h"
 

@@ -4,7 +4,7 @@
 // was asked for. Enemies and items from the map mark their cell while they
 // live, so the map does not spawn them twice.
 
-#include "script/runtime/Any.h"
+#include "script/runtime/values/Any.h"
 #include "world/ICtx.h"
 #include "world/ITask.h"
 

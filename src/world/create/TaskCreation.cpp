@@ -6,13 +6,13 @@
 
 #include <vector>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "app/Log.h"
 #include "effect/BgScript.h"
 #include "effect/ParticleScript.h"
 #include "enemy/EnemyScript.h"
 #include "enemy/EnemyShotScript.h"
-#include "script/runtime/Map.h"
+#include "script/runtime/values/Map.h"
 #include "world/ParticleStandIn.h"
 #include "player/PlayerTask.h"
 #include "world/TaskSystemImpl.h"

@@ -2,7 +2,7 @@
 // under water. Each runs until finished; a start while it runs is ignored.
 #include <algorithm>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"
 #include "world/TaskSystemImpl.h"

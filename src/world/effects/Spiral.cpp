@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "app/FrameTiming.h"
 #include "world/ITask.h"
 #include "world/TaskSystemImpl.h"

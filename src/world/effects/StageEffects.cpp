@@ -6,8 +6,8 @@
 #include <cmath>
 #include <span>
 
-#include "app/GameState.h"
-#include "app/Sound.h"
+#include "app/state/GameState.h"
+#include "app/sound/Sound.h"
 #include "platform/Kit.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"

@@ -1,7 +1,7 @@
 #include "world/effects/StageSounds.h"
 
-#include "app/GameState.h"
-#include "app/Sound.h"
+#include "app/sound/Sound.h"
+#include "app/state/GameState.h"
 #include "platform/Kit.h"
 
 namespace YMB::Stage {

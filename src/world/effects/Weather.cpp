@@ -1,8 +1,8 @@
 // The rain-drop field (map event 150) and the storm field (enemies and
 // shots): three depth groups of drops walked every frame, renewed at the
 // opposite edge when they leave the screen.
-#include "app/GameState.h"
-#include "app/Graphic.h"
+#include "app/state/GameState.h"
+#include "app/draw/Graphic.h"
 #include "platform/Kit.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"

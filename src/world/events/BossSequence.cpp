@@ -4,9 +4,9 @@
 #include <span>
 
 #include "app/FrameTiming.h"
-#include "app/GameState.h"
-#include "app/InputButtons.h"
-#include "app/Sound.h"
+#include "app/state/GameState.h"
+#include "app/input/InputButtons.h"
+#include "app/sound/Sound.h"
 #include "enemy/BossServicesStandIn.h"
 #include "enemy/EnemyScriptFields.h"
 #include "platform/Kit.h"

@@ -2,9 +2,9 @@
 // handled every frame for the cells around the view.
 #include <algorithm>
 
-#include "app/GameState.h"
-#include "app/Graphic.h"
-#include "app/Sound.h"
+#include "app/state/GameState.h"
+#include "app/draw/Graphic.h"
+#include "app/sound/Sound.h"
 #include "platform/Kit.h"
 #include "world/Scroll.h"
 #include "world/Square.h"

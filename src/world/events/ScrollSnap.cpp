@@ -1,4 +1,4 @@
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "world/events/StageEvents.h"
 
 namespace YMB::Stage {

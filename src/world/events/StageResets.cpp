@@ -1,5 +1,5 @@
 // The resets of a new stage, a new game, a restart and the stage effects.
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "player/weapon/WeaponRecords.h"
 #include "world/ITask.h"
 #include "world/TaskSystemImpl.h"

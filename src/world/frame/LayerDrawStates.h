@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/WaveRect.h"
+#include "app/draw/WaveRect.h"
 
 namespace YMB::World {
 

@@ -2,8 +2,8 @@
 // frame, the room's own (negative values) when the room is entered.
 #include <cstdint>
 
-#include "app/GameState.h"
-#include "script/runtime/Map.h"
+#include "app/state/GameState.h"
+#include "script/runtime/values/Map.h"
 #include "world/GameConstants.h"
 #include "world/Scroll.h"
 #include "world/TaskSystemImpl.h"

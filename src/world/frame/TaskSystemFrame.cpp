@@ -2,8 +2,8 @@
 // world step with its requests, room reset and the world's part of drawing.
 #include <climits>
 
-#include "app/GameState.h"
-#include "app/InputButtons.h"
+#include "app/state/GameState.h"
+#include "app/input/InputButtons.h"
 #include "platform/Kit.h"
 #include "player/PlayerRoutines.h"
 #include "player/shot/ShotServices.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/Log.h"
-#include "script/runtime/Map.h"
-#include "script/runtime/String.h"
+#include "script/runtime/values/Map.h"
+#include "script/runtime/values/String.h"
 
 namespace YMB::World {
 namespace {

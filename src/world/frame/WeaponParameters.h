@@ -3,8 +3,8 @@
 // each weapon's script shot is made with a request map and answers a map of
 // parameters.
 
-#include "app/PlayerState.h"
-#include "script/runtime/Any.h"
+#include "app/state/PlayerState.h"
+#include "script/runtime/values/Any.h"
 
 namespace YMB::World {
 

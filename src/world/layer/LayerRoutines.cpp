@@ -1,7 +1,7 @@
 #include "world/layer/LayerRoutines.h"
 
-#include "app/DrawPrimitives.h"
-#include "app/Gauges.h"
+#include "app/draw/DrawPrimitives.h"
+#include "app/draw/Gauges.h"
 #include "app/stagedraw/MapEffect.h"
 #include "app/stagedraw/PlayerPose.h"
 #include "app/stagedraw/StageChips.h"

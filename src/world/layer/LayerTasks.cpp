@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/DrawPrimitives.h"
+#include "app/draw/DrawPrimitives.h"
 #include "app/FrameTiming.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "app/stagedraw/MapEffect.h"
-#include "app/Graphic.h"
+#include "app/draw/Graphic.h"
 #include "platform/Kit.h"
 #include "scene/TalkLayerStandIn.h"
 #include "world/ICtxDraw.h"

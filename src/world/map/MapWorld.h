@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/PlayerState.h"
+#include "app/state/PlayerState.h"
 #include "world/map/StageMap.h"
 
 namespace YMB {

@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "app/PlayerKind.h"
-#include "app/StageState.h"
+#include "app/state/PlayerKind.h"
+#include "app/state/StageState.h"
 #include "world/map/CapselTable.h"
 #include "world/map/StageFile.h"
 #include "world/map/StageMapMemory.h"

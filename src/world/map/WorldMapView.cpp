@@ -1,7 +1,7 @@
 #include "world/map/WorldMapView.h"
 
-#include "app/GameState.h"
-#include "app/InputButtons.h"
+#include "app/input/InputButtons.h"
+#include "app/state/GameState.h"
 #include "world/GameConstants.h"
 #include "world/ICtxEnemy.h"
 #include "world/ICtxParticle.h"

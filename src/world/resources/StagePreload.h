@@ -12,9 +12,9 @@
 #include <set>
 #include <string>
 
-#include "app/StageDrawFields.h"
+#include "app/stagedraw/StageDrawFields.h"
 #include "world/resources/EnemyResourceTables.h"
-#include "app/FixedResourceHandles.h"
+#include "app/resources/FixedResourceHandles.h"
 #include "world/resources/StageResources.h"
 
 namespace YMB {

@@ -1,9 +1,9 @@
 #include "world/resources/StageResourceLoader.h"
 
-#include "app/Graphic.h"
 #include "app/MessageBox.h"
-#include "app/SoundEffect.h"
-#include "app/SoundVoice.h"
+#include "app/draw/Graphic.h"
+#include "app/sound/SoundEffect.h"
+#include "app/sound/SoundVoice.h"
 #include "archive/DataFile.h"
 
 namespace YMB {

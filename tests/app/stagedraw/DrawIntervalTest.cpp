@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "app/DrawingFixture.h"
-#include "app/FakeStageDrawContext.h"
+#include "app/stagedraw/FakeStageDrawContext.h"
 #include "app/Random.h"
 #include "app/stagedraw/MapEffect.h"
 #include "app/stagedraw/MapEffectSurface.h"

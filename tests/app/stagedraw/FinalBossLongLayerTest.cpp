@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/DrawingFixture.h"
-#include "app/FakeStageDrawContext.h"
-#include "app/GameState.h"
+#include "app/stagedraw/FakeStageDrawContext.h"
 #include "app/stagedraw/MapLayer.h"
+#include "app/state/GameState.h"
 
 namespace YMB {
 namespace {

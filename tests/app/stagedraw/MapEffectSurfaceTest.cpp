@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DrawingFixture.h"
-#include "app/FakeStageDrawContext.h"
+#include "app/stagedraw/FakeStageDrawContext.h"
 
 namespace YMB {
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DrawingFixture.h"
-#include "app/FakeStageDrawContext.h"
+#include "app/stagedraw/FakeStageDrawContext.h"
 #include "app/stagedraw/MapEffectShapes.h"
 #include "app/stagedraw/MapLayer.h"
 

@@ -1,11 +1,11 @@
-#include "app/GameState.h"
 #include "app/stagedraw/MapLayer.h"
+#include "app/state/GameState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/DrawingFixture.h"
-#include "app/FakeStageDrawContext.h"
+#include "app/stagedraw/FakeStageDrawContext.h"
 
 namespace YMB {
 namespace {

@@ -1,12 +1,12 @@
-#include "app/GameState.h"
 #include "app/stagedraw/PlayerPose.h"
+#include "app/state/GameState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/CommonResources.h"
 #include "app/DrawingFixture.h"
-#include "app/FakeStageDrawContext.h"
+#include "app/resources/CommonResources.h"
+#include "app/stagedraw/FakeStageDrawContext.h"
 
 namespace YMB {
 namespace {

@@ -9,8 +9,8 @@
 #include "binding/actions/CreationActions.h"
 #include "binding/actions/DrawActions.h"
 #include "binding/actions/SoundActions.h"
-#include "script/runtime/Map.h"
-#include "script/runtime/String.h"
+#include "script/runtime/values/Map.h"
+#include "script/runtime/values/String.h"
 
 namespace YMB {
 namespace {

@@ -8,8 +8,8 @@
 #include "enemy/BossServicesStandIn.h"
 #include "enemy/EnemyDefences.h"
 #include "enemy/EnemyScriptFields.h"
-#include "script/runtime/Map.h"
-#include "script/runtime/String.h"
+#include "script/runtime/values/Map.h"
+#include "script/runtime/values/String.h"
 #include "world/StageData.h"
 
 namespace YMB {

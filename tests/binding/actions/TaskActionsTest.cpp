@@ -8,7 +8,7 @@
 
 #include "binding/actions/ActionFixture.h"
 #include "binding/actions/TaskActions.h"
-#include "script/runtime/Array.h"
+#include "script/runtime/values/Array.h"
 
 namespace YMB {
 namespace {

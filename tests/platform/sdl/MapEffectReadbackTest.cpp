@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/FakeStageDrawContext.h"
-#include "app/GameState.h"
+#include "app/stagedraw/FakeStageDrawContext.h"
 #include "app/stagedraw/MapEffect.h"
 #include "app/stagedraw/MapLayer.h"
-#include "platform/sdl/BmpFile.h"
+#include "app/state/GameState.h"
 #include "platform/sdl/SdlKitFixture.h"
+#include "platform/sdl/graphics/BmpFile.h"
 
 namespace YMB {
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/sdl/BmpFile.h"
 #include "platform/sdl/SdlKitFixture.h"
+#include "platform/sdl/graphics/BmpFile.h"
 
 namespace YMB {
 namespace {

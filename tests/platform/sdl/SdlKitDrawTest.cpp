@@ -7,8 +7,8 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/sdl/BmpFile.h"
 #include "platform/sdl/SdlKitFixture.h"
+#include "platform/sdl/graphics/BmpFile.h"
 
 namespace YMB {
 namespace {

@@ -14,8 +14,8 @@
 
 #include "archive/ArchiveLayer.h"
 #include "archive/ScrambleKey.h"
-#include "platform/sdl/AlAudio.h"
 #include "platform/sdl/SdlKitArchiveFixture.h"
+#include "platform/sdl/audio/AlAudio.h"
 
 namespace YMB {
 namespace {

@@ -4,16 +4,16 @@
 
 #include <vector>
 
-#include "app/FakeStageDrawContext.h"
-#include "app/GameState.h"
-#include "app/SystemPictures.h"
-#include "app/WorkScreens.h"
+#include "app/draw/SystemPictures.h"
+#include "app/draw/WorkScreens.h"
+#include "app/stagedraw/FakeStageDrawContext.h"
 #include "app/stagedraw/MapLayer.h"
 #include "app/stagedraw/PlayerPose.h"
 #include "app/stagedraw/SpriteDraw.h"
 #include "app/stagedraw/StageChips.h"
-#include "platform/sdl/BmpFile.h"
+#include "app/state/GameState.h"
 #include "platform/sdl/SdlKitFixture.h"
+#include "platform/sdl/graphics/BmpFile.h"
 
 namespace YMB {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../shot/ShotFixture.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "world/StageData.h"
 
 namespace YMB {

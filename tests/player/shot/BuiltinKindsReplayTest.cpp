@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BuiltinShotFixture.h"
-#include "app/InputButtons.h"
+#include "app/input/InputButtons.h"
 
 namespace YMB {
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "BuiltinShotFixture.h"
-#include "app/InputButtons.h"
+#include "app/input/InputButtons.h"
 #include "player/shot/IShotTask.h"
 
 namespace YMB {

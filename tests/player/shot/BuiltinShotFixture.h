@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ShotFixture.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "player/shot/PlayerShotStatic.h"
 #include "world/GameConstants.h"
 

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "ShotFixture.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "world/create/CreatedTaskStandIns.h"
 
 namespace YMB {

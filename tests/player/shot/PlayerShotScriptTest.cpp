@@ -6,7 +6,7 @@
 #include "../../binding/BindingWorldFixture.h"
 #include "player/shot/PlayerShotScript.h"
 #include "player/weapon/WeaponRecords.h"
-#include "script/runtime/Map.h"
+#include "script/runtime/values/Map.h"
 
 namespace YMB {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ShotFixture.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "enemy/EnemyScriptFields.h"
 #include "world/create/CreatedTaskStandIns.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../../world/WorldFixture.h"
-#include "app/GameState.h"
-#include "script/runtime/Map.h"
-#include "script/runtime/String.h"
+#include "app/state/GameState.h"
+#include "script/runtime/values/Map.h"
+#include "script/runtime/values/String.h"
 #include "world/GameConstants.h"
 
 namespace YMB {

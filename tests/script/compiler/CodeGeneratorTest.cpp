@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "script/compiler/CompileHelper.h"
-#include "script/runtime/CodeVerifier.h"
+#include "script/runtime/code/CodeVerifier.h"
 
 namespace moss {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "script/compiler/CodeGenerator.h"
 #include "script/compiler/SourceReader.h"
-#include "script/runtime/Disassembler.h"
+#include "script/runtime/code/Disassembler.h"
 
 namespace moss::test {
 

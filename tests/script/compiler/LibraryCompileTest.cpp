@@ -8,8 +8,8 @@
 #include <string>
 
 #include "script/compiler/LibraryFixture.h"
-#include "script/runtime/ClassRegistry.h"
-#include "script/runtime/Stream.h"
+#include "script/runtime/library/Stream.h"
+#include "script/runtime/objects/ClassRegistry.h"
 
 namespace moss {
 namespace {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "script/runtime/Code.h"
+#include "script/runtime/code/Code.h"
 #include "script/runtime/Environment.h"
-#include "script/runtime/Exception.h"
+#include "script/runtime/objects/Exception.h"
 #include "script/runtime/HostLibraries.h"
 #include "script/runtime/Messages.h"
-#include "script/runtime/ScriptVM.h"
-#include "script/runtime/SourceCompiler.h"
-#include "script/runtime/String.h"
-#include "script/runtime/ScriptCall.h"
+#include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/code/SourceCompiler.h"
+#include "script/runtime/values/String.h"
+#include "script/runtime/interp/ScriptCall.h"
 
 namespace moss::test {
 

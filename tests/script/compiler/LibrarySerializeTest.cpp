@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "script/compiler/LibraryFixture.h"
-#include "script/runtime/Array.h"
-#include "script/runtime/ClassRegistry.h"
-#include "script/runtime/CodeSerializer.h"
 #include "script/runtime/Messages.h"
-#include "script/runtime/Stream.h"
+#include "script/runtime/code/CodeSerializer.h"
+#include "script/runtime/library/Stream.h"
+#include "script/runtime/objects/ClassRegistry.h"
+#include "script/runtime/values/Array.h"
 
 namespace moss {
 namespace {

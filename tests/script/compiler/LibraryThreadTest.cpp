@@ -1,9 +1,9 @@
 // Script threads over the host thread library: the callable runs on its own
 // interpreter and the starting thread sees its effects after join.
 #include "script/compiler/LibraryFixture.h"
-#include "script/runtime/ClassRegistry.h"
-#include "script/runtime/Thread.h"
-#include "script/runtime/ScriptCall.h"
+#include "script/runtime/objects/ClassRegistry.h"
+#include "script/runtime/interp/Thread.h"
+#include "script/runtime/interp/ScriptCall.h"
 
 namespace moss {
 namespace {

@@ -7,11 +7,11 @@
 #include "script/compiler/CodeFromImage.h"
 #include "script/compiler/CompileHelper.h"
 #include "script/runtime/Environment.h"
-#include "script/runtime/Exception.h"
 #include "script/runtime/Messages.h"
-#include "script/runtime/ScriptCall.h"
-#include "script/runtime/ScriptVM.h"
-#include "script/runtime/String.h"
+#include "script/runtime/interp/ScriptCall.h"
+#include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/objects/Exception.h"
+#include "script/runtime/values/String.h"
 
 namespace moss {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
-#include "script/runtime/Array.h"
-#include "script/runtime/Base.h"
 #include "script/runtime/ObjectRegistry.h"
+#include "script/runtime/objects/Base.h"
+#include "script/runtime/values/Array.h"
 
 namespace moss::test {
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "script/runtime/Allocator.h"
-#include "script/runtime/ClassRegistry.h"
 #include "script/runtime/CollectionListener.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/Messages.h"
-#include "script/runtime/String.h"
-#include "script/runtime/VMInterface.h"
+#include "script/runtime/interp/VMInterface.h"
+#include "script/runtime/objects/ClassRegistry.h"
+#include "script/runtime/values/String.h"
 
 namespace moss::test {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
-#include "script/runtime/Array.h"
-#include "script/runtime/Class.h"
-#include "script/runtime/Map.h"
+#include "script/runtime/objects/Class.h"
+#include "script/runtime/values/Array.h"
+#include "script/runtime/values/Map.h"
 
 namespace moss::test {
 namespace {

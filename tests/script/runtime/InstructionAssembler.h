@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "script/runtime/CodeTables.h"
-#include "script/runtime/Instructions.h"
+#include "script/runtime/code/CodeTables.h"
+#include "script/runtime/code/Instructions.h"
 
 namespace moss::test {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "script/runtime/Array.h"
-#include "script/runtime/Code.h"
+#include "script/runtime/values/Array.h"
+#include "script/runtime/code/Code.h"
 #include "script/runtime/Environment.h"
-#include "script/runtime/Exception.h"
-#include "script/runtime/ScriptCall.h"
-#include "script/runtime/ScriptVM.h"
-#include "script/runtime/String.h"
+#include "script/runtime/objects/Exception.h"
+#include "script/runtime/interp/ScriptCall.h"
+#include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/values/String.h"
 #include "InstructionAssembler.h"
 
 namespace moss::test {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
-#include "script/runtime/Array.h"
-#include "script/runtime/Class.h"
-#include "script/runtime/NativeAdapters.h"
+#include "script/runtime/objects/Class.h"
+#include "script/runtime/objects/NativeAdapters.h"
+#include "script/runtime/values/Array.h"
 
 namespace moss::test {
 namespace {

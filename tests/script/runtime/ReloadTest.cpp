@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "CoreFixture.h"
-#include "script/runtime/Class.h"
-#include "script/runtime/Map.h"
-#include "script/runtime/NativeAdapters.h"
+#include "script/runtime/objects/Class.h"
+#include "script/runtime/objects/NativeAdapters.h"
+#include "script/runtime/values/Map.h"
 
 namespace moss::test {
 namespace {

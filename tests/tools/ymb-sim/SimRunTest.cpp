@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "SimFixture.h"
-#include "app/InputButtons.h"
-#include "app/ReplayHeader.h"
-#include "app/SceneId.h"
+#include "app/input/InputButtons.h"
+#include "app/replay/ReplayHeader.h"
+#include "app/scene/SceneId.h"
 
 namespace YMB {
 namespace {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "SimFixture.h"
-#include "app/SceneId.h"
+#include "app/scene/SceneId.h"
 
 namespace YMB {
 namespace {

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "SimFixture.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "player/shot/PlayerShotScript.h"
 #include "world/Scroll.h"
 #include "world/TaskSystemImpl.h"

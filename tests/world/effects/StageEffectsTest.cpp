@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/SoundVoice.h"
+#include "app/sound/SoundVoice.h"
 #include "world/background/StageGimmickFixture.h"
 #include "world/effects/StageEffects.h"
 

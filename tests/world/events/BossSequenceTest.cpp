@@ -3,7 +3,7 @@
 #include "world/background/StageGimmickFixture.h"
 #include "support/TestWorkingFolder.h"
 #include "world/events/StageEvents.h"
-#include "app/SoundVoice.h"
+#include "app/sound/SoundVoice.h"
 #include "enemy/BossServicesStandIn.h"
 #include "enemy/EnemyTask.h"
 #include "enemy/EnemyScriptFields.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameState.h"
 #include "app/QuitRequest.h"
+#include "app/state/GameState.h"
 #include "platform/RecordingKit.h"
 #include "support/TestWorkingFolder.h"
 #include "world/map/StageFileWriter.h"

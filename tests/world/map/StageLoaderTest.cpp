@@ -6,9 +6,9 @@
 #include "StageFileFixture.h"
 #include "app/ExecShortCut.h"
 #include "app/FrameTiming.h"
-#include "app/Graphic.h"
-#include "app/GameState.h"
-#include "app/InterceptException.h"
+#include "app/draw/Graphic.h"
+#include "app/state/GameState.h"
+#include "app/scene/InterceptException.h"
 #include "world/map/MapMessages.h"
 #include "world/map/StageMap.h"
 

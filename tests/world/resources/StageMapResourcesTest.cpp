@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "app/GameState.h"
-#include "app/Graphic.h"
-#include "app/SoundEffect.h"
-#include "app/SoundVoice.h"
+#include "app/draw/Graphic.h"
+#include "app/sound/SoundEffect.h"
+#include "app/sound/SoundVoice.h"
+#include "app/state/GameState.h"
 #include "binding/ScriptManager.h"
 #include "world/map/StageFileFixture.h"
 #include "world/map/StageMap.h"

@@ -2,7 +2,7 @@
 // carried and thrown, and explodes into a horizontal and a vertical blast
 // (32, 42); the charged carpet of fifteen bombs (102, 132); the bomb spark
 // (142).
-#include "app/InputButtons.h"
+#include "app/input/InputButtons.h"
 #include "platform/Kit.h"
 #include "player/shot/IShotTask.h"
 #include "player/shot/builtin/Families.h"

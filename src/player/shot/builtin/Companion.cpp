@@ -7,7 +7,7 @@
 // the sequence chooses.
 #include <cmath>
 
-#include "app/SoundVoice.h"
+#include "app/sound/SoundVoice.h"
 #include "platform/Kit.h"
 #include "player/shot/builtin/Families.h"
 #include "player/shot/builtin/KindKit.h"

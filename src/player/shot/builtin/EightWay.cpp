@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/InputButtons.h"
+#include "app/input/InputButtons.h"
 #include "platform/Kit.h"
 #include "player/shot/builtin/Families.h"
 #include "player/shot/builtin/KindKit.h"

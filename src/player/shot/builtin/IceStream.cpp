@@ -1,7 +1,7 @@
 // Weapon 1 of characters 0 and 1: a stream of ice shards. The controller (1)
 // sways in front of the player while SHOT is held and throws a shard (31)
 // every sixth frame; every fourth shard costs a third of an energy unit.
-#include "app/InputButtons.h"
+#include "app/input/InputButtons.h"
 #include "platform/Kit.h"
 #include "player/shot/builtin/Families.h"
 #include "player/shot/builtin/KindKit.h"

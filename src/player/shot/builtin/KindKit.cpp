@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/InputButtons.h"
+#include "app/input/InputButtons.h"
 #include "platform/Kit.h"
-#include "app/SoundVoice.h"
+#include "app/sound/SoundVoice.h"
 #include "player/PlayTaskEffect.h"
 #include "player/weapon/WeaponRecords.h"
 #include "world/Scroll.h"

@@ -3,8 +3,8 @@
 // player's voices, the weapon energies they drain, and the player and stage
 // values they read.
 
-#include "app/CommonResources.h"
-#include "app/GameState.h"
+#include "app/resources/CommonResources.h"
+#include "app/state/GameState.h"
 #include "player/shot/PlayerShotStatic.h"
 #include "world/ICtxShot.h"
 

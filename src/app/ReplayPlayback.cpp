@@ -1,6 +1,0 @@
-#include "app/ReplayPlayback.h"
-
-namespace YMB::Replay {
-
-
-}  // namespace YMB::Replay

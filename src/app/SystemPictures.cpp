@@ -1,6 +1,0 @@
-#include "app/SystemPictures.h"
-
-namespace YMB::Graphic {
-
-
-}  // namespace YMB::Graphic

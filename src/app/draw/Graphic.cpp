@@ -1,0 +1,121 @@
+#include "app/draw/Graphic.h"
+
+#include <cstring>
+#include <string>
+
+#include "app/Log.h"
+#include "app/state/GameState.h"
+#include "archive/DataFile.h"
+#include "platform/Kit.h"
+
+namespace YMB::Graphic {
+
+
+namespace {
+
+constexpr char kCommonGraphicFolder[] = "data/common/graphic/";
+constexpr char kEditionGraphicFolder[] = "data/graphic/";
+
+struct Entry {
+  GraphicRegistry* registry = nullptr;
+  int index = -1;
+  explicit operator bool() const { return registry != nullptr; }
+};
+
+// Index by index, the scene slot before the persistent one.
+Entry FindEntry(const int* variable) {
+  for (int index = 0; index < GraphicRegistry::kSlotCount; ++index) {
+    if (State().graphics.sceneRegistry.variableAt(index) == variable) return {&State().graphics.sceneRegistry, index};
+    if (State().graphics.persistentRegistry.variableAt(index) == variable) return {&State().graphics.persistentRegistry, index};
+  }
+  return {};
+}
+
+int LoadInto(const char* path, int* variable) {
+  *variable = KitLoadImage(path, 0);
+  if (*variable == -1) {
+    LogLoadError(path);
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void LogLoadError(const char* path) {
+  // "%sの読み込みに失敗しました\n" in Shift-JIS.
+  Log::Error("System::LoadError",
+             "%s\x82\xcc\x93\xc7\x82\xdd\x8d\x9e\x82\xdd\x82\xc9\x8e\xb8\x94\x73\x82\xb5\x82\xdc\x82\xb5\x82\xbd\n",
+             path);
+}
+
+int Load(const char* path, int* variable) {
+  constexpr std::size_t prefixLength = sizeof kCommonGraphicFolder - 1;
+  if ((State().player.kind == PlayerKind::Second || State().player.kind == PlayerKind::Third) && std::strncmp(path, kCommonGraphicFolder, prefixLength) == 0) {
+    const std::string edition = std::string(kEditionGraphicFolder) + (path + prefixLength);
+    if (DataFile::Size(edition.c_str()) != -1) return Reload(edition.c_str(), variable);
+  }
+  return Reload(path, variable);
+}
+
+int Reload(const char* path, int* variable) {
+  const Entry entry = FindEntry(variable);
+  if (!entry) return Register(path, variable);
+  if (entry.registry->pathEquals(entry.index, path)) return -1;
+  entry.registry->setPath(entry.index, path);
+  KitDeleteImage(*variable);
+  return LoadInto(path, variable);
+}
+
+int Register(const char* path, int* variable) {
+  GraphicRegistry& registry = State().graphics.commonLoad ? State().graphics.persistentRegistry : State().graphics.sceneRegistry;
+  if (registry.add(variable, path) == -1)
+    Log::Error("Graphic::Register", "%s: every slot is taken, the picture is not registered", path);
+  return LoadInto(path, variable);
+}
+
+int Release(int* variable) {
+  if (const Entry entry = FindEntry(variable)) entry.registry->clear(entry.index);
+  const int result = KitDeleteImage(*variable);
+  *variable = -1;
+  return result;
+}
+
+void Forget(const int* variable) {
+  for (GraphicRegistry* registry : {&State().graphics.sceneRegistry, &State().graphics.persistentRegistry})
+    for (int index = 0; index < GraphicRegistry::kSlotCount; ++index)
+      if (registry->variableAt(index) == variable) registry->clear(index);
+}
+
+void Swap(int* a, int* b) {
+  Entry entryA, entryB;
+  for (int index = 0; index < GraphicRegistry::kSlotCount && !(entryA && entryB); ++index) {
+    for (GraphicRegistry* registry : {&State().graphics.sceneRegistry, &State().graphics.persistentRegistry}) {
+      if (!entryA && registry->variableAt(index) == a) entryA = {registry, index};
+      else if (!entryB && registry->variableAt(index) == b) entryB = {registry, index};
+    }
+  }
+  if (!entryA && !entryB) return;
+  std::swap(*a, *b);
+  if (entryA) entryA.registry->setVariable(entryA.index, b);
+  if (entryB) entryB.registry->setVariable(entryB.index, a);
+}
+
+int ReadFileToMemory(const char* path, std::vector<std::uint8_t>& out) {
+  const std::int64_t size = DataFile::Size(path);
+  const DataFile::Handle handle = DataFile::Open(path, 0);
+  if (handle == 0 || size < 0) {
+    if (handle != 0) DataFile::Close(handle);
+    LogLoadError(path);
+    return -1;
+  }
+  std::vector<std::uint8_t> buffer(static_cast<std::size_t>(size));
+  const std::size_t filled = DataFile::ReadFully(buffer.data(), buffer.size(), handle);
+  DataFile::Close(handle);
+  // A file that shrank while being read yields what was there.
+  buffer.resize(filled);
+  out = std::move(buffer);
+  return static_cast<int>(filled);
+}
+
+}  // namespace YMB::Graphic

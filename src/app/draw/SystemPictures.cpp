@@ -1,0 +1,6 @@
+#include "app/draw/SystemPictures.h"
+
+namespace YMB::Graphic {
+
+
+}  // namespace YMB::Graphic

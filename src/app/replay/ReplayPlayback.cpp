@@ -1,0 +1,6 @@
+#include "app/replay/ReplayPlayback.h"
+
+namespace YMB::Replay {
+
+
+}  // namespace YMB::Replay

@@ -1,0 +1,39 @@
+#pragma once
+// The shell's own values: settings, frame pacing, on-screen messages, the
+// quit request, start-up flags, the debug console and the progress flags.
+
+#include <cstdint>
+#include <memory>
+
+#include "app/DebugConsole.h"
+#include "app/ExecShortCut.h"
+#include "app/FrameTiming.h"
+#include "app/QuitRequest.h"
+#include "app/Settings.h"
+#include "app/StartUp.h"
+#include "app/draw/OnScreenMessages.h"
+#include "app/state/Progress.h"
+
+namespace YMB {
+
+struct ShellState {
+  System::Settings settings;
+  // Above 0: this frame's drawing is skipped.
+  int frameSkipFlag = 0;
+  System::FrameTiming frameTiming;
+  // 0 at start; once 1 it stays 1.
+  std::uint8_t quitFlag = 0;
+  System::OnScreenText warning;
+  System::OnScreenText notice;
+  System::HotkeyMessageCounters hotkeyMessages;
+  // "config.dat" is read only by the first start-up.
+  std::uint8_t settingsLoaded = 0;
+  // 1 when the optional voice data is installed; the logo scene reads it.
+  int voiceDataInstalled = 0;
+  std::shared_ptr<Debug::IConsole> console;
+  Progress::Flags progressFlags;
+  // What the command line chose, carried to the scene master.
+  Debug::ExecShortCut::Impl startShortcut;
+};
+
+}  // namespace YMB

@@ -1,0 +1,99 @@
+#pragma once
+// The stage world's values that the shell reads and writes (command line,
+// scene base, drawing). Held by the game state.
+
+#include <array>
+#include <cstdint>
+
+#include "app/resources/FixedResourceHandles.h"
+#include "app/stagedraw/StageDrawValues.h"
+
+namespace YMB {
+
+namespace Stage {
+
+inline constexpr int kGameModeReady = 2;
+
+// A room transition of fifty frames: where it started and how far it has gone.
+struct ScrollTransition {
+  double startScrollX = 0.0;
+  int startScrollY = 0;
+  double startX = 0.0;  // the player's position when it began
+  double startY = 0.0;
+  // Kept as a double: fifty float steps of 0.64 or 10.24 fall short of 32 and
+  // 512 pixels, and the player would stop one pixel early.
+  double step = 0.0;
+  int frame = 0;        // 0..49
+  int savedCharge = 0;  // the player's charge, given back at the end
+};
+
+inline constexpr int kStageCount = 17;
+inline constexpr int kSavedWeaponCount = 11;
+
+// The new-game progress the stage code keeps per stage.
+struct GameProgress {
+  // Weapon energies saved per stage.
+  std::array<std::array<double, kSavedWeaponCount>, kStageCount> savedEnergy{};
+  std::array<int, kStageCount> stageStates{};
+  std::array<std::array<int, kStageCount>, 4> stageTables{};
+  std::array<int, 2> values{};
+};
+
+// The current and the next picture of the long, middle and short background
+// layers, in the order of their script names.
+struct BackgroundPictures {
+  static constexpr int kSlotCount = 6;
+  std::array<int, kSlotCount> graphs{-1, -1, -1, -1, -1, -1};
+};
+
+}  // namespace Stage
+
+// The two loading-time values the scenes leading into a stage set: the load
+// start (kit milliseconds) and the least time the load must take. The stage
+// load waits for them and sets both back to 0.
+struct StageLoadTimes {
+  std::uint32_t loadStartMs = 0;
+  std::uint32_t minimumLoadMs = 0;
+};
+
+struct StageState {
+  int number = 1;    // current stage number
+  int gameMode = 0;  // 0 play, 2 ready, ...
+  std::uint8_t timeStopped = 0;
+  // 0: the next stage-play scene must read the stage file again.
+  int loadState = 0;
+  // Set by "/v": the stage-play scene draws its per-task debug layer.
+  bool debugView = false;
+  Stage::DrawValues drawValues;
+  // The stage-play scene does not open the weapon menu in this frame.
+  bool menuBlock = false;
+  int talkId = -1;
+  // The talk system's state: a talk runs (or is pending) while talkRunning is
+  // set; the boss code arms the short talks; "@flag" writes the flag values.
+  bool talkRunning = false;
+  bool talkArmed = false;
+  std::uint8_t talkPending = 0;
+  std::array<int, 8> talkFlags{};
+  // Set when a stage is entered: enemies may talk, bosses run their talks.
+  bool enemyTalkEnabled = false;
+  bool bossTalkEnabled = false;
+  // Copy of the stage record's vertical-section flag for code without the world.
+  bool verticalSection = false;
+  Stage::ScrollTransition transition;
+  Stage::GameProgress progress;
+  // Set by a script: a shutter stops the player like a wall in play; the new-stage reset clears it.
+  bool shutterLock = false;
+  // The chip-light overlay's fade direction: true fades it out, false in.
+  bool chipLightFadeOut = false;
+  // The flash layer draws one flash at its next drawn frame and clears it.
+  bool flashRequest = false;
+  // The background layers' pictures a script may replace, by slot.
+  Stage::BackgroundPictures backgroundPictures;
+  // The fixed handle variables of the stage's preloaded resource lists. They
+  // outlive each stage map: the scene registry keeps their addresses until the
+  // next scene's load releases them.
+  FixedResourceHandles fixedResources;
+  StageLoadTimes loadTimes;
+};
+
+}  // namespace YMB

@@ -1,0 +1,32 @@
+#pragma once
+// The bytecode of one compiled unit and the record tables its instructions
+// index. A Code owns one; the verifier and the disassembler read it alone.
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "script/runtime/code/CodeRecords.h"
+
+namespace moss {
+
+struct CodeTables {
+  std::vector<std::uint8_t> bytecode;
+  std::vector<ScopeRecord> scopes;
+  std::vector<ClassRecord> classes;
+  std::vector<FunctionRecord> functions;
+  std::vector<HandlerRecord> handlers;
+  std::vector<LineRecord> lines;
+  std::vector<ImplicitReference> implicit_references;
+
+  // Line of a code offset: the line of the last entry at or before it; the
+  // first entry's line before any entry; 0 past the final entry.
+  int line_of(std::uint32_t offset) const {
+    auto after = std::upper_bound(lines.begin(), lines.end(), offset,
+                                  [](std::uint32_t pc, const LineRecord& r) { return pc < r.pc; });
+    if (after == lines.end()) return 0;
+    return after == lines.begin() ? after->line : (after - 1)->line;
+  }
+};
+
+}  // namespace moss

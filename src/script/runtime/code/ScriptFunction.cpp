@@ -1,0 +1,76 @@
+#include "script/runtime/code/ScriptFunction.h"
+
+#include "script/runtime/Allocator.h"
+#include "script/runtime/code/Code.h"
+#include "script/runtime/interp/Fiber.h"
+#include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/objects/ClassRegistry.h"
+
+namespace moss {
+
+MethodFunction::MethodFunction(const Any& outer, const Any& code, const FunctionRecord* record)
+    : outer_(outer), code_(code), record_(record) {}
+
+MethodFunction::~MethodFunction() = default;
+
+void MethodFunction::call(VMInterface& vm) {
+  if (!record_) return;  // a top-level function not bound yet: the call stays unanswered
+  static_cast<ScriptVM&>(vm).enter_function(self_value(), code(), record_, outer_, true, false);
+}
+
+AnyRef MethodFunction::owner() const { return owner_; }
+
+void MethodFunction::set_owner(const Any& owner) {
+  if (owner_.is_null()) owner_ = owner;
+}
+
+AnyRef MethodFunction::definition_name() const {
+  Code* c = code();
+  // An unnamed function still is a function: never "(instance of ...)".
+  if (!c || !record_ || record_->name == 0) return empty_string();
+  return c->identifier_at(record_->name);
+}
+
+void MethodFunction::visit_members(int delta) {
+  Base::visit_members(delta);
+  owner_.visit(delta);
+  outer_.visit(delta);
+  code_.visit(delta);
+}
+
+Fun::Fun(const Any& outer, const Any& code, const FunctionRecord* record, const Any& self)
+    : MethodFunction(outer, code, record), self_(self) {}
+
+void Fun::call(VMInterface& vm) {
+  vm.set_call_self(self_);
+  MethodFunction::call(vm);
+}
+
+void Fun::visit_members(int delta) {
+  MethodFunction::visit_members(delta);
+  self_.visit(delta);
+}
+
+void Lambda::call(VMInterface& vm) {
+  vm.set_call_self(self_);
+  static_cast<ScriptVM&>(vm).enter_function(self_value(), code(), record_, outer_, false, true);
+}
+
+AnyRef make_function(const Any& outer, const Any& code, const FunctionRecord* record, const Any& self) {
+  switch (record->kind) {
+    case FUNCTION_FUN:
+      return AnyRef::adopt(new_object<Fun>(outer, code, record, self), class_of_type<Fun>());
+    case FUNCTION_LAMBDA:
+      return AnyRef::adopt(new_object<Lambda>(outer, code, record, self), class_of_type<Lambda>());
+    case FUNCTION_FIBER:
+      return AnyRef::adopt(new_object<Fiber>(outer, code, record, self), class_of_type<Fiber>());
+    default:
+      return AnyRef::adopt(new_object<MethodFunction>(outer, code, record), class_of_type<MethodFunction>());
+  }
+}
+
+MethodFunction* as_script_function(const Any& value) {
+  return value.is_object() ? dynamic_cast<MethodFunction*>(value.base()) : nullptr;
+}
+
+}  // namespace moss

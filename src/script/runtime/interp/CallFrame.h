@@ -1,0 +1,71 @@
+#pragma once
+// The bookkeeping records of the interpreter: one CallFrame per active call,
+// one ScopeEntry per open scope, one HandlerFrame per running try statement.
+// Values in them are uncounted copies like registers; the interpreter counts
+// them around collections.
+
+#include <cstdint>
+
+#include "script/runtime/code/CodeRecords.h"
+#include "script/runtime/values/Any.h"
+
+namespace moss {
+
+class Code;
+class InstanceVariables;
+
+// Call states.
+enum CallState : int {
+  CALL_PENDING = 0,    // nobody accepted the call yet
+  CALL_ENTERED = 1,    // a script function was entered
+  CALL_RETURNED = 2,   // a call made from this frame has returned
+};
+
+struct CallFrame {
+  const std::uint8_t* return_pc = nullptr;  // the caller continues here
+  const std::uint8_t* resume_pc = nullptr;  // this frame continues here
+  int ordered = 0;                          // ordered arguments (0 once bound)
+  int named = 0;                            // named argument pairs
+  int wanted = 0;                           // results the caller wants
+  int pushed = 0;                           // results pushed so far
+  bool yieldable = false;
+  InstanceVariables* instance_variables = nullptr;
+  int scope_depth = 0;                      // scope entries open when the call began
+  int state = CALL_PENDING;
+  int destination = 0;                      // caller register of the first result
+  int argument_index = 0;                   // variable-array index of argument 0
+  int caller_base = 0;                      // variable-array index of the caller's base
+  Any function;                             // null for native callees
+  Code* code = nullptr;                     // the running function's Code
+  const FunctionRecord* record = nullptr;
+  Any outer;                                // captured scope of the function, or null
+  Any self;
+};
+
+enum ScopeEntryKind : std::uint8_t { SCOPE_PLAIN = 0, SCOPE_CAPTURED = 1, SCOPE_CLASS_BODY = 2 };
+
+struct ScopeEntry {
+  // The scope object: a ScopeFrame made when the scope is first captured (or
+  // reused while it stays plain), or the class of a class body. Counted.
+  AnyRef object;
+  const ScopeRecord* record = nullptr;
+  Code* code = nullptr;
+  int first_index = 0;  // variable-array index of the first variable
+  int count = 0;
+  std::uint8_t kind = SCOPE_PLAIN;
+  // Pads the entry to 64 bytes: the loop takes the scope count at every
+  // variable access, call and return, and a power-of-two size makes that a
+  // shift instead of a division.
+  std::uint8_t padding[23] = {};
+};
+static_assert(sizeof(ScopeEntry) == 64);
+
+struct HandlerFrame {
+  const HandlerRecord* record = nullptr;  // null for the loop's entry snapshot
+  int stack_depth = 0;
+  int frame_depth = 0;
+  int scope_depth = 0;
+  int base_index = 0;
+};
+
+}  // namespace moss

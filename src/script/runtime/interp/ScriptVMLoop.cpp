@@ -1,0 +1,1078 @@
+// The interpreter loop: one function, direct-threaded through a table of
+// label addresses. Registers and the value stack hold uncounted values.
+//
+// The one rule on registers: the register file never moves. It is one
+// reservation (RegisterStore) committed in place as calls deepen, and
+// `variables_` is a const member, so no code can make it move. Any path that
+// runs script code (member lookups that run a boot piece, dual dispatch,
+// op_eq tests, skipped sends, natives calling back, fibers) may grow the
+// registers and still leave `regs` and every argument reference valid; the
+// loop reloads `regs` only where the base itself changes (calls, returns,
+// scopes, unwinding).
+
+#include <cmath>
+#include <string>
+#include <typeinfo>
+
+#include "script/runtime/interp/Arithmetic.h"
+#include "script/runtime/interp/NativeStack.h"
+#include "script/runtime/values/Array.h"
+#include "script/runtime/objects/Class.h"
+#include "script/runtime/objects/ClassRegistry.h"
+#include "script/runtime/code/Code.h"
+#include "script/runtime/code/CodeVerifier.h"
+#include "script/runtime/objects/Exception.h"
+#include "script/runtime/values/String.h"
+#include "script/runtime/interp/DebugState.h"
+#include "script/runtime/Environment.h"
+#include "script/runtime/Errors.h"
+#include "script/runtime/objects/InstanceVariableAccessor.h"
+#include "script/runtime/code/Instructions.h"
+#include "script/runtime/values/Map.h"
+#include "script/runtime/objects/NativeMethod.h"
+#include "script/runtime/objects/ScopeFrame.h"
+#include "script/runtime/code/ScriptFunction.h"
+#include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/interp/ValueAdjust.h"
+
+namespace moss {
+
+namespace {
+
+const OperatorName kUnaryNames[] = {OP_NAME_INC, OP_NAME_DEC, OP_NAME_POS, OP_NAME_NEG, OP_NAME_COM};
+const OperatorName kArithNames[2][6] = {
+    {OP_NAME_ADD, OP_NAME_SUB, OP_NAME_CAT, OP_NAME_MUL, OP_NAME_DIV, OP_NAME_MOD},
+    {OP_NAME_ADD_ASSIGN, OP_NAME_SUB_ASSIGN, OP_NAME_CAT_ASSIGN, OP_NAME_MUL_ASSIGN, OP_NAME_DIV_ASSIGN,
+     OP_NAME_MOD_ASSIGN}};
+const OperatorName kBitwiseNames[2][6] = {
+    {OP_NAME_AND, OP_NAME_OR, OP_NAME_XOR, OP_NAME_SHL, OP_NAME_SHR, OP_NAME_USHR},
+    {OP_NAME_AND_ASSIGN, OP_NAME_OR_ASSIGN, OP_NAME_XOR_ASSIGN, OP_NAME_SHL_ASSIGN, OP_NAME_SHR_ASSIGN,
+     OP_NAME_USHR_ASSIGN}};
+const OperatorName kCompareNames[] = {OP_NAME_EQ, OP_NAME_LT, OP_NAME_IN};
+
+// Any::class_of without the call for plain objects, the common targets.
+Class* class_of_value(const Any& value) {
+  return value.is_object() ? value.base()->get_class() : class_of_tag(value.tag());
+}
+
+// The value of a counted result, released at once: for results that the
+// object they came from keeps alive, so that no counted local outlives a
+// dispatch (computed jumps run no destructors).
+Any unheld(AnyRef&& value) { return value; }
+
+bool is_exactly_map(const Any& value, const Class* map_class) {
+  return value.is_object() && static_cast<const Base*>(value.object())->get_class() == map_class;
+}
+
+// The running function's own captured scope when `depth` names it and it
+// has closed (a closure called after the scope that made it ended): its
+// variables are read and written in the scope object, without the general
+// walk over outer scopes.
+ScopeFrame* closed_outer_scope(const CallFrame& f, int depth, int scope_count) {
+  if (depth != scope_count - f.scope_depth) return nullptr;
+  Base* object = f.outer.base();
+  ScopeFrame* scope = object ? exact_scope_frame(object) : nullptr;
+  return scope && !scope->is_borrowed() ? scope : nullptr;
+}
+
+}  // namespace
+
+void ScriptVM::raise_missing_member(Class* klass, const Any& key, const Any& secondary) {
+  std::string object = klass ? std::string(string_view_of(Any(klass).object_name())) : std::string("?");
+  object += "::";
+  object += string_view_of(key.to_s());
+  if (!secondary.is_undefined()) {
+    object += '#';
+    object += string_view_of(secondary.object_name());
+  }
+  AnyRef text = make_string(object);
+  moss::raise_error(ErrorKind::UnsupportedError, "MRE1015", {{"object", text}});
+}
+
+inline MemberCache& ScriptVM::member_cache() {
+  if (!member_cache_) member_cache_ = &environment()->member_cache;
+  return *member_cache_;
+}
+
+inline bool ScriptVM::enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base,
+                                   int ordered, int named, const std::uint8_t* return_pc) {
+  Base* object = callee.base();
+  if (!object || named != 0) return false;
+  // Exact types only: a Lambda binds differently and a Fiber is no plain
+  // call. One executable holds one type_info per type, so the addresses
+  // tell; a mismatch only costs the general path.
+  const std::type_info* type = &typeid(*object);
+  const Any* this_value;
+  if (type == &typeid(MethodFunction)) this_value = &self;
+  else if (type == &typeid(Fun)) this_value = &static_cast<Fun*>(object)->captured_self();
+  else return false;
+  auto* function = static_cast<MethodFunction*>(object);
+  const FunctionRecord* record = function->record();
+  if (!record || ordered != record->parameters || (record->flags & kScopeRestParameter)) return false;
+  Code* code = function->code();
+  if (!code->verified() || frame_count_ >= call_depth_limit_ || registers_exhausted() || (debugger().flags() & (1 << debug::HOOK_CALL))) {
+    return false;
+  }
+  const int caller_base = base_;
+  const bool yieldable = top_frame().yieldable;
+  CallFrame& f = push_frame();
+  f.return_pc = return_pc;
+  f.resume_pc = code->start() + record->pc;
+  f.ordered = 0;
+  f.named = 0;
+  f.wanted = wanted;
+  f.pushed = 0;
+  f.yieldable = yieldable;
+  f.instance_variables = this_value->is_object() ? this_value->base()->instance_variables() : empty_block_;
+  f.scope_depth = static_cast<int>(scopes_.size());
+  f.state = CALL_ENTERED;
+  f.destination = destination;
+  f.argument_index = caller_base + argument_base;
+  f.caller_base = caller_base;
+  f.function = callee;
+  f.code = code;
+  f.record = record;
+  f.outer = function->outer();
+  f.self = *this_value;
+  // The function's scope: its variables are registers -count..-1 of the new base.
+  base_ = f.argument_index;
+  push_scope(record, code);
+  // Locals beyond the parameters start null, not with stale registers.
+  Any* vars = variables_ + f.argument_index;
+  for (int i = ordered; i < record->variable_count; ++i) vars[i] = null_value();
+  return true;
+}
+
+inline Any* ScriptVM::variable_register(const CallFrame& f, int index, int depth) {
+  const int open = static_cast<int>(scopes_.size()) - f.scope_depth;
+  if (depth < open) {
+    const ScopeEntry& entry = scopes_[scopes_.size() - 1 - depth];
+    return entry.kind != SCOPE_CLASS_BODY && index < entry.count ? &variables_[entry.first_index + index] : nullptr;
+  }
+  if (depth != open) return nullptr;
+  Base* object = f.outer.base();
+  ScopeFrame* scope = object ? exact_scope_frame(object) : nullptr;
+  return scope ? scope->borrowed_slot(index) : nullptr;
+}
+
+inline ScriptVM::Method ScriptVM::find_method(const Any& target, const Any& key, const Any& secondary) {
+  Method found{class_of_value(target), undefined_value(), KIND_PUBLIC};
+  if (found.klass) found.member = member_cache().find(Any(found.klass), key, secondary, &found.accessibility);
+  return found;
+}
+
+ScriptVM::SendResult ScriptVM::send_method(const Any& target, const Any& key, const Any& secondary, int destination,
+                                           int results, int argument_base, int ordered, int named,
+                                           std::uint8_t flags, const std::uint8_t* return_pc) {
+  return send_found(find_method(target, key, secondary), target, key, secondary, destination, results, argument_base,
+                    ordered, named, flags, return_pc);
+}
+
+ScriptVM::SendResult ScriptVM::send_found(const Method& method, const Any& target, const Any& key,
+                                          const Any& secondary, int destination, int results, int argument_base,
+                                          int ordered, int named, std::uint8_t flags,
+                                          const std::uint8_t* return_pc) {
+  Class* klass = method.klass;
+  const Any member = method.member;
+  const int accessibility = method.accessibility;
+  if (member.is_undefined()) {
+    if (has_pending_exception()) return SEND_RAISE;
+    if (flags & kFlagNoError) {
+      Any* out = variables_ + base_ + destination;
+      for (int i = 0; i < results; ++i) out[i] = undefined_value();
+      return SEND_SKIPPED;
+    }
+    raise_missing_member(klass, key, secondary);
+    return SEND_RAISE;
+  }
+  if (accessibility != KIND_PUBLIC && !check_accessibility(klass, key, secondary, accessibility, top_frame().self)) {
+    return SEND_RAISE;
+  }
+  if ((flags & kFlagSpread) && !spread_arguments(argument_base, ordered, named)) return SEND_RAISE;
+  if (enter_direct(member, target, results, destination, argument_base, ordered, named, return_pc)) {
+    return SEND_CALLED;
+  }
+  // Native code may drop the member from the cache while it runs.
+  AnyRef callee = member;
+  setup_frame(results, destination, argument_base, ordered, named, target, return_pc);
+  callee.invoke(*this);
+  return SEND_CALLED;
+}
+
+void ScriptVM::execute(const std::uint8_t* start, int entry_frames) {
+  if (native_depth_exhausted()) {
+    // Deep native-to-script recursion: a script error instead of a crash.
+    raise_depth_limit();
+    abandon_top_frame();
+    resume_pc_ = nullptr;
+    return;
+  }
+  ++native_depth_;
+  with_stack_room([&] { run(start, entry_frames); });
+  --native_depth_;
+}
+
+void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
+  HandlerFrame entry{nullptr, stack_size_, frame_count_, static_cast<int>(scopes_.size()), base_};
+  if (entry_frames > 0 && entry_frames <= frame_count_) {
+    // A fiber: its own frame is the entry, whichever nested call yielded.
+    const CallFrame& own = *frames_[entry_frames - 1];
+    entry = HandlerFrame{nullptr, 0, entry_frames, own.scope_depth + 1, own.argument_index + (own.record ? own.record->variable_count : 0)};
+  }
+  const std::int32_t* debug_flags = debugger().flags_word();
+  branch_counter_ = 999;
+
+  static void* const kLabels[256] = {
+#define MOSS_LABEL(name, length, layout, meaning) &&L_##name,
+      MOSS_INSTRUCTIONS(MOSS_LABEL)
+#undef MOSS_LABEL
+#define BAD4 &&L_BAD, &&L_BAD, &&L_BAD, &&L_BAD
+#define BAD16 BAD4, BAD4, BAD4, BAD4
+      &&L_BAD, &&L_BAD, &&L_BAD, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16,
+      BAD16};
+#undef BAD16
+#undef BAD4
+  static_assert(kOpcodeCount + 3 + 16 * 12 == 256);
+
+  const std::uint8_t* pc = start;
+  CallFrame* frame = &top_frame();
+  Code* code = frame->code;
+  Any* regs = variables_ + base_;
+  const std::uint8_t* call_pc = nullptr;
+  // Indexing a Map inlines its lookup; the class is fixed for the environment.
+  const Class* const map_class = class_of_type<Map>();
+
+#define DISPATCH() goto* kLabels[*pc]
+#define NEXT(n)  \
+  do {           \
+    pc += (n);   \
+    DISPATCH();  \
+  } while (0)
+#define COUNT_BRANCH()                                                                     \
+  do {                                                                                     \
+    if (--branch_counter_ < 0) {                                                           \
+      thread_yield_check();                                                                \
+      branch_counter_ = 1000;                                                              \
+      if (branch_budget_ >= 0 && --branch_budget_ < 0) {                                   \
+        branch_budget_ = kBudgetExhausted;                                                 \
+        set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string("step budget exhausted"))); \
+        RAISE();                                                                           \
+      }                                                                                    \
+    }                                                                                      \
+  } while (0)
+#define BRANCH(offset)  \
+  do {                  \
+    COUNT_BRANCH();     \
+    pc += (offset);     \
+    DISPATCH();         \
+  } while (0)
+#define REG(i) regs[static_cast<std::int8_t>(pc[i])]
+#define U16(i) read_u16(pc + (i))
+#define RELOAD()                             \
+  do {                                       \
+    frame = frames_[frame_count_ - 1].get(); \
+    code = frame->code;                      \
+    regs = variables_ + base_;               \
+  } while (0)
+// Raise the pending exception (or the one just made) at this instruction.
+#define RAISE_AT(position)         \
+  do {                             \
+    throw_pc_ = (position) + 1;    \
+    goto L_RAISE;                  \
+  } while (0)
+#define RAISE() RAISE_AT(pc)
+#define FAIL(kind, key)                 \
+  do {                                  \
+    moss::raise_error(kind, key);       \
+    RAISE();                            \
+  } while (0)
+
+  DISPATCH();
+
+L_LINE:
+  if (*debug_flags & (1 << debug::HOOK_LINE)) {
+    call_hook(pc, debug::HOOK_LINE);
+    RELOAD();
+    if (has_pending_exception()) RAISE();
+  }
+  NEXT(1);
+
+L_LOAD_CONSTANT: {
+  static const Any kConstants[4] = {null_value(), undefined_value(), Any(false), Any(true)};
+  REG(1) = kConstants[pc[2] & 3];
+  NEXT(3);
+}
+
+L_LOAD_VALUE:
+  REG(1) = code->value_at(U16(2));
+  NEXT(4);
+
+L_LOAD_INT:
+  REG(1) = Any(static_cast<int>(read_i8(pc + 2)));
+  NEXT(3);
+
+L_LOAD_FLOAT:
+  REG(1) = Any(static_cast<float>(read_i8(pc + 2)));
+  NEXT(3);
+
+L_LOAD_CALLEE:
+  REG(1) = frame->function;
+  NEXT(2);
+
+L_LOAD_THIS:
+  REG(1) = frame->self;
+  NEXT(2);
+
+L_COPY:
+  REG(1) = REG(2);
+  NEXT(3);
+
+L_MEMBER: {
+  const std::uint8_t flags = pc[6];
+  const Any target = REG(2);
+  const Any key = (flags & kFlagKeyRegister) ? regs[read_i16(pc + 3)] : static_cast<const Any&>(code->identifier_at(U16(3)));
+  const Any secondary = (flags & kFlagSecondaryKey) ? REG(5) : undefined_value();
+  int accessibility = KIND_PUBLIC;
+  const Any member = target.is_object() ? unheld(target.member(key, secondary, true, &accessibility)) : undefined_value();
+  if (member.is_undefined()) {
+    if (has_pending_exception()) RAISE_AT(pc + 7);
+    if (flags & kFlagNoError) {
+      REG(1) = undefined_value();
+      NEXT(7);
+    }
+    // A class names itself; any other target is named by its class.
+    Class* named = target.is_object() ? dynamic_cast<Class*>(target.base()) : nullptr;
+    raise_missing_member(named ? named : class_of_value(target), key, secondary);
+    RAISE();
+  }
+  if (accessibility != KIND_PUBLIC) {
+    Class* owner = dynamic_cast<Class*>(target.base());
+    if (!owner) owner = class_of_value(target);
+    if (!check_accessibility(owner, key, secondary, accessibility, frame->self)) RAISE();
+  }
+  REG(1) = member;
+  NEXT(7);
+}
+
+L_UNARY: {
+  const Any& v = REG(3);
+  const std::uint8_t kind = pc[2];
+  if (v.is_int()) {
+    const int i = v.ivalue();
+    int r = i;
+    switch (kind) {
+      case UNARY_INC: r = arith::add(i, 1); break;
+      case UNARY_DEC: r = arith::sub(i, 1); break;
+      case UNARY_POS: break;
+      case UNARY_NEG: r = arith::neg(i); break;
+      default: r = ~i; break;
+    }
+    REG(1) = Any(r);
+    NEXT(5);
+  }
+  if (v.is_float() && kind != UNARY_COM) {
+    const float f = v.fvalue();
+    REG(1) = Any(kind == UNARY_INC ? f + 1.0f : kind == UNARY_DEC ? f - 1.0f : kind == UNARY_NEG ? -f : f);
+    NEXT(5);
+  }
+  call_pc = pc;
+  const Any target = v;
+  switch (send_method(target, operator_name(kUnaryNames[kind < 5 ? kind : 0]), undefined_value(),
+                      static_cast<std::int8_t>(pc[1]), 1, static_cast<std::int8_t>(pc[4]), 0, 0, 0, pc + 5)) {
+    case SEND_RAISE: RAISE();
+    case SEND_SKIPPED: NEXT(5);
+    case SEND_CALLED: goto L_AFTER_CALL;
+  }
+}
+
+L_ARITH: {
+  const Any& a = REG(3);
+  const Any& b = REG(4);
+  const int kind = pc[2] & 7;
+  if (a.is_int() && b.is_int()) {
+    // Adding and subtracting Ints is most of a script's arithmetic: no
+    // switch for them.
+    if (kind == ARITH_ADD) {
+      REG(1) = Any(arith::add(a.ivalue(), b.ivalue()));
+      NEXT(6);
+    }
+    if (kind == ARITH_SUB) {
+      REG(1) = Any(arith::sub(a.ivalue(), b.ivalue()));
+      NEXT(6);
+    }
+  }
+  if (a.is_int() && b.is_int() && kind != ARITH_CAT) {
+    const int x = a.ivalue(), y = b.ivalue();
+    int r;
+    switch (kind) {
+      case ARITH_ADD: r = arith::add(x, y); break;
+      case ARITH_SUB: r = arith::sub(x, y); break;
+      case ARITH_MUL: r = arith::mul(x, y); break;
+      case ARITH_DIV:
+        if (y == 0) FAIL(ErrorKind::RuntimeError, "MRE1024");
+        r = arith::div(x, y);
+        break;
+      case ARITH_MOD:
+        if (y == 0) FAIL(ErrorKind::RuntimeError, "MRE1024");
+        r = arith::mod(x, y);
+        break;
+      default: goto L_ARITH_SEND;
+    }
+    REG(1) = Any(r);
+    NEXT(6);
+  }
+  if (a.is_float() && b.is_float()) {
+    if (kind == ARITH_ADD) {
+      REG(1) = Any(a.fvalue() + b.fvalue());
+      NEXT(6);
+    }
+    if (kind == ARITH_SUB) {
+      REG(1) = Any(a.fvalue() - b.fvalue());
+      NEXT(6);
+    }
+    if (kind == ARITH_MUL) {
+      REG(1) = Any(a.fvalue() * b.fvalue());
+      NEXT(6);
+    }
+  }
+  if (a.is_number() && b.is_number() && kind != ARITH_CAT && kind <= ARITH_MOD) {
+    const float x = a.as_float(), y = b.as_float();
+    float r;
+    switch (kind) {
+      case ARITH_ADD: r = x + y; break;
+      case ARITH_SUB: r = x - y; break;
+      case ARITH_MUL: r = x * y; break;
+      case ARITH_DIV:
+        if (y == 0.0f) FAIL(ErrorKind::RuntimeError, "MRE1024");
+        r = x / y;
+        break;
+      default:
+        if (y == 0.0f) FAIL(ErrorKind::RuntimeError, "MRE1024");
+        r = arith::fmod(x, y);
+        break;
+    }
+    REG(1) = Any(r);
+    NEXT(6);
+  }
+L_ARITH_SEND:
+  REG(5) = REG(4);
+  call_pc = pc;
+  {
+    const Any target = REG(3);
+    const OperatorName name = kArithNames[pc[2] >= kAssignKindBit][kind <= ARITH_MOD ? kind : 0];
+    switch (send_method(target, operator_name(name), undefined_value(), static_cast<std::int8_t>(pc[1]), 1,
+                        static_cast<std::int8_t>(pc[5]), 1, 0, 0, pc + 6)) {
+      case SEND_RAISE: RAISE();
+      case SEND_SKIPPED: NEXT(6);
+      case SEND_CALLED: goto L_AFTER_CALL;
+    }
+  }
+}
+
+L_BITWISE: {
+  const Any& a = REG(3);
+  const Any& b = REG(4);
+  const int kind = pc[2] & 7;
+  if (a.is_int() && b.is_int() && kind <= BITWISE_USHR) {
+    const int x = a.ivalue(), y = b.ivalue();
+    int r;
+    switch (kind) {
+      case BITWISE_AND: r = x & y; break;
+      case BITWISE_OR: r = x | y; break;
+      case BITWISE_XOR: r = x ^ y; break;
+      case BITWISE_SHL: r = arith::shl(x, y); break;
+      case BITWISE_SHR: r = arith::shr(x, y); break;
+      default: r = arith::ushr(x, y); break;
+    }
+    REG(1) = Any(r);
+    NEXT(6);
+  }
+  REG(5) = REG(4);
+  call_pc = pc;
+  const Any target = REG(3);
+  const OperatorName name = kBitwiseNames[pc[2] >= kAssignKindBit][kind <= BITWISE_USHR ? kind : 0];
+  switch (send_method(target, operator_name(name), undefined_value(), static_cast<std::int8_t>(pc[1]), 1,
+                      static_cast<std::int8_t>(pc[5]), 1, 0, 0, pc + 6)) {
+    case SEND_RAISE: RAISE();
+    case SEND_SKIPPED: NEXT(6);
+    case SEND_CALLED: goto L_AFTER_CALL;
+  }
+}
+
+L_AT: {
+  const Any& target = REG(2);
+  const Any& index = REG(3);
+  if (target.tag() == TAG_ARRAY && index.is_int()) {
+    Array* array = static_cast<Array*>(target.object());
+    const int i = index.ivalue();
+    if (i >= 0 && i < array->size()) {
+      REG(1) = array->at(i);
+      NEXT(5);
+    }
+    const Any value = unheld(array->op_at(i));
+    if (has_pending_exception()) RAISE();
+    REG(1) = value;
+    NEXT(5);
+  }
+  if (is_exactly_map(target, map_class)) {
+    const Any value = unheld(static_cast<Map*>(static_cast<Base*>(target.object()))->op_at(index));
+    if (has_pending_exception()) RAISE();
+    REG(1) = value;
+    NEXT(5);
+  }
+  REG(4) = index;
+  call_pc = pc;
+  const Any receiver = target;
+  switch (send_method(receiver, operator_name(OP_NAME_AT), undefined_value(), static_cast<std::int8_t>(pc[1]), 1,
+                      static_cast<std::int8_t>(pc[4]), 1, 0, 0, pc + 5)) {
+    case SEND_RAISE: RAISE();
+    case SEND_SKIPPED: NEXT(5);
+    case SEND_CALLED: goto L_AFTER_CALL;
+  }
+}
+
+L_SET_AT: {
+  const Any& target = REG(1);
+  const Any& index = REG(2);
+  const Any& value = REG(3);
+  if (target.tag() == TAG_ARRAY && index.is_int()) {
+    Array* array = static_cast<Array*>(target.object());
+    const int i = index.ivalue();
+    if (i >= 0 && i < array->size()) array->set_at(i, value);
+    else array->op_set_at(i, value);
+    if (has_pending_exception()) RAISE();
+    NEXT(5);
+  }
+  if (is_exactly_map(target, map_class)) {
+    static_cast<Map*>(static_cast<Base*>(target.object()))->op_set_at(index, value);
+    if (has_pending_exception()) RAISE();
+    NEXT(5);
+  }
+  {
+    const Any receiver = target;
+    const Any i = index, v = value;
+    const int base = static_cast<std::int8_t>(pc[4]);
+    regs[base] = i;
+    regs[base + 1] = v;
+    call_pc = pc;
+    switch (send_method(receiver, operator_name(OP_NAME_SET_AT), undefined_value(), 0, 0, base, 2, 0, 0, pc + 5)) {
+      case SEND_RAISE: RAISE();
+      case SEND_SKIPPED: NEXT(5);
+      case SEND_CALLED: goto L_AFTER_CALL;
+    }
+  }
+}
+
+L_GOTO:
+  BRANCH(read_i16(pc + 1));
+
+L_NOT:
+  REG(1) = Any(!REG(2).is_true());
+  NEXT(3);
+
+L_IF:
+  BRANCH(REG(1).is_true() ? read_i16(pc + 2) : read_i16(pc + 4));
+
+L_IF_COMPARE: {
+  const Any& a = REG(2);
+  const Any& b = REG(3);
+  const int kind = pc[1];
+  const std::uint8_t* branch = pc + 5;  // the IF whose offsets decide
+  if (a.is_int() && b.is_int()) {
+    // Int comparisons decide most loops and recursions: straight to the IF.
+    if (kind == COMPARE_LT) {
+      COUNT_BRANCH();
+      pc = branch + (a.ivalue() < b.ivalue() ? read_i16(branch + 2) : read_i16(branch + 4));
+      DISPATCH();
+    }
+    if (kind == COMPARE_EQ) {
+      COUNT_BRANCH();
+      pc = branch + (a.ivalue() == b.ivalue() ? read_i16(branch + 2) : read_i16(branch + 4));
+      DISPATCH();
+    }
+  }
+  if (kind <= COMPARE_LT) {
+    int decision = -1;
+    if (a.is_int() && b.is_int()) {
+      decision = kind == COMPARE_EQ ? a.ivalue() == b.ivalue() : a.ivalue() < b.ivalue();
+    } else if (a.is_number() && b.is_number()) {
+      const float x = a.as_float(), y = b.as_float();
+      decision = kind == COMPARE_EQ ? x == y : x < y;
+    } else if (kind == COMPARE_EQ && raw_equal(a, b)) {
+      decision = 1;
+    } else if (kind == COMPARE_EQ && a.is_string() && b.is_string() && string_eq_is_builtin()) {
+      decision = string_equal(a, b);
+    }
+    if (decision >= 0) {
+      COUNT_BRANCH();
+      pc = branch + (decision ? read_i16(branch + 2) : read_i16(branch + 4));
+      DISPATCH();
+    }
+  }
+  COUNT_BRANCH();
+  REG(4) = b;
+  call_pc = pc;
+  const Any target = a;
+  switch (send_method(target, operator_name(kCompareNames[kind <= COMPARE_IN ? kind : 0]), undefined_value(),
+                      static_cast<std::int8_t>(branch[1]), 1, static_cast<std::int8_t>(pc[4]), 1, 0, kFlagNoError,
+                      branch)) {
+    case SEND_RAISE: RAISE();
+    case SEND_SKIPPED: NEXT(5);
+    case SEND_CALLED: goto L_AFTER_CALL;
+  }
+}
+
+L_IF_RAW_EQ: {
+  COUNT_BRANCH();
+  const std::uint8_t* branch = pc + 4;
+  pc = branch + (raw_equal(REG(1), REG(2)) ? read_i16(branch + 2) : read_i16(branch + 4));
+  DISPATCH();
+}
+
+L_IF_IS: {
+  COUNT_BRANCH();
+  const std::uint8_t* branch = pc + 4;
+  const bool is = REG(1).is(REG(2));
+  if (has_pending_exception()) RAISE();
+  pc = branch + (is ? read_i16(branch + 2) : read_i16(branch + 4));
+  DISPATCH();
+}
+
+L_IF_UNDEFINED:
+  BRANCH(REG(1).is_undefined() && REG(1).raw_payload() == 0 ? read_i16(pc + 2) : read_i16(pc + 4));
+
+L_IF_DEBUG:
+  if (debugger().is_enabled()) NEXT(3);
+  BRANCH(read_i16(pc + 1));
+
+L_PUSH:
+  if (pc[2] == OP_RETURN && pc[3] == 1) {
+    // `return value` of a call that wants one result: the value goes straight
+    // to the caller's register, not through the value stack. The caller's
+    // register lies below the callee's, so closing the callee's scopes cannot
+    // overwrite it, and it stays counted if closing them collects.
+    CallFrame& f = *frame;
+    const int destination = f.caller_base + f.destination;
+    if (f.wanted == 1 && f.pushed == 0 && destination < f.argument_index &&
+        !(*debug_flags & (1 << debug::HOOK_RETURN))) {
+      variables_[destination] = REG(1);
+      pop_scopes_to(f.scope_depth);
+      base_ = f.caller_base;
+      last_destination_ = f.destination;
+      const std::uint8_t* return_pc = f.return_pc;
+      --frame_count_;
+      CallFrame& caller = top_frame();
+      caller.state = CALL_RETURNED;
+      caller.resume_pc = return_pc;
+      RELOAD();
+      pc = return_pc;
+      DISPATCH();
+    }
+  }
+  push(REG(1));
+  NEXT(2);
+
+L_POP:
+  if (stack_size_ <= 0) FAIL(ErrorKind::RuntimeError, "MRE1009");
+  REG(1) = stack_[--stack_size_];
+  NEXT(2);
+
+L_ADJUST_VALUES:
+  adjust_values(regs + pc[1], pc[2], pc[3]);
+  NEXT(4);
+
+L_LOCAL_VARIABLE: {
+  if (const Any* local = variable_register(*frame, U16(2), pc[4])) {
+    REG(1) = *local;
+    NEXT(5);
+  }
+  if (ScopeFrame* outer = closed_outer_scope(*frame, pc[4], scope_count()); outer && U16(2) < outer->variable_count()) {
+    REG(1) = outer->variable(U16(2));
+    NEXT(5);
+  }
+  Any scope;
+  Any* slot = local_variable_slot(U16(2), pc[4], &scope);
+  if (slot) {
+    REG(1) = *slot;
+    NEXT(5);
+  }
+  const Any* value = scope_variable(scope, U16(2));
+  if (!value) FAIL(ErrorKind::RuntimeError, "MRE1009");
+  REG(1) = *value;
+  NEXT(5);
+}
+
+L_SET_LOCAL_VARIABLE: {
+  if (Any* local = variable_register(*frame, U16(2), pc[4])) {
+    *local = REG(1);
+    NEXT(5);
+  }
+  if (ScopeFrame* outer = closed_outer_scope(*frame, pc[4], scope_count()); outer && U16(2) < outer->variable_count()) {
+    outer->set_variable(U16(2), REG(1));
+    NEXT(5);
+  }
+  Any scope;
+  Any* slot = local_variable_slot(U16(2), pc[4], &scope);
+  if (slot) {
+    *slot = REG(1);
+    NEXT(5);
+  }
+  if (!set_scope_variable(scope, U16(2), REG(1))) FAIL(ErrorKind::RuntimeError, "MRE1009");
+  NEXT(5);
+}
+
+L_INSTANCE_VARIABLE: {
+  const ClassRecord* record = &code->tables().classes[U16(3)];
+  AnyRef& slot = frame->instance_variables->variable(record, pc[2]);
+  if (has_pending_exception()) RAISE();
+  REG(1) = slot;
+  NEXT(5);
+}
+
+L_SET_INSTANCE_VARIABLE: {
+  const ClassRecord* record = &code->tables().classes[U16(3)];
+  AnyRef& slot = frame->instance_variables->variable(record, pc[2]);
+  if (has_pending_exception()) RAISE();
+  slot = REG(1);
+  NEXT(5);
+}
+
+L_FILELOCAL_VARIABLE: {
+  const AnyRef& name = code->identifier_at(U16(2));
+  const Any value = unheld(Any(code).member(name, undefined_value(), true));
+  if (value.is_undefined()) {
+    if (!has_pending_exception()) code->raise_undefined_variable(name);
+    RAISE();
+  }
+  REG(1) = value;
+  NEXT(4);
+}
+
+L_CALL: {
+  const std::uint8_t flags = pc[8];
+  const Any callee = REG(3);
+  int ordered = pc[6], named = pc[7];
+  const int argument_base = static_cast<std::int8_t>(pc[5]);
+  if ((flags & kFlagSpread) && !spread_arguments(argument_base, ordered, named)) RAISE();
+  if (enter_direct(callee, frame->self, pc[2], static_cast<std::int8_t>(pc[1]), argument_base, ordered, named,
+                   pc + 9)) {
+    goto L_ENTERED;
+  }
+  call_pc = pc;
+  setup_frame(pc[2], static_cast<std::int8_t>(pc[1]), argument_base, ordered, named, frame->self, pc + 9);
+  callee.invoke(*this);
+  goto L_AFTER_CALL;
+}
+
+L_SEND: {
+  const std::uint8_t flags = pc[10];
+  const Any target = REG(3);
+  const Any key = (flags & kFlagKeyRegister) ? regs[read_i16(pc + 4)] : static_cast<const Any&>(code->identifier_at(U16(4)));
+  const Any secondary = (flags & kFlagSecondaryKey) ? REG(6) : undefined_value();
+  const Method method = find_method(target, key, secondary);
+  if (!(flags & kFlagSpread) && method.accessibility == KIND_PUBLIC &&
+      enter_direct(method.member, target, pc[2], static_cast<std::int8_t>(pc[1]), static_cast<std::int8_t>(pc[7]),
+                   pc[8], pc[9], pc + 11)) {
+    goto L_ENTERED;
+  }
+  call_pc = pc;
+  switch (send_found(method, target, key, secondary, static_cast<std::int8_t>(pc[1]), pc[2],
+                     static_cast<std::int8_t>(pc[7]), pc[8], pc[9], flags, pc + 11)) {
+    case SEND_RAISE: RAISE();
+    case SEND_SKIPPED: NEXT(11);
+    case SEND_CALLED: goto L_AFTER_CALL;
+  }
+}
+
+L_PROPERTY: {
+  const Any target = REG(2);
+  const AnyRef& name = code->identifier_at(U16(3));
+  const Method method = find_method(target, name, undefined_value());
+  if (method.member.tag() == TAG_IVAR_READER && method.accessibility == KIND_PUBLIC) {
+    const Any value = static_cast<InstanceVariableReader*>(method.member.object())->read(target);
+    if (has_pending_exception()) RAISE_AT(pc + 6);
+    REG(1) = value;
+    NEXT(6);
+  }
+  // A native getter that answers directly is read like a field: no frame.
+  if (method.member.tag() == TAG_NATIVE_METHOD && method.accessibility == KIND_PUBLIC &&
+      static_cast<NativeMethod*>(method.member.object())->value_of(target, REG(1))) {
+    if (has_pending_exception()) RAISE_AT(pc + 6);
+    NEXT(6);
+  }
+  if (method.accessibility == KIND_PUBLIC &&
+      enter_direct(method.member, target, 1, static_cast<std::int8_t>(pc[1]), static_cast<std::int8_t>(pc[5]), 0, 0,
+                   pc + 6)) {
+    goto L_ENTERED;
+  }
+  call_pc = pc;
+  switch (send_found(method, target, name, undefined_value(), static_cast<std::int8_t>(pc[1]), 1,
+                     static_cast<std::int8_t>(pc[5]), 0, 0, 0, pc + 6)) {
+    case SEND_RAISE: RAISE();
+    case SEND_SKIPPED: NEXT(6);
+    case SEND_CALLED: goto L_AFTER_CALL;
+  }
+}
+
+L_SET_PROPERTY: {
+  const Any target = REG(1);
+  const AnyRef& name = code->identifier_at(U16(2));
+  const Method method = find_method(target, name, undefined_value());
+  if (method.member.tag() == TAG_IVAR_WRITER && method.accessibility == KIND_PUBLIC) {
+    static_cast<InstanceVariableWriter*>(method.member.object())->write(target, REG(4));
+    if (has_pending_exception()) RAISE_AT(pc + 5);
+    NEXT(5);
+  }
+  call_pc = pc;
+  switch (send_found(method, target, name, undefined_value(), 0, 0, static_cast<std::int8_t>(pc[4]), 1, 0, 0,
+                     pc + 5)) {
+    case SEND_RAISE: RAISE();
+    case SEND_SKIPPED: NEXT(5);
+    case SEND_CALLED: goto L_AFTER_CALL;
+  }
+}
+
+L_SCOPE_BEGIN:
+  if (registers_exhausted()) {
+    raise_depth_limit();
+    RAISE();
+  }
+  push_scope(&code->tables().scopes[U16(1)], code);
+  regs = variables_ + base_;
+  NEXT(3);
+
+L_SCOPE_END:
+  if (static_cast<int>(scopes_.size()) <= frame->scope_depth) FAIL(ErrorKind::RuntimeError, "MRE1009");
+  pop_scope();
+  regs = variables_ + base_;
+  NEXT(1);
+
+L_RETURN: {
+  const int count = pc[1];
+  if (count > stack_size_) FAIL(ErrorKind::RuntimeError, "MRE1009");
+  if (*debug_flags & (1 << debug::HOOK_RETURN)) {
+    call_hook(pc, debug::HOOK_RETURN);
+    RELOAD();
+    if (has_pending_exception()) RAISE();
+  }
+  frame->pushed += count;
+  pop_scopes_to(frame->scope_depth);
+  finish_call();
+  RELOAD();
+  pc = frame->resume_pc;
+  DISPATCH();
+}
+
+L_YIELD: {
+  if (!frame->yieldable) FAIL(ErrorKind::YieldError, "MRE1012");
+  const int count = pc[3];
+  if (count > stack_size_) FAIL(ErrorKind::RuntimeError, "MRE1009");
+  yield_destination_ = static_cast<std::int8_t>(pc[1]);
+  yield_want_ = pc[2];
+  yield_count_ = count;
+  resume_pc_ = pc + 4;
+  return;
+}
+
+L_EXIT:
+  resume_pc_ = nullptr;
+  return;
+
+L_RANGE: {
+  const int base = static_cast<std::int8_t>(pc[5]);
+  const Any right = REG(4);
+  regs[base] = right;
+  regs[base + 1] = Any(static_cast<int>(pc[2]));
+  call_pc = pc;
+  const Any target = REG(3);
+  switch (send_method(target, operator_name(OP_NAME_RANGE), undefined_value(), static_cast<std::int8_t>(pc[1]), 1,
+                      base, 2, 0, 0, pc + 6)) {
+    case SEND_RAISE: RAISE();
+    case SEND_SKIPPED: NEXT(6);
+    case SEND_CALLED: goto L_AFTER_CALL;
+  }
+}
+
+L_ONCE: {
+  const AnyRef& slot = code->once_at(U16(4));
+  if (!slot.is_undefined()) {
+    REG(1) = slot;
+    BRANCH(read_i16(pc + 2));
+  }
+  NEXT(6);
+}
+
+L_SET_ONCE:
+  code->set_once(U16(2), REG(1));
+  NEXT(4);
+
+L_MAKE_ARRAY:
+  REG(1) = make_array();
+  NEXT(2);
+
+L_ARRAY_APPEND:
+  if (Array* array = as_array(REG(1))) array->push_back(REG(2));
+  NEXT(3);
+
+L_MAKE_MAP:
+  REG(1) = make_map();
+  NEXT(2);
+
+L_MAP_INSERT:
+  if (Map* map = as_map(REG(1))) map->insert(REG(2), REG(3));
+  if (has_pending_exception()) RAISE();
+  NEXT(4);
+
+L_MAP_SET_DEFAULT:
+  if (Map* map = as_map(REG(1))) map->set_default_value(REG(2));
+  NEXT(3);
+
+L_CLASS_BEGIN: {
+  const ClassRecord* record = &code->tables().classes[U16(1)];
+  if (!begin_class(record, code, static_cast<std::int8_t>(pc[3]), pc + 4)) RAISE();
+  RELOAD();
+  NEXT(4);
+}
+
+L_CLASS_END: {
+  const int destination = static_cast<std::int8_t>(pc[1]);
+  const bool ended = end_class(destination);
+  RELOAD();
+  if (!ended) RAISE();
+  NEXT(2);
+}
+
+L_DEFINE_CLASS_MEMBER: {
+  if (!scopes_.empty() && scopes_.back().kind == SCOPE_CLASS_BODY) {
+    Class* klass = static_cast<Class*>(scopes_.back().object.base());
+    const int slot = U16(1);
+    if (slot >= klass->member_count()) FAIL(ErrorKind::RuntimeError, "MRE1009");
+    const Any secondary = REG(5);
+    klass->set_member(slot, REG(7), code->identifier_at(U16(3)), secondary, pc[6]);
+    if (has_pending_exception()) RAISE();
+  }
+  NEXT(8);
+}
+
+L_DEFINE_MEMBER: {
+  const std::uint8_t flags = pc[5];
+  const Any target = REG(1);
+  const Any key = (flags & kFlagKeyRegister) ? regs[read_i16(pc + 2)] : static_cast<const Any&>(code->identifier_at(U16(2)));
+  const Any secondary = (flags & kFlagSecondaryKey) ? REG(4) : undefined_value();
+  target.define(key, REG(6), secondary, KIND_PUBLIC);
+  if (has_pending_exception()) RAISE();
+  NEXT(7);
+}
+
+L_MAKE_FUN: {
+  const FunctionRecord* record = &code->tables().functions[U16(2)];
+  const bool capture = debugger().is_enabled() || (record->flags & kScopeCaptured);
+  const Any outer = capture ? capture_scope(0, 0) : null_value();
+  REG(1) = make_function(outer, Any(code), record, frame->self);
+  BRANCH(read_i16(pc + 4));
+}
+
+L_MAKE_INSTANCE_VARIABLE_ACCESSOR:
+  REG(1) = make_instance_variable_accessor(pc[2] != 0, pc[3], &code->tables().classes[U16(4)]);
+  NEXT(6);
+
+L_TRY_BEGIN:
+  handlers_.push_back({&code->tables().handlers[U16(1)], stack_size_, frame_count_, static_cast<int>(scopes_.size()),
+                       base_});
+  NEXT(3);
+
+L_TRY_END: {
+  if (handlers_.empty() || handlers_.back().frame_depth != frame_count_) FAIL(ErrorKind::RuntimeError, "MRE1009");
+  const HandlerRecord* record = handlers_.back().record;
+  handlers_.pop_back();
+  BRANCH(code->start() + record->finally_pc - pc);
+}
+
+L_PUSH_GOTO:
+  push(Any(static_cast<int>(pc + read_i16(pc + 1) - code->start())));
+  NEXT(3);
+
+L_POP_GOTO: {
+  // The offset comes from the value stack: only an instruction start will do.
+  if (stack_size_ <= 0) FAIL(ErrorKind::RuntimeError, "MRE1009");
+  const Any offset = stack_[--stack_size_];
+  if (!offset.is_int() || !code->is_instruction_start(offset.ivalue())) FAIL(ErrorKind::RuntimeError, "MRE1009");
+  BRANCH(code->start() + offset.ivalue() - pc);
+}
+
+L_THROW: {
+  if (stack_size_ <= 0) FAIL(ErrorKind::RuntimeError, "MRE1009");
+  const Any thrown = stack_[--stack_size_];
+  // The stub THROW keeps the position its raiser recorded.
+  if (pc != stub_ + 1) throw_pc_ = pc;
+  if (!throw_value(pc, thrown, entry)) return;
+  RELOAD();
+  BRANCH(0);
+}
+
+L_ASSERT: {
+  const Any& message = REG(1);
+  set_pending_exception(make_exception(ErrorKind::AssertionFailed, message.is_string() ? message : null_value()));
+  call_hook(pc, debug::HOOK_ASSERT);
+  RELOAD();
+  if (has_pending_exception()) RAISE();
+  NEXT(2);
+}
+
+L_BREAKPOINT: {
+  if (*debug_flags & (1 << debug::HOOK_BREAKPOINT)) {
+    call_hook(pc, debug::HOOK_BREAKPOINT);
+    RELOAD();
+    if (has_pending_exception()) RAISE();
+  }
+  const int replaced = code ? CodeVerifier::effective_opcode(code->tables(), static_cast<std::uint32_t>(pc - code->start())) : OP_BREAKPOINT;
+  if (replaced != OP_BREAKPOINT) goto* kLabels[replaced];
+  NEXT(1);
+}
+
+L_NOP:
+  NEXT(1);
+
+L_BAD:
+  FAIL(ErrorKind::RuntimeError, "MRE1009");
+
+L_ENTERED:
+  // A call instruction entered a script function directly: it starts now.
+  RELOAD();
+  pc = frame->resume_pc;
+  DISPATCH();
+
+L_AFTER_CALL: {
+  // A call instruction at call_pc has set a frame up and invoked the callee;
+  // a frame nobody accepted stays and unwinding drops it.
+  if (top_frame().state == CALL_PENDING) {
+    RELOAD();
+    pc = call_pc;
+    RAISE();
+  }
+  RELOAD();
+  pc = frame->resume_pc;
+  if (has_pending_exception()) RAISE_AT(pc);
+  DISPATCH();
+}
+
+L_RAISE: {
+  // The raise path: the pending exception is thrown as by the stub THROW.
+  if (!throw_value(pc, null_value(), entry)) return;
+  RELOAD();
+  BRANCH(0);
+}
+
+#undef DISPATCH
+#undef NEXT
+#undef COUNT_BRANCH
+#undef BRANCH
+#undef REG
+#undef U16
+#undef RELOAD
+#undef RAISE_AT
+#undef RAISE
+#undef FAIL
+}
+
+}  // namespace moss

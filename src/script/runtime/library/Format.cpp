@@ -1,0 +1,155 @@
+#include "script/runtime/library/Format.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "script/runtime/Environment.h"
+#include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/objects/ClassRegistry.h"
+#include "script/runtime/values/Map.h"
+#include "script/runtime/values/String.h"
+
+namespace moss {
+
+namespace {
+
+constexpr std::size_t kMaxSpecification = 20;
+
+bool is_flag(char c) { return c == ' ' || c == '#' || c == '+' || c == '-' || c == '0'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_integer_conversion(char c) { return c == 'X' || c == 'd' || c == 'i' || c == 'x'; }
+bool is_float_conversion(char c) { return c == 'E' || c == 'G' || c == 'e' || c == 'f' || c == 'g'; }
+
+// printf of one value under "%" + kept + conversion, without a size limit.
+template <class T>
+void append_printf(std::string& out, const std::string& kept, char conversion, T value) {
+  const std::string spec = "%" + kept + conversion;
+  const int n = std::snprintf(nullptr, 0, spec.c_str(), value);
+  if (n <= 0) return;
+  const std::size_t at = out.size();
+  out.resize(at + static_cast<std::size_t>(n) + 1);
+  std::snprintf(out.data() + at, static_cast<std::size_t>(n) + 1, spec.c_str(), value);
+  out.resize(at + static_cast<std::size_t>(n));
+}
+
+void append_piece(std::string& out, const std::string& kept, char conversion, const Any& value) {
+  if (value.is_null()) {
+    out += "null";
+  } else if (value.is_int()) {
+    if (is_float_conversion(conversion)) append_printf(out, kept, conversion, static_cast<double>(value.ivalue()));
+    else append_printf(out, kept, is_integer_conversion(conversion) ? conversion : 'd', value.ivalue());
+  } else if (value.is_float()) {
+    if (is_integer_conversion(conversion)) append_printf(out, kept, conversion, value.as_int());
+    else append_printf(out, kept, is_float_conversion(conversion) ? conversion : 'g', static_cast<double>(value.fvalue()));
+  } else {
+    AnyRef text = value.to_s();
+    const std::string bytes(string_view_of(text));
+    append_printf(out, kept, 's', bytes.c_str());
+  }
+}
+
+// The call's own arguments, read from the interpreter.
+class CallArguments : public FormatArguments {
+ public:
+  explicit CallArguments(const VMInterface& vm) : vm_(vm) {}
+  Any positional(int index) const override {
+    return index >= 0 && index < vm_.ordered_arg_count() ? vm_.arg(index) : undefined_value();
+  }
+  Any named(const Any& name) const override {
+    for (int i = 0; i < vm_.named_arg_count(); ++i)
+      if (raw_equal(vm_.named_arg_name(i), name)) return vm_.named_arg_value(i);
+    return undefined_value();
+  }
+
+ private:
+  const VMInterface& vm_;
+};
+
+}  // namespace
+
+std::string apply_format(std::string_view f, const FormatArguments& arguments) {
+  std::string out;
+  int counter = 0;
+  std::size_t i = 0;
+  while (i < f.size()) {
+    const char c = f[i++];
+    if (c != '%') {
+      out += c;
+      continue;
+    }
+    if (i < f.size() && f[i] == '%') {
+      out += '%';
+      ++i;
+      continue;
+    }
+    AnyRef argument;
+    if (i < f.size() && f[i] == '(') {
+      const std::size_t close = f.find(')', i + 1);
+      const std::size_t end = close == std::string_view::npos ? f.size() : close;
+      const std::string_view name = f.substr(i + 1, end - i - 1);
+      if (!name.empty() && is_digit(name[0])) argument = arguments.positional(string_to_i(make_string(name)));
+      else argument = arguments.named(make_interned(name));
+      i = close == std::string_view::npos ? f.size() : close + 1;
+    } else {
+      argument = arguments.positional(counter++);
+    }
+    std::string kept;
+    auto keep = [&](char k) {
+      if (kept.size() < kMaxSpecification) kept += k;
+    };
+    while (i < f.size() && is_flag(f[i])) keep(f[i++]);
+    while (i < f.size() && is_digit(f[i])) keep(f[i++]);
+    if (i < f.size() && f[i] == '.') {
+      keep(f[i++]);
+      while (i < f.size() && is_digit(f[i])) keep(f[i++]);
+    }
+    char conversion = 's';
+    if (i < f.size() && (is_integer_conversion(f[i]) || is_float_conversion(f[i]) || f[i] == 's')) conversion = f[i++];
+    append_piece(out, kept, conversion, argument);
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- Format
+
+Format::Format(const Any& text) : text_(text.is_string() ? text : empty_string()) {}
+
+void Format::call(VMInterface& vm) {
+  const std::string out = apply_format(string_view_of(text_), CallArguments(vm));
+  vm.return_value(make_string(out));
+}
+
+void Format::visit_members(int delta) {
+  Base::visit_members(delta);
+  text_.visit(delta);
+}
+
+// ---------------------------------------------------------------- Text
+
+Text::Text(const Any& key) : key_(key.is_string() ? key : empty_string()) {}
+
+void Text::call(VMInterface& vm) {
+  const Map* messages = as_map(text_map());
+  AnyRef message = messages ? messages->op_at(key_) : AnyRef();
+  if (message.tag() > TAG_FALSE) {
+    AnyRef format = message.to_s();
+    vm.return_value(make_string(apply_format(string_view_of(format), CallArguments(vm))));
+    return;
+  }
+  std::string out(string_view_of(key_));
+  AnyRef arguments = static_cast<ScriptVM&>(vm).make_arguments();
+  out += string_view_of(arguments.to_s());
+  vm.return_value(make_string(out));
+}
+
+void Text::visit_members(int delta) {
+  Base::visit_members(delta);
+  key_.visit(delta);
+}
+
+AnyRef make_format(const Any& text) { return AnyRef::adopt(new_object<Format>(text), class_of_type<Format>()); }
+AnyRef make_text(const Any& key) { return AnyRef::adopt(new_object<Text>(key), class_of_type<Text>()); }
+AnyRef make_format(const char* bytes, int size) { return make_format(make_string(bytes, size)); }
+AnyRef make_text(const char* bytes, int size) { return make_text(make_string(bytes, size)); }
+
+}  // namespace moss

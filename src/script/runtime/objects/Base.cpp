@@ -1,0 +1,62 @@
+#include "script/runtime/objects/Base.h"
+
+#include "script/runtime/Allocator.h"
+#include "script/runtime/objects/Class.h"
+
+namespace moss {
+
+InstanceVariables* Base::shared_empty_block() {
+  // Shared by every object without variables of its own; it never owns
+  // storage, and it outlives every environment.
+  static InstanceVariables* block = new InstanceVariables();
+  return block;
+}
+
+Base::~Base() {
+  if (has_own_instance_variables()) {
+    instance_variables_->~InstanceVariables();
+    object_free(instance_variables_, sizeof(InstanceVariables));
+    if (class_) release_object(class_);
+  }
+}
+
+void Base::set_class(Class* klass) {
+  if (has_own_instance_variables()) {
+    if (klass) klass->add_ref();
+    if (class_) class_->release();
+  }
+  class_ = klass;
+}
+
+void Base::make_instance_variables() {
+  if (has_own_instance_variables()) return;
+  instance_variables_ = new (object_alloc(sizeof(InstanceVariables))) InstanceVariables();
+  if (class_) class_->add_ref();
+}
+
+void Base::use_instance_variables(InstanceVariables* block) {
+  if (!has_own_instance_variables() && class_) class_->add_ref();
+  instance_variables_ = block;
+}
+
+void Base::leave_instance_variables() {
+  if (!has_own_instance_variables()) return;
+  instance_variables_ = shared_empty_block();
+  if (class_) release_object(class_);
+}
+
+void Base::copy_base_from(const Base& other) {
+  if (other.has_own_instance_variables()) {
+    make_instance_variables();
+    instance_variables_->copy_from(*other.instance_variables_);
+  }
+  set_class(other.class_);
+}
+
+void Base::visit_members(int delta) {
+  if (!has_own_instance_variables()) return;
+  if (class_) class_->add_count(delta);
+  instance_variables_->visit(delta);
+}
+
+}  // namespace moss

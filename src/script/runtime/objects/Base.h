@@ -1,0 +1,40 @@
+#pragma once
+// The base of every object that has a class and can carry instance
+// variables. Objects still on the shared empty variable block hold their
+// class uncounted; an own block starts counting it.
+
+#include "script/runtime/RefCountingBase.h"
+#include "script/runtime/objects/InstanceVariables.h"
+
+namespace moss {
+
+class Base : public RefCountingBase {
+ public:
+  Base() : RefCountingBase(TAG_BASE) {}
+  ~Base() override;
+
+  Class* get_class() const { return class_; }
+  void set_class(Class* klass);
+  bool has_own_instance_variables() const { return instance_variables_ != shared_empty_block(); }
+  InstanceVariables* instance_variables() const { return instance_variables_; }
+  // Replaces the shared empty block with an own one; idempotent.
+  void make_instance_variables();
+  // Copies another object's class and a deep copy of its own block.
+  void copy_base_from(const Base& other);
+
+  void visit_members(int delta) override;
+
+  static InstanceVariables* shared_empty_block();
+
+ protected:
+  // For objects that keep their variable block inline (ScriptInstance):
+  // start counting the class on the given block, and stop before it ends.
+  void use_instance_variables(InstanceVariables* block);
+  void leave_instance_variables();
+
+ private:
+  InstanceVariables* instance_variables_ = shared_empty_block();
+  Class* class_ = nullptr;
+};
+
+}  // namespace moss

@@ -1,0 +1,69 @@
+#pragma once
+// A scope object: the variables of one scope kept alive beyond its
+// activation, and the base of every class (whose members are its variables).
+// Member slots always hold counted references, so the collector sees them.
+
+#include "script/runtime/code/CodeRecords.h"
+#include "script/runtime/objects/Base.h"
+#include "script/runtime/objects/MemberTable.h"
+#include "script/runtime/values/ValueVector.h"
+
+namespace moss {
+
+class Frame : public Base {
+ public:
+  // `scope` may be null (an empty scope); the member vector starts with the
+  // scope's variable count of nulls.
+  Frame(const Any& outer, const Any& code, const ScopeRecord* scope);
+  ~Frame() override;
+
+  const AnyRef& outer() const { return outer_; }
+  void set_outer(const Any& outer) { outer_ = outer; }
+  const AnyRef& code() const { return code_; }
+  void set_code(const Any& code) { code_ = code; }
+  const ScopeRecord* scope() const { return scope_; }
+  void set_scope(const ScopeRecord* scope) { scope_ = scope; }
+
+  ValueVector& members() { return members_; }
+  const ValueVector& members() const { return members_; }
+  int member_count() const { return members_.size(); }
+  const Any& member_at(int i) const { return members_[i]; }
+  void set_member_at(int i, const Any& value);
+
+  MemberTable* member_table() const { return table_; }
+  // Creates the member table on first use.
+  MemberTable& ensure_member_table();
+
+  // The scope's variables wherever they live: a scope still open keeps them
+  // in the interpreter's variable array.
+  virtual int variable_count() const { return members_.size(); }
+  virtual const Any& variable(int i) const { return members_[i]; }
+  virtual bool owns_storage() const { return true; }
+  // Variable i's name from the code's identifiers; undefined without a code
+  // or a scope record.
+  AnyRef variable_name(int i) const;
+  // Script "members": an iterator over (name, secondary key, value).
+  AnyRef members_iterator();
+  // Scripts read a scope's variables by name (frame::name); the answer
+  // changes with the variable, so it is never cached.
+  AnyRef lookup_member(const Any& primary, const Any& secondary, bool search_ancestors, int* accessibility,
+                       bool* do_not_cache) override;
+
+  AnyRef owner() const override;
+  void visit_members(int delta) override;
+
+ private:
+  // Index of the variable called `name`; -1 when none.
+  int variable_index(const Any& name) const;
+  void build_member_map();
+
+ protected:
+  AnyRef owner_;
+  AnyRef outer_;
+  AnyRef code_;
+  const ScopeRecord* scope_ = nullptr;
+  ValueVector members_;
+  MemberTable* table_ = nullptr;
+};
+
+}  // namespace moss

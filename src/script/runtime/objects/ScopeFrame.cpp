@@ -1,0 +1,63 @@
+#include "script/runtime/objects/ScopeFrame.h"
+
+#include "script/runtime/Allocator.h"
+#include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/objects/ClassRegistry.h"
+
+namespace moss {
+
+ScopeFrame::ScopeFrame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record)
+    : Frame(null_value(), code, nullptr), vm_(vm), first_index_(first_index), count_(count) {
+  set_scope(record);
+}
+
+const Any& ScopeFrame::variable(int i) const {
+  if (vm_) return vm_->variable_at(first_index_ + i);
+  return members()[i];
+}
+
+void ScopeFrame::set_variable(int i, const Any& value) {
+  if (vm_) vm_->variable_at(first_index_ + i) = value;
+  else set_member_at(i, value);
+}
+
+void ScopeFrame::detach() {
+  if (!vm_) return;
+  members().resize(count_);
+  for (int i = 0; i < count_; ++i) members()[i] = vm_->variable_at(first_index_ + i);
+  vm_ = nullptr;
+}
+
+const Any* scope_variable(const Any& scope, int index) {
+  Base* object = scope.base();
+  if (!object || index < 0) return nullptr;
+  if (auto* frame = exact_scope_frame(object)) {
+    return index < frame->variable_count() ? &frame->variable(index) : nullptr;
+  }
+  if (auto* frame = dynamic_cast<Frame*>(object)) {
+    return index < frame->member_count() ? &frame->member_at(index) : nullptr;
+  }
+  return nullptr;
+}
+
+bool set_scope_variable(const Any& scope, int index, const Any& value) {
+  Base* object = scope.base();
+  if (!object || index < 0) return false;
+  if (auto* frame = exact_scope_frame(object)) {
+    if (index >= frame->variable_count()) return false;
+    frame->set_variable(index, value);
+    return true;
+  }
+  if (auto* frame = dynamic_cast<Frame*>(object)) {
+    if (index >= frame->member_count()) return false;
+    frame->set_member_at(index, value);
+    return true;
+  }
+  return false;
+}
+
+AnyRef make_scope_frame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record) {
+  return AnyRef::adopt(new_object<ScopeFrame>(vm, first_index, count, code, record), class_of_type<Frame>());
+}
+
+}  // namespace moss

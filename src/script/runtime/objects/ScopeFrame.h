@@ -1,0 +1,51 @@
+#pragma once
+// The scope object of an interpreter scope that must outlive its activation
+// (captured by a function or class made inside it, or shown to the debugger).
+// While the scope is open its variables stay in the interpreter's variable
+// array, so the code of the scope and every closure see one storage; when the
+// scope closes they move into the Frame's own (counted) members.
+
+#include <typeinfo>
+
+#include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/objects/Frame.h"
+
+namespace moss {
+
+class ScopeFrame final : public Frame {
+ public:
+  ScopeFrame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record);
+
+  int variable_count() const override { return count_; }
+  bool is_borrowed() const { return vm_ != nullptr; }
+  bool owns_storage() const override { return vm_ == nullptr; }
+  const Any& variable(int i) const override;
+  // The register of variable i while the scope is open; null once it
+  // closed or when i is out of range.
+  Any* borrowed_slot(int i) const {
+    return vm_ && i >= 0 && i < count_ ? &vm_->variable_at(first_index_ + i) : nullptr;
+  }
+  void set_variable(int i, const Any& value);
+  // The scope closes: copy the variables into own storage.
+  void detach();
+
+ private:
+  ScriptVM* vm_;
+  int first_index_;
+  int count_;
+};
+
+// Every read or write of an outer variable comes through here: an exact type
+// test is one compare where a dynamic_cast walks the class hierarchy.
+inline ScopeFrame* exact_scope_frame(Base* object) {
+  return typeid(*object) == typeid(ScopeFrame) ? static_cast<ScopeFrame*>(object) : nullptr;
+}
+
+// The variable storage of any scope object (a ScopeFrame or a Class): null
+// when `value` is not a scope object or `index` is outside it.
+const Any* scope_variable(const Any& scope, int index);
+bool set_scope_variable(const Any& scope, int index, const Any& value);
+
+AnyRef make_scope_frame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record);
+
+}  // namespace moss

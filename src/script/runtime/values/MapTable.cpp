@@ -1,0 +1,161 @@
+#include "script/runtime/values/MapTable.h"
+
+#include <new>
+#include <utility>
+
+#include "script/runtime/Allocator.h"
+
+namespace moss {
+
+static_assert(sizeof(MapTable::Node) <= 64, "map nodes must come from the small-block pools");
+
+std::uint32_t MapTable::hash(const Any& key) {
+  const std::uint32_t payload = key.payload32();
+  return static_cast<std::uint32_t>(key.tag()) ^ (payload >> 3) ^ payload;
+}
+
+MapTable::Node* MapTable::find(const Any& key) const {
+  if (bucket_count_ == 0) return nullptr;
+  for (Node* n = buckets_[hash(key) & static_cast<std::uint32_t>(bucket_count_ - 1)]; n; n = n->bucket_next)
+    if (raw_equal(n->key, key)) return n;
+  return nullptr;
+}
+
+void MapTable::insert(const Any& key, const Any& value) {
+  // One hash for the search and the link.
+  const std::uint32_t key_hash = hash(key);
+  if (bucket_count_ != 0) {
+    for (Node* n = buckets_[key_hash & static_cast<std::uint32_t>(bucket_count_ - 1)]; n; n = n->bucket_next) {
+      if (raw_equal(n->key, key)) {
+        n->value = value;
+        return;
+      }
+    }
+  }
+  AnyRef held_key = key, held_value = value;
+  if (bucket_count_ == 0) grow();
+  Node* node = new (object_alloc(sizeof(Node)))
+      Node{std::move(held_key), std::move(held_value), nullptr, nullptr, last_, 0, false, false};
+  // The chain is walked again after the allocation, which may collect.
+  Node** link = &buckets_[key_hash & static_cast<std::uint32_t>(bucket_count_ - 1)];
+  while (*link) link = &(*link)->bucket_next;
+  *link = node;
+  if (last_) last_->order_next = node;
+  else first_ = node;
+  last_ = node;
+  ++count_;
+  if (over_load()) grow();
+}
+
+void MapTable::grow() {
+  const int old_count = bucket_count_;
+  const int new_count = old_count == 0 ? 4 : old_count * 2;
+  auto** fresh = static_cast<Node**>(object_alloc(static_cast<std::size_t>(new_count) * sizeof(Node*)));
+  for (int i = 0; i < new_count; ++i) fresh[i] = nullptr;
+  object_free(buckets_, static_cast<std::size_t>(old_count) * sizeof(Node*));
+  buckets_ = fresh;
+  bucket_count_ = new_count;
+  // Re-bucket in insertion order, each node at the end of its new chain.
+  for (Node* n = first_; n; n = n->order_next) {
+    if (n->erased) continue;
+    n->bucket_next = nullptr;
+    Node** link = &buckets_[hash(n->key) & static_cast<std::uint32_t>(new_count - 1)];
+    while (*link) link = &(*link)->bucket_next;
+    *link = n;
+  }
+}
+
+void MapTable::unlink_order(Node* node) {
+  if (node->order_prev) node->order_prev->order_next = node->order_next;
+  else first_ = node->order_next;
+  if (node->order_next) node->order_next->order_prev = node->order_prev;
+  else last_ = node->order_prev;
+}
+
+bool MapTable::erase(const Any& key) {
+  if (bucket_count_ == 0) return false;
+  Node** link = &buckets_[hash(key) & static_cast<std::uint32_t>(bucket_count_ - 1)];
+  while (*link && !raw_equal((*link)->key, key)) link = &(*link)->bucket_next;
+  Node* node = *link;
+  if (!node) return false;
+  *link = node->bucket_next;
+  --count_;
+  node->erased = true;
+  node->key = null_value();
+  node->value = null_value();
+  // An iterator standing on the node keeps it in the order list until it
+  // moves on; then let_go unlinks and frees it.
+  if (node->holders == 0) {
+    unlink_order(node);
+    free_node(node);
+  }
+  return true;
+}
+
+void MapTable::clear() {
+  Node* n = first_;
+  while (n) {
+    Node* next = n->order_next;
+    if (!n->erased) {
+      n->erased = true;
+      n->key = null_value();
+      n->value = null_value();
+    }
+    if (n->holders == 0) {
+      unlink_order(n);
+      free_node(n);
+    }
+    n = next;
+  }
+  for (int i = 0; i < bucket_count_; ++i) buckets_[i] = nullptr;
+  count_ = 0;
+}
+
+void MapTable::destroy() {
+  Node* n = first_;
+  while (n) {
+    Node* next = n->order_next;
+    if (n->holders > 0) {
+      // Orphaned: the iterator frees it when it lets go.
+      n->erased = true;
+      n->key = null_value();
+      n->value = null_value();
+      n->orphaned = true;
+      n->order_next = nullptr;
+      n->order_prev = nullptr;
+    } else {
+      free_node(n);
+    }
+    n = next;
+  }
+  first_ = last_ = nullptr;
+  object_free(buckets_, static_cast<std::size_t>(bucket_count_) * sizeof(Node*));
+  buckets_ = nullptr;
+  bucket_count_ = 0;
+  count_ = 0;
+}
+
+void MapTable::visit(int delta) const {
+  for (Node* n = first_; n; n = n->order_next) {
+    n->key.visit(delta);
+    n->value.visit(delta);
+  }
+}
+
+void MapTable::hold(Node* node) {
+  if (node) ++node->holders;
+}
+
+void MapTable::let_go(MapTable* table, Node* node) {
+  if (!node) return;
+  if (--node->holders > 0 || !node->erased) return;
+  if (!node->orphaned) table->unlink_order(node);
+  free_node(node);
+}
+
+void MapTable::free_node(Node* node) {
+  node->~Node();
+  object_free(node, sizeof(Node));
+}
+
+}  // namespace moss

@@ -1,0 +1,256 @@
+#include "script/runtime/values/String.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "script/runtime/Allocator.h"
+#include "script/runtime/Environment.h"
+
+namespace moss {
+
+String::String(const char* bytes, int size, bool interned) : RefCountingBase(TAG_STRING) {
+  buffer_ = static_cast<char*>(object_alloc(static_cast<std::size_t>(size) + 1));
+  if (size > 0) std::memcpy(buffer_, bytes, static_cast<std::size_t>(size));
+  buffer_[size] = 0;
+  size_word_ = (static_cast<std::uint32_t>(size) << 1) | (interned ? 1u : 0u);
+}
+
+String::~String() {
+  if (interned_) release_object(interned_);
+  object_free(buffer_, static_cast<std::size_t>(size()) + 1);
+}
+
+Any String::interned() {
+  if (is_interned()) return Any(this);
+  if (!interned_) {
+    AnyRef text = intern(buffer_, size());
+    if (text.tag() != TAG_STRING) return text;  // inline: nothing to keep
+    interned_ = static_cast<String*>(text.object());
+    interned_->add_ref();
+  }
+  return Any(interned_);
+}
+
+void String::visit_members(int delta) {
+  if (interned_) interned_->add_count(delta);
+}
+
+namespace {
+
+AnyRef new_heap_string(const char* bytes, int size, bool interned) {
+  return AnyRef::adopt(new_object<String>(bytes, size, interned));
+}
+
+}  // namespace
+
+AnyRef make_string(const char* bytes, int size) {
+  if (size <= kSmallStringMax) return make_small_string(bytes, size);
+  if (first_char_size(bytes, size) == size) return intern(bytes, size);
+  return new_heap_string(bytes, size, false);
+}
+
+AnyRef make_string(const char* text) { return make_string(text, static_cast<int>(std::strlen(text))); }
+AnyRef make_string(const char* begin, const char* end) { return make_string(begin, static_cast<int>(end - begin)); }
+AnyRef make_string(std::string_view text) { return make_string(text.data(), static_cast<int>(text.size())); }
+
+Any make_char(char byte) { return make_small_string(&byte, 1); }
+
+AnyRef intern(const char* bytes, int size) {
+  ScriptEnvironment* env = environment();
+  if (!env) return size <= kSmallStringMax ? AnyRef(make_small_string(bytes, size)) : new_heap_string(bytes, size, true);
+  return env->interned.intern(bytes, size);
+}
+
+AnyRef make_interned(const char* text) { return intern(text, static_cast<int>(std::strlen(text))); }
+AnyRef make_interned(std::string_view text) { return intern(text.data(), static_cast<int>(text.size())); }
+
+AnyRef to_interned(const Any& value) {
+  if (value.tag() == TAG_STRING) return static_cast<String*>(value.object())->interned();
+  return value;
+}
+
+std::string_view string_view_of(const Any& value) {
+  if (!value.is_string()) return {};
+  return std::string_view(value.string_data(), static_cast<std::size_t>(value.string_size()));
+}
+
+AnyRef String::cat(const Any& a, const Any& b) {
+  const int m = a.string_size();
+  const int n = b.string_size();
+  if (m == 0) return make_string(b.string_data(), n);
+  if (n == 0) return make_string(a.string_data(), m);
+  if (static_cast<std::int64_t>(m) + n > 0x7FFFFFFE) throw AllocationFailure();
+  if (m + n <= kSmallStringMax) {
+    char bytes[kSmallStringMax];
+    std::memcpy(bytes, a.string_data(), static_cast<std::size_t>(m));
+    std::memcpy(bytes + m, b.string_data(), static_cast<std::size_t>(n));
+    return make_small_string(bytes, m + n);
+  }
+  // The concatenation is never interned, even when it is one character.
+  std::vector<char> bytes(static_cast<std::size_t>(m) + static_cast<std::size_t>(n));
+  std::memcpy(bytes.data(), a.string_data(), static_cast<std::size_t>(m));
+  std::memcpy(bytes.data() + m, b.string_data(), static_cast<std::size_t>(n));
+  return new_heap_string(bytes.data(), m + n, false);
+}
+
+std::uint32_t string_hash(const char* bytes, int size) {
+  std::uint32_t h = static_cast<std::uint32_t>(size);
+  const int step = size / 32 + 1;
+  for (int i = 0; i < size; i += step) {
+    const auto widened = static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(bytes[i])));
+    h = h ^ (widened + (h << 5) + (h >> 2));
+  }
+  return h;
+}
+
+int string_compare(const char* a, int a_size, const char* b, int b_size) {
+  if (a_size < b_size) return -1;
+  if (a_size > b_size) return 1;
+  for (int i = 0; i < a_size; ++i) {
+    const int d = static_cast<unsigned char>(a[i]) - static_cast<unsigned char>(b[i]);
+    if (d != 0) return d;
+  }
+  return 0;
+}
+
+unsigned edit_distance(const char* a, int a_size, const char* b, int b_size) {
+  return edit_distance_below(a, a_size, b, b_size, ~0u);
+}
+
+unsigned edit_distance_below(const char* a, int a_size, const char* b, int b_size, unsigned limit) {
+  // O(NP) sequence comparison; A is the longer text (the first on a tie).
+  // The distance is delta + p and p only grows: past the limit it stops.
+  const char* A = a;
+  const char* B = b;
+  int N = a_size, M = b_size;
+  if (b_size > a_size) {
+    A = b;
+    B = a;
+    N = b_size;
+    M = a_size;
+  }
+  const int delta = N - M;
+  if (static_cast<unsigned>(delta) >= limit) return limit;
+  std::vector<int> fp(static_cast<std::size_t>(N) + static_cast<std::size_t>(M) + 8, 0);
+  const int offset = M + 2;
+  auto snake = [&](int k) {
+    int y = std::max(fp[static_cast<std::size_t>(k - 1 + offset)] + 1, fp[static_cast<std::size_t>(k + 1 + offset)]);
+    int x = y - k;
+    while (y < N + 1 && x < M + 1 && x >= 1 && A[y - 1] == B[x - 1]) {
+      ++y;
+      ++x;
+    }
+    fp[static_cast<std::size_t>(k + offset)] = y;
+  };
+  int p = 0;
+  for (;; ++p) {
+    if (static_cast<unsigned>(delta + p) >= limit) return limit;
+    for (int k = -p; k <= delta - 1; ++k) snake(k);
+    for (int k = delta + p; k >= delta + 1; --k) snake(k);
+    snake(delta);
+    if (fp[static_cast<std::size_t>(delta + offset)] == N + 1) break;
+  }
+  return static_cast<unsigned>(delta + p);
+}
+
+int first_char_size(const char* bytes, int size) {
+  char gathered[8];
+  int count = 0;
+  int expected = 1;
+  for (int i = 0; i < size; ++i) {
+    gathered[count++] = bytes[i];
+    if (count == 1) {
+      expected = char_length(static_cast<std::uint8_t>(bytes[i]));
+    } else if (expected < 0 && count == -expected) {
+      expected = char_length_at(gathered);
+    }
+    // A library answer outside 1..8 is taken as one byte: stepping must advance.
+    if (expected == 0 || expected > 8) expected = 1;
+    if (count == expected) return count;
+  }
+  return 0;
+}
+
+int string_length(const Any& value) {
+  const char* s = value.string_data();
+  const int n = value.string_size();
+  int characters = 0;
+  int i = 0;
+  while (i < n && s[i] != 0) {
+    ++characters;
+    int step = first_char_size(s + i, n - i);
+    if (step == 0) break;  // the text ends inside the character
+    bool zero_inside = false;
+    for (int j = 1; j < step; ++j)
+      if (s[i + j] == 0) zero_inside = true;
+    if (zero_inside) break;
+    i += step;
+  }
+  return characters;
+}
+
+int String::length(const Any& value) { return value.is_string() ? string_length(value) : 0; }
+
+bool string_is_ch(const Any& value) {
+  const int n = value.string_size();
+  return n > 0 && first_char_size(value.string_data(), n) == n;
+}
+
+int string_ascii(const Any& value) {
+  if (value.string_size() == 0) return -1;
+  const auto first = static_cast<unsigned char>(value.string_data()[0]);
+  return first < 128 ? first : 255;
+}
+
+int string_to_i(const Any& value) {
+  const char* s = value.string_data();
+  const int n = value.string_size();
+  int i = 0;
+  bool negative = false;
+  if (n > 0 && (s[0] == '-' || s[0] == '+')) {
+    negative = s[0] == '-';
+    i = 1;
+  }
+  // 32-bit wrap-around, as script Int arithmetic.
+  std::uint32_t result = 0;
+  for (; i < n; ++i) result = result * 10u + static_cast<std::uint32_t>(static_cast<int>(s[i]) - 48);
+  if (negative) result = 0u - result;
+  return static_cast<int>(result);
+}
+
+float string_to_f(const Any& value) {
+  const char* s = value.string_data();
+  const int n = value.string_size();
+  int i = 0;
+  bool negative = false;
+  if (n > 0 && (s[0] == '-' || s[0] == '+')) {
+    negative = s[0] == '-';
+    i = 1;
+  }
+  double result = 0.0;
+  for (; i < n && s[i] >= '0' && s[i] <= '9'; ++i) result = result * 10.0 + (s[i] - '0');
+  if (i < n && s[i] == '.') {
+    double scale = 0.1;
+    for (++i; i < n && s[i] >= '0' && s[i] <= '9'; ++i) {
+      result += (s[i] - '0') * scale;
+      scale /= 10.0;
+    }
+  }
+  return static_cast<float>(negative ? -result : result);
+}
+
+bool string_equal(const Any& a, const Any& b) {
+  if (a.tag() == TAG_STRING && b.tag() == TAG_STRING) {
+    const auto* x = static_cast<const String*>(a.object());
+    const auto* y = static_cast<const String*>(b.object());
+    return x->size() == y->size() && std::memcmp(x->data(), y->data(), static_cast<std::size_t>(x->size())) == 0;
+  }
+  return string_compare(a.string_data(), a.string_size(), b.string_data(), b.string_size()) == 0;
+}
+
+bool string_less(const Any& a, const Any& b) {
+  return string_compare(a.string_data(), a.string_size(), b.string_data(), b.string_size()) < 0;
+}
+
+}  // namespace moss

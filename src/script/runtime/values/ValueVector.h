@@ -1,0 +1,56 @@
+#pragma once
+// A growable vector of counted script values; the store of Arrays, frames and
+// instance-variable blocks. Memory comes from the environment's allocator.
+
+#include <cstdint>
+#include <new>
+
+#include "script/runtime/values/Any.h"
+
+namespace moss {
+
+class ValueVector {
+ public:
+  ValueVector() = default;
+  ValueVector(const ValueVector&) = delete;
+  ValueVector& operator=(const ValueVector&) = delete;
+  ~ValueVector() { destroy(); }
+
+  int size() const { return size_; }
+  int capacity() const { return capacity_; }
+  bool empty() const { return size_ == 0; }
+  AnyRef* data() { return data_; }
+  const AnyRef* data() const { return data_; }
+  AnyRef& operator[](int i) { return data_[i]; }
+  const AnyRef& operator[](int i) const { return data_[i]; }
+
+  // Counts are checked in 64 bits: a size the allocator cannot give throws
+  // AllocationFailure, never wraps.
+  void resize(std::int64_t n);
+  void upsize(std::int64_t n);   // n new null slots at the end
+  void downsize(int n);          // releases the last min(n, size) values
+  void push_back(const Any& value) {
+    // With room to spare the value is counted in place; it may live in this
+    // vector's storage, which then stays where it is.
+    if (size_ < capacity_) {
+      new (&data_[size_]) AnyRef(value);
+      ++size_;
+    } else {
+      grow_and_push_back(value);
+    }
+  }
+  void insert(int index, const Any& value);
+  void erase(int index, int n);
+  void clear();                  // releases every value, keeps the storage
+  void destroy();                // releases every value and the storage
+  void visit(int delta) const;
+
+ private:
+  void grow_and_push_back(const Any& value);
+
+  AnyRef* data_ = nullptr;
+  int size_ = 0;
+  int capacity_ = 0;
+};
+
+}  // namespace moss
