@@ -79,8 +79,10 @@ TEST_F(SimStageRouteTest, EachKindsButtonsFileCrossesEveryRoomIntoTheBossFight) 
     EXPECT_EQ(outcome.lives, 2);
     EXPECT_EQ(outcome.coins, 1);
     EXPECT_EQ(outcome.weaponEnergies, std::vector<double>(12, 28.0));
-    EXPECT_EQ(outcome.bossPhase, kBossFight);
-    EXPECT_FALSE(outcome.stageCleared);
+    EXPECT_GE(outcome.bossPhase, kBossFight);
+    // Kinds 0 and 1 go on to the clear (SimStageClearTest); kind 2's
+    // weapon-0 shots are not written yet, so its file stops in the fight.
+    if (kind == 2) EXPECT_FALSE(outcome.stageCleared);
   }
 }
 
@@ -90,7 +92,7 @@ TEST_F(SimStageRouteTest, ARecordedRouteReplaysFrameByFrameAcrossTheSectionScrol
   const Sim::Outcome recorded = run(recording);
   ASSERT_EQ(recorded.exitCode, 0) << err.str();
   ASSERT_EQ(Scrolls(recorded.digests).size(), 3u);
-  ASSERT_EQ(recorded.bossPhase, kBossFight);
+  ASSERT_GE(recorded.bossPhase, kBossFight);
 
   Sim::Options playback = options();
   playback.replayFile = path("route.rpy");
@@ -104,7 +106,7 @@ TEST_F(SimStageRouteTest, SkippedDrawsChangeNothingAcrossTheSectionScrollsAndThe
     SCOPED_TRACE("kind " + std::to_string(kind));
     const Sim::Outcome everyFrame = run(routeOptions(kind));
     ASSERT_EQ(everyFrame.exitCode, 0) << err.str();
-    ASSERT_EQ(everyFrame.bossPhase, kBossFight);
+    ASSERT_GE(everyFrame.bossPhase, kBossFight);
     for (int interval : {2, 3}) {
       Sim::Options skipping = routeOptions(kind);
       skipping.drawInterval = interval;
