@@ -55,6 +55,7 @@ struct PlayerRecord : Player::DrawFields {
   bool bombTouchF = false;   // a resting bomb touches the standing player
   bool noChargeF = false;
   bool bombLiftedF = false;
+  bool weaponDemoF = false;  // the weapon-get screen demonstrates the new weapon
   int previousWeapon = 0;    // the weapon the last weapon-change step saw
   int timeState = 0;         // 0 normal, 1 slow (every other frame), 2 fast (twice per frame)
   // 2: time stop requested, 1: ending, 0: none, 4: the player's own weapon-6 stop.
