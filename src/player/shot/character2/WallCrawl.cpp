@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "world/ICtx.h"
 #include "world/map/MapCheck.h"
 
 namespace YMB::ShotKinds::Character2::Crawl {

@@ -62,7 +62,9 @@ TEST_F(Character2KindsTest, SetUpAndFirstFramesByKind) {
     EXPECT_EQ(shot->sprite.y, c.expectY);
     EXPECT_NEAR(shot->c_vx, c.expectVx, 1e-9);
     EXPECT_EQ(shot->c_attack, c.attack);
-    if (c.alpha >= 0.0f) EXPECT_NEAR(shot->sprite.alpha, c.alpha, 1e-5);
+    if (c.alpha >= 0.0f) {
+      EXPECT_NEAR(shot->sprite.alpha, c.alpha, 1e-5);
+    }
     EXPECT_EQ(!shot->isDead(), c.alive);
     world.killTasks(KillFilter::All);
     world.sweep();
@@ -188,11 +190,13 @@ TEST_F(Character2KindsTest, TheRollingFireClimbsAStepAndEndsAtAHighWall) {
 class CloneAttackTest : public Character2Fixture {
  protected:
   CloneAttackTest() { State().player.currentWeapon = 7; }
+  // The five clones round the screen (the big clone lives on until the
+  // controller ends).
   int attackers() {
     int count = 0;
     for (const auto& clone : shotsOf(17))
       if (clone->c_kind < 5) ++count;
-    return count + static_cast<int>(shotsOf(37).size());
+    return count;
   }
 };
 
@@ -208,7 +212,8 @@ TEST_F(CloneAttackTest, CallsFiveClonesAndABigOneThatShootThenReturns) {
   EXPECT_EQ(shotsOf(17).size(), 2u);  // the two that step out of the player
   while (controller->c_status == 5) frame();
   EXPECT_EQ(controller->c_status, 8);
-  EXPECT_EQ(attackers(), 6);
+  EXPECT_EQ(attackers(), 5);
+  EXPECT_EQ(shotsOf(37).size(), 1u);
   run(10);
   EXPECT_FALSE(shotsOf(27).empty());
   while (controller->c_status == 8) frame();
@@ -221,7 +226,7 @@ TEST_F(CloneAttackTest, AHitSendsTheControllerBackAndTheAttackingClonesVanish) {
   auto controller = fire(7);
   while (controller->c_status != 8) frame();
   run(5);
-  ASSERT_EQ(attackers(), 6);
+  ASSERT_EQ(attackers(), 5);
   State().player.record.knockbackCount = 1;
   frame();
   EXPECT_EQ(controller->c_status, 6);
@@ -233,6 +238,10 @@ TEST_F(CloneAttackTest, AHitSendsTheControllerBackAndTheAttackingClonesVanish) {
   int returning = 0;
   for (const auto& clone : shotsOf(17)) returning += clone->c_kind == 7 || clone->c_kind == 8;
   EXPECT_EQ(returning, 2);
+  while (!controller->isDead()) frame();
+  frame();
+  EXPECT_TRUE(shotsOf(37).empty());
+  EXPECT_TRUE(shotsOf(17).empty());
 }
 
 class TimeStopTest : public Character2Fixture {
