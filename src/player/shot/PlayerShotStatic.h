@@ -30,6 +30,17 @@ class PlayerShotStatic : public PlayerShotScript {
 
   // Kills the shot and answers -1, the kinds' way to end.
   int end(ICtx& ctx);
+
+  // The weapon-11 companion's own memory.
+  struct CompanionMemory {
+    int greetingTimer = 0;  // frames until the greeting voice
+    int lowLifeTimer = 0;   // frames until the low-life voice
+    int downTimer = 0;      // frames until the voice for the player's fall
+    int previousLife = 0;
+    bool touching = false;  // the attack touches its target
+    int offsetX = 0;        // from the player, while fading into her
+    int offsetY = 0;
+  } companion;
 };
 
 namespace ShotKinds {

@@ -45,6 +45,9 @@ class EnemyStandInTask final : public CreatedTaskStandIn {
   bool isScript() const { return script_; }
   void onAttach(ICtx& ctx) override;
   void onDispose(ICtx& ctx) override;
+  // The platform enemies of the special items 9 and 10 (3900, 3910) live on
+  // the layers their items watch; 3910 drains weapon 10 while it lives.
+  void update(ICtx& ctx) override;
 
  private:
   bool script_;

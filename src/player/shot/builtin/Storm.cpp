@@ -1,0 +1,53 @@
+// Weapon 7 of characters 0 and 1: the storm. A screen-wide veil that starts
+// the stage rain, strikes everything on screen for eight frames and fades.
+#include "player/shot/builtin/Families.h"
+#include "player/shot/builtin/KindKit.h"
+#include "world/TaskSystemImpl.h"
+#include "world/effects/StageEffects.h"
+
+namespace YMB::ShotKinds {
+
+namespace {
+
+constexpr float kFadeStep = 0.025f;
+constexpr float kVeil = 0.5f;
+constexpr float kRainStopsBelow = 0.4f;
+
+TaskSystem::Impl* World(ICtxPlayerShot& face) { return dynamic_cast<TaskSystem::Impl*>(&static_cast<ICtx&>(face)); }
+
+}  // namespace
+
+int Storm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
+  if (shot.c_status == 0) {
+    MoveToScreenOrigin(shot);
+    PlaceCorner(shot, face, shot.sprite.x, shot.sprite.y, 16, 16, {0, 640, 0, 480}, 0, Picture("fade.bmp"), 0.0);
+    shot.c_layer = 66;
+    shot.sprite.backEffect = 1;
+    shot.sprite.alpha = 0.0f;
+    shot.c_NotDeleteF = true;
+    shot.c_NoWayF = true;
+    PlaySound(shot, Start::CommonSound::Storm);
+    PlayPlayerVoice(23);
+    if (TaskSystem::Impl* world = World(face)) Stage::StartRain(*world);
+    shot.c_org = 1;  // the rain falls
+    BeginActing(shot);
+    return kActed;
+  }
+  MoveToScreenOrigin(shot);
+  const int frame = shot.c_count;
+  shot.c_attack = frame >= 24 && frame <= 31 ? 12 : 0;
+  if (frame <= 50) {
+    shot.sprite.alpha += kFadeStep;
+    if (shot.sprite.alpha > kVeil) shot.sprite.alpha = kVeil;
+  } else if (frame > 81) {
+    shot.sprite.alpha -= kFadeStep;
+    if (shot.c_org == 1 && shot.sprite.alpha < kRainStopsBelow) {
+      shot.c_org = 0;
+      if (TaskSystem::Impl* world = World(face)) Stage::StopRain(*world);
+    }
+    if (shot.sprite.alpha < 0.0f) return shot.end(face);
+  }
+  return kActed;
+}
+
+}  // namespace YMB::ShotKinds
