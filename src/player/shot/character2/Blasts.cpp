@@ -43,7 +43,7 @@ int BehaveBlasts(PlayerShotStatic& shot, ICtxPlayerShot& face) {
       if (shot.c_status == 0) {
         SetUpBlast(shot, face);
         PlaySound(shot, "power35.wav");
-        if (Chance(kVoiceChance) && !WeaponDemo()) PlayVoice(Voices::kBlast + KitRandom(1));
+        if (Chance(kVoiceChance) && !WeaponDemo()) PlayPlayerVoice(Voices::kBlast + KitRandom(1));
         SpawnAtCentre(shot, face, kTwin, Const::PRIORITY_NONE);
         return kActed;
       }

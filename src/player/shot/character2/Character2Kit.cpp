@@ -4,17 +4,12 @@
 #include <string>
 
 #include "app/CommonResources.h"
-#include "app/InputButtons.h"
-#include "app/SoundVoice.h"
 #include "platform/Kit.h"
 #include "player/PlayTaskEffect.h"
-#include "player/weapon/WeaponRecords.h"
 
 namespace YMB::ShotKinds::Character2 {
 
 namespace {
-
-constexpr int kPlayerVoices = 1;
 
 // The common sounds a character-2 kind plays, by file name.
 struct NamedCommonSound {
@@ -51,28 +46,7 @@ void PlaySound(const PlayerShotTask& shot, const char* fileName) {
   if (variable != nullptr) Sound::PlayTaskEffect(shot, variable, -1.0f);
 }
 
-void PlayVoice(int entry) {
-  const auto voices = Sound::VoiceGroup(kPlayerVoices);
-  if (entry < 0 || static_cast<std::size_t>(entry) >= voices.size()) return;
-  Sound::PlayVoice(&voices[static_cast<std::size_t>(entry)], kPlayerVoices, -1.0f);
-}
-
 bool Chance(int percent) { return KitRandom(99) < percent; }
-
-PlayerRecord& Player() { return State().player.record; }
-int CurrentWeapon() { return State().player.currentWeapon; }
-
-double Energy(int weapon) {
-  const WeaponRecord* record = Weapons::Find(weapon);
-  return record == nullptr ? 0.0 : record->energy;
-}
-
-void Drain(int weapon, double amount) { Weapons::SpendFrom(weapon, amount); }
-
-bool WeaponDemo() { return Player().weaponDemoF; }
-int ShotButton() { return State().input.buttons[Input::kShot]; }
-bool TalkPending() { return State().stage.talkRunning || State().stage.talkPending != 0; }
-int GameMode() { return State().stage.gameMode; }
 
 int PlayerFrameCentreX() { return static_cast<int>(Player().x) + 48; }
 int PlayerFrameCentreY() { return static_cast<int>(Player().y) + 62; }

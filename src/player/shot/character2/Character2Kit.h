@@ -1,10 +1,12 @@
 #pragma once
-// What character 2's built-in kinds share: their pictures and sounds by file
-// name, the character's voices, the weapon energies, the player's frame, and
-// the small step and fade routines every kind repeats.
+// What character 2's built-in kinds share beyond the kit of every built-in
+// kind (KindKit.h: the player, the energies, the voices): their pictures and
+// sounds by file name, found in the character's own set first, and the small
+// step, fade and spawn routines every kind repeats.
 
 #include "app/GameState.h"
 #include "player/shot/PlayerShotStatic.h"
+#include "player/shot/builtin/KindKit.h"
 #include "world/ICtxShot.h"
 
 namespace YMB::ShotKinds::Character2 {
@@ -18,21 +20,9 @@ const int* Picture(const char* fileName);
 // A sound of the character's own set ("welm_laser.wav") or a common sound
 // ("icicle.wav"), played panned at the shot; nothing when neither has it.
 void PlaySound(const PlayerShotTask& shot, const char* fileName);
-// Voice-table entry `entry`; nothing while a replay seeks (the draw that chose
-// it has been made all the same).
-void PlayVoice(int entry);
 // KitRandom(99) < percent: the draw is made whether or not it is used.
 bool Chance(int percent);
 
-PlayerRecord& Player();
-int CurrentWeapon();
-double Energy(int weapon);
-// Energy drops never go below 0.0.
-void Drain(int weapon, double amount);
-bool WeaponDemo();
-int ShotButton();
-bool TalkPending();
-int GameMode();
 // The player's frame centre as the crystals and the clone attack use it.
 int PlayerFrameCentreX();
 int PlayerFrameCentreY();

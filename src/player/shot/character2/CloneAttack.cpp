@@ -89,7 +89,7 @@ int ActController(PlayerShotStatic& shot, ICtxPlayerShot& face) {
         for (int role = 0; role < 5; ++role) Summon(shot, face, kClone, role, kCloneOffsets[role]);
         Summon(shot, face, kBigClone, 0, kBigCloneOffset);
         ToStep(shot, kAttacking);
-        if (!WeaponDemo()) PlayVoice(Voices::kClones + KitRandom(1));
+        if (!WeaponDemo()) PlayPlayerVoice(Voices::kClones + KitRandom(1));
       }
       return kActed;
     case kAttacking:

@@ -9,7 +9,6 @@
 #include "player/shot/character2/Character2Kit.h"
 #include "player/shot/character2/Families.h"
 #include "world/GameConstants.h"
-#include "world/Scroll.h"
 #include "world/map/MapMath.h"
 
 namespace YMB::ShotKinds::Character2 {
@@ -56,13 +55,6 @@ double StarAngle(int num) {
   }
 }
 
-void ParkAtScreenOrigin(PlayerShotTask& shot) {
-  shot.sprite.x = -Scroll::XInt();
-  shot.sprite.y = -Scroll::Y();
-  shot.c_move_x = shot.sprite.x;
-  shot.c_move_y = shot.sprite.y;
-}
-
 void SetUpController(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   shot.setUpAtPlayer(face, false, Player().way, 0, 0, kCrystalSize, kCrystalSize, {0, 0, 0, 0}, 0, nullptr, false, true,
                      0.0, 0.0);
@@ -72,7 +64,7 @@ void SetUpController(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   shot.c_priority = Const::PRIORITY_UNIQUE_XANTHEL_VIRN_PARENT;
   PlaySound(shot, "freeze04.wav");
   PlaySound(shot, "gormel_panduke.wav");
-  if (!WeaponDemo()) PlayVoice(Voices::kCrystals);
+  if (!WeaponDemo()) PlayPlayerVoice(Voices::kCrystals);
   for (int k = 0; k < 6; ++k) {
     shot.spawnChildOnCircle(face, kOrbit, k * kPi / 3.0, 0);
     shot.spawnChildOnCircle(face, kOrbitHidden, kPi / 6.0 + k * kPi / 3.0, 0);
@@ -83,7 +75,7 @@ void SetUpController(PlayerShotStatic& shot, ICtxPlayerShot& face) {
 }
 
 int ActController(PlayerShotStatic& shot, ICtxPlayerShot& face) {
-  ParkAtScreenOrigin(shot);
+  MoveToScreenOrigin(shot);
   if (face.countTasksByPriority(Const::PRIORITY_UNIQUE_XANTHEL_VIRN_CHILD) < kRingSize || Player().modeCount2 > 0)
     return shot.end(face);
   return kActed;

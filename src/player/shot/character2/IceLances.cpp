@@ -83,7 +83,7 @@ void SetUpLance(PlayerShotStatic& shot, ICtxPlayerShot& face, bool atPlayer) {
 }
 
 void PlayLanceVoice() {
-  if (Chance(kVoiceChance) && !WeaponDemo()) PlayVoice(Voices::kLance + KitRandom(1));
+  if (Chance(kVoiceChance) && !WeaponDemo()) PlayPlayerVoice(Voices::kLance + KitRandom(1));
 }
 
 // Past 64 pixels beside the screen, or wholly above or below it.

@@ -1,7 +1,6 @@
 // Weapon 0: the ice stream. An invisible controller sways in front of the
 // player while SHOT is held and sends out shards, spending weapon 0's energy
 // by the shard; with the weapon empty a press throws one slower shard.
-#include "app/CommonResources.h"
 #include "app/InputButtons.h"
 #include "platform/Kit.h"
 #include "player/shot/character2/Character2Kit.h"
@@ -24,13 +23,6 @@ constexpr int kShardsPerDrain = 4;
 constexpr double kDrainPerFourShards = 0.333333;
 constexpr int kMostLiveShards = 5;
 constexpr int kVoiceChance = 40;
-
-void StopChargeSounds() {
-  for (Start::CommonSound sound : {Start::CommonSound::Charge, Start::CommonSound::ChargeMax}) {
-    const int* handle = Start::CommonSoundVariable(sound);
-    if (handle != nullptr && *handle >= 0) KitStopSound(*handle);
-  }
-}
 
 bool StreamActive() {
   if (WeaponDemo()) return true;
@@ -87,7 +79,7 @@ int ActStream(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   if (shot.c_count % 6 == 1) SendShard(shot, face);
   if (ShotButton() == Input::KEY_PUSH && !WeaponDemo() && Chance(kVoiceChance)) {
     StopChargeSounds();
-    PlayVoice(Voices::kStream);
+    PlayPlayerVoice(Voices::kStream);
   }
   return kActed;
 }

@@ -48,7 +48,7 @@ void SetUpFire(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   shot.sprite.drawType = static_cast<int>(DrawType::Rotate);
   shot.sprite.blend = 2;
   PlaySound(shot, "icicle.wav");
-  if (Chance(kVoiceChance) && !WeaponDemo()) PlayVoice(Voices::kFire + KitRandom(1));
+  if (Chance(kVoiceChance) && !WeaponDemo()) PlayPlayerVoice(Voices::kFire + KitRandom(1));
   Step(shot, kArc);
 }
 

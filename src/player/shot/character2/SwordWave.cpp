@@ -26,7 +26,7 @@ int BehaveSwordWave(PlayerShotStatic& shot, ICtxPlayerShot& face) {
         shot.sprite.drawType = static_cast<int>(DrawType::Rotate);
         shot.sprite.blend = 2;
         PlaySound(shot, "dalmuth.wav");
-        if (!WeaponDemo()) PlayVoice(Voices::kWave);
+        if (!WeaponDemo()) PlayPlayerVoice(Voices::kWave);
         Step(shot, 1);
         return kActed;
       }

@@ -57,7 +57,7 @@ void SetUpBlade(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   shot.sprite.blend = 1;
   shot.sprite.angle = 0.0f;
   PlaySound(shot, "pym_treven.wav");
-  if (!WeaponDemo() && Chance(kVoiceChance)) PlayVoice(Voices::kBlade + KitRandom(1));
+  if (!WeaponDemo() && Chance(kVoiceChance)) PlayPlayerVoice(Voices::kBlade + KitRandom(1));
   shot.spawnChildAtFront(face, kBladeBox / 2, kSpinner, kBladeBox / 2, Const::PRIORITY_LOW, shot.self());
   shot.c_org_v = 0.0;
   shot.c_WallStopF = true;

@@ -3,7 +3,6 @@
 // and drains the weapon a third every ninth frame; a shot fired while it runs
 // is a small shot that flies straight.
 #include "app/GameState.h"
-#include "app/SoundVoice.h"
 #include "platform/Kit.h"
 #include "player/shot/character2/Character2Kit.h"
 #include "player/shot/character2/Families.h"
@@ -25,7 +24,6 @@ constexpr float kFade = 0.02f;
 constexpr int kShotEffect = 22;
 constexpr int kTrailEffect = 6;
 constexpr int kScreenEffect = 70;
-constexpr int kPlayerVoices = 1;
 constexpr int kScreenLayer = 66;
 
 void SetUpSmallShot(PlayerShotStatic& shot, ICtxPlayerShot& face) {
@@ -36,21 +34,6 @@ void SetUpSmallShot(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   shot.fireEffectsAtCentre(face, KitRandom(2) + 1);
   PlaySound(shot, "metal00.wav");
   Step(shot, 1);
-}
-
-void StopVoices(int first, int last) {
-  const auto voices = Sound::VoiceGroup(kPlayerVoices);
-  for (int entry = first; entry <= last && static_cast<std::size_t>(entry) < voices.size(); ++entry) {
-    const int handle = voices[static_cast<std::size_t>(entry)];
-    if (handle >= 0) KitStopSound(handle);
-  }
-}
-
-void ParkAtScreenOrigin(PlayerShotTask& shot) {
-  shot.sprite.x = -Scroll::XInt();
-  shot.sprite.y = -Scroll::Y();
-  shot.c_move_x = shot.sprite.x;
-  shot.c_move_y = shot.sprite.y;
 }
 
 void SetUpScreenForm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
@@ -74,8 +57,8 @@ void SetUpScreenForm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   }
   PlaySound(shot, "ken02.wav");
   if (!WeaponDemo()) {
-    StopVoices(14, 16);
-    PlayVoice(Voices::kTimeStop);
+    StopPlayerVoices(14, 16);
+    PlayPlayerVoice(Voices::kTimeStop);
   }
   Step(shot, 1);
 }
@@ -94,7 +77,7 @@ int EndScreenForm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
 }
 
 int ActScreenForm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
-  ParkAtScreenOrigin(shot);
+  MoveToScreenOrigin(shot);
   PlayerRecord& player = Player();
   if (!face.isScrolling() && player.life > 0 && shot.c_count % kDrainEvery == kDrainEvery - 1) Drain(kWeapon, kDrain);
   if (ScreenFormEnding()) {

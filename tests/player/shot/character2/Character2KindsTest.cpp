@@ -187,6 +187,21 @@ TEST_F(Character2KindsTest, TheRollingFireClimbsAStepAndEndsAtAHighWall) {
   EXPECT_LT(fire2->c_count, 81);
 }
 
+TEST_F(Character2KindsTest, TheCompanionIsSharedAndLeavesLightsBehind) {
+  State().player.currentWeapon = 11;
+  auto companion = fire(11);
+  ASSERT_NE(companion, nullptr);
+  EXPECT_EQ(companion->c_status, 1);
+  EXPECT_EQ(companion->c_priority, Const::PRIORITY_UNIQUE_WIBBE_PS);
+  run(9);
+  EXPECT_FALSE(shotsOf(228).empty());
+  for (const auto& light : shotsOf(228)) EXPECT_EQ(light->c_layer, Const::LAYER_PS_TO_ES);
+  // A second press while it lives fires a normal shot instead.
+  auto second = fire(11);
+  EXPECT_TRUE(second->isDead());
+  EXPECT_EQ(shotsOf(0).size(), 1u);
+}
+
 class CloneAttackTest : public Character2Fixture {
  protected:
   CloneAttackTest() { State().player.currentWeapon = 7; }
