@@ -202,9 +202,9 @@ TEST_F(Character2KindsTest, TheCompanionIsSharedAndLeavesLightsBehind) {
   EXPECT_EQ(shotsOf(0).size(), 1u);
 }
 
-class CloneAttackTest : public Character2Fixture {
+class Character2CloneAttackTest : public Character2Fixture {
  protected:
-  CloneAttackTest() { State().player.currentWeapon = 7; }
+  Character2CloneAttackTest() { State().player.currentWeapon = 7; }
   // The five clones round the screen (the big clone lives on until the
   // controller ends).
   int attackers() {
@@ -215,7 +215,7 @@ class CloneAttackTest : public Character2Fixture {
   }
 };
 
-TEST_F(CloneAttackTest, CallsFiveClonesAndABigOneThatShootThenReturns) {
+TEST_F(Character2CloneAttackTest, CallsFiveClonesAndABigOneThatShootThenReturns) {
   auto controller = fire(7);
   EXPECT_TRUE(controller->c_NoChangeF);
   EXPECT_EQ(controller->sprite.notDraw, 1);
@@ -237,7 +237,7 @@ TEST_F(CloneAttackTest, CallsFiveClonesAndABigOneThatShootThenReturns) {
   EXPECT_TRUE(controller->isDead());
 }
 
-TEST_F(CloneAttackTest, AHitSendsTheControllerBackAndTheAttackingClonesVanish) {
+TEST_F(Character2CloneAttackTest, AHitSendsTheControllerBackAndTheAttackingClonesVanish) {
   auto controller = fire(7);
   while (controller->c_status != 8) frame();
   run(5);
@@ -259,12 +259,12 @@ TEST_F(CloneAttackTest, AHitSendsTheControllerBackAndTheAttackingClonesVanish) {
   EXPECT_TRUE(shotsOf(17).empty());
 }
 
-class TimeStopTest : public Character2Fixture {
+class Character2TimeStopTest : public Character2Fixture {
  protected:
-  TimeStopTest() { State().player.currentWeapon = 6; }
+  Character2TimeStopTest() { State().player.currentWeapon = 6; }
 };
 
-TEST_F(TimeStopTest, TheScreenFormStopsTimeAsFourAndTheSecondShotFlies) {
+TEST_F(Character2TimeStopTest, TheScreenFormStopsTimeAsFourAndTheSecondShotFlies) {
   auto form = fire(6);
   EXPECT_EQ(form->c_kind, 0);
   EXPECT_EQ(State().stage.timeStopped, 1);
@@ -283,7 +283,7 @@ TEST_F(TimeStopTest, TheScreenFormStopsTimeAsFourAndTheSecondShotFlies) {
   EXPECT_EQ(State().player.weaponRecords[6].energy, 0.0);
 }
 
-TEST_F(TimeStopTest, FullEnergyLasts84DrainsBeforeTheFadeOut) {
+TEST_F(Character2TimeStopTest, FullEnergyLasts84DrainsBeforeTheFadeOut) {
   auto form = fire(6);
   int drains = 0;
   double last = State().player.weaponRecords[6].energy;
@@ -298,7 +298,7 @@ TEST_F(TimeStopTest, FullEnergyLasts84DrainsBeforeTheFadeOut) {
   EXPECT_EQ(last, 0.0);
 }
 
-TEST_F(TimeStopTest, NothingWithAnEmptyWeapon) {
+TEST_F(Character2TimeStopTest, NothingWithAnEmptyWeapon) {
   State().player.weaponRecords[6].energy = 0.0;
   auto form = fire(6);
   EXPECT_TRUE(form->isDead());

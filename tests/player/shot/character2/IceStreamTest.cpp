@@ -7,13 +7,13 @@
 namespace YMB::Testing {
 namespace {
 
-class IceStreamTest : public Character2Fixture {
+class Character2IceStreamTest : public Character2Fixture {
  protected:
-  IceStreamTest() { press(Input::kShot, Input::KEY_HOLD); }
+  Character2IceStreamTest() { press(Input::kShot, Input::KEY_HOLD); }
   double energy() const { return State().player.weaponRecords[0].energy; }
 };
 
-TEST_F(IceStreamTest, TheControllerIsAnInvisibleUniqueTaskInFrontOfThePlayer) {
+TEST_F(Character2IceStreamTest, TheControllerIsAnInvisibleUniqueTaskInFrontOfThePlayer) {
   auto stream = fire(0);
   ASSERT_NE(stream, nullptr);
   EXPECT_EQ(stream->c_priority, Const::PRIORITY_UNIQUE_TALMERN_QUINSEL_PARENT);
@@ -26,7 +26,7 @@ TEST_F(IceStreamTest, TheControllerIsAnInvisibleUniqueTaskInFrontOfThePlayer) {
   EXPECT_EQ(second->c_status, 0);
 }
 
-TEST_F(IceStreamTest, ShardsFlyAtEighteenWithAttackNineteenAndAtMostFiveLive) {
+TEST_F(Character2IceStreamTest, ShardsFlyAtEighteenWithAttackNineteenAndAtMostFiveLive) {
   auto stream = fire(0);
   run(40);
   const auto shards = shotsOf(20);
@@ -43,7 +43,7 @@ TEST_F(IceStreamTest, ShardsFlyAtEighteenWithAttackNineteenAndAtMostFiveLive) {
   EXPECT_EQ(shards.front()->sprite.x, x + 18);
 }
 
-TEST_F(IceStreamTest, FourShardsCostAThirdAndAnEmptyWeaponEndsTheStreamTheNextFrame) {
+TEST_F(Character2IceStreamTest, FourShardsCostAThirdAndAnEmptyWeaponEndsTheStreamTheNextFrame) {
   State().player.weaponRecords[0].energy = 0.4;
   auto stream = fire(0);
   int frames = 0;
@@ -59,7 +59,7 @@ TEST_F(IceStreamTest, FourShardsCostAThirdAndAnEmptyWeaponEndsTheStreamTheNextFr
   EXPECT_TRUE(stream->isDead());
 }
 
-TEST_F(IceStreamTest, AWeaponChangeEndsTheStreamOnTheNextFrame) {
+TEST_F(Character2IceStreamTest, AWeaponChangeEndsTheStreamOnTheNextFrame) {
   auto stream = fire(0);
   run(3);
   State().player.currentWeapon = 1;
@@ -68,7 +68,7 @@ TEST_F(IceStreamTest, AWeaponChangeEndsTheStreamOnTheNextFrame) {
   EXPECT_TRUE(stream->isDead());
 }
 
-TEST_F(IceStreamTest, ReleasedShotParksTheStreamAndSendsNothing) {
+TEST_F(Character2IceStreamTest, ReleasedShotParksTheStreamAndSendsNothing) {
   auto stream = fire(0);
   press(Input::kShot, Input::KEY_FREE);
   run(20);
@@ -77,7 +77,7 @@ TEST_F(IceStreamTest, ReleasedShotParksTheStreamAndSendsNothing) {
   EXPECT_FALSE(stream->isDead());
 }
 
-TEST_F(IceStreamTest, AnEmptyWeaponThrowsExactlyOneSlowShardAndNoStream) {
+TEST_F(Character2IceStreamTest, AnEmptyWeaponThrowsExactlyOneSlowShardAndNoStream) {
   State().player.weaponRecords[0].energy = 0.0;
   auto stream = fire(0);
   ASSERT_NE(stream, nullptr);
@@ -92,7 +92,7 @@ TEST_F(IceStreamTest, AnEmptyWeaponThrowsExactlyOneSlowShardAndNoStream) {
   EXPECT_EQ(single.front()->c_attack, 19);
 }
 
-TEST_F(IceStreamTest, AnEmptyWeaponWithShotReleasedThrowsNothing) {
+TEST_F(Character2IceStreamTest, AnEmptyWeaponWithShotReleasedThrowsNothing) {
   State().player.weaponRecords[0].energy = 0.0;
   press(Input::kShot, Input::KEY_FREE);
   fire(0);
