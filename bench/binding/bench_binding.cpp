@@ -4,7 +4,8 @@
 //   NativeGetter vs MossGetter: a loop in Moss reading c_x of a script object
 //     (a native getter through the property table) against the same loop
 //     calling a Moss method that returns a field. Their ratio is the cost of
-//     the native call against the interpreter's own.
+//     the native call against the interpreter's own;
+//   LoopOnly: the same loop adding a local, the share of both that is no call.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -114,6 +115,11 @@ void MossGetter(benchmark::State& state) {
                     "h: Holder(); return fun(me) { s: 0; for (i: 0; i < 10000; i++) s += h.c_x; return s }");
 }
 BENCHMARK(MossGetter)->Unit(benchmark::kMicrosecond);
+
+void LoopOnly(benchmark::State& state) {
+  GetterLoop(state, "return fun(me) { s: 0; c: 1; for (i: 0; i < 10000; i++) s += c; return s }");
+}
+BENCHMARK(LoopOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

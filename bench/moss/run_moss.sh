@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times each Moss program against the same algorithm in Lua 5.4, in one run:
-# whole processes, best of several runs, each less the start-up time of an
-# empty program in the same language. Every output is checked against the
-# program's .expected file. Prints one table: program, Moss, Lua, ratio.
+# whole processes, CPU time (user + system, so that other load on the
+# machine counts less than in wall time), best of several runs, each less
+# the start-up time of an empty program in the same language. Every output
+# is checked against the program's .expected file. Prints one table: program, Moss, Lua, ratio.
 #   run_moss.sh BUILD   (the build folder, or its bench/ subfolder)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,7 +12,7 @@ moss=$build/tools/moss/moss
 [ -x "$moss" ] || moss=$build/../tools/moss/moss
 lua=${LUA:-lua5.4}
 runs=${BENCH_RUNS:-5}
-programs=(fib method_call binary_trees binary_trees_cycles string fiber)
+programs=(fib method_call binary_trees binary_trees_cycles string fiber property_access closure_counter)
 
 if [ ! -x "$moss" ]; then
   echo "moss benchmarks skipped: no moss command below $build" >&2
@@ -25,17 +26,15 @@ fi
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT
 
-# best_seconds COMMAND...: the shortest wall time of $runs runs, in seconds.
+# best_seconds COMMAND...: the least CPU time (user + system) of $runs runs,
+# in seconds.
 best_seconds() {
-  local best="" start end elapsed
+  local best="" cpu run
   for ((run = 0; run < runs; run++)); do
-    start=$(date +%s%N)
-    "$@" >"$output" 2>&1 || true
-    end=$(date +%s%N)
-    elapsed=$((end - start))
-    if [ -z "$best" ] || [ "$elapsed" -lt "$best" ]; then best=$elapsed; fi
+    cpu=$( { TIMEFORMAT='%3U %3S'; time "$@" >"$output" 2>&1 || true; } 2>&1 | awk '{ printf "%d", ($1 + $2) * 1e6 }')
+    if [ -z "$best" ] || [ "$cpu" -lt "$best" ]; then best=$cpu; fi
   done
-  awk -v ns="$best" 'BEGIN { printf "%.4f", ns / 1e9 }'
+  awk -v us="$best" 'BEGIN { printf "%.4f", us / 1e6 }'
 }
 
 # net_seconds START COMMAND...: best time less the start-up time, or FAIL

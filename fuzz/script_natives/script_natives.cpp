@@ -4,18 +4,19 @@
 // Maps, null, undefined). Every call runs as its own snippet under the
 // interpreter's jump budget; what it raises is taken and dropped.
 //
-// The script-object actions are called on seven receivers: a bound particle
+// The script-object actions are called on eight receivers: a bound particle
 // and a bound background object in a small world, an unbound object made by
 // its class, the object of a killed particle (disposed), the object of a
-// particle killed and swept (its task gone), a bound enemy and a bound enemy
-// shot (the NPC kinds, whose boss, defence and bomb natives do work).
+// particle killed and swept (its task gone), a bound enemy, a bound enemy
+// shot and a bound player shot (the NPC kinds, whose boss, defence, bomb and
+// shot natives do work).
 //
 // Layout of the input, repeated until the bytes run out:
 //   byte 0       namespace (modulo the namespace count plus one; the last
 //                stands for the script-object actions)
 //   byte 1       native (modulo the namespace's native count)
 //   byte 2       argument count (modulo 5); for the actions bits 4-6 choose
-//                the receiver (modulo 7)
+//                the receiver
 //   bytes 3..    one pool index per argument (modulo the pool size)
 #include <unistd.h>
 
@@ -36,6 +37,7 @@
 #include "enemy/EnemyScript.h"
 #include "enemy/EnemyShotScript.h"
 #include "platform/NullKit.h"
+#include "player/shot/PlayerShotScript.h"
 #include "script/runtime/ScriptVM.h"
 #include "script/runtime/SourceCompiler.h"
 #include "world/TaskSystem.h"
@@ -90,7 +92,7 @@ const std::vector<const char*>& Pool() {
 }
 
 const std::vector<const char*>& ActionNames() {
-  static const std::vector<const char*> names = {"set_c_script_instance","c_parent","c_is_terminated","c_terminate","c_get_task","c_get_tasks","c_get_in_collision_tasks","c_get_in_collision_tasks_layer","set_c_position_int","set_c_position_x","set_c_position_y","set_c_position_x_int","set_c_position_y_int","set_c_position_screen","set_c_position_int_screen","set_c_position_screen_x","set_c_position_screen_y","set_c_position_screen_x_int","set_c_position_screen_y_int","c_stop","c_turn_pc","set_c_sizes","set_c_org_sizes","set_c_collisions","set_c_move_properties","c_center","c_center_hit","c_size","c_square","c_quake","c_stage_count","c_collision","c_collision_position","c_hit_left_relative","c_hit_right_relative","c_hit_top_relative","c_hit_bottom_relative","c_vector_to_pc","c_vector_to_point","c_is_out_of_screen","c_is_top_out_of_screen","c_is_bottom_out_of_screen","c_is_left_out_of_screen","c_is_right_out_of_screen","c_is_collision_inner_screen","c_is_collision","c_is_collision_pc","c_is_collision_task","c_is_collision_to_bomb_explosion","c_check_center_mapchip","c_pc_center_mapchip","c_check_outside","c_is_wall_chip","c_check_character_mapchip","c_pc_character_mapchip","c_front_is_wall","c_front_is_fall","c_is_map_scroll_after_frame","c_initialize_sand_death","c_change_sand_death","c_is_in_water_pc","c_fire_enemy","c_fire_shot","c_fire_weapon","c_fire_effect","c_fire_bg","c_fire_enemy_old","c_fire_shot_old","c_fire_weapon_old","c_fire_effect_old","c_load_image","set_c_images","set_c_graphic_pos","c_loop_anime","c_loop_blink","set_c_draw_flat","set_c_draw_stretch","set_c_draw_rotate","set_c_draw_stretch_rotate","set_c_draw_polygon","set_c_blend_alpha_none","set_c_blend_alpha_normal","set_c_blend_alpha_add","set_c_blend_alpha_delete","set_c_blend_alpha_mul","set_c_blend_alpha_reverse","set_c_blend_alpha_delete_add","set_c_white_alpha","set_c_allwhite_alpha","c_draw_impl","set_c_draw_area","c_draw_layer","c_draw_tile_layer","c_draw_billboard3d","c_draw_polygon_indexed","c_load_model","c_delete_model","c_draw_model","set_c_model_position","set_c_model_scale","set_c_model_rotation_xyz","c_play_se","c_play_se_center","c_is_play_se","c_stop_voice","c_end_cruel_voice","c_play_voice","c_play_warp_se","c_push_player","c_center_wind_effect","c_freeze","c_push_player_y","c_exit_stage","c_chk_welm_mode","c_chk_prologueWibbe","c_chk_equip","c_chk_story","c_get_talk","c_get_old_boss_cruel","c_get_old_boss_life","c_talk","c_play_bgm","c_set_bossrash","c_set_cruel_life","c_end_boss_battle","set_c_boss","set_c_explosion_mboss","c_start_boss_battle","c_lose_boss_battle","c_end_boss_battle_big","c_end_op_battle","c_end_last_stage","c_effect_star","c_end_op_stage","set_c_deffence_type","set_c_deffences","set_c_guards","set_c_movewall","set_c_next_end","c_next_end","set_c_bossF","c_c_life","set_c_c_life","set_c_MoveWallF","set_c_win","c_gravity","set_c_gravity","set_c_StrongF","set_c_org"};
+  static const std::vector<const char*> names = {"set_c_script_instance","c_parent","c_is_terminated","c_terminate","c_get_task","c_get_tasks","c_get_in_collision_tasks","c_get_in_collision_tasks_layer","set_c_position_int","set_c_position_x","set_c_position_y","set_c_position_x_int","set_c_position_y_int","set_c_position_screen","set_c_position_int_screen","set_c_position_screen_x","set_c_position_screen_y","set_c_position_screen_x_int","set_c_position_screen_y_int","c_stop","c_turn_pc","set_c_sizes","set_c_org_sizes","set_c_collisions","set_c_move_properties","c_center","c_center_hit","c_size","c_square","c_quake","c_stage_count","c_collision","c_collision_position","c_hit_left_relative","c_hit_right_relative","c_hit_top_relative","c_hit_bottom_relative","c_vector_to_pc","c_vector_to_point","c_is_out_of_screen","c_is_top_out_of_screen","c_is_bottom_out_of_screen","c_is_left_out_of_screen","c_is_right_out_of_screen","c_is_collision_inner_screen","c_is_collision","c_is_collision_pc","c_is_collision_task","c_is_collision_to_bomb_explosion","c_check_center_mapchip","c_pc_center_mapchip","c_check_outside","c_is_wall_chip","c_check_character_mapchip","c_pc_character_mapchip","c_front_is_wall","c_front_is_fall","c_is_map_scroll_after_frame","c_initialize_sand_death","c_change_sand_death","c_is_in_water_pc","c_fire_enemy","c_fire_shot","c_fire_weapon","c_fire_effect","c_fire_bg","c_fire_enemy_old","c_fire_shot_old","c_fire_weapon_old","c_fire_effect_old","c_load_image","set_c_images","set_c_graphic_pos","c_loop_anime","c_loop_blink","set_c_draw_flat","set_c_draw_stretch","set_c_draw_rotate","set_c_draw_stretch_rotate","set_c_draw_polygon","set_c_blend_alpha_none","set_c_blend_alpha_normal","set_c_blend_alpha_add","set_c_blend_alpha_delete","set_c_blend_alpha_mul","set_c_blend_alpha_reverse","set_c_blend_alpha_delete_add","set_c_white_alpha","set_c_allwhite_alpha","c_draw_impl","set_c_draw_area","c_draw_layer","c_draw_tile_layer","c_draw_billboard3d","c_draw_polygon_indexed","c_load_model","c_delete_model","c_draw_model","set_c_model_position","set_c_model_scale","set_c_model_rotation_xyz","c_play_se","c_play_se_center","c_is_play_se","c_stop_voice","c_end_cruel_voice","c_play_voice","c_play_warp_se","c_push_player","c_center_wind_effect","c_freeze","c_push_player_y","c_exit_stage","c_chk_welm_mode","c_chk_prologueWibbe","c_chk_equip","c_chk_story","c_get_talk","c_get_old_boss_cruel","c_get_old_boss_life","c_talk","c_play_bgm","c_set_bossrash","c_set_cruel_life","c_end_boss_battle","set_c_boss","set_c_explosion_mboss","c_start_boss_battle","c_lose_boss_battle","c_end_boss_battle_big","c_end_op_battle","c_end_last_stage","c_effect_star","c_end_op_stage","set_c_deffence_type","set_c_deffences","set_c_guards","set_c_movewall","set_c_next_end","c_next_end","set_c_bossF","c_c_life","set_c_c_life","set_c_MoveWallF","set_c_win","c_gravity","set_c_gravity","set_c_StrongF","set_c_org","set_c_buf_count","c_buf_count","set_c_stopedWay","set_c_radius","set_c_org_v","set_c_WallStopF","set_c_draw_angle"};
   return names;
 }
 
@@ -108,6 +110,8 @@ const std::filesystem::path& WorkFolder() {
     std::ofstream(path / "data/script/bg/Bg_s007.moss") << kProbe;
     std::filesystem::create_directories(path / "data/script/enemy");
     std::filesystem::create_directories(path / "data/script/shot");
+    std::filesystem::create_directories(path / "data/script/weapon");
+    std::ofstream(path / "data/script/weapon/Weapon_s007.moss") << kProbe;
     std::ofstream(path / "data/script/enemy/Enemy_s007.moss") << kProbe;
     std::ofstream(path / "data/script/shot/Shot_s007.moss") << kProbe;
     std::atexit([] { std::filesystem::remove_all(WorkFolder()); });
@@ -164,18 +168,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto* enemy = static_cast<YMB::EnemyScript*>(
         world.createEnemyScript(kKind, 0, -1, 200, 100, false, {}, moss::Any(), -1));
     auto* shot = static_cast<YMB::EnemyShotScript*>(world.createEnemyShotScript(kKind, 150, 100, 1, {}, moss::Any()));
+    auto* playerShot =
+        static_cast<YMB::PlayerShotScript*>(world.createPlayerShotScript(kKind, 120, 100, 1, {}, moss::Any()));
     vm.take_exception();
     if (particle == nullptr || bg == nullptr || disposed == nullptr || gone == nullptr || enemy == nullptr ||
-        shot == nullptr)
+        shot == nullptr || playerShot == nullptr)
       return 0;
-    constexpr int kReceivers = 7;
+    constexpr int kReceivers = 8;
     moss::AnyRef receivers[kReceivers] = {particle->implementation().scriptObject(),
                                           bg->implementation().scriptObject(),
                                           moss::AnyRef(),
                                           disposed->implementation().scriptObject(),
                                           gone->implementation().scriptObject(),
                                           enemy->implementation().scriptObject(),
-                                          shot->implementation().scriptObject()};
+                                          shot->implementation().scriptObject(),
+                                          playerShot->implementation().scriptObject()};
     receivers[2] = YMB::Script::CallValue(moss::AnyRef(moss::Any(moss::class_of_type<YMB::ParticleObject>())));
     vm.take_exception();
     disposed->kill(world);

@@ -109,9 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto* particle = dynamic_cast<YMB::ParticleScript*>(task)) kept = particle->implementation().scriptObject();
     if (auto* bg = dynamic_cast<YMB::BgScript*>(task)) kept = bg->implementation().scriptObject();
     if (auto* foe = dynamic_cast<YMB::EnemyScript*>(task)) kept = foe->implementation().scriptObject();
+    // An enemy out of life may remove itself: the task is held weakly.
+    const std::weak_ptr<YMB::ITask> held = task != nullptr ? task->self() : std::weak_ptr<YMB::ITask>();
     for (int frame = 0; frame < kFrames; ++frame) {
       vm.set_branch_budget(kBranchBudget);
-      if (frame == killFrame && task != nullptr && !task->isDead()) {
+      const std::shared_ptr<YMB::ITask> live = held.lock();
+      if (frame == killFrame && live != nullptr && !live->isDead()) {
         if (disposeTwice) {
           if (auto* particle = dynamic_cast<YMB::ParticleScript*>(task)) particle->implementation().dispose(world);
           if (auto* bg = dynamic_cast<YMB::BgScript*>(task)) bg->implementation().dispose(world);

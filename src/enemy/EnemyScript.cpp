@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "app/stagedraw/SpriteDraw.h"
 #include "binding/actions/EnemyFieldTable.h"
+#include "enemy/EnemyBattle.h"
 #include "world/ICtxDraw.h"
 
 namespace YMB {
@@ -25,10 +26,27 @@ void EnemyScript::onDispose(ICtx& ctx) {
   EnemyTask::onDispose(ctx);
 }
 
-void EnemyScript::update(ICtx&) {
-  if (c_frozen && tickFreeze()) return;
-  impl_->callState();
-  moveStep();
+void EnemyScript::update(ICtx& ctx) {
+  ICtxEnemy& face = ctx.enemyContext();
+  if (fields.blink > 0) --fields.blink;
+  if (Enemy::UpdateDead(*this, face)) return;
+  if (!(c_frozen && tickFreeze())) {
+    if (impl_->callState() == -1 || isDead()) return;
+    moveStep();
+  }
+  Enemy::UpdateFight(*this, face);
+}
+
+int EnemyScript::onWeak() { return impl_->onWeak(); }
+int EnemyScript::onDead() { return impl_->onDead(); }
+int EnemyScript::onLose() { return impl_->onLose(); }
+
+int EnemyScript::runBossDefeat(ICtx&) {
+  if (!fields.lose) {
+    fields.lose = true;
+    return impl_->onLose();
+  }
+  return impl_->callState();
 }
 
 void EnemyScript::draw(ICtxDraw& ctx) { impl_->drawState(ctx); }

@@ -26,6 +26,11 @@ class EnemyScript : public EnemyTask {
   void draw(ICtxDraw& ctx) override;
   void onStartScroll(int position) override;
   void onEndScroll() override;
+  int onWeak() override;
+  int onDead() override;
+  int onLose() override;
+  // A scripted boss's ending: c_on_lose once, then its current state.
+  int runBossDefeat(ICtx& ctx) override;
 
   Impl& implementation() { return *impl_; }
 

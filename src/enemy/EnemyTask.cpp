@@ -1,6 +1,7 @@
 #include "enemy/EnemyTask.h"
 
 #include "player/Numbers.h"
+#include "player/shot/PlayerShotTask.h"
 #include "world/ICtxEnemy.h"
 
 namespace YMB {
@@ -47,6 +48,11 @@ void EnemyTask::moveStep() {
   c_move_y += c_vy;
   sprite.x = Numbers::Trunc(c_move_x);
   sprite.y = Numbers::Trunc(c_move_y);
+}
+
+bool EnemyTask::hitBy(ICtx& ctx, ITask& shot) {
+  auto* playerShot = dynamic_cast<PlayerShotTask*>(&shot);
+  return playerShot == nullptr || playerShot->onHitted(ctx, this);
 }
 
 }  // namespace YMB

@@ -30,7 +30,18 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
   // One step of the built-in motion (unless c_NotMoveF).
   void moveStep();
 
+  // Whether a damaging hit of the player shot counts: the shot's own say.
+  virtual bool hitBy(ICtx& ctx, ITask& shot);
+  // The fight's events; an enemy without a script has nothing to tell.
+  virtual int onWeak() { return 0; }
+  virtual int onDead() { return 0; }
+  virtual int onLose() { return 0; }
+  // One frame of a beaten boss's own ending.
+  virtual int runBossDefeat(ICtx&) { return 0; }
+
   Enemy::ScriptFields fields;
+  // The last shot of a group that hit, so its group hits once.
+  std::weak_ptr<ITask> lastHitShot;
 
  private:
   struct Placement {

@@ -307,6 +307,9 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
   }
 
   if (state.stage.drawValues.stopWord == 0) {
+    // 5: an entering boss turns the player toward it.
+    if (record.bossEntryF && BossPhase() >= 11 && BossPhase() <= 97) ctx.updateBossEntry(1);
+
     // 6: a stopped control keeps the buttons out of this frame.
     std::array<int, kControlledButtons> saved{};
     const bool stopped = record.controlStop != 0;
@@ -369,8 +372,9 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
         break;
     }
 
-    // 11: the saved buttons come back.
+    // 11: the saved buttons come back; the boss entry runs its step.
     if (stopped) RestoreButtons(saved);
+    if (record.bossEntryF) ctx.updateBossEntry(0);
   }
 
   // 12: the frame's script flag and pushed distance end.

@@ -34,6 +34,9 @@ class ICtxPlayer : public virtual ICtx {
   virtual void firePlayerBurst(int a) = 0;
   virtual ITask* fireEffects(int kind, const TaskParent& parent, int count, int x, int y, int parameter) = 0;
   virtual void refreshBackground(int direction, bool reload) = 0;
+  // The boss entry's hold on the player: 1 only turns the player toward the
+  // boss, 0 runs the entry's step of the frame.
+  virtual void updateBossEntry(int turnOnly) = 0;
 };
 
 }  // namespace YMB

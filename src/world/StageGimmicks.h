@@ -95,6 +95,7 @@ struct StageGimmicks {
   bool bossRoomFlag = false;
   int bossRoomState = 0;
   int bossRoomCounter = 0;
+  bool bossRoomSoundPlayedF = false;  // the run-out's one sound of boss 11100
   bool keepBossMusic = false;
 
   // Boss-defeat gimmicks and the stage-wide effects' switches.
@@ -146,12 +147,10 @@ struct StageEventState {
   int touchFrame = -1;  // the world frame whose touch particles were fired
   bool musicStopped = false;
   // Player flags the events raise, read by the player's movement and modes.
-  bool bossEntryF = false;
   bool eventControlF = false;
   bool flag400 = false;
   bool flag401 = false;
   int slideHold = 0;
-  int clearStep = 0;
   float overlayFade = 0.0f;  // rises with events 107 and 220, never falls
 };
 

@@ -114,4 +114,12 @@ bool TaskSystem::Impl::isBossAlive() const {
   return boss && !boss->isDead();
 }
 
+std::optional<Draw::TaskBox> TaskSystem::Impl::currentBossBox() const {
+  auto boss = State().enemy.bossTask.lock();
+  if (!boss || boss->isDead() || !boss->isDrawable()) return std::nullopt;
+  const auto& drawable = static_cast<const ITaskDrawable&>(*boss);
+  return Draw::TaskBox{drawable.left(), drawable.top(), drawable.right() - drawable.left(),
+                       drawable.bottom() - drawable.top()};
+}
+
 }  // namespace YMB

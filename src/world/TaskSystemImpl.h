@@ -175,6 +175,7 @@ class TaskSystem::Impl final : public ICtxDraw,
   void requestWarpClear() override { requests_.warpClear = true; }
   void requestScrollClear() override { requests_.scrollClear = true; }
   bool isBossAlive() const override;
+  std::optional<Draw::TaskBox> currentBossBox() const override;
   StageData& stageData() override { return stageData_; }
   const StageData& stageData() const override { return stageData_; }
   ITask* player() override { return player_.lock().get(); }
@@ -338,6 +339,7 @@ class TaskSystem::Impl final : public ICtxDraw,
   void requestGameoverScene() override { raiseScene(SceneId::GameoverScene); }
   void requestBattleDrawScene() override { raiseScene(SceneId::BattleDrawScene); }
   void requestSelectScene() override { raiseScene(SceneId::SelectScene); }
+  void updateBossEntry(int turnOnly) override;
   int findSolidMoveWallAt(int x, int y, int left, int right, int top, int bottom) override;
   void firePlayerBurst(int a) override;
 

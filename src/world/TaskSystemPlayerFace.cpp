@@ -10,6 +10,7 @@
 #include "world/ParticleStandIn.h"
 #include "player/PlayerRoutines.h"
 #include "world/TaskSystemImpl.h"
+#include "world/events/StageEvents.h"
 
 namespace YMB {
 
@@ -163,6 +164,8 @@ void TaskSystem::Impl::stepScreenScroll() {
     }
   }
 }
+
+void TaskSystem::Impl::updateBossEntry(int turnOnly) { Stage::UpdateBossEntry(*this, turnOnly); }
 
 void TaskSystem::Impl::firePlayerBurst(int a) {
   Particle::FirePlayerBurst(0, a, *this);

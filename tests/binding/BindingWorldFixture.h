@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "enemy/EnemyScript.h"
 #include "enemy/EnemyShotScript.h"
 #include "platform/RecordingKit.h"
+#include "player/shot/PlayerShotScript.h"
 #include "binding/ScriptCall.h"
 #include "binding/ScriptLoader.h"
 #include "script/runtime/Exception.h"
@@ -108,6 +110,16 @@ class BindingWorldFixture : public ::testing::Test {
                         int x = 100, int y = 100) {
     writeScript("/enemy/Enemy_s007", probeSource(snippet, members, init));
     return *static_cast<EnemyScript*>(world->createEnemyScript(kProbeKind, 0, -1, x, y, false, {}, moss::null_value(), -1));
+  }
+
+  // A scripted player shot of `kind` at (x, y) facing right, entered into the world.
+  PlayerShotScript& addPlayerShot(const std::string& snippet, const std::string& members = "",
+                                  const std::string& init = "", int x = 100, int y = 100, int kind = kProbeKind,
+                                  const moss::Any& argument = moss::null_value()) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/weapon/Weapon_s%03d", kind);
+    writeScript(name, probeSource(snippet, members, init));
+    return *static_cast<PlayerShotScript*>(world->createPlayerShotScript(kind, x, y, 1, {}, argument));
   }
 
   // One world frame: the update pass, the sweep and both draw passes.

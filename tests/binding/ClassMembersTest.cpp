@@ -43,7 +43,8 @@ class ClassMembersTest : public Testing::BindingWorldFixture {
     return {{"particle", moss::class_of_type<ParticleObject>()},
             {"enemy shot", moss::class_of_type<EnemyShotObject>()},
             {"enemy", moss::class_of_type<EnemyObject>()},
-            {"background object", moss::class_of_type<BgObject>()}};
+            {"background object", moss::class_of_type<BgObject>()},
+            {"player shot", moss::class_of_type<PlayerShotObject>()}};
   }
 };
 
@@ -60,15 +61,24 @@ TEST_F(ClassMembersTest, CallbacksComeFirstInSlotOrder) {
   }
 }
 
-TEST_F(ClassMembersTest, TheEnemyAndEnemyShotClassesCountTheirNatives) {
-  EXPECT_EQ(memberNames(moss::class_of_type<EnemyObject>()).size() - kCallbackNatives, 396u);
-  const std::vector<std::string> shot = memberNames(moss::class_of_type<EnemyShotObject>());
-  // The enemy shot shares every name but the enemy's own 104, and adds the shot group's 40.
-  if (std::find(shot.begin(), shot.end(), "c_stopedWay") == shot.end()) {
-    EXPECT_EQ(shot.size() - kCallbackNatives, 396u - 104u);
-    GTEST_SKIP() << "the shot property group is not on the enemy-shot class yet";
+TEST_F(ClassMembersTest, EachClassCountsItsNatives) {
+  // Every kind carries every action name; the enemy adds its own 104 and the
+  // shots the shot group's 40.
+  const std::pair<const char*, std::size_t> expected[] = {
+      {"EnemyObjectType", 396}, {"EnemyShotObjectType", 332}, {"PlayerShotObjectType", 332}};
+  for (const Kind& kind : kinds()) {
+    const std::string name = text(kind.klass->name());
+    for (const auto& [klass, count] : expected)
+      if (name == klass) EXPECT_EQ(memberNames(kind.klass).size() - kCallbackNatives, count) << name;
   }
-  EXPECT_EQ(shot.size() - kCallbackNatives, 332u);
+  // The shot group is on both shot classes and on no other.
+  for (const Kind& kind : kinds()) {
+    const std::vector<std::string> names = memberNames(kind.klass);
+    const bool shot = kind.klass == moss::class_of_type<EnemyShotObject>() ||
+                      kind.klass == moss::class_of_type<PlayerShotObject>();
+    for (const char* member : {"c_stopedWay", "set_c_stopedWay", "c_WallStopF", "c_buf_count", "c_radius"})
+      EXPECT_EQ(std::find(names.begin(), names.end(), member) != names.end(), shot) << kind.name << " " << member;
+  }
 }
 
 TEST_F(ClassMembersTest, TheEnemysOwnPropertiesInTheirOrder) {
@@ -107,6 +117,7 @@ TEST_F(ClassMembersTest, EveryMemberRefusesAnExtraArgumentAndLeavesTheTask) {
   ParticleScript& particle = addParticle("return 0", "", "", 40, 50);
   BgScript& bg = addBg("return 0", "", "", 40, 50);
   EnemyScript& enemy = addEnemy("return 0", "", "", 40, 50);
+  PlayerShotScript& playerShot = addPlayerShot("return 0", "", "", 40, 50);
   auto* shot = static_cast<EnemyShotScript*>(world->createEnemyShotScript(kProbeKind, 40, 50, 0, {}, moss::null_value()));
   ASSERT_NE(shot, nullptr);
   struct Bound {
@@ -116,7 +127,8 @@ TEST_F(ClassMembersTest, EveryMemberRefusesAnExtraArgumentAndLeavesTheTask) {
   const Bound bound[] = {{particle.implementation().scriptObject(), &particle},
                          {bg.implementation().scriptObject(), &bg},
                          {enemy.implementation().scriptObject(), &enemy},
-                         {shot->implementation().scriptObject(), shot}};
+                         {shot->implementation().scriptObject(), shot},
+                         {playerShot.implementation().scriptObject(), &playerShot}};
   for (const Bound& b : bound) {
     const std::vector<std::string> names = memberNames(b.object.class_of());
     for (const std::string& name : names) {
@@ -138,6 +150,7 @@ TEST_F(ClassMembersTest, EveryMemberRefusesAnExtraArgumentAndLeavesTheTask) {
 TEST_F(ClassMembersTest, EveryTypedPositionRefusesAWrongClass) {
   ParticleScript& particle = addParticle("return 0", "", "", 40, 50);
   EnemyScript& enemy = addEnemy("return 0", "", "", 40, 50);
+  PlayerShotScript& playerShot = addPlayerShot("return 0", "", "", 40, 50);
   auto* shot = static_cast<EnemyShotScript*>(world->createEnemyShotScript(kProbeKind, 40, 50, 0, {}, moss::null_value()));
   ASSERT_NE(shot, nullptr);
   struct Bound {
@@ -146,7 +159,8 @@ TEST_F(ClassMembersTest, EveryTypedPositionRefusesAWrongClass) {
   };
   const Bound bound[] = {{particle.implementation().scriptObject(), &particle},
                          {enemy.implementation().scriptObject(), &enemy},
-                         {shot->implementation().scriptObject(), shot}};
+                         {shot->implementation().scriptObject(), shot},
+                         {playerShot.implementation().scriptObject(), &playerShot}};
   const std::vector<std::string> untyped = {"set_c_script_instance", "c_is_collision_task", "set_c_deffences",
                                             "set_c_guards"};
   for (const Bound& b : bound) {

@@ -131,6 +131,28 @@ TEST_F(PlayerFunctionsTest, ControlDamageAndTerrainFlags) {
   EXPECT_TRUE(record().movewallOnDamagedF);
 }
 
+// fall leaves the ground as the movement does: airborne, no vertical speed,
+// in a jump, without the conveyor's carry; a flying player stays.
+TEST_F(PlayerFunctionsTest, FallLeavesTheGroundUnlessThePlayerFlies) {
+  record().moveState = Player::MoveState::Ground;
+  record().vy = 3.0;
+  record().inJumpF = false;
+  record().carryVx = 1.5;
+  EXPECT_FALSE(run("return lib::pc::is_fall()").is_true());
+  run("lib::pc::fall()");
+  EXPECT_EQ(errorText(), "");
+  EXPECT_EQ(record().moveState, Player::MoveState::Airborne);
+  EXPECT_DOUBLE_EQ(record().vy, 0.0);
+  EXPECT_TRUE(record().inJumpF);
+  EXPECT_DOUBLE_EQ(record().carryVx, 0.0);
+  EXPECT_TRUE(run("return lib::pc::is_fall()").is_true());
+
+  record().moveState = Player::MoveState::Ground;
+  record().flyF = true;
+  run("lib::pc::fall()");
+  EXPECT_EQ(record().moveState, Player::MoveState::Ground);
+}
+
 TEST_F(PlayerFunctionsTest, WrongArgumentsChangeNothing) {
   const char* table[] = {"lib::pc::set_flyF(1)", "lib::pc::set_way(1.5)", "lib::pc::set_key_state(3)",
                          "lib::pc::weapon_energy(1.0)", "lib::pc::get_life(1)", "lib::pc::set_damage()"};

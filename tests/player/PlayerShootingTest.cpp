@@ -21,6 +21,13 @@ class PlayerShootingTest : public PlayerFixture {
   }
 
   void start(int character, int weapon = 0) {
+    // The shots of an earlier case would still hold their weapons' slots.
+    world.forEachTask(
+        [&](ITask& task) {
+          if (task.isPlayerShot()) task.kill(world);
+        },
+        nullptr);
+    world.sweep();
     Weapons::ResetForNewGame(static_cast<PlayerKind>(character));
     State().player.currentWeapon = weapon;
     State().player.record.previousWeapon = weapon;
@@ -29,12 +36,15 @@ class PlayerShootingTest : public PlayerFixture {
     takeShots();  // character 2 starts with its companion shot
   }
 
-  // The player shots made since the last call, by c_num, in creation order.
+  // The player shots made since the last call, by c_num, in creation order;
+  // not the children the shots make themselves.
   std::vector<int> takeShots() {
     std::vector<int> kinds;
     world.forEachTask(
         [&](ITask& task) {
           if (!task.isPlayerShot() || seen_.count(&task) != 0) return;
+          const ITask* parent = ITask::getParent(task);
+          if (parent != nullptr && parent->isPlayerShot()) return;
           seen_.insert(&task);
           kept_.push_back(task.self().lock());
           kinds.push_back(task.c_num);
@@ -100,7 +110,8 @@ TEST_F(PlayerShootingTest, AFullChargeNeedsTheChargeCostAndFiresTheChargedForm) 
   start(0, 3);
   State().player.weaponRecords[3].energy = 3.0;  // below charge_consum 4
   EXPECT_TRUE(holdShot(90).release.empty());
-  State().player.weaponRecords[3].energy = 4.0;
+  // The press's own shot costs 1 of it.
+  State().player.weaponRecords[3].energy = 5.0;
   EXPECT_EQ(holdShot(90).release, std::vector<int>{103});
   EXPECT_TRUE(holdShot(40).release.empty()) << "only weapon 0 has a half charge";
 }
@@ -126,7 +137,9 @@ TEST_F(PlayerShootingTest, ACompanionChargeWithoutAChargedFormFiresANormalShot) 
   start(0, Weapons::kCompanionWeapon);
   const PressAndRelease shots = holdShot(40);
   EXPECT_EQ(shots.press, std::vector<int>{11});
-  EXPECT_EQ(shots.release, std::vector<int>{11});
+  // The release fires 11 again; with the companion out, that shot makes a
+  // normal shot and ends at once.
+  EXPECT_EQ(shots.release, std::vector<int>{0});
 }
 
 TEST_F(PlayerShootingTest, CharacterTwoChargesOnlyWithWeaponsFourAndFive) {

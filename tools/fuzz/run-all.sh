@@ -20,20 +20,25 @@ for target in "${targets[@]}"; do
   work=$build/corpus/$target
   log=$build/fuzz-$target.log
   mkdir -p "$work"
-  "$binary" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$root/fuzz/$target/corpus/" \
-    "$work" "$root/fuzz/$target/corpus" >"$log" 2>&1
-  status=$?
+  # The processor time the target took, beside libFuzzer's wall-clock rate:
+  # on a shared machine the two differ by the machine's load.
+  cpu=$( { TIMEFORMAT='%3U %3S'; time "$binary" -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix="$root/fuzz/$target/corpus/" "$work" "$root/fuzz/$target/corpus" >"$log" 2>&1; \
+      echo "status $?" >"$log.status"; } 2>&1 )
+  status=$(sed -n 's/^status //p' "$log.status")
+  rm -f "$log.status"
   [ $status -eq 0 ] || tail -n 60 "$log"
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
   added=$(sed -n 's/^stat::new_units_added: *//p' "$log" | tail -n 1)
+  per_cpu_second=$(echo "$cpu" | awk -v runs="${runs:-0}" '{ t = $1 + $2; if (t > 0) printf "%d", runs / t; else print "?" }')
   if [ $status -eq 0 ]; then result=ok; else result="FAILED (exit $status, log $log)"; failed=$((failed + 1)); fi
-  summary+=("$(printf '%-20s runs %10s  exec/s %8s  new corpus entries %6s  %s' \
-    "$target" "${runs:-?}" "${speed:-?}" "${added:-?}" "$result")")
+  summary+=("$(printf '%-20s runs %10s  exec/s %8s  exec per cpu s %8s  new corpus entries %6s  %s' \
+    "$target" "${runs:-?}" "${speed:-?}" "${per_cpu_second:-?}" "${added:-?}" "$result")")
 done
 
 echo
-echo "== fuzz summary ($seconds s per target)"
+echo "== fuzz summary ($seconds s per target, load average $(cut -d' ' -f1-3 /proc/loadavg))"
 printf '%s\n' "${summary[@]}"
 if [ $failed -gt 0 ]; then
   echo "$failed target(s) failed"

@@ -37,15 +37,26 @@ constexpr RoomCommands kRooms[] = {
     {Command(5, 0, 650, 4), Command(4, 0, 0, 12), -1},
 };
 
-void FillRoom(YMB::StageFile::Image& image, int room, const RoomCommands& commands) {
-  const int left = room * kRoomColumns;
-  for (int row = 0; row < kRoomRows && row < image.height; ++row) {
-    for (int column = left; column < left + kRoomColumns && column < image.width; ++column) {
+void FillCells(YMB::StageFile::Image& image, int left, int top, int columns, int rows, const RoomCommands& commands) {
+  for (int row = top; row < top + rows && row < image.height; ++row) {
+    for (int column = left; column < left + columns && column < image.width; ++column) {
       image.at(5, column, row) = commands.longLayer;
       image.at(6, column, row) = commands.middleLayer;
       image.at(7, column, row) = commands.shortLayer;
     }
   }
+}
+
+void FillRoom(YMB::StageFile::Image& image, int room, const RoomCommands& commands) {
+  FillCells(image, room * kRoomColumns, 0, kRoomColumns, kRoomRows, commands);
+}
+
+// The rain room's map events: start the rain (150) and mark it here (101) on
+// its floor, where the view's corner never reads a command.
+void PlaceRainEvents(YMB::StageFile::Image& image, int column, int row) {
+  if (column + 1 >= image.width || row >= image.height) return;
+  image.at(7, column, row) = 150'000;
+  image.at(7, column + 1, row) = 101'000;
 }
 
 // A sky fading down to a horizon with hills; wide enough to scroll.
@@ -132,18 +143,27 @@ void BuildBackgroundSamples(const Context& context) {
 void FillBackgroundLayers(YMB::StageFile::Image& image) {
   const int rooms = (image.width + kRoomColumns - 1) / kRoomColumns;
   for (int room = 0; room < rooms; ++room) FillRoom(image, room, kRooms[room % std::size(kRooms)]);
-  // The rain room's map events: start the rain (150) and mark it here (101)
-  // on its floor, where the view's corner never reads a command.
-  for (int room = 2; room < rooms; room += static_cast<int>(std::size(kRooms))) {
-    const int column = room * kRoomColumns + 2;
-    if (column + 1 >= image.width || image.height < 15) break;
-    image.at(7, column, 14) = 150'000;
-    image.at(7, column + 1, 14) = 101'000;
-  }
+  for (int room = 2; room < rooms; room += static_cast<int>(std::size(kRooms)))
+    if (image.height >= 15) PlaceRainEvents(image, room * kRoomColumns + 2, 14);
 }
 
-// Stage 1's background layers follow its chip layout.
-void DecorateWithBackgrounds(YMB::StageFile::Image& image, const StageLayout&) { FillBackgroundLayers(image); }
+// Stage 1's rooms, in both bands: the start room shows the parallax, the
+// ladder room the fog with other pictures (so the way down is a transition
+// between pictures), the hall and the boss room the rain.
+void DecorateWithBackgrounds(YMB::StageFile::Image& image, const StageLayout& layout) {
+  struct RoomLook {
+    const char* room;
+    const RoomCommands& commands;
+    bool rainEvents;
+  };
+  const RoomLook looks[] = {
+      {"start", kRooms[0], false}, {"ladder", kRooms[1], false}, {"hall", kRooms[2], true}, {"boss", kRooms[2], false}};
+  for (const RoomLook& look : looks) {
+    const StageRoom& room = layout.room(look.room);
+    FillCells(image, room.column, room.row, room.columns, room.rows, look.commands);
+    if (look.rainEvents) PlaceRainEvents(image, room.column + 2, room.row + 14);
+  }
+}
 YMB_STAGE_DECORATOR("backgrounds", DecorateWithBackgrounds);
 
 YMB_SAMPLE_STEP("35-backgrounds", BuildBackgroundSamples);

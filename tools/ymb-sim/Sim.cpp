@@ -1,5 +1,6 @@
 #include "Sim.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -196,6 +197,7 @@ void Runner::noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome) 
   outcome.score = data.drawFields.score;
   outcome.coins = data.coins;
   if (State().enemy.bossBattleStep >= kBossDefeatStep) outcome.bossDefeated = true;
+  outcome.bossPhase = std::max(outcome.bossPhase, State().enemy.bossBattleStep);
   if (State().stage.gameMode == Stage::kGameModeClear) outcome.stageCleared = true;
 }
 

@@ -36,6 +36,9 @@ struct Outcome {
   // its clear (game mode 4), on any world frame of the run.
   bool bossDefeated = false;
   bool stageCleared = false;
+  // The highest boss phase any world frame of the run reached (0 none, 10 a
+  // boss declared, 40 its gauge filling, 50 and above the fight).
+  int bossPhase = 0;
   // Load errors the game logged (missing or damaged files), and the texts of
   // the message boxes it showed.
   std::vector<std::string> loadErrors;

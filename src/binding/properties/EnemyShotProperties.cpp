@@ -1,21 +1,18 @@
 #include "binding/properties/CommonProperties.h"
 #include "binding/properties/KindTables.h"
 #include "binding/properties/NpcProperties.h"
+#include "binding/properties/ShotProperties.h"
 
 namespace YMB::Binding {
 
+// The enemy shot is a shot like the player's: the same shot group.
 template <>
 const PropertyRows<EnemyShotObject>& KindProperties<EnemyShotObject>() {
   using Object = EnemyShotObject;
-  using Task = EnemyShotScript;
   static const PropertyRows<Object> rows = [] {
     PropertyRows<Object> table;
     AddCommonTaskRows(table);
-    table.insert(table.end(), {
-        Bool<Object>("c_ScrollDrawF", +[](Task& t) -> bool& { return t.c_ScrollDrawF; }),
-        // The shot's own draw angle.
-        Float<Object>("c_draw_angle", +[](Task& t) -> float& { return t.sprite.drawAngle; }),
-    });
+    AddShotRows(table);
     AddNpcRows(table);
     AddStageDataRows(table);
     return table;

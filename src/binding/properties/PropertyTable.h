@@ -167,17 +167,44 @@ const PropertyRow<Object>& RowOf(const moss::NativeCall& call) {
 template <class Object>
 struct PropertyGetter {
   using Self = Object;
+  using Storage = typename PropertyRow<Object>::Storage;
   static constexpr int kParams = 0;
-  static void thunk(moss::VMInterface& vm, const moss::NativeCall& call) {
+  static moss::AnyRef value(const moss::NativeCall& call) {
+    const PropertyRow<Object>& row = RowOf<Object>(call);
+    auto* self = static_cast<Object*>(call.self.base());
+    if (self == nullptr || !self->usable()) return NeutralOf(row.type);
+    return ReadRow(row, *self);
+  }
+  // The same answer with the row's storage known (no dispatch on it per
+  // read), written into the interpreter's register.
+  template <Storage kStorage>
+  static void valueInto(const moss::NativeCall& call, moss::Any& out) {
     const PropertyRow<Object>& row = RowOf<Object>(call);
     auto* self = static_cast<Object*>(call.self.base());
     if (self == nullptr || !self->usable()) {
-      vm.return_value(NeutralOf(row.type));
+      out = NeutralOf(row.type);
       return;
     }
-    moss::AnyRef value = ReadRow(row, *self);
-    vm.return_value(value);
+    auto& task = self->boundTaskRef();
+    if constexpr (kStorage == Storage::Int) out = moss::Any(row.intField(task));
+    else if constexpr (kStorage == Storage::Flag) out = moss::Any(row.intField(task) != 0);
+    else if constexpr (kStorage == Storage::Bool) out = moss::Any(row.boolField(task));
+    else if constexpr (kStorage == Storage::Double) out = moss::Any(static_cast<float>(row.doubleField(task)));
+    else if constexpr (kStorage == Storage::Float) out = moss::Any(row.floatField(task));
+    else out = row.get(*self);
   }
+  static moss::NativeValueThunk valueThunk(Storage storage) {
+    switch (storage) {
+      case Storage::Int: return &valueInto<Storage::Int>;
+      case Storage::Flag: return &valueInto<Storage::Flag>;
+      case Storage::Bool: return &valueInto<Storage::Bool>;
+      case Storage::Double: return &valueInto<Storage::Double>;
+      case Storage::Float: return &valueInto<Storage::Float>;
+      case Storage::Computed: break;
+    }
+    return &valueInto<Storage::Computed>;
+  }
+  static void thunk(moss::VMInterface& vm, const moss::NativeCall& call) { vm.return_value(value(call)); }
 };
 
 template <class Object>
@@ -212,8 +239,10 @@ template <class Object>
 void DefineProperties(moss::Class& klass, const PropertyRows<Object>& rows) {
   for (const PropertyRow<Object>& row : rows) {
     const PropertyRow<Object>* payload = &row;
+    // Getters only read the task: the interpreter may read them like fields.
     klass.define_native_method(row.name, moss::native_descriptor<detail::PropertyGetter<Object>, Object>(), &payload,
-                               sizeof payload);
+                               sizeof payload)
+        ->set_value_thunk(detail::PropertyGetter<Object>::valueThunk(row.storage));
     const std::string setter = std::string("set_") + row.name;
     klass.define_native_method(setter.c_str(), detail::SetterDescriptor<Object>(row.type), &payload,
                                sizeof payload);

@@ -53,7 +53,12 @@ struct ScopeEntry {
   int first_index = 0;  // variable-array index of the first variable
   int count = 0;
   std::uint8_t kind = SCOPE_PLAIN;
+  // Pads the entry to 64 bytes: the loop takes the scope count at every
+  // variable access, call and return, and a power-of-two size makes that a
+  // shift instead of a division.
+  std::uint8_t padding[23] = {};
 };
+static_assert(sizeof(ScopeEntry) == 64);
 
 struct HandlerFrame {
   const HandlerRecord* record = nullptr;  // null for the loop's entry snapshot

@@ -519,7 +519,10 @@ class Reader {
     });
     const std::uint16_t once = u16();
     if (error_pending()) return AnyRef();
-    if (t.functions.empty()) {
+    // Every once slot is named by an instruction of several bytes, so a count
+    // past the bytecode's length is damage; refused before a table of up to
+    // 65,535 slots is made for a file of a few bytes.
+    if (t.functions.empty() || once > t.bytecode.size()) {
       raise_invalid();
       return AnyRef();
     }

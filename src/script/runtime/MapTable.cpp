@@ -22,15 +22,22 @@ MapTable::Node* MapTable::find(const Any& key) const {
 }
 
 void MapTable::insert(const Any& key, const Any& value) {
-  if (Node* existing = find(key)) {
-    existing->value = value;
-    return;
+  // One hash for the search and the link.
+  const std::uint32_t key_hash = hash(key);
+  if (bucket_count_ != 0) {
+    for (Node* n = buckets_[key_hash & static_cast<std::uint32_t>(bucket_count_ - 1)]; n; n = n->bucket_next) {
+      if (raw_equal(n->key, key)) {
+        n->value = value;
+        return;
+      }
+    }
   }
   AnyRef held_key = key, held_value = value;
   if (bucket_count_ == 0) grow();
   Node* node = new (object_alloc(sizeof(Node)))
       Node{std::move(held_key), std::move(held_value), nullptr, nullptr, last_, 0, false, false};
-  Node** link = &buckets_[hash(key) & static_cast<std::uint32_t>(bucket_count_ - 1)];
+  // The chain is walked again after the allocation, which may collect.
+  Node** link = &buckets_[key_hash & static_cast<std::uint32_t>(bucket_count_ - 1)];
   while (*link) link = &(*link)->bucket_next;
   *link = node;
   if (last_) last_->order_next = node;

@@ -79,6 +79,15 @@ NativeMethod* NativeMethod::param(int i, const char* name, const Any& default_va
 
 void NativeMethod::call(VMInterface& vm) { call_with_self(vm, vm.call_self()); }
 
+void NativeMethod::answer_value(const Any& self, Any& out) const {
+  try {
+    value_thunk_(NativeCall{function_, self, nullptr, 0}, out);
+  } catch (const AllocationFailure&) {
+    raise_error_text(ErrorKind::RuntimeError, "out of memory");
+    out = null_value();
+  }
+}
+
 void NativeMethod::call_with_self(VMInterface& vm, const Any& self_value) {
   AnyRef keep = Any(this);
   AnyRef self = self_value;

@@ -26,6 +26,12 @@ struct NativeCall {
 };
 
 using NativeThunk = void (*)(VMInterface& vm, const NativeCall& call);
+// A native without parameters that only answers a value (a field getter) may
+// also offer it directly: the interpreter then reads it like a field, with no
+// call frame, the value written straight into the register that wants it
+// (a returned 16-byte value costs a store-forwarding stall per read). It
+// must not call back into scripts.
+using NativeValueThunk = void (*)(const NativeCall& call, Any& out);
 
 // Static record per native entry point. `types` has param_count + 1 entries:
 // self's class first, then each parameter's; symbols of Any or Untyped (or
@@ -56,6 +62,27 @@ class NativeMethod : public RefCountingBase {
   // Whether the method runs this native function.
   bool runs(const void* function, std::size_t function_size) const;
 
+  // Offers the value of a call without arguments directly (natives without
+  // parameters only; others keep the general call).
+  void set_value_thunk(NativeValueThunk thunk) {
+    if (param_count_ == 0) value_thunk_ = thunk;
+  }
+  // A call on self without arguments answered directly into `out` (a
+  // register: the collector finds a new object there): false, with `out`
+  // untouched, when the general call must run (no direct answer, or a
+  // receiver of the wrong class, whose error that call raises).
+  // Inline: the interpreter's property read calls it for every native member.
+  bool value_of(const Any& self, Any& out) const {
+    if (value_thunk_ == nullptr) return false;
+    if (self_class_ != nullptr) {
+      const Base* object = self.base();
+      const bool own_class = object != nullptr && object->get_class() == self_class_;
+      if (!own_class && !self.is(self_class_)) return false;
+    }
+    answer_value(self, out);
+    return true;
+  }
+
   void call(VMInterface& vm) override;
   AnyRef owner() const override { return owner_; }
   void set_owner(const Any& owner) override;
@@ -66,8 +93,12 @@ class NativeMethod : public RefCountingBase {
   void call_with_self(VMInterface& vm, const Any& self);
 
  private:
+  // Runs the value thunk; an allocation failure becomes a script error.
+  void answer_value(const Any& self, Any& out) const;
+
   AnyRef owner_;
   NativeThunk thunk_;
+  NativeValueThunk value_thunk_ = nullptr;
   unsigned char function_[kMaxNativeFunctionSize] = {};
   Class* self_class_ = nullptr;
   Class** param_classes_ = nullptr;

@@ -29,6 +29,7 @@
 #include "script/runtime/InstanceVariableAccessor.h"
 #include "script/runtime/Instructions.h"
 #include "script/runtime/Map.h"
+#include "script/runtime/NativeMethod.h"
 #include "script/runtime/ScopeFrame.h"
 #include "script/runtime/ScriptFunction.h"
 #include "script/runtime/ScriptVM.h"
@@ -61,6 +62,17 @@ Any unheld(AnyRef&& value) { return value; }
 
 bool is_exactly_map(const Any& value, const Class* map_class) {
   return value.is_object() && static_cast<const Base*>(value.object())->get_class() == map_class;
+}
+
+// The running function's own captured scope when `depth` names it and it
+// has closed (a closure called after the scope that made it ended): its
+// variables are read and written in the scope object, without the general
+// walk over outer scopes.
+ScopeFrame* closed_outer_scope(const CallFrame& f, int depth, int scope_count) {
+  if (depth != scope_count - f.scope_depth) return nullptr;
+  Base* object = f.outer.base();
+  ScopeFrame* scope = object ? exact_scope_frame(object) : nullptr;
+  return scope && !scope->is_borrowed() ? scope : nullptr;
 }
 
 }  // namespace
@@ -377,6 +389,18 @@ L_ARITH: {
   const Any& a = REG(3);
   const Any& b = REG(4);
   const int kind = pc[2] & 7;
+  if (a.is_int() && b.is_int()) {
+    // Adding and subtracting Ints is most of a script's arithmetic: no
+    // switch for them.
+    if (kind == ARITH_ADD) {
+      REG(1) = Any(arith::add(a.ivalue(), b.ivalue()));
+      NEXT(6);
+    }
+    if (kind == ARITH_SUB) {
+      REG(1) = Any(arith::sub(a.ivalue(), b.ivalue()));
+      NEXT(6);
+    }
+  }
   if (a.is_int() && b.is_int() && kind != ARITH_CAT) {
     const int x = a.ivalue(), y = b.ivalue();
     int r;
@@ -396,6 +420,20 @@ L_ARITH: {
     }
     REG(1) = Any(r);
     NEXT(6);
+  }
+  if (a.is_float() && b.is_float()) {
+    if (kind == ARITH_ADD) {
+      REG(1) = Any(a.fvalue() + b.fvalue());
+      NEXT(6);
+    }
+    if (kind == ARITH_SUB) {
+      REG(1) = Any(a.fvalue() - b.fvalue());
+      NEXT(6);
+    }
+    if (kind == ARITH_MUL) {
+      REG(1) = Any(a.fvalue() * b.fvalue());
+      NEXT(6);
+    }
   }
   if (a.is_number() && b.is_number() && kind != ARITH_CAT && kind <= ARITH_MOD) {
     const float x = a.as_float(), y = b.as_float();
@@ -540,6 +578,19 @@ L_IF_COMPARE: {
   const Any& b = REG(3);
   const int kind = pc[1];
   const std::uint8_t* branch = pc + 5;  // the IF whose offsets decide
+  if (a.is_int() && b.is_int()) {
+    // Int comparisons decide most loops and recursions: straight to the IF.
+    if (kind == COMPARE_LT) {
+      COUNT_BRANCH();
+      pc = branch + (a.ivalue() < b.ivalue() ? read_i16(branch + 2) : read_i16(branch + 4));
+      DISPATCH();
+    }
+    if (kind == COMPARE_EQ) {
+      COUNT_BRANCH();
+      pc = branch + (a.ivalue() == b.ivalue() ? read_i16(branch + 2) : read_i16(branch + 4));
+      DISPATCH();
+    }
+  }
   if (kind <= COMPARE_LT) {
     int decision = -1;
     if (a.is_int() && b.is_int()) {
@@ -595,6 +646,29 @@ L_IF_DEBUG:
   BRANCH(read_i16(pc + 1));
 
 L_PUSH:
+  if (pc[2] == OP_RETURN && pc[3] == 1) {
+    // `return value` of a call that wants one result: the value goes straight
+    // to the caller's register, not through the value stack. The caller's
+    // register lies below the callee's, so closing the callee's scopes cannot
+    // overwrite it, and it stays counted if closing them collects.
+    CallFrame& f = *frame;
+    const int destination = f.caller_base + f.destination;
+    if (f.wanted == 1 && f.pushed == 0 && destination < f.argument_index &&
+        !(*debug_flags & (1 << debug::HOOK_RETURN))) {
+      variables_[destination] = REG(1);
+      pop_scopes_to(f.scope_depth);
+      base_ = f.caller_base;
+      last_destination_ = f.destination;
+      const std::uint8_t* return_pc = f.return_pc;
+      --frame_count_;
+      CallFrame& caller = top_frame();
+      caller.state = CALL_RETURNED;
+      caller.resume_pc = return_pc;
+      RELOAD();
+      pc = return_pc;
+      DISPATCH();
+    }
+  }
   push(REG(1));
   NEXT(2);
 
@@ -612,6 +686,10 @@ L_LOCAL_VARIABLE: {
     REG(1) = *local;
     NEXT(5);
   }
+  if (ScopeFrame* outer = closed_outer_scope(*frame, pc[4], scope_count()); outer && U16(2) < outer->variable_count()) {
+    REG(1) = outer->variable(U16(2));
+    NEXT(5);
+  }
   Any scope;
   Any* slot = local_variable_slot(U16(2), pc[4], &scope);
   if (slot) {
@@ -627,6 +705,10 @@ L_LOCAL_VARIABLE: {
 L_SET_LOCAL_VARIABLE: {
   if (Any* local = variable_register(*frame, U16(2), pc[4])) {
     *local = REG(1);
+    NEXT(5);
+  }
+  if (ScopeFrame* outer = closed_outer_scope(*frame, pc[4], scope_count()); outer && U16(2) < outer->variable_count()) {
+    outer->set_variable(U16(2), REG(1));
     NEXT(5);
   }
   Any scope;
@@ -710,6 +792,12 @@ L_PROPERTY: {
     const Any value = static_cast<InstanceVariableReader*>(method.member.object())->read(target);
     if (has_pending_exception()) RAISE_AT(pc + 6);
     REG(1) = value;
+    NEXT(6);
+  }
+  // A native getter that answers directly is read like a field: no frame.
+  if (method.member.tag() == TAG_NATIVE_METHOD && method.accessibility == KIND_PUBLIC &&
+      static_cast<NativeMethod*>(method.member.object())->value_of(target, REG(1))) {
+    if (has_pending_exception()) RAISE_AT(pc + 6);
     NEXT(6);
   }
   if (method.accessibility == KIND_PUBLIC &&

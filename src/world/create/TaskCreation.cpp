@@ -4,6 +4,8 @@
 #include <memory>
 #include <new>
 
+#include <vector>
+
 #include "app/GameState.h"
 #include "app/Log.h"
 #include "effect/BgScript.h"
@@ -96,8 +98,13 @@ ITask* TaskSystem::Impl::addPlayerShotStatic(int kind, int way, int x, int y, in
   return make<PlayerShotStatic>("a player shot", kind, way, x, y, priority, parent);
 }
 
+// The predicate may kill the shot it is given, which takes it out of the
+// set: the walk goes over a copy (a killed task lives on until the sweep).
 ITask* TaskSystem::Impl::findShotInSet(const std::multimap<int, ITask*>& set, TaskPredicate predicate) {
-  for (const auto& [key, shot] : set)
+  std::vector<ITask*> shots;
+  shots.reserve(set.size());
+  for (const auto& entry : set) shots.push_back(entry.second);
+  for (ITask* shot : shots)
     if (!shot->isDead() && shot->c_num >= 0 && predicate(*shot)) return shot;
   return nullptr;
 }

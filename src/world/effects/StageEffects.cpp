@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <span>
 
 #include "app/GameState.h"
 #include "app/Sound.h"
@@ -39,6 +40,12 @@ constexpr char kWarningSound[] = "data/common/sound/warning.wav";
 constexpr char kTickSound[] = "data/common/sound/tick.wav";
 constexpr char kThunderSound[] = "data/common/sound/thunder.wav";
 constexpr char kSequenceSound[] = "data/common/sound/explosion.wav";
+// Stage 2's boss greets the first character while its gauge fills: the line
+// after the two pairs of defeat lines in its voice group.
+constexpr int kGreetingStage = 2;
+constexpr int kGreetingTick = 10;
+constexpr int kGreetingGroup = 2;
+constexpr std::size_t kGreetingVoice = 4;
 
 void Wrap640(int& counter, int delta) {
   counter += delta;
@@ -269,7 +276,7 @@ void Tick() {
   KitPlaySound(variable, KIT_PLAY_BACK, 1);
 }
 
-void BossGaugeFill(TaskSystem::Impl& world, StageEffectState& state) {
+void BossGaugeFill(StageEffectState& state) {
   EnemyState& enemy = State().enemy;
   if (enemy.bossBattleStep != kBossGaugeFillState) return;
   if (enemy.bossFillCount == 0) {
@@ -281,15 +288,19 @@ void BossGaugeFill(TaskSystem::Impl& world, StageEffectState& state) {
   if (++state.gaugeFillFrames % 3 != 0) return;
   Tick();
   ++enemy.bossFillCount;
+  if (enemy.bossFillCount == kGreetingTick && State().stage.number == kGreetingStage &&
+      State().player.kind == PlayerKind::First) {
+    std::span<int> voices = Sound::VoiceGroup(kGreetingGroup);
+    if (kGreetingVoice < voices.size()) Sound::PlayVoice(&voices[kGreetingVoice], kGreetingGroup, -1.0f);
+  }
   const int full = State().player.gaugeFlags.extended != 0 ? kGaugeFullExtended : kGaugeFull;
   if (enemy.bossFillCount < full) return;
   Tick();
   enemy.bossFillCount = 0;
   State().stage.gameMode = kGameModePlay;
   enemy.bossBattleStep = kBossBattleState;
-  StageEventState& events = world.stageData().events;
-  events.bossEntryF = false;
   PlayerRecord& record = State().player.record;
+  record.bossEntryF = false;
   record.shotHoldSaveF = false;
   record.hazardImmuneF = false;
   record.shotHeldDuringHitF = false;
@@ -332,7 +343,7 @@ void UpdateEffects(TaskSystem::Impl& world) {
   FlashFloats(g, runs);
   Sparks(world, g, runs);
   PlayerCounters();
-  BossGaugeFill(world, state);
+  BossGaugeFill(state);
   if (State().enemy.bossBattleStep == 14) State().enemy.bossBattleStep = 20;
 }
 

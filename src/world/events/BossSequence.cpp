@@ -7,6 +7,8 @@
 #include "app/GameState.h"
 #include "app/InputButtons.h"
 #include "app/Sound.h"
+#include "enemy/BossServicesStandIn.h"
+#include "enemy/EnemyScriptFields.h"
 #include "platform/Kit.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"
@@ -34,6 +36,7 @@ constexpr int kSecondFormHeld = 1201;
 constexpr int kMusicCountFrames = 50;
 constexpr int kGameModeClear = 4;
 constexpr int kSlideHold = 30;
+constexpr char kBossRoomSound[] = "data/common/sound/boss_room.wav";
 
 // The current boss through the weak reference: a swept boss reads as none.
 ITaskDrawable* LiveBoss() {
@@ -103,7 +106,12 @@ void RunOut(TaskSystem::Impl& world, int& state) {
   if (fields.whiteAlpha > 0.0f) fields.whiteAlpha = std::max(fields.whiteAlpha - 0.01f, 0.0f);
   else fields.allWhiteAlpha = std::max(fields.allWhiteAlpha - 0.01f, 0.0f);
   if (LiveBossKind() == 11100) {
-    g.bossRoomFloat = std::min(g.bossRoomFloat + 0.3f, 0.0f);
+    g.bossRoomFloat += 0.3f;
+    if (!g.bossRoomSoundPlayedF && g.bossRoomFloat > -18.0f) {
+      g.bossRoomSoundPlayedF = true;
+      PlayOnce(kBossRoomSound);
+    }
+    g.bossRoomFloat = std::min(g.bossRoomFloat, 0.0f);
     g.sd_QuakeF = false;
   }
   if (state != kRunOutEnd && State().stage.number != 17) {
@@ -112,8 +120,8 @@ void RunOut(TaskSystem::Impl& world, int& state) {
   }
   if (State().player.record.moveState == Player::MoveState::Ground) {
     State().stage.gameMode = kGameModeClear;
-    world.stageData().events.bossEntryF = false;
-    world.stageData().events.clearStep = 0;
+    State().player.record.bossEntryF = false;
+    State().player.record.clearStep = 0;
   }
 }
 
@@ -182,7 +190,7 @@ void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
       state = 0;
       game.stage.gameMode = kGameModePlay;
       record.hazardImmuneF = false;
-      events.bossEntryF = false;
+      record.bossEntryF = false;
       events.musicStopped = false;
       record.noShotF = false;
       return;
@@ -211,7 +219,10 @@ constexpr DefeatVoice kDefeatVoices[] = {
     {11200, 11, 2, false}, {12500, 19, 3, false}, {12600, 39, 1, false},
 };
 
-void DefeatVoiceOf(int kind) {
+// The defeat voice plays as the boss's own voice; the boss stays mute for its
+// other voices until the enemy update sees this one's length has passed.
+void DefeatVoiceOf(ITaskDrawable& boss) {
+  const int kind = boss.c_num;
   const auto* voice = std::find_if(std::begin(kDefeatVoices), std::end(kDefeatVoices),
                                    [kind](const DefeatVoice& entry) { return entry.kind == kind; });
   if (voice == std::end(kDefeatVoices)) return;
@@ -219,7 +230,17 @@ void DefeatVoiceOf(int kind) {
   int index = voice->count > 1 ? KitRandom(voice->count - 1) : 0;
   if (voice->ownPairForKind2 && State().player.kind == PlayerKind::Third) index += voice->count;
   std::span<int> group = Sound::VoiceGroup(voice->group);
-  if (index < static_cast<int>(group.size())) Sound::PlayVoice(&group[static_cast<std::size_t>(index)], voice->group, 1.0f);
+  if (index < static_cast<int>(group.size())) {
+    int& handle = group[static_cast<std::size_t>(index)];
+    Enemy::ScriptFields* fields = Enemy::FieldsOf(&boss);
+    if (fields != nullptr) fields->noVoice = 0;
+    Sound::PlayVoice(&handle, -1, -1.0f);
+    if (fields != nullptr) fields->noVoice = 1;
+    auto& speaking = State().enemy.cruelVoice;
+    speaking.timeMs = KitGetTimeMs();
+    speaking.positionMs = KitGetSoundPosition(handle);
+    speaking.boss = boss.self();
+  }
   if (kind == 10200) PlayOnce("data/common/sound/defeat.wav");
 }
 
@@ -269,7 +290,7 @@ void DefeatGimmicks(TaskSystem::Impl& world, int kind, const ITaskDrawable& boss
       g.bossRoomFlag = true;
       g.sd_QuakeF = true;
       g.bossRoomState = 5;
-      PlayOnce("data/common/sound/boss_room.wav");
+      PlayOnce(kBossRoomSound);
       g.bossRoomCounter = 1;
       break;
     case 11200:
@@ -294,7 +315,7 @@ void UpdateBossDefeat(TaskSystem::Impl& world) {
   const Square box = boss->hitRect();
   world.fireEffects(13, {}, 1, (box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2, 0);
   const int kind = boss->c_num;
-  DefeatVoiceOf(kind);
+  DefeatVoiceOf(*boss);
   if (State().stage.number != 16) DefeatGimmicks(world, kind, *boss);
 }
 

@@ -23,6 +23,10 @@ class LayerTaskOf : public Base {
     this->c_overlapF = overlap;
   }
   void update(ICtx&) override {}
+  // The stage's layers outlive warps and section scrolls; only a restart
+  // (which builds them anew) removes them.
+  bool isRemovedOnWarp() const override { return false; }
+  bool isRemovedOnScroll() const override { return false; }
 
  protected:
   ILayerRoutines& routines() { return *routines_; }

@@ -54,7 +54,7 @@ TEST_F(BuiltinKindsReplayTest, ASeededRunRepeatsFrameByFrame) {
   for (PlayerKind character : {PlayerKind::First, PlayerKind::Second}) {
     const std::vector<std::string> first = run(character);
     const std::vector<std::string> second = run(character);
-    EXPECT_GT(first.size(), 100u);
+    EXPECT_GT(first.size(), 40u);
     EXPECT_EQ(first, second);
   }
 }

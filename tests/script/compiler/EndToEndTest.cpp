@@ -208,6 +208,38 @@ TEST_F(EndToEnd, CallPaths) {
   }
 }
 
+// The interpreter's shortcuts (Int and Float arithmetic and comparisons
+// without the kind switch, a returned value written straight into the
+// caller's register, a closed outer scope read in place) give what the
+// general paths give.
+TEST_F(EndToEnd, ShortcutsGiveTheGeneralResults) {
+  const std::vector<RunCase> cases = {
+      {"return [0x7fffffff + 1, -0x7fffffff - 2]", "[-2147483648, 2147483647]"},
+      {"a: 0x7fffffff; a += 1; b: -0x7fffffff; b -= 2; return [a, b]", "[-2147483648, 2147483647]"},
+      {"return [1.5 + 2.25, 1.5 - 2.25, 1.5 * 2.0, 3.0 / 2.0]", "[3.75f, -0.75f, 3f, 1.5f]"},
+      {"return [1 + 0.5, 0.5 + 1, 1 - 0.5, 2 * 0.5]", "[1.5f, 1.5f, 0.5f, 1f]"},
+      {"return [1 < 2, 2 < 1, 2 < 2, 3 == 3, 3 == 4, 1 < 1.5, 2 == 2.0, -1 < 0]",
+       "[true, false, false, true, false, true, true, true]"},
+      {"r: []; for (i: 0; i < 3; i++) { if (i == 1) r.push_back(i) } return r", "[1]"},
+      {"return \"a\" ~ \"b\" ~ 1.to_s", "\"ab1\""},
+      // Returns: into one register, into several, through an argument list,
+      // past a finally part, and with the function's scope captured.
+      {"fun id(x) { return x } return id(id(id(3)))", "3"},
+      {"fun one() { return 1 } a, b: one(); return [a, b]", "[1, undefined]"},
+      {"fun one() { return 1 } return [one(), one() + one()]", "[1, 2]"},
+      {"fun f() { try { return 1 } finally { g = 3 } } g: 0; v: f(); return [v, g]", "[1, 3]"},
+      {"fun mk(n) { return || n } return mk(4)()", "4"},
+      {"fun f() { n: 1; g: || { n += 1 }; g(); return n } return f()", "2"},
+      {"fun mk(n) { a: [n]; return || a } return mk(5)()", "[5]"},
+      // Closures over closed scopes keep a copy each; writes stay in it.
+      {"r: []; for (i: 0; i < 3; i++) { n: i; r.push_back(|| { n += 10; return n }) } "
+       "return [r[0](), r[0](), r[2]()]",
+       "[10, 20, 12]"},
+      {"fun mk() { n: 1; return || || { n += 1; return n } } inner: mk()(); inner(); return inner()", "3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
+}
+
 // A lowered call depth bounds recursion through functions and through method sends alike.
 TEST_F(EndToEnd, TheCallDepthLimitCanBeLowered) {
   ScriptVM::current().set_call_depth_limit(100);

@@ -103,6 +103,14 @@ TEST_F(LibrarySerialize, DamagedCompiledFilesGiveAnErrorAndNoCode) {
     std::vector<const char*> keys;  // the error may come from the stream or from the record
   };
   std::string bad_reference = good;
+  // The once-slot count follows the bytecode and five record tables.
+  std::string many_once_slots = good;
+  {
+    auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(good.at(at)); };
+    std::size_t at = 12 + ((std::size_t{byte(8)} << 24) | (std::size_t{byte(9)} << 16) | (byte(10) << 8) | byte(11));
+    for (const std::size_t width : {10, 17, 18, 12, 8}) at += 2 + ((byte(at) << 8) | byte(at + 1)) * width;
+    many_once_slots.replace(at, 2, "\xff\xff");
+  }
   const std::vector<Damage> cases = {
       {"truncated", good.substr(0, good.size() / 2), {"MRE1009", "MRE1033"}},
       {"truncated in the header", good.substr(0, 9), {"MRE1033"}},
@@ -111,6 +119,7 @@ TEST_F(LibrarySerialize, DamagedCompiledFilesGiveAnErrorAndNoCode) {
       {"reference past the table", std::string("\x1b\x00\x00\x00\x01\x03\x00\x00\x00\x07", 10), {"MRE1009"}},
       {"count beyond the data", std::string("\x1b\x7f\xff\xff\xff\x10", 6), {"MRE1033"}},
       {"bytecode that fails the verifier", std::string(good).replace(12, 1, "\xff"), {"MRE1009"}},
+      {"more once slots than bytes of bytecode", many_once_slots, {"MRE1009"}},
   };
   for (const Damage& d : cases) {
     AnyRef value = read(d.bytes);

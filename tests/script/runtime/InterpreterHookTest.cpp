@@ -59,6 +59,39 @@ TEST_F(InterpreterHookTest, CallAndReturnHooksSeeEveryFrame) {
   EXPECT_EQ(g_hook_kinds, expected);
 }
 
+// `return value` of a call that wants one result takes a shortcut past the
+// value stack; with a return hook set it must still report the return and
+// hand the value over.
+TEST_F(InterpreterHookTest, AReturnedValueStillReachesTheReturnHook) {
+  InstructionAssembler a;
+  a.emit(OP_MAKE_FUN, {0, 1, "after"})
+      .label("body")
+      .emit(OP_LOAD_INT, {0, 7})
+      .emit(OP_PUSH, {0})
+      .emit(OP_RETURN, {1})
+      .label("after")
+      .emit(OP_CALL, {1, 1, 0, 0, 2, 0, 0, 0})
+      .emit(OP_PUSH, {1})
+      .emit(OP_RETURN, {1});
+  test::UnitSpec spec;
+  FunctionRecord f;
+  f.pc = a.offset_of("body");
+  f.kind = FUNCTION_METHOD;
+  spec.functions = {f};
+  AnyRef unit = build(a, spec);
+  for (const bool hooked : {false, true}) {
+    g_hook_kinds.clear();
+    debug::state().set_hook(debug::HOOK_RETURN, hooked ? Any(hook_) : null_value());
+    const std::vector<AnyRef> results = call(unit, 1);
+    ASSERT_TRUE(exception_.is_null()) << exception_text();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].is_int() && results[0].ivalue() == 7) << "hooked " << hooked;
+    const std::vector<int> expected =
+        hooked ? std::vector<int>{debug::HOOK_RETURN, debug::HOOK_RETURN} : std::vector<int>{};
+    EXPECT_EQ(g_hook_kinds, expected) << "hooked " << hooked;
+  }
+}
+
 TEST_F(InterpreterHookTest, NoHookMeansNoCalls) {
   call(calling_unit(), 0);
   EXPECT_TRUE(g_hook_kinds.empty());

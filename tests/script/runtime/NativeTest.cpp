@@ -143,6 +143,30 @@ TEST_F(NativeTest, MemberFunctionsRunOnTheSelfObjectOfTheirClass) {
                                               {"type", Any(class_of_type<Int>())}}));
 }
 
+// A getter may answer its value directly (the interpreter reads it like a
+// field); a receiver of the wrong class, a native with parameters or one
+// without a direct answer leave it to the general call.
+void counter_value(const NativeCall& call, Any& out) { out = Any(static_cast<Counter*>(call.self.base())->count * 10); }
+
+TEST_F(NativeTest, GettersMayAnswerTheirValueDirectly) {
+  NativeMethod* get = define_native(holder(), "get", &Counter::get);
+  NativeMethod* bump = define_native(holder(), "bump", &Counter::bump);
+  ASSERT_NE(get, nullptr);
+  ASSERT_NE(bump, nullptr);
+  AnyRef counter = AnyRef::adopt(new_object<Counter>(), class_of_type<Counter>());
+  static_cast<Counter*>(counter.base())->count = 4;
+  Any out(-1);
+  EXPECT_FALSE(get->value_of(counter, out));  // no direct answer yet
+  EXPECT_EQ(out.ivalue(), -1);
+  get->set_value_thunk(&counter_value);
+  ASSERT_TRUE(get->value_of(counter, out));
+  EXPECT_EQ(out.ivalue(), 40);
+  EXPECT_FALSE(get->value_of(Any(1), out));  // the general call raises MRE1001
+  EXPECT_EQ(take_error(), "");
+  bump->set_value_thunk(&counter_value);  // natives with parameters keep the call
+  EXPECT_FALSE(bump->value_of(counter, out));
+}
+
 TEST_F(NativeTest, ConversionsOfParametersAndResults) {
   define_native(holder(), "byte", &low_byte);
   define_native(holder(), "short", &low_short);

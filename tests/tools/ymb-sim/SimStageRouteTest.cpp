@@ -1,7 +1,8 @@
 // Stage 1 played through its rooms from the buttons files of sample/replays:
 // the route crosses the section scrolls (right into the ladder room, down
-// into the hall, right into the boss room), and recording, playing back and
-// skipping draws leave every frame of it the same.
+// into the hall, right into the boss room) and the boss's entry into the
+// fight, and recording, playing back and skipping draws leave every frame of
+// it the same.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -16,6 +17,9 @@ namespace {
 constexpr int kScrollRight = 8;
 constexpr int kScrollDown = 10;
 constexpr int kBossRoomLeft = 2560;  // the boss room's first column, in pixels
+constexpr int kPlayerWidth = 96;
+// The boss phase of the fight, after the boss's music and gauge fill.
+constexpr int kBossFight = 50;
 
 struct DigestFields {
   long long frame = 0;
@@ -57,7 +61,7 @@ class SimStageRouteTest : public Testing::SimFixture {
   }
 };
 
-TEST_F(SimStageRouteTest, EachKindsButtonsFileCrossesEveryRoomIntoTheBossRoom) {
+TEST_F(SimStageRouteTest, EachKindsButtonsFileCrossesEveryRoomIntoTheBossFight) {
   for (int kind = 0; kind <= 2; ++kind) {
     SCOPED_TRACE("kind " + std::to_string(kind));
     const Sim::Outcome outcome = run(routeOptions(kind));
@@ -67,23 +71,26 @@ TEST_F(SimStageRouteTest, EachKindsButtonsFileCrossesEveryRoomIntoTheBossRoom) {
     EXPECT_EQ(Scrolls(outcome.digests), (std::vector<int>{kScrollRight, kScrollDown, kScrollRight}));
     const DigestFields last = Fields(outcome.digests.back());
     EXPECT_EQ(last.scene, ToInt(SceneId::MainScene));
-    EXPECT_GE(last.x, kBossRoomLeft);
+    // The boss holds the player in the doorway while it enters.
+    EXPECT_GT(last.x + kPlayerWidth, kBossRoomLeft);
     // Nothing hurt the player on the way (the stage starts at life 1), and
     // the coin over the needle was taken.
     EXPECT_EQ(outcome.life, 1);
     EXPECT_EQ(outcome.lives, 2);
     EXPECT_EQ(outcome.coins, 1);
     EXPECT_EQ(outcome.weaponEnergies, std::vector<double>(12, 28.0));
+    EXPECT_EQ(outcome.bossPhase, kBossFight);
     EXPECT_FALSE(outcome.stageCleared);
   }
 }
 
-TEST_F(SimStageRouteTest, ARecordedRouteReplaysFrameByFrameAcrossTheSectionScrolls) {
+TEST_F(SimStageRouteTest, ARecordedRouteReplaysFrameByFrameAcrossTheSectionScrollsAndTheBossEntry) {
   Sim::Options recording = routeOptions(1);
   recording.recordFile = path("route.rpy");
   const Sim::Outcome recorded = run(recording);
   ASSERT_EQ(recorded.exitCode, 0) << err.str();
   ASSERT_EQ(Scrolls(recorded.digests).size(), 3u);
+  ASSERT_EQ(recorded.bossPhase, kBossFight);
 
   Sim::Options playback = options();
   playback.replayFile = path("route.rpy");
@@ -92,14 +99,20 @@ TEST_F(SimStageRouteTest, ARecordedRouteReplaysFrameByFrameAcrossTheSectionScrol
   EXPECT_EQ(played.digests, recorded.digests);
 }
 
-TEST_F(SimStageRouteTest, SkippedDrawsChangeNothingAcrossTheSectionScrolls) {
-  const Sim::Outcome everyFrame = run(routeOptions(0));
-  ASSERT_EQ(everyFrame.exitCode, 0) << err.str();
-  Sim::Options skipping = routeOptions(0);
-  skipping.drawInterval = 3;
-  const Sim::Outcome third = run(skipping);
-  ASSERT_EQ(third.exitCode, 0) << err.str();
-  EXPECT_EQ(third.digests, everyFrame.digests);
+TEST_F(SimStageRouteTest, SkippedDrawsChangeNothingAcrossTheSectionScrollsAndTheBossEntry) {
+  for (int kind : {0, 2}) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    const Sim::Outcome everyFrame = run(routeOptions(kind));
+    ASSERT_EQ(everyFrame.exitCode, 0) << err.str();
+    ASSERT_EQ(everyFrame.bossPhase, kBossFight);
+    for (int interval : {2, 3}) {
+      Sim::Options skipping = routeOptions(kind);
+      skipping.drawInterval = interval;
+      const Sim::Outcome skipped = run(skipping);
+      ASSERT_EQ(skipped.exitCode, 0) << err.str();
+      EXPECT_EQ(skipped.digests, everyFrame.digests) << "interval " << interval;
+    }
+  }
 }
 
 }  // namespace

@@ -34,8 +34,13 @@ TEST_F(SimWeaponsTest, TheWeaponScriptsFillCharacterTwosRecords) {
 
   // The parameter requests leave at their first frame; a fired weapon-5 shot flies ahead.
   int scripted = 0;
-  session.world()->forEachTask([&](ITask& task) { scripted += dynamic_cast<PlayerShotScript*>(&task) != nullptr; },
-                               nullptr);
+  // Built-in shots (the companion) share the class but run no weapon script of their own.
+  session.world()->forEachTask(
+      [&](ITask& task) {
+        auto* shot = dynamic_cast<PlayerShotScript*>(&task);
+        scripted += shot != nullptr && shot->usesKindScript();
+      },
+      nullptr);
   EXPECT_EQ(scripted, 0);
   // Placed on screen (screen = world + scroll); kind 5 sits 28 in and 72 down from the given point.
   ITask* shot = session.world()->createPlayerShot(5, 1, 200 - Scroll::XInt(), 100 - Scroll::Y(), 22, {});

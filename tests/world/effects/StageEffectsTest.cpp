@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/SoundVoice.h"
 #include "world/background/StageGimmickFixture.h"
 #include "world/effects/StageEffects.h"
 
@@ -100,6 +101,8 @@ TEST_F(StageEffectsTest, GaugeFillEndsAtTwentyNineOrFiftySevenInMaxMode) {
     State().enemy.bossBattleStep = 40;
     State().enemy.bossFillCount = 0;
     State().stage.gameMode = 2;
+    State().player.record.bossEntryF = true;
+    State().player.record.hazardImmuneF = true;
     int frames = 0;
     while (State().enemy.bossBattleStep == 40 && frames < 1000) {
       step();
@@ -107,7 +110,35 @@ TEST_F(StageEffectsTest, GaugeFillEndsAtTwentyNineOrFiftySevenInMaxMode) {
     }
     EXPECT_EQ(State().enemy.bossBattleStep, 50);
     EXPECT_EQ(State().stage.gameMode, 0);
+    // The player is let go for the fight.
+    EXPECT_FALSE(State().player.record.bossEntryF);
+    EXPECT_FALSE(State().player.record.hazardImmuneF);
     EXPECT_EQ(frames, 1 + 3 * ((extended ? 57 : 29) - 1)) << extended;
+  }
+}
+
+TEST_F(StageEffectsTest, OnlyStageTwosBossGreetsTheFirstCharacterAtTheTenthTick) {
+  struct Case {
+    int stage;
+    PlayerKind kind;
+    std::size_t greetings;
+  };
+  constexpr int kGreeting = 4242;
+  for (const Case& c : {Case{2, PlayerKind::First, 1}, Case{2, PlayerKind::Second, 0}, Case{3, PlayerKind::First, 0}}) {
+    kit.clearCalls();
+    Sound::VoiceGroup(2)[4] = kGreeting;
+    State().stage.number = c.stage;
+    State().player.kind = c.kind;
+    State().enemy.bossBattleStep = 40;
+    State().enemy.bossFillCount = 0;
+    // The voice comes with the tenth tick: the first frame's and nine more, three frames apart.
+    step(1 + 3 * 8);
+    EXPECT_EQ(kit.callsStartingWith({"KitPlaySound(" + std::to_string(kGreeting) + ","}).size(), 0u);
+    step(3);
+    EXPECT_EQ(State().enemy.bossFillCount, 10);
+    EXPECT_EQ(kit.callsStartingWith({"KitPlaySound(" + std::to_string(kGreeting) + ","}).size(), c.greetings)
+        << c.stage << " " << ToInt(c.kind);
+    while (State().enemy.bossBattleStep == 40) step();
   }
 }
 

@@ -3,6 +3,10 @@
 #include "world/background/StageGimmickFixture.h"
 #include "support/TestWorkingFolder.h"
 #include "world/events/StageEvents.h"
+#include "app/SoundVoice.h"
+#include "enemy/BossServicesStandIn.h"
+#include "enemy/EnemyTask.h"
+#include "enemy/EnemyScriptFields.h"
 
 namespace YMB::Testing {
 namespace {
@@ -92,6 +96,63 @@ TEST_F(BossSequenceTest, TurnOnlyFacesTheBossAndFreezesAGroundedPlayer) {
   State().player.record.x = 600;
   Stage::UpdateBossEntry(world, 1);
   EXPECT_EQ(State().player.record.way, 0);
+}
+
+TEST_F(BossSequenceTest, DefeatVoiceSpeaksAsTheBossAndMutesItsOtherLines) {
+  constexpr int kLine = 4343;
+  Sound::VoiceGroup(3)[0] = kLine;
+  Sound::VoiceGroup(3)[1] = kLine;
+  // An enemy with the script fields a boss keeps, doing nothing of its own.
+  struct StillEnemy : EnemyTask {
+    using EnemyTask::EnemyTask;
+    void update(ICtx&) override {}
+    void draw(ICtxDraw&) override {}
+  };
+  boss = world.add(std::make_shared<StillEnemy>(10400, 0, -1, 300, 100, false, 22, TaskParent{}, -1));
+  State().enemy.bossTask = boss->self();
+  State().enemy.currentBoss.life = 10;
+  kit.setAnswer("KitGetSoundPosition", 1500);
+  Stage::UpdateBossDefeat(world);
+  EXPECT_EQ(kit.callsStartingWith({"KitPlaySound(" + std::to_string(kLine) + ","}).size(), 1u);
+  const Enemy::ScriptFields* fields = Enemy::FieldsOf(boss);
+  ASSERT_NE(fields, nullptr);
+  EXPECT_EQ(fields->noVoice, 1);
+  EXPECT_EQ(State().enemy.cruelVoice.positionMs, 1500);
+  EXPECT_EQ(State().enemy.cruelVoice.boss.lock().get(), boss);
+}
+
+TEST_F(BossSequenceTest, RunOutOfBoss11100PlaysItsSoundOnceTheFloorIsNearlyUp) {
+  TestWorkingFolder folder("boss_room_sound");
+  folder.write("data/common/sound/boss_room.wav", "x");
+  boss->c_num = 11100;
+  world.stageData().gimmicks.bossRoomFloat = -30.0f;
+  bossState() = 100;
+  State().player.record.moveState = Player::MoveState::Airborne;
+  auto plays = [&] { return kit.callsStartingWith({"KitPlaySound("}).size(); };
+  // -30 + 0.3 n passes -18 at the 41st frame.
+  for (int frame = 0; frame < 40; ++frame) Stage::UpdateBossEntry(world, 0);
+  EXPECT_EQ(plays(), 0u);
+  Stage::UpdateBossEntry(world, 0);
+  EXPECT_EQ(plays(), 1u);
+  for (int frame = 0; frame < 100; ++frame) Stage::UpdateBossEntry(world, 0);
+  EXPECT_EQ(plays(), 1u);
+  EXPECT_EQ(world.stageData().gimmicks.bossRoomFloat, 0.0f);
+}
+
+TEST_F(BossSequenceTest, TheRainStopsAboveTheCurrentBossBoxUntilItIsSwept) {
+  auto* drawable = static_cast<ITaskDrawable*>(boss);
+  drawable->sprite.sizeX = 64;
+  drawable->sprite.sizeY = 48;
+  const std::optional<Draw::TaskBox> box = world.currentBossBox();
+  ASSERT_TRUE(box.has_value());
+  EXPECT_EQ(box->x, drawable->left());
+  EXPECT_EQ(box->y, drawable->top());
+  EXPECT_EQ(box->width, 64);
+  EXPECT_EQ(box->height, 48);
+  boss->kill(world);
+  EXPECT_FALSE(world.currentBossBox().has_value());
+  world.sweep();
+  EXPECT_FALSE(world.currentBossBox().has_value());
 }
 
 TEST_F(BossSequenceTest, DefeatFlashesTwice) {

@@ -51,6 +51,43 @@ TEST(ResetTest, NewStageResetsThePlayerRecordAndScroll) {
   EXPECT_EQ(State().player.weaponRecords[4].energy, 28.0);
 }
 
+TEST(ResetTest, NewStageClearsWhatAStageLeftInThePlayerRecord) {
+  PlayerRecord& record = State().player.record;
+  record.shotMotion = 1;
+  record.inJumpF = true;
+  record.landSilentF = false;
+  record.blinkCount = 9;
+  record.knockSlideF = true;
+  record.modeCount2 = 7;
+  record.clearStep = 3;
+  record.entryFallF = true;
+  record.bossEntryF = true;
+  record.overlayFade = 0.5f;
+  record.overlayFadeActiveF = true;
+  record.overlayFadeInF = true;
+  State().stage.drawValues.fadeLevel = 1.0f;
+  State().stage.drawValues.stopWord = 1;
+  State().stage.talkRunning = true;
+  State().talk.textShown = true;
+  Stage::ResetPlayerState();
+  EXPECT_EQ(record.shotMotion, 0);
+  EXPECT_FALSE(record.inJumpF);
+  EXPECT_TRUE(record.landSilentF);
+  EXPECT_EQ(record.blinkCount, 0);
+  EXPECT_FALSE(record.knockSlideF);
+  EXPECT_EQ(record.modeCount2, 0);
+  EXPECT_EQ(record.clearStep, 0);
+  EXPECT_FALSE(record.entryFallF);
+  EXPECT_FALSE(record.bossEntryF);
+  EXPECT_EQ(record.overlayFade, 0.0f);
+  EXPECT_FALSE(record.overlayFadeActiveF);
+  EXPECT_FALSE(record.overlayFadeInF);
+  EXPECT_EQ(State().stage.drawValues.fadeLevel, 0.0f);
+  EXPECT_EQ(State().stage.drawValues.stopWord, 0);
+  EXPECT_FALSE(State().stage.talkRunning);
+  EXPECT_FALSE(State().talk.textShown);
+}
+
 TEST(ResetTest, FromStageFourteenOnANewStageRefillsOnlyWeaponZero) {
   for (auto& weapon : State().player.weaponRecords) weapon.energy = 2.0;
   State().stage.number = 14;

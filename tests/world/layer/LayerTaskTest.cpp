@@ -174,5 +174,17 @@ TEST_F(LayerTaskTest, EveryLayerClassIsABackgroundTaskOfPriority22ButTheDemoBack
   EXPECT_FALSE(make<Flash>()->c_overlapF);
 }
 
+// The stage's layers stay through warps and section scrolls (the gauge fill
+// and the flash run in them); only a restart removes them.
+TEST_F(LayerTaskTest, LayerTasksOutliveWarpsAndScrollsButNotARestart) {
+  for (const std::shared_ptr<ITask>& task :
+       std::vector<std::shared_ptr<ITask>>{make<MapLong>(), make<SimpleEffect>(), make<Flash>(), make<Gauge>(),
+                                           make<DemoMapChip>()}) {
+    EXPECT_FALSE(task->isRemovedOnScroll());
+    EXPECT_FALSE(task->isRemovedOnWarp());
+    EXPECT_TRUE(task->isRemovedOnRestart());
+  }
+}
+
 }  // namespace
 }  // namespace YMB::Testing

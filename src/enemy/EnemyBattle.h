@@ -1,0 +1,32 @@
+#pragma once
+// The enemy's side of a fight: the player's shots hitting it (defence
+// entries, guard factors, invincibility after a hit, deflections), its death,
+// and a boss's defeat handed to its own ending.
+
+namespace YMB {
+
+class EnemyTask;
+class ICtxEnemy;
+class ITask;
+
+namespace Enemy {
+
+// The guard factor of a shot kind against this enemy.
+float GuardFactor(const EnemyTask& enemy, int shotKind);
+
+// One registered player shot tested against the enemy: true when it hit and
+// was handled (so at most one shot takes effect per frame); misses and
+// deflections answer false.
+bool HitByPlayerShot(ITask& shot, EnemyTask& enemy, ICtxEnemy& ctx);
+
+// The frame's fight steps after the behaviour: the invincibility count, the
+// player-shot test and the death check. The result is the update's (-1 when
+// the death hook removed the enemy).
+int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx);
+
+// A dead enemy's frame: true when it is handled (a beaten boss plays its
+// ending through `runDefeat`; any other dead enemy only waits or leaves).
+bool UpdateDead(EnemyTask& enemy, ICtxEnemy& ctx);
+
+}  // namespace Enemy
+}  // namespace YMB
