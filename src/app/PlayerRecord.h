@@ -92,6 +92,9 @@ struct PlayerRecord : Player::DrawFields {
   float overlayFade = 0.0f;
   bool overlayFadeActiveF = false;
   bool overlayFadeInF = false;
+  // The intro scroll's fade (1 down to 0) and its hold on the scene.
+  float introFade = 0.0f;
+  bool sceneControlF = false;
 
   // ---- the routine's own per-frame state ----
   int slideCount = 0;          // frames of the current slide
@@ -114,11 +117,20 @@ struct PlayerRecord : Player::DrawFields {
   // while the next step of a ground combo may follow).
   int slashTimer = 0;
   int lastSlash = 0;        // character 1: the kind of the last slash, 0 when it lapsed
-  bool dashF = false;       // character 1 dashes
+  bool dashF = false;       // character 1 dashes (on the ground, in the air, or kicked off a wall)
   bool wallClingF = false;  // character 1 clings to a wall
 
+  // ---- character 1's dash, wall cling and wall kick ----
+  int dashTimer = 0;       // 1.. while the dash runs, 0 when it ran out
+  int airFrames = 0;       // frames rising or airborne; a fall from a ledge starts at -1
+  int tapButton = -1;      // the direction pushed last, for the double tap
+  int tapWindow = 0;       // frames left for the second tap
+  int clingTimer = 0;      // 5..1 holding on, 0 sliding down the wall
+  int clingDirection = 0;  // the wall's side: -1 left, +1 right
+  int kickTimer = 0;       // frames left of a wall kick's push
+  int kickSpeed = 0;       // the push per frame, signed away from the wall
+
   // ---- what the world's room transitions and draw rule read ----
-  bool specialActionF = false;  // character 1's special action
   bool fallStartF = false;      // the fall began this frame
   bool pushedThisFrameF = false;  // cleared by the player routine every frame
 };

@@ -1,5 +1,8 @@
 // The player task's character slots: voices, timers and the jump of each
 // character.
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Kit.h"
 #include "app/SoundVoice.h"
 #include "player/PlayerInternal.h"
@@ -107,11 +110,24 @@ void PcWelmiraTask::specialAction(ICtxPlayer& ctx) {
 
 void PcWelmiraTask::specialStep(ICtxPlayer& ctx) {
   PlayerRecord& record = Rec();
-  if (!Player::IsInWater(ctx, 0) || !record.inJumpF) return;
+  if (!Player::IsInWater(ctx, 0) || !record.inJumpF) {
+    easedVx = 0.0;
+    return;
+  }
   if (strokeCount > 0) {
     strokeCount = strokeCount >= 30 ? 0 : strokeCount + 1;
     record.walkAnime += 2;
   }
+  // The water carries her speed: it ramps toward what the buttons and pushes
+  // ask, and a stop or a turn first runs the carried speed down to 0.
+  const double pushed = record.pushedDistanceExact;
+  const double target = Numbers::Displacement(record.vx + pushed);
+  const bool following = target != 0.0 && (easedVx == 0.0 || (easedVx > 0) == (target > 0));
+  const double goal = following ? target : 0.0;
+  const double step = std::max(std::abs(target), std::abs(easedVx)) / 60.0 + 0.025;
+  if (easedVx < goal) easedVx = std::min(easedVx + step, goal);
+  else if (easedVx > goal) easedVx = std::max(easedVx - step, goal);
+  record.vx = easedVx - pushed;
 }
 
 double PcWelmiraTask::maxFallSpeed(ICtxPlayer& ctx) const {

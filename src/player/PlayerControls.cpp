@@ -5,6 +5,7 @@
 
 #include "platform/Kit.h"
 #include "app/SoundVoice.h"
+#include "player/OmbreaMoves.h"
 #include "player/PlayerInternal.h"
 #include "player/PlayerRoutines.h"
 #include "player/PlayerTask.h"
@@ -70,6 +71,9 @@ void HorizontalInput() {
       record.walkSteps = std::min(record.walkSteps + 1, 5);
       const int steps = record.walkSteps;
       record.vx = steps == 2 ? sign : steps >= 5 ? 3.0 * sign : 0.0;
+    } else if (CharacterOf() == 1 && record.dashF) {
+      record.walkSteps = 5;
+      record.vx = sign * Ombrea::AirDashSpeed();
     } else if (record.walkSteps < 4) {
       record.vx = sign;
       record.walkSteps = 4;
@@ -89,26 +93,6 @@ void HorizontalInput() {
     if (record.vx > 0 && record.carryVx > 0) record.vx = std::max(record.vx, record.carryVx);
     if (record.vx < 0 && record.carryVx < 0) record.vx = std::min(record.vx, record.carryVx);
   }
-}
-
-bool StartSlide(ICtxPlayer& ctx) {
-  PlayerRecord& record = Rec();
-  const auto& tuning = State().player.tuning;
-  const double speed = record.way == 1 ? tuning.slideSpeed : -tuning.slideSpeed;
-  const int oldTop = record.hitTop;
-  record.iceMomentum = record.way == 1 ? -1.0 : 1.0;
-  record.hitTop = kSlideTop;
-  const int code = MapCode(ctx, X() + Numbers::Trunc(speed), Y());
-  if (code == Const::WALL || code == Const::SHUTTER || code == Const::SHUTTER_TOP) {
-    record.hitTop = oldTop;
-    return false;
-  }
-  record.vx = speed;
-  record.moveState = MoveState::Slide;
-  record.slideCount = 0;
-  record.slideContinuedF = false;
-  Stage::StartSlidingEffect();
-  return true;
 }
 
 void GroundState(ICtxPlayer& ctx, PlayerTask& task) {
@@ -136,6 +120,7 @@ void SlideState(ICtxPlayer& ctx, PlayerTask& task) {
   }
   ++record.slideCount;
   record.vx = (2 * record.way - 1) * static_cast<double>(tuning.slideSpeed);
+  if (CharacterOf() == 1 && Ombrea::SlideState(ctx, task)) return;
   if (CharacterOf() != 1) {
     if (Pushed(Input::kJump) && !Held(DownButton()) && record.slideCount >= kJumpOutFrames) {
       ReturnToStanding(ctx);
@@ -242,6 +227,26 @@ void LadderCatch(ICtxPlayer& ctx) {
 
 }  // namespace
 
+bool StartSlide(ICtxPlayer& ctx) {
+  PlayerRecord& record = Rec();
+  const auto& tuning = State().player.tuning;
+  const double speed = record.way == 1 ? tuning.slideSpeed : -tuning.slideSpeed;
+  const int oldTop = record.hitTop;
+  record.iceMomentum = record.way == 1 ? -1.0 : 1.0;
+  record.hitTop = kSlideTop;
+  const int code = MapCode(ctx, X() + Numbers::Trunc(speed), Y());
+  if (code == Const::WALL || code == Const::SHUTTER || code == Const::SHUTTER_TOP) {
+    record.hitTop = oldTop;
+    return false;
+  }
+  record.vx = speed;
+  record.moveState = MoveState::Slide;
+  record.slideCount = 0;
+  record.slideContinuedF = false;
+  Stage::StartSlidingEffect();
+  return true;
+}
+
 bool SlidePathFree(ICtx& ctx, int distance) {
   const PlayerRecord& record = Rec();
   const int code = MapCode(ctx, X() + (record.way == 1 ? distance : -distance), Y());
@@ -251,13 +256,17 @@ bool SlidePathFree(ICtx& ctx, int distance) {
 
 void RunControls(ICtxPlayer& ctx, PlayerTask& task) {
   PlayerRecord& record = Rec();
+  const bool ombrea = CharacterOf() == 1;
+  const bool dash = ombrea && Ombrea::ReadDashButton();
+  if (ombrea) Ombrea::CountAirFrames();
   const MoveState state = record.moveState;
   if (state != MoveState::Slide && state != MoveState::Ladder && record.deathCount == 0 && !TimeStopped())
     HorizontalInput();
   if (!record.walkAnimeSetF && state != MoveState::Ladder) ++record.walkAnime;
   switch (state) {
     case MoveState::Ground:
-      GroundState(ctx, task);
+      if (ombrea) Ombrea::GroundState(ctx, task, dash);
+      else GroundState(ctx, task);
       break;
     case MoveState::Rising:
       if (!Held(Input::kJump)) {
@@ -268,11 +277,13 @@ void RunControls(ICtxPlayer& ctx, PlayerTask& task) {
         ApplyGravityAtSpeed(ctx, task);
       }
       record.inJumpF = true;
+      if (ombrea) Ombrea::AirState(ctx, task, dash);
       break;
     case MoveState::Airborne:
       ApplyGravityAtSpeed(ctx, task);
       record.inJumpF = true;
       task.specialAction(ctx);
+      if (ombrea) Ombrea::AirState(ctx, task, dash);
       break;
     case MoveState::Slide:
       SlideState(ctx, task);

@@ -5,6 +5,7 @@
 #include "world/map/MapCheck.h"
 #include "world/map/WorldMapView.h"
 #include "world/ICtxEnemy.h"
+#include "world/effects/StageSounds.h"
 
 namespace YMB::PlayerInternal {
 
@@ -49,6 +50,12 @@ void PlaySound(ICtx& ctx, Start::CommonSound sound) {
   ITask* player = ctx.player();
   if (player == nullptr) return;
   Sound::PlayTaskEffect(*player, Start::CommonSoundVariable(sound), -1.0f);
+}
+
+void PlayFileSound(ICtx& ctx, const char* path) {
+  ITask* player = ctx.player();
+  if (player == nullptr) return;
+  Sound::PlayTaskEffect(*player, &Stage::Loaded(path), -1.0f);
 }
 
 }  // namespace YMB::PlayerInternal

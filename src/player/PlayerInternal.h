@@ -38,5 +38,8 @@ void FallIntoPit();
 void TouchNeedle(bool fromAbove);
 // A common sound effect played on the player (panned by the player).
 void PlaySound(ICtx& ctx, Start::CommonSound sound);
+// A sound outside the common set, by its file, played on the player; the stage
+// loads it on first use.
+void PlayFileSound(ICtx& ctx, const char* path);
 
 }  // namespace YMB::PlayerInternal

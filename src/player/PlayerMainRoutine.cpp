@@ -10,6 +10,9 @@
 #include "app/SoundVoice.h"
 #include "platform/Kit.h"
 #include "player/PlayerInternal.h"
+#include "player/PlayerEntry.h"
+#include "player/PlayerPassages.h"
+#include "player/PlayerSequences.h"
 #include "player/PlayerRoutines.h"
 #include "player/PlayerTaskImpl.h"
 #include "world/StageData.h"
@@ -23,14 +26,15 @@ using Player::MoveState;
 constexpr int kModePlay = 0;
 constexpr int kModeLifeOut = 1;
 constexpr int kModeReady = 2;
+constexpr int kModeIntro = 3;
 constexpr int kModeClear = 4;
 constexpr int kModeFrozenAfterGameOver = 5;
 constexpr int kModeEntryFall = 13;
 
 constexpr int kDeathBurstFrame = 40;
 constexpr int kDeathEndFrame = 240;
-constexpr int kReadyFrames = 80;
-constexpr int kEntryFallSpeed = 16;
+constexpr int kDeathEndFrame17 = 280;
+constexpr int kLeaveRequested = 3;  // the stage-play scene's presentation state
 constexpr int kControlledButtons = 10;
 
 int X() { return PlayerGeometry::PosX(Rec()); }
@@ -48,6 +52,14 @@ void RestoreButtons(const std::array<int, kControlledButtons>& saved) {
 
 // ---- mode 1: life ran out ---------------------------------------------------
 
+// Stages 12, 16 and 17: the talk after a loss to the boss in its plain form,
+// or the other one once it turned cruel (or is gone).
+int PlainOrCruel(int plain) {
+  const auto& boss = State().enemy.currentBoss;
+  const bool plainForm = boss.present && !boss.dead && boss.life > 0 && boss.cruel == 0;
+  return plainForm ? plain : plain + 1;
+}
+
 int LoseTalk(int stage) {
   const auto& weapons = State().player.weaponRecords;
   const bool notCharacterOne = CharacterOf() != 1;
@@ -63,7 +75,13 @@ int LoseTalk(int stage) {
     case 9: return 3090;
     case 10: return 3100;
     case 11: return 3110;
+    case 12: return PlainOrCruel(3120);
     case 13: return 3130;
+    case 16: {
+      const int kind = State().enemy.currentBoss.kind;
+      return kind == 41600 || kind == 41601 ? PlainOrCruel(3160) : -1;
+    }
+    case 17: return PlainOrCruel(3170);
     default: return -1;
   }
 }
@@ -88,11 +106,22 @@ void LifeOut(ICtxPlayer& ctx, PlayerTask& task) {
     ctx.firePlayerBurst(colour);
     if (state.shell.progressFlags.storyMode && BossPhase() == 50 && state.player.lives <= 0) {
       const int talk = LoseTalk(state.stage.number);
-      if (talk >= 0) state.stage.talkId = talk;
+      if (talk >= 0) {
+        state.stage.talkId = talk;
+        state.stage.talkPending = 1;
+      }
     }
   }
-  if (frame >= kDeathEndFrame) {
+  const int end = state.stage.number == 17 && BossPhase() == 50 ? kDeathEndFrame17 : kDeathEndFrame;
+  if (frame == end) {
     if (state.stage.talkId != -1) return;  // the lose talk holds the end
+    // The scene fades out; the restart follows on the next frame.
+    state.stage.loadState = kLeaveRequested;
+    state.shell.frameSkipFlag = 0;
+    ++record.deathCount;
+    return;
+  }
+  if (frame > end) {
     record.deathCount = 0;
     ctx.requestStageRestart();
     task.kill(ctx);
@@ -111,53 +140,6 @@ void LifeOut(ICtxPlayer& ctx, PlayerTask& task) {
     return;
   }
   ++record.deathCount;
-}
-
-// ---- mode 2: READY and the entry fall ---------------------------------------
-
-void EndEntry(ICtxPlayer& ctx) {
-  PlayerRecord& record = Rec();
-  Player::SetStandingBox(record);
-  record.moveState = MoveState::Ground;
-  State().stage.gameMode = kModePlay;
-  record.modeCount = 0;
-  record.modeCount2 = 0;
-  record.entryFallF = false;
-  PlaySound(ctx, Start::CommonSound::Warp);
-  record.landSilentF = false;
-  if (Player::IsInWater(ctx, 0)) record.gravity = State().player.tuning.waterGravity;
-}
-
-void Ready(ICtxPlayer& ctx) {
-  GameState& state = State();
-  PlayerRecord& record = Rec();
-  if (record.modeCount == 0) {
-    Sound::StopAll(0);
-    record.readyImageWidth = 320;
-    record.readyImageHeight = 64;
-  }
-  if (record.modeCount >= 0 && record.modeCount < kReadyFrames) {
-    ++record.modeCount;
-    return;
-  }
-  if (record.modeCount >= 0) {
-    record.modeCount = -2;
-    record.vy = kEntryFallSpeed;
-  }
-  // The entry fall: the largest free distance first, ending on a wall.
-  record.entryFallF = true;
-  for (int distance = kEntryFallSpeed; distance >= 0; --distance) {
-    if (distance == 0) {
-      record.vy = 1.0;
-      EndEntry(ctx);
-      return;
-    }
-    if (MapCode(ctx, X(), Y() + distance) != Const::WALL) {
-      Player::ScrollFollowDown(ctx, Y() + distance);
-      break;
-    }
-  }
-  if (Y() + state.stage.drawValues.scrollY > 480) record.modeCount = 0;
 }
 
 // ---- mode 4: stage clear ----------------------------------------------------
@@ -264,6 +246,8 @@ void EntryFall() {
 void PlayFrame(ICtxPlayer& ctx, PlayerTask& task) {
   PlayerRecord& record = Rec();
   if (record.life >= 15) record.lowLifeVoiceF = false;
+  Player::FollowMapEventScroll(ctx);
+  Player::PressBossPhaseButtons(task);
   if (record.autoControlF)
     for (int button = 0; button < Input::kButtonCount; ++button)
       SetButton(button, record.autoKeys[static_cast<std::size_t>(button)]);
@@ -313,11 +297,13 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
     // 6: a stopped control keeps the buttons out of this frame.
     std::array<int, kControlledButtons> saved{};
     const bool stopped = record.controlStop != 0;
-    if (stopped)
+    if (stopped) {
       for (int button = 0; button < kControlledButtons; ++button) {
         saved[static_cast<std::size_t>(button)] = Button(button);
         SetButton(button, Input::KEY_FREE);
       }
+      if (CharacterOf() == 1) record.dashF = false;
+    }
 
     // 7: time stop.
     if (record.stopTimeState == 1) {
@@ -345,15 +331,24 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
     // 10: the mode step.
     switch (state.stage.gameMode) {
       case kModePlay:
+        PlayFrame(ctx, self);
+        break;
       case 11:
+        Player::ShutterPassage(ctx, self);
+        PlayFrame(ctx, self);
+        break;
       case 12:
+        Player::UpwardPassage(ctx, self);
         PlayFrame(ctx, self);
         break;
       case kModeLifeOut:
         LifeOut(ctx, self);
         break;
       case kModeReady:
-        Ready(ctx);
+        Player::Ready(ctx);
+        break;
+      case kModeIntro:
+        Player::IntroScroll(ctx);
         break;
       case kModeClear:
         Clear(ctx, self);

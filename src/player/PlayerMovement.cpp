@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "player/OmbreaMoves.h"
 #include "player/PlayerInternal.h"
+#include "player/PlayerPassages.h"
 #include "player/PlayerRoutines.h"
 #include "player/PlayerTask.h"
 #include "world/StageData.h"
@@ -97,11 +99,13 @@ bool StepSideways(ICtxPlayer& ctx, PlayerTask& task, int target, bool right) {
   PlayerRecord& record = Rec();
   const int code = MapCode(ctx, target, Y());
   bool move = FreeForHorizontal(code);
-  if (code == SHUTTER_TOP) move = true;
+  if (code == SHUTTER_TOP) move = !right || StartShutterPassage();
+  if (code == SHUTTER && right) move = StartShutterPassage();
   if (code == BOSS) move = right;
   if (move) {
     if (right) ScrollFollowRight(ctx, target);
     else ScrollFollowLeft(ctx, target);
+    if (CharacterOf() == 1) Ombrea::EndWallCling();
     return true;
   }
   if (std::abs(target - X()) > 1) return false;
@@ -110,6 +114,7 @@ bool StepSideways(ICtxPlayer& ctx, PlayerTask& task, int target, bool right) {
   record.airPushX = 0.0;
   record.airPushY = 0.0;
   BlockedHazard(code, false);
+  if (CharacterOf() == 1) Ombrea::StartWallCling(ctx, right ? 1 : -1, code);
   (void)task;
   return true;
 }
@@ -188,6 +193,7 @@ void Land(ICtx& ctx) {
   record.airPushY = 0.0;
   record.iceVx = 0.0;
   if (CharacterOf() == 1) {
+    Ombrea::Land();
     if (record.actionTimer < 0) record.actionTimer = -record.actionTimer;
   } else {
     record.shotMotion = 0;
@@ -405,6 +411,7 @@ void StartFall() {
   record.airPushX = 0.0;
   record.airPushY = 0.0;
   record.fallStartF = true;
+  if (CharacterOf() == 1) record.airFrames = -1;
 }
 
 void RunAtSpeed(ICtx& ctx, FunctionRef<void()> step) {

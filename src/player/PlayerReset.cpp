@@ -126,6 +126,19 @@ void ResetForStage(ICtx& ctx) {
   record.slideCount = 0;
   record.slideRecheckF = false;
   record.slideContinuedF = false;
+  record.dashF = false;
+  record.wallClingF = false;
+  record.dashTimer = 0;
+  record.airFrames = 0;
+  record.tapButton = -1;
+  record.tapWindow = 0;
+  record.clingTimer = 0;
+  record.clingDirection = 0;
+  record.kickTimer = 0;
+  record.kickSpeed = 0;
+  record.recentreF = false;
+  record.recentreSpeed = 0.0;
+  record.sectionAlignF = false;
   record.pushedDistance = 0;
   record.pushedDistanceExact = 0.0;
 
@@ -148,6 +161,8 @@ void ReturnToStanding(ICtx& ctx) {
   }
   SetStandingBox(record);
   record.walkSteps = 4;
+  record.dashF = false;
+  record.dashTimer = 0;
 }
 
 void FaceTask(const ITask& task) {

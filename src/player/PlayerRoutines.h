@@ -58,6 +58,8 @@ void ScrollFollowDown(ICtx& ctx, int target);
 void ClampToStage(ICtx& ctx);
 void CheckGround(ICtxPlayer& ctx, PlayerTask& task);
 void WaterSplash(ICtxPlayer& ctx, bool entering, double vy);
+// A slide (character 1: a dash) starts unless the slide box ahead is blocked.
+bool StartSlide(ICtxPlayer& ctx);
 // The hit box moved `distance` pixels ahead meets nothing that stops a slide.
 bool SlidePathFree(ICtx& ctx, int distance);
 // The buttons turned into motion and the movement states (the play frame).

@@ -121,6 +121,7 @@ class PcWelmiraTask final : public PlayerTask {
   double maxFallSpeed(ICtxPlayer& ctx) const override;
 
   int strokeCount = 0;  // 0 idle; 1.. while a water stroke plays
+  double easedVx = 0.0;  // the speed the water carries during a jump
 };
 
 // The player figure of the scenes outside stage play: it draws from the

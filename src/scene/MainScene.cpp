@@ -11,6 +11,8 @@
 #include "app/ScreenTransition.h"
 #include "app/Sound.h"
 #include "platform/Kit.h"
+#include "enemy/EnemyScriptFields.h"
+#include "player/ITaskNPC.h"
 #include "world/ICtxPlayer.h"
 #include "world/ITask.h"
 #include "world/Scroll.h"
@@ -34,6 +36,21 @@ constexpr int kQuakeProperty = 45;
 
 void Transition(int type, ICtxScene& scene, int speed, Exception::InterceptReason onInterrupt) {
   if (Draw::ScreenTransition(type, scene, speed) == 1) throw Exception::InterceptException(onInterrupt);
+}
+
+// An enemy's second hit box in world pixels, mirrored and flipped as its first.
+Square SecondHitBox(const Enemy::ScriptFields& fields, const ITaskNPC& npc) {
+  const auto& box = npc.sprite;
+  Square result{box.x + fields.hit2L, box.y + fields.hit2U, box.x + fields.hit2R, box.y + fields.hit2D};
+  if (box.way != 0 && !npc.c_NoWayF) {
+    result.x1 = box.x + box.sizeX - fields.hit2R;
+    result.x2 = box.x + box.sizeX - fields.hit2L;
+  }
+  if (box.turnStatus == 2) {
+    result.y1 = box.y + box.sizeY - fields.hit2D;
+    result.y2 = box.y + box.sizeY - fields.hit2U;
+  }
+  return result;
 }
 
 }  // namespace
@@ -152,12 +169,22 @@ void MainScene::Impl::drawDebugOverlay() {
   const int scrollX = Scroll::XInt();
   const int scrollY = Scroll::Y();
   const KitColor red = KitMakeColor(255, 0, 0);
+  const KitColor blue = KitMakeColor(0, 0, 255);
   world_->forEachTask(
       [&](ITask& task) {
         if (!task.isCharacter()) return;
         auto& character = static_cast<ITaskCharacter&>(task);
         KitDrawBox(character.hitLeft() + scrollX, character.hitTop() + scrollY, character.hitRight() + scrollX,
                    character.hitBottom() + scrollY, red, 0);
+        // Only enemies carry a second hit box.
+        if (!task.isEnemy()) return;
+        const auto* holder = dynamic_cast<Enemy::IScriptFieldsHolder*>(&task);
+        const auto* npc = dynamic_cast<const ITaskNPC*>(&task);
+        if (holder == nullptr || npc == nullptr) return;
+        const auto& fields = const_cast<Enemy::IScriptFieldsHolder*>(holder)->enemyFields();
+        if (fields.hit2L == 0 && fields.hit2R == 0 && fields.hit2U == 0 && fields.hit2D == 0) return;
+        const Square box = SecondHitBox(fields, *npc);
+        KitDrawBox(box.x1 + scrollX, box.y1 + scrollY, box.x2 + scrollX, box.y2 + scrollY, blue, 0);
       },
       nullptr);
 }

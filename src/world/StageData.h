@@ -61,6 +61,8 @@ struct StageData {
   int quakeAmplitude = 0;
   // Coins taken in the stage; the 100th gives an extra life.
   int coins = 0;
+  // READY leaves the music playing instead of starting the stage's.
+  std::uint8_t keepBgm = 0;
   // The row a restart lands on (a checkpoint's last digit); -1: land on the map.
   int entryLandingRow = -1;
   // While any is above 0 no task hides a gauge.

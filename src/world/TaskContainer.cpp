@@ -208,6 +208,14 @@ void TaskContainer::insert(const std::shared_ptr<ITask>& task) {
   if (task->isDrawable() && static_cast<const ITaskDrawable&>(*task).c_overlapF) impl.overlapIndex.insert(layer, task);
 }
 
+void TaskContainer::insertOutsideWallFree(const std::shared_ptr<ITask>& task) {
+  Impl& impl = *impl_;
+  impl.updateIndex.insert(task->c_priority, task);
+  const int layer = LayerKey(*task);
+  impl.drawIndex.insert(layer, task);
+  if (task->isDrawable() && static_cast<const ITaskDrawable&>(*task).c_overlapF) impl.overlapIndex.insert(layer, task);
+}
+
 void TaskContainer::insertOverlapOnly(const std::shared_ptr<ITask>& task) {
   impl_->overlapIndex.insert(LayerKey(*task), task);
 }

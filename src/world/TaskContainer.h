@@ -62,6 +62,8 @@ class TaskContainer {
   void insert(const std::shared_ptr<ITask>& task);
   // Only into the overlap index (a figure that is drawn but never updated).
   void insertOverlapOnly(const std::shared_ptr<ITask>& task);
+  // As insert, but never into the wall-free index (a figure no wall test walks).
+  void insertOutsideWallFree(const std::shared_ptr<ITask>& task);
 
   // The update pass: every live task by descending priority, only items
   // while itemsOnly; then the re-keying of changed priorities and layers.

@@ -49,7 +49,7 @@ void TaskSystem::Impl::cancelPlayerSlide() {
   if (record.moveState != Player::MoveState::Slide) return;
   record.moveState = Player::MoveState::Ground;
   Player::ReturnToStanding(*this);
-  if (State().player.kind == PlayerKind::Second) record.specialActionF = false;
+  if (State().player.kind == PlayerKind::Second) record.dashF = false;
 }
 
 bool TaskSystem::Impl::isPlayerNear(const ITask& task, int left, int right, int top, int bottom) {

@@ -138,6 +138,11 @@ class TaskSystem::Impl final : public ICtxDraw,
   ITask* addFlash();
   ITask* addDemoMapChip();
   ITask* addDemoPlayerEventDefault();
+  // The weapon-get scene's player: drawn by the second pass only, never
+  // attached or updated; it becomes the world's player.
+  ITask* addPlayerForDisplay(int character);
+  // The player figure of the scenes outside stage play.
+  ITask* addDemoPlayerEvent();
 
   // The drawing routines the layer tasks made from now on call.
   void setLayerRoutines(std::shared_ptr<ILayerRoutines> routines) { layerRoutines_ = std::move(routines); }

@@ -158,7 +158,7 @@ void TaskSystem::Impl::stepScreenScroll() {
   State().stage.gameMode = record.clearWalk > 0 ? kModeShutterPassage : 0;
   if (record.chargeCount == -1) record.chargeCount = transition.savedCharge;
   refreshBackground(0, false);
-  if (State().player.kind == PlayerKind::Second && record.specialActionF) {
+  if (State().player.kind == PlayerKind::Second && record.dashF) {
     for (int kind : {197, 196, 195}) {
       createPlayerShot(kind, record.way, Trunc(record.x), Trunc(record.y), 22, playerShared_);
     }

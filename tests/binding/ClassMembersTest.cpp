@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BindingWorldFixture.h"
+#include "binding/properties/KindTables.h"
 #include "script/runtime/Class.h"
 #include "script/runtime/MemberTable.h"
 
@@ -38,6 +39,36 @@ class ClassMembersTest : public Testing::BindingWorldFixture {
     const char* name;
     moss::Class* klass;
   };
+  // Every property of the kind written with a value of its own, then read
+  // back by the property syntax (answered straight into the register) and by
+  // a call of the getter: the same answer, and a plain field answers what
+  // was written.
+  template <class Object>
+  void expectPropertyReadsAnswerAsCalls(const moss::AnyRef& object, const char* kind) {
+    using Storage = typename Binding::PropertyRow<Object>::Storage;
+    int number = 0;
+    for (const Binding::PropertyRow<Object>& row : Binding::KindProperties<Object>()) {
+      ++number;
+      const std::string name = row.name;
+      std::string value;
+      switch (row.type) {
+        case Binding::PropertyType::Int: value = std::to_string(number + 1); break;
+        case Binding::PropertyType::Float: value = std::to_string(number) + ".5"; break;
+        case Binding::PropertyType::Bool: value = "true"; break;
+        case Binding::PropertyType::String: value = "\"name" + std::to_string(number) + "\""; break;
+        case Binding::PropertyType::Vector2: value = "lib::Vector2(" + std::to_string(number) + ", 3)"; break;
+      }
+      // The vertical-section flag is also the game's own copy: left alone.
+      if (name != "c_scroll_y") callWith(object, "return |me| me.set_" + name + "(" + value + ")");
+      EXPECT_EQ(errorKey(), "") << kind << "::set_" << name;
+      const std::string read = text(callWith(object, "return |me| me." + name));
+      EXPECT_EQ(errorKey(), "") << kind << "::" << name;
+      const std::string called = text(callWith(object, "return |me| me." + name + "()"));
+      EXPECT_EQ(read, called) << kind << "::" << name;
+      if (row.storage != Storage::Computed) EXPECT_EQ(read, value) << kind << "::" << name;
+    }
+  }
+
   static std::vector<Kind> kinds() {
     ScriptObjects::RegisterObjectClasses();
     return {{"particle", moss::class_of_type<ParticleObject>()},
@@ -79,6 +110,26 @@ TEST_F(ClassMembersTest, EachClassCountsItsNatives) {
     for (const char* member : {"c_stopedWay", "set_c_stopedWay", "c_WallStopF", "c_buf_count", "c_radius"})
       EXPECT_EQ(std::find(names.begin(), names.end(), member) != names.end(), shot) << kind.name << " " << member;
   }
+}
+
+TEST_F(ClassMembersTest, PropertyReadsAnswerAsTheirCalls) {
+  ParticleScript& particle = addParticle("return 0");
+  BgScript& bg = addBg("return 0");
+  EnemyScript& enemy = addEnemy("return 0");
+  auto* shot = static_cast<EnemyShotScript*>(world->createEnemyShotScript(kProbeKind, 40, 50, 0, {}, moss::null_value()));
+  ASSERT_NE(shot, nullptr);
+  PlayerShotScript& playerShot = addPlayerShot("return 0");
+  expectPropertyReadsAnswerAsCalls<ParticleObject>(particle.implementation().scriptObject(), "particle");
+  expectPropertyReadsAnswerAsCalls<BgObject>(bg.implementation().scriptObject(), "background object");
+  expectPropertyReadsAnswerAsCalls<EnemyObject>(enemy.implementation().scriptObject(), "enemy");
+  expectPropertyReadsAnswerAsCalls<EnemyShotObject>(shot->implementation().scriptObject(), "enemy shot");
+  expectPropertyReadsAnswerAsCalls<PlayerShotObject>(playerShot.implementation().scriptObject(), "player shot");
+  // An object without a task: both ways give the neutral value.
+  moss::AnyRef unbound = Script::CallValue(moss::AnyRef(moss::Any(moss::class_of_type<EnemyObject>())));
+  EXPECT_EQ(text(callWith(unbound, "return |me| [me.c_x, me.c_alpha, me.c_NotDrawF, me.c_position, me.c_life]")),
+            text(callWith(unbound, "return |me| [me.c_x(), me.c_alpha(), me.c_NotDrawF(), me.c_position(), "
+                                   "me.c_life()]")));
+  EXPECT_EQ(errorKey(), "");
 }
 
 TEST_F(ClassMembersTest, TheEnemysOwnPropertiesInTheirOrder) {

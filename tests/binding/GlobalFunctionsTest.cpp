@@ -190,6 +190,36 @@ TEST_F(GlobalFunctionsTest, YmbDefinesItsMembersInOrder) {
   EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<long>(head.size())), head);
   EXPECT_EQ(run("return lib::ymb::E_O_WATER_UP").as_int(), 1123);
   EXPECT_EQ(run("return lib::ymb::LAYER_PEAK").as_int(), 76);
+
+  // The chip codes as scripts list them: the base codes, their O_ forms, the
+  // E_ forms, the two fall codes; then draw types, blends and the
+  // invulnerability modes, up to the first priorities.
+  const std::vector<std::string> chips = {
+      "SPACE", "WALL", "NEEDLE", "LADDER", "LADDER_TOP", "FALL_P", "OUTSIDE", "SHUTTER_TOP", "SHUTTER", "BOSS",
+      "WATER", "LADDER_CATCH", "SHUTTER_TOP_UP", "ICE", "DAMAGE_NEEDLE", "MAGMA", "WATER_UP", "SAND",
+      "O_SPACE", "O_WALL", "O_NEEDLE", "O_LADDER", "O_LADDER_TOP", "O_FALL_P", "O_SHUTTER_TOP", "O_SHUTTER",
+      "O_WATER", "O_SHUTTER_TOP_UP", "O_ICE", "O_DAMAGE_NEEDLE", "O_MAGMA", "O_WATER_UP", "O_SAND",
+      "E_LADDER", "E_LADDER_TOP", "E_WATER", "E_WATER_UP", "E_O_LADDER", "E_O_LADDER_TOP", "E_O_WATER",
+      "E_O_WATER_UP", "MAGMA_FALL_P", "SAND_FALL_P",
+      "DRAW_FLAT", "DRAW_STRETCH", "DRAW_ROTATE", "DRAW_STRETCH_ROTATE", "DRAW_POLYGON", "DRAW_CURSOR",
+      "DRAW_LOOP_X", "DRAW_LOOP_Y", "ALPHA_NONE", "ALPHA_NORMAL", "ALPHA_ADD", "ALPHA_DELETE", "ALPHA_MUL",
+      "ALPHA_REVERSE", "ALPHA_DELETE_ADD", "NOLIFE_NONE", "NOLIFE_ONCE", "NOLIFE_ALWAYS", "NOLIFE_STRONG_ONE",
+      "PRIORITY_EFFECT", "PRIORITY_BG"};
+  const auto space = std::find(names.begin(), names.end(), "SPACE");
+  ASSERT_GE(names.end() - space, static_cast<long>(chips.size()));
+  EXPECT_EQ(std::vector<std::string>(space, space + static_cast<long>(chips.size())), chips);
+  // 29 priorities and 76 layers, each group numbered from 1 in its order,
+  // and the layers end the constants.
+  const auto priorities = std::find(names.begin(), names.end(), "PRIORITY_EFFECT");
+  ASSERT_GE(names.end() - priorities, 29 + 76 + 1);
+  for (int i = 0; i < 29 + 76; ++i) {
+    const std::string& name = priorities[i];
+    const int expected = i < 29 ? i + 1 : i - 29 + 1;
+    EXPECT_EQ(name.rfind(i < 29 ? "PRIORITY_" : "LAYER_", 0), 0u) << name;
+    EXPECT_EQ(run("return lib::ymb::" + name).as_int(), expected) << name;
+  }
+  EXPECT_EQ(priorities[29 + 76 - 1], "LAYER_PEAK");
+  EXPECT_EQ(priorities[29 + 76], "import");
 }
 
 }  // namespace

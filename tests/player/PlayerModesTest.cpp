@@ -53,8 +53,40 @@ TEST_F(PlayerModesTest, APendingLoseTalkHoldsTheEndOfTheDeathSequence) {
   ASSERT_NE(world.player(), nullptr);
   EXPECT_FALSE(world.player()->isDead());
   State().stage.talkId = -1;
+  // The scene is asked to fade out first; the restart comes on the next frame.
+  frame();
+  EXPECT_EQ(State().stage.loadState, 3);
+  EXPECT_EQ(State().player.lives, 0);
   frame();
   EXPECT_EQ(State().player.lives, -1);
+}
+
+TEST_F(PlayerModesTest, TheLoseTalksOfTheLaterStagesFollowTheBossForm) {
+  struct Case {
+    int stage;
+    int bossKind;
+    bool cruel;
+    int talk;
+  };
+  for (const Case& c : {Case{12, 10400, false, 3120}, Case{12, 10400, true, 3121}, Case{16, 41600, false, 3160},
+                        Case{16, 41602, false, -1}, Case{17, 10400, true, 3171}}) {
+    makePlayer(0, 200, 225);
+    State().player.lives = 0;
+    State().shell.progressFlags.storyMode = 1;
+    State().enemy.bossBattleStep = 50;
+    State().stage.number = c.stage;
+    State().stage.talkId = -1;
+    auto& boss = State().enemy.currentBoss;
+    boss.present = true;
+    boss.kind = c.bossKind;
+    boss.life = 10;
+    boss.cruel = c.cruel ? 1 : 0;
+    record().life = 0;
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_EQ(State().stage.talkId, c.talk) << c.stage << " " << c.bossKind;
+    world.killAllTasks();
+    world.sweep();
+  }
 }
 
 TEST_F(PlayerModesTest, ReadyUsesTheFallbackImageSizeAndFallsOntoTheFloor) {

@@ -11,11 +11,32 @@
 #include "app/QuitRequest.h"
 #include "app/Random.h"
 #include "scene/MainScene.h"
+#include "enemy/EnemyTask.h"
+#include "world/ITask.h"
+#include "world/Scroll.h"
 #include "world/map/StageFileWriter.h"
 #include "StageMenuFixture.h"
 
 namespace YMB {
 namespace {
+
+// An enemy that stands still, for the debug overlay.
+class StillEnemy final : public EnemyTask {
+ public:
+  StillEnemy(int way, bool secondBox) : EnemyTask(100, way, -1, 200, 100, false, 22, {}, -1) {
+    sprite.sizeX = 64;
+    sprite.sizeY = 64;
+    setHitRect(0, 32, 0, 32);
+    if (secondBox) {
+      fields.hit2L = 10;
+      fields.hit2R = 30;
+      fields.hit2U = 5;
+      fields.hit2D = 20;
+    }
+  }
+  void update(ICtx&) override {}
+  void draw(ICtxDraw&) override {}
+};
 
 class MainSceneTest : public Testing::StageMenuFixture {
  protected:
@@ -128,6 +149,52 @@ TEST_F(MainSceneTest, BackFromTheMenuRunsTheReturnTransitionOnce) {
   kit.clearCalls();
   frame();
   EXPECT_EQ(State().stage.loadState, 2);
+}
+
+TEST_F(MainSceneTest, BackFromTheMenuTheWeaponChangesOnceBeforeTheWorldRuns) {
+  enter();
+  frame();
+  // Mid-READY the player's own routine does not cycle the weapon, so only the
+  // scene's return can make the change.
+  ASSERT_EQ(State().stage.gameMode, Stage::kGameModeReady);
+  player().kind = PlayerKind::First;
+  player().currentWeapon = 1;
+  player().record.previousWeapon = 0;
+  State().stage.loadState = 6;
+  frame();
+  EXPECT_EQ(player().record.previousWeapon, 1);
+  int companions = 0;
+  scene().world().forEachTask(
+      [&](ITask& task) {
+        if (task.isPlayerShot() && task.c_num == 1) ++companions;
+      },
+      nullptr);
+  EXPECT_EQ(companions, 1);
+  frame();
+  EXPECT_EQ(State().stage.loadState, 2);
+}
+
+TEST_F(MainSceneTest, TheDebugOverlayDrawsAnEnemysSecondHitBoxMirroredByItsFacing) {
+  enter();
+  frame();
+  State().stage.debugView = true;
+  auto facingRight = std::make_shared<StillEnemy>(1, true);
+  auto without = std::make_shared<StillEnemy>(0, false);
+  scene().world().add(facingRight);
+  scene().world().add(without);
+  kit.clearCalls();
+  frame();
+  const int sx = Scroll::XInt();
+  const int sy = Scroll::Y();
+  const std::string blue = std::to_string(KitMakeColor(0, 0, 255));
+  // Facing right the second box's edges are mirrored: 64 - 30 and 64 - 10.
+  const std::string second = "KitDrawBox(" + std::to_string(234 + sx) + ", " + std::to_string(105 + sy) + ", " +
+                             std::to_string(254 + sx) + ", " + std::to_string(120 + sy) + ", " + blue;
+  EXPECT_EQ(countCalls(second), 1);
+  int blueBoxes = 0;
+  for (const std::string& call : kit.callsStartingWith({"KitDrawBox("}))
+    if (call.find(", " + blue + ", 0)") != std::string::npos) ++blueBoxes;
+  EXPECT_EQ(blueBoxes, 1);
 }
 
 TEST_F(MainSceneTest, AnEntryInterruptedByAClosingWindowLeavesTheStageUnstarted) {

@@ -12,6 +12,7 @@
 #include "player/shot/PlayerShotScript.h"
 #include "script/runtime/Map.h"
 #include "player/item/ItemTask.h"
+#include "player/PlayerTask.h"
 #include "world/create/CreatedTaskStandIns.h"
 #include "world/frame/MapObjectId.h"
 
@@ -72,6 +73,33 @@ TEST_F(TaskCreationTest, StaticShotsUpdateAtTheirPriorityScriptShotsAtTheDefault
   EXPECT_EQ(script->sprite.x, 30);
   EXPECT_EQ(script->sprite.y, 40);
   EXPECT_EQ(script->sprite.way, 1);
+}
+
+constexpr int kPlayerLayer = Const::LAYER_PLAYER;
+
+TEST_F(TaskCreationTest, ThePlayerForDisplayIsOnlyDrawnAndBecomesTheWorldsPlayer) {
+  ITask* shown = world.addPlayerForDisplay(1);
+  ASSERT_NE(dynamic_cast<PcOmbreaTask*>(shown), nullptr);
+  EXPECT_EQ(world.player(), shown);
+  TaskContainer& tasks = world.container();
+  EXPECT_TRUE(tasks.holds(TaskIndexId::Overlap, kPlayerLayer, shown));
+  EXPECT_FALSE(tasks.holds(TaskIndexId::Update, shown->c_priority, shown));
+  EXPECT_FALSE(tasks.holds(TaskIndexId::Draw, kPlayerLayer, shown));
+  // Never attached: character 2's companion shot is not made either.
+  world.addPlayerForDisplay(2);
+  EXPECT_EQ(tasks.size(TaskIndexId::Update), 0u);
+}
+
+TEST_F(TaskCreationTest, TheDemoFigureIsUpdatedAndDrawnButNoWallTestWalksIt) {
+  ITask* figure = world.addDemoPlayerEvent();
+  ASSERT_NE(dynamic_cast<DemoPlayerEvent*>(figure), nullptr);
+  EXPECT_EQ(world.demoPlayer(), figure);
+  EXPECT_EQ(figure->c_priority, 22);
+  TaskContainer& tasks = world.container();
+  EXPECT_TRUE(tasks.holds(TaskIndexId::Update, 22, figure));
+  EXPECT_TRUE(tasks.holds(TaskIndexId::Draw, kPlayerLayer, figure));
+  EXPECT_FALSE(tasks.holds(TaskIndexId::WallFree, 22, figure));
+  EXPECT_FALSE(tasks.holds(TaskIndexId::Overlap, kPlayerLayer, figure));
 }
 
 TEST_F(TaskCreationTest, FindShotInSetSkipsDeadAndNegativeShotsWithoutAskingThePredicate) {

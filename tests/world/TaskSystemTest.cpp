@@ -299,7 +299,7 @@ TEST_F(TaskSystemTest, TransitionEndsInAShutterPassageWhenOneIsPendingAndGivesTh
 TEST_F(TaskSystemTest, ACharacterOneTransitionEndingInItsSpecialActionMakesItsThreeShotsInOrder) {
   StartTransition(8, 100.0, 100.0);
   State().player.kind = PlayerKind::Second;
-  State().player.record.specialActionF = true;
+  State().player.record.dashF = true;
   for (int frame = 0; frame < 50; ++frame) world.stepScreenScroll();
   std::vector<int> kinds;
   world.container().forEach(TaskIndexId::Update, std::nullopt, [&](ITask& task) {
@@ -414,10 +414,10 @@ TEST_F(TaskSystemTest, MovePlayerWaitsForPlayAndTheKnockBack) {
   }
   State().player.record.moveState = Player::MoveState::Slide;
   State().player.kind = PlayerKind::Second;
-  State().player.record.specialActionF = true;
+  State().player.record.dashF = true;
   world.cancelPlayerSlide();
   EXPECT_EQ(State().player.record.moveState, Player::MoveState::Ground);
-  EXPECT_FALSE(State().player.record.specialActionF);
+  EXPECT_FALSE(State().player.record.dashF);
 }
 
 }  // namespace

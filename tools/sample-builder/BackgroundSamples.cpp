@@ -136,6 +136,8 @@ void BuildBackgroundSamples(const Context& context) {
   WriteMusic(context, "boss_kolvenar", Arpeggio({0, 1, 5, 8, 12, 13}, 0.2, 1), 0);
   WriteMusic(context, "boss_halvorna", Arpeggio({0, 2, 3, 7, 8, 12}, 0.2, 1), 0);
   WriteMusic(context, "talk013", Arpeggio({0, 4, 7, 4}, 0.3, 1), 0);
+  // The stage-clear fanfare, played once.
+  WriteMusic(context, "clear", Arpeggio({0, 4, 7, 12, 16, 12, 19, 24}, 0.15, 1), 0);
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ void BuildStageDrawingSamples(const Context& context) {
       {"effect/fade.bmp", 32, 32, 32, 32},             {"effect/white.bmp", 32, 32, 32, 32},
       {"system/score.bmp", 192, 64, 12, 18},           {"system/score_g.bmp", 192, 64, 12, 18},
       {"player/player_bomb.bmp", 288, 672, kCell, kCell},
+      // READY: the common picture and stage 1's own (character 0 reads it here).
+      {"ready/ready.bmp", 320, 64, 320, 32},           {"ready/ready001.bmp", 384, 96, 384, 48},
   };
   for (const Sized& picture : sized) {
     Bmp(context, common + picture.name, picture.width, picture.height, picture.cellWidth, picture.cellHeight, 0x406080);

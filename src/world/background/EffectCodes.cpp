@@ -373,6 +373,10 @@ void Code599(const EffectPass& pass) { MiddleLong(pass); }
 void CodeFog(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
   std::int32_t& fog = pass.world.stageData().drawFields.fog;
+  // Only the chip set that uses fog preloads its picture; a room of another
+  // stage that asks for fog loads it then.
+  if (pass.code != 602 && pass.world.stagePictures().fog == -1)
+    Graphic::Load("data/common/graphic/effect/fog.bmp", &pass.world.stagePictures().fog);
   switch (pass.code) {
     case 600:
       fog = 1;

@@ -172,6 +172,21 @@ ITask* TaskSystem::Impl::createPlayer(int character) {
   return player.get();
 }
 
+ITask* TaskSystem::Impl::addPlayerForDisplay(int character) {
+  std::shared_ptr<ITask> player = PlayerTask::create(character);
+  container_->insertOverlapOnly(player);
+  setPlayer(player);
+  return player.get();
+}
+
+ITask* TaskSystem::Impl::addDemoPlayerEvent() {
+  std::shared_ptr<ITask> figure = std::make_shared<DemoPlayerEvent>();
+  figure->attach(*this, figure);
+  container_->insertOutsideWallFree(figure);
+  setDemoPlayer(figure);
+  return figure.get();
+}
+
 ITask* TaskSystem::Impl::createBgScriptAtCell(int column, int row, int kind) {
   return createBgScript(kind, column + row * 10000, column * 32, row * 32, {}, EmptyCreationMap());
 }

@@ -317,6 +317,22 @@ void ShowRain(TaskSystem::Impl& world, const DropField& rain) {
   copy(tables.drops2, rain.groups[2]);
 }
 
+// The strip rows take the storm's first two groups, at whole pixels (a drop
+// a huge scroll jump left far off the screen stays far off).
+void ShowStorm(TaskSystem::Impl& world, const DropField& storm) {
+  StageEffectTables& tables = world.effectTables();
+  const auto pixel = [](float value) {
+    constexpr float kFar = 1 << 24;
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, -kFar, kFar));
+  };
+  const auto copy = [&](auto& shown, const auto& drops) {
+    for (std::size_t n = 0; n < shown.size() && n < drops.size(); ++n)
+      shown[n] = {pixel(drops[n].x), pixel(drops[n].y)};
+  };
+  copy(tables.stripsSmall, storm.groups[0]);
+  copy(tables.stripsLarge, storm.groups[1]);
+}
+
 }  // namespace
 
 bool TimeRuns() { return State().stage.timeStopped == 0 || State().enemy.bossBattleStep >= 1; }
@@ -330,11 +346,20 @@ void UpdateEffects(TaskSystem::Impl& world) {
     g.sd_QuakeF = g.quakeTimer >= 1;
   }
   ScrollCounters(g, state, runs, world.stageData().drawFields);
+  // The map effects draw the drops while the rain is here, and the storm's
+  // strips (in front of the tasks with the storm-rain picture) while it blows.
+  StageDrawFields& fields = world.stageData().drawFields;
+  fields.rainDrops = g.rainHere ? 1 : 0;
+  fields.rainStrip = g.stormF ? 1 : 0;
+  fields.rainInFront = g.stormRainF ? 1 : 0;
   if (g.rainHere) {
     StepRain(g, state.rain, runs);
     ShowRain(world, state.rain);
   }
-  if (g.stormF) StepStorm(g, state.storm, runs);
+  if (g.stormF) {
+    StepStorm(g, state.storm, runs);
+    ShowStorm(world, state.storm);
+  }
   if (g.spiralF) Spiral(world, g, state);
   Ramp(g);
   TimeLimit(g, state);

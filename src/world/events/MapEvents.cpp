@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameState.h"
+#include "app/Graphic.h"
 #include "app/Sound.h"
 #include "platform/Kit.h"
 #include "world/Scroll.h"
@@ -138,6 +139,10 @@ void HandleEventCell(TaskSystem::Impl& world, int code, int column, int row) {
       if (!g.rainOn) {
         StartRainField(world);
         g.rainOn = true;
+        // Only the chip set that uses rain preloads its drop; another
+        // stage's rain room loads it then.
+        if (world.stagePictures().rainDrop == -1)
+          Graphic::Load("data/common/graphic/effect/rain_blood.bmp", &world.stagePictures().rainDrop);
       }
       break;
     case 200:

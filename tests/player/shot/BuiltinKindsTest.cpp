@@ -369,7 +369,7 @@ TEST_F(SlashTest, AHitEndsTheSlowBlow) {
 }
 
 TEST_F(SlashTest, AfterImagesReadTheirEntryModulo20) {
-  player().specialActionF = true;
+  player().dashF = true;
   PlayerShotStatic* image = fire(195);
   image->c_kind = 47;
   image->trail[IShotTask::TrailX][7] = 321;

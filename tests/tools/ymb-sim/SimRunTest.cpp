@@ -83,6 +83,33 @@ TEST_F(SimRunTest, ARecordedRunPlaysBackFrameByFrame) {
   EXPECT_EQ(out.str(), recorded.digests.back() + "\n");
 }
 
+TEST_F(SimRunTest, CharacterOnesDashesAndWallJumpsPlayBackFrameByFrame) {
+  Sim::Options recording = options();
+  recording.playerKind = 1;
+  recording.buttonsFile = buttons({{0, 120},
+                                   {Held(Input::kRight) | Held(Input::kWeaponChangeL), 40},
+                                   {Held(Input::kRight), 4},
+                                   {0, 3},
+                                   {Held(Input::kRight), 3},
+                                   {0, 2},
+                                   {Held(Input::kRight), 30},
+                                   {Held(Input::kRight) | Held(Input::kJump), 25},
+                                   {Held(Input::kRight), 3},
+                                   {Held(Input::kRight) | Held(Input::kJump) | Held(Input::kWeaponChangeL), 20},
+                                   {Held(Input::kLeft), 20},
+                                   {0, 30}});
+  recording.recordFile = path("dash.rpy");
+  const Sim::Outcome recorded = run(recording);
+  ASSERT_EQ(recorded.exitCode, 0) << err.str();
+  EXPECT_EQ(recorded.loadErrors, std::vector<std::string>{});
+
+  Sim::Options playback = options();
+  playback.replayFile = path("dash.rpy");
+  const Sim::Outcome played = run(playback);
+  ASSERT_EQ(played.exitCode, 0) << err.str();
+  EXPECT_EQ(played.digests, recorded.digests);
+}
+
 // The inflated replay of a short recorded run, to damage.
 class DamagedReplayTest : public SimRunTest {
  protected:

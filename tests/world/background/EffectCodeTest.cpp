@@ -78,6 +78,17 @@ TEST_F(EffectCodeTest, FogCodesSwitchTheFlagAndItsTwin) {
   EXPECT_EQ(fog, 0);
 }
 
+TEST_F(EffectCodeTest, AFogRoomLoadsTheFogPictureItsChipSetDidNotPreload) {
+  const auto loads = [&] { return kit.callsStartingWith({"KitLoadImage(\"data/common/graphic/effect/fog.bmp\""}).size(); };
+  apply(command(602), 0);
+  EXPECT_EQ(loads(), 0u);
+  apply(command(600), 0);
+  EXPECT_EQ(loads(), 1u);
+  EXPECT_NE(world.stagePictures().fog, -1);
+  apply(command(601), Background::kRight);
+  EXPECT_EQ(loads(), 1u);
+}
+
 TEST_F(EffectCodeTest, Codes660And850DoNothingAndAnUnlistedCodeResetsTheRoom) {
   StageGimmicks& g = gimmicks();
   g.code100 = {true, true};

@@ -117,6 +117,34 @@ TEST_F(StageEffectsTest, GaugeFillEndsAtTwentyNineOrFiftySevenInMaxMode) {
   }
 }
 
+TEST_F(StageEffectsTest, TheMapEffectsDrawTheRainWhileItIsHereAndTheStormWhileItBlows) {
+  const StageDrawFields& fields = world.stageData().drawFields;
+  step();
+  EXPECT_EQ(fields.rainDrops, 0);
+  EXPECT_EQ(fields.rainStrip, 0);
+
+  Stage::StartRainField(world);
+  gimmicks().rainHere = true;
+  step();
+  EXPECT_EQ(fields.rainDrops, 1);
+  gimmicks().rainHere = false;
+  step();
+  EXPECT_EQ(fields.rainDrops, 0);
+
+  gimmicks().stormRainF = true;
+  Stage::StartRain(world);
+  step();
+  EXPECT_EQ(fields.rainStrip, 1);
+  EXPECT_EQ(fields.rainInFront, 1);
+  const Stage::Drop& near = world.stageData().effectState.storm.groups[1][20];
+  EXPECT_EQ(world.effectTables().stripsLarge[20].x, static_cast<int>(near.x));
+  EXPECT_EQ(world.effectTables().stripsLarge[20].y, static_cast<int>(near.y));
+  Stage::StopRain(world);
+  step();
+  EXPECT_EQ(fields.rainStrip, 0);
+  EXPECT_EQ(fields.rainInFront, 0);
+}
+
 TEST_F(StageEffectsTest, OnlyStageTwosBossGreetsTheFirstCharacterAtTheTenthTick) {
   struct Case {
     int stage;

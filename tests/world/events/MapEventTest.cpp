@@ -82,6 +82,9 @@ TEST_F(MapEventTest, RainStartsOnceWithFortyTwentyOneAndElevenDrops) {
   const float first = groups[0][0].x;
   event(150);
   EXPECT_EQ(groups[0][0].x, first);
+  // The drop picture, which only the rain's own chip set preloads, is loaded once.
+  EXPECT_EQ(kit.callsStartingWith({"KitLoadImage(\"data/common/graphic/effect/rain_blood.bmp\""}).size(), 1u);
+  EXPECT_NE(world.stagePictures().rainDrop, -1);
   event(101);
   EXPECT_TRUE(gimmicks().rainHere);
   event(102);

@@ -193,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"NegativeWidth", [](std::string b) { return SetWord(b, 0, -4); }, "width -4 outside"},
         DamageCase{"NegativeHeight", [](std::string b) { return SetWord(b, 4, -3); }, "height -3 outside"},
         DamageCase{"TooManyColumns", [](std::string b) { return SetWord(b, 0, 10001); }, "width 10001 outside"},
+        DamageCase{"TooManyRows", [](std::string b) { return SetWord(b, 4, 10001); }, "height 10001 outside 1..10000"},
         DamageCase{"CellsPast32Bits", [](std::string b) { return SetWord(SetWord(b, 0, 65536), 4, 65536); },
                    "width 65536 outside"},
         DamageCase{"NegativeChipSet", [](std::string b) { return SetWord(b, 20, -1); }, "chip set -1 below 0"},

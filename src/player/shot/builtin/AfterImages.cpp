@@ -42,7 +42,7 @@ int AfterImage(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   }
   if (ModeOver()) return shot.end(face);
   const int entry = Entry(shot.c_kind);
-  if (!Player().specialActionF && entry == Entry(shot.c_buf_count)) return shot.end(face);
+  if (!Player().dashF && entry == Entry(shot.c_buf_count)) return shot.end(face);
   if (shot.c_count < 3 * order) return kActed;
   shot.sprite.notDraw = 0;
   shot.sprite.x = shot.trailAt(IShotTask::TrailX, entry);
