@@ -171,7 +171,10 @@ bool GetOldBossCruel() {
 }
 
 int GetOldBossLife() {
+  // The boss's own life, not the sprite's copy: that one is refreshed only
+  // on drawn frames, so reading it would make skipped draws change the game.
   ITask* boss = Enemy::CurrentBoss();
+  if (const auto* npc = dynamic_cast<const ITaskNPC*>(boss)) return npc->c_life;
   if (boss == nullptr || !boss->isDrawable()) return 0;
   return static_cast<ITaskDrawable*>(boss)->sprite.life;
 }
