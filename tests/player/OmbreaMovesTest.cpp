@@ -197,7 +197,7 @@ TEST_F(OmbreaMovesTest, AWallKickJumpsAwayFromTheWallForEightFrames) {
   EXPECT_EQ(xSteps({Input::kRight, Input::kJump}, 9), (std::vector<int>{-2, -2, -2, -2, -2, -2, -2, -2, 3}));
 }
 
-TEST_F(OmbreaMovesTest, ADashingKickPushesFourPixelsAndFiresTheAfterImages) {
+TEST_F(OmbreaMovesTest, ADashingKickPushesFourPixelsAndItsAfterImagesEndInTheAir) {
   start(200);
   wallAt(9);
   ASSERT_EQ(jumpIntoWall(), 1);
@@ -205,7 +205,9 @@ TEST_F(OmbreaMovesTest, ADashingKickPushesFourPixelsAndFiresTheAfterImages) {
   frame({Input::kRight});
   frame({Input::kRight, Input::kJump, kL});
   EXPECT_TRUE(record().dashF);
-  EXPECT_EQ(takeShots(), (std::vector<int>{197, 196, 195}));
+  // An after-image ends whenever the player rises or falls, so the kick's
+  // are gone within the frame that fired them.
+  EXPECT_TRUE(takeShots().empty());
   EXPECT_EQ(xSteps({Input::kRight, Input::kJump}, 2), (std::vector<int>{-4, -4}));
 }
 

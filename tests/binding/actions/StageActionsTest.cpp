@@ -8,6 +8,7 @@
 #include "enemy/BossServicesStandIn.h"
 #include "enemy/EnemyDefences.h"
 #include "enemy/EnemyScriptFields.h"
+#include "player/ITaskNPC.h"
 #include "script/runtime/Map.h"
 #include "script/runtime/String.h"
 #include "world/StageData.h"
@@ -139,6 +140,30 @@ TEST_F(StageActionsTest, TheBossRoundTrip) {
   Action::EndBossBattleBig(*target);
   EXPECT_EQ(State().stage.gameMode, 4);
   EXPECT_EQ(State().enemy.bossBattleStep, 260);
+}
+
+// An enemy as the game makes it: an NPC whose life is its own field, and
+// whose sprite copy of the life is refreshed only when it is drawn.
+class NpcEnemy : public ITaskNPC, public Enemy::IScriptFieldsHolder {
+ public:
+  NpcEnemy() : ITaskNPC({}, 20, 1000, 40, 0, 100, 100) {}
+  bool isEnemy() const override { return true; }
+  void update(ICtx&) override {}
+  void draw(ICtxDraw&) override {}
+  Enemy::ScriptFields& enemyFields() override { return fields; }
+  Enemy::ScriptFields fields;
+};
+
+TEST_F(StageActionsTest, TheOldBossLifeIsTheBossesOwnLifeNotItsLastDrawnCopy) {
+  auto boss = std::make_shared<NpcEnemy>();
+  world.add(boss);
+  Testing::ProbeTarget bossTarget(ScriptKind::Enemy, boss, world);
+  bossTarget.enemyFields = &boss->fields;
+  Action::SetBoss(bossTarget);
+  ASSERT_EQ(Enemy::CurrentBoss(), boss.get());
+  boss->c_life = 9;
+  boss->sprite.life = 28;  // as the last drawn frame left it
+  EXPECT_EQ(Action::GetOldBossLife(), 9);
 }
 
 TEST_F(StageActionsTest, MusicOnlyForTheFiveBossPieces) {
