@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/GameState.h"
+#include "player/ITaskNPC.h"
 #include "world/ITask.h"
 #include "world/TaskSystemImpl.h"
 
@@ -78,7 +79,10 @@ DigestLine MakeDigest(long long frame, int scene, TaskSystem::Impl* world, const
           const auto* drawable = task.isDrawable() ? static_cast<const ITaskDrawable*>(&task) : nullptr;
           hash.addInt(drawable != nullptr ? drawable->sprite.x : 0);
           hash.addInt(drawable != nullptr ? drawable->sprite.y : 0);
-          hash.addInt(drawable != nullptr ? drawable->sprite.life : 0);
+          // An NPC's life is its own field; the sprite's copy follows it only
+          // on drawn frames.
+          const auto* npc = dynamic_cast<const ITaskNPC*>(&task);
+          hash.addInt(npc != nullptr ? npc->c_life : drawable != nullptr ? drawable->sprite.life : 0);
           hash.addInt(task.c_status);
         },
         nullptr);
