@@ -89,9 +89,9 @@ TEST_F(SimStageRouteTest, EachKindsButtonsFileCrossesEveryRoomIntoTheBossFight) 
     for (std::size_t weapon = 0; weapon < energies.size(); ++weapon)
       EXPECT_NEAR(outcome.weaponEnergies[weapon], energies[weapon], 1e-4) << "weapon " << weapon;
     EXPECT_GE(outcome.bossPhase, kBossFight);
-    // Kinds 0 and 1 go on to the clear (SimStageClearTest); kind 2's buttons
-    // file does not yet fight the boss to its end.
-    if (kind == 2) EXPECT_FALSE(outcome.stageCleared);
+    // Every kind's file beats the boss and clears the stage; SimStageClearTest
+    // follows kinds 0 and 1 on into the next scene.
+    EXPECT_TRUE(outcome.stageCleared);
   }
 }
 
