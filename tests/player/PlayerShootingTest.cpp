@@ -37,7 +37,9 @@ class PlayerShootingTest : public PlayerFixture {
   }
 
   // The player shots made since the last call, by c_num, in creation order;
-  // not the children the shots make themselves.
+  // not the children the shots make themselves, even once their creator has
+  // ended. A shot that ends at its set-up and leaves a shot in its place
+  // (never seen by a frame) counts as that shot.
   std::vector<int> takeShots() {
     std::vector<int> kinds;
     world.forEachTask(
@@ -45,6 +47,7 @@ class PlayerShootingTest : public PlayerFixture {
           if (!task.isPlayerShot() || seen_.count(&task) != 0) return;
           const ITask* parent = ITask::getParent(task);
           if (parent != nullptr && parent->isPlayerShot()) return;
+          if (everLived_.count(task.parent()) != 0) return;
           seen_.insert(&task);
           kept_.push_back(task.self().lock());
           kinds.push_back(task.c_num);
@@ -63,7 +66,10 @@ class PlayerShootingTest : public PlayerFixture {
     PressAndRelease shots;
     frame({kShot});
     shots.press = takeShots();
-    for (int i = 1; i < frames; ++i) frame({kShot});
+    for (int i = 1; i < frames; ++i) {
+      frame({kShot});
+      noteLiveShots();
+    }
     const std::vector<int> during = takeShots();
     shots.press.insert(shots.press.end(), during.begin(), during.end());
     frame();
@@ -72,7 +78,18 @@ class PlayerShootingTest : public PlayerFixture {
   }
 
  private:
+  void noteLiveShots() {
+    world.forEachTask(
+        [&](ITask& task) {
+          if (task.isPlayerShot()) everLived_.insert(task.self());
+        },
+        nullptr);
+  }
+
   std::set<const ITask*> seen_;
+  // Every player shot a held frame saw, kept by owner so that a child can
+  // still be told from a fired shot after its creator is gone.
+  std::set<std::weak_ptr<ITask>, std::owner_less<>> everLived_;
   std::vector<std::shared_ptr<ITask>> kept_;
 };
 
@@ -155,7 +172,8 @@ TEST_F(PlayerShootingTest, CharacterTwoChargesOnlyWithWeaponsFourAndFive) {
   four.maxblid = 3;
   four.chargeFrames = 81;
   four.charge_consum = 1.0;
-  EXPECT_EQ(holdShot(100).release, std::vector<int>{104});
+  // The charged lance 104 ends at its set-up, leaving its five lances.
+  EXPECT_EQ(holdShot(100).release, (std::vector<int>{114, 124, 134, 144, 154}));
 }
 
 TEST_F(PlayerShootingTest, APressWhileSlidingFiresNothing) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace YMB {
@@ -28,6 +29,7 @@ struct CommonResourceState {
   // Handles the current kind's set owns, released when it goes.
   std::vector<int*> kindPictures;
   std::vector<int*> kindSounds;
+  std::vector<std::string> kindSoundPaths;  // beside kindSounds, for lookups by name
   std::vector<int*> kindVoices;
   // Common pictures the kind set put its own file in; the system pictures
   // leave them alone until the kind changes again.

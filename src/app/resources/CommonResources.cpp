@@ -150,6 +150,7 @@ void KindSound(const char* path) {
   int* slot = NextSoundSlot();
   if (slot == nullptr) return;
   Held().kindSounds.push_back(slot);
+  Held().kindSoundPaths.emplace_back(path);
   Sound::LoadEffect(path, slot);
 }
 
@@ -178,6 +179,7 @@ void ReleaseKindSet() {
   for (int* voice : held.kindVoices) Sound::DeleteVoice(voice);
   held.kindPictures.clear();
   held.kindSounds.clear();
+  held.kindSoundPaths.clear();
   held.kindVoices.clear();
 }
 
@@ -326,6 +328,37 @@ int* CommonSoundVariable(CommonSound sound) {
 int* SystemPictureVariable(const char* name) {
   for (std::size_t index = 0; index < std::size(kSystemPictures); ++index) {
     if (std::strcmp(kSystemPictures[index], name) == 0) return PictureVariable(index);
+  }
+  return nullptr;
+}
+
+namespace {
+
+bool EndsWithFileName(const char* path, const char* fileName) {
+  const std::size_t length = std::strlen(path);
+  const std::size_t nameLength = std::strlen(fileName);
+  if (nameLength == 0 || nameLength > length) return false;
+  const char* tail = path + (length - nameLength);
+  return std::strcmp(tail, fileName) == 0 && (tail == path || tail[-1] == '/');
+}
+
+}  // namespace
+
+int* KindPictureVariable(const char* fileName) {
+  const GraphicRegistry& registry = State().graphics.persistentRegistry;
+  for (int* variable : Held().kindPictures) {
+    for (int index = 0; index < GraphicRegistry::kSlotCount; ++index) {
+      if (registry.variableAt(index) == variable && EndsWithFileName(registry.pathAt(index), fileName))
+        return variable;
+    }
+  }
+  return nullptr;
+}
+
+int* KindSoundVariable(const char* fileName) {
+  const CommonResourceState& held = Held();
+  for (std::size_t index = 0; index < held.kindSounds.size() && index < held.kindSoundPaths.size(); ++index) {
+    if (EndsWithFileName(held.kindSoundPaths[index].c_str(), fileName)) return held.kindSounds[index];
   }
   return nullptr;
 }

@@ -26,6 +26,10 @@ int* CommonSoundVariable(CommonSound sound);
 // "data/common/graphic/" (e.g. "effect/explosion.bmp"); nullptr for a name
 // outside the list.
 int* SystemPictureVariable(const char* name);
+// The handle variables of the current player kind's own pictures and sounds by
+// file name ("pym_treven.bmp", "welm_laser.wav"); nullptr when its set has none.
+int* KindPictureVariable(const char* fileName);
+int* KindSoundVariable(const char* fileName);
 
 // The table's tuning values of a kind 0..2.
 Player::Tuning TuningOf(int kind);

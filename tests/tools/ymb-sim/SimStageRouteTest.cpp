@@ -48,6 +48,9 @@ std::vector<int> Scrolls(const std::vector<std::string>& digests) {
   return scrolls;
 }
 
+// What four shards of character 2's ice stream take from weapon 0.
+constexpr double kStreamDrain = 0.333333;
+
 class SimStageRouteTest : public Testing::SimFixture {
  protected:
   static std::string route(int kind) {
@@ -78,11 +81,17 @@ TEST_F(SimStageRouteTest, EachKindsButtonsFileCrossesEveryRoomIntoTheBossFight) 
     EXPECT_EQ(outcome.life, 1);
     EXPECT_EQ(outcome.lives, 2);
     EXPECT_EQ(outcome.coins, 1);
-    EXPECT_EQ(outcome.weaponEnergies, std::vector<double>(12, 28.0));
+    // Character 2's ice stream spends weapon 0 by the shard (a third for
+    // every four); the other weapons are never used on the way.
+    std::vector<double> energies(12, 28.0);
+    if (kind == 2) energies[0] = 28.0 - kStreamDrain;
+    ASSERT_EQ(outcome.weaponEnergies.size(), energies.size());
+    for (std::size_t weapon = 0; weapon < energies.size(); ++weapon)
+      EXPECT_NEAR(outcome.weaponEnergies[weapon], energies[weapon], 1e-4) << "weapon " << weapon;
     EXPECT_GE(outcome.bossPhase, kBossFight);
-    // Kinds 0 and 1 go on to the clear (SimStageClearTest); kind 2's
-    // weapon-0 shots are not written yet, so its file stops in the fight.
-    if (kind == 2) EXPECT_FALSE(outcome.stageCleared);
+    // Every kind's file beats the boss and clears the stage; SimStageClearTest
+    // follows kinds 0 and 1 on into the next scene.
+    EXPECT_TRUE(outcome.stageCleared);
   }
 }
 
