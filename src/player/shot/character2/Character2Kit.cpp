@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/CommonResources.h"
+#include "app/resources/CommonResources.h"
 #include "platform/Kit.h"
 #include "player/PlayTaskEffect.h"
 

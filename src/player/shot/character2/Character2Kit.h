@@ -4,7 +4,7 @@
 // sounds by file name, found in the character's own set first, and the small
 // step, fade and spawn routines every kind repeats.
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "player/shot/PlayerShotStatic.h"
 #include "player/shot/builtin/KindKit.h"
 #include "world/ICtxShot.h"

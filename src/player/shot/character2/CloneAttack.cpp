@@ -6,7 +6,7 @@
 // controller lives the player cannot change weapon.
 #include <numbers>
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "player/shot/character2/Character2Kit.h"
 #include "player/shot/character2/Families.h"
 #include "world/GameConstants.h"

@@ -1,7 +1,7 @@
 // Weapon 0: the ice stream. An invisible controller sways in front of the
 // player while SHOT is held and sends out shards, spending weapon 0's energy
 // by the shard; with the weapon empty a press throws one slower shard.
-#include "app/InputButtons.h"
+#include "app/input/InputButtons.h"
 #include "platform/Kit.h"
 #include "player/shot/character2/Character2Kit.h"
 #include "player/shot/character2/Families.h"

@@ -4,7 +4,7 @@
 // fading ghosts behind.
 #include <numbers>
 
-#include "app/InputButtons.h"
+#include "app/input/InputButtons.h"
 #include "player/shot/character2/Character2Kit.h"
 #include "player/shot/character2/Families.h"
 #include "player/shot/character2/WallCrawl.h"

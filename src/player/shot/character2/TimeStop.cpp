@@ -2,7 +2,7 @@
 // whole screen that stops time for everything but the player and its shots
 // and drains the weapon a third every ninth frame; a shot fired while it runs
 // is a small shot that flies straight.
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "platform/Kit.h"
 #include "player/shot/character2/Character2Kit.h"
 #include "player/shot/character2/Families.h"

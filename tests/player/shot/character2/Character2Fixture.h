@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "../ShotFixture.h"
-#include "app/GameState.h"
-#include "app/InputButtons.h"
+#include "app/input/InputButtons.h"
+#include "app/state/GameState.h"
 #include "platform/Kit.h"
 
 namespace YMB::Testing {
