@@ -53,19 +53,14 @@ class EnemyStandInTask final : public CreatedTaskStandIn {
   bool script_;
 };
 
+// Built-in enemy shots keep their creation arguments until their kinds land;
+// player shots have their own classes.
 class ShotStandInTask final : public CreatedTaskStandIn {
  public:
-  enum class Side { Enemy, Player };
-  ShotStandInTask(Side side, bool script, int priority, const CreationArguments& arguments, const TaskParent& parent)
-      : CreatedTaskStandIn(priority, arguments, parent), side_(side), script_(script) {}
+  ShotStandInTask(int priority, const CreationArguments& arguments, const TaskParent& parent)
+      : CreatedTaskStandIn(priority, arguments, parent) {}
   bool isShot() const override { return true; }
-  bool isEnemyShot() const override { return side_ == Side::Enemy; }
-  bool isPlayerShot() const override { return side_ == Side::Player; }
-  bool isScript() const { return script_; }
-
- private:
-  Side side_;
-  bool script_;
+  bool isEnemyShot() const override { return true; }
 };
 
 // Built-in particles: they show nothing and end after a short life, so

@@ -90,8 +90,7 @@ ITask* TaskSystem::Impl::addPlayerShotScript(int kind, int x, int y, int way, co
 // A Static shot starts as a Script shot with a null argument; only its
 // priority differs.
 ITask* TaskSystem::Impl::addEnemyShotStatic(int kind, int way, int x, int y, int priority, const TaskParent& parent) {
-  return make<ShotStandInTask>("an enemy shot", ShotStandInTask::Side::Enemy, false, priority,
-                               Arguments(kind, way, kNoCell, x, y), parent);
+  return make<ShotStandInTask>("an enemy shot", priority, Arguments(kind, way, kNoCell, x, y), parent);
 }
 
 ITask* TaskSystem::Impl::addPlayerShotStatic(int kind, int way, int x, int y, int priority, const TaskParent& parent) {
