@@ -90,7 +90,7 @@ TEST_F(SimStageRouteTest, EachKindsButtonsFileCrossesEveryRoomIntoTheBossFight) 
       EXPECT_NEAR(outcome.weaponEnergies[weapon], energies[weapon], 1e-4) << "weapon " << weapon;
     EXPECT_GE(outcome.bossPhase, kBossFight);
     // Every kind's file beats the boss and clears the stage; SimStageClearTest
-    // follows kinds 0 and 1 on into the next scene.
+    // follows them on into the next scene.
     EXPECT_TRUE(outcome.stageCleared);
   }
 }
