@@ -29,6 +29,7 @@ void EnemyScript::onDispose(ICtx& ctx) {
 
 void EnemyScript::update(ICtx& ctx) {
   ICtxEnemy& face = ctx.enemyContext();
+  if (manageRoomScroll(ctx)) return;
   if (fields.blink > 0) --fields.blink;
   if (Enemy::UpdateDead(*this, face)) return;
   const int startY = sprite.y;

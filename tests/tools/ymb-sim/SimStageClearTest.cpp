@@ -45,7 +45,7 @@ TEST_F(SimStageClearTest, EachKindBeatsTheBossAndClearsIntoTheWeaponGetScene) {
     EXPECT_EQ(outcome.score, 0);
     EXPECT_EQ(outcome.coins, 1);
     std::vector<double> energies(12, 28.0);
-    if (kind == 2) energies[0] = 28.0 - kStreamDrain;
+    if (kind == 2) energies[0] = 28.0 - 2 * kStreamDrain;
     ASSERT_EQ(outcome.weaponEnergies.size(), energies.size());
     for (std::size_t weapon = 0; weapon < energies.size(); ++weapon)
       EXPECT_NEAR(outcome.weaponEnergies[weapon], energies[weapon], 1e-4) << "weapon " << weapon;
