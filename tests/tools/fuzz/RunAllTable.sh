@@ -9,10 +9,12 @@ rm -rf "$work" && mkdir -p "$work/build/fuzz/archive" "$work/build/fuzz/config_f
 # Given a relative build folder, the corpus folder must still be found from elsewhere.
 cat >"$work/build/fuzz/archive/archive" <<'TARGET'
 #!/bin/bash
-cd / || exit 1
+# libFuzzer writes new entries into the first corpus folder it is given.
 for argument in "$@"; do
-  case "$argument" in -*) ;; *) touch "$argument/new-entry" || { echo "No such file or directory: $argument; exiting"; exit 1; } ;; esac
+  case "$argument" in -*) ;; *) corpus="$argument"; break ;; esac
 done
+cd / || exit 1
+touch "$corpus/new-entry" || { echo "No such file or directory: $corpus; exiting"; exit 1; }
 echo "stat::number_of_executed_units: 5"
 echo "stat::average_exec_per_sec:     5"
 echo "stat::new_units_added:          1"
