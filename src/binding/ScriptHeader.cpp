@@ -16,7 +16,7 @@ std::string_view FindBlock(std::string_view text) {
     const std::size_t start = at + kOpening.size() - std::string_view("@script ").size();
     if (star < at + kOpening.size()) star = text.find('*', at + kOpening.size());
     if (star == std::string_view::npos) return {};
-    if (star + 1 < text.size() && text[star + 1] == '/') return text.substr(start, star - start);
+    if (text.substr(star).starts_with("*/")) return text.substr(start, star - start);
   }
   return {};
 }

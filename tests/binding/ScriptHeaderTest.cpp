@@ -52,6 +52,9 @@ TEST(ScriptHeaderTest, BlocksAndLinesFollowTheLayoutExactly) {
       {"a last line without a line feed", "/*! @script \n@a 1*/", "a", {"1"}, 2},
       {"carriage returns go everywhere", "/*! @script \r\n@a 1\r2\r\n*/", "a", {"12"}, 2},
       {"no block at all", "return 1", "script", {}, 0},
+      {"an unclosed block", "/*! @script \n@image[0] a.bmp\n", "image[0]", {}, 0},
+      {"a * as the last byte closes nothing", "/*! @script \n@image[0] a.bmp\n*", "image[0]", {}, 0},
+      {"a line without @ is no entry", "/*! @script \nimage[0] a.bmp\n*/", "image[0]", {}, 1},
   };
   for (const auto& c : cases) {
     const ScriptHeader header = ScriptHeader::FromText(c.text);

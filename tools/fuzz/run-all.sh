@@ -5,7 +5,9 @@
 #
 #   tools/fuzz/run-all.sh BUILD_DIR SECONDS [TARGET...]
 set -u
-build=$1
+# Absolute, since several targets change their working folder (to a fresh
+# data folder) and libFuzzer writes new corpus entries by the path it was given.
+build=$(cd "$1" && pwd) || exit 2
 seconds=$2
 shift 2
 root=$(cd "$(dirname "$0")/../.." && pwd)

@@ -48,7 +48,6 @@ GROUPS = {
     ]),
     "script_header": ("test_game", "*ScriptHeader*:*ScriptLoader*:*StageMapResources*", "src/binding/ScriptHeader.cpp", [
         ("    if (star == std::string_view::npos) return {};\n", ""),
-        ("if (star + 1 < text.size() && text[star + 1] == '/')", "if (text[star + 1] == '/')"),
         ("    if (c != '\\r') block += c;", "    block += c;"),
         ("    if (at == std::string_view::npos) continue;\n", ""),
         ("if (space == std::string_view::npos || space == at + 1) continue;", "if (space == std::string_view::npos) continue;"),

@@ -46,6 +46,7 @@ struct Header {
   std::int32_t startY = 0;
   std::int32_t word4 = 0;
   std::int32_t chipSet = 0;
+  bool operator==(const Header&) const = default;
 };
 
 // 40 + 32 x width x height, for a header that passed the checks.

@@ -16,6 +16,7 @@ void StageMapMemory::allocateMapMemory(int rows, int columns) {
   if (rows < 0 || columns < 0) return;
   const auto cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
   try {
+    if (cells > maxCells_) throw std::bad_alloc();
     for (auto& layer : layers_) layer.assign(cells, 0);
   } catch (const std::exception& failure) {
     // bad_alloc, or length_error for a size no vector can hold.

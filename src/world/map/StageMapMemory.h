@@ -3,6 +3,7 @@
 // rows x columns values read as layer[row][column].
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,9 @@ class StageMapMemory {
   void clear();
   // Frees the layers; the storage is invalid afterwards.
   void release();
+  // Layers of more cells than this fail to allocate as on an exhausted heap,
+  // so tests reach that path without gigabytes. No limit unless set.
+  void setMaxCells(std::size_t cells) { maxCells_ = cells; }
 
   bool valid() const { return valid_; }
   int rows() const { return rows_; }
@@ -43,6 +47,7 @@ class StageMapMemory {
   bool valid_ = false;
   int rows_ = 0;
   int columns_ = 0;
+  std::size_t maxCells_ = SIZE_MAX;
   std::array<std::vector<std::int32_t>, kLayerCount> layers_;
 };
 

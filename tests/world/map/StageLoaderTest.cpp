@@ -177,7 +177,9 @@ class StageDamageTest : public StageLoaderTest, public ::testing::WithParamInter
 TEST_P(StageDamageTest, IsRefusedWithItsReasonAndReadsNothing) {
   const std::string good = Bytes(StageFile::Encode(NumberedStage()));
   folder.write("data/common/stage/stage005.dat", GetParam().damage(good));
+  record = StageFile::Header{.width = 9, .height = 9, .startX = 9, .startY = 9, .word4 = 9, .chipSet = 9};
   EXPECT_EQ(load(), StageLoadResult::Rejected);
+  EXPECT_EQ(record, StageFile::Header{});  // nothing of an earlier stage's record stays
   EXPECT_EQ(logCount("stage005.dat"), 2);  // the load error and its reason
   EXPECT_EQ(logCount(GetParam().reason), 1);
   EXPECT_FALSE(map.memory().valid());
@@ -276,6 +278,50 @@ TEST_F(StageLoaderTest, AFailedLayerAllocationIsLoggedAndLeavesTheMapEmpty) {
   EXPECT_EQ(memory.layerData(0), nullptr);
   memory.clear();
   memory.release();
+}
+
+TEST_F(StageLoaderTest, AStageTooLargeForMemoryIsLoggedAndReadsNothing) {
+  writeStage("data/common/stage/stage005.dat", NumberedStage());
+  map.memory().setMaxCells(4 * 3 - 1);
+  EXPECT_EQ(load(), StageLoadResult::NoMemory);
+  EXPECT_EQ(logCount(MapMessages::kMapMemoryFailed), 1);
+  EXPECT_FALSE(map.memory().valid());
+  EXPECT_EQ(map.objectAt(record, 1, 0), 0);
+}
+
+// A source whose size says more than it gives, as a file cut short after its
+// size was taken.
+class ShortSource : public MapData::ByteSource {
+ public:
+  ShortSource(const std::vector<std::uint8_t>& bytes, std::size_t gives) : inner_(bytes.data(), gives),
+                                                                           claimed_(static_cast<std::int64_t>(bytes.size())) {}
+  std::size_t read(void* buffer, std::size_t bytes) override { return inner_.read(buffer, bytes); }
+  std::int64_t size() const override { return claimed_; }
+
+ private:
+  MapData::MemorySource inner_;
+  std::int64_t claimed_;
+};
+
+TEST_F(StageLoaderTest, ASourceThatGivesLessThanItsSizeIsJudgedByWhatItGave) {
+  const std::vector<std::uint8_t> bytes = StageFile::Encode(NumberedStage());
+  StageFile::Header header;
+  ShortSource shortHeader(bytes, 10);
+  EXPECT_EQ(StageFile::ReadHeader(shortHeader, header).reason, "file size 10 below the 40-byte header");
+
+  // Cut inside layer 0, row 1: what was read is kept, the rest of every layer is 0.
+  ShortSource shortLayers(bytes, 40 + 4 * 6);
+  ASSERT_TRUE(StageFile::ReadHeader(shortLayers, header).accepted());
+  StageMapMemory memory;
+  memory.allocateMapMemory(header.height, header.width);
+  for (int layer = 0; layer < 8; ++layer)
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column < 4; ++column) memory.cell(layer, column, row) = -1;
+  EXPECT_FALSE(StageFile::ReadLayers(shortLayers, header, memory, nullptr));
+  EXPECT_EQ(memory.cell(0, 1, 1), 11);
+  EXPECT_EQ(memory.cell(0, 2, 1), 0);
+  EXPECT_EQ(memory.cell(0, 3, 2), 0);
+  EXPECT_EQ(memory.cell(7, 0, 0), 0);
 }
 
 TEST_F(StageLoaderTest, LayersAreReadOnlyIntoStorageOfTheirSize) {
