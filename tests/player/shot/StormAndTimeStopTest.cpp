@@ -82,6 +82,24 @@ TEST_F(StormTest, AStormAlreadyBlowingGivesTheCostBackAndEndsUnseen) {
   }
 }
 
+TEST_F(StormTest, AStormKilledMidwayTakesItsRainAlong) {
+  // A room transition kills the storm, which does not scroll along.
+  auto storm = fire(7)->self();
+  frames(10);
+  ASSERT_TRUE(stormBlows());
+  world.killAllTasks();
+  frame();
+  EXPECT_FALSE(stormBlows());
+  // So the next storm may blow.
+  weapon(7).energy = 28.0;
+  PlayerShotStatic* next = fire(7);
+  EXPECT_EQ(next->sprite.notDraw, 0);
+  EXPECT_TRUE(stormBlows());
+  frame();
+  EXPECT_FALSE(next->isDead());
+  EXPECT_DOUBLE_EQ(weapon(7).energy, 24.0);
+}
+
 class TimeStopStageTest : public BuiltinShotFixture {
  protected:
   TimeStopStageTest() {

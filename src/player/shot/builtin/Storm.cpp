@@ -36,6 +36,12 @@ int GiveBack(PlayerShotStatic& shot, ICtxPlayerShot& face) {
 
 }  // namespace
 
+void StormDisposed(PlayerShotStatic& shot, ICtxPlayerShot& face) {
+  if (shot.c_org != 1) return;
+  shot.c_org = 0;
+  if (TaskSystem::Impl* world = World(face)) Stage::StopRain(*world);
+}
+
 int Storm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   if (shot.c_status == 0) {
     MoveToScreenOrigin(shot);
