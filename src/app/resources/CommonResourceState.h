@@ -14,6 +14,7 @@ namespace YMB {
 namespace Start {
 inline constexpr int kCommonSoundCount = 41;
 inline constexpr int kSystemPictureCount = 84;
+inline constexpr int kEditionPictureCount = 1;
 inline constexpr int kPlayerSheetVariants = 10;
 inline constexpr int kKindSlotCount = 32;
 }  // namespace Start
@@ -23,6 +24,7 @@ struct CommonResourceState {
   // variable of their own elsewhere in the state.
   std::array<int, Start::kSystemPictureCount> systemPictures = Unset<Start::kSystemPictureCount>();
   std::array<int, Start::kCommonSoundCount> sounds = Unset<Start::kCommonSoundCount>();
+  std::array<int, Start::kEditionPictureCount> editionPictures = Unset<Start::kEditionPictureCount>();
   // The two in-memory sets of ten player sheets: kinds 0 and 1, and kind 2.
   std::array<std::vector<std::uint8_t>, Start::kPlayerSheetVariants> commonSheets;
   std::array<std::vector<std::uint8_t>, Start::kPlayerSheetVariants> kind2Sheets;

@@ -53,6 +53,14 @@ constexpr const char* kSystemPictures[] = {
 };
 static_assert(std::size(kSystemPictures) == kSystemPictureCount);
 
+// System pictures that only the edition folder "data/graphic/" holds, loaded
+// for every player kind. Weapon 0's full-charged shot (kinds 100, 120 and 130)
+// belongs to player kind 0, yet only kind 1's set names its picture, so kind 0
+// would fire it invisible.
+constexpr char kEditionGraphic[] = "data/graphic/";
+constexpr const char* kEditionPictures[] = {"shot/yvorde_shot_p.bmp"};
+static_assert(std::size(kEditionPictures) == kEditionPictureCount);
+
 constexpr const char* kCommonSounds[] = {
     "pause", "dec", "jump", "jumpend", "dead", "menu", "warp", "clear_warp", "shot", "charge",
     "charge_max", "chargeshot", "button1", "cursor", "damage", "break", "nodamage", "life", "1up", "item",
@@ -329,6 +337,9 @@ int* SystemPictureVariable(const char* name) {
   for (std::size_t index = 0; index < std::size(kSystemPictures); ++index) {
     if (std::strcmp(kSystemPictures[index], name) == 0) return PictureVariable(index);
   }
+  for (std::size_t index = 0; index < std::size(kEditionPictures); ++index) {
+    if (std::strcmp(kEditionPictures[index], name) == 0) return &Held().editionPictures[index];
+  }
   return nullptr;
 }
 
@@ -387,6 +398,9 @@ void LoadSystemGraphics() {
     int* variable = PictureVariable(index);
     if (std::find(replaced.begin(), replaced.end(), variable) != replaced.end()) continue;
     Graphic::Load(CommonGraphic(kSystemPictures[index]).c_str(), variable);
+  }
+  for (std::size_t index = 0; index < std::size(kEditionPictures); ++index) {
+    Graphic::Load((std::string(kEditionGraphic) + kEditionPictures[index]).c_str(), &Held().editionPictures[index]);
   }
 }
 

@@ -23,8 +23,9 @@ enum class CommonSound : int {
 // (the jump landing, the break sound).
 int* CommonSoundVariable(CommonSound sound);
 // The handle variable of a system picture by its path under
-// "data/common/graphic/" (e.g. "effect/explosion.bmp"); nullptr for a name
-// outside the list.
+// "data/common/graphic/" (e.g. "effect/explosion.bmp"), or of an edition
+// picture by its path under "data/graphic/"; nullptr for a name outside the
+// lists.
 int* SystemPictureVariable(const char* name);
 // The handle variables of the current player kind's own pictures and sounds by
 // file name ("pym_treven.bmp", "welm_laser.wav"); nullptr when its set has none.

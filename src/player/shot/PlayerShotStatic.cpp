@@ -47,6 +47,7 @@ void PlayerShotStatic::onShotSpawned(ICtxPlayerShot& face) {
 }
 
 void PlayerShotStatic::onShotDisposed(ICtxPlayerShot& face) {
+  if (State().player.kind != PlayerKind::Third) ShotKinds::KindDisposed(*this, face);
   if (c_num == kHalfChargedShot) {
     if (!c_bufF) face.unregisterShot(kNormalShotKey, this);
   } else if (IsSpecialItem(c_num)) {

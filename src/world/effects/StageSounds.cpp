@@ -3,6 +3,7 @@
 #include "app/sound/Sound.h"
 #include "app/state/GameState.h"
 #include "platform/Kit.h"
+#include "world/StageGimmicks.h"
 
 namespace YMB::Stage {
 
@@ -38,5 +39,16 @@ void PlayOnce(const char* path) {
 void StopMusic() {
   if (State().sound.bgmHandle != -1) KitStopSound(State().sound.bgmHandle);
 }
+
+bool FireAmbiencePlays(const StageGimmicks& gimmicks) {
+  return gimmicks.code100.here || (gimmicks.code300.here && !gimmicks.code301.here);
+}
+
+void StopFireAmbience() {
+  const int handle = SoundHandle(kFireLoopSound);
+  if (handle != -1) KitStopSound(handle);
+}
+
+void ResumeFireAmbience() { StartLoopedSound(kFireLoopSound, 0.4f, 0.01f); }
 
 }  // namespace YMB::Stage

@@ -2,6 +2,10 @@
 // The looped room sounds (fire, rain) the background commands, map events and
 // boss sequences start and fade, through the handles the stage preload made.
 
+namespace YMB {
+struct StageGimmicks;
+}  // namespace YMB
+
 namespace YMB::Stage {
 
 inline constexpr char kFireLoopSound[] = "data/common/sound/fire_loop.wav";
@@ -21,5 +25,13 @@ int& Loaded(const char* path);
 void PlayOnce(const char* path);
 // Stops the music.
 void StopMusic();
+
+// The room's fire burns with its looped sound: a fire code (100, 140) or a
+// fire ramp (300) that no fade command (301) has put out.
+bool FireAmbiencePlays(const StageGimmicks& gimmicks);
+// Silences the fire loop while something else holds the stage still, and
+// starts it again as the rooms start it.
+void StopFireAmbience();
+void ResumeFireAmbience();
 
 }  // namespace YMB::Stage

@@ -106,6 +106,16 @@ TEST_F(CommonResourcesTest, KindChangesBalanceLoadsAndDeletes) {
   EXPECT_EQ(liveSounds(), -soundsOfKind1);
 }
 
+TEST_F(CommonResourcesTest, EveryKindHasTheFullChargedShotPictureOfItsEdition) {
+  const int* picture = Start::SystemPictureVariable("shot/yvorde_shot_p.bmp");
+  ASSERT_NE(picture, nullptr);
+  for (int kind : {0, 1, 2, 0}) {
+    Start::ChangePlayerKind(static_cast<PlayerKind>(kind));
+    EXPECT_NE(*picture, -1) << kind;
+    EXPECT_EQ(registeredPath(picture), "data/graphic/shot/yvorde_shot_p.bmp") << kind;
+  }
+}
+
 TEST_F(CommonResourcesTest, TheTuningFollowsTheKind) {
   Start::ChangePlayerKind(static_cast<PlayerKind>(1));
   EXPECT_EQ(State().player.tuning.slideFrames, 31);

@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "BuiltinShotFixture.h"
 #include "app/input/InputButtons.h"
 #include "player/shot/IShotTask.h"
+#include "app/resources/CommonResources.h"
 
 namespace YMB {
 namespace {
@@ -379,6 +381,58 @@ TEST_F(SlashTest, AfterImagesReadTheirEntryModulo20) {
   image->c_kind = -1;
   frame();
   EXPECT_EQ(image->c_kind, 0);
+}
+
+TEST_F(SlashTest, SlashesSwingAsTheyStrike) {
+  // Character 1's own set holds the swing sounds.
+  State().player.kind = PlayerKind::First;
+  Start::ChangePlayerKind(PlayerKind::Second);
+  const int* swing = Start::KindSoundVariable("swing.wav");
+  const int* charged = Start::KindSoundVariable("swing_charge.wav");
+  ASSERT_NE(swing, nullptr);
+  ASSERT_NE(charged, nullptr);
+  ASSERT_NE(*swing, -1);
+  const auto plays = [this](const int* sound) {
+    return static_cast<int>(kit.callsStartingWith({"KitPlaySound(" + std::to_string(*sound) + ","}).size());
+  };
+  struct Case {
+    int kind;
+    int swingsAtSetUp;
+    int chargedAtSetUp;
+    int swingsBy12;  // the slow blow swings when it strikes, at frame 6
+  };
+  for (const Case& c : {Case{20, 1, 0, 1}, Case{70, 1, 0, 1}, Case{90, 1, 1, 1}, Case{40, 0, 0, 1}}) {
+    SCOPED_TRACE(c.kind);
+    kit.clearCalls();
+    fire(c.kind);
+    EXPECT_EQ(plays(swing), c.swingsAtSetUp);
+    EXPECT_EQ(plays(charged), c.chargedAtSetUp);
+    frames(12);
+    EXPECT_EQ(plays(swing), c.swingsBy12);
+    world.killAllTasks();
+    frame();
+  }
+}
+
+TEST_F(BuiltinKindsTest, TheFullChargedShotAndItsTrailAreDrawnForEveryCharacter) {
+  // What start-up loads for character 0.
+  Start::LoadSystemGraphics();
+  for (PlayerKind character : {PlayerKind::First, PlayerKind::Second}) {
+    SCOPED_TRACE(ToInt(character));
+    Start::ChangePlayerKind(character);
+    const int* picture = Start::SystemPictureVariable("shot/yvorde_shot_p.bmp");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(*picture, -1);
+    for (int kind : {100, 120}) {
+      PlayerShotStatic* shot = fire(kind);
+      EXPECT_EQ(shot->sprite.picture, picture) << kind;
+    }
+    frames(2);
+    ASSERT_FALSE(live(130).empty());
+    EXPECT_EQ(live(130).front()->sprite.picture, picture);
+    world.killAllTasks();
+    frame();
+  }
 }
 
 class SpecialKindsTest : public BuiltinShotFixture {};

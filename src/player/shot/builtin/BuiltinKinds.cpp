@@ -50,6 +50,10 @@ int BehaveKinds(PlayerShotStatic& shot, ICtxPlayerShot& face) { return Run(kKind
 
 int BehaveSpecialKinds(PlayerShotStatic& shot, ICtxPlayerShot& face) { return Run(kSpecialKinds, shot, face); }
 
+void KindDisposed(PlayerShotStatic& shot, ICtxPlayerShot& face) {
+  if (shot.c_num == 7) StormDisposed(shot, face);
+}
+
 int BehaveCompanion(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   if (shot.c_num != 11 && shot.c_num != 13 && shot.c_num != 14) return kNotListed;
   return Companion(shot, face);

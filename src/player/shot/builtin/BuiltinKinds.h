@@ -15,5 +15,8 @@ int BehaveKinds(PlayerShotStatic& shot, ICtxPlayerShot& face);
 int BehaveSpecialKinds(PlayerShotStatic& shot, ICtxPlayerShot& face);
 // The companion kinds 11, 13 and 14 alone (character 2 reuses them).
 int BehaveCompanion(PlayerShotStatic& shot, ICtxPlayerShot& face);
+// A kind's last word when its shot leaves the world, however it ends (a
+// room transition kills shots that cannot scroll along).
+void KindDisposed(PlayerShotStatic& shot, ICtxPlayerShot& face);
 
 }  // namespace YMB::ShotKinds

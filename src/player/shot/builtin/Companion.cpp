@@ -32,6 +32,8 @@ constexpr int kLowLifeDelay = 40;
 constexpr int kDownDelay = 80;
 constexpr int kLowLife = 14;
 constexpr int kClearMode = 4;
+// The state of kind 14's director enemy in which it sends the companion away.
+constexpr int kDirectorSendsAway = 9;
 
 enum Step : int { kSetUp = 0, kHover = 1, kAttack = 2, kReturn = 5, kBrake = 7, kLeave = 9, kFade = 13 };
 
@@ -67,6 +69,13 @@ void TargetPoint(const PlayerShotStatic& shot, int& x, int& y) {
   const int phase = BossPhase();
   if (phase == 2000 || phase == 2001) x = 320 - Scroll::XInt();
   if (phase == 2008) x = PlayerCentreX() - 96;
+  // On stage 0 the sequence's director sends it far off to the upper left.
+  const ITask* director = ITask::getParent(shot);
+  if (State().stage.number == 0 && director != nullptr && director->isEnemy() &&
+      director->c_status == kDirectorSendsAway) {
+    x = -1920 - Scroll::XInt();
+    y = -2880 - Scroll::Y();
+  }
 }
 
 void SetUp(PlayerShotStatic& shot, ICtxPlayerShot& face) {

@@ -17,6 +17,8 @@ int EightWay(PlayerShotStatic& shot, ICtxPlayerShot& face);        // 4, 104, 13
 int SwordWave(PlayerShotStatic& shot, ICtxPlayerShot& face);       // 5, 35, 45, 105
 int TimeStop(PlayerShotStatic& shot, ICtxPlayerShot& face);        // 6
 int Storm(PlayerShotStatic& shot, ICtxPlayerShot& face);           // 7
+// A storm that ends while its rain falls takes the rain with it.
+void StormDisposed(PlayerShotStatic& shot, ICtxPlayerShot& face);
 int Orbit(PlayerShotStatic& shot, ICtxPlayerShot& face);           // 8, 38, 48, 108, 138
 int Slash(PlayerShotStatic& shot, ICtxPlayerShot& face);           // 20, 30, ..., 90
 int AfterImage(PlayerShotStatic& shot, ICtxPlayerShot& face);      // 195..198

@@ -23,11 +23,15 @@ const int* Picture(const char* name) {
     const std::string path = std::string(folder) + name;
     if (const int* variable = Start::SystemPictureVariable(path.c_str())) return variable;
   }
-  return nullptr;
+  return Start::KindPictureVariable(name);
 }
 
 void PlaySound(const PlayerShotStatic& shot, Start::CommonSound sound) {
   Sound::PlayTaskEffect(shot, Start::CommonSoundVariable(sound), -1.0f);
+}
+
+void PlayKindSound(const PlayerShotStatic& shot, const char* fileName) {
+  if (const int* variable = Start::KindSoundVariable(fileName)) Sound::PlayTaskEffect(shot, variable, -1.0f);
 }
 
 void PlayPlayerVoice(int entry) {

@@ -12,11 +12,15 @@ namespace YMB::ShotKinds {
 
 using Hit = PlayerShotTask::Box;
 
-// A picture of the shot or effect graphic folders ("s200.bmp"); nullptr when
-// the common set has no such picture (the shot then draws nothing).
+// A picture of the shot or effect graphic folders ("s200.bmp"), from the
+// common set or the player kind's own; nullptr when neither has it (the shot
+// then draws nothing).
 const int* Picture(const char* name);
 // The common sound effect, panned at the shot.
 void PlaySound(const PlayerShotStatic& shot, Start::CommonSound sound);
+// A sound of the player kind's own set by file name ("swing.wav"); nothing
+// when the set has no such sound.
+void PlayKindSound(const PlayerShotStatic& shot, const char* fileName);
 // Voice-table entry `entry` of the player's character; nothing while a replay
 // seeks (the draw that chose it has been made all the same).
 void PlayPlayerVoice(int entry);

@@ -1,6 +1,7 @@
 // Character 1's sword slashes (20 .. 90): an invisible hit area in one of six
 // shapes in front of the player, whose picture is the slash effect fired at
-// its set-up. Harmless in its first frames; kind 40 is the slow third blow.
+// its set-up. Harmless in its first frames; kind 40 is the slow third blow,
+// whose swing is heard when it strikes.
 #include "player/shot/builtin/Families.h"
 #include "player/shot/builtin/KindKit.h"
 
@@ -24,6 +25,9 @@ constexpr Shape kShapeF{14, 58, 128, 128, {-70, 92, 20, 124}, 1094};
 constexpr int kSlowBlow = 40;
 constexpr int kChargedBlow = 90;
 constexpr int kChargedEffect = 1100;
+constexpr int kSlowBlowStrikes = 6;
+constexpr char kSwing[] = "swing.wav";
+constexpr char kChargedSwing[] = "swing_charge.wav";
 
 const Shape& ShapeOf(int kind) {
   switch (kind) {
@@ -52,7 +56,9 @@ int Slash(PlayerShotStatic& shot, ICtxPlayerShot& face) {
     if (kind == kChargedBlow) {
       EffectsAtCentre(shot, face, shape.effect, 1);
       EffectsAtCentre(shot, face, kChargedEffect, 1);
+      PlayKindSound(shot, kChargedSwing);
     }
+    if (kind != kSlowBlow) PlayKindSound(shot, kSwing);
     BeginActing(shot);
     return kActed;
   }
@@ -60,7 +66,8 @@ int Slash(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   if (kind == kSlowBlow) {
     const int knockback = Player().knockbackCount;
     if (knockback >= 1 && knockback <= 30) return shot.end(face);
-    if (count >= 6) shot.c_attack = 4;
+    if (count == kSlowBlowStrikes) PlayKindSound(shot, kSwing);
+    if (count >= kSlowBlowStrikes) shot.c_attack = 4;
     if (count > 11) return shot.end(face);
     return kActed;
   }

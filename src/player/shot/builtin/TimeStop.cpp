@@ -2,11 +2,14 @@
 // stops time for the world around the player (stopTimeState 4, the player
 // and its shots go on) and drains a third of an energy unit every ninth
 // frame until the energy or the occasion runs out, then fades. While it
-// runs, the weapon fires small shots instead.
+// runs, the weapon fires small shots instead. The room's fire loop is
+// silent while the world stands still.
 #include "platform/Kit.h"
 #include "player/shot/builtin/Families.h"
 #include "player/shot/builtin/KindKit.h"
 #include "world/Scroll.h"
+#include "world/StageData.h"
+#include "world/effects/StageSounds.h"
 
 namespace YMB::ShotKinds {
 
@@ -21,12 +24,19 @@ constexpr double kDrain = 0.333333;
 constexpr float kFadeStep = 0.02f;
 constexpr int kSmallForm = 1;
 constexpr int kScreenForm = 0;
+// The world's transition counter holds this when every time stop must end.
+constexpr int kEndAllTimeStops = 1000;
 
 void RaiseTimeStop() { State().stage.timeStopped = 1; }
 
-void EndTimeStop() {
+bool FireBurns(ICtx& ctx) { return Stage::FireAmbiencePlays(ctx.stageData().gimmicks); }
+
+// The screen form's end: the world moves again, and its fire with it.
+int EndScreenForm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   State().stage.timeStopped = 0;
   if (Player().stopTimeState == kOwnTimeStop) Player().stopTimeState = 0;
+  if (FireBurns(face)) Stage::ResumeFireAmbience();
+  return shot.end(face);
 }
 
 bool ScreenFormEnds() {
@@ -64,6 +74,7 @@ void SetUpScreen(PlayerShotStatic& shot, ICtxPlayerShot& face) {
     shot.sprite.blend = 2;
   }
   PlaySound(shot, CommonSound::Ken02);
+  if (FireBurns(face)) Stage::StopFireAmbience();
   if (!WeaponDemo()) {
     StopPlayerVoices(14, 16);
     PlayPlayerVoice(22);
@@ -80,8 +91,7 @@ int ScreenForm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
     shot.sprite.alpha -= kFadeStep;
     if (shot.sprite.alpha < 0.0f) {
       if (Energy(kWeapon) < kDrain) SetEnergy(kWeapon, 0.0);
-      EndTimeStop();
-      return shot.end(face);
+      return EndScreenForm(shot, face);
     }
     return kActed;
   }
@@ -115,6 +125,11 @@ int TimeStop(PlayerShotStatic& shot, ICtxPlayerShot& face) {
     }
     BeginActing(shot);
     return kActed;
+  }
+  if (State().stage.transition.frame == kEndAllTimeStops) {
+    if (shot.c_kind == kScreenForm) return EndScreenForm(shot, face);
+    State().stage.timeStopped = 0;
+    return shot.end(face);
   }
   if (shot.c_kind == kScreenForm) return ScreenForm(shot, face);
   if (KitRandom(99) < 20) EffectsAtCentre(shot, face, 6, 1);

@@ -1,13 +1,16 @@
 // Weapon 6: time stop. The first shot is the screen form: a picture over the
 // whole screen that stops time for everything but the player and its shots
 // and drains the weapon a third every ninth frame; a shot fired while it runs
-// is a small shot that flies straight.
+// is a small shot that flies straight. The room's fire loop is silent while
+// the world stands still.
 #include "app/state/GameState.h"
 #include "platform/Kit.h"
 #include "player/shot/character2/Character2Kit.h"
 #include "player/shot/character2/Families.h"
 #include "world/GameConstants.h"
 #include "world/Scroll.h"
+#include "world/StageData.h"
+#include "world/effects/StageSounds.h"
 
 namespace YMB::ShotKinds::Character2 {
 
@@ -25,6 +28,10 @@ constexpr int kShotEffect = 22;
 constexpr int kTrailEffect = 6;
 constexpr int kScreenEffect = 70;
 constexpr int kScreenLayer = 66;
+// The world's transition counter holds this when every time stop must end.
+constexpr int kEndAllTimeStops = 1000;
+
+bool FireBurns(ICtx& ctx) { return Stage::FireAmbiencePlays(ctx.stageData().gimmicks); }
 
 void SetUpSmallShot(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   shot.c_kind = kSmallShot;
@@ -56,6 +63,7 @@ void SetUpScreenForm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
     shot.sprite.blend = 2;
   }
   PlaySound(shot, "ken02.wav");
+  if (FireBurns(face)) Stage::StopFireAmbience();
   if (!WeaponDemo()) {
     StopPlayerVoices(14, 16);
     PlayPlayerVoice(Voices::kTimeStop);
@@ -73,6 +81,7 @@ bool ScreenFormEnding() {
 int EndScreenForm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   State().stage.timeStopped = 0;
   if (Player().stopTimeState == kOwnTimeStop) Player().stopTimeState = 0;
+  if (FireBurns(face)) Stage::ResumeFireAmbience();
   return shot.end(face);
 }
 
@@ -115,6 +124,11 @@ int BehaveTimeStop(PlayerShotStatic& shot, ICtxPlayerShot& face) {
       SetUpScreenForm(shot, face);
     }
     return kActed;
+  }
+  if (State().stage.transition.frame == kEndAllTimeStops) {
+    if (shot.c_kind == kScreenForm) return EndScreenForm(shot, face);
+    State().stage.timeStopped = 0;
+    return shot.end(face);
   }
   if (shot.c_kind == kSmallShot) {
     if (Chance(20)) face.fireEffects(kTrailEffect, shot.self(), 1, CentreX(shot), CentreY(shot), shot.sprite.way);

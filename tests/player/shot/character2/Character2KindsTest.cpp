@@ -152,6 +152,28 @@ TEST_F(Character2KindsTest, TheCrystalRingWidensToFiftyAndEndsWithItsFirstLostCr
   EXPECT_EQ(world.countTasksByPriority(Const::PRIORITY_UNIQUE_XANTHEL_VIRN_CHILD), 0);
 }
 
+// The ring's crystal shot 108 carries a charged shot's number, so it is a
+// charged weapon shot: each ring spends the weapon's normal cost (the
+// controller) and its charged cost once (that one crystal). The exemption
+// for 108 over a running ring belongs to character 0's own burst.
+TEST_F(Character2KindsTest, EachCrystalRingSpendsTheNormalAndOnceTheChargedCost) {
+  WeaponRecord& crystals = State().player.weaponRecords[8];
+  crystals.consum = 1.0;
+  crystals.charge_consum = 4.0;
+  State().player.currentWeapon = 8;
+  fire(8);
+  EXPECT_DOUBLE_EQ(crystals.energy, 28.0 - 1.0 - 4.0);
+  // A second ring while the first lives pays the same again.
+  fire(8);
+  EXPECT_DOUBLE_EQ(crystals.energy, 28.0 - 2 * (1.0 + 4.0));
+  // The other crystal shots, the orbit and the light cost nothing.
+  crystals.energy = 28.0;
+  for (int kind : {58, 68, 78, 88, 98, 38, 48, 208, 218}) fire(kind);
+  EXPECT_DOUBLE_EQ(crystals.energy, 28.0);
+  fire(108);
+  EXPECT_DOUBLE_EQ(crystals.energy, 24.0);
+}
+
 TEST_F(Character2KindsTest, TheRollingFireLandsRollsAndLeavesFlames) {
   fill(0, 9, 19, 14);  // floor at y 288
   auto fire2 = fire(2);
