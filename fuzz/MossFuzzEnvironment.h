@@ -33,16 +33,23 @@
 
 namespace moss::fuzzing {
 
-// Jumps an input's code may take, in thousands. Faults show within the first
-// few hundred jumps; a longer run mostly repeats itself, and with deep
-// recursion every collection visits every frame, so each further thousand
-// costs more than the last.
-inline constexpr int kJumpBudgetThousands = 2;
-// Calls an input's code may nest. Calls take no jumps; at the full depth
-// every collection during the recursion visits every frame and the unwind
-// writes a line of backtrace per frame, so one such input took a fifth of a
-// second. Faults of deep nesting show at this depth as well.
-inline constexpr int kCallDepthLimit = 500;
+// Jumps an input's code may take, in thousands past the first thousand (0:
+// about a thousand jumps). Faults show within the first few hundred jumps; a
+// longer run mostly repeats itself, and the inputs the fuzzer keeps are the
+// dear ones: a loop through a handler makes an exception with its backtrace
+// at every turn, so each further thousand cost a generated input tens of
+// milliseconds.
+inline constexpr int kJumpBudgetThousands = 0;
+// Calls an input's code may nest, far below the interpreter's own bound,
+// for the fuzz targets only. Calls take no jumps, and every collection during
+// the recursion visits every live frame's registers, every error raised deep
+// down writes a line of backtrace per frame, and a handler at each level can
+// raise again: with 500 levels such generated inputs took a fifth of a second
+// each, and collections took two fifths of the target's time. Faults of
+// nesting (register and value stacks growing under running code, the depth
+// error itself) show at this depth as well: the register store first grows
+// within a few frames.
+inline constexpr int kCallDepthLimit = 64;
 
 class SharedEnvironment {
  public:

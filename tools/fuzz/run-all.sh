@@ -24,7 +24,9 @@ for target in "${targets[@]}"; do
   mkdir -p "$work"
   # The processor time the target took, beside libFuzzer's wall-clock rate:
   # on a shared machine the two differ by the machine's load.
-  cpu=$( { TIMEFORMAT='%3U %3S'; time "$binary" -max_total_time="$seconds" -print_final_stats=1 \
+  # libFuzzer looks at the total time only between inputs: an input that hangs
+  # would hold the run for its default 20 minutes before it is reported.
+  cpu=$( { TIMEFORMAT='%3U %3S'; time "$binary" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
       -artifact_prefix="$root/fuzz/$target/corpus/" "$work" "$root/fuzz/$target/corpus" >"$log" 2>&1; \
       echo "status $?" >"$log.status"; } 2>&1 )
   status=$(sed -n 's/^status //p' "$log.status")

@@ -1,14 +1,17 @@
 #!/bin/bash
 # The fuzz runner over stand-in targets: one that changes its working folder
 # before it writes into its corpus folder (as the targets that load data files
-# do), one that fails. Every target runs, the summary has a line per target,
-# and the runner exits non-zero. Usage: RunAllTable.sh RUN_ALL WORK
+# do) and wants a time limit per input, one that fails. Every target runs, the
+# summary has a line per target, and the runner exits non-zero.
+# Usage: RunAllTable.sh RUN_ALL WORK
 runner="$1"
 work="$2"
 rm -rf "$work" && mkdir -p "$work/build/fuzz/archive" "$work/build/fuzz/config_file" || exit 1
 # Given a relative build folder, the corpus folder must still be found from elsewhere.
 cat >"$work/build/fuzz/archive/archive" <<'TARGET'
 #!/bin/bash
+# A hanging input must be reported well within a run, not after libFuzzer's 20 minutes.
+case " $* " in *" -timeout="*) ;; *) echo "no -timeout given"; exit 1 ;; esac
 # libFuzzer writes new entries into the first corpus folder it is given.
 for argument in "$@"; do
   case "$argument" in -*) ;; *) corpus="$argument"; break ;; esac
