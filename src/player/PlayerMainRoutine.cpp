@@ -86,19 +86,29 @@ int LoseTalk(int stage) {
   }
 }
 
+// One of the character's three death voices.
+void PlayDeathVoice() {
+  const auto voices = Sound::VoiceGroup(1);
+  const std::size_t entry = 6 + static_cast<std::size_t>(KitRandom(2));
+  if (entry < voices.size()) Sound::PlayVoice(&voices[entry], 1, -1.0f);
+}
+
 void LifeOut(ICtxPlayer& ctx, PlayerTask& task) {
   GameState& state = State();
   PlayerRecord& record = Rec();
   record.chargeCount = 0;
   const int frame = record.deathCount;
+  const StageData& data = ctx.stageData();
+  const bool lateVoice = data.deathVoiceVariant == 1 && data.deathVoiceValue < 0;
   if (frame == 0) {
     record.overlayFadeInF = false;
     Player::ClearDamageState();
-    Sound::StopAll(1);
-    const auto voices = Sound::VoiceGroup(1);
-    const std::size_t entry = 6 + static_cast<std::size_t>(KitRandom(2));
-    if (entry < voices.size()) Sound::PlayVoice(&voices[entry], 1, -1.0f);
+    if (!lateVoice) {
+      Sound::StopAll(1);
+      PlayDeathVoice();
+    }
   }
+  if (frame == 1 && lateVoice) PlayDeathVoice();
   if (frame == kDeathBurstFrame) {
     StopMusic();
     PlaySound(ctx, Start::CommonSound::Dead);
