@@ -144,6 +144,32 @@ TEST_F(PlayerModesTest, TheDeathVoiceVariantComesAFrameLateOverTheSoundsPlaying)
   }
 }
 
+TEST_F(PlayerModesTest, BelowStageTenTheClearedPlayerWalksToTheMiddleOverABlockAndJumpsThere) {
+  makePlayer(0, 100, 225);
+  setCell(8, 9, Const::WALL);  // a block on the way
+  State().stage.number = 3;
+  State().stage.gameMode = 4;
+  int jumpedAt = -1;
+  bool overTheBlock = false;
+  for (int i = 0; i < 200 && jumpedAt < 0; ++i) {
+    frame();
+    // The jump at the middle moves the clear on to its second step.
+    if (record().clearStep == 2) jumpedAt = static_cast<int>(record().x) + 48;
+    overTheBlock = overTheBlock || record().x + 34 > 9 * 32;
+  }
+  EXPECT_TRUE(overTheBlock);
+  EXPECT_GE(jumpedAt, 316);
+  EXPECT_LE(jumpedAt, 323);
+  // From stage 10 on the player stays where the clear found it.
+  world.killAllTasks();
+  makePlayer(0, 100, 225);
+  State().stage.number = 10;
+  State().stage.gameMode = 4;
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_EQ(record().x, 100.0);
+  EXPECT_GE(record().clearStep, 20);
+}
+
 struct Routing {
   int stage;
   bool cleared10, cleared11, cleared12, cleared13;
