@@ -91,7 +91,7 @@ void PcWelmiraTask::startJump(ICtxPlayer& ctx) {
   } else {
     record.vy = v;
   }
-  PlaySound(ctx, Start::CommonSound::Water);
+  Player::PlayWaterSound(ctx);
   strokeCount = 1;
 }
 
@@ -104,11 +104,21 @@ void PcWelmiraTask::specialAction(ICtxPlayer& ctx) {
   if (hit.x2 + sx <= 0 || hit.x1 + sx >= 640 || hit.y2 + sy <= 0 || hit.y1 + sy >= 480) return;
   const double v = record.reversedGravityF ? State().player.tuning.jumpSpeed : -State().player.tuning.jumpSpeed;
   record.vy = 0.6 * v + (record.vy > 0 ? record.vy : 0.0);
-  PlaySound(ctx, Start::CommonSound::Water);
+  Player::PlayWaterSound(ctx);
   strokeCount = 1;
 }
 
 void PcWelmiraTask::specialStep(ICtxPlayer& ctx) {
+  easeInWater(ctx);
+  // Oil holds her back: half the speed across, and a fall slowed toward 1.5.
+  if (!Player::InOilWall(ctx)) return;
+  PlayerRecord& record = Rec();
+  record.vx /= 2.0;
+  if (record.vy > 1.5) record.vy /= 1.5;
+  else if (record.vy < 1.2) record.vy += 0.2;
+}
+
+void PcWelmiraTask::easeInWater(ICtxPlayer& ctx) {
   PlayerRecord& record = Rec();
   if (!Player::IsInWater(ctx, 0) || !record.inJumpF) {
     easedVx = 0.0;

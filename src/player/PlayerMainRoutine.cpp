@@ -3,6 +3,7 @@
 // clear with its routing, and the room transitions.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "app/sound/Music.h"
 #include "app/state/GameState.h"
@@ -32,6 +33,11 @@ constexpr int kModeFrozenAfterGameOver = 5;
 constexpr int kModeEntryFall = 13;
 
 constexpr int kDeathBurstFrame = 40;
+constexpr int kFirstStageWithoutClearWalk = 10;
+constexpr int kClearCentreLeft = 316;
+constexpr int kClearCentreRight = 323;
+constexpr int kScreenMiddle = 320;
+constexpr int kClearWalkLookAhead = 16;
 constexpr int kDeathEndFrame = 240;
 constexpr int kDeathEndFrame17 = 280;
 constexpr int kLeaveRequested = 3;  // the stage-play scene's presentation state
@@ -86,19 +92,29 @@ int LoseTalk(int stage) {
   }
 }
 
+// One of the character's three death voices.
+void PlayDeathVoice() {
+  const auto voices = Sound::VoiceGroup(1);
+  const std::size_t entry = 6 + static_cast<std::size_t>(KitRandom(2));
+  if (entry < voices.size()) Sound::PlayVoice(&voices[entry], 1, -1.0f);
+}
+
 void LifeOut(ICtxPlayer& ctx, PlayerTask& task) {
   GameState& state = State();
   PlayerRecord& record = Rec();
   record.chargeCount = 0;
   const int frame = record.deathCount;
+  const StageData& data = ctx.stageData();
+  const bool lateVoice = data.deathVoiceVariant == 1 && data.deathVoiceValue < 0;
   if (frame == 0) {
     record.overlayFadeInF = false;
     Player::ClearDamageState();
-    Sound::StopAll(1);
-    const auto voices = Sound::VoiceGroup(1);
-    const std::size_t entry = 6 + static_cast<std::size_t>(KitRandom(2));
-    if (entry < voices.size()) Sound::PlayVoice(&voices[entry], 1, -1.0f);
+    if (!lateVoice) {
+      Sound::StopAll(1);
+      PlayDeathVoice();
+    }
   }
+  if (frame == 1 && lateVoice) PlayDeathVoice();
   if (frame == kDeathBurstFrame) {
     StopMusic();
     PlaySound(ctx, Start::CommonSound::Dead);
@@ -174,6 +190,27 @@ void RouteAfterClear(ICtxPlayer& ctx) {
   }
 }
 
+// Below stage 10 the cleared player walks to the screen's middle (jumping
+// where the way ahead is blocked), then jumps there and holds the jump.
+void WalkToTheCentreAndJump(ICtx& ctx, int& step, bool grounded) {
+  const PlayerRecord& record = Rec();
+  if (step >= 2) {
+    SetButton(Input::kJump, Input::KEY_HOLD);
+    ++step;
+    return;
+  }
+  const std::int64_t centre = std::int64_t{X()} + record.width / 2 + Numbers::Trunc(State().stage.drawValues.scrollX);
+  if (centre < kClearCentreLeft || centre > kClearCentreRight) {
+    SetButton(centre < kScreenMiddle ? Input::kRight : Input::kLeft, Input::KEY_HOLD);
+    if (!grounded) SetButton(Input::kJump, Input::KEY_HOLD);
+    else if (!Player::SlidePathFree(ctx, kClearWalkLookAhead)) SetButton(Input::kJump, Input::KEY_PUSH);
+    return;
+  }
+  if (!grounded) return;
+  SetButton(Input::kJump, Input::KEY_PUSH);
+  step = 2;
+}
+
 void Clear(ICtxPlayer& ctx, PlayerTask& task) {
   GameState& state = State();
   PlayerRecord& record = Rec();
@@ -189,7 +226,11 @@ void Clear(ICtxPlayer& ctx, PlayerTask& task) {
   }
   if (BossPhase() >= 1200 && step < 401) step = 401;
   if (step >= 1 && step < 20) {
-    if (grounded || state.stage.number >= 10) step = 20;
+    if (state.stage.number >= kFirstStageWithoutClearWalk) {
+      if (grounded) step = 20;
+      return;
+    }
+    WalkToTheCentreAndJump(ctx, step, grounded);
     return;
   }
   if (step == 20) {

@@ -58,6 +58,10 @@ void ScrollFollowDown(ICtx& ctx, int target);
 void ClampToStage(ICtx& ctx);
 void CheckGround(ICtxPlayer& ctx, PlayerTask& task);
 void WaterSplash(ICtxPlayer& ctx, bool entering, double vy);
+// The player's hit box overlaps a live moving wall of oil.
+bool InOilWall(ICtx& ctx);
+// The splash of water on the player, or of oil inside an oil wall.
+void PlayWaterSound(ICtx& ctx);
 // A slide (character 1: a dash) starts unless the slide box ahead is blocked.
 bool StartSlide(ICtxPlayer& ctx);
 // The hit box moved `distance` pixels ahead meets nothing that stops a slide.

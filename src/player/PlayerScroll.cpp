@@ -102,7 +102,7 @@ void WaterSplash(ICtxPlayer& ctx, bool entering, double vy) {
   else if ((entering && vy > 0) || (!entering && vy < 0)) y = hit.y2 + 8;
   else y = hit.y1 + 32;
   ctx.fireEffects(35, ctx.playerWeak(), 50, PlayerGeometry::CenterX(record), y, 20);
-  PlaySound(ctx, Start::CommonSound::Water);
+  PlayWaterSound(ctx);
 }
 
 void CheckGround(ICtxPlayer& ctx, PlayerTask& task) {
@@ -120,7 +120,7 @@ void CheckGround(ICtxPlayer& ctx, PlayerTask& task) {
     WaterSplash(ctx, false, record.vy);
     record.gravity = tuning.normalGravity;
   }
-  if (record.gravity != tuning.normalGravity) Stage::StartBubbleEffect();
+  if (record.gravity != tuning.normalGravity && !InOilWall(ctx)) Stage::StartBubbleEffect();
 }
 
 void UpdateScreenLock(ICtxPlayer& ctx, PlayerTask&) {

@@ -122,6 +122,9 @@ class PcWelmiraTask final : public PlayerTask {
 
   int strokeCount = 0;  // 0 idle; 1.. while a water stroke plays
   double easedVx = 0.0;  // the speed the water carries during a jump
+
+ private:
+  void easeInWater(ICtxPlayer& ctx);
 };
 
 // The player figure of the scenes outside stage play: it draws from the

@@ -48,6 +48,10 @@ struct StageData {
   std::uint8_t noShot = 0;
   // A lost life ends in the battle-draw scene (cleared when it is served).
   std::uint8_t battleDraw = 0;
+  // With the flag 1 and a negative value the death voice comes one frame late
+  // and the sounds already playing go on. No stage file or command sets them.
+  std::uint8_t deathVoiceVariant = 0;
+  int deathVoiceValue = 0;
   // Counted when a clear moves on to the next stage of the final stretch, with
   // the flag the map scene reads to show the next stage as reached.
   int stageCounter = 0;

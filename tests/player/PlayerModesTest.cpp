@@ -1,6 +1,10 @@
 // The game modes of the player's main routine: the end of life, READY and
 // the stage-clear routing.
+#include <string>
+
 #include "PlayerFixture.h"
+#include "app/sound/SoundEffect.h"
+#include "app/sound/SoundVoice.h"
 
 namespace YMB {
 namespace {
@@ -99,6 +103,71 @@ TEST_F(PlayerModesTest, ReadyUsesTheFallbackImageSizeAndFallsOntoTheFloor) {
   EXPECT_EQ(State().stage.gameMode, 0);
   EXPECT_EQ(record().moveState, Player::MoveState::Ground);
   EXPECT_EQ(record().y, 225.0);
+}
+
+TEST_F(PlayerModesTest, TheDeathVoiceVariantComesAFrameLateOverTheSoundsPlaying) {
+  auto voices = Sound::VoiceGroup(1);
+  ASSERT_GT(voices.size(), 8u);
+  // The three death voices.
+  voices[6] = 601;
+  voices[7] = 602;
+  voices[8] = 603;
+  int playing = -1;
+  kit.setAnswer("KitLoadSound", 300);
+  ASSERT_EQ(Sound::LoadEffect("data/common/sound/stage_loop.wav", &playing), 0);
+  struct Case {
+    int flag;
+    int value;
+    int voiceFrame;
+    bool stopped;
+  };
+  for (const Case& c : {Case{0, 0, 1, true}, Case{1, -1, 2, false}, Case{1, 0, 1, true}, Case{2, -5, 1, true}}) {
+    makePlayer(0, 200, 225);
+    world.stageData().deathVoiceVariant = static_cast<std::uint8_t>(c.flag);
+    world.stageData().deathVoiceValue = c.value;
+    record().life = 0;
+    int voiceFrame = -1;
+    bool stopped = false;
+    for (int f = 1; f <= 3; ++f) {
+      kit.clearCalls();
+      frame();
+      for (const std::string& call : kit.calls()) {
+        if (voiceFrame < 0 && call.rfind("KitPlaySound(60", 0) == 0)
+          voiceFrame = f;
+        if (call.rfind("KitStopSound(300", 0) == 0) stopped = true;
+      }
+    }
+    EXPECT_EQ(voiceFrame, c.voiceFrame) << c.flag << " " << c.value;
+    EXPECT_EQ(stopped, c.stopped) << c.flag << " " << c.value;
+    world.killAllTasks();
+    world.sweep();
+  }
+}
+
+TEST_F(PlayerModesTest, BelowStageTenTheClearedPlayerWalksToTheMiddleOverABlockAndJumpsThere) {
+  makePlayer(0, 100, 225);
+  setCell(8, 9, Const::WALL);  // a block on the way
+  State().stage.number = 3;
+  State().stage.gameMode = 4;
+  int jumpedAt = -1;
+  bool overTheBlock = false;
+  for (int i = 0; i < 200 && jumpedAt < 0; ++i) {
+    frame();
+    // The jump at the middle moves the clear on to its second step.
+    if (record().clearStep == 2) jumpedAt = static_cast<int>(record().x) + 48;
+    overTheBlock = overTheBlock || record().x + 34 > 9 * 32;
+  }
+  EXPECT_TRUE(overTheBlock);
+  EXPECT_GE(jumpedAt, 316);
+  EXPECT_LE(jumpedAt, 323);
+  // From stage 10 on the player stays where the clear found it.
+  world.killAllTasks();
+  makePlayer(0, 100, 225);
+  State().stage.number = 10;
+  State().stage.gameMode = 4;
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_EQ(record().x, 100.0);
+  EXPECT_GE(record().clearStep, 20);
 }
 
 struct Routing {

@@ -1,6 +1,8 @@
 // The NPC hit box, the player task's class choice and geometry, the per-stage
 // reset, weapon cycling and the damage rules.
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "PlayerFixture.h"
 #include "player/ITaskNPC.h"
@@ -86,6 +88,11 @@ TEST(ITaskNPCTest, RectanglesSharingAnEdgeDoNotOverlapAndTheScreenTestIsStrict) 
 
 class PlayerRecordTest : public PlayerFixture {
  protected:
+  int taskCount() {
+    int count = 0;
+    world.forEachTask([&](ITask&) { ++count; }, nullptr);
+    return count;
+  }
   void SetUp() override {
     PlayerFixture::SetUp();
     fillRow(10, 0, kWidth - 1, Const::WALL);
@@ -202,6 +209,40 @@ TEST_F(PlayerRecordTest, TheLowLifeVoicePlaysOnKnockBackFrameThirtyOneOncePerDro
   record().life = 20;
   frame();
   EXPECT_FALSE(record().lowLifeVoiceF);
+}
+
+TEST_F(PlayerRecordTest, WithOnlyWeaponZeroWeaponChangeRightFiresNoEffectButTheChangeStepRuns) {
+  makePlayer(0, 200, 225);
+  State().player.weaponRecords[0].owned = 1;
+  record().previousWeapon = 5;  // what the change step saw last
+  const int before = taskCount();
+  frame({Input::kWeaponChangeR});
+  EXPECT_EQ(State().player.currentWeapon, 0);
+  EXPECT_EQ(taskCount(), before);
+  EXPECT_EQ(record().previousWeapon, 0);
+  // With a second weapon the same press changes it and fires the effect.
+  State().player.weaponRecords[7].owned = 1;
+  frame();
+  frame({Input::kWeaponChangeR});
+  EXPECT_EQ(State().player.currentWeapon, 7);
+  EXPECT_GT(taskCount(), before);
+}
+
+TEST_F(PlayerRecordTest, TheWeaponChangeLoadsTheSpriteVariantOfTheWeaponUpToNine) {
+  makePlayer(0, 200, 225);
+  State().graphics.playerSheetBuffer = 77;
+  // Variant n is a picture of n + 1 bytes, so the call tells which was taken.
+  for (std::size_t n = 0; n < State().common.commonSheets.size(); ++n) State().common.commonSheets[n].assign(n + 1, 0);
+  for (const auto& [weapon, variant] : {std::pair{10, 9}, std::pair{11, 9}, std::pair{3, 3}, std::pair{0, 0}}) {
+    State().player.currentWeapon = weapon;
+    record().previousWeapon = -1;
+    kit.clearCalls();
+    Player::ChangeWeapon(world);
+    const auto reloads = kit.callsStartingWith({"KitReloadImageFromMemory"});
+    ASSERT_EQ(reloads.size(), 1u) << weapon;
+    EXPECT_NE(reloads[0].find(", " + std::to_string(variant + 1) + ", 77,"), std::string::npos) << reloads[0];
+    EXPECT_EQ(record().previousWeapon, weapon);
+  }
 }
 
 }  // namespace
