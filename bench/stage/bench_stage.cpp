@@ -16,8 +16,9 @@ namespace {
 using namespace YMB;
 
 constexpr int kBenchEnemy = 39000;
-// Frames for the stage to pass its entry before the enemies come.
-constexpr int kSettleFrames = 10;
+// Frames for the stage to pass its entry and READY (enemies hold still
+// until play starts) before the enemies come.
+constexpr int kSettleFrames = 150;
 
 void StageFrame(benchmark::State& state) {
   Sim::Options options;
