@@ -232,6 +232,20 @@ class ScriptVM final : public CollectionListener, public VMInterface {
     scopes_.push_back(ScopeEntry{AnyRef(), record, code, base_, count, SCOPE_PLAIN});
     raise_base(count);
   }
+  // Opens the entered function's own scope without a scope entry: its
+  // variables are registers -count..-1 of the new base.
+  void open_function_scope(CallFrame& f, int count) {
+    base_ = f.argument_index;
+    f.scope_pending = true;
+    raise_base(count);
+  }
+  // Scopes of frame f open on the scope stack, its pending function scope included.
+  int open_scopes(const CallFrame& f) const {
+    return static_cast<int>(scopes_.size()) - f.scope_depth + (f.scope_pending ? 1 : 0);
+  }
+  // Gives the pending function scope of frame `frame_index` its scope
+  // entry, below the block scopes the function has opened since.
+  void materialize_function_scope(int frame_index);
   void push_class_scope(const Any& klass, Code* code, const ScopeRecord* record);
   void pop_scope() {
     ScopeEntry& entry = scopes_.back();

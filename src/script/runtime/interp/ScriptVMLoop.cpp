@@ -69,7 +69,7 @@ bool is_exactly_map(const Any& value, const Class* map_class) {
 // variables are read and written in the scope object, without the general
 // walk over outer scopes.
 ScopeFrame* closed_outer_scope(const CallFrame& f, int depth, int scope_count) {
-  if (depth != scope_count - f.scope_depth) return nullptr;
+  if (depth != scope_count - f.scope_depth + (f.scope_pending ? 1 : 0)) return nullptr;
   Base* object = f.outer.base();
   ScopeFrame* scope = object ? exact_scope_frame(object) : nullptr;
   return scope && !scope->is_borrowed() ? scope : nullptr;
@@ -123,6 +123,7 @@ inline bool ScriptVM::enter_direct(const Any& callee, const Any& self, int wante
   f.wanted = wanted;
   f.pushed = 0;
   f.yieldable = yieldable;
+  f.scope_pending = true;
   f.instance_variables = this_value->is_object() ? this_value->base()->instance_variables() : empty_block_;
   f.scope_depth = static_cast<int>(scopes_.size());
   f.state = CALL_ENTERED;
@@ -134,9 +135,10 @@ inline bool ScriptVM::enter_direct(const Any& callee, const Any& self, int wante
   f.record = record;
   f.outer = function->outer();
   f.self = *this_value;
-  // The function's scope: its variables are registers -count..-1 of the new base.
+  // The function's scope: its variables are registers -count..-1 of the
+  // new base; it gets a scope entry only if something captures it.
   base_ = f.argument_index;
-  push_scope(record, code);
+  raise_base(record->variable_count);
   // Locals beyond the parameters start null, not with stale registers.
   Any* vars = variables_ + f.argument_index;
   for (int i = ordered; i < record->variable_count; ++i) vars[i] = null_value();
@@ -144,10 +146,15 @@ inline bool ScriptVM::enter_direct(const Any& callee, const Any& self, int wante
 }
 
 inline Any* ScriptVM::variable_register(const CallFrame& f, int index, int depth) {
-  const int open = static_cast<int>(scopes_.size()) - f.scope_depth;
+  int open = static_cast<int>(scopes_.size()) - f.scope_depth;
   if (depth < open) {
     const ScopeEntry& entry = scopes_[scopes_.size() - 1 - depth];
     return entry.kind != SCOPE_CLASS_BODY && index < entry.count ? &variables_[entry.first_index + index] : nullptr;
+  }
+  if (f.scope_pending) {
+    // The function's own scope, still without its entry.
+    if (depth == open) return index < f.record->variable_count ? &variables_[f.argument_index + index] : nullptr;
+    ++open;
   }
   if (depth != open) return nullptr;
   Base* object = f.outer.base();
@@ -217,7 +224,8 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
   if (entry_frames > 0 && entry_frames <= frame_count_) {
     // A fiber: its own frame is the entry, whichever nested call yielded.
     const CallFrame& own = *frames_[entry_frames - 1];
-    entry = HandlerFrame{nullptr, 0, entry_frames, own.scope_depth + 1, own.argument_index + (own.record ? own.record->variable_count : 0)};
+    entry = HandlerFrame{nullptr, 0, entry_frames, own.scope_depth + (own.scope_pending ? 0 : 1),
+                         own.argument_index + (own.record ? own.record->variable_count : 0)};
   }
   const std::int32_t* debug_flags = debugger().flags_word();
   branch_counter_ = 999;
