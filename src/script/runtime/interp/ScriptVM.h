@@ -163,8 +163,9 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // ordered arguments match the parameters exactly, no named arguments, no
   // call hook. `self` is what a method runs with. Answers false, having
   // changed nothing, when the general path must take the call.
-  // Inlined into the loop: the call instructions are its hot path.
-  [[gnu::always_inline]] bool enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base, int ordered,
+  // Inlined into the loop: the call instructions are its hot path. Answers
+  // the entered frame, or null when the general path must take the call.
+  [[gnu::always_inline]] CallFrame* enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base, int ordered,
                     int named, const std::uint8_t* return_pc);
   // Appends the values of an Arguments object that follows the arguments.
   bool spread_arguments(int argument_base, int& ordered, int& named);

@@ -94,10 +94,10 @@ inline MemberCache& ScriptVM::member_cache() {
   return *member_cache_;
 }
 
-inline bool ScriptVM::enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base,
+inline CallFrame* ScriptVM::enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base,
                                    int ordered, int named, const std::uint8_t* return_pc) {
   Base* object = callee.base();
-  if (!object || named != 0) return false;
+  if (!object || named != 0) return nullptr;
   // Exact types only: a Lambda binds differently and a Fiber is no plain
   // call. One executable holds one type_info per type, so the addresses
   // tell; a mismatch only costs the general path.
@@ -105,13 +105,13 @@ inline bool ScriptVM::enter_direct(const Any& callee, const Any& self, int wante
   const Any* this_value;
   if (type == &typeid(MethodFunction)) this_value = &self;
   else if (type == &typeid(Fun)) this_value = &static_cast<Fun*>(object)->captured_self();
-  else return false;
+  else return nullptr;
   auto* function = static_cast<MethodFunction*>(object);
   const FunctionRecord* record = function->record();
-  if (!record || ordered != record->parameters || (record->flags & kScopeRestParameter)) return false;
+  if (!record || ordered != record->parameters || (record->flags & kScopeRestParameter)) return nullptr;
   Code* code = function->code();
   if (!code->verified() || frame_count_ >= call_depth_limit_ || registers_exhausted() || (debugger().flags() & (1 << debug::HOOK_CALL))) {
-    return false;
+    return nullptr;
   }
   const int caller_base = base_;
   const bool yieldable = top_frame().yieldable;
@@ -142,7 +142,7 @@ inline bool ScriptVM::enter_direct(const Any& callee, const Any& self, int wante
   // Locals beyond the parameters start null, not with stale registers.
   Any* vars = variables_ + f.argument_index;
   for (int i = ordered; i < record->variable_count; ++i) vars[i] = null_value();
-  return true;
+  return &f;
 }
 
 inline Any* ScriptVM::variable_register(const CallFrame& f, int index, int depth) {
@@ -281,6 +281,15 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
     frame = frames_[frame_count_ - 1].get(); \
     code = frame->code;                      \
     regs = variables_ + base_;               \
+  } while (0)
+// A call instruction entered a script function directly: it starts now.
+#define ENTER(entered)          \
+  do {                          \
+    frame = (entered);          \
+    code = frame->code;         \
+    regs = variables_ + base_;  \
+    pc = frame->resume_pc;      \
+    DISPATCH();                 \
   } while (0)
 // Raise the pending exception (or the one just made) at this instruction.
 #define RAISE_AT(position)         \
@@ -672,7 +681,9 @@ L_PUSH:
       CallFrame& caller = top_frame();
       caller.state = CALL_RETURNED;
       caller.resume_pc = return_pc;
-      RELOAD();
+      frame = &caller;
+      code = caller.code;
+      regs = variables_ + base_;
       pc = return_pc;
       DISPATCH();
     }
@@ -762,9 +773,9 @@ L_CALL: {
   int ordered = pc[6], named = pc[7];
   const int argument_base = static_cast<std::int8_t>(pc[5]);
   if ((flags & kFlagSpread) && !spread_arguments(argument_base, ordered, named)) RAISE();
-  if (enter_direct(callee, frame->self, pc[2], static_cast<std::int8_t>(pc[1]), argument_base, ordered, named,
-                   pc + 9)) {
-    goto L_ENTERED;
+  if (CallFrame* entered = enter_direct(callee, frame->self, pc[2], static_cast<std::int8_t>(pc[1]), argument_base,
+                                        ordered, named, pc + 9)) {
+    ENTER(entered);
   }
   call_pc = pc;
   setup_frame(pc[2], static_cast<std::int8_t>(pc[1]), argument_base, ordered, named, frame->self, pc + 9);
@@ -778,10 +789,11 @@ L_SEND: {
   const Any key = (flags & kFlagKeyRegister) ? regs[read_i16(pc + 4)] : static_cast<const Any&>(code->identifier_at(U16(4)));
   const Any secondary = (flags & kFlagSecondaryKey) ? REG(6) : undefined_value();
   const Method method = find_method(target, key, secondary);
-  if (!(flags & kFlagSpread) && method.accessibility == KIND_PUBLIC &&
-      enter_direct(method.member, target, pc[2], static_cast<std::int8_t>(pc[1]), static_cast<std::int8_t>(pc[7]),
-                   pc[8], pc[9], pc + 11)) {
-    goto L_ENTERED;
+  if (!(flags & kFlagSpread) && method.accessibility == KIND_PUBLIC) {
+    if (CallFrame* entered = enter_direct(method.member, target, pc[2], static_cast<std::int8_t>(pc[1]),
+                                          static_cast<std::int8_t>(pc[7]), pc[8], pc[9], pc + 11)) {
+      ENTER(entered);
+    }
   }
   call_pc = pc;
   switch (send_found(method, target, key, secondary, static_cast<std::int8_t>(pc[1]), pc[2],
@@ -808,10 +820,11 @@ L_PROPERTY: {
     if (has_pending_exception()) RAISE_AT(pc + 6);
     NEXT(6);
   }
-  if (method.accessibility == KIND_PUBLIC &&
-      enter_direct(method.member, target, 1, static_cast<std::int8_t>(pc[1]), static_cast<std::int8_t>(pc[5]), 0, 0,
-                   pc + 6)) {
-    goto L_ENTERED;
+  if (method.accessibility == KIND_PUBLIC) {
+    if (CallFrame* entered = enter_direct(method.member, target, 1, static_cast<std::int8_t>(pc[1]),
+                                          static_cast<std::int8_t>(pc[5]), 0, 0, pc + 6)) {
+      ENTER(entered);
+    }
   }
   call_pc = pc;
   switch (send_found(method, target, name, undefined_value(), static_cast<std::int8_t>(pc[1]), 1,
@@ -1044,12 +1057,6 @@ L_NOP:
 L_BAD:
   FAIL(ErrorKind::RuntimeError, "MRE1009");
 
-L_ENTERED:
-  // A call instruction entered a script function directly: it starts now.
-  RELOAD();
-  pc = frame->resume_pc;
-  DISPATCH();
-
 L_AFTER_CALL: {
   // A call instruction at call_pc has set a frame up and invoked the callee;
   // a frame nobody accepted stays and unwinding drops it.
@@ -1078,6 +1085,7 @@ L_RAISE: {
 #undef REG
 #undef U16
 #undef RELOAD
+#undef ENTER
 #undef RAISE_AT
 #undef RAISE
 #undef FAIL
