@@ -262,10 +262,12 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // The register of variable `index` of the scope `depth` levels out; null
   // (with the scope object in *scope) when it lives in a scope object.
   Any* local_variable_slot(int index, int depth, Any* scope);
-  // The register of variable `index` of the scope `depth` levels out when
-  // it is one (an open scope of the call, or the function's still-open
-  // captured scope); null when the general path must look.
-  Any* variable_register(const CallFrame& f, int index, int depth);
+  // The slot of variable `index` of the scope `depth` levels out when the
+  // fast path reaches it: a register of an open scope of the call, or the
+  // slot of the function's own outer scope object. *counted is set when the
+  // slot is the scope object's own (stores into it are counted). Null when
+  // the general path must look.
+  Any* variable_slot(const CallFrame& f, int index, int depth, bool* counted);
   bool begin_class(const ClassRecord* record, Code* code, int first_register, const std::uint8_t* body);
   bool end_class(int destination);
 

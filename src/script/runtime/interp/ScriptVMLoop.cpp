@@ -64,17 +64,6 @@ bool is_exactly_map(const Any& value, const Class* map_class) {
   return value.is_object() && static_cast<const Base*>(value.object())->get_class() == map_class;
 }
 
-// The running function's own captured scope when `depth` names it and it
-// has closed (a closure called after the scope that made it ended): its
-// variables are read and written in the scope object, without the general
-// walk over outer scopes.
-ScopeFrame* closed_outer_scope(const CallFrame& f, int depth, int scope_count) {
-  if (depth != scope_count - f.scope_depth + (f.scope_pending ? 1 : 0)) return nullptr;
-  Base* object = f.outer.base();
-  ScopeFrame* scope = object ? exact_scope_frame(object) : nullptr;
-  return scope && !scope->is_borrowed() ? scope : nullptr;
-}
-
 }  // namespace
 
 void ScriptVM::raise_missing_member(Class* klass, const Any& key, const Any& secondary) {
@@ -145,7 +134,8 @@ inline CallFrame* ScriptVM::enter_direct(const Any& callee, const Any& self, int
   return &f;
 }
 
-inline Any* ScriptVM::variable_register(const CallFrame& f, int index, int depth) {
+inline Any* ScriptVM::variable_slot(const CallFrame& f, int index, int depth, bool* counted) {
+  *counted = false;
   int open = static_cast<int>(scopes_.size()) - f.scope_depth;
   if (depth < open) {
     const ScopeEntry& entry = scopes_[scopes_.size() - 1 - depth];
@@ -157,9 +147,14 @@ inline Any* ScriptVM::variable_register(const CallFrame& f, int index, int depth
     ++open;
   }
   if (depth != open) return nullptr;
+  // The function's outer scope: a register while it is open, its own slot
+  // once it closed (a closure called after the scope that made it ended).
   Base* object = f.outer.base();
   ScopeFrame* scope = object ? exact_scope_frame(object) : nullptr;
-  return scope ? scope->borrowed_slot(index) : nullptr;
+  if (!scope) return nullptr;
+  if (Any* slot = scope->borrowed_slot(index)) return slot;
+  *counted = true;
+  return scope->own_slot(index);
 }
 
 inline ScriptVM::Method ScriptVM::find_method(const Any& target, const Any& key, const Any& secondary) {
@@ -701,12 +696,9 @@ L_ADJUST_VALUES:
   NEXT(4);
 
 L_LOCAL_VARIABLE: {
-  if (const Any* local = variable_register(*frame, U16(2), pc[4])) {
+  bool counted;
+  if (const Any* local = variable_slot(*frame, U16(2), pc[4], &counted)) {
     REG(1) = *local;
-    NEXT(5);
-  }
-  if (ScopeFrame* outer = closed_outer_scope(*frame, pc[4], scope_count()); outer && U16(2) < outer->variable_count()) {
-    REG(1) = outer->variable(U16(2));
     NEXT(5);
   }
   Any scope;
@@ -722,12 +714,11 @@ L_LOCAL_VARIABLE: {
 }
 
 L_SET_LOCAL_VARIABLE: {
-  if (Any* local = variable_register(*frame, U16(2), pc[4])) {
-    *local = REG(1);
-    NEXT(5);
-  }
-  if (ScopeFrame* outer = closed_outer_scope(*frame, pc[4], scope_count()); outer && U16(2) < outer->variable_count()) {
-    outer->set_variable(U16(2), REG(1));
+  bool counted;
+  if (Any* local = variable_slot(*frame, U16(2), pc[4], &counted)) {
+    // A register holds an uncounted copy; a closed scope object's own slot counts.
+    if (counted) *static_cast<AnyRef*>(local) = REG(1);
+    else *local = REG(1);
     NEXT(5);
   }
   Any scope;
