@@ -127,7 +127,9 @@ void PoolAllocator::free(void* pointer, std::size_t size) {
     large_total_ -= size;
     if (reusable_size(size)) {
       set_link(pointer, reusable_[size / 8]);
-      MOSS_POISON(pointer, size);
+      // The link stays readable: the leak checker follows no pointer kept
+      // in poisoned memory, and the rest of the list hangs from it.
+      MOSS_POISON(static_cast<unsigned char*>(pointer) + sizeof(void*), size - sizeof(void*));
       reusable_[size / 8] = pointer;
       return;
     }
@@ -147,7 +149,7 @@ int PoolAllocator::reusable_blocks(std::size_t size) const {
   int n = 0;
   for (void* block = reusable_[size / 8]; block; ++n) {
     void* next = next_link(block, size);
-    MOSS_POISON(block, size);
+    MOSS_POISON(static_cast<unsigned char*>(block) + sizeof(void*), size - sizeof(void*));
     block = next;
   }
   return n;
