@@ -88,7 +88,17 @@ void* PoolAllocator::allocate_large(std::size_t size) {
     registry_->incremental_pass();
     threshold_ = large_total_ + kThresholdStep;
   }
+  if (reusable_size(size)) {
+    if (void* block = reusable_[size / 8]) {
+      reusable_[size / 8] = next_link(block, size);
+      return block;
+    }
+  }
   void* p = memory_->allocate(size);
+  if (!p) {
+    release_reusable();
+    p = memory_->allocate(size);
+  }
   if (!p && registry_) {
     registry_->whole_table_pass();
     p = memory_->allocate(size);
@@ -115,6 +125,14 @@ void PoolAllocator::free(void* pointer, std::size_t size) {
   if (!pointer || size == 0) return;
   if (size > kSmallLimit) {
     large_total_ -= size;
+    if (reusable_size(size)) {
+      set_link(pointer, reusable_[size / 8]);
+      // The link stays readable: the leak checker follows no pointer kept
+      // in poisoned memory, and the rest of the list hangs from it.
+      MOSS_POISON(static_cast<unsigned char*>(pointer) + sizeof(void*), size - sizeof(void*));
+      reusable_[size / 8] = pointer;
+      return;
+    }
     memory_->free(pointer, size);
     return;
   }
@@ -126,7 +144,32 @@ void PoolAllocator::free(void* pointer, std::size_t size) {
   --pool.in_use;
 }
 
+int PoolAllocator::reusable_blocks(std::size_t size) const {
+  if (size <= kSmallLimit || !reusable_size(size)) return 0;
+  int n = 0;
+  for (void* block = reusable_[size / 8]; block; ++n) {
+    void* next = next_link(block, size);
+    MOSS_POISON(static_cast<unsigned char*>(block) + sizeof(void*), size - sizeof(void*));
+    block = next;
+  }
+  return n;
+}
+
+void PoolAllocator::release_reusable() {
+  for (std::size_t i = 0; i <= kReuseLimit / 8; ++i) {
+    const std::size_t size = i * 8;
+    void* block = reusable_[i];
+    while (block) {
+      void* next = next_link(block, size);
+      memory_->free(block, size);
+      block = next;
+    }
+    reusable_[i] = nullptr;
+  }
+}
+
 void PoolAllocator::release_pools() {
+  release_reusable();
   for (int i = 0; i < kPools; ++i) {
     Pool& pool = pools_[i];
     const int k = i + 1;

@@ -15,6 +15,12 @@ class PoolAllocator {
   static constexpr int kPools = 8;
   static constexpr std::size_t kInitialThreshold = 5120;
   static constexpr std::size_t kThresholdStep = 20480;
+  // Large blocks up to this size (multiples of 8: every object and value
+  // vector) are kept on a list of their exact size when freed and handed
+  // out again, so closures, scope objects and small arrays do not go
+  // through the memory library each time. They still count as large
+  // blocks while in use.
+  static constexpr std::size_t kReuseLimit = 256;
 
   PoolAllocator() = default;
   PoolAllocator(const PoolAllocator&) = delete;
@@ -30,6 +36,8 @@ class PoolAllocator {
   std::size_t threshold() const { return threshold_; }
   void set_threshold(std::size_t threshold) { threshold_ = threshold; }
   int blocks_in_use(int pool) const { return pools_[pool].in_use; }
+  // Freed large blocks of this exact size waiting for reuse.
+  int reusable_blocks(std::size_t size) const;
   int blocks_total(int pool) const { return pools_[pool].total; }
 
  private:
@@ -41,12 +49,16 @@ class PoolAllocator {
   };
   void add_chunk(int k);
   void* allocate_large(std::size_t size);
+  static bool reusable_size(std::size_t size) { return size <= kReuseLimit && size % 8 == 0; }
+  // Hands every block kept for reuse back to the memory library.
+  void release_reusable();
 
   MemoryLib* memory_ = nullptr;
   ObjectRegistry* registry_ = nullptr;
   std::size_t large_total_ = 0;
   std::size_t threshold_ = kInitialThreshold;
   Pool pools_[kPools];
+  void* reusable_[kReuseLimit / 8 + 1] = {};  // by size / 8, linked through their first word
 };
 
 }  // namespace moss

@@ -44,6 +44,52 @@ TEST_F(LibraryScope, OuterLinksACapturedInnerScopeToItsEnclosingOne) {
   });
 }
 
+// A function's own scope becomes an object only when something asks for
+// it; until then its variables are plain registers. Each case asks late:
+// after a try began, inside an inner block, from a hook, from a class body.
+TEST_F(LibraryScope, AFunctionScopeAskedForLateIsTheLiveScope) {
+  expect_all({
+      // The try began before the scope had an entry: catching must not close it.
+      // (Parameters only: a body with variables of its own opens a block scope.)
+      {"f: fun(a, c) { try { c = current_context(); if (true) { b: 2; throw \"x\" } } catch (e) {} "
+       "a = 7; return c::a } println(f(1, null))",
+       "7\n"},
+      // Asked for from an inner block: the function scope is the block's outer.
+      {"f: fun(p) { q: p * 2; if (p > 0) { r: q + 1; h: fun() { p + q + r } return current_context() } } "
+       "c: f(3); println(c::r); c.outer.members { |n, k, v| println([n, v]) }",
+       "7\n[q, 6]\n"},
+      // A closure made in a loop keeps each iteration's variable.
+      {"fs: []; g: fun() { for (i: 0; i < 3; i++) { n: i * 10; fs.push_back(fun() { return n }) } } g(); "
+       "fs.each { |x| print(x()) } println(\"\")",
+       "01020\n"},
+      // A class body inside a block reaches the function's variables.
+      {"f: fun(k) { if (true) { v: k + 1; class C { method get() { return k + v } } return C().get() } } println(f(4))",
+       "9\n"},
+      // Calls that never ask still see their own variables after a deep call did.
+      {"g: fun(x) { return current_context() } f: fun(a) { b: a + 1; g(b); return a + b } println(f(1)); println(g(5)::x)",
+       "3\n5\n"},
+  });
+}
+
+TEST_F(LibraryScope, ADebugHookSeesTheVariablesOfTheFunctionItStopsIn) {
+  expect_all({
+      {"seen: []; debug.set_throw_hook(|i| { i.variables_frame.members { |n, k, v| seen.push_back(n) } }); "
+       "f: fun(p) { q: p + 1; throw \"boom\" } try { f(1) } catch (e) {} debug.set_throw_hook(null); println(seen)",
+       "[q]\n"},
+      {"seen: []; debug.set_call_hook(|i| { i.variables_frame.members { |n, k, v| seen.push_back([n, v]) } }); "
+       "f: fun(p, r) { return p } f(4, 5); debug.set_call_hook(null); println(seen)",
+       "[[p, 4], [r, 5]]\n"},
+  });
+}
+
+// Variables past the 256 that registers reach are read through the scope.
+TEST_F(LibraryScope, AFunctionWithMoreVariablesThanRegistersReadsTheFarOnes) {
+  std::string body;
+  for (int i = 0; i < 300; ++i) body += "v" + std::to_string(i) + ": " + std::to_string(i) + "; ";
+  EXPECT_EQ(run("f: fun() { " + body + "if (true) { w: 1; v299 += w; } return v299 + v0 } println(f()); println(f())"),
+            "300\n300\n");
+}
+
 TEST_F(LibraryScope, ClassMembersAreThePublicOnes) {
   expect_all({
       {"class A { - secret: 1; method get() {} } seen: Map(); A.members { |n, k, v| seen[n] = v } "

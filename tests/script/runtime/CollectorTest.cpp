@@ -257,6 +257,31 @@ TEST_F(CollectorTest, PoolsHandOutBlocksOfTheirSizeClass) {
   EXPECT_EQ(allocator.blocks_in_use(2), in_use);
 }
 
+// Closures and scope objects are larger than the pools' blocks: a freed
+// block of such a size is handed out again, still counted as large.
+TEST_F(CollectorTest, FreedLargeBlocksOfObjectSizesAreReused) {
+  PoolAllocator& allocator = environment()->allocator;
+  disable_gc();
+  const std::size_t before = allocator.large_total();
+  void* first = object_alloc(120);
+  object_free(first, 120);
+  EXPECT_EQ(allocator.large_total(), before);
+  EXPECT_EQ(allocator.reusable_blocks(120), 1);
+  void* again = object_alloc(120);
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(allocator.large_total(), before + 120);
+  EXPECT_EQ(allocator.reusable_blocks(120), 0);
+  // Only the exact size takes it; sizes past the limit go back at once.
+  object_free(again, 120);
+  void* other = object_alloc(128);
+  EXPECT_NE(other, first);
+  void* big = object_alloc(PoolAllocator::kReuseLimit + 8);
+  object_free(big, PoolAllocator::kReuseLimit + 8);
+  EXPECT_EQ(allocator.reusable_blocks(PoolAllocator::kReuseLimit + 8), 0);
+  object_free(other, 128);
+  enable_gc();
+}
+
 TEST_F(CollectorTest, ImpossibleSizesRaiseInsteadOfCrashing) {
   EXPECT_THROW(object_alloc(std::size_t{1} << 50), AllocationFailure);
 }

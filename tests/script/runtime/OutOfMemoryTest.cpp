@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
+#include "script/runtime/Environment.h"
+#include "script/runtime/PoolAllocator.h"
 #include "script/runtime/objects/Class.h"
 #include "script/runtime/objects/NativeAdapters.h"
 #include "script/runtime/values/Array.h"
@@ -45,6 +47,15 @@ TEST_F(OutOfMemoryTest, ExhaustionAfterEveryFallbackRaises) {
   // The environment goes on working.
   AnyRef small = make_array(4);
   EXPECT_EQ(as_array(small)->size(), 4);
+}
+
+TEST_F(OutOfMemoryTest, BlocksKeptForReuseGoBackBeforeTheCollections) {
+  PoolAllocator& allocator = environment()->allocator;
+  void* kept = object_alloc(136);
+  object_free(kept, 136);
+  EXPECT_EQ(allocator.reusable_blocks(136), 1);
+  EXPECT_THROW(object_alloc(2 * LimitedMemory::kLimit), AllocationFailure);
+  EXPECT_EQ(allocator.reusable_blocks(136), 0);
 }
 
 TEST_F(OutOfMemoryTest, NativeCallsTurnExhaustionIntoAScriptError) {

@@ -29,6 +29,11 @@ struct CallFrame {
   int wanted = 0;                           // results the caller wants
   int pushed = 0;                           // results pushed so far
   bool yieldable = false;
+  // The function's own scope has no entry on the scope stack yet: its
+  // variables are registers from argument_index on, and an entry is made
+  // only when something needs the scope as an object (a closure, a class
+  // body, a debug hook, the context of a native). Most calls never do.
+  bool scope_pending = false;
   InstanceVariables* instance_variables = nullptr;
   int scope_depth = 0;                      // scope entries open when the call began
   int state = CALL_PENDING;

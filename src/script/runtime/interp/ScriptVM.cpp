@@ -141,6 +141,7 @@ void ScriptVM::setup_frame(int wanted, int destination, int argument_base, int o
   f.wanted = wanted;
   f.pushed = 0;
   f.yieldable = false;
+  f.scope_pending = false;
   f.instance_variables = Base::shared_empty_block();
   f.scope_depth = scope_depth;
   f.state = CALL_PENDING;
@@ -428,9 +429,7 @@ void ScriptVM::enter_function(const Any& function, Code* code, const FunctionRec
     const int locals_end = rest ? count - 1 : count;
     for (int i = std::max(n, p); i < locals_end; ++i) vars[i] = null_value();
   }
-  // The function's scope: its variables are registers -count..-1 of the new base.
-  base_ = first;
-  push_scope(record, code);
+  open_function_scope(f, count);
   f.ordered = 0;
   f.named = 0;
   if (debugger().flags() & (1 << debug::HOOK_CALL)) call_hook(f.resume_pc, debug::HOOK_CALL);
@@ -454,13 +453,29 @@ void ScriptVM::detach_scope(ScopeEntry& entry) {
   if (ScopeFrame* frame = object ? exact_scope_frame(object) : nullptr) frame->detach();
 }
 
+void ScriptVM::materialize_function_scope(int frame_index) {
+  CallFrame& f = *frames_[frame_index];
+  if (!f.scope_pending) return;
+  const int count = f.record ? f.record->variable_count : 0;
+  scopes_.insert(scopes_.begin() + f.scope_depth, ScopeEntry{AnyRef(), f.record, f.code, f.argument_index, count, SCOPE_PLAIN});
+  f.scope_pending = false;
+  // Everything recorded since the function began counts one more scope below it.
+  for (int i = frame_index + 1; i < frame_count_; ++i) ++frames_[i]->scope_depth;
+  for (HandlerFrame& handler : handlers_) {
+    if (handler.frame_depth > frame_index) ++handler.scope_depth;
+  }
+}
+
 Any ScriptVM::capture_scope(int depth, int level) {
   if (level < 0 || level >= frame_count_) return null_value();
   const int frame_index = frame_count_ - 1 - level;
   const CallFrame& frame = *frames_[frame_index];
   const int low = frame.scope_depth;
-  const int high = frame_index + 1 < frame_count_ ? frames_[frame_index + 1]->scope_depth
-                                                   : static_cast<int>(scopes_.size());
+  int high = frame_index + 1 < frame_count_ ? frames_[frame_index + 1]->scope_depth : static_cast<int>(scopes_.size());
+  if (depth == high - low && frame.scope_pending) {
+    materialize_function_scope(frame_index);
+    ++high;
+  }
   if (depth >= high - low) return frame.outer;
   ScopeEntry& entry = scopes_[high - 1 - depth];
   if (entry.kind == SCOPE_CLASS_BODY) return entry.object;
@@ -468,20 +483,23 @@ Any ScriptVM::capture_scope(int depth, int level) {
     entry.object = make_scope_frame(this, entry.first_index, entry.count, entry.code ? Any(entry.code) : null_value(),
                                     entry.record);
   }
+  // The entry keeps the object; the entry itself may move when capturing
+  // the scopes outside gives the function scope its entry.
+  const Any object = entry.object;
   if (entry.kind == SCOPE_PLAIN) {
     entry.kind = SCOPE_CAPTURED;
     if (debugger().is_enabled() || (entry.record && (entry.record->flags & kScopeCaptured))) {
       Any outer = capture_scope(depth + 1, level);
-      static_cast<Frame*>(entry.object.base())->set_outer(outer);
+      static_cast<Frame*>(object.base())->set_outer(outer);
     }
   }
-  return entry.object;
+  return object;
 }
 
 Any* ScriptVM::local_variable_slot(int index, int depth, Any* outer_scope) {
   const CallFrame& f = top_frame();
-  const int open = static_cast<int>(scopes_.size()) - f.scope_depth;
-  if (depth < open) {
+  const int entries = static_cast<int>(scopes_.size()) - f.scope_depth;
+  if (depth < entries) {
     ScopeEntry& entry = scopes_[scopes_.size() - 1 - depth];
     if (entry.kind == SCOPE_CLASS_BODY) {
       *outer_scope = entry.object;
@@ -489,6 +507,10 @@ Any* ScriptVM::local_variable_slot(int index, int depth, Any* outer_scope) {
     }
     return index < entry.count ? &variables_[entry.first_index + index] : nullptr;
   }
+  if (depth == entries && f.scope_pending) {
+    return f.record && index < f.record->variable_count ? &variables_[f.argument_index + index] : nullptr;
+  }
+  const int open = open_scopes(f);
   Any scope = f.outer;
   for (int i = open; i < depth && scope.is_object(); ++i) scope = static_cast<Frame*>(scope.base())->outer();
   *outer_scope = scope;

@@ -163,8 +163,9 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // ordered arguments match the parameters exactly, no named arguments, no
   // call hook. `self` is what a method runs with. Answers false, having
   // changed nothing, when the general path must take the call.
-  // Inlined into the loop: the call instructions are its hot path.
-  [[gnu::always_inline]] bool enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base, int ordered,
+  // Inlined into the loop: the call instructions are its hot path. Answers
+  // the entered frame, or null when the general path must take the call.
+  [[gnu::always_inline]] CallFrame* enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base, int ordered,
                     int named, const std::uint8_t* return_pc);
   // Appends the values of an Arguments object that follows the arguments.
   bool spread_arguments(int argument_base, int& ordered, int& named);
@@ -232,6 +233,20 @@ class ScriptVM final : public CollectionListener, public VMInterface {
     scopes_.push_back(ScopeEntry{AnyRef(), record, code, base_, count, SCOPE_PLAIN});
     raise_base(count);
   }
+  // Opens the entered function's own scope without a scope entry: its
+  // variables are registers -count..-1 of the new base.
+  void open_function_scope(CallFrame& f, int count) {
+    base_ = f.argument_index;
+    f.scope_pending = true;
+    raise_base(count);
+  }
+  // Scopes of frame f open on the scope stack, its pending function scope included.
+  int open_scopes(const CallFrame& f) const {
+    return static_cast<int>(scopes_.size()) - f.scope_depth + (f.scope_pending ? 1 : 0);
+  }
+  // Gives the pending function scope of frame `frame_index` its scope
+  // entry, below the block scopes the function has opened since.
+  void materialize_function_scope(int frame_index);
   void push_class_scope(const Any& klass, Code* code, const ScopeRecord* record);
   void pop_scope() {
     ScopeEntry& entry = scopes_.back();
@@ -247,10 +262,12 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // The register of variable `index` of the scope `depth` levels out; null
   // (with the scope object in *scope) when it lives in a scope object.
   Any* local_variable_slot(int index, int depth, Any* scope);
-  // The register of variable `index` of the scope `depth` levels out when
-  // it is one (an open scope of the call, or the function's still-open
-  // captured scope); null when the general path must look.
-  Any* variable_register(const CallFrame& f, int index, int depth);
+  // The slot of variable `index` of the scope `depth` levels out when the
+  // fast path reaches it: a register of an open scope of the call, or the
+  // slot of the function's own outer scope object. *counted is set when the
+  // slot is the scope object's own (stores into it are counted). Null when
+  // the general path must look.
+  Any* variable_slot(const CallFrame& f, int index, int depth, bool* counted);
   bool begin_class(const ClassRecord* record, Code* code, int first_register, const std::uint8_t* body);
   bool end_class(int destination);
 

@@ -64,17 +64,6 @@ bool is_exactly_map(const Any& value, const Class* map_class) {
   return value.is_object() && static_cast<const Base*>(value.object())->get_class() == map_class;
 }
 
-// The running function's own captured scope when `depth` names it and it
-// has closed (a closure called after the scope that made it ended): its
-// variables are read and written in the scope object, without the general
-// walk over outer scopes.
-ScopeFrame* closed_outer_scope(const CallFrame& f, int depth, int scope_count) {
-  if (depth != scope_count - f.scope_depth) return nullptr;
-  Base* object = f.outer.base();
-  ScopeFrame* scope = object ? exact_scope_frame(object) : nullptr;
-  return scope && !scope->is_borrowed() ? scope : nullptr;
-}
-
 }  // namespace
 
 void ScriptVM::raise_missing_member(Class* klass, const Any& key, const Any& secondary) {
@@ -94,10 +83,10 @@ inline MemberCache& ScriptVM::member_cache() {
   return *member_cache_;
 }
 
-inline bool ScriptVM::enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base,
+inline CallFrame* ScriptVM::enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base,
                                    int ordered, int named, const std::uint8_t* return_pc) {
   Base* object = callee.base();
-  if (!object || named != 0) return false;
+  if (!object || named != 0) return nullptr;
   // Exact types only: a Lambda binds differently and a Fiber is no plain
   // call. One executable holds one type_info per type, so the addresses
   // tell; a mismatch only costs the general path.
@@ -105,13 +94,13 @@ inline bool ScriptVM::enter_direct(const Any& callee, const Any& self, int wante
   const Any* this_value;
   if (type == &typeid(MethodFunction)) this_value = &self;
   else if (type == &typeid(Fun)) this_value = &static_cast<Fun*>(object)->captured_self();
-  else return false;
+  else return nullptr;
   auto* function = static_cast<MethodFunction*>(object);
   const FunctionRecord* record = function->record();
-  if (!record || ordered != record->parameters || (record->flags & kScopeRestParameter)) return false;
+  if (!record || ordered != record->parameters || (record->flags & kScopeRestParameter)) return nullptr;
   Code* code = function->code();
   if (!code->verified() || frame_count_ >= call_depth_limit_ || registers_exhausted() || (debugger().flags() & (1 << debug::HOOK_CALL))) {
-    return false;
+    return nullptr;
   }
   const int caller_base = base_;
   const bool yieldable = top_frame().yieldable;
@@ -123,6 +112,7 @@ inline bool ScriptVM::enter_direct(const Any& callee, const Any& self, int wante
   f.wanted = wanted;
   f.pushed = 0;
   f.yieldable = yieldable;
+  f.scope_pending = true;
   f.instance_variables = this_value->is_object() ? this_value->base()->instance_variables() : empty_block_;
   f.scope_depth = static_cast<int>(scopes_.size());
   f.state = CALL_ENTERED;
@@ -134,25 +124,37 @@ inline bool ScriptVM::enter_direct(const Any& callee, const Any& self, int wante
   f.record = record;
   f.outer = function->outer();
   f.self = *this_value;
-  // The function's scope: its variables are registers -count..-1 of the new base.
+  // The function's scope: its variables are registers -count..-1 of the
+  // new base; it gets a scope entry only if something captures it.
   base_ = f.argument_index;
-  push_scope(record, code);
+  raise_base(record->variable_count);
   // Locals beyond the parameters start null, not with stale registers.
   Any* vars = variables_ + f.argument_index;
   for (int i = ordered; i < record->variable_count; ++i) vars[i] = null_value();
-  return true;
+  return &f;
 }
 
-inline Any* ScriptVM::variable_register(const CallFrame& f, int index, int depth) {
-  const int open = static_cast<int>(scopes_.size()) - f.scope_depth;
+inline Any* ScriptVM::variable_slot(const CallFrame& f, int index, int depth, bool* counted) {
+  *counted = false;
+  int open = static_cast<int>(scopes_.size()) - f.scope_depth;
   if (depth < open) {
     const ScopeEntry& entry = scopes_[scopes_.size() - 1 - depth];
     return entry.kind != SCOPE_CLASS_BODY && index < entry.count ? &variables_[entry.first_index + index] : nullptr;
   }
+  if (f.scope_pending) {
+    // The function's own scope, still without its entry.
+    if (depth == open) return index < f.record->variable_count ? &variables_[f.argument_index + index] : nullptr;
+    ++open;
+  }
   if (depth != open) return nullptr;
+  // The function's outer scope: a register while it is open, its own slot
+  // once it closed (a closure called after the scope that made it ended).
   Base* object = f.outer.base();
   ScopeFrame* scope = object ? exact_scope_frame(object) : nullptr;
-  return scope ? scope->borrowed_slot(index) : nullptr;
+  if (!scope) return nullptr;
+  if (Any* slot = scope->borrowed_slot(index)) return slot;
+  *counted = true;
+  return scope->own_slot(index);
 }
 
 inline ScriptVM::Method ScriptVM::find_method(const Any& target, const Any& key, const Any& secondary) {
@@ -217,7 +219,8 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
   if (entry_frames > 0 && entry_frames <= frame_count_) {
     // A fiber: its own frame is the entry, whichever nested call yielded.
     const CallFrame& own = *frames_[entry_frames - 1];
-    entry = HandlerFrame{nullptr, 0, entry_frames, own.scope_depth + 1, own.argument_index + (own.record ? own.record->variable_count : 0)};
+    entry = HandlerFrame{nullptr, 0, entry_frames, own.scope_depth + (own.scope_pending ? 0 : 1),
+                         own.argument_index + (own.record ? own.record->variable_count : 0)};
   }
   const std::int32_t* debug_flags = debugger().flags_word();
   branch_counter_ = 999;
@@ -273,6 +276,15 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
     frame = frames_[frame_count_ - 1].get(); \
     code = frame->code;                      \
     regs = variables_ + base_;               \
+  } while (0)
+// A call instruction entered a script function directly: it starts now.
+#define ENTER(entered)          \
+  do {                          \
+    frame = (entered);          \
+    code = frame->code;         \
+    regs = variables_ + base_;  \
+    pc = frame->resume_pc;      \
+    DISPATCH();                 \
   } while (0)
 // Raise the pending exception (or the one just made) at this instruction.
 #define RAISE_AT(position)         \
@@ -664,7 +676,9 @@ L_PUSH:
       CallFrame& caller = top_frame();
       caller.state = CALL_RETURNED;
       caller.resume_pc = return_pc;
-      RELOAD();
+      frame = &caller;
+      code = caller.code;
+      regs = variables_ + base_;
       pc = return_pc;
       DISPATCH();
     }
@@ -682,12 +696,9 @@ L_ADJUST_VALUES:
   NEXT(4);
 
 L_LOCAL_VARIABLE: {
-  if (const Any* local = variable_register(*frame, U16(2), pc[4])) {
+  bool counted;
+  if (const Any* local = variable_slot(*frame, U16(2), pc[4], &counted)) {
     REG(1) = *local;
-    NEXT(5);
-  }
-  if (ScopeFrame* outer = closed_outer_scope(*frame, pc[4], scope_count()); outer && U16(2) < outer->variable_count()) {
-    REG(1) = outer->variable(U16(2));
     NEXT(5);
   }
   Any scope;
@@ -703,12 +714,11 @@ L_LOCAL_VARIABLE: {
 }
 
 L_SET_LOCAL_VARIABLE: {
-  if (Any* local = variable_register(*frame, U16(2), pc[4])) {
-    *local = REG(1);
-    NEXT(5);
-  }
-  if (ScopeFrame* outer = closed_outer_scope(*frame, pc[4], scope_count()); outer && U16(2) < outer->variable_count()) {
-    outer->set_variable(U16(2), REG(1));
+  bool counted;
+  if (Any* local = variable_slot(*frame, U16(2), pc[4], &counted)) {
+    // A register holds an uncounted copy; a closed scope object's own slot counts.
+    if (counted) *static_cast<AnyRef*>(local) = REG(1);
+    else *local = REG(1);
     NEXT(5);
   }
   Any scope;
@@ -754,9 +764,9 @@ L_CALL: {
   int ordered = pc[6], named = pc[7];
   const int argument_base = static_cast<std::int8_t>(pc[5]);
   if ((flags & kFlagSpread) && !spread_arguments(argument_base, ordered, named)) RAISE();
-  if (enter_direct(callee, frame->self, pc[2], static_cast<std::int8_t>(pc[1]), argument_base, ordered, named,
-                   pc + 9)) {
-    goto L_ENTERED;
+  if (CallFrame* entered = enter_direct(callee, frame->self, pc[2], static_cast<std::int8_t>(pc[1]), argument_base,
+                                        ordered, named, pc + 9)) {
+    ENTER(entered);
   }
   call_pc = pc;
   setup_frame(pc[2], static_cast<std::int8_t>(pc[1]), argument_base, ordered, named, frame->self, pc + 9);
@@ -770,10 +780,11 @@ L_SEND: {
   const Any key = (flags & kFlagKeyRegister) ? regs[read_i16(pc + 4)] : static_cast<const Any&>(code->identifier_at(U16(4)));
   const Any secondary = (flags & kFlagSecondaryKey) ? REG(6) : undefined_value();
   const Method method = find_method(target, key, secondary);
-  if (!(flags & kFlagSpread) && method.accessibility == KIND_PUBLIC &&
-      enter_direct(method.member, target, pc[2], static_cast<std::int8_t>(pc[1]), static_cast<std::int8_t>(pc[7]),
-                   pc[8], pc[9], pc + 11)) {
-    goto L_ENTERED;
+  if (!(flags & kFlagSpread) && method.accessibility == KIND_PUBLIC) {
+    if (CallFrame* entered = enter_direct(method.member, target, pc[2], static_cast<std::int8_t>(pc[1]),
+                                          static_cast<std::int8_t>(pc[7]), pc[8], pc[9], pc + 11)) {
+      ENTER(entered);
+    }
   }
   call_pc = pc;
   switch (send_found(method, target, key, secondary, static_cast<std::int8_t>(pc[1]), pc[2],
@@ -800,10 +811,11 @@ L_PROPERTY: {
     if (has_pending_exception()) RAISE_AT(pc + 6);
     NEXT(6);
   }
-  if (method.accessibility == KIND_PUBLIC &&
-      enter_direct(method.member, target, 1, static_cast<std::int8_t>(pc[1]), static_cast<std::int8_t>(pc[5]), 0, 0,
-                   pc + 6)) {
-    goto L_ENTERED;
+  if (method.accessibility == KIND_PUBLIC) {
+    if (CallFrame* entered = enter_direct(method.member, target, 1, static_cast<std::int8_t>(pc[1]),
+                                          static_cast<std::int8_t>(pc[5]), 0, 0, pc + 6)) {
+      ENTER(entered);
+    }
   }
   call_pc = pc;
   switch (send_found(method, target, name, undefined_value(), static_cast<std::int8_t>(pc[1]), 1,
@@ -1036,12 +1048,6 @@ L_NOP:
 L_BAD:
   FAIL(ErrorKind::RuntimeError, "MRE1009");
 
-L_ENTERED:
-  // A call instruction entered a script function directly: it starts now.
-  RELOAD();
-  pc = frame->resume_pc;
-  DISPATCH();
-
 L_AFTER_CALL: {
   // A call instruction at call_pc has set a frame up and invoked the callee;
   // a frame nobody accepted stays and unwinding drops it.
@@ -1070,6 +1076,7 @@ L_RAISE: {
 #undef REG
 #undef U16
 #undef RELOAD
+#undef ENTER
 #undef RAISE_AT
 #undef RAISE
 #undef FAIL

@@ -7,25 +7,25 @@
 namespace moss {
 
 ScopeFrame::ScopeFrame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record)
-    : Frame(null_value(), code, nullptr), vm_(vm), first_index_(first_index), count_(count) {
+    : Frame(null_value(), code, nullptr), borrowed_(&vm->variable_at(first_index)), count_(count) {
   set_scope(record);
 }
 
 const Any& ScopeFrame::variable(int i) const {
-  if (vm_) return vm_->variable_at(first_index_ + i);
+  if (borrowed_) return borrowed_[i];
   return members()[i];
 }
 
 void ScopeFrame::set_variable(int i, const Any& value) {
-  if (vm_) vm_->variable_at(first_index_ + i) = value;
+  if (borrowed_) borrowed_[i] = value;
   else set_member_at(i, value);
 }
 
 void ScopeFrame::detach() {
-  if (!vm_) return;
+  if (!borrowed_) return;
   members().resize(count_);
-  for (int i = 0; i < count_; ++i) members()[i] = vm_->variable_at(first_index_ + i);
-  vm_ = nullptr;
+  for (int i = 0; i < count_; ++i) members()[i] = borrowed_[i];
+  borrowed_ = nullptr;
 }
 
 const Any* scope_variable(const Any& scope, int index) {

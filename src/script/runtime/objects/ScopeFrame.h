@@ -17,21 +17,25 @@ class ScopeFrame final : public Frame {
   ScopeFrame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record);
 
   int variable_count() const override { return count_; }
-  bool is_borrowed() const { return vm_ != nullptr; }
-  bool owns_storage() const override { return vm_ == nullptr; }
+  bool is_borrowed() const { return borrowed_ != nullptr; }
+  bool owns_storage() const override { return borrowed_ == nullptr; }
   const Any& variable(int i) const override;
   // The register of variable i while the scope is open; null once it
   // closed or when i is out of range.
   Any* borrowed_slot(int i) const {
-    return vm_ && i >= 0 && i < count_ ? &vm_->variable_at(first_index_ + i) : nullptr;
+    return borrowed_ && i >= 0 && i < count_ ? borrowed_ + i : nullptr;
   }
+  // Variable i's slot once the scope closed; null while it is open or when
+  // i is out of range.
+  AnyRef* own_slot(int i) { return !borrowed_ && i >= 0 && i < count_ && i < members().size() ? &members()[i] : nullptr; }
   void set_variable(int i, const Any& value);
   // The scope closes: copy the variables into own storage.
   void detach();
 
  private:
-  ScriptVM* vm_;
-  int first_index_;
+  // The register of the first variable while the scope is open (the
+  // interpreter's register file never moves); null once it closed.
+  Any* borrowed_;
   int count_;
 };
 
