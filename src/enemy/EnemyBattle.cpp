@@ -229,7 +229,7 @@ bool HitByPlayerShot(ITask& task, EnemyTask& enemy, ICtxEnemy& ctx) {
   return true;
 }
 
-int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx) {
+int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx, bool touchedPlayer) {
   ScriptFields& fields = enemy.fields;
   GameState& state = State();
   if (fields.damageCount > 0 && ++fields.damageCount >= InvincibleFrames(enemy)) fields.damageCount = 0;
@@ -244,7 +244,11 @@ int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx) {
   }
 
   if (enemy.c_life <= 0 && fields.noLifeActive == 3) enemy.c_life = 1;
-  if (enemy.c_life > 0 || (fields.moveWallF && enemy.c_attack <= 0) || fields.noLifeActive == 2) return 0;
+  if (enemy.c_life > 0 || (fields.moveWallF && enemy.c_attack <= 0) || fields.noLifeActive == 2) {
+    if (touchedPlayer) Player::TakeDamage(enemy.c_attack);
+    fields.downHitF = false;
+    return 0;
+  }
   // The enemy dies now.
   if (!fields.bossF && fields.explosion == 0) enemy.sprite.notDraw = 1;
   enemy.c_count = 0;

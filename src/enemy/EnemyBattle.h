@@ -20,9 +20,10 @@ float GuardFactor(const EnemyTask& enemy, int shotKind);
 bool HitByPlayerShot(ITask& shot, EnemyTask& enemy, ICtxEnemy& ctx);
 
 // The frame's fight steps after the behaviour: the invincibility count, the
-// player-shot test and the death check. The result is the update's (-1 when
-// the death hook removed the enemy).
-int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx);
+// player-shot test and the death check; an enemy that lives on hurts the
+// player it touched (`touchedPlayer`) by its attack. The result is the
+// update's (-1 when the death hook removed the enemy).
+int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx, bool touchedPlayer);
 
 // A dead enemy's frame: true when it is handled (a beaten boss plays its
 // ending through `runDefeat`; any other dead enemy only waits or leaves).

@@ -4,6 +4,7 @@
 #include "app/state/GameState.h"
 #include "binding/actions/EnemyFieldTable.h"
 #include "enemy/EnemyBattle.h"
+#include "enemy/PlayerContact.h"
 #include "world/ICtxDraw.h"
 
 namespace YMB {
@@ -28,13 +29,16 @@ void EnemyScript::onDispose(ICtx& ctx) {
 
 void EnemyScript::update(ICtx& ctx) {
   ICtxEnemy& face = ctx.enemyContext();
+  if (manageRoomScroll(ctx)) return;
   if (fields.blink > 0) --fields.blink;
   if (Enemy::UpdateDead(*this, face)) return;
+  const int startY = sprite.y;
   if (!(c_frozen && tickFreeze())) {
     if (impl_->callState() == -1 || isDead()) return;
     moveStep();
   }
-  Enemy::UpdateFight(*this, face);
+  const bool touched = c_life > 0 && Enemy::TouchesPlayer(*this, startY);
+  Enemy::UpdateFight(*this, face, touched);
 }
 
 int EnemyScript::onWeak() { return impl_->onWeak(); }

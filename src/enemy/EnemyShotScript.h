@@ -30,7 +30,8 @@ class EnemyShotScript : public IShotTask {
   void draw(ICtxDraw& ctx) override;
 
   // One step of the built-in motion: gravity unless c_flyF, then the speed,
-  // with c_x and c_y following the exact position (nothing with c_NotMoveF).
+  // with c_x and c_y following the exact position (no move with c_NotMoveF);
+  // c_count counts the steps.
   void moveStep();
 
   Impl& implementation() { return *impl_; }

@@ -1,8 +1,13 @@
 #include "enemy/EnemyTask.h"
 
+#include "app/state/GameState.h"
 #include "player/Numbers.h"
 #include "player/shot/PlayerShotTask.h"
 #include "world/ICtxEnemy.h"
+#include "world/Scroll.h"
+#include "world/StageData.h"
+#include "world/map/MapCheck.h"
+#include "world/map/WorldMapView.h"
 
 namespace YMB {
 
@@ -12,6 +17,17 @@ namespace {
 constexpr int kFirstShiftedFacing = 4;
 constexpr int kFirstRaisedFacing = 7;
 constexpr int kLastShiftedFacing = 9;
+constexpr int kGameModeReady = 2;
+// How far above or below the screen a spawn cell's top still counts as on it.
+constexpr int kCellTopAbove = -17;
+constexpr int kCellTopBelow = 465;
+// Where the room checks look for a scroll stop: a cell just beyond each side
+// of the screen, in the row above it.
+constexpr int kLeftProbeX = -1;
+constexpr int kRightProbeX = 577;
+constexpr int kProbeY = -48;
+// A vertically scrolling stage reaches this many screens up and down.
+constexpr int kVerticalRooms = 10;
 
 }  // namespace
 
@@ -48,6 +64,56 @@ void EnemyTask::moveStep() {
   c_move_y += c_vy;
   sprite.x = Numbers::Trunc(c_move_x);
   sprite.y = Numbers::Trunc(c_move_y);
+}
+
+bool EnemyTask::manageRoomScroll(ICtx& ctx) {
+  if (State().stage.gameMode == kGameModeReady) return true;
+  if (ctx.isScrolling()) return !fields.scrollManageF;
+  if (fields.id == -1 || c_eventF || fields.roomF || !ctx.isScrollFinished()) return false;
+  if (c_priority != Const::PRIORITY_EFFECT) {
+    const bool vertical = ctx.stageData().verticalSection();
+    // Beyond a scroll stop at the screen's edge the enemy is out of the room:
+    // it stays, lifeless and unseen, so the map does not place it again.
+    if ((screenRight() < 0 && scrollStopBeyond(ctx, kLeftProbeX)) ||
+        (isCellOffScreenSide(false, vertical) && scrollStopBeyond(ctx, kLeftProbeX)) ||
+        (screenLeft() >= Const::SCREEN_X + 1 && scrollStopBeyond(ctx, kRightProbeX)) ||
+        (isCellOffScreenSide(true, vertical) && scrollStopBeyond(ctx, kRightProbeX))) {
+      c_life = 0;
+      sprite.graphic = 0;
+      return true;
+    }
+  }
+  if (!fields.bossF && isSpawnCellOffScreen()) {
+    kill(ctx);
+    return true;
+  }
+  return false;
+}
+
+bool EnemyTask::scrollStopBeyond(ICtx& ctx, int screenX) {
+  WorldMapView map(ctx.enemyContext());
+  return MapCheck::RectHasOChip(map, screenX - Scroll::XInt(), kProbeY - Scroll::Y(), 0, 32, 0, 32) != 0;
+}
+
+bool EnemyTask::isCellOffScreenSide(bool right, bool vertical) const {
+  if (fields.id == -1) return false;
+  const int row = fields.id / 10000;
+  const int column = fields.id % 10000;
+  const double left = column * 32 - 16 * fields.halfShift + Scroll::X();
+  const int top = row * 32 + Scroll::Y();
+  const int rooms = vertical ? kVerticalRooms : 0;
+  if (top <= kCellTopAbove - Const::SCREEN_Y * rooms || top >= kCellTopBelow + Const::SCREEN_Y * rooms) return true;
+  return right ? left >= Const::SCREEN_X : left + sprite.sizeX <= 0.0;
+}
+
+bool EnemyTask::isSpawnCellOffScreen() const {
+  if (fields.id == -1) return false;
+  const int row = fields.id / 10000;
+  const int column = fields.id % 10000;
+  const double left = column * 32 - 16 * fields.halfShift + Scroll::X();
+  const double right = left + sprite.sizeX;
+  const int top = row * 32 + Scroll::Y();
+  return right <= 0.0 || left >= Const::SCREEN_X || top <= kCellTopAbove || top >= kCellTopBelow;
 }
 
 bool EnemyTask::hitBy(ICtx& ctx, ITask& shot) {

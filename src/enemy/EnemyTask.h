@@ -30,6 +30,25 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
   // One step of the built-in motion (unless c_NotMoveF).
   void moveStep();
 
+  // The room and scroll check before anything else of the frame: true ends
+  // the frame. Nothing acts during READY or while the screen scrolls to
+  // another section (unless c_ScrollManageF); an enemy the map placed leaves
+  // once the map has moved its cell off the screen.
+  bool manageRoomScroll(ICtx& ctx);
+  // The screen rectangle of the map cell the enemy was placed from lies
+  // wholly outside the screen (false for an enemy not from the map).
+  bool isSpawnCellOffScreen() const;
+
+ private:
+  // A scroll stop (or the map's outside) in the cell at screen x `screenX`
+  // above the screen.
+  static bool scrollStopBeyond(ICtx& ctx, int screenX);
+  // The spawn cell beyond the screen's left (or right) edge, or far above or
+  // below it (ten screens in a vertically scrolling stage).
+  bool isCellOffScreenSide(bool right, bool vertical) const;
+
+ public:
+
   // Whether a damaging hit of the player shot counts: the shot's own say.
   virtual bool hitBy(ICtx& ctx, ITask& shot);
   // The fight's events; an enemy without a script has nothing to tell.

@@ -20,7 +20,7 @@ class EnemyShotBindingTest : public Testing::BindingWorldFixture {
 };
 
 TEST_F(EnemyShotBindingTest, AnEnemyFiresAShotThatRunsItsScriptAndMoves) {
-  writeScript("/shot/Shot_s007", probeSource("me.c_count += 1; return 0", "", "me.c_flyF = true; me.c_front_vx = 2.5"));
+  writeScript("/shot/Shot_s007", probeSource("return 0", "", "me.c_flyF = true; me.c_front_vx = 2.5"));
   EnemyScript& enemy = addEnemy("return 0", "", "", 100, 40);
   moss::AnyRef fired = callWith(enemy.implementation().scriptObject(),
                                 "return |me| me.c_fire_shot(7, 10, 20)");
@@ -38,7 +38,7 @@ TEST_F(EnemyShotBindingTest, AnEnemyFiresAShotThatRunsItsScriptAndMoves) {
   const int startX = shot.sprite.x;
   frame();
   frame();
-  EXPECT_EQ(shot.c_count, 2);
+  EXPECT_EQ(shot.c_count, 2);  // the motion counts its steps
   EXPECT_EQ(shot.sprite.x, startX - 5);  // facing left: c_front_vx 2.5 is c_vx -2.5
   EXPECT_EQ(text(on(shot, "return [me.c_gravity, me.c_life, me.c_ScrollDrawF]")), "[0.65, 1, false]");
 }
@@ -55,7 +55,7 @@ TEST_F(EnemyShotBindingTest, WithoutFlyingGravityPullsTheShotDown) {
 }
 
 TEST_F(EnemyShotBindingTest, StoppedTimeHoldsTheShotUnlessItKeepsRunning) {
-  EnemyShotScript& shot = addShot("me.c_count += 1; return 0", "me.c_flyF = true");
+  EnemyShotScript& shot = addShot("return 0", "me.c_flyF = true");
   State().stage.timeStopped = 1;
   frame();
   EXPECT_EQ(shot.c_count, 0);

@@ -118,5 +118,62 @@ TEST_F(PlayerPassagesTest, TheUpwardPassageHoldsUpUntilThePlayerStandsThenCloses
   EXPECT_EQ(door().timer, 0);
 }
 
+
+// What a frame leaves behind of the player, the mode, the scroll and the hatch.
+struct PassageFrame {
+  double x, y, vx, vy, scrollX;
+  int moveState, gameMode, clearWalk, doorTimer, doorStep, besideHatch;
+  bool doorActive;
+  bool operator==(const PassageFrame&) const = default;
+};
+
+class HatchPassageTest : public PlayerFixture {
+ protected:
+  static constexpr int kHatchColumn = 30;
+  static constexpr int kHatchRow = 4;
+
+  // Walks right until the hatch comes into view, through its passage and on;
+  // drawing every `interval`th frame (0: never).
+  std::vector<PassageFrame> run(int interval) {
+    // Each run starts afresh: a new game state, an empty world and map.
+    ScopedGameState fresh;
+    world.killAllTasks();
+    world.stageMap().memory().clear();
+    world.stageData().worldFrame = 0;
+    fillRow(kFloorRow, 0, kWidth - 1, Const::WALL);
+    setCell(kHatchColumn, kHatchRow, Const::SHUTTER_TOP_UP);
+    State().stage.drawValues.fadeLevel = 0.0f;
+    world.addStageChip();
+    makePlayer(0, 200, kStandY);
+    std::vector<PassageFrame> frames;
+    for (int i = 0; i < 260; ++i) {
+      frame({Input::kRight});
+      State().shell.frameSkipFlag = interval > 0 && i % interval == 0 ? 0 : 1;
+      if (interval > 0) world.drawWorld();
+      const auto& door = State().stage.drawValues.shutter;
+      frames.push_back({record().x, record().y, record().vx, record().vy, State().stage.drawValues.scrollX,
+                        static_cast<int>(record().moveState), State().stage.gameMode, record().clearWalk, door.timer, door.step,
+                        world.attribute(kHatchColumn + 1, kHatchRow), door.active});
+    }
+    return frames;
+  }
+};
+
+TEST_F(HatchPassageTest, ThePassageRunsFrameByFrameAlikeDrawnEveryFrameEveryThirdOrNever) {
+  const std::vector<PassageFrame> everyFrame = run(1);
+  bool passage = false;
+  for (const PassageFrame& f : everyFrame) passage = passage || f.gameMode == 12;
+  ASSERT_TRUE(passage);
+  EXPECT_EQ(everyFrame.back().gameMode, 0);
+  EXPECT_EQ(everyFrame.back().besideHatch, Const::WALL);  // closed behind the player
+  EXPECT_GT(everyFrame.back().x, everyFrame.front().x + 300);
+  for (const int interval : {3, 0}) {
+    SCOPED_TRACE(interval);
+    const std::vector<PassageFrame> other = run(interval);
+    ASSERT_EQ(other.size(), everyFrame.size());
+    for (std::size_t i = 0; i < other.size(); ++i) ASSERT_TRUE(other[i] == everyFrame[i]) << "frame " << i;
+  }
+}
+
 }  // namespace
 }  // namespace YMB

@@ -111,7 +111,8 @@ void Hall(Image& image, const StageRoom& room) {
   image.at(3, c + 17, floor - 3) = kLargeWeaponRefill;
   Solid(image, c + 27, floor - 1, 1, 1, kDamageNeedle, kNeedleChip);
   image.at(3, c + 24, floor - 2) = kWalker;
-  image.at(3, c + 33, floor - 7) = kAimingFlyer;
+  // Over the pool, so it stays behind once the player is in the boss room.
+  image.at(3, c + 18, floor - 7) = kAimingFlyer;
   image.at(3, c + 36, floor - 1) = kExtraLife;
   // The wall in the last column, with a doorway three cells tall at the floor
   // into the boss room.

@@ -8,6 +8,7 @@
 // registries, so both start afresh and end together.
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace YMB {
@@ -23,8 +24,15 @@ class FixedResourceHandles {
   }
   std::size_t size() const { return variables_.size(); }
 
+  // Files that could not be loaded on first use in this stage: they are
+  // not tried (nor reported) again until the next stage load forgets them.
+  bool failedBefore(const std::string& slot) const { return failed_.contains(slot); }
+  void markFailed(const std::string& slot) { failed_.insert(slot); }
+  void forgetFailures() { failed_.clear(); }
+
  private:
   std::map<std::string, int> variables_;
+  std::set<std::string> failed_;
 };
 
 }  // namespace YMB

@@ -6,6 +6,7 @@
 #include "app/draw/DrawPrimitives.h"
 #include "app/state/GameState.h"
 #include "app/stagedraw/MapEffectSurface.h"
+#include "app/stagedraw/ShutterCells.h"
 #include "app/draw/SystemPictures.h"
 
 namespace YMB::Draw {
@@ -16,15 +17,6 @@ int ClampToInt(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-constexpr int kShutterLength = 128;
-constexpr int kShutterSteps = 14;
-constexpr int kShutterWindowRows = 21;
-// The shutter cells are tested four rows above the chip window, so that a
-// door reaching down into view is drawn.
-constexpr int kShutterRowsAbove = 4;
-constexpr int kShutterUpTimer = 50;
-constexpr int kShutterUpClosing = 88;
-constexpr int kShutterUpPassable = 4;
 constexpr int kBossKindShutterKeeper = 12600;
 constexpr float kChipAlphaUnused = 2.0f;
 
@@ -46,11 +38,6 @@ void DrawChip(int sheet, int code, int column, int row, const Window& window, in
   const int top = code / kChipRowFactor * kChipSize;
   RectGraph(left, top, left + kChipSize, top + kChipSize, kChipSize * column + quakeX + window.scrollX,
             kChipSize * row + window.scrollY + quakeY, sheet, 1, 0, 0);
-}
-
-bool HiddenChips(StageDrawContext& world) {
-  const StageDrawFields& fields = world.stageFields();
-  return fields.perspectiveLines != 0 || (State().stage.number == 1 && fields.shortScroll != 0);
 }
 
 void BackAndFrontChips(StageDrawContext& world, const Window& window, int quakeX, int quakeY) {
@@ -84,51 +71,25 @@ bool PlayerNear(std::int64_t cellX, std::int64_t cellY) {
          cellY < player.y + kShutterLength;
 }
 
-void MarkCellsRight(StageDrawContext& world, int column, int row, int code) {
-  for (int k = 1; k <= 3; ++k) world.setAttribute(column + k, row, code);
-}
-
+// The doors as the world frame left them: a door near the player follows the
+// running shutter's step; the hatch above a climb shows while its passage is
+// active.
 void Shutters(StageDrawContext& world, const Window& window, int quakeX, int quakeY) {
-  auto& shutter = State().stage.drawValues.shutter;
-  shutter.onScreen = false;
-  const bool scrolling = world.isScrolling();
-  for (int i = 0; i < kChipWindowColumns; ++i) {
-    const int column = window.firstColumn + i;
-    for (int j = scrolling ? 0 : kShutterRowsAbove; j < kShutterWindowRows; ++j) {
-      const int row = window.firstRow + j - kShutterRowsAbove;
-      // Cells outside the map hold no shutter; their pixel positions need not fit an int.
-      if (column < 0 || row < 0 || column >= world.mapWidth() || row >= world.mapHeight()) continue;
-      const int code = world.attribute(column, row) % 100;
-      // In 64 bits: a far scroll puts the window's cells beyond the Int range.
-      const std::int64_t cellX = std::int64_t{kChipSize} * column;
-      const std::int64_t cellY = std::int64_t{kChipSize} * row;
-      const int x = ClampToInt(cellX + window.scrollX + quakeX);
-      const int y = ClampToInt(cellY + window.scrollY + quakeY);
-      if (code == kAttributeShutterTop) {
-        shutter.onScreen = true;
-        int height = kShutterLength;
-        const bool keeperAlive = world.isBossAlive() && State().enemy.currentBoss.kind == kBossKindShutterKeeper;
-        if (shutter.timer != 0 && (PlayerNear(cellX, cellY) || keeperAlive)) height = ShutterLength(shutter.step);
-        if (height > 0) RectGraph(0, 0, kChipSize, height, x, y, State().graphics.shutter, 1, 0, 0);
-      } else if (code == kAttributeShutterTopUp) {
-        if (shutter.active) {
-          int width = kShutterLength;
-          if (shutter.timer == kShutterUpClosing) {
-            MarkCellsRight(world, column, row, kAttributeWall);
-          } else if (shutter.timer != 0) {
-            width = ShutterLength(shutter.step);
-          }
-          if (width > 0) RectGraph(0, 0, width, kChipSize, x, y, State().graphics.shutterUp, 1, 0, 0);
-        } else if (!scrolling && State().player.roomTransitionLock == 0) {
-          shutter.active = true;
-          State().stage.gameMode = Stage::kGameModeShutterUp;
-          shutter.timer = kShutterUpTimer;
-          shutter.step = kShutterSteps;
-          MarkCellsRight(world, column, row, kShutterUpPassable);
-        }
-      }
+  const auto& shutter = State().stage.drawValues.shutter;
+  ForEachShutterCell(world, window.scrollX, window.scrollY, [&](const ShutterCell& cell) {
+    const int x = ClampToInt(cell.x + window.scrollX + quakeX);
+    const int y = ClampToInt(cell.y + window.scrollY + quakeY);
+    if (cell.code == kAttributeShutterTop) {
+      int height = kShutterLength;
+      const bool keeperAlive = world.isBossAlive() && State().enemy.currentBoss.kind == kBossKindShutterKeeper;
+      if (shutter.timer != 0 && (PlayerNear(cell.x, cell.y) || keeperAlive)) height = ShutterLength(shutter.step);
+      if (height > 0) RectGraph(0, 0, kChipSize, height, x, y, State().graphics.shutter, 1, 0, 0);
+    } else if (cell.code == kAttributeShutterTopUp && shutter.active) {
+      int width = kShutterLength;
+      if (shutter.timer != 0 && shutter.timer != kShutterUpClosed) width = ShutterLength(shutter.step);
+      if (width > 0) RectGraph(0, 0, width, kChipSize, x, y, State().graphics.shutterUp, 1, 0, 0);
     }
-  }
+  });
 }
 
 void OverChips(StageDrawContext& world, const Window& window, int quakeX, int quakeY) {
@@ -146,7 +107,7 @@ void OverChips(StageDrawContext& world, const Window& window, int quakeX, int qu
 }  // namespace
 
 void StageChips(StageDrawContext& world, int pass, int quakeX, int quakeY) {
-  if (HiddenChips(world)) return;
+  if (ChipsHidden(world)) return;
   const Window window = CurrentWindow();
   const StageDrawFields& fields = world.stageFields();
   if (pass == 0) {

@@ -20,8 +20,13 @@ void FadeOutSound(const char* path, float step) {
 }
 
 int& Loaded(const char* path) {
-  int& variable = State().stage.fixedResources.variable(path);
-  if (variable == -1) Sound::LoadEffect(path, &variable);
+  FixedResourceHandles& handles = State().stage.fixedResources;
+  int& variable = handles.variable(path);
+  // A missing file is tried once per stage: every retry would log again and
+  // take another slot of the sound registry.
+  if (variable == -1 && !handles.failedBefore(path) && Sound::LoadEffect(path, &variable) != 0) {
+    handles.markFailed(path);
+  }
   return variable;
 }
 

@@ -14,7 +14,8 @@ int SoundHandle(const char* path);
 void StartLoopedSound(const char* path, float target, float step);
 void FadeOutSound(const char* path, float step);
 // The sound's handle variable, loaded on first use when the stage did not
-// preload it (-1 when the file is missing).
+// preload it (-1 when the file is missing; a missing file is tried and
+// reported once per stage).
 int& Loaded(const char* path);
 // Plays a preloaded sound once (its kind's registered sound), if loaded.
 void PlayOnce(const char* path);

@@ -69,6 +69,8 @@ void ResetPlayerState() {
   draw.transitionPosition = 0;
   draw.fadeLevel = 0.0f;
   draw.stopWord = 0;
+  // A hatch passage of the last stage must not keep this stage's hatches open.
+  draw.shutter = Stage::ShutterState{};
   state.stage.transition = Stage::ScrollTransition{};
 
   state.enemy.bossBattleStep = 0;

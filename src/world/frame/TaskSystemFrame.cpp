@@ -4,6 +4,7 @@
 
 #include "app/state/GameState.h"
 #include "app/input/InputButtons.h"
+#include "app/stagedraw/ShutterCells.h"
 #include "platform/Kit.h"
 #include "player/PlayerRoutines.h"
 #include "player/shot/ShotServices.h"
@@ -151,6 +152,8 @@ void TaskSystem::Impl::runWorldStep() {
   state.player.record.previousStopControlF = state.player.record.stopControlF;
   mapScrolled_ = false;
   postUpdate();
+  // The doors in view and the hatch passage belong to the frame, drawn or not.
+  Stage::UpdateShutterCells(*this);
 }
 
 void TaskSystem::Impl::beginFrame() {

@@ -69,6 +69,8 @@ StageLoadInputs CurrentStageLoadInputs(int* chipSheetGraph) {
 void StageMap::Impl::clearScriptCache() { Script::ClearScriptCache(); }
 
 void StageMap::Impl::clearNameCache(const StageFile::Header& record, const StageLoadInputs& inputs) {
+  // A sound missing in the last stage may be there for this one.
+  State().stage.fixedResources.forgetFailures();
   preload_.reset();
   resources_.reset();
   const int playerKind = static_cast<int>(inputs.playerKind);

@@ -1,5 +1,6 @@
 // The stage drawing routines change game state the same whether a frame is
-// drawn or not: 100 frames at draw interval 1 and at 3 end alike.
+// drawn or not: 100 frames at draw interval 1 and at 3 end alike. The door
+// shutters are not theirs to change at all.
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,8 @@ TEST_F(DrawIntervalTest, EveryThirdFrameDrawnEndsInTheSameState) {
   KitSeedRandom(4357);
   const Outcome everyFrame = Run(1);
   EXPECT_FALSE(everyFrame.effects.empty());
-  EXPECT_TRUE(everyFrame.shutterActive);
+  EXPECT_FALSE(everyFrame.shutterActive);
+  EXPECT_EQ(everyFrame.gameMode, 0);
   const std::size_t drawnCalls = calls().size();
   kit.clearCalls();
   KitSeedRandom(4357);

@@ -1,4 +1,5 @@
 #include "app/stagedraw/StageChips.h"
+#include "app/stagedraw/ShutterCells.h"
 #include "app/state/GameState.h"
 
 #include <gmock/gmock.h>
@@ -110,8 +111,9 @@ TEST_F(StageChipsTest, PerspectiveLinesAndStageOnesShortScrollHideTheChips) {
 
 TEST_F(StageChipsTest, AShutterFollowsItsStepWhileThePlayerIsNear) {
   world.setAttribute(3, 2, Draw::kAttributeShutterTop);
-  Draw::StageChips(world, 0, 0, 0);
+  Stage::UpdateShutterCells(world);
   EXPECT_TRUE(State().stage.drawValues.shutter.onScreen);
+  Draw::StageChips(world, 0, 0, 0);
   EXPECT_THAT(draws(), ElementsAre("KitDrawImagePart(96, 64, 0, 0, 32, 128, 41, 1, 0)"));
   kit.clearCalls();
   State().stage.drawValues.shutter.timer = 5;
@@ -127,10 +129,20 @@ TEST_F(StageChipsTest, AShutterFollowsItsStepWhileThePlayerIsNear) {
   EXPECT_THAT(draws(), IsEmpty());
 }
 
+TEST_F(StageChipsTest, NoDoorInViewClearsTheMarkAndHiddenChipsHideTheDoors) {
+  State().stage.drawValues.shutter.onScreen = true;
+  Stage::UpdateShutterCells(world);
+  EXPECT_FALSE(State().stage.drawValues.shutter.onScreen);
+  world.setAttribute(3, 2, Draw::kAttributeShutterTop);
+  world.fields.perspectiveLines = 1;
+  Stage::UpdateShutterCells(world);
+  EXPECT_FALSE(State().stage.drawValues.shutter.onScreen);
+}
+
 TEST_F(StageChipsTest, APassageShutterStartsItsPassageAndWritesOnlyInsideTheMap) {
   world.setAttribute(27, 5, Draw::kAttributeShutterTopUp);
   State().stage.drawValues.scrollX = -320.0;
-  Draw::StageChips(world, 0, 0, 0);
+  Stage::UpdateShutterCells(world);
   const auto& shutter = State().stage.drawValues.shutter;
   EXPECT_TRUE(shutter.active);
   EXPECT_EQ(State().stage.gameMode, Stage::kGameModeShutterUp);
@@ -140,28 +152,40 @@ TEST_F(StageChipsTest, APassageShutterStartsItsPassageAndWritesOnlyInsideTheMap)
   EXPECT_EQ(world.attribute(29, 5), 4);
   EXPECT_EQ(world.attribute(0, 6), 0);  // the cell past the edge is not the next row's first
   State().stage.drawValues.shutter.timer = 88;
-  Draw::StageChips(world, 0, 0, 0);
+  Stage::UpdateShutterCells(world);
   EXPECT_EQ(world.attribute(28, 5), 1);
+  Draw::StageChips(world, 0, 0, 0);
   EXPECT_THAT(draws(), ElementsAre("KitDrawImagePart(544, 160, 0, 0, 128, 32, 42, 1, 0)"));
 }
 
 TEST_F(StageChipsTest, ThePassageDoesNotStartWhileLockedOrScrolling) {
   world.setAttribute(2, 5, Draw::kAttributeShutterTopUp);
   State().player.roomTransitionLock = 1;
-  Draw::StageChips(world, 0, 0, 0);
+  Stage::UpdateShutterCells(world);
   State().player.roomTransitionLock = 0;
   world.scrolling = true;
-  Draw::StageChips(world, 0, 0, 0);
+  Stage::UpdateShutterCells(world);
   EXPECT_FALSE(State().stage.drawValues.shutter.active);
   EXPECT_EQ(State().stage.gameMode, 0);
 }
 
-TEST_F(StageChipsTest, TheShutterStartsOnAFrameThatIsNotDrawn) {
+// Drawing, on drawn frames or not, changes no game state: the frame step
+// owns the shutters.
+TEST_F(StageChipsTest, DrawingNeitherStartsAPassageNorWallsAHatch) {
   world.setAttribute(2, 5, Draw::kAttributeShutterTopUp);
-  State().shell.frameSkipFlag = 1;
+  world.setAttribute(4, 6, Draw::kAttributeShutterTop);
+  for (const int skipped : {0, 1}) {
+    State().shell.frameSkipFlag = skipped;
+    Draw::StageChips(world, 0, 0, 0);
+    EXPECT_FALSE(State().stage.drawValues.shutter.active);
+    EXPECT_FALSE(State().stage.drawValues.shutter.onScreen);
+    EXPECT_EQ(State().stage.gameMode, 0);
+    EXPECT_EQ(world.attribute(3, 5), 0);
+  }
+  State().stage.drawValues.shutter.active = true;
+  State().stage.drawValues.shutter.timer = 88;
   Draw::StageChips(world, 0, 0, 0);
-  EXPECT_TRUE(State().stage.drawValues.shutter.active);
-  EXPECT_THAT(calls(), IsEmpty());
+  EXPECT_EQ(world.attribute(3, 5), 0);
 }
 
 }  // namespace

@@ -10,8 +10,12 @@
 namespace YMB {
 namespace {
 
-// The player kinds whose buttons files play through to the clear.
-constexpr int kClearingKinds[] = {0, 1};
+// Every player kind's buttons file plays through to the clear.
+constexpr int kClearingKinds[] = {0, 1, 2};
+
+// Character 2's ice stream spends weapon 0 by the shard: a third of a point
+// for every four; the other characters' default weapon is free.
+constexpr double kStreamDrain = 0.333333;
 
 class SimStageClearTest : public Testing::SimFixture {
  protected:
@@ -35,12 +39,16 @@ TEST_F(SimStageClearTest, EachKindBeatsTheBossAndClearsIntoTheWeaponGetScene) {
     EXPECT_EQ(outcome.lastScene, ToInt(SceneId::GetScene));
     EXPECT_EQ(outcome.scenesEntered, (std::vector<int>{ToInt(SceneId::MainScene), ToInt(SceneId::GetScene)}));
     // Untouched through the fight (the stage starts at life 1), the coin over
-    // the needle taken, no score, and weapon 0 spends no energy.
+    // the needle taken, no score, and only character 2's stream spends energy.
     EXPECT_EQ(outcome.life, 1);
     EXPECT_EQ(outcome.lives, 2);
     EXPECT_EQ(outcome.score, 0);
     EXPECT_EQ(outcome.coins, 1);
-    EXPECT_EQ(outcome.weaponEnergies, std::vector<double>(12, 28.0));
+    std::vector<double> energies(12, 28.0);
+    if (kind == 2) energies[0] = 28.0 - 2 * kStreamDrain;
+    ASSERT_EQ(outcome.weaponEnergies.size(), energies.size());
+    for (std::size_t weapon = 0; weapon < energies.size(); ++weapon)
+      EXPECT_NEAR(outcome.weaponEnergies[weapon], energies[weapon], 1e-4) << "weapon " << weapon;
   }
 }
 

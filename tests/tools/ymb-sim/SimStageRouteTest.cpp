@@ -84,13 +84,13 @@ TEST_F(SimStageRouteTest, EachKindsButtonsFileCrossesEveryRoomIntoTheBossFight) 
     // Character 2's ice stream spends weapon 0 by the shard (a third for
     // every four); the other weapons are never used on the way.
     std::vector<double> energies(12, 28.0);
-    if (kind == 2) energies[0] = 28.0 - kStreamDrain;
+    if (kind == 2) energies[0] = 28.0 - 2 * kStreamDrain;
     ASSERT_EQ(outcome.weaponEnergies.size(), energies.size());
     for (std::size_t weapon = 0; weapon < energies.size(); ++weapon)
       EXPECT_NEAR(outcome.weaponEnergies[weapon], energies[weapon], 1e-4) << "weapon " << weapon;
     EXPECT_GE(outcome.bossPhase, kBossFight);
     // Every kind's file beats the boss and clears the stage; SimStageClearTest
-    // follows kinds 0 and 1 on into the next scene.
+    // follows them on into the next scene.
     EXPECT_TRUE(outcome.stageCleared);
   }
 }

@@ -67,6 +67,7 @@ TEST(ResetTest, NewStageClearsWhatAStageLeftInThePlayerRecord) {
   record.overlayFadeInF = true;
   State().stage.drawValues.fadeLevel = 1.0f;
   State().stage.drawValues.stopWord = 1;
+  State().stage.drawValues.shutter = {.step = 3, .timer = 88, .active = true, .onScreen = true};
   State().stage.talkRunning = true;
   State().talk.textShown = true;
   Stage::ResetPlayerState();
@@ -84,6 +85,9 @@ TEST(ResetTest, NewStageClearsWhatAStageLeftInThePlayerRecord) {
   EXPECT_FALSE(record.overlayFadeInF);
   EXPECT_EQ(State().stage.drawValues.fadeLevel, 0.0f);
   EXPECT_EQ(State().stage.drawValues.stopWord, 0);
+  // A hatch passage of the last stage leaves this stage's hatches closed and ready.
+  EXPECT_FALSE(State().stage.drawValues.shutter.active);
+  EXPECT_EQ(State().stage.drawValues.shutter.timer, 0);
   EXPECT_FALSE(State().stage.talkRunning);
   EXPECT_FALSE(State().talk.textShown);
 }
