@@ -136,6 +136,7 @@ void ObjectRegistry::free_unreferenced() {
     if (last != object) place(index, last);
     free_destroyed(object);
   }
+  clamp_tried();
   notify_after();
   freeing_unreferenced_ = false;
   // What only registers held is unreferenced again: it stays listed.
@@ -167,6 +168,7 @@ void ObjectRegistry::incremental_pass() {
   // destructors sit after old_count and stay.
   objects_.erase(objects_.begin() + count, objects_.begin() + old_count);
   reindex_from(count);
+  clamp_tried();
   cursor_ += kWindow;
   if (cursor_ > object_count()) cursor_ = 0;
   enable();
@@ -182,17 +184,18 @@ void ObjectRegistry::whole_table_pass() {
   notify_after();
   objects_.erase(objects_.begin() + count, objects_.begin() + old_count);
   reindex_from(count);
+  clamp_tried();
   enable();
 }
 
-int ObjectRegistry::partition_live(int begin, int end, bool keep_finalizable) {
+int ObjectRegistry::partition_live(int begin, int end) {
   int live_end = begin;
   bool found = true;
   while (found) {
     found = false;
     for (int i = live_end; i < end; ++i) {
       RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
-      if (!is_alive(object) && !(keep_finalizable && object->has_finalize_mark())) continue;
+      if (!is_alive(object)) continue;
       // Its targets regain the references it holds, which may make later
       // entries alive in this same scan.
       object->visit_members(1);
@@ -206,10 +209,54 @@ int ObjectRegistry::partition_live(int begin, int end, bool keep_finalizable) {
   return live_end;
 }
 
-int ObjectRegistry::trial_deletion(int begin, int end, bool keep_finalizable) {
+void ObjectRegistry::revived(RefCountingBase* object) {
+  // Objects outside the range under trial were never decremented.
+  const std::size_t index = object->registry_index();
+  if (index < revive_begin_ || index >= revive_end_ || objects_[index] != object || object->live_mark()) return;
+  object->set_live_mark(true);
+  revive_work_.push_back(object);
+}
+
+int ObjectRegistry::revive_live(int begin, int end) {
+  revive_begin_ = static_cast<std::size_t>(begin);
+  revive_end_ = static_cast<std::size_t>(end);
+  revive_work_.clear();
+  for (int i = begin; i < end; ++i) {
+    RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
+    // Finalizable objects and what they reach are left to the full collection.
+    if (!is_alive(object) && !object->has_finalize_mark()) continue;
+    object->set_live_mark(true);
+    revive_work_.push_back(object);
+  }
+  ReviveWatch* const outer = revive_watch;
+  revive_watch = this;
+  while (!revive_work_.empty()) {
+    RefCountingBase* object = revive_work_.back();
+    revive_work_.pop_back();
+    object->visit_members(kReviveDelta);
+  }
+  revive_watch = outer;
+  garbage_.clear();
+  int live_end = begin;
+  for (int i = begin; i < end; ++i) {
+    RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
+    if (!object->live_mark()) {
+      garbage_.push_back(object);
+      continue;
+    }
+    object->set_live_mark(false);
+    place(live_end++, object);
+  }
+  int index = live_end;
+  for (RefCountingBase* object : garbage_) place(index++, object);
+  garbage_.clear();
+  return live_end;
+}
+
+int ObjectRegistry::trial_deletion(int begin, int end) {
   notify_before();
   for (int i = begin; i < end; ++i) objects_[static_cast<std::size_t>(i)]->visit_members(-1);
-  int live = partition_live(begin, end, keep_finalizable);
+  int live = partition_live(begin, end);
   for (int i = live; i < end; ++i) objects_[static_cast<std::size_t>(i)]->visit_members(1);
   notify_after();
   return live;
@@ -220,6 +267,7 @@ void ObjectRegistry::free_range(int begin, int end) {
   for (int i = begin; i < end; ++i) free_destroyed(objects_[static_cast<std::size_t>(i)]);
   objects_.erase(objects_.begin() + begin, objects_.begin() + end);
   reindex_from(begin);
+  clamp_tried();
 }
 
 void ObjectRegistry::full_collection() {
@@ -230,7 +278,7 @@ void ObjectRegistry::full_collection() {
   disable();
   int a = object_count();
   while (a > 0) {
-    int b = trial_deletion(0, a, false);
+    int b = trial_deletion(0, a);
     int end = a;
     if (!no_finalize_) {
       bool finalized = false;
@@ -244,13 +292,15 @@ void ObjectRegistry::full_collection() {
       if (finalized) {
         // Finalizers may have made objects or revived garbage.
         end = object_count();
-        b = trial_deletion(b, end, false);
+        b = trial_deletion(b, end);
       }
     }
     free_range(b, end);
     if (b == a) break;
     a = b;
   }
+  // The collection moved entries about: the next cycle pass tries them all.
+  tried_end_ = 0;
   if (cursor_ > object_count()) cursor_ = 0;
   schedule_cycle_pass();
   enable();
@@ -262,17 +312,26 @@ void ObjectRegistry::collect_cycles() {
   forget_unreferenced();
   disable();
   const int count = object_count();
-  free_range(trial_deletion(0, count, true), count);
+  clamp_tried();
+  // A garbage cycle among the tried objects stays until their part has
+  // doubled; trying them every time would make each pass as costly as the
+  // whole live heap.
+  const int begin = tried_end_ >= whole_pass_size_ ? 0 : static_cast<int>(tried_end_);
+  const bool whole = begin == 0;
+  notify_before();
+  for (int i = begin; i < count; ++i) objects_[static_cast<std::size_t>(i)]->visit_members(-1);
+  const int live = revive_live(begin, count);
+  for (int i = live; i < count; ++i) objects_[static_cast<std::size_t>(i)]->visit_members(1);
+  notify_after();
+  free_range(live, count);
+  tried_end_ = static_cast<std::size_t>(live);
+  if (whole) whole_pass_size_ = std::max(kCyclePassMinimum, 2 * tried_end_);
   if (cursor_ > object_count()) cursor_ = 0;
   schedule_cycle_pass();
   enable();
 }
 
-void ObjectRegistry::schedule_cycle_pass() {
-  // The next pass waits until the table has doubled, so that its cost stays
-  // in proportion to the objects made since.
-  cycle_pass_size_ = std::max(kCyclePassMinimum, 2 * objects_.size());
-}
+void ObjectRegistry::schedule_cycle_pass() { cycle_pass_size_ = objects_.size() + kCyclePassMinimum; }
 
 void ObjectRegistry::add_listener(CollectionListener* listener) { listeners_.push_back(listener); }
 

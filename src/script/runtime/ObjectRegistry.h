@@ -7,28 +7,33 @@
 // Between passes two automatic collections keep the heap near its live
 // size: objects that a release leaves unreferenced are listed and freed in
 // batches (interpreter registers hold no counts, so each batch first makes
-// them visible through the listeners), and when the table has doubled since
-// the last time, a cycle pass frees unreachable cycles. Neither runs
+// them visible through the listeners), and a cycle pass frees unreachable
+// cycles among the objects registered since the last one. Neither runs
 // finalizers: finalizable objects and everything they reach stay for the
 // full collection.
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "script/runtime/RefCountingBase.h"
+
 namespace moss {
 
-class RefCountingBase;
 class CollectionListener;
 
-class ObjectRegistry {
+class ObjectRegistry : private ReviveWatch {
  public:
   static constexpr int kWindow = 256;
   // A batch of unreferenced objects is freed once this many are listed, plus
   // a share per listener since every batch visits the listeners' registers.
   static constexpr std::size_t kReleaseBatch = 512;
   static constexpr std::size_t kReleaseBatchPerListener = 256;
-  // The table size below which no automatic cycle pass runs.
+  // An automatic cycle pass runs once this many objects were registered
+  // since the last one. It tries only those (references from older objects
+  // count as outside ones), unless the older part has doubled since it was
+  // last tried, when it tries the whole table.
   static constexpr std::size_t kCyclePassMinimum = 16384;
 
   ObjectRegistry() = default;
@@ -71,10 +76,16 @@ class ObjectRegistry {
   void notify_before();
   void notify_after();
   // Trial deletion over [begin, end): live objects move to the front of the
-  // range; returns the end of the live part. With keep_finalizable, objects
-  // with the finalize mark count as live.
-  int trial_deletion(int begin, int end, bool keep_finalizable);
-  int partition_live(int begin, int end, bool keep_finalizable);
+  // range; returns the end of the live part.
+  int trial_deletion(int begin, int end);
+  int partition_live(int begin, int end);
+  // The cycle pass's partition: one walk from the objects still counted
+  // through everything they revive, then a stable split of the range: live
+  // in table order, then garbage.
+  int revive_live(int begin, int end);
+  void revived(RefCountingBase* object) override;
+  // Entries removed or moved: the tried part cannot reach past the table.
+  void clamp_tried() { tried_end_ = std::min(tried_end_, objects_.size()); }
   // Destroys, then frees, the objects of [begin, end) and drops their entries.
   void free_range(int begin, int end);
   // Entries from `begin` on moved: their objects learn their new index.
@@ -90,6 +101,14 @@ class ObjectRegistry {
   std::vector<CollectionListener*> listeners_;
   std::vector<RefCountingBase*> unreferenced_;
   std::vector<RefCountingBase*> held_;  // scratch of free_unreferenced
+  std::vector<RefCountingBase*> revive_work_;  // scratch of revive_live
+  std::vector<RefCountingBase*> garbage_;      // scratch of revive_live
+  std::size_t revive_begin_ = 0;
+  std::size_t revive_end_ = 0;
+  // Entries [0, tried_end_) survived the last cycle passes;
+  // whole_pass_size_ is where the tried part next gets tried again.
+  std::size_t tried_end_ = 0;
+  std::size_t whole_pass_size_ = kCyclePassMinimum;
   std::size_t release_batch_ = kReleaseBatch;
   std::size_t cycle_pass_size_ = kCyclePassMinimum;
   int cursor_ = 0;

@@ -16,6 +16,19 @@ class RefCountingBase;
 // takes its memory back at its next batch unless a reference reappears.
 void note_unreferenced(RefCountingBase* object);
 
+// The collector's cycle pass revives the live part of its range with visits
+// of this delta: a +1 that reports each object it raises from zero to the
+// running pass, which then visits that object's members in turn.
+inline constexpr int kReviveDelta = 0x10000;
+class ReviveWatch {
+ public:
+  virtual void revived(RefCountingBase* object) = 0;
+
+ protected:
+  ~ReviveWatch() = default;
+};
+inline thread_local ReviveWatch* revive_watch = nullptr;
+
 // Type words at or below this are dead: no count and no finalize mark.
 inline constexpr std::uint32_t kDeadTypeWordMax = 63;
 
@@ -45,6 +58,10 @@ class RefCountingBase {
   }
   void add_count(int delta) {
     if (self_.type_ >= kRefCountPinned) return;
+    if (delta == kReviveDelta) {
+      revive();
+      return;
+    }
     const std::int64_t next = static_cast<std::int64_t>(self_.type_) + static_cast<std::int64_t>(delta) * kRefCountUnit;
     self_.type_ = next >= kRefCountPinned ? (kRefCountPinned | (self_.type_ & 0x7F)) : static_cast<std::uint32_t>(next);
   }
@@ -80,11 +97,22 @@ class RefCountingBase {
   // The registry's bookkeeping: the object's table index, and the mark of
   // an object waiting in its list of unreferenced objects.
   static constexpr std::uint32_t kUnreferencedMark = 0x80000000u;
-  std::uint32_t registry_index() const { return registry_slot_ & ~kUnreferencedMark; }
-  void set_registry_index(std::uint32_t index) { registry_slot_ = (registry_slot_ & kUnreferencedMark) | index; }
+  static constexpr std::uint32_t kLiveMark = 0x40000000u;  // found live by the running cycle pass
+  static constexpr std::uint32_t kMarks = kUnreferencedMark | kLiveMark;
+  std::uint32_t registry_index() const { return registry_slot_ & ~kMarks; }
+  void set_registry_index(std::uint32_t index) { registry_slot_ = (registry_slot_ & kMarks) | index; }
+  bool live_mark() const { return (registry_slot_ & kLiveMark) != 0; }
+  void set_live_mark(bool on) { registry_slot_ = on ? (registry_slot_ | kLiveMark) : (registry_slot_ & ~kLiveMark); }
   bool unreferenced_mark() const { return (registry_slot_ & kUnreferencedMark) != 0; }
   void set_unreferenced_mark(bool on) {
     registry_slot_ = on ? (registry_slot_ | kUnreferencedMark) : (registry_slot_ & ~kUnreferencedMark);
+  }
+
+  void revive() {
+    const bool was_dead = self_.type_ < kRefCountUnit;
+    self_.type_ = self_.type_ + kRefCountUnit >= kRefCountPinned ? (kRefCountPinned | (self_.type_ & 0x7F))
+                                                                  : self_.type_ + kRefCountUnit;
+    if (was_dead && revive_watch) revive_watch->revived(this);
   }
 
   Any self_;

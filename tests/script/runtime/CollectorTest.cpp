@@ -218,6 +218,76 @@ TEST_F(CollectorTest, CyclePassFreesCyclesButLeavesFinalizableOnesAlone) {
   EXPECT_EQ(destroyed, 4);
 }
 
+TEST_F(CollectorTest, CyclePassTriesOnlyWhatWasRegisteredSinceTheLastPass) {
+#if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
+  GTEST_SKIP() << "every allocation collects in the stress build, so no cycle waits";
+#endif
+  AnyRef a = tracked(), b = tracked();
+  as_tracked(a)->other = b;
+  as_tracked(b)->other = a;
+  registry().collect_cycles();  // a and b survive: from now on they are tried only with the whole table
+  a = b = null_value();
+  AnyRef c = tracked(), d = tracked();
+  as_tracked(c)->other = d;
+  as_tracked(d)->other = c;
+  c = d = null_value();
+  registry().collect_cycles();
+  EXPECT_EQ(destroyed, 2);
+  full_gc();
+  EXPECT_EQ(destroyed, 4);
+}
+
+TEST_F(CollectorTest, CyclePassLeavesTheCountsOfOlderObjectsAsTheyWere) {
+  // older -> held, both tried already and reachable only through a newer object.
+  AnyRef older = tracked(), held = tracked();
+  as_tracked(older)->other = held;
+  registry().collect_cycles();
+  AnyRef newer = tracked();
+  as_tracked(newer)->other = older;
+  older = held = null_value();
+  registry().collect_cycles();
+  Tracked* o = as_tracked(as_tracked(newer)->other);
+  EXPECT_EQ(o->ref_count(), 1u);
+  EXPECT_EQ(o->other.object()->ref_count(), 1u);
+  EXPECT_EQ(destroyed, 0);
+  newer = null_value();
+  full_gc();
+  EXPECT_EQ(destroyed, 3);
+}
+
+TEST_F(CollectorTest, CyclePassRevivesLongChainsRegisteredInAnyOrder) {
+  // A chain whose head was registered last and a ring registered first to
+  // last: each must survive whole, with its counts intact.
+  constexpr int kLength = 5000;
+  AnyRef head = tracked();
+  for (int i = 1; i < kLength; ++i) {
+    AnyRef next = tracked();
+    as_tracked(next)->other = head;
+    head = next;
+  }
+  AnyRef ring_start = tracked();
+  Tracked* last = as_tracked(ring_start);
+  for (int i = 1; i < kLength; ++i) {
+    AnyRef next = tracked();
+    last->other = next;
+    last = as_tracked(next);
+  }
+  last->other = ring_start;
+  registry().collect_cycles();
+  EXPECT_EQ(destroyed, 0);
+  int chain = 0;
+  for (Tracked* t = as_tracked(head); t; t = t->other.is_object() ? as_tracked(t->other) : nullptr) {
+    EXPECT_EQ(t->ref_count(), 1u);
+    ++chain;
+  }
+  EXPECT_EQ(chain, kLength);
+  EXPECT_EQ(ring_start.object()->ref_count(), 2u);
+  ring_start = null_value();
+  registry().collect_cycles();
+  full_gc();
+  EXPECT_EQ(destroyed, kLength);
+}
+
 TEST_F(CollectorTest, LargeBlocksDriveTheThreshold) {
   PoolAllocator& allocator = environment()->allocator;
   disable_gc();  // keep other objects' memory still while counting
