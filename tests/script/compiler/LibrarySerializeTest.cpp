@@ -12,6 +12,7 @@
 #include "script/compiler/LibraryFixture.h"
 #include "script/runtime/Messages.h"
 #include "script/runtime/code/CodeSerializer.h"
+#include "script/runtime/code/Instructions.h"
 #include "script/runtime/library/Stream.h"
 #include "script/runtime/objects/ClassRegistry.h"
 #include "script/runtime/values/Array.h"
@@ -111,6 +112,15 @@ TEST_F(LibrarySerialize, DamagedCompiledFilesGiveAnErrorAndNoCode) {
     for (const std::size_t width : {10, 17, 18, 12, 8}) at += 2 + ((byte(at) << 8) | byte(at + 1)) * width;
     many_once_slots.replace(at, 2, "\xff\xff");
   }
+  // The call to println, its argument block moved below the register base.
+  std::string arguments_below_base = good;
+  {
+    const std::size_t end = 12 + ((std::size_t{static_cast<std::uint8_t>(good[10])} << 8) | static_cast<std::uint8_t>(good[11]));
+    std::size_t at = 12;
+    while (at < end && static_cast<std::uint8_t>(good[at]) != OP_CALL) at += kInstructions[static_cast<std::uint8_t>(good[at])].length;
+    ASSERT_LT(at, end);
+    arguments_below_base[at + 5] = '\xd6';
+  }
   const std::vector<Damage> cases = {
       {"truncated", good.substr(0, good.size() / 2), {"MRE1009", "MRE1033"}},
       {"truncated in the header", good.substr(0, 9), {"MRE1033"}},
@@ -120,6 +130,7 @@ TEST_F(LibrarySerialize, DamagedCompiledFilesGiveAnErrorAndNoCode) {
       {"count beyond the data", std::string("\x1b\x7f\xff\xff\xff\x10", 6), {"MRE1033"}},
       {"bytecode that fails the verifier", std::string(good).replace(12, 1, "\xff"), {"MRE1009"}},
       {"more once slots than bytes of bytecode", many_once_slots, {"MRE1009"}},
+      {"call arguments below the register base", arguments_below_base, {"MRE1009"}},
   };
   for (const Damage& d : cases) {
     AnyRef value = read(d.bytes);

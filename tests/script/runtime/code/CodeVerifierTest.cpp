@@ -61,6 +61,17 @@ TEST(CodeVerifierTest, AcceptsWellFormedCode) {
   EXPECT_TRUE(starts[3]);
 }
 
+TEST(CodeVerifierTest, CallsMayTakeVariablesBelowTheBase) {
+  // Only the argument block must start at or above the base; callee, results
+  // and operands may be the frame's variables.
+  Unit unit([](InstructionAssembler& a) {
+    a.emit(OP_CALL, {-1, 1, -1, 0, 0, 0, 0, 0})
+        .emit(OP_ARITH, {-1, ARITH_ADD, -1, -1, 0})
+        .emit(OP_SEND, {-1, 1, -1, 3, -1, 0, 0, 0, 0});
+  });
+  EXPECT_EQ(unit.verify(), "");
+}
+
 struct BadCase {
   const char* name;
   std::function<void(InstructionAssembler&)> body;
@@ -95,6 +106,19 @@ TEST(CodeVerifierTest, RefusesDamagedCode) {
       {"results past the registers", [](InstructionAssembler& a) { a.emit(OP_CALL, {127, 2, 0, 0, 1, 0, 0, 0}); }, none},
       {"key register past 8 bits", [](InstructionAssembler& a) { a.emit(OP_MEMBER, {0, 0, 300, 0, kFlagKeyRegister}); }, none},
       {"unknown flag", [](InstructionAssembler& a) { a.emit(OP_MEMBER, {0, 0, 0, 0, 2}); }, none},
+      // A callee's frame starts at its arguments: never below the caller's base.
+      {"call arguments below the base", [](InstructionAssembler& a) { a.emit(OP_CALL, {0, 0, 0, 0, -42, 0, 0, 0}); }, none},
+      {"send arguments below the base", [](InstructionAssembler& a) { a.emit(OP_SEND, {0, 1, 0, 3, 0, -1, 0, 0, 0}); }, none},
+      {"unary operator base below the base", [](InstructionAssembler& a) { a.emit(OP_UNARY, {0, UNARY_NEG, 0, -1}); }, none},
+      {"arith operator base below the base", [](InstructionAssembler& a) { a.emit(OP_ARITH, {0, ARITH_ADD, 0, 1, -1}); }, none},
+      {"bitwise operator base below the base", [](InstructionAssembler& a) { a.emit(OP_BITWISE, {0, BITWISE_OR, 0, 1, -128}); }, none},
+      {"index operator base below the base", [](InstructionAssembler& a) { a.emit(OP_AT, {0, 0, 1, -1}); }, none},
+      {"index assignment base below the base", [](InstructionAssembler& a) { a.emit(OP_SET_AT, {0, 1, 2, -2}); }, none},
+      {"comparison base below the base",
+       [](InstructionAssembler& a) { a.emit(OP_IF_COMPARE, {COMPARE_LT, 0, 1, -1}).emit(OP_IF, {0, "x", "x"}).label("x"); }, none},
+      {"property base below the base", [](InstructionAssembler& a) { a.emit(OP_PROPERTY, {0, 0, 3, -1}); }, none},
+      {"property assignment base below the base", [](InstructionAssembler& a) { a.emit(OP_SET_PROPERTY, {0, 3, -1}); }, none},
+      {"range base below the base", [](InstructionAssembler& a) { a.emit(OP_RANGE, {0, 0, 0, 1, -2}); }, none},
       {"adjust past the registers", [](InstructionAssembler& a) { a.emit(OP_ADJUST_VALUES, {120, 1, 9}); }, none},
       {"handler offset inside an instruction", [](InstructionAssembler& a) { a.emit(OP_LOAD_INT, {0, 1}); },
        [](Unit& u) { u.tables.handlers.push_back({0, 1, 0}); }},

@@ -185,5 +185,15 @@ TEST_F(InterpreterCallTest, DamagedCodeIsRefusedBeforeItRuns) {
   EXPECT_EQ(exception_message(), message_text("MRE1009", {}));
 }
 
+TEST_F(InterpreterCallTest, CallArgumentsBelowTheBaseAreRefused) {
+  // The function calls itself with its arguments 42 registers below its base:
+  // each level would start lower, until reading below the register store.
+  InstructionAssembler a;
+  a.emit(OP_LOAD_CALLEE, {0}).emit(OP_CALL, {0, 0, 0, 0, -42, 0, 0, 0}).emit(OP_RETURN, {0});
+  call(build(a), 1);
+  EXPECT_TRUE(exception_.is(exception_class(ErrorKind::RuntimeError)));
+  EXPECT_EQ(exception_message(), message_text("MRE1009", {}));
+}
+
 }  // namespace
 }  // namespace moss
