@@ -299,8 +299,8 @@ void ObjectRegistry::full_collection() {
     if (b == a) break;
     a = b;
   }
-  // The collection moved entries about: the next cycle pass tries them all.
-  tried_end_ = 0;
+  tried_end_ = objects_.size();
+  whole_pass_size_ = std::max(kCyclePassMinimum, 2 * tried_end_);
   if (cursor_ > object_count()) cursor_ = 0;
   schedule_cycle_pass();
   enable();
@@ -316,8 +316,8 @@ void ObjectRegistry::collect_cycles() {
   // A garbage cycle among the tried objects stays until their part has
   // doubled; trying them every time would make each pass as costly as the
   // whole live heap.
-  const int begin = tried_end_ >= whole_pass_size_ ? 0 : static_cast<int>(tried_end_);
-  const bool whole = begin == 0;
+  const bool whole = tried_end_ >= whole_pass_size_;
+  const int begin = whole ? 0 : static_cast<int>(tried_end_);
   notify_before();
   for (int i = begin; i < count; ++i) objects_[static_cast<std::size_t>(i)]->visit_members(-1);
   const int live = revive_live(begin, count);

@@ -105,7 +105,7 @@ class ObjectRegistry : private ReviveWatch {
   std::vector<RefCountingBase*> garbage_;      // scratch of revive_live
   std::size_t revive_begin_ = 0;
   std::size_t revive_end_ = 0;
-  // Entries [0, tried_end_) survived the last cycle passes;
+  // Entries [0, tried_end_) survived a cycle pass (or a full collection);
   // whole_pass_size_ is where the tried part next gets tried again.
   std::size_t tried_end_ = 0;
   std::size_t whole_pass_size_ = kCyclePassMinimum;

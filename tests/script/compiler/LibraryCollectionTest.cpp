@@ -12,29 +12,6 @@ class LibraryCollection : public test::LibraryFixture {
   static int objects() { return environment()->registry.object_count(); }
 };
 
-TEST_F(LibraryCollection, ACycleLeftInTheRegistersOfReturnedCallsIsFreedWithoutFullGc) {
-  // The ring's last references sit in the registers of calls that returned
-  // from thirty levels down; the garbage cycles churn makes (arrays holding
-  // themselves) bring automatic cycle passes while churn, a shallow call,
-  // runs.
-  EXPECT_EQ(run("fun ring() { first: [null]; a: first; for (i: 0; i < 5000; i++) { a = [a] }; first[0] = a; return a }\n"
-                "fun count(r) { return 1 }\n"
-                "fun deep(n) { if (n == 0) return count(ring()); return deep(n - 1) }\n"
-                "fun churn() { for (i: 0; i < 40000; i++) { a: [i]; a[0] = a }; return 0 }\n"
-                "full_gc();\n"
-                "total: deep(30);\n"
-                "total = churn();\n"
-                "println(\"done\")\n"),
-            "done\n");
-  int ring_nodes = 0;
-  const ObjectRegistry& registry = environment()->registry;
-  for (int i = 0; i < registry.object_count(); ++i) {
-    const auto* array = dynamic_cast<const Array*>(registry.object_at(i));
-    if (array && array->size() == 1 && array->at(0).tag() == TAG_ARRAY && array->at(0).object() != array) ++ring_nodes;
-  }
-  EXPECT_EQ(ring_nodes, 0);
-}
-
 TEST_F(LibraryCollection, ValuesHeldOnlyByLocalsSurviveWhileLoopGarbageIsFreed) {
   const int before = objects();
   EXPECT_EQ(run("kept: [\"kept\" ~ 1.to_s, [2, 3]];\n"

@@ -82,7 +82,6 @@ bool Code::verify() {
     sizes.once_slots = once ? once->size() : 0;
     verify_error_ = CodeVerifier::verify(tables_, sizes, instruction_starts_);
     verified_ = verify_error_.empty() ? 1 : -1;
-    if (verified_ > 0) register_reach_ = moss::register_reach(tables_);
   }
   if (verified_ < 0) raise_error(ErrorKind::RuntimeError, "MRE1009");
   return verified_ > 0;

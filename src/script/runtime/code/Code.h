@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "script/runtime/code/CodeTables.h"
-#include "script/runtime/code/RegisterReach.h"
 #include "script/runtime/objects/Class.h"
 #include "script/runtime/values/Array.h"
 
@@ -58,12 +57,6 @@ class Code : public Class {
   bool is_instruction_start(std::int64_t offset) const {
     return offset >= 0 && static_cast<std::size_t>(offset) < instruction_starts_.size() && instruction_starts_[offset];
   }
-  // Registers [0, reach) above the base cover all a running call of the
-  // function may use (RegisterReach.h); unlimited before verification.
-  int register_reach(const FunctionRecord& record) const {
-    const std::size_t i = static_cast<std::size_t>(&record - tables_.functions.data());
-    return i < register_reach_.size() ? register_reach_[i] : kUnlimitedReach;
-  }
   // Why the last verification failed (empty when it passed).
   const std::string& verify_error() const { return verify_error_; }
 
@@ -91,7 +84,6 @@ class Code : public Class {
   AnyRef source_name_;
   AnyRef toplevel_;
   std::vector<bool> instruction_starts_;
-  std::vector<std::uint16_t> register_reach_;
   std::string verify_error_;
   int verified_ = 0;  // 0 not yet, 1 passed, -1 refused
 };

@@ -535,16 +535,6 @@ int ScriptVM::call_depth() const {
 
 // ---------------------------------------------------------------- collection
 
-int ScriptVM::counted_register_end() const {
-  int reach = kCountedRegisterWindow;
-  // A script function on top uses no register past its code's reach; what
-  // lies there was left by calls that returned. (A native on top may still
-  // read its callee's results there.)
-  const CallFrame& top = *frames_[frame_count_ - 1];
-  if (top.code && top.record) reach = std::min(reach, top.code->register_reach(*top.record));
-  return std::min(variable_capacity_, base_ + reach);
-}
-
 void ScriptVM::visit_roots(int delta) {
   pending_exception_.visit(0);
   for (int i = 0; i < stack_size_; ++i) stack_[i].visit(delta);
@@ -553,29 +543,18 @@ void ScriptVM::visit_roots(int delta) {
     frames_[i]->self.visit(delta);
     frames_[i]->outer.visit(delta);
   }
-  const int end = counted_register_end();
+  const int end = std::min(variable_capacity_, base_ + kCountedRegisterWindow);
   for (int i = 0; i < end; ++i) variables_[i].visit(delta);
 }
 
 void ScriptVM::before_collect() {
-  // Whatever lies beyond the counted registers is stale: clear it so that
-  // it can neither name an object the collection frees nor keep one alive.
+  // Whatever lies beyond the window is stale: clear it so that it cannot
+  // name an object the collection frees.
   // Registers past the highest one addressable since the last reset are
   // still null from that reset: only the part below it can be stale. (The
   // committed store keeps the size of the deepest run ever made.)
-  const int end = counted_register_end();
+  const int end = std::min(variable_capacity_, base_ + kCountedRegisterWindow);
   if (variables_used_ > end) std::fill(variables_ + end, variables_ + variables_used_, Any());
-  // A temporary that a running call will write its results into holds
-  // nothing anyone reads again: often the last call's value, which would
-  // otherwise stay alive until the call returns. (Variables stay: a handler
-  // may read one after the call raises.)
-  for (int i = 1; i < frame_count_; ++i) {
-    const CallFrame& f = *frames_[i];
-    if (f.destination < 0 || f.wanted <= 0) continue;
-    const int from = f.caller_base + f.destination;
-    const int to = std::min({from + f.wanted, f.argument_index, end});
-    for (int k = from; k < to; ++k) variables_[k] = Any();
-  }
   std::fill(stack_ + stack_size_, stack_ + stack_capacity_, Any());
   for (int i = frame_count_; i < static_cast<int>(frames_.size()); ++i) *frames_[i] = CallFrame();
   visit_roots(+1);

@@ -292,8 +292,6 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   MemberCache& member_cache();
   void thread_yield_check();
   void visit_roots(int delta);
-  // End of the registers the collector counts (and keeps).
-  int counted_register_end() const;
 
   // The register file never moves (see RegisterStore): a pointer into it
   // stays valid across any call, so `variables_` is fixed for life.

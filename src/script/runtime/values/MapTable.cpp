@@ -55,15 +55,13 @@ void MapTable::grow() {
   object_free(buckets_, static_cast<std::size_t>(old_count) * sizeof(Node*));
   buckets_ = fresh;
   bucket_count_ = new_count;
-  // Each chain must list its nodes in insertion order: pushing them at the
-  // chain heads from the newest back gives that order without walking the
-  // chains.
-  const std::uint32_t mask = static_cast<std::uint32_t>(new_count - 1);
-  for (Node* n = last_; n; n = n->order_prev) {
+  // Re-bucket in insertion order, each node at the end of its new chain.
+  for (Node* n = first_; n; n = n->order_next) {
     if (n->erased) continue;
-    Node*& head = buckets_[hash(n->key) & mask];
-    n->bucket_next = head;
-    head = n;
+    n->bucket_next = nullptr;
+    Node** link = &buckets_[hash(n->key) & static_cast<std::uint32_t>(new_count - 1)];
+    while (*link) link = &(*link)->bucket_next;
+    *link = n;
   }
 }
 

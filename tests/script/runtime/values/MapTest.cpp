@@ -122,31 +122,6 @@ TEST_F(MapTest, ErasingWhileIteratingNeverTouchesFreedNodes) {
   full_gc();
 }
 
-TEST_F(MapTest, GrowthKeepsEveryKeyAndSkipsNodesErasedUnderAnIterator) {
-  AnyRef m = make_map();
-  Map* map = as_map(m);
-  // Keys 8 apart share buckets of small tables; many grow steps follow.
-  for (int i = 0; i < 3; ++i) map->insert(Any(i * 8), Any(i));
-  AnyRef iter = AnyRef::adopt(new_object<MapIter>(m, MapIter::KEYS), class_of_type<MapIter>());
-  auto* it = static_cast<MapIter*>(iter.base());
-  AnyRef key, unused;
-  ASSERT_TRUE(it->next(&key, &unused));  // now stands on the node of key 8
-  map->erase(Any(8));
-  for (int i = 3; i < 500; ++i) map->insert(Any(i * 8), Any(i));
-  EXPECT_EQ(map->size(), 499);
-  for (int i = 0; i < 500; ++i) {
-    AnyRef value = map->find_value(Any(i * 8));
-    if (i == 1) EXPECT_TRUE(value.is_undefined());
-    else EXPECT_EQ(value.ivalue(), i) << i;
-  }
-  ASSERT_TRUE(it->next(&key, &unused));
-  EXPECT_EQ(key.ivalue(), 16);
-  // Replacing a value after growth finds the one node: no duplicate key.
-  map->insert(Any(16), Any(-1));
-  EXPECT_EQ(map->size(), 499);
-  EXPECT_EQ(map->find_value(Any(16)).ivalue(), -1);
-}
-
 TEST_F(MapTest, ConcatenationAndAppend) {
   AnyRef a = make_map(), b = make_map();
   as_map(a)->insert(str("x"), Any(1));
