@@ -92,7 +92,6 @@ DigestLine MakeDigest(long long frame, int scene, TaskSystem::Impl* world, const
   hash.addDouble(record.y);
   hash.addDouble(record.vx);
   hash.addDouble(record.vy);
-  hash.addDouble(record.vx);
   hash.addInt(record.life);
   hash.addInt(static_cast<int>(record.moveState));
   hash.addInt(State().stage.gameMode);
