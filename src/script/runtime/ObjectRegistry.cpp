@@ -20,9 +20,14 @@ bool is_alive(const RefCountingBase* object) { return object->type_word() >= kRe
 // What a destroyed object leaves until its memory is freed: a valid object
 // holding the byte size, so that destructors of other garbage objects may
 // still release references to it.
+// Pinned, like the garbage it replaces, so that releases reaching it do
+// nothing.
 class Tombstone final : public RefCountingBase {
  public:
-  explicit Tombstone(std::uint32_t size) : RefCountingBase(TAG_BASE) { set_object_size(size); }
+  explicit Tombstone(std::uint32_t size) : RefCountingBase(TAG_BASE) {
+    set_object_size(size);
+    pin();
+  }
 };
 
 void destroy(RefCountingBase* object) {
@@ -263,6 +268,9 @@ int ObjectRegistry::trial_deletion(int begin, int end) {
 }
 
 void ObjectRegistry::free_range(int begin, int end) {
+  // Pinned garbage ignores the releases of the other garbage's destructors:
+  // no count to keep, no listing as unreferenced.
+  for (int i = begin; i < end; ++i) objects_[static_cast<std::size_t>(i)]->pin();
   for (int i = begin; i < end; ++i) destroy(objects_[static_cast<std::size_t>(i)]);
   for (int i = begin; i < end; ++i) free_destroyed(objects_[static_cast<std::size_t>(i)]);
   objects_.erase(objects_.begin() + begin, objects_.begin() + end);

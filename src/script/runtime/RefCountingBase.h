@@ -92,6 +92,10 @@ class RefCountingBase {
   // Name of a class or function for messages; null for other objects.
   virtual AnyRef definition_name() const;
 
+ protected:
+  // The collector's garbage: counting stops, the finalize mark stays.
+  void pin() { self_.type_ = kRefCountPinned | (self_.type_ & 0x7F); }
+
  private:
   friend class ObjectRegistry;
   // The registry's bookkeeping: the object's table index, and the mark of
