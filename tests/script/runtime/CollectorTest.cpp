@@ -198,6 +198,9 @@ TEST_F(CollectorTest, ObjectsReleasedWhileDisabledWaitForTheSweepingPasses) {
 }
 
 TEST_F(CollectorTest, CyclePassFreesCyclesButLeavesFinalizableOnesAlone) {
+#if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
+  GTEST_SKIP() << "every allocation runs a full collection in the stress build, so the cycle is no longer new";
+#endif
   AnyRef a = tracked(), b = tracked();
   as_tracked(a)->other = b;
   as_tracked(b)->other = a;
