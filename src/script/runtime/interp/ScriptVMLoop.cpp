@@ -527,7 +527,7 @@ L_AT: {
     NEXT(5);
   }
   if (is_exactly_map(target, map_class)) {
-    const Any value = unheld(static_cast<Map*>(static_cast<Base*>(target.object()))->op_at(index));
+    const Any value = static_cast<Map*>(static_cast<Base*>(target.object()))->value_or_default(index);
     if (has_pending_exception()) RAISE();
     REG(1) = value;
     NEXT(5);

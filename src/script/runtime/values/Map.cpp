@@ -42,11 +42,22 @@ Any stored_key(const Any& key) {
 }  // namespace
 
 void Map::insert(const Any& key, const Any& value) {
-  AnyRef held_value = value;  // interning may allocate
-  table_.insert(stored_key(key), held_value);
+  if (key.tag() == TAG_STRING) {
+    auto* text = static_cast<String*>(key.object());
+    if (const String* known = text->known_interned()) {
+      table_.insert(Any(known), value);
+      return;
+    }
+    AnyRef held_value = value;  // interning may allocate
+    table_.insert(text->interned(), held_value);
+    return;
+  }
+  table_.insert(key, value);
 }
 
-AnyRef Map::op_at(const Any& key) const {
+AnyRef Map::op_at(const Any& key) const { return value_or_default(key); }
+
+const Any& Map::value_or_default(const Any& key) const {
   if (MapTable::Node* n = table_.find(stored_key(key))) return n->value;
   return default_;
 }

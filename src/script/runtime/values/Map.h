@@ -26,6 +26,8 @@ class Map : public Base {
   void op_set_at(const Any& key, const Any& value) { insert(key, value); }
   // The stored value, or the default value when the key is absent.
   AnyRef op_at(const Any& key) const;
+  // The same without a count: valid until the Map next changes.
+  const Any& value_or_default(const Any& key) const;
   // The stored value, or undefined.
   AnyRef find_value(const Any& key) const;
   void erase(const Any& key);

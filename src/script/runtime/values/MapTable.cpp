@@ -22,47 +22,81 @@ MapTable::Node* MapTable::find(const Any& key) const {
 }
 
 void MapTable::insert(const Any& key, const Any& value) {
-  // One hash for the search and the link.
+  if (bucket_count_ == 0) grow();
+  // One hash and one walk: the search ends on the link a new node goes to.
   const std::uint32_t key_hash = hash(key);
-  if (bucket_count_ != 0) {
-    for (Node* n = buckets_[key_hash & static_cast<std::uint32_t>(bucket_count_ - 1)]; n; n = n->bucket_next) {
+  Node** link = &buckets_[key_hash & static_cast<std::uint32_t>(bucket_count_ - 1)];
+  for (Node* n; (n = *link) != nullptr; link = &n->bucket_next) {
+    if (raw_equal(n->key, key)) {
+      n->value = value;
+      return;
+    }
+  }
+  // The node's references are taken before the allocation, which may collect.
+  AnyRef held_key = key, held_value = value;
+  const std::uint32_t seen = changes_;
+  void* memory = object_alloc(sizeof(Node));
+  if (changes_ != seen) {
+    // A finalizer run by that collection changed the table: search again.
+    link = &buckets_[key_hash & static_cast<std::uint32_t>(bucket_count_ - 1)];
+    for (Node* n; (n = *link) != nullptr; link = &n->bucket_next) {
       if (raw_equal(n->key, key)) {
-        n->value = value;
+        object_free(memory, sizeof(Node));
+        n->value = held_value;
         return;
       }
     }
   }
-  AnyRef held_key = key, held_value = value;
-  if (bucket_count_ == 0) grow();
-  Node* node = new (object_alloc(sizeof(Node)))
-      Node{std::move(held_key), std::move(held_value), nullptr, nullptr, last_, 0, false, false};
-  // The chain is walked again after the allocation, which may collect.
-  Node** link = &buckets_[key_hash & static_cast<std::uint32_t>(bucket_count_ - 1)];
-  while (*link) link = &(*link)->bucket_next;
+  Node* node = new (memory) Node{std::move(held_key), std::move(held_value), nullptr, nullptr, last_, 0, false, false};
   *link = node;
   if (last_) last_->order_next = node;
   else first_ = node;
   last_ = node;
   ++count_;
+  ++changes_;
   if (over_load()) grow();
 }
 
 void MapTable::grow() {
   const int old_count = bucket_count_;
   const int new_count = old_count == 0 ? 4 : old_count * 2;
+  const std::uint32_t seen = changes_;
   auto** fresh = static_cast<Node**>(object_alloc(static_cast<std::size_t>(new_count) * sizeof(Node*)));
-  for (int i = 0; i < new_count; ++i) fresh[i] = nullptr;
+  if (changes_ != seen && bucket_count_ != old_count) {
+    // A finalizer run by the allocation's collection grew the table already.
+    object_free(fresh, static_cast<std::size_t>(new_count) * sizeof(Node*));
+    return;
+  }
+  // Doubling splits each chain in two by the hash's next bit; both halves
+  // keep their order, and every new slot is written exactly once.
+  if (old_count == 0) {
+    for (int i = 0; i < new_count; ++i) fresh[i] = nullptr;
+  } else {
+    const auto high_bit = static_cast<std::uint32_t>(old_count);
+    for (int i = 0; i < old_count; ++i) {
+      Node* low = nullptr;
+      Node* high = nullptr;
+      Node** low_tail = &low;
+      Node** high_tail = &high;
+      for (Node* n = buckets_[i]; n; n = n->bucket_next) {
+        if (hash(n->key) & high_bit) {
+          *high_tail = n;
+          high_tail = &n->bucket_next;
+        } else {
+          *low_tail = n;
+          low_tail = &n->bucket_next;
+        }
+      }
+      *low_tail = nullptr;
+      *high_tail = nullptr;
+      fresh[i] = low;
+      fresh[i + old_count] = high;
+    }
+  }
   object_free(buckets_, static_cast<std::size_t>(old_count) * sizeof(Node*));
   buckets_ = fresh;
   bucket_count_ = new_count;
-  // Re-bucket in insertion order, each node at the end of its new chain.
-  for (Node* n = first_; n; n = n->order_next) {
-    if (n->erased) continue;
-    n->bucket_next = nullptr;
-    Node** link = &buckets_[hash(n->key) & static_cast<std::uint32_t>(new_count - 1)];
-    while (*link) link = &(*link)->bucket_next;
-    *link = n;
-  }
+  ++changes_;
 }
 
 void MapTable::unlink_order(Node* node) {
@@ -80,6 +114,7 @@ bool MapTable::erase(const Any& key) {
   if (!node) return false;
   *link = node->bucket_next;
   --count_;
+  ++changes_;
   node->erased = true;
   node->key = null_value();
   node->value = null_value();
@@ -109,6 +144,7 @@ void MapTable::clear() {
   }
   for (int i = 0; i < bucket_count_; ++i) buckets_[i] = nullptr;
   count_ = 0;
+  ++changes_;
 }
 
 void MapTable::destroy() {
@@ -133,6 +169,7 @@ void MapTable::destroy() {
   buckets_ = nullptr;
   bucket_count_ = 0;
   count_ = 0;
+  ++changes_;
 }
 
 void MapTable::visit(int delta) const {

@@ -66,6 +66,9 @@ class MapTable {
   Node* last_ = nullptr;
   int bucket_count_ = 0;
   int count_ = 0;
+  // Bumped by every change of the buckets or the node set: an insert that
+  // allocated (and so may have run a finalizer) knows whether to look again.
+  std::uint32_t changes_ = 0;
 };
 
 }  // namespace moss

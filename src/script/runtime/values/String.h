@@ -22,7 +22,14 @@ class String : public RefCountingBase {
   std::uint32_t size_word() const { return size_word_; }
   // The interned String of this text (this String when it is interned). A
   // String used as a map key again and again finds it without hashing.
-  Any interned();
+  Any interned() {
+    if (is_interned()) return Any(this);
+    if (interned_) return Any(interned_);
+    return find_interned();
+  }
+  // The interned String when it is already known (this one, or the one an
+  // earlier interned() found), else null. Never allocates.
+  const String* known_interned() const { return is_interned() ? this : interned_; }
 
   void visit_members(int delta) override;
 
@@ -33,6 +40,9 @@ class String : public RefCountingBase {
   static int length(const Any& value);
 
  private:
+  // Looks the text up in the intern table (adding it when new) and keeps it.
+  Any find_interned();
+
   char* buffer_;
   std::uint32_t size_word_;
   String* interned_ = nullptr;  // counted once found
