@@ -57,11 +57,6 @@ void Map::insert(const Any& key, const Any& value) {
 
 AnyRef Map::op_at(const Any& key) const { return value_or_default(key); }
 
-const Any& Map::value_or_default(const Any& key) const {
-  if (MapTable::Node* n = table_.find(stored_key(key))) return n->value;
-  return default_;
-}
-
 AnyRef Map::find_value(const Any& key) const {
   if (MapTable::Node* n = table_.find(stored_key(key))) return n->value;
   return undefined_value();

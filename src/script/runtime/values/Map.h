@@ -5,6 +5,7 @@
 
 #include "script/runtime/objects/Base.h"
 #include "script/runtime/values/MapTable.h"
+#include "script/runtime/values/String.h"
 
 namespace moss {
 
@@ -27,7 +28,15 @@ class Map : public Base {
   // The stored value, or the default value when the key is absent.
   AnyRef op_at(const Any& key) const;
   // The same without a count: valid until the Map next changes.
-  const Any& value_or_default(const Any& key) const;
+  const Any& value_or_default(const Any& key) const {
+    Any stored = key;
+    if (key.tag() == TAG_STRING) {
+      const String* known = static_cast<const String*>(key.object())->known_interned();
+      stored = known ? Any(known) : normalize_key(key);
+    }
+    const MapTable::Node* n = table_.find(stored);
+    return n ? n->value : default_;
+  }
   // The stored value, or undefined.
   AnyRef find_value(const Any& key) const;
   void erase(const Any& key);

@@ -9,18 +9,6 @@ namespace moss {
 
 static_assert(sizeof(MapTable::Node) <= 64, "map nodes must come from the small-block pools");
 
-std::uint32_t MapTable::hash(const Any& key) {
-  const std::uint32_t payload = key.payload32();
-  return static_cast<std::uint32_t>(key.tag()) ^ (payload >> 3) ^ payload;
-}
-
-MapTable::Node* MapTable::find(const Any& key) const {
-  if (bucket_count_ == 0) return nullptr;
-  for (Node* n = buckets_[hash(key) & static_cast<std::uint32_t>(bucket_count_ - 1)]; n; n = n->bucket_next)
-    if (raw_equal(n->key, key)) return n;
-  return nullptr;
-}
-
 void MapTable::insert(const Any& key, const Any& value) {
   if (bucket_count_ == 0) grow();
   // One hash and one walk: the search ends on the link a new node goes to.

@@ -31,7 +31,12 @@ class MapTable {
 
   // `key` must already be normalised (see Map::normalize_key).
   void insert(const Any& key, const Any& value);
-  Node* find(const Any& key) const;
+  Node* find(const Any& key) const {
+    if (bucket_count_ == 0) return nullptr;
+    for (Node* n = buckets_[hash(key) & static_cast<std::uint32_t>(bucket_count_ - 1)]; n; n = n->bucket_next)
+      if (raw_equal(n->key, key)) return n;
+    return nullptr;
+  }
   bool erase(const Any& key);
   void clear();
   void destroy();
@@ -48,7 +53,10 @@ class MapTable {
   static void hold(Node* node);
   static void let_go(MapTable* table, Node* node);
 
-  static std::uint32_t hash(const Any& key);
+  static std::uint32_t hash(const Any& key) {
+    const std::uint32_t payload = key.payload32();
+    return static_cast<std::uint32_t>(key.tag()) ^ (payload >> 3) ^ payload;
+  }
 
  private:
   static Node* skip_erased(Node* n) {

@@ -242,9 +242,6 @@ bool string_equal(const Any& a, const Any& b) {
     const auto* x = static_cast<const String*>(a.object());
     const auto* y = static_cast<const String*>(b.object());
     if (x->size() != y->size()) return false;
-    // Strings that found their interned String (map keys, names) share it.
-    const String* xi = x->known_interned();
-    if (xi && xi == y->known_interned()) return true;
     return std::memcmp(x->data(), y->data(), static_cast<std::size_t>(x->size())) == 0;
   }
   return string_compare(a.string_data(), a.string_size(), b.string_data(), b.string_size()) == 0;

@@ -84,7 +84,19 @@ bool string_is_ch(const Any& value);  // exactly one character
 int string_ascii(const Any& value);   // -1 empty, the first byte below 128, else 255
 int string_to_i(const Any& value);
 float string_to_f(const Any& value);
+// Byte equality of two String values.
 bool string_equal(const Any& a, const Any& b);
+// The same, answering at once for two heap Strings that are one String or
+// share their interned String (map keys and names found again).
+inline bool string_equal_fast(const Any& a, const Any& b) {
+  if (a.tag() == TAG_STRING && b.tag() == TAG_STRING) {
+    const auto* x = static_cast<const String*>(a.object());
+    const auto* y = static_cast<const String*>(b.object());
+    const String* shared = x->known_interned();
+    if (x == y || (shared && shared == y->known_interned())) return true;
+  }
+  return string_equal(a, b);
+}
 // Whether `==` of two Strings still means string_equal, so that the
 // interpreter may compare their bytes without a send: true until a script
 // redefines String's op_eq.
