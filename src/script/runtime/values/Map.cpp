@@ -41,18 +41,10 @@ Any stored_key(const Any& key) {
 
 }  // namespace
 
-void Map::insert(const Any& key, const Any& value) {
-  if (key.tag() == TAG_STRING) {
-    auto* text = static_cast<String*>(key.object());
-    if (const String* known = text->known_interned()) {
-      table_.insert(Any(known), value);
-      return;
-    }
-    AnyRef held_value = value;  // interning may allocate
-    table_.insert(text->interned(), held_value);
-    return;
-  }
-  table_.insert(key, value);
+void Map::insert_interning(const Any& key, const Any& value) {
+  AnyRef held_key = key, held_value = value;  // interning may allocate
+  const Any stored = static_cast<String*>(key.object())->interned();
+  table_.insert(stored, held_value);
 }
 
 AnyRef Map::op_at(const Any& key) const { return value_or_default(key); }

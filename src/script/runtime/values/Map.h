@@ -23,7 +23,18 @@ class Map : public Base {
   // Heap Strings become their interned String; other keys pass unchanged.
   static AnyRef normalize_key(const Any& key);
 
-  void insert(const Any& key, const Any& value);
+  void insert(const Any& key, const Any& value) {
+    if (key.tag() == TAG_STRING) {
+      const String* known = static_cast<const String*>(key.object())->known_interned();
+      if (!known) {
+        insert_interning(key, value);
+        return;
+      }
+      table_.insert(Any(known), value);
+      return;
+    }
+    table_.insert(key, value);
+  }
   void op_set_at(const Any& key, const Any& value) { insert(key, value); }
   // The stored value, or the default value when the key is absent.
   AnyRef op_at(const Any& key) const;
@@ -50,6 +61,9 @@ class Map : public Base {
   void visit_members(int delta) override;
 
  private:
+  // Insert under a heap String key whose interned String is not known yet.
+  void insert_interning(const Any& key, const Any& value);
+
   MapTable table_;
   AnyRef default_ = undefined_value();
 };

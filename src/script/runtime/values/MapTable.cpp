@@ -20,8 +20,8 @@ void MapTable::insert(const Any& key, const Any& value) {
       return;
     }
   }
-  // The node's references are taken before the allocation, which may collect.
-  AnyRef held_key = key, held_value = value;
+  // The allocation may collect; key and value are the caller's to keep
+  // alive until then (see the declaration).
   const std::uint32_t seen = changes_;
   void* memory = object_alloc(sizeof(Node));
   if (changes_ != seen) {
@@ -30,12 +30,12 @@ void MapTable::insert(const Any& key, const Any& value) {
     for (Node* n; (n = *link) != nullptr; link = &n->bucket_next) {
       if (raw_equal(n->key, key)) {
         object_free(memory, sizeof(Node));
-        n->value = held_value;
+        n->value = value;
         return;
       }
     }
   }
-  Node* node = new (memory) Node{std::move(held_key), std::move(held_value), nullptr, nullptr, last_, 0, false, false};
+  Node* node = new (memory) Node{AnyRef(key), AnyRef(value), nullptr, nullptr, last_, 0, false, false};
   *link = node;
   if (last_) last_->order_next = node;
   else first_ = node;
@@ -64,19 +64,25 @@ void MapTable::grow() {
     for (int i = 0; i < old_count; ++i) {
       Node* low = nullptr;
       Node* high = nullptr;
-      Node** low_tail = &low;
-      Node** high_tail = &high;
-      for (Node* n = buckets_[i]; n; n = n->bucket_next) {
-        if (hash(n->key) & high_bit) {
-          *high_tail = n;
-          high_tail = &n->bucket_next;
-        } else {
-          *low_tail = n;
-          low_tail = &n->bucket_next;
+      Node* n = buckets_[i];
+      if (n && !n->bucket_next) {
+        // Most chains under the load limit hold one node or none.
+        (hash(n->key) & high_bit ? high : low) = n;
+      } else if (n) {
+        Node** low_tail = &low;
+        Node** high_tail = &high;
+        for (; n; n = n->bucket_next) {
+          if (hash(n->key) & high_bit) {
+            *high_tail = n;
+            high_tail = &n->bucket_next;
+          } else {
+            *low_tail = n;
+            low_tail = &n->bucket_next;
+          }
         }
+        *low_tail = nullptr;
+        *high_tail = nullptr;
       }
-      *low_tail = nullptr;
-      *high_tail = nullptr;
       fresh[i] = low;
       fresh[i + old_count] = high;
     }

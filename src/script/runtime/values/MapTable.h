@@ -29,7 +29,10 @@ class MapTable {
   MapTable& operator=(const MapTable&) = delete;
   ~MapTable() { destroy(); }
 
-  // `key` must already be normalised (see Map::normalize_key).
+  // `key` must already be normalised (see Map::normalize_key). The caller
+  // keeps key and value alive across the node's allocation, which may
+  // collect: a counted handle, an interpreter register (counted during every
+  // collection) or, for String keys, the intern table all do.
   void insert(const Any& key, const Any& value);
   Node* find(const Any& key) const {
     if (bucket_count_ == 0) return nullptr;
