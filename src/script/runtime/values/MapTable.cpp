@@ -4,8 +4,24 @@
 #include <utility>
 
 #include "script/runtime/Allocator.h"
+#include "script/runtime/Environment.h"
 
 namespace moss {
+namespace {
+
+// Nodes take the allocator's inline pool path directly: maps fill and
+// empty by the thousand.
+void* allocate_node() {
+  if (ScriptEnvironment* env = environment()) return env->allocator.allocate(sizeof(MapTable::Node));
+  return object_alloc(sizeof(MapTable::Node));
+}
+
+void free_node_memory(void* node) {
+  if (ScriptEnvironment* env = environment()) env->allocator.free(node, sizeof(MapTable::Node));
+  else object_free(node, sizeof(MapTable::Node));
+}
+
+}  // namespace
 
 static_assert(sizeof(MapTable::Node) <= 64, "map nodes must come from the small-block pools");
 
@@ -23,13 +39,13 @@ void MapTable::insert(const Any& key, const Any& value) {
   // The allocation may collect; key and value are the caller's to keep
   // alive until then (see the declaration).
   const std::uint32_t seen = changes_;
-  void* memory = object_alloc(sizeof(Node));
+  void* memory = allocate_node();
   if (changes_ != seen) {
     // A finalizer run by that collection changed the table: search again.
     link = &buckets_[key_hash & static_cast<std::uint32_t>(bucket_count_ - 1)];
     for (Node* n; (n = *link) != nullptr; link = &n->bucket_next) {
       if (raw_equal(n->key, key)) {
-        object_free(memory, sizeof(Node));
+        free_node_memory(memory);
         n->value = value;
         return;
       }
@@ -186,7 +202,7 @@ void MapTable::let_go(MapTable* table, Node* node) {
 
 void MapTable::free_node(Node* node) {
   node->~Node();
-  object_free(node, sizeof(Node));
+  free_node_memory(node);
 }
 
 }  // namespace moss
