@@ -281,7 +281,9 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   void add_backtrace(const CallFrame& frame, const std::uint8_t* position);
   bool unwind(const std::uint8_t*& pc, const HandlerFrame& entry);
 
-  void call_hook(const std::uint8_t* position, int kind);
+  // `line` names the event's line when the caller knows it (several
+  // statements may begin at one position); otherwise the table's line.
+  void call_hook(const std::uint8_t* position, int kind, int line = -1);
   // The environment's debug state, looked up once: an interpreter never
   // leaves the environment that made it, and calls test it every time.
   debug::Debug& debugger() {

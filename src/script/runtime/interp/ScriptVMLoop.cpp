@@ -236,16 +236,32 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
 #undef BAD16
 #undef BAD4
   static_assert(kOpcodeCount + 3 + 16 * 12 == 256);
+  // While a line hook is set every instruction goes through the line check
+  // first: statements carry no line instruction, so the check looks the
+  // position up in the line table. Without a hook the plain table runs and
+  // line numbers cost nothing.
+  static void* const kLineLabels[256] = {
+#define LC4 &&L_LINE_CHECK, &&L_LINE_CHECK, &&L_LINE_CHECK, &&L_LINE_CHECK
+#define LC16 LC4, LC4, LC4, LC4
+      LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16};
+#undef LC16
+#undef LC4
+  // Hooks change the flags only while something is called (the hook itself,
+  // a debug library native), and every way back from a call reloads.
+  auto labels_for = [](std::int32_t flags) -> void* const* {
+    return (flags & (1 << debug::HOOK_LINE)) ? kLineLabels : kLabels;
+  };
 
   const std::uint8_t* pc = start;
   CallFrame* frame = &top_frame();
   Code* code = frame->code;
   Any* regs = variables_ + base_;
+  void* const* labels = labels_for(*debug_flags);
   const std::uint8_t* call_pc = nullptr;
   // Indexing a Map inlines its lookup; the class is fixed for the environment.
   const Class* const map_class = class_of_type<Map>();
 
-#define DISPATCH() goto* kLabels[*pc]
+#define DISPATCH() goto* labels[*pc]
 #define NEXT(n)  \
   do {           \
     pc += (n);   \
@@ -276,6 +292,7 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
     frame = frames_[frame_count_ - 1].get(); \
     code = frame->code;                      \
     regs = variables_ + base_;               \
+    labels = labels_for(*debug_flags);       \
   } while (0)
 // A call instruction entered a script function directly: it starts now.
 #define ENTER(entered)          \
@@ -308,6 +325,25 @@ L_LINE:
     if (has_pending_exception()) RAISE();
   }
   NEXT(1);
+
+L_LINE_CHECK: {
+  // Only while a line hook is set: a statement that begins here is a new line.
+  if (*debug_flags & (1 << debug::HOOK_LINE)) {
+    if (code && pc >= code->start() && pc < code->start() + code->code_size()) {
+      const auto at = code->tables().lines_at(static_cast<std::uint32_t>(pc - code->start()));
+      // Statements that compiled to no code share the position: one event each.
+      for (const LineRecord* r = at.first; r != at.second; ++r) {
+        if (!(r->flags & kLineStatement) || !(*debug_flags & (1 << debug::HOOK_LINE))) continue;
+        call_hook(pc, debug::HOOK_LINE, r->line);
+        RELOAD();
+        if (has_pending_exception()) RAISE();
+      }
+    }
+  } else {
+    labels = kLabels;
+  }
+  goto* kLabels[*pc];
+}
 
 L_LOAD_CONSTANT: {
   static const Any kConstants[4] = {null_value(), undefined_value(), Any(false), Any(true)};
@@ -347,7 +383,7 @@ L_MEMBER: {
   int accessibility = KIND_PUBLIC;
   const Any member = target.is_object() ? unheld(target.member(key, secondary, true, &accessibility)) : undefined_value();
   if (member.is_undefined()) {
-    if (has_pending_exception()) RAISE_AT(pc + 7);
+    if (has_pending_exception()) RAISE();
     if (flags & kFlagNoError) {
       REG(1) = undefined_value();
       NEXT(7);
@@ -801,14 +837,14 @@ L_PROPERTY: {
   const Method method = find_method(target, name, undefined_value());
   if (method.member.tag() == TAG_IVAR_READER && method.accessibility == KIND_PUBLIC) {
     const Any value = static_cast<InstanceVariableReader*>(method.member.object())->read(target);
-    if (has_pending_exception()) RAISE_AT(pc + 6);
+    if (has_pending_exception()) RAISE();
     REG(1) = value;
     NEXT(6);
   }
   // A native getter that answers directly is read like a field: no frame.
   if (method.member.tag() == TAG_NATIVE_METHOD && method.accessibility == KIND_PUBLIC &&
       static_cast<NativeMethod*>(method.member.object())->value_of(target, REG(1))) {
-    if (has_pending_exception()) RAISE_AT(pc + 6);
+    if (has_pending_exception()) RAISE();
     NEXT(6);
   }
   if (method.accessibility == KIND_PUBLIC) {
@@ -832,7 +868,7 @@ L_SET_PROPERTY: {
   const Method method = find_method(target, name, undefined_value());
   if (method.member.tag() == TAG_IVAR_WRITER && method.accessibility == KIND_PUBLIC) {
     static_cast<InstanceVariableWriter*>(method.member.object())->write(target, REG(4));
-    if (has_pending_exception()) RAISE_AT(pc + 5);
+    if (has_pending_exception()) RAISE();
     NEXT(5);
   }
   call_pc = pc;
@@ -1058,7 +1094,13 @@ L_AFTER_CALL: {
   }
   RELOAD();
   pc = frame->resume_pc;
-  if (has_pending_exception()) RAISE_AT(pc);
+  if (has_pending_exception()) {
+    // Raised where the call stands: after a return, the call instruction's
+    // last byte (the next instruction may begin another line); after a
+    // function was entered, its first instruction.
+    throw_pc_ = frame->state == CALL_RETURNED ? pc - 1 : pc + 1;
+    goto L_RAISE;
+  }
   DISPATCH();
 }
 
