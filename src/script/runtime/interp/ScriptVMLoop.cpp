@@ -96,14 +96,16 @@ inline CallFrame* ScriptVM::enter_direct(const Any& callee, const Any& self, int
   else if (type == &typeid(Fun)) this_value = &static_cast<Fun*>(object)->captured_self();
   else return nullptr;
   auto* function = static_cast<MethodFunction*>(object);
-  const FunctionRecord* record = function->record();
-  if (!record || ordered != record->parameters || (record->flags & kScopeRestParameter)) return nullptr;
-  Code* code = function->code();
-  if (!code->verified() || frame_count_ >= call_depth_limit_ || registers_exhausted() || (debugger().flags() & (1 << debug::HOOK_CALL))) {
+  // The function's own conditions (record, rest parameter, verified code)
+  // were settled when it was made: one compare here.
+  if (ordered != function->direct_arity() || frame_count_ >= call_depth_limit_ || registers_exhausted() ||
+      (*debug_flags_ & (1 << debug::HOOK_CALL))) {
     return nullptr;
   }
+  const FunctionRecord* record = function->record();
+  Code* code = function->direct_code();
   const int caller_base = base_;
-  const bool yieldable = top_frame().yieldable;
+  const bool yieldable = frames_[frame_count_ - 1]->yieldable;
   CallFrame& f = push_frame();
   f.return_pc = return_pc;
   f.resume_pc = code->start() + record->pc;
@@ -114,7 +116,7 @@ inline CallFrame* ScriptVM::enter_direct(const Any& callee, const Any& self, int
   f.yieldable = yieldable;
   f.scope_pending = true;
   f.instance_variables = this_value->is_object() ? this_value->base()->instance_variables() : empty_block_;
-  f.scope_depth = static_cast<int>(scopes_.size());
+  f.scope_depth = scopes_.size();
   f.state = CALL_ENTERED;
   f.destination = destination;
   f.argument_index = caller_base + argument_base;
@@ -223,6 +225,7 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
                          own.argument_index + (own.record ? own.record->variable_count : 0)};
   }
   const std::int32_t* debug_flags = debugger().flags_word();
+  debug_flags_ = debug_flags;
   branch_counter_ = 999;
 
   static void* const kLabels[256] = {
@@ -247,21 +250,27 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
 #undef LC16
 #undef LC4
   // Hooks change the flags only while something is called (the hook itself,
-  // a debug library native), and every way back from a call reloads.
-  auto labels_for = [](std::int32_t flags) -> void* const* {
-    return (flags & (1 << debug::HOOK_LINE)) ? kLineLabels : kLabels;
+  // a debug library native), and every way back from a call reloads. The
+  // table in use lives in the interpreter, so that a dispatch addresses it
+  // from `this` and costs no register of its own.
+  auto use_labels = [this](std::int32_t flags) {
+    const bool hooked = (flags & (1 << debug::HOOK_LINE)) != 0;
+    if (dispatch_filled_ && hooked == dispatch_hooked_) return;
+    std::copy(hooked ? kLineLabels : kLabels, (hooked ? kLineLabels : kLabels) + 256, dispatch_);
+    dispatch_hooked_ = hooked;
+    dispatch_filled_ = true;
   };
+  use_labels(*debug_flags);
 
   const std::uint8_t* pc = start;
   CallFrame* frame = &top_frame();
   Code* code = frame->code;
   Any* regs = variables_ + base_;
-  void* const* labels = labels_for(*debug_flags);
   const std::uint8_t* call_pc = nullptr;
   // Indexing a Map inlines its lookup; the class is fixed for the environment.
   const Class* const map_class = class_of_type<Map>();
 
-#define DISPATCH() goto* labels[*pc]
+#define DISPATCH() goto* dispatch_[*pc]
 #define NEXT(n)  \
   do {           \
     pc += (n);   \
@@ -292,7 +301,7 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
     frame = frames_[frame_count_ - 1].get(); \
     code = frame->code;                      \
     regs = variables_ + base_;               \
-    labels = labels_for(*debug_flags);       \
+    use_labels(*debug_flags);                \
   } while (0)
 // A call instruction entered a script function directly: it starts now.
 #define ENTER(entered)          \
@@ -340,7 +349,7 @@ L_LINE_CHECK: {
       }
     }
   } else {
-    labels = kLabels;
+    use_labels(0);
   }
   goto* kLabels[*pc];
 }
@@ -1053,7 +1062,13 @@ L_THROW: {
   const Any thrown = stack_[--stack_size_];
   // The stub THROW keeps the position its raiser recorded.
   if (pc != stub_ + 1) throw_pc_ = pc;
-  if (!throw_value(pc, thrown, entry)) return;
+  {
+    // A copy: handing `pc` itself out by reference would keep it in memory
+    // for the whole loop.
+    const std::uint8_t* handler = pc;
+    if (!throw_value(handler, thrown, entry)) return;
+    pc = handler;
+  }
   RELOAD();
   BRANCH(0);
 }
@@ -1106,7 +1121,11 @@ L_AFTER_CALL: {
 
 L_RAISE: {
   // The raise path: the pending exception is thrown as by the stub THROW.
-  if (!throw_value(pc, null_value(), entry)) return;
+  {
+    const std::uint8_t* handler = pc;
+    if (!throw_value(handler, null_value(), entry)) return;
+    pc = handler;
+  }
   RELOAD();
   BRANCH(0);
 }
