@@ -165,7 +165,7 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // changed nothing, when the general path must take the call.
   // Inlined into the loop: the call instructions are its hot path. Answers
   // the entered frame, or null when the general path must take the call.
-  [[gnu::always_inline]] CallFrame* enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base, int ordered,
+  [[gnu::always_inline]] CallFrame* enter_direct(const CallFrame& caller, const Any& callee, const Any& self, int wanted, int destination, int argument_base, int ordered,
                     int named, const std::uint8_t* return_pc);
   // Appends the values of an Arguments object that follows the arguments.
   bool spread_arguments(int argument_base, int& ordered, int& named);

@@ -83,8 +83,9 @@ inline MemberCache& ScriptVM::member_cache() {
   return *member_cache_;
 }
 
-inline CallFrame* ScriptVM::enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base,
-                                   int ordered, int named, const std::uint8_t* return_pc) {
+inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& callee, const Any& self, int wanted,
+                                         int destination, int argument_base, int ordered, int named,
+                                         const std::uint8_t* return_pc) {
   Base* object = callee.base();
   if (!object || named != 0) return nullptr;
   // Exact types only: a Lambda binds differently and a Fiber is no plain
@@ -105,7 +106,7 @@ inline CallFrame* ScriptVM::enter_direct(const Any& callee, const Any& self, int
   const FunctionRecord* record = function->record();
   Code* code = function->direct_code();
   const int caller_base = base_;
-  const bool yieldable = frames_[frame_count_ - 1]->yieldable;
+  const bool yieldable = caller.yieldable;
   CallFrame& f = push_frame();
   f.return_pc = return_pc;
   f.resume_pc = code->start() + record->pc;
@@ -193,7 +194,7 @@ ScriptVM::SendResult ScriptVM::send_found(const Method& method, const Any& targe
     return SEND_RAISE;
   }
   if ((flags & kFlagSpread) && !spread_arguments(argument_base, ordered, named)) return SEND_RAISE;
-  if (enter_direct(member, target, results, destination, argument_base, ordered, named, return_pc)) {
+  if (enter_direct(top_frame(), member, target, results, destination, argument_base, ordered, named, return_pc)) {
     return SEND_CALLED;
   }
   // Native code may drop the member from the cache while it runs.
@@ -809,7 +810,7 @@ L_CALL: {
   int ordered = pc[6], named = pc[7];
   const int argument_base = static_cast<std::int8_t>(pc[5]);
   if ((flags & kFlagSpread) && !spread_arguments(argument_base, ordered, named)) RAISE();
-  if (CallFrame* entered = enter_direct(callee, frame->self, pc[2], static_cast<std::int8_t>(pc[1]), argument_base,
+  if (CallFrame* entered = enter_direct(*frame, callee, frame->self, pc[2], static_cast<std::int8_t>(pc[1]), argument_base,
                                         ordered, named, pc + 9)) {
     ENTER(entered);
   }
@@ -826,7 +827,7 @@ L_SEND: {
   const Any secondary = (flags & kFlagSecondaryKey) ? REG(6) : undefined_value();
   const Method method = find_method(target, key, secondary);
   if (!(flags & kFlagSpread) && method.accessibility == KIND_PUBLIC) {
-    if (CallFrame* entered = enter_direct(method.member, target, pc[2], static_cast<std::int8_t>(pc[1]),
+    if (CallFrame* entered = enter_direct(*frame, method.member, target, pc[2], static_cast<std::int8_t>(pc[1]),
                                           static_cast<std::int8_t>(pc[7]), pc[8], pc[9], pc + 11)) {
       ENTER(entered);
     }
@@ -857,7 +858,7 @@ L_PROPERTY: {
     NEXT(6);
   }
   if (method.accessibility == KIND_PUBLIC) {
-    if (CallFrame* entered = enter_direct(method.member, target, 1, static_cast<std::int8_t>(pc[1]),
+    if (CallFrame* entered = enter_direct(*frame, method.member, target, 1, static_cast<std::int8_t>(pc[1]),
                                           static_cast<std::int8_t>(pc[5]), 0, 0, pc + 6)) {
       ENTER(entered);
     }
