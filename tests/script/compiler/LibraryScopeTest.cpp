@@ -71,6 +71,27 @@ TEST_F(LibraryScope, AFunctionScopeAskedForLateIsTheLiveScope) {
   });
 }
 
+// A closed scope keeps a few variables inside its scope object and more in
+// a block of their own: either way each iteration's closure keeps and
+// changes its own, and the scope object still names them.
+TEST_F(LibraryScope, ClosedScopesOfFewAndManyVariablesKeepEachIterationsOwn) {
+  expect_all({
+      {"fs: []; for (i: 0; i < 3; i++) { n: i; fs.push_back(fun() { n += 10; return n }) } "
+       "fs.each { |f| f(); print(f().to_s ~ \" \") } println(\"\")",
+       "20 21 22 \n"},
+      {"fs: []; for (i: 0; i < 3; i++) { a: i; b: a + 1; c: b + 1; d: c + 1; e: d + 1; "
+       "fs.push_back(fun() { a += 100; e += 1; return [a, e] }) } "
+       "fs.each { |f| f(); print(f().to_s ~ \" \") } println(\"\")",
+       "[200, 6] [201, 7] [202, 8] \n"},
+      {"cs: []; for (i: 0; i < 2; i++) { x: i; y: i * 2; cs.push_back(current_context()) } "
+       "cs.each { |c| print(c::x.to_s ~ \",\" ~ c::y.to_s ~ \" \") } println(\"\")",
+       "0,0 1,2 \n"},
+      {"cs: []; for (i: 0; i < 2; i++) { p: i; q: p + 1; r: q + 1; s: r + 1; cs.push_back(current_context()) } "
+       "cs.each { |c| print(c::p.to_s ~ \",\" ~ c::s.to_s ~ \" \") } println(\"\")",
+       "0,3 1,4 \n"},
+  });
+}
+
 TEST_F(LibraryScope, ADebugHookSeesTheVariablesOfTheFunctionItStopsIn) {
   expect_all({
       {"seen: []; debug.set_throw_hook(|i| { i.variables_frame.members { |n, k, v| seen.push_back(n) } }); "
