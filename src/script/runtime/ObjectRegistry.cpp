@@ -20,9 +20,14 @@ bool is_alive(const RefCountingBase* object) { return object->type_word() >= kRe
 // What a destroyed object leaves until its memory is freed: a valid object
 // holding the byte size, so that destructors of other garbage objects may
 // still release references to it.
+// Pinned, like the garbage it replaces, so that releases reaching it do
+// nothing.
 class Tombstone final : public RefCountingBase {
  public:
-  explicit Tombstone(std::uint32_t size) : RefCountingBase(TAG_BASE) { set_object_size(size); }
+  explicit Tombstone(std::uint32_t size) : RefCountingBase(TAG_BASE) {
+    set_object_size(size);
+    pin();
+  }
 };
 
 void destroy(RefCountingBase* object) {
@@ -210,16 +215,24 @@ int ObjectRegistry::partition_live(int begin, int end) {
 }
 
 void ObjectRegistry::revived(RefCountingBase* object) {
-  // Objects outside the range under trial were never decremented.
-  const std::size_t index = object->registry_index();
-  if (index < revive_begin_ || index >= revive_end_ || objects_[index] != object || object->live_mark()) return;
+  // Only objects of the range under trial are revived (they carry the mark).
+  if (object->live_mark()) return;
   object->set_live_mark(true);
   revive_work_.push_back(object);
 }
 
-int ObjectRegistry::revive_live(int begin, int end) {
-  revive_begin_ = static_cast<std::size_t>(begin);
-  revive_end_ = static_cast<std::size_t>(end);
+int ObjectRegistry::try_range(int begin, int end) {
+  // Every count of the range is kept, then marked for trial: the trial's
+  // decrements and the revival touch only marked objects, so objects outside
+  // the range keep their counts, live objects get theirs back from the copy
+  // and garbage needs no restoring visit before it is destroyed.
+  saved_types_.clear();
+  for (int i = begin; i < end; ++i) {
+    RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
+    saved_types_.push_back(object->type_word());
+    object->set_trial_mark();
+  }
+  for (int i = begin; i < end; ++i) objects_[static_cast<std::size_t>(i)]->visit_members(kTrialDelta);
   revive_work_.clear();
   for (int i = begin; i < end; ++i) {
     RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
@@ -236,15 +249,18 @@ int ObjectRegistry::revive_live(int begin, int end) {
     object->visit_members(kReviveDelta);
   }
   revive_watch = outer;
+  // Live objects first in table order, then the garbage, pinned.
   garbage_.clear();
   int live_end = begin;
   for (int i = begin; i < end; ++i) {
     RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
     if (!object->live_mark()) {
+      object->pin();
       garbage_.push_back(object);
       continue;
     }
     object->set_live_mark(false);
+    object->restore_type_word(saved_types_[static_cast<std::size_t>(i - begin)]);
     place(live_end++, object);
   }
   int index = live_end;
@@ -263,6 +279,9 @@ int ObjectRegistry::trial_deletion(int begin, int end) {
 }
 
 void ObjectRegistry::free_range(int begin, int end) {
+  // Pinned garbage ignores the releases of the other garbage's destructors:
+  // no count to keep, no listing as unreferenced.
+  for (int i = begin; i < end; ++i) objects_[static_cast<std::size_t>(i)]->pin();
   for (int i = begin; i < end; ++i) destroy(objects_[static_cast<std::size_t>(i)]);
   for (int i = begin; i < end; ++i) free_destroyed(objects_[static_cast<std::size_t>(i)]);
   objects_.erase(objects_.begin() + begin, objects_.begin() + end);
@@ -319,9 +338,7 @@ void ObjectRegistry::collect_cycles() {
   const bool whole = tried_end_ >= whole_pass_size_;
   const int begin = whole ? 0 : static_cast<int>(tried_end_);
   notify_before();
-  for (int i = begin; i < count; ++i) objects_[static_cast<std::size_t>(i)]->visit_members(-1);
-  const int live = revive_live(begin, count);
-  for (int i = live; i < count; ++i) objects_[static_cast<std::size_t>(i)]->visit_members(1);
+  const int live = try_range(begin, count);
   notify_after();
   free_range(live, count);
   tried_end_ = static_cast<std::size_t>(live);

@@ -79,10 +79,11 @@ class ObjectRegistry : private ReviveWatch {
   // range; returns the end of the live part.
   int trial_deletion(int begin, int end);
   int partition_live(int begin, int end);
-  // The cycle pass's partition: one walk from the objects still counted
+  // The cycle pass's trial of [begin, end): references from outside the
+  // range count as outside ones. One walk from the objects still counted
   // through everything they revive, then a stable split of the range: live
-  // in table order, then garbage.
-  int revive_live(int begin, int end);
+  // in table order with their counts as before, then the garbage, pinned.
+  int try_range(int begin, int end);
   void revived(RefCountingBase* object) override;
   // Entries removed or moved: the tried part cannot reach past the table.
   void clamp_tried() { tried_end_ = std::min(tried_end_, objects_.size()); }
@@ -101,10 +102,10 @@ class ObjectRegistry : private ReviveWatch {
   std::vector<CollectionListener*> listeners_;
   std::vector<RefCountingBase*> unreferenced_;
   std::vector<RefCountingBase*> held_;  // scratch of free_unreferenced
-  std::vector<RefCountingBase*> revive_work_;  // scratch of revive_live
-  std::vector<RefCountingBase*> garbage_;      // scratch of revive_live
-  std::size_t revive_begin_ = 0;
-  std::size_t revive_end_ = 0;
+  // Scratch of try_range.
+  std::vector<RefCountingBase*> revive_work_;
+  std::vector<RefCountingBase*> garbage_;
+  std::vector<std::uint32_t> saved_types_;
   // Entries [0, tried_end_) survived a cycle pass (or a full collection);
   // whole_pass_size_ is where the tried part next gets tried again.
   std::size_t tried_end_ = 0;

@@ -16,10 +16,15 @@ class RefCountingBase;
 // takes its memory back at its next batch unless a reference reappears.
 void note_unreferenced(RefCountingBase* object);
 
-// The collector's cycle pass revives the live part of its range with visits
-// of this delta: a +1 that reports each object it raises from zero to the
-// running pass, which then visits that object's members in turn.
+// The collector's cycle pass works on the objects of its range only, which
+// carry the trial mark in their type word while it runs; visits of these two
+// deltas leave every other object alone. The trial delta takes one count
+// away. The revive delta gives one back and reports each object it raises
+// from zero to the running pass, which then visits that object's members in
+// turn.
+inline constexpr int kTrialDelta = 0x10001;
 inline constexpr int kReviveDelta = 0x10000;
+inline constexpr std::uint32_t kTrialMark = 0x20;
 class ReviveWatch {
  public:
   virtual void revived(RefCountingBase* object) = 0;
@@ -57,13 +62,18 @@ class RefCountingBase {
     }
   }
   void add_count(int delta) {
-    if (self_.type_ >= kRefCountPinned) return;
-    if (delta == kReviveDelta) {
-      revive();
+    const std::uint32_t type = self_.type_;
+    if (type >= kRefCountPinned) return;
+    if (delta == kTrialDelta) {
+      if (type & kTrialMark) self_.type_ = type - kRefCountUnit;
       return;
     }
-    const std::int64_t next = static_cast<std::int64_t>(self_.type_) + static_cast<std::int64_t>(delta) * kRefCountUnit;
-    self_.type_ = next >= kRefCountPinned ? (kRefCountPinned | (self_.type_ & 0x7F)) : static_cast<std::uint32_t>(next);
+    if (delta == kReviveDelta) {
+      if (type & kTrialMark) revive();
+      return;
+    }
+    const std::int64_t next = static_cast<std::int64_t>(type) + static_cast<std::int64_t>(delta) * kRefCountUnit;
+    self_.type_ = next >= kRefCountPinned ? (kRefCountPinned | (type & 0x7F)) : static_cast<std::uint32_t>(next);
   }
 
   // Objects with the mark and no references are left to the full collection,
@@ -92,6 +102,10 @@ class RefCountingBase {
   // Name of a class or function for messages; null for other objects.
   virtual AnyRef definition_name() const;
 
+ protected:
+  // The collector's garbage: counting stops, the finalize mark stays.
+  void pin() { self_.type_ = kRefCountPinned | (self_.type_ & 0x7F); }
+
  private:
   friend class ObjectRegistry;
   // The registry's bookkeeping: the object's table index, and the mark of
@@ -107,6 +121,10 @@ class RefCountingBase {
   void set_unreferenced_mark(bool on) {
     registry_slot_ = on ? (registry_slot_ | kUnreferencedMark) : (registry_slot_ & ~kUnreferencedMark);
   }
+
+  void set_trial_mark() { self_.type_ |= kTrialMark; }
+  // Puts back the type word the object had before the cycle pass tried it.
+  void restore_type_word(std::uint32_t type) { self_.type_ = type; }
 
   void revive() {
     const bool was_dead = self_.type_ < kRefCountUnit;

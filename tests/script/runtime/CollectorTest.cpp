@@ -198,6 +198,9 @@ TEST_F(CollectorTest, ObjectsReleasedWhileDisabledWaitForTheSweepingPasses) {
 }
 
 TEST_F(CollectorTest, CyclePassFreesCyclesButLeavesFinalizableOnesAlone) {
+#if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
+  GTEST_SKIP() << "every allocation runs a full collection in the stress build, so the cycle is no longer new";
+#endif
   AnyRef a = tracked(), b = tracked();
   as_tracked(a)->other = b;
   as_tracked(b)->other = a;
@@ -252,6 +255,30 @@ TEST_F(CollectorTest, CyclePassLeavesTheCountsOfOlderObjectsAsTheyWere) {
   EXPECT_EQ(destroyed, 0);
   newer = null_value();
   full_gc();
+  EXPECT_EQ(destroyed, 3);
+}
+
+TEST_F(CollectorTest, CyclePassGarbageReleasesWhatItHeldExactlyOnce) {
+  // A garbage ring (list <-> member) that also holds an object tried before
+  // and a new one held from outside: both lose only the ring's reference.
+  AnyRef older = tracked();
+  registry().collect_cycles();
+  AnyRef kept = tracked();
+  AnyRef list = make_array();
+  AnyRef member = tracked();
+  as_tracked(member)->other = list;
+  Array* ring = static_cast<Array*>(list.object());
+  ring->push_back(member);
+  ring->push_back(older);
+  ring->push_back(kept);
+  ring->push_back(kept);
+  list = member = null_value();
+  registry().collect_cycles();
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(older.object()->ref_count(), 1u);
+  EXPECT_EQ(kept.object()->ref_count(), 1u);
+  older = kept = null_value();
+  registry().whole_table_pass();
   EXPECT_EQ(destroyed, 3);
 }
 

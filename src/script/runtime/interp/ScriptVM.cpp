@@ -78,8 +78,16 @@ void ScriptVM::reset() {
   }
   frame_count_ = 0;
   base_ = kRegisterMargin;
-  // Null is all zero bits: one block clear, not a slot-by-slot store.
-  std::memset(static_cast<void*>(variables_), 0, static_cast<std::size_t>(variables_used_) * sizeof(Any));
+  // Null is all zero bits: one block clear, not a slot-by-slot store. The
+  // margin below the first base is left alone after the first reset: no
+  // frame starts below that base, so only code reaching below its own frame
+  // could have written there, and what it left is still counted by every
+  // collection, never read after being freed.
+  if (variables_used_ > variables_low_) {
+    std::memset(static_cast<void*>(variables_ + variables_low_), 0,
+                static_cast<std::size_t>(variables_used_ - variables_low_) * sizeof(Any));
+  }
+  variables_low_ = kRegisterMargin;
   variables_used_ = 0;
   ensure_variables(base_ + kRegisterMargin);
   prepared_.clear();

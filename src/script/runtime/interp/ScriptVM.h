@@ -303,6 +303,8 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // One past the highest register ever addressable since the last reset,
   // so that a reset clears only the part that was used.
   int variables_used_ = 0;
+  // The first register a reset clears (see reset).
+  int variables_low_ = 0;
   int base_ = 0;
   Any* stack_ = nullptr;
   int stack_size_ = 0;

@@ -60,6 +60,14 @@ Class* class_of_value(const Any& value) {
 // dispatch (computed jumps run no destructors).
 Any unheld(AnyRef&& value) { return value; }
 
+// Whether `==` of two Strings still compares their texts; the answer only
+// changes with the member cache's stamp, which is checked here inline.
+bool builtin_string_eq() {
+  const ScriptEnvironment* env = environment();
+  if (env && env->builtin_string_eq_stamp == env->member_cache.stamp()) return env->builtin_string_eq;
+  return string_eq_is_builtin();
+}
+
 bool is_exactly_map(const Any& value, const Class* map_class) {
   return value.is_object() && static_cast<const Base*>(value.object())->get_class() == map_class;
 }
@@ -573,7 +581,7 @@ L_AT: {
     NEXT(5);
   }
   if (is_exactly_map(target, map_class)) {
-    const Any value = unheld(static_cast<Map*>(static_cast<Base*>(target.object()))->op_at(index));
+    const Any value = static_cast<Map*>(static_cast<Base*>(target.object()))->value_or_default(index);
     if (has_pending_exception()) RAISE();
     REG(1) = value;
     NEXT(5);
@@ -658,8 +666,8 @@ L_IF_COMPARE: {
       decision = kind == COMPARE_EQ ? x == y : x < y;
     } else if (kind == COMPARE_EQ && raw_equal(a, b)) {
       decision = 1;
-    } else if (kind == COMPARE_EQ && a.is_string() && b.is_string() && string_eq_is_builtin()) {
-      decision = string_equal(a, b);
+    } else if (kind == COMPARE_EQ && a.is_string() && b.is_string() && builtin_string_eq()) {
+      decision = string_equal_fast(a, b);
     }
     if (decision >= 0) {
       COUNT_BRANCH();
