@@ -97,6 +97,23 @@ TEST_F(LineNumbers, ALineHookSeesEveryStatementLineWhileSteppingInto) {
             "[1, 14], [1, 15], [1, 20], [1, 21]]\n");
 }
 
+TEST_F(LineNumbers, AFunctionEnteredWhereSeveralStatementsBeginIsAtTheOutermost) {
+  // The block and the call inside it begin at the function's first
+  // instruction: the call event names the block's line, and stepping sees
+  // both lines there before the call's own call event.
+  const std::string source =
+      "events: []\n"              // 1
+      "fun f() {\n"               // 2
+      "  {\n"                     // 3
+      "    println(1)\n"          // 4
+      "  }\n"                     // 5
+      "}\n"                       // 6
+      "debug.set_call_hook(|i| { events.push_back([i.kind, i.line]); return i.line < 8 ? 2 : 0 })\n"  // 7
+      "f()\n"                     // 8
+      "println(events)\n";        // 9
+  EXPECT_EQ(run(source), "1\n[[2, 3], [1, 3], [1, 4], [2, 4], [1, 9], [2, 4]]\n");
+}
+
 TEST_F(LineNumbers, StatementsCarryNoLineInstruction) {
   // Statements are marked in the line table only: the code the fast path
   // runs holds no line instruction.

@@ -178,7 +178,23 @@ void ScriptVM::call_hook(const std::uint8_t* position, int kind, int line) {
     info->file_name = make_string("?");
     info->function_name = make_string("?");
   } else {
-    info->line = line >= 0 ? line : f.code->line_of(position);
+    if (line < 0) {
+      // Where statements begin, the event names the outermost of those
+      // beginning here (a function entered at a block that starts with a
+      // statement is at the block's line); the table's last entry at the
+      // position, which back traces use, is the innermost.
+      line = f.code->line_of(position);
+      if (position >= f.code->start()) {
+        const auto at = f.code->tables().lines_at(static_cast<std::uint32_t>(position - f.code->start()));
+        for (const LineRecord* r = at.first; r != at.second; ++r) {
+          if (r->flags & kLineStatement) {
+            line = r->line;
+            break;
+          }
+        }
+      }
+    }
+    info->line = line;
     info->file_name = f.code->source_name();
     info->function_name = f.function.object_name();
   }
