@@ -42,6 +42,9 @@ void free_destroyed(RefCountingBase* object) {
   object_free(object, size);
 }
 
+// A tombstone owns nothing: its memory goes back without a destructor call.
+void free_tombstone(RefCountingBase* tombstone) { object_free(tombstone, tombstone->object_size()); }
+
 // Swaps the thread's current interpreter with the stored one for the
 // length of a full collection.
 class StoredVMSwap {
@@ -60,13 +63,6 @@ class StoredVMSwap {
 };
 
 }  // namespace
-
-void ObjectRegistry::register_object(RefCountingBase* object) {
-  object->add_ref();
-  object->set_registry_index(static_cast<std::uint32_t>(objects_.size()));
-  objects_.push_back(object);
-  if (objects_.size() >= cycle_pass_size_) collection_due_ = true;
-}
 
 void ObjectRegistry::place(int index, RefCountingBase* object) {
   objects_[static_cast<std::size_t>(index)] = object;
@@ -283,7 +279,7 @@ void ObjectRegistry::free_range(int begin, int end) {
   // no count to keep, no listing as unreferenced.
   for (int i = begin; i < end; ++i) objects_[static_cast<std::size_t>(i)]->pin();
   for (int i = begin; i < end; ++i) destroy(objects_[static_cast<std::size_t>(i)]);
-  for (int i = begin; i < end; ++i) free_destroyed(objects_[static_cast<std::size_t>(i)]);
+  for (int i = begin; i < end; ++i) free_tombstone(objects_[static_cast<std::size_t>(i)]);
   objects_.erase(objects_.begin() + begin, objects_.begin() + end);
   reindex_from(begin);
   clamp_tried();

@@ -41,7 +41,12 @@ class ObjectRegistry : private ReviveWatch {
   ObjectRegistry& operator=(const ObjectRegistry&) = delete;
 
   // Adds one count (owned by the adopting handle) and a table entry.
-  void register_object(RefCountingBase* object);
+  void register_object(RefCountingBase* object) {
+    object->add_ref();
+    object->set_registry_index(static_cast<std::uint32_t>(objects_.size()));
+    objects_.push_back(object);
+    if (objects_.size() >= cycle_pass_size_) collection_due_ = true;
+  }
   int object_count() const { return static_cast<int>(objects_.size()); }
   RefCountingBase* object_at(int i) const { return objects_[static_cast<std::size_t>(i)]; }
 

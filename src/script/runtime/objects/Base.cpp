@@ -5,12 +5,13 @@
 
 namespace moss {
 
-InstanceVariables* Base::shared_empty_block() {
-  // Shared by every object without variables of its own; it never owns
-  // storage, and it outlives every environment.
-  static InstanceVariables* block = new InstanceVariables();
-  return block;
-}
+namespace {
+// Shared by every object without variables of its own; it never owns
+// storage. Objects are made only once an environment exists, long after
+// this runs.
+[[maybe_unused]] const InstanceVariables* const shared_empty_block_built = new (Base::shared_empty_block())
+    InstanceVariables();
+}  // namespace
 
 Base::~Base() {
   if (has_own_instance_variables()) {

@@ -3,6 +3,8 @@
 // variables. Objects still on the shared empty variable block hold their
 // class uncounted; an own block starts counting it.
 
+#include <new>
+
 #include "script/runtime/RefCountingBase.h"
 #include "script/runtime/objects/InstanceVariables.h"
 
@@ -24,7 +26,11 @@ class Base : public RefCountingBase {
 
   void visit_members(int delta) override;
 
-  static InstanceVariables* shared_empty_block();
+  // Its address is a constant, so telling an own block from it costs one
+  // compare; it is built before main and outlives every environment.
+  static InstanceVariables* shared_empty_block() {
+    return std::launder(reinterpret_cast<InstanceVariables*>(shared_empty_storage_));
+  }
 
  protected:
   // For objects that keep their variable block inline (ScriptInstance):
@@ -33,6 +39,8 @@ class Base : public RefCountingBase {
   void leave_instance_variables();
 
  private:
+  alignas(InstanceVariables) static inline unsigned char shared_empty_storage_[sizeof(InstanceVariables)];
+
   InstanceVariables* instance_variables_ = shared_empty_block();
   Class* class_ = nullptr;
 };
