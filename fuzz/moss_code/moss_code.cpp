@@ -86,7 +86,7 @@ AnyRef build_code(const std::uint8_t* data, std::size_t size) {
     l.pc = r.take(4);
     l.line = static_cast<std::uint16_t>(r.take(2));
     l.replaced_opcode = static_cast<std::uint8_t>(r.take(1));
-    l.reserved = static_cast<std::uint8_t>(r.take(1));
+    l.flags = static_cast<std::uint8_t>(r.take(1));
   }
   t.bytecode.assign(r.rest(), r.rest() + r.rest_size());
   AnyRef ids = make_array();

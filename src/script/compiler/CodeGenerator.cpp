@@ -317,7 +317,9 @@ void CodeGenerator::compile_statement(const Child& node) {
   const int statementLine = node.node()->line();
   if (statementLine != 0) {
     lines_.push_back(statementLine);
-    if (image_->add_line_number(statementLine)) emit(OP_LINE);
+    // No instruction marks the line: the table says where statements begin,
+    // for back traces and for the line hook, and the hot path runs nothing.
+    image_->add_line_number(statementLine, kLineStatement);
   }
   compile_expression(node, 0, 0, 0);
   if (statementLine != 0) {

@@ -101,8 +101,10 @@ int CodeGenerator::compile_return(const SyntaxNode& node, int firstTemp) {
   int count = 0;
   if (node.at(0).isNode()) {
     for (const Child& value : node.at(0).node()->children()) {
-      compile_expression(value, firstTemp + 1, firstTemp, 1);
-      emit(OP_PUSH, {R(firstTemp)});
+      // A register variable is pushed as it stands, without a copy first.
+      int top = firstTemp;
+      const int reg = register_of(value, top);
+      emit(OP_PUSH, {R(reg)});
       ++count;
     }
   }

@@ -34,7 +34,7 @@ struct CodeImage {
   std::uint16_t once_slots = 0;
 
   // Appends a line record unless the last one has the same line; whether it did.
-  bool add_line_number(int line);
+  bool add_line_number(int line, std::uint8_t flags = 0);
   int last_line_number() const { return tables.lines.empty() ? 0 : tables.lines.back().line; }
 };
 

@@ -45,7 +45,7 @@ void PoolAllocator::attach(MemoryLib* memory, ObjectRegistry* registry) {
   threshold_ = kInitialThreshold;
 }
 
-void* PoolAllocator::allocate(std::size_t size) {
+void* PoolAllocator::allocate_slow(std::size_t size) {
   if (size == 0) return nullptr;
   if (registry_ && registry_->collection_due()) registry_->run_due_collections();
 #if MOSS_GC_STRESS
@@ -121,27 +121,18 @@ void* PoolAllocator::allocate_large(std::size_t size) {
   return p;
 }
 
-void PoolAllocator::free(void* pointer, std::size_t size) {
+void PoolAllocator::free_large(void* pointer, std::size_t size) {
   if (!pointer || size == 0) return;
-  if (size > kSmallLimit) {
-    large_total_ -= size;
-    if (reusable_size(size)) {
-      set_link(pointer, reusable_[size / 8]);
-      // The link stays readable: the leak checker follows no pointer kept
-      // in poisoned memory, and the rest of the list hangs from it.
-      MOSS_POISON(static_cast<unsigned char*>(pointer) + sizeof(void*), size - sizeof(void*));
-      reusable_[size / 8] = pointer;
-      return;
-    }
-    memory_->free(pointer, size);
+  large_total_ -= size;
+  if (reusable_size(size)) {
+    set_link(pointer, reusable_[size / 8]);
+    // The link stays readable: the leak checker follows no pointer kept
+    // in poisoned memory, and the rest of the list hangs from it.
+    MOSS_POISON(static_cast<unsigned char*>(pointer) + sizeof(void*), size - sizeof(void*));
+    reusable_[size / 8] = pointer;
     return;
   }
-  int k = static_cast<int>((size + 7) / 8);
-  Pool& pool = pools_[k - 1];
-  set_link(pointer, pool.free_list);
-  MOSS_POISON(pointer, static_cast<std::size_t>(k) * 8);
-  pool.free_list = pointer;
-  --pool.in_use;
+  memory_->free(pointer, size);
 }
 
 int PoolAllocator::reusable_blocks(std::size_t size) const {

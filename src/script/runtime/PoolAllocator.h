@@ -3,11 +3,17 @@
 // starts automatic collections.
 
 #include <cstddef>
+#include <cstring>
+
+#include "script/runtime/ObjectRegistry.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace moss {
 
 class MemoryLib;
-class ObjectRegistry;
 
 class PoolAllocator {
  public:
@@ -27,8 +33,35 @@ class PoolAllocator {
   PoolAllocator& operator=(const PoolAllocator&) = delete;
 
   void attach(MemoryLib* memory, ObjectRegistry* registry);
-  void* allocate(std::size_t size);
-  void free(void* pointer, std::size_t size);
+  // Small blocks come straight off their pool's free list unless a
+  // collection is due; everything else takes the out-of-line path.
+  void* allocate(std::size_t size) {
+#if !MOSS_GC_STRESS
+    if (size - 1 < kSmallLimit && !(registry_ && registry_->collection_due())) {
+      Pool& pool = pools_[(size - 1) / 8];
+      if (void* block = pool.free_list) {
+        pool.free_list = take_link(block, (size + 7) / 8 * 8);
+        ++pool.in_use;
+        return block;
+      }
+    }
+#endif
+    return allocate_slow(size);
+  }
+  void free(void* pointer, std::size_t size) {
+    if (pointer && size - 1 < kSmallLimit) {
+      Pool& pool = pools_[(size - 1) / 8];
+      std::memcpy(pointer, &pool.free_list, sizeof(void*));
+#if defined(__SANITIZE_ADDRESS__)
+      // Free pool blocks are poisoned so that a use after free is caught.
+      ASAN_POISON_MEMORY_REGION(pointer, (size + 7) / 8 * 8);
+#endif
+      pool.free_list = pointer;
+      --pool.in_use;
+      return;
+    }
+    free_large(pointer, size);
+  }
   // Returns every pool chunk to the memory library (environment end).
   void release_pools();
 
@@ -47,6 +80,17 @@ class PoolAllocator {
     int total = 0;
     int in_use = 0;
   };
+  // The link a free block keeps in its first word (unpoisoned to read it).
+  static void* take_link(void* block, [[maybe_unused]] std::size_t block_size) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(block, block_size);
+#endif
+    void* next;
+    std::memcpy(&next, block, sizeof next);
+    return next;
+  }
+  void* allocate_slow(std::size_t size);
+  void free_large(void* pointer, std::size_t size);
   void add_chunk(int k);
   void* allocate_large(std::size_t size);
   static bool reusable_size(std::size_t size) { return size <= kReuseLimit && size % 8 == 0; }

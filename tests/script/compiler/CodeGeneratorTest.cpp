@@ -34,147 +34,137 @@ struct Golden {
 TEST(CodeGenerator, GoldenListings) {
   const std::vector<Golden> cases = {
       {"x: 100; y: 200; z: 2.0; w: 2.5; v: 300.0",
-       "0000  LINE\n"
-       "0001  SCOPE_BEGIN S1\n"
-       "0004  LOAD_INT r-5, 100\n"
-       "0007  LOAD_VALUE r-4, V1\n"
-       "0011  LOAD_FLOAT r-3, 2\n"
-       "0014  LOAD_VALUE r-2, V2\n"
-       "0018  LOAD_VALUE r-1, V3\n"
-       "0022  SCOPE_END\n"},
+       "0000  SCOPE_BEGIN S1\n"
+       "0003  LOAD_INT r-5, 100\n"
+       "0006  LOAD_VALUE r-4, V1\n"
+       "0010  LOAD_FLOAT r-3, 2\n"
+       "0013  LOAD_VALUE r-2, V2\n"
+       "0017  LOAD_VALUE r-1, V3\n"
+       "0021  SCOPE_END\n"},
       {"a: 0; x: a.b; a.b = 1; y: a.?b; z: a.b(1)",
-       "0000  LINE\n"
-       "0001  SCOPE_BEGIN S1\n"
-       "0004  LOAD_INT r-4, 0\n"
-       "0007  PROPERTY r-3, r-4, \"b\", r1\n"
-       "0013  LOAD_INT r1, 1\n"
-       "0016  SET_PROPERTY r-4, \"set_b\", r1\n"
-       "0021  SEND r-2, 1, r-4, \"b\", r0, r1, 0, 0, 16\n"
-       "0032  LOAD_INT r1, 1\n"
-       "0035  SEND r-1, 1, r-4, \"b\", r0, r1, 1, 0, 0\n"
-       "0046  SCOPE_END\n"},
+       "0000  SCOPE_BEGIN S1\n"
+       "0003  LOAD_INT r-4, 0\n"
+       "0006  PROPERTY r-3, r-4, \"b\", r1\n"
+       "0012  LOAD_INT r1, 1\n"
+       "0015  SET_PROPERTY r-4, \"set_b\", r1\n"
+       "0020  SEND r-2, 1, r-4, \"b\", r0, r1, 0, 0, 16\n"
+       "0031  LOAD_INT r1, 1\n"
+       "0034  SEND r-1, 1, r-4, \"b\", r0, r1, 1, 0, 0\n"
+       "0045  SCOPE_END\n"},
       {"x: 0; x += 1",
-       "0000  LINE\n"
-       "0001  SCOPE_BEGIN S1\n"
-       "0004  LOAD_INT r-1, 0\n"
-       "0007  LOAD_INT r1, 1\n"
-       "0010  ARITH r-1, 8, r-1, r1, r2\n"
-       "0016  SCOPE_END\n"},
+       "0000  SCOPE_BEGIN S1\n"
+       "0003  LOAD_INT r-1, 0\n"
+       "0006  LOAD_INT r1, 1\n"
+       "0009  ARITH r-1, 8, r-1, r1, r2\n"
+       "0015  SCOPE_END\n"},
       {"f(1, x: 2, ...r)",
-       "0000  LINE\n"
-       "0001  FILELOCAL_VARIABLE r1, \"f\"\n"
-       "0005  LOAD_INT r2, 1\n"
-       "0008  LOAD_VALUE r3, V1\n"
-       "0012  LOAD_INT r4, 2\n"
-       "0015  FILELOCAL_VARIABLE r5, \"r\"\n"
-       "0019  CALL r0, 0, r1, r2, 1, 1, 1\n"},
+       "0000  FILELOCAL_VARIABLE r1, \"f\"\n"
+       "0004  LOAD_INT r2, 1\n"
+       "0007  LOAD_VALUE r3, V1\n"
+       "0011  LOAD_INT r4, 2\n"
+       "0014  FILELOCAL_VARIABLE r5, \"r\"\n"
+       "0018  CALL r0, 0, r1, r2, 1, 1, 1\n"},
       {"if (true) a() else b()",
-       "0000  LINE\n"
-       "0001  FILELOCAL_VARIABLE r1, \"a\"\n"
-       "0005  CALL r0, 0, r1, r2, 0, 0, 0\n"},
+       "0000  FILELOCAL_VARIABLE r1, \"a\"\n"
+       "0004  CALL r0, 0, r1, r2, 0, 0, 0\n"},
       {"try { f() } catch (e) { g(e) } finally { h() }",
-       "0000  LINE\n"
-       "0001  TRY_BEGIN H1\n"
-       "0004  FILELOCAL_VARIABLE r1, \"f\"\n"
-       "0008  CALL r0, 0, r1, r2, 0, 0, 0\n"
-       "0017  PUSH_GOTO ->0064\n"
-       "0020  TRY_END\n"
-       "0021  TRY_BEGIN H2\n"
-       "0024  SCOPE_BEGIN S3\n"
-       "0027  POP r1\n"
-       "0029  COPY r-1, r1\n"
-       "0032  FILELOCAL_VARIABLE r1, \"g\"\n"
-       "0036  COPY r2, r-1\n"
-       "0039  CALL r0, 0, r1, r2, 1, 0, 0\n"
-       "0048  SCOPE_END\n"
-       "0049  TRY_END\n"
-       "0050  FILELOCAL_VARIABLE r1, \"h\"\n"
-       "0054  CALL r0, 0, r1, r2, 0, 0, 0\n"
-       "0063  POP_GOTO\n"},
+       "0000  TRY_BEGIN H1\n"
+       "0003  FILELOCAL_VARIABLE r1, \"f\"\n"
+       "0007  CALL r0, 0, r1, r2, 0, 0, 0\n"
+       "0016  PUSH_GOTO ->0063\n"
+       "0019  TRY_END\n"
+       "0020  TRY_BEGIN H2\n"
+       "0023  SCOPE_BEGIN S3\n"
+       "0026  POP r1\n"
+       "0028  COPY r-1, r1\n"
+       "0031  FILELOCAL_VARIABLE r1, \"g\"\n"
+       "0035  COPY r2, r-1\n"
+       "0038  CALL r0, 0, r1, r2, 1, 0, 0\n"
+       "0047  SCOPE_END\n"
+       "0048  TRY_END\n"
+       "0049  FILELOCAL_VARIABLE r1, \"h\"\n"
+       "0053  CALL r0, 0, r1, r2, 0, 0, 0\n"
+       "0062  POP_GOTO\n"},
       {"switch (x) { case (1, 2) f() default g() }",
-       "0000  LINE\n"
-       "0001  ONCE r0, ->0045, O1\n"
-       "0007  MAKE_MAP r0\n"
-       "0009  LOAD_INT r1, 1\n"
-       "0012  PUSH_GOTO ->0057\n"
-       "0015  POP r2\n"
-       "0017  MAP_INSERT r0, r1, r2\n"
-       "0021  LOAD_INT r1, 2\n"
-       "0024  PUSH_GOTO ->0073\n"
-       "0027  POP r2\n"
-       "0029  MAP_INSERT r0, r1, r2\n"
-       "0033  PUSH_GOTO ->0089\n"
-       "0036  POP r2\n"
-       "0038  MAP_SET_DEFAULT r0, r2\n"
-       "0041  SET_ONCE r0, O1\n"
-       "0045  FILELOCAL_VARIABLE r1, \"x\"\n"
-       "0049  AT r0, r0, r1, r2\n"
-       "0054  PUSH r0\n"
-       "0056  POP_GOTO\n"
-       "0057  FILELOCAL_VARIABLE r1, \"f\"\n"
-       "0061  CALL r0, 0, r1, r2, 0, 0, 0\n"
-       "0070  GOTO ->0105\n"
-       "0073  FILELOCAL_VARIABLE r1, \"f\"\n"
-       "0077  CALL r0, 0, r1, r2, 0, 0, 0\n"
-       "0086  GOTO ->0105\n"
-       "0089  FILELOCAL_VARIABLE r1, \"g\"\n"
-       "0093  CALL r0, 0, r1, r2, 0, 0, 0\n"
-       "0102  GOTO ->0105\n"},
+       "0000  ONCE r0, ->0044, O1\n"
+       "0006  MAKE_MAP r0\n"
+       "0008  LOAD_INT r1, 1\n"
+       "0011  PUSH_GOTO ->0056\n"
+       "0014  POP r2\n"
+       "0016  MAP_INSERT r0, r1, r2\n"
+       "0020  LOAD_INT r1, 2\n"
+       "0023  PUSH_GOTO ->0072\n"
+       "0026  POP r2\n"
+       "0028  MAP_INSERT r0, r1, r2\n"
+       "0032  PUSH_GOTO ->0088\n"
+       "0035  POP r2\n"
+       "0037  MAP_SET_DEFAULT r0, r2\n"
+       "0040  SET_ONCE r0, O1\n"
+       "0044  FILELOCAL_VARIABLE r1, \"x\"\n"
+       "0048  AT r0, r0, r1, r2\n"
+       "0053  PUSH r0\n"
+       "0055  POP_GOTO\n"
+       "0056  FILELOCAL_VARIABLE r1, \"f\"\n"
+       "0060  CALL r0, 0, r1, r2, 0, 0, 0\n"
+       "0069  GOTO ->0104\n"
+       "0072  FILELOCAL_VARIABLE r1, \"f\"\n"
+       "0076  CALL r0, 0, r1, r2, 0, 0, 0\n"
+       "0085  GOTO ->0104\n"
+       "0088  FILELOCAL_VARIABLE r1, \"g\"\n"
+       "0092  CALL r0, 0, r1, r2, 0, 0, 0\n"
+       "0101  GOTO ->0104\n"},
       // The break's GOTO is the target of the first test's then-branch, which
       // the chain pass points straight past the loop.
       {"while (a) { break }",
-       "0000  LINE\n"
-       "0001  SCOPE_BEGIN S2\n"
-       "0004  LOAD_CONSTANT r-1, 3\n"
-       "0007  FILELOCAL_VARIABLE r0, \"a\"\n"
-       "0011  IF r0, ->0036, ->0036\n"
-       "0017  GOTO ->0036\n"
-       "0020  LOAD_CONSTANT r-1, 2\n"
-       "0023  FILELOCAL_VARIABLE r0, \"a\"\n"
-       "0027  IF r0, ->0017, ->0036\n"
-       "0033  GOTO ->0036\n"
-       "0036  SCOPE_END\n"},
+       "0000  SCOPE_BEGIN S2\n"
+       "0003  LOAD_CONSTANT r-1, 3\n"
+       "0006  FILELOCAL_VARIABLE r0, \"a\"\n"
+       "0010  IF r0, ->0035, ->0035\n"
+       "0016  GOTO ->0035\n"
+       "0019  LOAD_CONSTANT r-1, 2\n"
+       "0022  FILELOCAL_VARIABLE r0, \"a\"\n"
+       "0026  IF r0, ->0016, ->0035\n"
+       "0032  GOTO ->0035\n"
+       "0035  SCOPE_END\n"},
       // Skipped unless debugging is on; a failed comparison formats its
       // recorded text, both operands and the message.
       {"assert 1 == 2, \"m\"",
-       "0000  LINE\n"
-       "0001  IF_DEBUG ->0050\n"
-       "0004  LOAD_INT r2, 1\n"
-       "0007  LOAD_INT r3, 2\n"
-       "0010  IF_COMPARE 0, r2, r3, r4\n"
-       "0015  IF r1, ->0050, ->0021\n"
-       "0021  LOAD_VALUE r4, V1\n"
-       "0025  LOAD_VALUE r5, V2\n"
-       "0029  COPY r6, r2\n"
-       "0032  COPY r7, r3\n"
-       "0035  LOAD_VALUE r8, V3\n"
-       "0039  CALL r1, 1, r4, r5, 4, 0, 0\n"
-       "0048  ASSERT r1\n"},
+       "0000  IF_DEBUG ->0049\n"
+       "0003  LOAD_INT r2, 1\n"
+       "0006  LOAD_INT r3, 2\n"
+       "0009  IF_COMPARE 0, r2, r3, r4\n"
+       "0014  IF r1, ->0049, ->0020\n"
+       "0020  LOAD_VALUE r4, V1\n"
+       "0024  LOAD_VALUE r5, V2\n"
+       "0028  COPY r6, r2\n"
+       "0031  COPY r7, r3\n"
+       "0034  LOAD_VALUE r8, V3\n"
+       "0038  CALL r1, 1, r4, r5, 4, 0, 0\n"
+       "0047  ASSERT r1\n"},
       {"class C { + _x: 1; method m() { return _x; } }",
-       "0000  LINE\n"
-       "0001  SCOPE_BEGIN S1\n"
-       "0004  FILELOCAL_VARIABLE r1, \"filelocal\"\n"
-       "0008  CLASS_BEGIN C0, r3\n"
-       "0012  MAKE_FUN r3, F1, ->0028\n"
-       "0018  LOAD_INT r1, 1\n"
-       "0021  SET_INSTANCE_VARIABLE r1, 0, C0\n"
-       "0026  RETURN 0\n"
-       "0028  LOAD_CONSTANT r4, 1\n"
-       "0031  DEFINE_CLASS_MEMBER 0, \"auto_initialize\", r4, 0, r3\n"
-       "0039  MAKE_INSTANCE_VARIABLE_ACCESSOR r3, 0, 0, C0\n"
-       "0045  LOAD_CONSTANT r4, 1\n"
-       "0048  DEFINE_CLASS_MEMBER 1, \"m\", r4, 0, r3\n"
-       "0056  MAKE_INSTANCE_VARIABLE_ACCESSOR r3, 0, 0, C0\n"
-       "0062  LOAD_CONSTANT r4, 1\n"
-       "0065  DEFINE_CLASS_MEMBER 2, \"x\", r4, 0, r3\n"
-       "0073  MAKE_INSTANCE_VARIABLE_ACCESSOR r3, 1, 0, C0\n"
-       "0079  LOAD_CONSTANT r4, 1\n"
-       "0082  DEFINE_CLASS_MEMBER 3, \"set_x\", r4, 0, r3\n"
-       "0090  CLASS_END r2\n"
-       "0092  DEFINE_MEMBER r1, \"C\", r0, 0, r2\n"
-       "0099  FILELOCAL_VARIABLE r1, \"filelocal\"\n"
-       "0103  MEMBER r-1, r1, \"C\", r0, 0\n"
-       "0110  SCOPE_END\n"},
+       "0000  SCOPE_BEGIN S1\n"
+       "0003  FILELOCAL_VARIABLE r1, \"filelocal\"\n"
+       "0007  CLASS_BEGIN C0, r3\n"
+       "0011  MAKE_FUN r3, F1, ->0027\n"
+       "0017  LOAD_INT r1, 1\n"
+       "0020  SET_INSTANCE_VARIABLE r1, 0, C0\n"
+       "0025  RETURN 0\n"
+       "0027  LOAD_CONSTANT r4, 1\n"
+       "0030  DEFINE_CLASS_MEMBER 0, \"auto_initialize\", r4, 0, r3\n"
+       "0038  MAKE_INSTANCE_VARIABLE_ACCESSOR r3, 0, 0, C0\n"
+       "0044  LOAD_CONSTANT r4, 1\n"
+       "0047  DEFINE_CLASS_MEMBER 1, \"m\", r4, 0, r3\n"
+       "0055  MAKE_INSTANCE_VARIABLE_ACCESSOR r3, 0, 0, C0\n"
+       "0061  LOAD_CONSTANT r4, 1\n"
+       "0064  DEFINE_CLASS_MEMBER 2, \"x\", r4, 0, r3\n"
+       "0072  MAKE_INSTANCE_VARIABLE_ACCESSOR r3, 1, 0, C0\n"
+       "0078  LOAD_CONSTANT r4, 1\n"
+       "0081  DEFINE_CLASS_MEMBER 3, \"set_x\", r4, 0, r3\n"
+       "0089  CLASS_END r2\n"
+       "0091  DEFINE_MEMBER r1, \"C\", r0, 0, r2\n"
+       "0098  FILELOCAL_VARIABLE r1, \"filelocal\"\n"
+       "0102  MEMBER r-1, r1, \"C\", r0, 0\n"
+       "0109  SCOPE_END\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(bodyOf(c.source), c.listing) << c.source;
 }
@@ -227,8 +217,8 @@ TEST(CodeGenerator, SingletonAccessorsAreFunctions) {
 
 TEST(CodeGenerator, VariablesAreRegistersBelowTheBase) {
   std::string text = bodyOf("{ a: 1; { b: 2; c: 3; f(c, b, a) } g(a) }");
-  EXPECT_NE(text.find("0020  COPY r2, r-1\n0023  COPY r3, r-2\n0026  COPY r4, r-3\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("0038  SCOPE_END\n0039  FILELOCAL_VARIABLE r1, \"g\"\n0043  COPY r2, r-1\n"), std::string::npos)
+  EXPECT_NE(text.find("0019  COPY r2, r-1\n0022  COPY r3, r-2\n0025  COPY r4, r-3\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("0037  SCOPE_END\n0038  FILELOCAL_VARIABLE r1, \"g\"\n0042  COPY r2, r-1\n"), std::string::npos)
       << text;
 }
 
@@ -319,11 +309,10 @@ TEST(CodeGenerator, EmptySourceReturnsTheFileLocalObject) {
   test::Compiled compiled = compileText("");
   ASSERT_TRUE(compiled.image);
   EXPECT_EQ(listing(*compiled.image),
-            "0000  LINE\n"
-            "0001  FILELOCAL_VARIABLE r1, \"filelocal\"\n"
-            "0005  PUSH r1\n"
-            "0007  RETURN 1\n"
-            "0009  THROW\n");
+            "0000  FILELOCAL_VARIABLE r1, \"filelocal\"\n"
+            "0004  PUSH r1\n"
+            "0006  RETURN 1\n"
+            "0008  THROW\n");
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "CoreFixture.h"
 #include "script/runtime/Environment.h"
+#include "script/runtime/ObjectRegistry.h"
 #include "script/runtime/PoolAllocator.h"
 #include "script/runtime/objects/Class.h"
 #include "script/runtime/objects/NativeAdapters.h"
 #include "script/runtime/values/Array.h"
+#include "script/runtime/values/Map.h"
 
 namespace moss::test {
 namespace {
@@ -23,6 +27,38 @@ class LimitedMemory : public MemoryLib {
 };
 
 AnyRef make_big_array(int n) { return make_array(n); }
+
+// Refuses the next `refusals` blocks of one size, so that an allocation of
+// that size falls back to the full collection, which runs finalizers.
+class RefusingMemory : public MemoryLib {
+ public:
+  void* allocate(std::size_t size) override {
+    if (size == refused_size && refusals > 0) {
+      --refusals;
+      return nullptr;
+    }
+    void* p = MemoryLib::allocate(size);
+    if (p) sizes[p] = size;
+    return p;
+  }
+  // Every block must come back with the size it was handed out with.
+  void free(void* pointer, std::size_t size) override {
+    auto found = sizes.find(pointer);
+    if (found == sizes.end() || found->second != size) ++wrong_sizes;
+    if (found != sizes.end()) sizes.erase(found);
+    MemoryLib::free(pointer, size);
+  }
+  std::size_t refused_size = 0;
+  int refusals = 0;
+  int wrong_sizes = 0;
+  std::map<void*, std::size_t> sizes;
+};
+
+// Inserts into a Map when finalized.
+struct MapInserter : Base {
+  Map* target = nullptr;
+  void finalize() override { target->insert(make_string("from the finalizer"), Any(-1)); }
+};
 
 class OutOfMemoryTest : public ::testing::Test {
  protected:
@@ -73,6 +109,44 @@ TEST_F(OutOfMemoryTest, WithoutAnInterpreterExhaustionStopsWithALogLine) {
   set_current_vm(null_value());
   EXPECT_DEATH(object_alloc(2 * LimitedMemory::kLimit), "out of memory");
   set_current_vm(vm_);
+}
+
+// A Map doubling its buckets may run a finalizer that inserts into the same
+// Map and doubles it first: the later doubling must neither free the newer
+// bucket array under the old size nor lose a key.
+TEST(MapGrowthTest, AFinalizerGrowingTheMapDuringItsOwnGrowth) {
+  RefusingMemory memory;
+  EnvSettings settings;
+  settings.memory_lib = &memory;
+  initialize_environment(settings);
+  {
+    AnyRef vm = AnyRef::adopt(new_object<RecordingVM>(), class_of_type<RecordingVM>());
+    set_current_vm(vm);
+    {
+      AnyRef m = make_map();
+      Map* map = as_map(m);
+      for (int i = 0; i < 25; ++i) map->insert(Any(i), Any(i));
+      ASSERT_EQ(map->table().bucket_count(), 32);
+      AnyRef inserter = AnyRef::adopt(new_object<MapInserter>(), class_of_type<MapInserter>());
+      static_cast<MapInserter*>(inserter.base())->target = map;
+      inserter.object()->set_finalize_mark(true);
+      inserter = null_value();
+      // The 26th key doubles to 64 buckets (512 bytes): refused until the
+      // full collection, whose finalizer's key doubles the table first.
+      memory.refused_size = 64 * sizeof(void*);
+      memory.refusals = 3;
+      map->insert(Any(25), Any(25));
+      EXPECT_EQ(memory.refusals, 0);
+      EXPECT_EQ(map->size(), 27);
+      EXPECT_EQ(map->table().bucket_count(), 64);
+      for (int i = 0; i < 26; ++i) EXPECT_EQ(map->find_value(Any(i)).ivalue(), i) << i;
+      EXPECT_EQ(map->find_value(make_string("from the finalizer")).ivalue(), -1);
+    }
+    full_gc();
+    set_current_vm(null_value());
+  }
+  uninitialize_environment();
+  EXPECT_EQ(memory.wrong_sizes, 0);
 }
 
 }  // namespace

@@ -53,12 +53,18 @@ struct HandlerRecord {
   std::uint32_t end_pc = 0;     // first offset after the whole statement
 };
 
+// Flags of a LineRecord.
+// The record begins a statement: a line hook sees a line event when
+// execution reaches its pc. Records without it only give the line of the
+// code after a nested statement back to the enclosing one.
+inline constexpr std::uint8_t kLineStatement = 1;
+
 // One change of source line (8 bytes in the file), in ascending pc order.
 struct LineRecord {
   std::uint32_t pc = 0;
   std::uint16_t line = 0;
   std::uint8_t replaced_opcode = 0;  // the opcode a breakpoint replaced here, 0 when none
-  std::uint8_t reserved = 0;
+  std::uint8_t flags = 0;
 };
 
 // A name the compiler saw used without a declaration.

@@ -45,8 +45,10 @@ enum SerialTag : std::uint8_t {
   SERIAL_CODE = 'm',
 };
 
+// 1.1: statements no longer carry a line instruction; line records flag
+// where statements begin instead. A 1.0 file is refused, never misread.
 constexpr std::uint8_t kMajorVersion = 1;
-constexpr std::uint8_t kMinorVersion = 0;
+constexpr std::uint8_t kMinorVersion = 1;
 // Nesting is written and read recursively (on fresh stack segments as
 // needed); past this many levels, the bound of nested native calls, it stops
 // with a RuntimeError naming the depth.
@@ -232,7 +234,7 @@ class Writer {
       u32(r.pc);
       u16(r.line);
       u8(r.replaced_opcode);
-      u8(r.reserved);
+      u8(r.flags);
     }
     const Array* once = as_array(c.once_slots());
     u16(static_cast<std::uint16_t>(once ? once->size() : 0));
@@ -515,7 +517,7 @@ class Reader {
       r.pc = u32();
       r.line = u16();
       r.replaced_opcode = u8();
-      r.reserved = u8();
+      r.flags = u8();
     });
     const std::uint16_t once = u16();
     if (error_pending()) return AnyRef();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "script/runtime/code/CodeRecords.h"
@@ -27,6 +28,19 @@ struct CodeTables {
     if (after == lines.end()) return 0;
     return after == lines.begin() ? after->line : (after - 1)->line;
   }
+
+  // The line records at exactly this offset (several when statements
+  // compiled to no code), for the line hook; empty when none begins here.
+  std::pair<const LineRecord*, const LineRecord*> lines_at(std::uint32_t offset) const {
+    auto range = std::equal_range(lines.begin(), lines.end(), offset, LineRecordPc{});
+    return {lines.data() + (range.first - lines.begin()), lines.data() + (range.second - lines.begin())};
+  }
+
+ private:
+  struct LineRecordPc {
+    bool operator()(const LineRecord& r, std::uint32_t pc) const { return r.pc < pc; }
+    bool operator()(std::uint32_t pc, const LineRecord& r) const { return pc < r.pc; }
+  };
 };
 
 }  // namespace moss

@@ -9,7 +9,11 @@
 namespace moss {
 
 MethodFunction::MethodFunction(const Any& outer, const Any& code, const FunctionRecord* record)
-    : outer_(outer), code_(code), record_(record) {}
+    : outer_(outer), code_(code), record_(record), direct_code_(this->code()), direct_arity_(-1) {
+  if (record_ && !(record_->flags & kScopeRestParameter) && direct_code_ && direct_code_->verified()) {
+    direct_arity_ = record_->parameters;
+  }
+}
 
 MethodFunction::~MethodFunction() = default;
 

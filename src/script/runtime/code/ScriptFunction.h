@@ -18,6 +18,12 @@ class MethodFunction : public Base {
   Code* code() const { return static_cast<Code*>(code_.base()); }
   const AnyRef& code_value() const { return code_; }
   const FunctionRecord* record() const { return record_; }
+  // The ordered-argument count with which a call instruction may enter the
+  // function without the general path (a record without a rest parameter,
+  // in code that passed the verifier when the function was made); -1 never.
+  int direct_arity() const { return direct_arity_; }
+  // code() for the call path, which knows the function was made from a Code.
+  Code* direct_code() const { return direct_code_; }
 
   void call(VMInterface& vm) override;
   AnyRef owner() const override;
@@ -30,6 +36,8 @@ class MethodFunction : public Base {
   AnyRef outer_;
   AnyRef code_;
   const FunctionRecord* record_;
+  Code* direct_code_;
+  int direct_arity_;
 };
 
 class Fun : public MethodFunction {

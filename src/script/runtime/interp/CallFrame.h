@@ -5,6 +5,8 @@
 // them around collections.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "script/runtime/code/CodeRecords.h"
 #include "script/runtime/values/Any.h"
@@ -64,6 +66,38 @@ struct ScopeEntry {
   std::uint8_t padding[23] = {};
 };
 static_assert(sizeof(ScopeEntry) == 64);
+
+// The open scopes, innermost last. A vector that keeps its count as an int:
+// calls, returns and variable accesses read the count, and a stored count
+// costs one load where the vector's own is a subtraction and a shift.
+class ScopeStack {
+ public:
+  int size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  ScopeEntry& operator[](int i) { return entries_[static_cast<std::size_t>(i)]; }
+  const ScopeEntry& operator[](int i) const { return entries_[static_cast<std::size_t>(i)]; }
+  ScopeEntry& back() { return entries_.back(); }
+  const ScopeEntry& back() const { return entries_.back(); }
+  void push_back(ScopeEntry&& entry) {
+    entries_.push_back(std::move(entry));
+    ++size_;
+  }
+  void pop_back() {
+    entries_.pop_back();
+    --size_;
+  }
+  // Puts an entry at `index`, moving the ones from there up.
+  void insert_at(int index, ScopeEntry&& entry) {
+    entries_.insert(entries_.begin() + index, std::move(entry));
+    ++size_;
+  }
+  std::vector<ScopeEntry>::const_iterator begin() const { return entries_.begin(); }
+  std::vector<ScopeEntry>::const_iterator end() const { return entries_.end(); }
+
+ private:
+  std::vector<ScopeEntry> entries_;
+  int size_ = 0;
+};
 
 struct HandlerFrame {
   const HandlerRecord* record = nullptr;  // null for the loop's entry snapshot

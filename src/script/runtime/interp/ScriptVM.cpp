@@ -78,8 +78,16 @@ void ScriptVM::reset() {
   }
   frame_count_ = 0;
   base_ = kRegisterMargin;
-  // Null is all zero bits: one block clear, not a slot-by-slot store.
-  std::memset(static_cast<void*>(variables_), 0, static_cast<std::size_t>(variables_used_) * sizeof(Any));
+  // Null is all zero bits: one block clear, not a slot-by-slot store. The
+  // margin below the first base is left alone after the first reset: no
+  // frame starts below that base, so only code reaching below its own frame
+  // could have written there, and what it left is still counted by every
+  // collection, never read after being freed.
+  if (variables_used_ > variables_low_) {
+    std::memset(static_cast<void*>(variables_ + variables_low_), 0,
+                static_cast<std::size_t>(variables_used_ - variables_low_) * sizeof(Any));
+  }
+  variables_low_ = kRegisterMargin;
   variables_used_ = 0;
   ensure_variables(base_ + kRegisterMargin);
   prepared_.clear();
@@ -104,7 +112,10 @@ void ScriptVM::reset() {
 
 // ---------------------------------------------------------------- storage
 
-void ScriptVM::add_frame() { frames_.push_back(std::make_unique<CallFrame>()); }
+void ScriptVM::add_frame() {
+  frames_.push_back(std::make_unique<CallFrame>());
+  frame_slots_ = static_cast<int>(frames_.size());
+}
 
 void ScriptVM::grow_variables(int index) {
   // Committed in place: nothing moves, so no pointer into the registers goes stale.
@@ -457,7 +468,7 @@ void ScriptVM::materialize_function_scope(int frame_index) {
   CallFrame& f = *frames_[frame_index];
   if (!f.scope_pending) return;
   const int count = f.record ? f.record->variable_count : 0;
-  scopes_.insert(scopes_.begin() + f.scope_depth, ScopeEntry{AnyRef(), f.record, f.code, f.argument_index, count, SCOPE_PLAIN});
+  scopes_.insert_at(f.scope_depth, ScopeEntry{AnyRef(), f.record, f.code, f.argument_index, count, SCOPE_PLAIN});
   f.scope_pending = false;
   // Everything recorded since the function began counts one more scope below it.
   for (int i = frame_index + 1; i < frame_count_; ++i) ++frames_[i]->scope_depth;

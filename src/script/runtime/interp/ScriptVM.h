@@ -151,7 +151,7 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   void run(const std::uint8_t* start, int entry_frames);
 
   CallFrame& push_frame() {
-    if (frame_count_ == static_cast<int>(frames_.size())) add_frame();
+    if (frame_count_ == frame_slots_) add_frame();
     return *frames_[frame_count_++];
   }
   void add_frame();
@@ -165,7 +165,7 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // changed nothing, when the general path must take the call.
   // Inlined into the loop: the call instructions are its hot path. Answers
   // the entered frame, or null when the general path must take the call.
-  [[gnu::always_inline]] CallFrame* enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base, int ordered,
+  [[gnu::always_inline]] CallFrame* enter_direct(const CallFrame& caller, const Any& callee, const Any& self, int wanted, int destination, int argument_base, int ordered,
                     int named, const std::uint8_t* return_pc);
   // Appends the values of an Arguments object that follows the arguments.
   bool spread_arguments(int argument_base, int& ordered, int& named);
@@ -281,7 +281,9 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   void add_backtrace(const CallFrame& frame, const std::uint8_t* position);
   bool unwind(const std::uint8_t*& pc, const HandlerFrame& entry);
 
-  void call_hook(const std::uint8_t* position, int kind);
+  // `line` names the event's line when the caller knows it (several
+  // statements may begin at one position); otherwise the table's line.
+  void call_hook(const std::uint8_t* position, int kind, int line = -1);
   // The environment's debug state, looked up once: an interpreter never
   // leaves the environment that made it, and calls test it every time.
   debug::Debug& debugger() {
@@ -301,13 +303,16 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // One past the highest register ever addressable since the last reset,
   // so that a reset clears only the part that was used.
   int variables_used_ = 0;
+  // The first register a reset clears (see reset).
+  int variables_low_ = 0;
   int base_ = 0;
   Any* stack_ = nullptr;
   int stack_size_ = 0;
   int stack_capacity_ = 0;
   std::vector<std::unique_ptr<CallFrame>> frames_;
   int frame_count_ = 0;
-  std::vector<ScopeEntry> scopes_;
+  int frame_slots_ = 0;  // frames_.size(), kept for the call path
+  ScopeStack scopes_;
   std::vector<HandlerFrame> handlers_;
   // Calls native code prepared (innermost last): the frame depth then and
   // the state of the frame that prepared it, given back once the call is read.
@@ -337,7 +342,17 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   int native_depth_ = 0;
   ScriptVM* parent_ = nullptr;
   debug::Debug* debugger_ = nullptr;
+  // The debug state's flag word, fetched at every entry into the loop, for
+  // the call path inside it.
+  const std::int32_t* debug_flags_ = &kNoDebugFlags;
+  static constexpr std::int32_t kNoDebugFlags = 0;
   MemberCache* member_cache_ = nullptr;
+  // The loop's dispatch table: its handlers, or while a line hook is set the
+  // line check before each of them. Filled by the loop, which alone knows
+  // the handlers' addresses.
+  void* dispatch_[256] = {};
+  bool dispatch_hooked_ = false;
+  bool dispatch_filled_ = false;
   // The instance variables of calls whose this is no plain object.
   InstanceVariables* const empty_block_;
 };

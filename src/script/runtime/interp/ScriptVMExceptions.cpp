@@ -122,7 +122,8 @@ bool ScriptVM::unwind(const std::uint8_t*& pc, const HandlerFrame& entry) {
     CallFrame& below = top_frame();
     below.state = CALL_RETURNED;
     below.resume_pc = return_pc;
-    add_backtrace(below, return_pc);
+    // The call's own last byte: its return position may begin the next line.
+    if (return_pc != stub_) add_backtrace(below, return_pc - 1);
     pc = return_pc;
     if (return_pc == stub_) {
       while (!handlers_.empty() && handlers_.back().frame_depth > frame_count_) handlers_.pop_back();
@@ -165,7 +166,7 @@ bool ScriptVM::unwind(const std::uint8_t*& pc, const HandlerFrame& entry) {
   return false;
 }
 
-void ScriptVM::call_hook(const std::uint8_t* position, int kind) {
+void ScriptVM::call_hook(const std::uint8_t* position, int kind, int line) {
   debug::Debug& debugger = debug::state();
   const int saved = debugger.suspend();
   if (!hook_info_.is_object()) hook_info_ = AnyRef::adopt(new_object<debug::HookInfo>(), class_of_type<debug::HookInfo>());
@@ -177,7 +178,7 @@ void ScriptVM::call_hook(const std::uint8_t* position, int kind) {
     info->file_name = make_string("?");
     info->function_name = make_string("?");
   } else {
-    info->line = f.code->line_of(position);
+    info->line = line >= 0 ? line : f.code->line_of(position);
     info->file_name = f.code->source_name();
     info->function_name = f.function.object_name();
   }

@@ -60,6 +60,14 @@ Class* class_of_value(const Any& value) {
 // dispatch (computed jumps run no destructors).
 Any unheld(AnyRef&& value) { return value; }
 
+// Whether `==` of two Strings still compares their texts; the answer only
+// changes with the member cache's stamp, which is checked here inline.
+bool builtin_string_eq() {
+  const ScriptEnvironment* env = environment();
+  if (env && env->builtin_string_eq_stamp == env->member_cache.stamp()) return env->builtin_string_eq;
+  return string_eq_is_builtin();
+}
+
 bool is_exactly_map(const Any& value, const Class* map_class) {
   return value.is_object() && static_cast<const Base*>(value.object())->get_class() == map_class;
 }
@@ -83,8 +91,9 @@ inline MemberCache& ScriptVM::member_cache() {
   return *member_cache_;
 }
 
-inline CallFrame* ScriptVM::enter_direct(const Any& callee, const Any& self, int wanted, int destination, int argument_base,
-                                   int ordered, int named, const std::uint8_t* return_pc) {
+inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& callee, const Any& self, int wanted,
+                                         int destination, int argument_base, int ordered, int named,
+                                         const std::uint8_t* return_pc) {
   Base* object = callee.base();
   if (!object || named != 0) return nullptr;
   // Exact types only: a Lambda binds differently and a Fiber is no plain
@@ -96,14 +105,16 @@ inline CallFrame* ScriptVM::enter_direct(const Any& callee, const Any& self, int
   else if (type == &typeid(Fun)) this_value = &static_cast<Fun*>(object)->captured_self();
   else return nullptr;
   auto* function = static_cast<MethodFunction*>(object);
-  const FunctionRecord* record = function->record();
-  if (!record || ordered != record->parameters || (record->flags & kScopeRestParameter)) return nullptr;
-  Code* code = function->code();
-  if (!code->verified() || frame_count_ >= call_depth_limit_ || registers_exhausted() || (debugger().flags() & (1 << debug::HOOK_CALL))) {
+  // The function's own conditions (record, rest parameter, verified code)
+  // were settled when it was made: one compare here.
+  if (ordered != function->direct_arity() || frame_count_ >= call_depth_limit_ || registers_exhausted() ||
+      (*debug_flags_ & (1 << debug::HOOK_CALL))) {
     return nullptr;
   }
+  const FunctionRecord* record = function->record();
+  Code* code = function->direct_code();
   const int caller_base = base_;
-  const bool yieldable = top_frame().yieldable;
+  const bool yieldable = caller.yieldable;
   CallFrame& f = push_frame();
   f.return_pc = return_pc;
   f.resume_pc = code->start() + record->pc;
@@ -114,7 +125,7 @@ inline CallFrame* ScriptVM::enter_direct(const Any& callee, const Any& self, int
   f.yieldable = yieldable;
   f.scope_pending = true;
   f.instance_variables = this_value->is_object() ? this_value->base()->instance_variables() : empty_block_;
-  f.scope_depth = static_cast<int>(scopes_.size());
+  f.scope_depth = scopes_.size();
   f.state = CALL_ENTERED;
   f.destination = destination;
   f.argument_index = caller_base + argument_base;
@@ -191,7 +202,7 @@ ScriptVM::SendResult ScriptVM::send_found(const Method& method, const Any& targe
     return SEND_RAISE;
   }
   if ((flags & kFlagSpread) && !spread_arguments(argument_base, ordered, named)) return SEND_RAISE;
-  if (enter_direct(member, target, results, destination, argument_base, ordered, named, return_pc)) {
+  if (enter_direct(top_frame(), member, target, results, destination, argument_base, ordered, named, return_pc)) {
     return SEND_CALLED;
   }
   // Native code may drop the member from the cache while it runs.
@@ -223,6 +234,7 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
                          own.argument_index + (own.record ? own.record->variable_count : 0)};
   }
   const std::int32_t* debug_flags = debugger().flags_word();
+  debug_flags_ = debug_flags;
   branch_counter_ = 999;
 
   static void* const kLabels[256] = {
@@ -236,6 +248,28 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
 #undef BAD16
 #undef BAD4
   static_assert(kOpcodeCount + 3 + 16 * 12 == 256);
+  // While a line hook is set every instruction goes through the line check
+  // first: statements carry no line instruction, so the check looks the
+  // position up in the line table. Without a hook the plain table runs and
+  // line numbers cost nothing.
+  static void* const kLineLabels[256] = {
+#define LC4 &&L_LINE_CHECK, &&L_LINE_CHECK, &&L_LINE_CHECK, &&L_LINE_CHECK
+#define LC16 LC4, LC4, LC4, LC4
+      LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16, LC16};
+#undef LC16
+#undef LC4
+  // Hooks change the flags only while something is called (the hook itself,
+  // a debug library native), and every way back from a call reloads. The
+  // table in use lives in the interpreter, so that a dispatch addresses it
+  // from `this` and costs no register of its own.
+  auto use_labels = [this](std::int32_t flags) {
+    const bool hooked = (flags & (1 << debug::HOOK_LINE)) != 0;
+    if (dispatch_filled_ && hooked == dispatch_hooked_) return;
+    std::copy(hooked ? kLineLabels : kLabels, (hooked ? kLineLabels : kLabels) + 256, dispatch_);
+    dispatch_hooked_ = hooked;
+    dispatch_filled_ = true;
+  };
+  use_labels(*debug_flags);
 
   const std::uint8_t* pc = start;
   CallFrame* frame = &top_frame();
@@ -245,7 +279,7 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
   // Indexing a Map inlines its lookup; the class is fixed for the environment.
   const Class* const map_class = class_of_type<Map>();
 
-#define DISPATCH() goto* kLabels[*pc]
+#define DISPATCH() goto* dispatch_[*pc]
 #define NEXT(n)  \
   do {           \
     pc += (n);   \
@@ -276,6 +310,7 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
     frame = frames_[frame_count_ - 1].get(); \
     code = frame->code;                      \
     regs = variables_ + base_;               \
+    use_labels(*debug_flags);                \
   } while (0)
 // A call instruction entered a script function directly: it starts now.
 #define ENTER(entered)          \
@@ -308,6 +343,25 @@ L_LINE:
     if (has_pending_exception()) RAISE();
   }
   NEXT(1);
+
+L_LINE_CHECK: {
+  // Only while a line hook is set: a statement that begins here is a new line.
+  if (*debug_flags & (1 << debug::HOOK_LINE)) {
+    if (code && pc >= code->start() && pc < code->start() + code->code_size()) {
+      const auto at = code->tables().lines_at(static_cast<std::uint32_t>(pc - code->start()));
+      // Statements that compiled to no code share the position: one event each.
+      for (const LineRecord* r = at.first; r != at.second; ++r) {
+        if (!(r->flags & kLineStatement) || !(*debug_flags & (1 << debug::HOOK_LINE))) continue;
+        call_hook(pc, debug::HOOK_LINE, r->line);
+        RELOAD();
+        if (has_pending_exception()) RAISE();
+      }
+    }
+  } else {
+    use_labels(0);
+  }
+  goto* kLabels[*pc];
+}
 
 L_LOAD_CONSTANT: {
   static const Any kConstants[4] = {null_value(), undefined_value(), Any(false), Any(true)};
@@ -347,7 +401,7 @@ L_MEMBER: {
   int accessibility = KIND_PUBLIC;
   const Any member = target.is_object() ? unheld(target.member(key, secondary, true, &accessibility)) : undefined_value();
   if (member.is_undefined()) {
-    if (has_pending_exception()) RAISE_AT(pc + 7);
+    if (has_pending_exception()) RAISE();
     if (flags & kFlagNoError) {
       REG(1) = undefined_value();
       NEXT(7);
@@ -527,7 +581,7 @@ L_AT: {
     NEXT(5);
   }
   if (is_exactly_map(target, map_class)) {
-    const Any value = unheld(static_cast<Map*>(static_cast<Base*>(target.object()))->op_at(index));
+    const Any value = static_cast<Map*>(static_cast<Base*>(target.object()))->value_or_default(index);
     if (has_pending_exception()) RAISE();
     REG(1) = value;
     NEXT(5);
@@ -612,8 +666,8 @@ L_IF_COMPARE: {
       decision = kind == COMPARE_EQ ? x == y : x < y;
     } else if (kind == COMPARE_EQ && raw_equal(a, b)) {
       decision = 1;
-    } else if (kind == COMPARE_EQ && a.is_string() && b.is_string() && string_eq_is_builtin()) {
-      decision = string_equal(a, b);
+    } else if (kind == COMPARE_EQ && a.is_string() && b.is_string() && builtin_string_eq()) {
+      decision = string_equal_fast(a, b);
     }
     if (decision >= 0) {
       COUNT_BRANCH();
@@ -764,7 +818,7 @@ L_CALL: {
   int ordered = pc[6], named = pc[7];
   const int argument_base = static_cast<std::int8_t>(pc[5]);
   if ((flags & kFlagSpread) && !spread_arguments(argument_base, ordered, named)) RAISE();
-  if (CallFrame* entered = enter_direct(callee, frame->self, pc[2], static_cast<std::int8_t>(pc[1]), argument_base,
+  if (CallFrame* entered = enter_direct(*frame, callee, frame->self, pc[2], static_cast<std::int8_t>(pc[1]), argument_base,
                                         ordered, named, pc + 9)) {
     ENTER(entered);
   }
@@ -781,7 +835,7 @@ L_SEND: {
   const Any secondary = (flags & kFlagSecondaryKey) ? REG(6) : undefined_value();
   const Method method = find_method(target, key, secondary);
   if (!(flags & kFlagSpread) && method.accessibility == KIND_PUBLIC) {
-    if (CallFrame* entered = enter_direct(method.member, target, pc[2], static_cast<std::int8_t>(pc[1]),
+    if (CallFrame* entered = enter_direct(*frame, method.member, target, pc[2], static_cast<std::int8_t>(pc[1]),
                                           static_cast<std::int8_t>(pc[7]), pc[8], pc[9], pc + 11)) {
       ENTER(entered);
     }
@@ -801,18 +855,18 @@ L_PROPERTY: {
   const Method method = find_method(target, name, undefined_value());
   if (method.member.tag() == TAG_IVAR_READER && method.accessibility == KIND_PUBLIC) {
     const Any value = static_cast<InstanceVariableReader*>(method.member.object())->read(target);
-    if (has_pending_exception()) RAISE_AT(pc + 6);
+    if (has_pending_exception()) RAISE();
     REG(1) = value;
     NEXT(6);
   }
   // A native getter that answers directly is read like a field: no frame.
   if (method.member.tag() == TAG_NATIVE_METHOD && method.accessibility == KIND_PUBLIC &&
       static_cast<NativeMethod*>(method.member.object())->value_of(target, REG(1))) {
-    if (has_pending_exception()) RAISE_AT(pc + 6);
+    if (has_pending_exception()) RAISE();
     NEXT(6);
   }
   if (method.accessibility == KIND_PUBLIC) {
-    if (CallFrame* entered = enter_direct(method.member, target, 1, static_cast<std::int8_t>(pc[1]),
+    if (CallFrame* entered = enter_direct(*frame, method.member, target, 1, static_cast<std::int8_t>(pc[1]),
                                           static_cast<std::int8_t>(pc[5]), 0, 0, pc + 6)) {
       ENTER(entered);
     }
@@ -832,7 +886,7 @@ L_SET_PROPERTY: {
   const Method method = find_method(target, name, undefined_value());
   if (method.member.tag() == TAG_IVAR_WRITER && method.accessibility == KIND_PUBLIC) {
     static_cast<InstanceVariableWriter*>(method.member.object())->write(target, REG(4));
-    if (has_pending_exception()) RAISE_AT(pc + 5);
+    if (has_pending_exception()) RAISE();
     NEXT(5);
   }
   call_pc = pc;
@@ -1017,7 +1071,13 @@ L_THROW: {
   const Any thrown = stack_[--stack_size_];
   // The stub THROW keeps the position its raiser recorded.
   if (pc != stub_ + 1) throw_pc_ = pc;
-  if (!throw_value(pc, thrown, entry)) return;
+  {
+    // A copy: handing `pc` itself out by reference would keep it in memory
+    // for the whole loop.
+    const std::uint8_t* handler = pc;
+    if (!throw_value(handler, thrown, entry)) return;
+    pc = handler;
+  }
   RELOAD();
   BRANCH(0);
 }
@@ -1058,13 +1118,23 @@ L_AFTER_CALL: {
   }
   RELOAD();
   pc = frame->resume_pc;
-  if (has_pending_exception()) RAISE_AT(pc);
+  if (has_pending_exception()) {
+    // Raised where the call stands: after a return, the call instruction's
+    // last byte (the next instruction may begin another line); after a
+    // function was entered, its first instruction.
+    throw_pc_ = frame->state == CALL_RETURNED ? pc - 1 : pc + 1;
+    goto L_RAISE;
+  }
   DISPATCH();
 }
 
 L_RAISE: {
   // The raise path: the pending exception is thrown as by the stub THROW.
-  if (!throw_value(pc, null_value(), entry)) return;
+  {
+    const std::uint8_t* handler = pc;
+    if (!throw_value(handler, null_value(), entry)) return;
+    pc = handler;
+  }
   RELOAD();
   BRANCH(0);
 }

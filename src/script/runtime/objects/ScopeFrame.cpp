@@ -13,19 +13,31 @@ ScopeFrame::ScopeFrame(ScriptVM* vm, int first_index, int count, const Any& code
 
 const Any& ScopeFrame::variable(int i) const {
   if (borrowed_) return borrowed_[i];
-  return members()[i];
+  return own_[i];
 }
 
 void ScopeFrame::set_variable(int i, const Any& value) {
   if (borrowed_) borrowed_[i] = value;
-  else set_member_at(i, value);
+  else own_[i] = value;
 }
 
 void ScopeFrame::detach() {
   if (!borrowed_) return;
-  members().resize(count_);
-  for (int i = 0; i < count_; ++i) members()[i] = borrowed_[i];
+  if (count_ <= kInlineVariables) {
+    own_ = inline_;
+  } else {
+    members().resize(count_);
+    own_ = members().data();
+  }
+  for (int i = 0; i < count_; ++i) own_[i] = borrowed_[i];
   borrowed_ = nullptr;
+}
+
+void ScopeFrame::visit_members(int delta) {
+  Frame::visit_members(delta);
+  if (own_ == inline_) {
+    for (int i = 0; i < count_; ++i) inline_[i].visit(delta);
+  }
 }
 
 const Any* scope_variable(const Any& scope, int index) {

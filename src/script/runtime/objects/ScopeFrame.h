@@ -27,16 +27,25 @@ class ScopeFrame final : public Frame {
   }
   // Variable i's slot once the scope closed; null while it is open or when
   // i is out of range.
-  AnyRef* own_slot(int i) { return !borrowed_ && i >= 0 && i < count_ && i < members().size() ? &members()[i] : nullptr; }
+  AnyRef* own_slot(int i) { return !borrowed_ && i >= 0 && i < count_ ? own_ + i : nullptr; }
   void set_variable(int i, const Any& value);
   // The scope closes: copy the variables into own storage.
   void detach();
+
+  void visit_members(int delta) override;
+
+  // A closed scope of at most this many variables keeps them inside the
+  // object: a closure made in a loop body then costs one block, not two.
+  static constexpr int kInlineVariables = 3;
 
  private:
   // The register of the first variable while the scope is open (the
   // interpreter's register file never moves); null once it closed.
   Any* borrowed_;
+  // The variables once the scope closed: inline_ or the member vector.
+  AnyRef* own_ = nullptr;
   int count_;
+  AnyRef inline_[kInlineVariables];
 };
 
 // Every read or write of an outer variable comes through here: an exact type

@@ -41,15 +41,13 @@ Any stored_key(const Any& key) {
 
 }  // namespace
 
-void Map::insert(const Any& key, const Any& value) {
-  AnyRef held_value = value;  // interning may allocate
-  table_.insert(stored_key(key), held_value);
+void Map::insert_interning(const Any& key, const Any& value) {
+  AnyRef held_key = key, held_value = value;  // interning may allocate
+  const Any stored = static_cast<String*>(key.object())->interned();
+  table_.insert(stored, held_value);
 }
 
-AnyRef Map::op_at(const Any& key) const {
-  if (MapTable::Node* n = table_.find(stored_key(key))) return n->value;
-  return default_;
-}
+AnyRef Map::op_at(const Any& key) const { return value_or_default(key); }
 
 AnyRef Map::find_value(const Any& key) const {
   if (MapTable::Node* n = table_.find(stored_key(key))) return n->value;

@@ -5,6 +5,7 @@
 
 #include "script/runtime/objects/Base.h"
 #include "script/runtime/values/MapTable.h"
+#include "script/runtime/values/String.h"
 
 namespace moss {
 
@@ -22,10 +23,31 @@ class Map : public Base {
   // Heap Strings become their interned String; other keys pass unchanged.
   static AnyRef normalize_key(const Any& key);
 
-  void insert(const Any& key, const Any& value);
+  void insert(const Any& key, const Any& value) {
+    if (key.tag() == TAG_STRING) {
+      const String* known = static_cast<const String*>(key.object())->known_interned();
+      if (!known) {
+        insert_interning(key, value);
+        return;
+      }
+      table_.insert(Any(known), value);
+      return;
+    }
+    table_.insert(key, value);
+  }
   void op_set_at(const Any& key, const Any& value) { insert(key, value); }
   // The stored value, or the default value when the key is absent.
   AnyRef op_at(const Any& key) const;
+  // The same without a count: valid until the Map next changes.
+  const Any& value_or_default(const Any& key) const {
+    Any stored = key;
+    if (key.tag() == TAG_STRING) {
+      const String* known = static_cast<const String*>(key.object())->known_interned();
+      stored = known ? Any(known) : normalize_key(key);
+    }
+    const MapTable::Node* n = table_.find(stored);
+    return n ? n->value : default_;
+  }
   // The stored value, or undefined.
   AnyRef find_value(const Any& key) const;
   void erase(const Any& key);
@@ -39,6 +61,9 @@ class Map : public Base {
   void visit_members(int delta) override;
 
  private:
+  // Insert under a heap String key whose interned String is not known yet.
+  void insert_interning(const Any& key, const Any& value);
+
   MapTable table_;
   AnyRef default_ = undefined_value();
 };

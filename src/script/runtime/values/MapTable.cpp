@@ -4,65 +4,109 @@
 #include <utility>
 
 #include "script/runtime/Allocator.h"
+#include "script/runtime/Environment.h"
 
 namespace moss {
+namespace {
+
+// Nodes take the allocator's inline pool path directly: maps fill and
+// empty by the thousand.
+void* allocate_node() {
+  if (ScriptEnvironment* env = environment()) return env->allocator.allocate(sizeof(MapTable::Node));
+  return object_alloc(sizeof(MapTable::Node));
+}
+
+void free_node_memory(void* node) {
+  if (ScriptEnvironment* env = environment()) env->allocator.free(node, sizeof(MapTable::Node));
+  else object_free(node, sizeof(MapTable::Node));
+}
+
+}  // namespace
 
 static_assert(sizeof(MapTable::Node) <= 64, "map nodes must come from the small-block pools");
 
-std::uint32_t MapTable::hash(const Any& key) {
-  const std::uint32_t payload = key.payload32();
-  return static_cast<std::uint32_t>(key.tag()) ^ (payload >> 3) ^ payload;
-}
-
-MapTable::Node* MapTable::find(const Any& key) const {
-  if (bucket_count_ == 0) return nullptr;
-  for (Node* n = buckets_[hash(key) & static_cast<std::uint32_t>(bucket_count_ - 1)]; n; n = n->bucket_next)
-    if (raw_equal(n->key, key)) return n;
-  return nullptr;
-}
-
 void MapTable::insert(const Any& key, const Any& value) {
-  // One hash for the search and the link.
+  if (bucket_count_ == 0) grow();
+  // One hash and one walk: the search ends on the link a new node goes to.
   const std::uint32_t key_hash = hash(key);
-  if (bucket_count_ != 0) {
-    for (Node* n = buckets_[key_hash & static_cast<std::uint32_t>(bucket_count_ - 1)]; n; n = n->bucket_next) {
+  Node** link = &buckets_[key_hash & static_cast<std::uint32_t>(bucket_count_ - 1)];
+  for (Node* n; (n = *link) != nullptr; link = &n->bucket_next) {
+    if (raw_equal(n->key, key)) {
+      n->value = value;
+      return;
+    }
+  }
+  // The allocation may collect; key and value are the caller's to keep
+  // alive until then (see the declaration).
+  const std::uint32_t seen = changes_;
+  void* memory = allocate_node();
+  if (changes_ != seen) {
+    // A finalizer run by that collection changed the table: search again.
+    link = &buckets_[key_hash & static_cast<std::uint32_t>(bucket_count_ - 1)];
+    for (Node* n; (n = *link) != nullptr; link = &n->bucket_next) {
       if (raw_equal(n->key, key)) {
+        free_node_memory(memory);
         n->value = value;
         return;
       }
     }
   }
-  AnyRef held_key = key, held_value = value;
-  if (bucket_count_ == 0) grow();
-  Node* node = new (object_alloc(sizeof(Node)))
-      Node{std::move(held_key), std::move(held_value), nullptr, nullptr, last_, 0, false, false};
-  // The chain is walked again after the allocation, which may collect.
-  Node** link = &buckets_[key_hash & static_cast<std::uint32_t>(bucket_count_ - 1)];
-  while (*link) link = &(*link)->bucket_next;
+  Node* node = new (memory) Node{AnyRef(key), AnyRef(value), nullptr, nullptr, last_, 0, false, false};
   *link = node;
   if (last_) last_->order_next = node;
   else first_ = node;
   last_ = node;
   ++count_;
+  ++changes_;
   if (over_load()) grow();
 }
 
 void MapTable::grow() {
   const int old_count = bucket_count_;
   const int new_count = old_count == 0 ? 4 : old_count * 2;
+  const std::uint32_t seen = changes_;
   auto** fresh = static_cast<Node**>(object_alloc(static_cast<std::size_t>(new_count) * sizeof(Node*)));
-  for (int i = 0; i < new_count; ++i) fresh[i] = nullptr;
+  if (changes_ != seen && bucket_count_ != old_count) {
+    // A finalizer run by the allocation's collection grew the table already.
+    object_free(fresh, static_cast<std::size_t>(new_count) * sizeof(Node*));
+    return;
+  }
+  // Doubling splits each chain in two by the hash's next bit; both halves
+  // keep their order, and every new slot is written exactly once.
+  if (old_count == 0) {
+    for (int i = 0; i < new_count; ++i) fresh[i] = nullptr;
+  } else {
+    const auto high_bit = static_cast<std::uint32_t>(old_count);
+    for (int i = 0; i < old_count; ++i) {
+      Node* low = nullptr;
+      Node* high = nullptr;
+      Node* n = buckets_[i];
+      if (n && !n->bucket_next) {
+        // Most chains under the load limit hold one node or none.
+        (hash(n->key) & high_bit ? high : low) = n;
+      } else if (n) {
+        Node** low_tail = &low;
+        Node** high_tail = &high;
+        for (; n; n = n->bucket_next) {
+          if (hash(n->key) & high_bit) {
+            *high_tail = n;
+            high_tail = &n->bucket_next;
+          } else {
+            *low_tail = n;
+            low_tail = &n->bucket_next;
+          }
+        }
+        *low_tail = nullptr;
+        *high_tail = nullptr;
+      }
+      fresh[i] = low;
+      fresh[i + old_count] = high;
+    }
+  }
   object_free(buckets_, static_cast<std::size_t>(old_count) * sizeof(Node*));
   buckets_ = fresh;
   bucket_count_ = new_count;
-  // Re-bucket in insertion order, each node at the end of its new chain.
-  for (Node* n = first_; n; n = n->order_next) {
-    if (n->erased) continue;
-    n->bucket_next = nullptr;
-    Node** link = &buckets_[hash(n->key) & static_cast<std::uint32_t>(new_count - 1)];
-    while (*link) link = &(*link)->bucket_next;
-    *link = n;
-  }
+  ++changes_;
 }
 
 void MapTable::unlink_order(Node* node) {
@@ -80,6 +124,7 @@ bool MapTable::erase(const Any& key) {
   if (!node) return false;
   *link = node->bucket_next;
   --count_;
+  ++changes_;
   node->erased = true;
   node->key = null_value();
   node->value = null_value();
@@ -109,6 +154,7 @@ void MapTable::clear() {
   }
   for (int i = 0; i < bucket_count_; ++i) buckets_[i] = nullptr;
   count_ = 0;
+  ++changes_;
 }
 
 void MapTable::destroy() {
@@ -133,6 +179,7 @@ void MapTable::destroy() {
   buckets_ = nullptr;
   bucket_count_ = 0;
   count_ = 0;
+  ++changes_;
 }
 
 void MapTable::visit(int delta) const {
@@ -155,7 +202,7 @@ void MapTable::let_go(MapTable* table, Node* node) {
 
 void MapTable::free_node(Node* node) {
   node->~Node();
-  object_free(node, sizeof(Node));
+  free_node_memory(node);
 }
 
 }  // namespace moss

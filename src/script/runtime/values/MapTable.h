@@ -29,9 +29,17 @@ class MapTable {
   MapTable& operator=(const MapTable&) = delete;
   ~MapTable() { destroy(); }
 
-  // `key` must already be normalised (see Map::normalize_key).
+  // `key` must already be normalised (see Map::normalize_key). The caller
+  // keeps key and value alive across the node's allocation, which may
+  // collect: a counted handle, an interpreter register (counted during every
+  // collection) or, for String keys, the intern table all do.
   void insert(const Any& key, const Any& value);
-  Node* find(const Any& key) const;
+  Node* find(const Any& key) const {
+    if (bucket_count_ == 0) return nullptr;
+    for (Node* n = buckets_[hash(key) & static_cast<std::uint32_t>(bucket_count_ - 1)]; n; n = n->bucket_next)
+      if (raw_equal(n->key, key)) return n;
+    return nullptr;
+  }
   bool erase(const Any& key);
   void clear();
   void destroy();
@@ -48,7 +56,10 @@ class MapTable {
   static void hold(Node* node);
   static void let_go(MapTable* table, Node* node);
 
-  static std::uint32_t hash(const Any& key);
+  static std::uint32_t hash(const Any& key) {
+    const std::uint32_t payload = key.payload32();
+    return static_cast<std::uint32_t>(key.tag()) ^ (payload >> 3) ^ payload;
+  }
 
  private:
   static Node* skip_erased(Node* n) {
@@ -66,6 +77,9 @@ class MapTable {
   Node* last_ = nullptr;
   int bucket_count_ = 0;
   int count_ = 0;
+  // Bumped by every change of the buckets or the node set: an insert that
+  // allocated (and so may have run a finalizer) knows whether to look again.
+  std::uint32_t changes_ = 0;
 };
 
 }  // namespace moss

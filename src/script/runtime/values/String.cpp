@@ -21,14 +21,11 @@ String::~String() {
   object_free(buffer_, static_cast<std::size_t>(size()) + 1);
 }
 
-Any String::interned() {
-  if (is_interned()) return Any(this);
-  if (!interned_) {
-    AnyRef text = intern(buffer_, size());
-    if (text.tag() != TAG_STRING) return text;  // inline: nothing to keep
-    interned_ = static_cast<String*>(text.object());
-    interned_->add_ref();
-  }
+Any String::find_interned() {
+  AnyRef text = intern(buffer_, size());
+  if (text.tag() != TAG_STRING) return text;  // inline: nothing to keep
+  interned_ = static_cast<String*>(text.object());
+  interned_->add_ref();
   return Any(interned_);
 }
 
@@ -244,7 +241,8 @@ bool string_equal(const Any& a, const Any& b) {
   if (a.tag() == TAG_STRING && b.tag() == TAG_STRING) {
     const auto* x = static_cast<const String*>(a.object());
     const auto* y = static_cast<const String*>(b.object());
-    return x->size() == y->size() && std::memcmp(x->data(), y->data(), static_cast<std::size_t>(x->size())) == 0;
+    if (x->size() != y->size()) return false;
+    return std::memcmp(x->data(), y->data(), static_cast<std::size_t>(x->size())) == 0;
   }
   return string_compare(a.string_data(), a.string_size(), b.string_data(), b.string_size()) == 0;
 }

@@ -22,7 +22,14 @@ class String : public RefCountingBase {
   std::uint32_t size_word() const { return size_word_; }
   // The interned String of this text (this String when it is interned). A
   // String used as a map key again and again finds it without hashing.
-  Any interned();
+  Any interned() {
+    if (is_interned()) return Any(this);
+    if (interned_) return Any(interned_);
+    return find_interned();
+  }
+  // The interned String when it is already known (this one, or the one an
+  // earlier interned() found), else null. Never allocates.
+  const String* known_interned() const { return is_interned() ? this : interned_; }
 
   void visit_members(int delta) override;
 
@@ -33,6 +40,9 @@ class String : public RefCountingBase {
   static int length(const Any& value);
 
  private:
+  // Looks the text up in the intern table (adding it when new) and keeps it.
+  Any find_interned();
+
   char* buffer_;
   std::uint32_t size_word_;
   String* interned_ = nullptr;  // counted once found
@@ -74,7 +84,19 @@ bool string_is_ch(const Any& value);  // exactly one character
 int string_ascii(const Any& value);   // -1 empty, the first byte below 128, else 255
 int string_to_i(const Any& value);
 float string_to_f(const Any& value);
+// Byte equality of two String values.
 bool string_equal(const Any& a, const Any& b);
+// The same, answering at once for two heap Strings that are one String or
+// share their interned String (map keys and names found again).
+inline bool string_equal_fast(const Any& a, const Any& b) {
+  if (a.tag() == TAG_STRING && b.tag() == TAG_STRING) {
+    const auto* x = static_cast<const String*>(a.object());
+    const auto* y = static_cast<const String*>(b.object());
+    const String* shared = x->known_interned();
+    if (x == y || (shared && shared == y->known_interned())) return true;
+  }
+  return string_equal(a, b);
+}
 // Whether `==` of two Strings still means string_equal, so that the
 // interpreter may compare their bytes without a send: true until a script
 // redefines String's op_eq.

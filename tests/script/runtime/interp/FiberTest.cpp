@@ -93,6 +93,34 @@ TEST_F(FiberTest, BorrowsAPooledInterpreterWhileStarted) {
   EXPECT_EQ(pool.idle_count(), idle + 1);
 }
 
+// A pooled interpreter comes back with every register its fiber wrote
+// cleared, the highest one its last frame could reach included: nothing a
+// finished fiber held stays alive in the pool.
+TEST_F(FiberTest, AnInterpreterGivenBackHoldsNoValueItsFiberLeft) {
+  InstructionAssembler a;
+  a.emit(OP_MAKE_FUN, {0, 1, "after"})
+      .label("body")
+      .emit(OP_MAKE_ARRAY, {0})
+      .emit(OP_MAKE_ARRAY, {64})
+      .emit(OP_MAKE_ARRAY, {127})
+      .emit(OP_PUSH, {0})
+      .emit(OP_YIELD, {0, 0, 1})
+      .emit(OP_RETURN, {0})
+      .label("after")
+      .emit(OP_PUSH, {0})
+      .emit(OP_RETURN, {1});
+  AnyRef fiber = make_fiber(a);
+  ASSERT_TRUE(as_fiber(fiber)) << exception_text();
+  EXPECT_EQ(call(fiber, 1)[0].tag(), TAG_ARRAY);
+  ScriptVM* borrowed = as_fiber(fiber)->vm();
+  ASSERT_NE(borrowed, nullptr);
+  const int top = borrowed->base_index() + 127;
+  EXPECT_EQ(borrowed->variable_at(top).tag(), TAG_ARRAY);
+  call(fiber, 1);  // returns: the interpreter goes back to the pool
+  ASSERT_EQ(as_fiber(fiber)->vm(), nullptr);
+  for (int i = 0; i <= top + ScriptVM::kRegisterMargin; ++i) EXPECT_TRUE(borrowed->variable_at(i).is_null()) << i;
+}
+
 TEST_F(FiberTest, AFullCollectionHaltsASuspendedFiberThatNothingReferences) {
   ScriptVMPool& pool = environment()->vm_pool;
   {

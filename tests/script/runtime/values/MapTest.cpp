@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "../CoreFixture.h"
 #include "script/runtime/values/Map.h"
 
@@ -25,6 +28,39 @@ TEST_F(MapTest, TableDoublesOnTheFourthInsert) {
   map->insert(Any(4), Any(4));
   EXPECT_EQ(map->table().bucket_count(), 8);
   EXPECT_EQ(map->size(), 4);
+}
+
+// Doubling splits every chain: keys of every kind stay findable through
+// many doublings, erased ones stay gone, and the order is insertion order.
+TEST_F(MapTest, KeysSurviveManyDoublingsWithErasesBetween) {
+  AnyRef m = make_map();
+  Map* map = as_map(m);
+  std::vector<AnyRef> keys;
+  for (int i = 0; i < 600; ++i) {
+    if (i % 3 == 0) keys.push_back(Any(i));
+    else if (i % 3 == 1) keys.push_back(make_string("key" + std::to_string(i)));
+    else keys.push_back(Any(static_cast<float>(i) + 0.5f));
+    map->insert(keys.back(), Any(i));
+    if (i % 7 == 6) map->erase(keys[static_cast<std::size_t>(i - 3)]);
+  }
+  EXPECT_EQ(map->table().bucket_count(), 1024);
+  std::string expected_order;
+  int expected_size = 0;
+  for (int i = 0; i < 600; ++i) {
+    const bool erased = i + 3 < 600 && (i + 3) % 7 == 6;
+    // A separately built copy of a String key finds it too.
+    AnyRef probe = keys[static_cast<std::size_t>(i)].tag() == TAG_STRING ? make_string("key" + std::to_string(i))
+                                                                          : keys[static_cast<std::size_t>(i)];
+    if (erased) {
+      EXPECT_TRUE(map->find_value(probe).is_undefined()) << i;
+      continue;
+    }
+    ++expected_size;
+    EXPECT_EQ(map->value_or_default(probe).ivalue(), i) << i;
+    expected_order += std::to_string(i) + ";";
+  }
+  EXPECT_EQ(map->size(), expected_size);
+  EXPECT_EQ(keys_of(m, MapIter::VALUES), expected_order);
 }
 
 TEST_F(MapTest, KeysAreIdentitiesWithHeapStringsInterned) {

@@ -25,6 +25,34 @@ TEST_F(StringTest, InterningGivesOneObjectPerText) {
   EXPECT_TRUE(raw_equal(to_interned(Any(5)), Any(5)));
 }
 
+// Equality of heap Strings: identity once both found their interned String,
+// the bytes otherwise; neither way may call two different texts equal.
+TEST_F(StringTest, EqualityWithAndWithoutKnownInternedStrings) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool intern_a;
+    bool intern_b;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"same text", "same text", false, false, true}, {"same text", "same text", true, false, true},
+      {"same text", "same text", true, true, true},   {"text one", "text two", true, true, false},
+      {"text one", "text two", true, false, false},   {"text one", "text two", false, false, false},
+      {"short", "longer", true, true, false},
+  };
+  for (const Case& c : cases) {
+    AnyRef a = make_string(c.a);
+    AnyRef b = make_string(c.b);
+    ASSERT_EQ(a.tag(), TAG_STRING);
+    if (c.intern_a) static_cast<String*>(a.object())->interned();
+    if (c.intern_b) static_cast<String*>(b.object())->interned();
+    EXPECT_EQ(string_equal(a, b), c.equal) << c.a << " / " << c.b;
+    EXPECT_EQ(string_equal(b, a), c.equal) << c.b << " / " << c.a;
+    EXPECT_EQ(string_equal(a, to_interned(b)), c.equal) << c.a << " / interned " << c.b;
+  }
+}
+
 TEST_F(StringTest, InternTableGrowsPastFourFifthsLoad) {
   InternTable table;
   table.intern("one1", 4);
