@@ -259,6 +259,9 @@ TEST_F(CollectorTest, CyclePassLeavesTheCountsOfOlderObjectsAsTheyWere) {
 }
 
 TEST_F(CollectorTest, CyclePassGarbageReleasesWhatItHeldExactlyOnce) {
+#if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
+  GTEST_SKIP() << "every allocation runs a full collection in the stress build, so the ring is no longer new";
+#endif
   // A garbage ring (list <-> member) that also holds an object tried before
   // and a new one held from outside: both lose only the ring's reference.
   AnyRef older = tracked();
