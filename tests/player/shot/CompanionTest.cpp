@@ -9,30 +9,13 @@
 #include <vector>
 
 #include "BuiltinShotFixture.h"
-#include "enemy/EnemyScriptFields.h"
+#include "StillEnemy.h"
 
 namespace YMB {
 namespace {
 
 using Testing::BuiltinShotFixture;
-
-// An enemy standing still, as the homing search sees one.
-class StillEnemy : public ITaskNPC, public Enemy::IScriptFieldsHolder {
- public:
-  StillEnemy(int x, int y) : ITaskNPC({}, 20, 1000, 40, 0, x, y) {
-    sprite.sizeX = 32;
-    sprite.sizeY = 32;
-    c_hit_r = 32;
-    c_hit_d = 32;
-    c_status = 1;
-    c_attack = 2;
-  }
-  bool isEnemy() const override { return true; }
-  void update(ICtx&) override {}
-  void draw(ICtxDraw&) override {}
-  Enemy::ScriptFields& enemyFields() override { return fields; }
-  Enemy::ScriptFields fields;
-};
+using Testing::StillEnemy;
 
 bool Gone(const std::weak_ptr<ITask>& shot) {
   auto held = shot.lock();

@@ -3,33 +3,16 @@
 #include <cmath>
 
 #include "ShotFixture.h"
+#include "StillEnemy.h"
 #include "app/state/GameState.h"
-#include "enemy/EnemyScriptFields.h"
 #include "world/create/CreatedTaskStandIns.h"
 
 namespace YMB {
 namespace {
 
 using Testing::ShotFixture;
+using Testing::StillEnemy;
 using Testing::TestShot;
-
-// An enemy as the homing search sees it: NPC fields and the defence tables.
-class FakeEnemy : public ITaskNPC, public Enemy::IScriptFieldsHolder {
- public:
-  FakeEnemy(int x, int y) : ITaskNPC({}, 20, 1000, 40, 0, x, y) {
-    sprite.sizeX = 32;
-    sprite.sizeY = 32;
-    c_hit_r = 32;
-    c_hit_d = 32;
-    c_status = 1;
-    c_attack = 2;
-  }
-  bool isEnemy() const override { return true; }
-  void update(ICtx&) override {}
-  void draw(ICtxDraw&) override {}
-  Enemy::ScriptFields& enemyFields() override { return fields; }
-  Enemy::ScriptFields fields;
-};
 
 class ShotHelpersTest : public ShotFixture {
  protected:
@@ -44,8 +27,8 @@ class ShotHelpersTest : public ShotFixture {
     player.life = 28;
     shot = addShot(0, 0);
   }
-  std::shared_ptr<FakeEnemy> addEnemy(int x, int y) {
-    auto enemy = std::make_shared<FakeEnemy>(x, y);
+  std::shared_ptr<StillEnemy> addEnemy(int x, int y) {
+    auto enemy = std::make_shared<StillEnemy>(x, y);
     world.add(enemy);
     return enemy;
   }
@@ -222,8 +205,8 @@ TEST_F(ShotHelpersTest, HomingSkipsWhatItCannotOrShouldNotChase) {
     EXPECT_EQ(homingTarget() != nullptr, c.chosen) << c.defence << " " << c.guard << " " << c.num;
   }
   enemy->fields.defence[11] = 0;
-  for (auto unfit : {+[](FakeEnemy& e) { e.c_attack = 0; }, +[](FakeEnemy& e) { e.c_life = 0; },
-                     +[](FakeEnemy& e) { e.c_status = 0; }}) {
+  for (auto unfit : {+[](StillEnemy& e) { e.c_attack = 0; }, +[](StillEnemy& e) { e.c_life = 0; },
+                     +[](StillEnemy& e) { e.c_status = 0; }}) {
     auto other = addEnemy(300, 100);
     unfit(*other);
     enemy->kill(world);
