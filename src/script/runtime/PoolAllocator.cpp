@@ -9,32 +9,12 @@
 #include "script/runtime/ObjectRegistry.h"
 #include "script/runtime/PlatformLibs.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-// Free pool blocks are poisoned so that a use after free is caught even
-// though the memory stays in the pool.
-#define MOSS_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define MOSS_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-#else
-#define MOSS_POISON(p, n) ((void)(p), (void)(n))
-#define MOSS_UNPOISON(p, n) ((void)(p), (void)(n))
-#endif
-
 namespace moss {
 namespace {
 
 constexpr std::size_t kChunkHeader = 16;
 
 int blocks_per_chunk(int k) { return 128 / k + 3 + 1; }
-
-void* next_link(void* block, std::size_t block_size) {
-  MOSS_UNPOISON(block, block_size);
-  void* next;
-  std::memcpy(&next, block, sizeof next);
-  return next;
-}
-
-void set_link(void* block, void* next) { std::memcpy(block, &next, sizeof next); }
 
 }  // namespace
 
@@ -56,7 +36,7 @@ void* PoolAllocator::allocate_slow(std::size_t size) {
   Pool& pool = pools_[k - 1];
   if (!pool.free_list) add_chunk(k);
   void* block = pool.free_list;
-  pool.free_list = next_link(block, static_cast<std::size_t>(k) * 8);
+  pool.free_list = take_link(block, static_cast<std::size_t>(k) * 8);
   ++pool.in_use;
   return block;
 }
@@ -75,7 +55,7 @@ void PoolAllocator::add_chunk(int k) {
   for (int i = n - 1; i >= 0; --i) {
     void* block = chunk + kChunkHeader + block_size * static_cast<std::size_t>(i);
     set_link(block, next);
-    MOSS_POISON(block, block_size);
+    poison(block, block_size);
     next = block;
   }
   pool.free_list = next;
@@ -90,7 +70,7 @@ void* PoolAllocator::allocate_large(std::size_t size) {
   }
   if (reusable_size(size)) {
     if (void* block = reusable_[size / 8]) {
-      reusable_[size / 8] = next_link(block, size);
+      reusable_[size / 8] = take_link(block, size);
       return block;
     }
   }
@@ -128,7 +108,7 @@ void PoolAllocator::free_large(void* pointer, std::size_t size) {
     set_link(pointer, reusable_[size / 8]);
     // The link stays readable: the leak checker follows no pointer kept
     // in poisoned memory, and the rest of the list hangs from it.
-    MOSS_POISON(static_cast<unsigned char*>(pointer) + sizeof(void*), size - sizeof(void*));
+    poison(static_cast<unsigned char*>(pointer) + sizeof(void*), size - sizeof(void*));
     reusable_[size / 8] = pointer;
     return;
   }
@@ -139,8 +119,8 @@ int PoolAllocator::reusable_blocks(std::size_t size) const {
   if (size <= kSmallLimit || !reusable_size(size)) return 0;
   int n = 0;
   for (void* block = reusable_[size / 8]; block; ++n) {
-    void* next = next_link(block, size);
-    MOSS_POISON(static_cast<unsigned char*>(block) + sizeof(void*), size - sizeof(void*));
+    void* next = take_link(block, size);
+    poison(static_cast<unsigned char*>(block) + sizeof(void*), size - sizeof(void*));
     block = next;
   }
   return n;
@@ -151,7 +131,7 @@ void PoolAllocator::release_reusable() {
     const std::size_t size = i * 8;
     void* block = reusable_[i];
     while (block) {
-      void* next = next_link(block, size);
+      void* next = take_link(block, size);
       memory_->free(block, size);
       block = next;
     }
@@ -168,7 +148,7 @@ void PoolAllocator::release_pools() {
         static_cast<std::size_t>(k) * 8 * static_cast<std::size_t>(blocks_per_chunk(k)) + kChunkHeader;
     void* chunk = pool.chunks;
     while (chunk) {
-      MOSS_UNPOISON(chunk, chunk_size);
+      unpoison(chunk, chunk_size);
       void* previous;
       std::memcpy(&previous, chunk, sizeof previous);
       large_total_ -= chunk_size;

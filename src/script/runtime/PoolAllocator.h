@@ -51,11 +51,8 @@ class PoolAllocator {
   void free(void* pointer, std::size_t size) {
     if (pointer && size - 1 < kSmallLimit) {
       Pool& pool = pools_[(size - 1) / 8];
-      std::memcpy(pointer, &pool.free_list, sizeof(void*));
-#if defined(__SANITIZE_ADDRESS__)
-      // Free pool blocks are poisoned so that a use after free is caught.
-      ASAN_POISON_MEMORY_REGION(pointer, (size + 7) / 8 * 8);
-#endif
+      set_link(pointer, pool.free_list);
+      poison(pointer, (size + 7) / 8 * 8);
       pool.free_list = pointer;
       --pool.in_use;
       return;
@@ -80,15 +77,26 @@ class PoolAllocator {
     int total = 0;
     int in_use = 0;
   };
-  // The link a free block keeps in its first word (unpoisoned to read it).
-  static void* take_link(void* block, [[maybe_unused]] std::size_t block_size) {
+  // Free blocks are poisoned so that a use after free is caught even though
+  // the memory stays with the allocator.
+  static void poison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t size) {
 #if defined(__SANITIZE_ADDRESS__)
-    ASAN_UNPOISON_MEMORY_REGION(block, block_size);
+    ASAN_POISON_MEMORY_REGION(block, size);
 #endif
+  }
+  static void unpoison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(block, size);
+#endif
+  }
+  // The link a free block keeps in its first word (unpoisoned to read it).
+  static void* take_link(void* block, std::size_t block_size) {
+    unpoison(block, block_size);
     void* next;
     std::memcpy(&next, block, sizeof next);
     return next;
   }
+  static void set_link(void* block, void* next) { std::memcpy(block, &next, sizeof next); }
   void* allocate_slow(std::size_t size);
   void free_large(void* pointer, std::size_t size);
   void add_chunk(int k);
