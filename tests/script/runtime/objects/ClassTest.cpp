@@ -128,7 +128,9 @@ TEST_F(ClassTest, InheritanceChecks) {
     c.run(*this);
     ErrorKind kind = ErrorKind::StandardError;
     EXPECT_EQ(take_error(&kind), c.expected) << c.what;
-    if (!c.expected.empty()) EXPECT_EQ(kind, ErrorKind::RuntimeError) << c.what;
+    if (!c.expected.empty()) {
+      EXPECT_EQ(kind, ErrorKind::RuntimeError) << c.what;
+    }
   }
 }
 

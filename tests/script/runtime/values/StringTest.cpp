@@ -142,7 +142,9 @@ TEST_F(StringTest, EditDistanceTable) {
     // A limit above the distance gives it; at or below, the limit itself.
     EXPECT_EQ(edit_distance_below(c.a, a, c.b, b, c.distance + 1), c.distance) << c.a << " / " << c.b;
     EXPECT_EQ(edit_distance_below(c.a, a, c.b, b, c.distance), c.distance) << c.a << " / " << c.b;
-    if (c.distance > 0) EXPECT_EQ(edit_distance_below(c.a, a, c.b, b, c.distance - 1), c.distance - 1);
+    if (c.distance > 0) {
+      EXPECT_EQ(edit_distance_below(c.a, a, c.b, b, c.distance - 1), c.distance - 1);
+    }
   }
 }
 
