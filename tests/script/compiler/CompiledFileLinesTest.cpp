@@ -193,6 +193,33 @@ TEST_F(CompiledFileLines, AJumpToALineInstructionLandsOnItsStatement) {
   EXPECT_EQ(run_code(back), expected);
 }
 
+TEST_F(CompiledFileLines, ACodeWhoseJumpOutgrowsSixteenBitsIsNotWritten) {
+  // A jump of 32,767 bytes over a statement: its LINE would make it 32,768.
+  AnyRef code = make_code();
+  CodeTables& t = as_code(code)->tables();
+  t.functions.resize(1);
+  t.bytecode.assign(3 + 32767, static_cast<std::uint8_t>(OP_NOP));
+  t.bytecode[0] = OP_GOTO;
+  t.bytecode[1] = 0x7f;
+  t.bytecode[2] = 0xff;
+  t.bytecode.back() = OP_THROW;
+  LineRecord statement;
+  statement.pc = 3;
+  statement.line = 1;
+  statement.flags = kLineStatement;
+  t.lines.push_back(statement);
+  EXPECT_EQ(bytes_of(code), "");
+  ASSERT_TRUE(ScriptVM::current().has_pending_exception());
+  EXPECT_NE(take_message(ScriptVM::current()).find("16 bits"), std::string::npos);
+
+  // One byte nearer, it fits.
+  t.bytecode[2] = 0xfe;
+  t.bytecode.pop_back();
+  t.bytecode.back() = OP_THROW;
+  EXPECT_NE(bytes_of(code), "");
+  EXPECT_FALSE(ScriptVM::current().has_pending_exception());
+}
+
 TEST_F(CompiledFileLines, OnlyVersionOneZeroIsRead) {
   const std::string good = bytes_of(compiled("println(1)"));
   ASSERT_TRUE(as_code(read(good)));
