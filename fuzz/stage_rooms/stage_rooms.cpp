@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     world.stageData().gimmicks.spiralF = true;
   }
   game.stage.timeStopped = (flags & 2) != 0 ? 1 : 0;
-  game.stage.gameMode = data[8] % 16;
+  game.stage.gameMode = static_cast<YMB::GameMode>(data[8] % 16);  // 14 and 15 are no mode
   for (int direction = 0; direction <= 4; ++direction) {
     YMB::Background::SelectForRoom(world, direction, true);
     YMB::Background::SelectForRoom(world, direction, false);

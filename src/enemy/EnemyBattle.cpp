@@ -33,8 +33,6 @@ constexpr float kDeflectBounce = 8.0f;
 constexpr int kBossDefeated = 98;
 constexpr int kBossDefeatSequence = 99;
 constexpr int kBossGaugeFill = 40;
-constexpr int kGameModePlay = 0;
-constexpr int kGameModeClear = 4;
 constexpr int kInvincibleFrames = 60;
 constexpr int kInvincibleFramesKind2 = 50;
 constexpr int kInvincibleFramesKind2Bosses = 45;
@@ -236,9 +234,9 @@ int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx, bool touchedPlayer) {
   if (const std::shared_ptr<ITask> last = enemy.lastHitShot.lock(); last != nullptr && last->isDead())
     enemy.lastHitShot.reset();
 
-  const int mode = state.stage.gameMode;
+  const GameMode mode = state.stage.gameMode;
   const int phase = state.enemy.bossBattleStep;
-  if (state.player.record.life > 0 && (mode == kGameModePlay || mode == kGameModeClear) &&
+  if (state.player.record.life > 0 && (mode == GameMode::Play || mode == GameMode::StageClear) &&
       !state.player.record.bossEntryF && (phase == 0 || phase >= kBossGaugeFill) && !enemy.c_StrongF) {
     ctx.findRegisteredShot([&](ITask& shot) { return HitByPlayerShot(shot, enemy, ctx); });
   }

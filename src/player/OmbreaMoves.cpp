@@ -144,7 +144,7 @@ void HoldOnWall(ICtxPlayer& ctx) {
     return;
   }
   record.vy = record.reversedGravityF ? -kClingSlideSpeed : kClingSlideSpeed;
-  if (GameMode() != 11 && ctx.stageData().worldFrame % 4 == 0) {
+  if (CurrentGameMode() != GameMode::ShutterPassage && ctx.stageData().worldFrame % 4 == 0) {
     const Square hit = PlayerGeometry::HitRect(record);
     ctx.fireEffects(kClingDust, ctx.playerWeak(), 1, record.clingDirection < 0 ? hit.x1 : hit.x2, hit.y2,
                     record.clingDirection < 0 ? 0 : 1);

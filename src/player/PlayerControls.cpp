@@ -114,7 +114,7 @@ void GroundState(ICtxPlayer& ctx, PlayerTask& task) {
 void SlideState(ICtxPlayer& ctx, PlayerTask& task) {
   PlayerRecord& record = Rec();
   const auto& tuning = State().player.tuning;
-  if (ctx.stageData().worldFrame % 2 == 0 && GameMode() != 11) {
+  if (ctx.stageData().worldFrame % 2 == 0 && CurrentGameMode() != GameMode::ShutterPassage) {
     const int feetX = PlayerGeometry::CenterX(record);
     ctx.fireEffects(kSlideDust, ctx.playerWeak(), 1, feetX, Y() + PlayerGeometry::HitBottomOffset(record), record.way);
   }

@@ -19,7 +19,6 @@ namespace {
 
 using namespace PlayerInternal;
 
-constexpr int kModePlay = 0;
 constexpr int kReadyFrames = 80;
 constexpr int kEntryFallSpeed = 16;
 constexpr int kLandingEffect = 7;
@@ -77,7 +76,7 @@ void EndEntry(ICtxPlayer& ctx) {
   PlayerRecord& record = Rec();
   SetStandingBox(record);
   record.moveState = MoveState::Ground;
-  State().stage.gameMode = kModePlay;
+  State().stage.gameMode = GameMode::Play;
   record.modeCount = 0;
   record.modeCount2 = 0;
   record.entryFallF = false;
@@ -153,7 +152,7 @@ void Ready(ICtxPlayer& ctx) {
   const int row = ctx.stageData().entryLandingRow;
   if (row >= 0) FallOntoRow(ctx, row);
   else FallOntoMap(ctx);
-  if (state.stage.gameMode == 2 && Y() + state.stage.drawValues.scrollY > 480) {
+  if (state.stage.gameMode == GameMode::Ready && Y() + state.stage.drawValues.scrollY > 480) {
     record.modeCount = 0;
     record.modeCount2 = 0;
     ctx.stageData().entryLandingRow = 0;
@@ -181,7 +180,7 @@ void IntroScroll(ICtxPlayer& ctx) {
   scrollX -= kIntroSpeed;
   if (scrollX > end) return;
   scrollX = end;
-  state.stage.gameMode = kModePlay;
+  state.stage.gameMode = GameMode::Play;
   state.talk.windowState = Talk::WindowState::Idle;
   record.controlStop = 1;
   record.modeCount = 0;

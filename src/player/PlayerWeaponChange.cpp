@@ -33,7 +33,7 @@ int NextOwned(int from, int step) {
   return 0;
 }
 
-bool IsModeWithoutCycling(int mode) { return mode == 1 || mode == 2 || mode == 4; }
+bool IsModeWithoutCycling(GameMode mode) { return mode == GameMode::LifeOut || mode == GameMode::Ready || mode == GameMode::StageClear; }
 
 }  // namespace
 

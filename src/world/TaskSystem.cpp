@@ -58,7 +58,7 @@ void TaskSystem::Impl::updateTasks() { container_->update(*this, State().stage.d
 void TaskSystem::Impl::drawTasks() {
   DrawRule rule;
   rule.drawAllLayers = State().stage.drawValues.fadeLevel < 1.0f || stageData_.drawAllLayers;
-  rule.frontLayersShown = State().stage.gameMode != Stage::kGameModeReady || State().player.record.modeCount != 0;
+  rule.frontLayersShown = State().stage.gameMode != GameMode::Ready || State().player.record.modeCount != 0;
   container_->draw(*this, rule);
   container_->drawOverlap(*this);
 }
@@ -101,7 +101,7 @@ void TaskSystem::Impl::restartStage() {
   startStage();
 }
 
-bool TaskSystem::Impl::isScrolling() const { return State().stage.gameMode >= 7 && State().stage.gameMode <= 10; }
+bool TaskSystem::Impl::isScrolling() const { return State().stage.gameMode >= GameMode::TransitionLeft && State().stage.gameMode <= GameMode::TransitionDown; }
 
 bool TaskSystem::Impl::isScrollStarting() const {
   return State().stage.transition.frame == 0 && isScrolling();

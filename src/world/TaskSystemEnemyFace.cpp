@@ -33,7 +33,7 @@ void TaskSystem::Impl::spawnEdgeShotField(int direction, int mode, int particleK
 }
 
 void TaskSystem::Impl::movePlayer(double dx, double extraX, bool force) {
-  if (State().stage.gameMode != 0) return;
+  if (State().stage.gameMode != GameMode::Play) return;
   const PlayerRecord& record = State().player.record;
   const bool knockedBack = record.damageCount >= kKnockbackFirst && record.damageCount <= kKnockbackLast;
   if (!force && !record.movewallOnDamagedF && knockedBack) return;

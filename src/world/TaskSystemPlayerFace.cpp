@@ -30,12 +30,6 @@ constexpr double kVerticalStep = 10.24;         // 512 pixels
 constexpr int kRoomWidth = 640;
 constexpr int kRoomHeight = 512;
 
-constexpr int kModeTransitionLeft = 7;
-constexpr int kModeTransitionRight = 8;
-constexpr int kModeTransitionUp = 9;
-constexpr int kModeTransitionDown = 10;
-constexpr int kModeShutterPassage = 11;
-
 int Trunc(double value) { return static_cast<int>(std::trunc(value)); }
 
 }  // namespace
@@ -105,25 +99,25 @@ void TaskSystem::Impl::stepScreenScroll() {
   record.walkAnimeSetF = true;
   for (int button : {Input::kLeft, Input::kRight, Input::kUp, Input::kDown}) State().input.buttons[button] = Input::KEY_FREE;
 
-  const int mode = State().stage.gameMode;
+  const GameMode mode = State().stage.gameMode;
   const bool onLadder = record.moveState == Player::MoveState::Ladder;
   switch (mode) {
-    case kModeTransitionLeft:
+    case GameMode::TransitionLeft:
       scroll.scrollX += kHorizontalScrollStep;
       transition.step += kHorizontalPlayerStep;
       record.x = transition.startX - Trunc(transition.step);
       break;
-    case kModeTransitionRight:
+    case GameMode::TransitionRight:
       scroll.scrollX -= kHorizontalScrollStep;
       transition.step += kHorizontalPlayerStep;
       record.x = transition.startX + Trunc(transition.step);
       break;
-    case kModeTransitionUp:
+    case GameMode::TransitionUp:
       transition.step += kVerticalStep;
       scroll.scrollY = Trunc(transition.step) + transition.startScrollY;
       record.y = transition.startY - (onLadder ? Trunc(transition.step * 0.125) : Trunc(transition.step / 10));
       break;
-    case kModeTransitionDown:
+    case GameMode::TransitionDown:
       transition.step += kVerticalStep;
       scroll.scrollY = transition.startScrollY - Trunc(transition.step);
       record.y = transition.startY - (onLadder ? Trunc(transition.step * -0.125) : Trunc(transition.step / -10));
@@ -138,16 +132,16 @@ void TaskSystem::Impl::stepScreenScroll() {
 
   if (++transition.frame < kTransitionFrames) return;
   switch (mode) {
-    case kModeTransitionLeft:
+    case GameMode::TransitionLeft:
       scroll.scrollX = transition.startScrollX + kRoomWidth;
       break;
-    case kModeTransitionRight:
+    case GameMode::TransitionRight:
       scroll.scrollX = transition.startScrollX - kRoomWidth;
       break;
-    case kModeTransitionUp:
+    case GameMode::TransitionUp:
       scroll.scrollY = transition.startScrollY + kRoomHeight;
       break;
-    case kModeTransitionDown:
+    case GameMode::TransitionDown:
       scroll.scrollY = transition.startScrollY - kRoomHeight;
       break;
     default:
@@ -155,7 +149,7 @@ void TaskSystem::Impl::stepScreenScroll() {
   }
   transition.step = 0.0;
   transition.frame = 0;
-  State().stage.gameMode = record.clearWalk > 0 ? kModeShutterPassage : 0;
+  State().stage.gameMode = record.clearWalk > 0 ? GameMode::ShutterPassage : GameMode::Play;
   if (record.chargeCount == -1) record.chargeCount = transition.savedCharge;
   refreshBackground(0, false);
   if (State().player.kind == PlayerKind::Second && record.dashF) {

@@ -27,7 +27,7 @@ class EnemyBattleTest : public Testing::BindingWorldFixture {
     BindingWorldFixture::SetUp();
     State().player.record.life = 28;
     State().player.record.bossEntryF = false;
-    State().stage.gameMode = 0;
+    State().stage.gameMode = GameMode::Play;
     State().enemy.bossBattleStep = 0;
   }
   void TearDown() override {

@@ -138,11 +138,11 @@ TEST_F(ScriptProtocolTest, ASkippedFrameMakesNoBlendCallsButResetsTheArea) {
 TEST_F(ScriptProtocolTest, StartOfScrollNamesTheDirectionOfTheGameMode) {
   BgScript& bg = addBg("return 0", "method scrolled(x, y, way) { _me.c_count = way == \"up\" ? 2 : (way == \"\" ? 0 : 1); _me.c_status = x.to_i() }",
                        "me.c_on_start_scroll = \"scrolled\"");
-  State().stage.gameMode = 9;
+  State().stage.gameMode = GameMode::TransitionUp;
   bg.onStartScroll(12);
   EXPECT_EQ(bg.c_count, 2);
   EXPECT_EQ(bg.c_status, 12);
-  State().stage.gameMode = 3;
+  State().stage.gameMode = GameMode::IntroScroll;
   bg.onStartScroll(1);
   EXPECT_EQ(bg.c_count, 0);
 }

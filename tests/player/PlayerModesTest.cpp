@@ -34,7 +34,7 @@ TEST_F(PlayerModesTest, DyingWithOneLifeRestartsWithNoneAndWithNoneEndsTheGame) 
   record().life = 0;
   EXPECT_GT(runUntilRestart(300), 240);
   EXPECT_EQ(State().player.lives, 0);
-  EXPECT_NE(State().stage.gameMode, 5);
+  EXPECT_NE(State().stage.gameMode, GameMode::FrozenAfterGameOver);
 
   makePlayer(0, 200, 225);
   record().life = 0;
@@ -95,12 +95,12 @@ TEST_F(PlayerModesTest, TheLoseTalksOfTheLaterStagesFollowTheBossForm) {
 
 TEST_F(PlayerModesTest, ReadyUsesTheFallbackImageSizeAndFallsOntoTheFloor) {
   makePlayer(0, 200, 0);
-  State().stage.gameMode = 2;
+  State().stage.gameMode = GameMode::Ready;
   frame();
   EXPECT_EQ(record().readyImageWidth, 320);
   EXPECT_EQ(record().readyImageHeight, 64);
-  for (int i = 0; i < 120 && State().stage.gameMode == 2; ++i) frame();
-  EXPECT_EQ(State().stage.gameMode, 0);
+  for (int i = 0; i < 120 && State().stage.gameMode == GameMode::Ready; ++i) frame();
+  EXPECT_EQ(State().stage.gameMode, GameMode::Play);
   EXPECT_EQ(record().moveState, Player::MoveState::Ground);
   EXPECT_EQ(record().y, 225.0);
 }
@@ -148,7 +148,7 @@ TEST_F(PlayerModesTest, BelowStageTenTheClearedPlayerWalksToTheMiddleOverABlockA
   makePlayer(0, 100, 225);
   setCell(8, 9, Const::WALL);  // a block on the way
   State().stage.number = 3;
-  State().stage.gameMode = 4;
+  State().stage.gameMode = GameMode::StageClear;
   int jumpedAt = -1;
   bool overTheBlock = false;
   for (int i = 0; i < 200 && jumpedAt < 0; ++i) {
@@ -164,7 +164,7 @@ TEST_F(PlayerModesTest, BelowStageTenTheClearedPlayerWalksToTheMiddleOverABlockA
   world.killAllTasks();
   makePlayer(0, 100, 225);
   State().stage.number = 10;
-  State().stage.gameMode = 4;
+  State().stage.gameMode = GameMode::StageClear;
   for (int i = 0; i < 10; ++i) frame();
   EXPECT_EQ(record().x, 100.0);
   EXPECT_GE(record().clearStep, 20);
@@ -188,7 +188,7 @@ TEST_F(PlayerModesTest, ClearingAStageRoutesToTheNextScene) {
     flags.cleared12 = c.cleared12;
     flags.cleared13 = c.cleared13;
     State().stage.number = c.stage;
-    State().stage.gameMode = 4;
+    State().stage.gameMode = GameMode::StageClear;
     record().clearStep = 0;
     for (int i = 0; i < 800 && !world.sceneRequest().raised; ++i) frame();
     EXPECT_TRUE(world.sceneRequest().raised) << c.stage;

@@ -234,12 +234,12 @@ TEST_F(TaskCreationTest, NothingSpawnsUnderTheStopWordOrInTheShutterModes) {
   loadEmptyMap(30, 17);
   setCell(3, 3, 3, 160);
   world.startStage();
-  for (int mode : {11, 12}) {
+  for (GameMode mode : {GameMode::ShutterPassage, GameMode::ShutterUp}) {
     State().stage.gameMode = mode;
     world.runWorldStep();
     EXPECT_TRUE(spawned().empty()) << mode;
   }
-  State().stage.gameMode = 0;
+  State().stage.gameMode = GameMode::Play;
   State().stage.drawValues.stopWord = 1;
   world.runWorldStep();
   EXPECT_TRUE(spawned().empty());

@@ -199,7 +199,7 @@ void Runner::noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome) 
   outcome.coins = data.coins;
   if (State().enemy.bossBattleStep >= kBossDefeatStep) outcome.bossDefeated = true;
   outcome.bossPhase = std::max(outcome.bossPhase, State().enemy.bossBattleStep);
-  if (State().stage.gameMode == Stage::kGameModeClear) outcome.stageCleared = true;
+  if (State().stage.gameMode == GameMode::StageClear) outcome.stageCleared = true;
 }
 
 void Runner::noteDigest(long long frame, Outcome& outcome) {

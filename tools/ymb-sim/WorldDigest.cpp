@@ -94,14 +94,14 @@ DigestLine MakeDigest(long long frame, int scene, TaskSystem::Impl* world, const
   hash.addDouble(record.vy);
   hash.addInt(record.life);
   hash.addInt(static_cast<int>(record.moveState));
-  hash.addInt(State().stage.gameMode);
+  hash.addInt(ToInt(State().stage.gameMode));
   hash.addInt(randoms.kitSeed);
   hash.addInt(static_cast<std::int64_t>(randoms.kitDraws));
   hash.addInt(randoms.randState);
   line.playerX = TruncatedPosition(record.x);
   line.playerY = TruncatedPosition(record.y);
   line.life = record.life;
-  line.gameMode = State().stage.gameMode;
+  line.gameMode = ToInt(State().stage.gameMode);
   line.hash = hash.value();
   return line;
 }

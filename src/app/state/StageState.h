@@ -6,13 +6,12 @@
 #include <cstdint>
 
 #include "app/resources/FixedResourceHandles.h"
+#include "app/state/GameMode.h"
 #include "app/stagedraw/StageDrawValues.h"
 
 namespace YMB {
 
 namespace Stage {
-
-inline constexpr int kGameModeReady = 2;
 
 // A room transition of fifty frames: where it started and how far it has gone.
 struct ScrollTransition {
@@ -58,7 +57,7 @@ struct StageLoadTimes {
 
 struct StageState {
   int number = 1;    // current stage number
-  int gameMode = 0;  // 0 play, 2 ready, ...
+  GameMode gameMode = GameMode::Play;
   std::uint8_t timeStopped = 0;
   // 0: the next stage-play scene must read the stage file again.
   int loadState = 0;

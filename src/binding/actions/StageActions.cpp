@@ -258,7 +258,7 @@ void EndBossBattleBig(ActionTarget& target) {
 
 void EndLastStage(ActionTarget& target) {
   if (!IsEnemy(target)) return;
-  State().stage.gameMode = Stage::kGameModeClear;
+  State().stage.gameMode = GameMode::StageClear;
   State().player.record.bossEntryF = false;
   State().player.record.clearStep = 0;
 }

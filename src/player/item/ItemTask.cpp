@@ -30,9 +30,6 @@ using Item::ItemId;
 constexpr int kItemLayer = 41;
 constexpr int kWaterCode = 9;
 constexpr int kItemMapCheck = Const::MAPCHECK_OUT_SCREEN_SPACE + Const::MAPCHECK_NOT_MOVE_WALL;
-constexpr int kPlayMode = 0;
-constexpr int kReadyMode = 2;
-constexpr int kTransitionDownMode = 10;
 constexpr int kMaxLives = 9;
 constexpr int kCoinsForALife = 100;
 constexpr int kBlinkFrom = 251;
@@ -105,7 +102,7 @@ void ItemTask::update(ICtx& ctx) {
 
   if (!firstUpdateF_ && ctx.isScrolling()) {
     if (ctx.isScrollEnding() && c_count >= 1 && c_life >= 1 &&
-        !(farKeep_ && State().stage.gameMode == kTransitionDownMode)) {
+        !(farKeep_ && State().stage.gameMode == GameMode::TransitionDown)) {
       kill(ctx);
     }
     return;
@@ -128,7 +125,7 @@ void ItemTask::update(ICtx& ctx) {
 
   animate();
   const bool stopWord = State().stage.drawValues.stopWord != 0;
-  if (!stopWord && c_status == 1 && State().stage.gameMode == kPlayMode && State().player.record.life > 0) {
+  if (!stopWord && c_status == 1 && State().stage.gameMode == GameMode::Play && State().player.record.life > 0) {
     pickUp(face);
     if (isDead() || c_life < 1) return;
   }
@@ -240,7 +237,7 @@ void ItemTask::pickUp(ICtxItem& face) {
     case ItemId::LargeRefill:
     case ItemId::FullRefill:
       State().stage.drawValues.stopWord = 1;
-      State().stage.gameMode = kPlayMode;
+      State().stage.gameMode = GameMode::Play;
       c_status = 2;
       return;
     case ItemId::NewWeapon:
@@ -329,7 +326,7 @@ void ItemTask::runNewWeaponSequence(ICtxItem& face) {
     player.vx = 0.0;
     player.walkAnime = 0;
     player.moveState = Player::MoveState::Ground;
-    State().stage.gameMode = kPlayMode;
+    State().stage.gameMode = GameMode::Play;
     sprite.notDraw = 1;
     KitRandom(1);  // which of the two item voices; the voices come with the player's set
     Sound::PlayBgm("new_item", 0, -1.0f);
@@ -460,7 +457,7 @@ void ItemTask::splash(ICtxItem& face, bool entering) {
 
 void ItemTask::draw(ICtxDraw& ctx) {
   if (ctx.isScrolling()) return;
-  if (State().stage.gameMode == kReadyMode && ctx.stageData().readyVisible != 1) return;
+  if (State().stage.gameMode == GameMode::Ready && ctx.stageData().readyVisible != 1) return;
   if (c_life < 1 || sprite.notDraw != 0 || sprite.picture == nullptr || *sprite.picture <= 0) return;
   if (sprite.sizeX == 0 || sprite.sizeY == 0 || isOutOfScreen() || !System::IsFrameDrawn()) return;
   KitDrawImagePart(sprite.x + Scroll::XInt(), sprite.y + Scroll::Y(), sprite.anime * sprite.sizeX,

@@ -23,7 +23,6 @@ namespace {
 constexpr int kWaterCode = 9;
 constexpr int kSplashEffect = 35;
 constexpr int kSplashCount = 50;
-constexpr int kReadyMode = 2;
 constexpr int kTimeSlow = 1;
 constexpr int kTimeFast = 2;
 constexpr int kTimeStopped = 2;
@@ -301,7 +300,7 @@ void PlayerShotTask::splash(ICtxPlayerShot& face, bool entering) {
 }
 
 void PlayerShotTask::draw(ICtxDraw& ctx) {
-  if (State().stage.gameMode == kReadyMode && ctx.stageData().readyVisible != 1) return;
+  if (State().stage.gameMode == GameMode::Ready && ctx.stageData().readyVisible != 1) return;
   if (ctx.isScrolling() && !c_ScrollDrawF) return;
   drawShot(ctx);
 }

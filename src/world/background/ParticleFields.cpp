@@ -24,10 +24,10 @@ struct Move {
 Move MoveFor(int direction, bool horizontalOnly) {
   if (direction == kHere) return {};
   switch (State().stage.gameMode) {
-    case 7: return {-640, 0};
-    case 8: return {640, 0};
-    case 9: return horizontalOnly ? Move{} : Move{0, -512};
-    case 10: return horizontalOnly ? Move{} : Move{0, 512};
+    case GameMode::TransitionLeft: return {-640, 0};
+    case GameMode::TransitionRight: return {640, 0};
+    case GameMode::TransitionUp: return horizontalOnly ? Move{} : Move{0, -512};
+    case GameMode::TransitionDown: return horizontalOnly ? Move{} : Move{0, 512};
     default: return {};
   }
 }

@@ -61,8 +61,8 @@ void ScrollCounters(StageGimmicks& g, StageEffectState& state, bool runs, const 
   if (runs && g.code502F && !g.boss10500F) Wrap640(state.counterA, 1);
   if (g.code301.any()) {
     if (runs) state.counterB += 1.0f;
-    if (State().stage.gameMode == 7) state.counterB -= kCounterBModeStep;
-    if (State().stage.gameMode == 8) state.counterB += kCounterBModeStep;
+    if (State().stage.gameMode == GameMode::TransitionLeft) state.counterB -= kCounterBModeStep;
+    if (State().stage.gameMode == GameMode::TransitionRight) state.counterB += kCounterBModeStep;
   }
   if (runs && g.code401.any()) state.counterC = state.counterC == INT_MAX ? 0 : state.counterC + 1;
   if (runs && fields.fog != 0) Wrap640(state.counterD, 1);
@@ -117,7 +117,7 @@ void Ramp(StageGimmicks& g) {
 
 void TimeLimit(StageGimmicks& g, StageEffectState& state) {
   const int music = State().sound.bgmHandle;
-  if (State().stage.gameMode != kGameModePlay) {
+  if (State().stage.gameMode != GameMode::Play) {
     if (g.timeLimitSoundMark) {
       KitStopSound(SoundHandle(kWarningSound));
       KitSetSoundFrequency(-1, music);
@@ -297,7 +297,7 @@ void BossGaugeFill(StageEffectState& state) {
   if (enemy.bossFillCount < full) return;
   Tick();
   enemy.bossFillCount = 0;
-  State().stage.gameMode = kGameModePlay;
+  State().stage.gameMode = GameMode::Play;
   enemy.bossBattleStep = kBossBattleState;
   PlayerRecord& record = State().player.record;
   record.bossEntryF = false;

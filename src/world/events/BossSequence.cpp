@@ -34,7 +34,6 @@ constexpr int kRunOutEnd = 260;
 constexpr int kSecondForm = 1200;
 constexpr int kSecondFormHeld = 1201;
 constexpr int kMusicCountFrames = 50;
-constexpr int kGameModeClear = 4;
 constexpr int kSlideHold = 30;
 constexpr char kBossRoomSound[] = "data/common/sound/boss_room.wav";
 
@@ -119,7 +118,7 @@ void RunOut(TaskSystem::Impl& world, int& state) {
     return;
   }
   if (State().player.record.moveState == Player::MoveState::Ground) {
-    State().stage.gameMode = kGameModeClear;
+    State().stage.gameMode = GameMode::StageClear;
     State().player.record.bossEntryF = false;
     State().player.record.clearStep = 0;
   }
@@ -188,7 +187,7 @@ void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
     const int kind = LiveBossKind();
     if (world.stageData().gimmicks.keepBossMusic && kind >= 42000 && kind <= 42999) {
       state = 0;
-      game.stage.gameMode = kGameModePlay;
+      game.stage.gameMode = GameMode::Play;
       record.hazardImmuneF = false;
       record.bossEntryF = false;
       events.musicStopped = false;

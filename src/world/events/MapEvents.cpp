@@ -181,7 +181,7 @@ void HandleEventCell(TaskSystem::Impl& world, int code, int column, int row) {
       Ignition(world, column, row);
       break;
     case 1000:
-      if (State().stage.gameMode == kGameModeReady) StopMusic();
+      if (State().stage.gameMode == GameMode::Ready) StopMusic();
       break;
     case 1001:
       if (world.isScrolling()) Sound::StartFade(Sound::kMusicFadeKey, 0.0f, 0.02f);

@@ -128,7 +128,7 @@ void ResetForRestart(TaskSystem::Impl& world) {
   record.modeCount = 0;
   record.life = 1;
   record.moveState = Player::MoveState::Airborne;
-  state.stage.gameMode = kGameModeReady;
+  state.stage.gameMode = GameMode::Ready;
   state.stage.drawValues.scrollX = 0.0;
   state.stage.drawValues.scrollY = 0;
   world.stageData().events.slideHold = 0;

@@ -66,7 +66,7 @@ void TaskSystem::Impl::spawnMapObjects() {
       }
     }
   }
-  if (State().stage.gameMode != Stage::kGameModeReady && isScrollFinished()) spawnMapItemsAround(-sx, -sy);
+  if (State().stage.gameMode != GameMode::Ready && isScrollFinished()) spawnMapItemsAround(-sx, -sy);
 }
 
 void TaskSystem::Impl::spawnRoomObjects(double viewX, double viewY) {

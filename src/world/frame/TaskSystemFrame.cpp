@@ -20,9 +20,6 @@ namespace YMB {
 namespace {
 
 constexpr int kCharacterWithWeaponScripts = 2;
-constexpr int kGameModeDemo = 13;
-constexpr int kGameModeShutterDown = 11;
-constexpr int kGameModeShutterUp = 12;
 constexpr int kDemoMapWidth = 32;
 constexpr int kDemoMapHeight = 16;
 constexpr int kDemoFloorRow = 8;
@@ -109,7 +106,7 @@ void TaskSystem::Impl::startStage() {
   Player::ResetForStage(*this);
   Stage::ResetStageEffects(*this);
   createPlayer(ToInt(state.player.kind));
-  state.stage.gameMode = Stage::kGameModeReady;
+  state.stage.gameMode = GameMode::Ready;
 }
 
 void TaskSystem::Impl::startDemoWorld() {
@@ -119,7 +116,7 @@ void TaskSystem::Impl::startDemoWorld() {
   state.player.record.vx = 0.0;
   state.player.record.vx = 0.0;
   state.player.record.vy = 0.0;
-  state.stage.gameMode = kGameModeDemo;
+  state.stage.gameMode = GameMode::EntryFall;
   stageData_.worldFrame = 0;
   state.stage.drawValues.scrollX = 0.0;
   state.stage.drawValues.scrollY = 0;
@@ -145,7 +142,7 @@ void TaskSystem::Impl::runWorldStep() {
     for (int button = 0; button < kButtonsStoppedByStopWord; ++button) State().input.buttons[static_cast<std::size_t>(button)] = Input::KEY_FREE;
   runPlayer();
   if (state.stage.drawValues.stopWord == 0) {
-    if (state.stage.gameMode != kGameModeShutterDown && state.stage.gameMode != kGameModeShutterUp) spawnMapObjects();
+    if (state.stage.gameMode != GameMode::ShutterPassage && state.stage.gameMode != GameMode::ShutterUp) spawnMapObjects();
     handleEventCells();
   }
   updateTasks();

@@ -127,7 +127,7 @@ void SimpleEffect::update(ICtx& ctx) {
 }
 
 void SimpleEffect::draw(ICtxDraw& ctx) {
-  if (State().stage.gameMode == Stage::kGameModePlay) routines().simpleEffect(ctx);
+  if (State().stage.gameMode == GameMode::Play) routines().simpleEffect(ctx);
 }
 
 // ---- gauges -----------------------------------------------------------------
@@ -194,7 +194,7 @@ void SubTitle::draw(ICtxDraw& ctx) {
   int height = 0;
   if (picture != -1) KitGetImageSize(picture, &width, &height);
 
-  if (State().stage.gameMode == Stage::kGameModeReady) {
+  if (State().stage.gameMode == GameMode::Ready) {
     const int window = g.subtitleLong ? 100 : 50;
     if (counter > 0 && counter < window) {
       const int slide = std::min(counter * 32, kScreenWidth);

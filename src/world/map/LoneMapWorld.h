@@ -22,7 +22,7 @@ class LoneMapWorld : public MapWorld {
   MapStageFlags stageFlags() const override { return {}; }
   double scrollX() const override { return viewX; }
   int scrollY() const override { return viewY; }
-  int gameMode() const override { return 0; }
+  GameMode gameMode() const override { return GameMode::Play; }
   bool isScrolling() const override { return false; }
   PlayerRecord& player() override { return playerRecord; }
   PlayerKind playerKind() const override { return kind; }

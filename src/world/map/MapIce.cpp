@@ -56,8 +56,8 @@ void Step(MapWorld& world) {
 
 void PostStep(MapWorld& world, const MapSubject& subject) {
   PlayerRecord& player = world.player();
-  const int mode = world.gameMode();
-  if (mode == 11 || mode == 12 || mode == 13) {  // shutter passages and the entry fall
+  const GameMode mode = world.gameMode();
+  if (mode == GameMode::ShutterPassage || mode == GameMode::ShutterUp || mode == GameMode::EntryFall) {  // shutter passages and the entry fall
     player.iceVx = 0.0;
     player.iceMomentum = 0.0;
     return;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "app/state/GameMode.h"
 #include "app/state/PlayerState.h"
 #include "world/map/StageMap.h"
 
@@ -58,7 +59,7 @@ class MapWorld {
   virtual MapStageFlags stageFlags() const = 0;
   virtual double scrollX() const = 0;  // screen = world + scroll
   virtual int scrollY() const = 0;
-  virtual int gameMode() const = 0;
+  virtual GameMode gameMode() const = 0;
   virtual bool isScrolling() const = 0;
   virtual PlayerRecord& player() = 0;
   // Character 1 on ice keeps its momentum while left or right is held.

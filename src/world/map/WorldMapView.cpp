@@ -26,7 +26,7 @@ class BareMapView : public MapWorld {
   MapStageFlags stageFlags() const override { return {}; }
   double scrollX() const override { return Scroll::X(); }
   int scrollY() const override { return Scroll::Y(); }
-  int gameMode() const override { return State().stage.gameMode; }
+  GameMode gameMode() const override { return State().stage.gameMode; }
   bool isScrolling() const override { return false; }
   PlayerRecord& player() override { return State().player.record; }
   PlayerKind playerKind() const override { return State().player.kind; }
@@ -60,7 +60,7 @@ MapStageFlags WorldMapView::stageFlags() const {
 
 double WorldMapView::scrollX() const { return Scroll::X(); }
 int WorldMapView::scrollY() const { return Scroll::Y(); }
-int WorldMapView::gameMode() const { return State().stage.gameMode; }
+GameMode WorldMapView::gameMode() const { return State().stage.gameMode; }
 bool WorldMapView::isScrolling() const { return ctx_.isScrolling(); }
 PlayerRecord& WorldMapView::player() { return State().player.record; }
 PlayerKind WorldMapView::playerKind() const { return State().player.kind; }

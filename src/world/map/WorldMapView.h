@@ -19,7 +19,7 @@ class WorldMapView : public MapWorld {
   MapStageFlags stageFlags() const override;
   double scrollX() const override;
   int scrollY() const override;
-  int gameMode() const override;
+  GameMode gameMode() const override;
   bool isScrolling() const override;
   PlayerRecord& player() override;
   PlayerKind playerKind() const override;

@@ -138,7 +138,7 @@ TEST_F(StageActionsTest, TheBossRoundTrip) {
   EXPECT_EQ(State().enemy.bossBattleStep, 100);
   EXPECT_EQ(enemy->sprite.notDraw, 1);
   Action::EndBossBattleBig(*target);
-  EXPECT_EQ(State().stage.gameMode, 4);
+  EXPECT_EQ(State().stage.gameMode, GameMode::StageClear);
   EXPECT_EQ(State().enemy.bossBattleStep, 260);
 }
 

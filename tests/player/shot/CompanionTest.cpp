@@ -116,9 +116,9 @@ TEST_F(CompanionTest, ItLeavesWhenTheWeaponIsPutAwayOrTheStageClears) {
   struct Case {
     const char* what;
     int weapon;
-    int gameMode;
+    GameMode gameMode;
   };
-  for (const Case& c : {Case{"weapon put away", 0, 0}, Case{"stage clear", 11, 4}}) {
+  for (const Case& c : {Case{"weapon put away", 0, GameMode::Play}, Case{"stage clear", 11, GameMode::StageClear}}) {
     SCOPED_TRACE(c.what);
     auto companion = summon(11);
     frame();
@@ -131,7 +131,7 @@ TEST_F(CompanionTest, ItLeavesWhenTheWeaponIsPutAwayOrTheStageClears) {
     frames(200);
     EXPECT_TRUE(Gone(held));
     State().player.currentWeapon = 11;
-    State().stage.gameMode = 0;
+    State().stage.gameMode = GameMode::Play;
   }
 }
 

@@ -142,7 +142,7 @@ TEST_F(LayerTaskTest, GaugesInTheWholeWorldDrawInBothPassesOnlyWhenCovered) {
 }
 
 TEST_F(LayerTaskTest, ShortSubtitleDissolveStartsAtFortyNineAndLastsFiftyDraws) {
-  State().stage.gameMode = Stage::kGameModeReady;
+  State().stage.gameMode = GameMode::Ready;
   world.stagePictures().subtitle = 77;
   kit.setImageSize(77, 320, 64);
   gimmicks().subtitleCounter = 1;

@@ -38,7 +38,7 @@ class FakeMapWorld : public MapWorld {
   MapStageFlags stageFlags() const override { return flags; }
   double scrollX() const override { return sx; }
   int scrollY() const override { return sy; }
-  int gameMode() const override { return mode; }
+  GameMode gameMode() const override { return mode; }
   bool isScrolling() const override { return scrolling; }
   PlayerRecord& player() override { return playerRecord; }
   PlayerKind playerKind() const override { return kind; }
@@ -92,7 +92,7 @@ class FakeMapWorld : public MapWorld {
   MapStageFlags flags;
   double sx = 0.0;
   int sy = 0;
-  int mode = 0;
+  GameMode mode = GameMode::Play;
   bool scrolling = false;
   PlayerKind kind = PlayerKind::First;
   bool horizontalFree = true;

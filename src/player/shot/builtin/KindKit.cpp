@@ -58,7 +58,7 @@ void SetEnergy(int weapon, double value) {
 bool WeaponDemo() { return Player().weaponDemoF; }
 int ShotButton() { return State().input.buttons[Input::kShot]; }
 bool TalkPending() { return State().talk.active; }
-int GameMode() { return State().stage.gameMode; }
+GameMode CurrentGameMode() { return State().stage.gameMode; }
 int BossPhase() { return State().enemy.bossBattleStep; }
 
 int PlayerCentreX() { return static_cast<int>(Player().x) + Player().width / 2; }
