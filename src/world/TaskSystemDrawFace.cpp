@@ -87,7 +87,7 @@ int TaskSystem::Impl::waterChip(int column, int row) const {
   return MapCheck::WaterChipForDrawing(*stageMap_, stageData_.header, column, row);
 }
 
-void TaskSystem::Impl::fireEffects(int kind, int parameter, int x, int y) { fireEffects(kind, {}, 1, x, y, parameter); }
+void TaskSystem::Impl::fireEffects(int kind, Point at, int parameter) { fireEffects(kind, at, 1, parameter, {}); }
 
 void TaskSystem::Impl::recordShotTrail(int shiftX, int shiftY) {
   if (ITask* figure = player()) recordShotTrail(*figure, Const::LAYER_OMBREA_SPECTRUM, shiftX, shiftY);

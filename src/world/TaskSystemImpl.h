@@ -97,20 +97,20 @@ class TaskSystem::Impl final : public ICtxDraw,
   void drawWorld();
 
   // ---- factories of the script and built-in shots and particles ----------
-  ITask* addParticleScript(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument);
-  ITask* addEnemyShotScript(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument);
-  ITask* addPlayerShotScript(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument);
-  ITask* addEnemyShotStatic(int kind, int way, int x, int y, int priority, const TaskParent& parent);
-  ITask* addPlayerShotStatic(int kind, int way, int x, int y, int priority, const TaskParent& parent);
+  ITask* addParticleScript(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument);
+  ITask* addEnemyShotScript(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument);
+  ITask* addPlayerShotScript(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument);
+  ITask* addEnemyShotStatic(int kind, Point at, Facing facing, int priority, const TaskParent& parent);
+  ITask* addPlayerShotStatic(int kind, Point at, Facing facing, int priority, const TaskParent& parent);
   // The first live shot of the set with c_num >= 0 the predicate accepts.
   static ITask* findShotInSet(const std::multimap<int, ITask*>& set, TaskPredicate predicate);
   // The demo scenes' placements.
   ITask* fireEnemyForDemo(int kind);
   ITask* fireEffectForDemo(int kind, int y, int parameter, int half);
-  ITask* fireWeaponForDemo(int kind, int way, int x, int y);
-  // Spawning from the object layer: one cell in either form.
-  void spawnEnemyAtCell(int column, int row, int value);
-  void spawnItemAtCell(int column, int row, int value);
+  ITask* fireWeaponForDemo(int kind, Point at, Facing facing);
+  // Spawning from the object layer: one cell's value in either form.
+  void spawnEnemyAtCell(int value, MapCell cell);
+  void spawnItemAtCell(int value, MapCell cell);
   // The room's own objects around the view's top-left corner, within the
   // room's scroll-stop (and, in a vertical section, fall-cell) bounds.
   void spawnRoomObjects(double viewX, double viewY);
@@ -198,15 +198,15 @@ class TaskSystem::Impl final : public ICtxDraw,
   void forEachNonMoveWallTask(TaskAction action, const ITask* self) override;
   void forEachTaskByPriority(int priority, TaskAction action, const ITask* self) override;
   void forEachTaskByLayer(int layer, TaskAction action, const ITask* self) override;
-  ITask* fireEnemyOld(int kind, int x, int y, int way, const TaskParent& parent) override;
-  ITask* fireEnemy(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument) override;
-  ITask* fireShotOld(int kind, int x, int y, int way, const TaskParent& parent) override;
-  ITask* fireShot(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument) override;
-  ITask* fireWeaponOld(int kind, int x, int y, int way, const TaskParent& parent) override;
-  ITask* fireWeapon(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument) override;
-  ITask* fireEffectOld(int kind, int x, int y, int way, const TaskParent& parent, int parameter) override;
-  ITask* fireEffect(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument) override;
-  ITask* fireBg(int kind, int x, int y, const TaskParent& parent, const moss::Any& argument) override;
+  ITask* fireEnemyOld(int kind, Point at, Facing facing, const TaskParent& parent) override;
+  ITask* fireEnemy(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument) override;
+  ITask* fireShotOld(int kind, Point at, Facing facing, const TaskParent& parent) override;
+  ITask* fireShot(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument) override;
+  ITask* fireWeaponOld(int kind, Point at, Facing facing, const TaskParent& parent) override;
+  ITask* fireWeapon(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument) override;
+  ITask* fireEffectOld(int kind, Point at, Facing facing, const TaskParent& parent, int parameter) override;
+  ITask* fireEffect(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument) override;
+  ITask* fireBg(int kind, Point at, const TaskParent& parent, const moss::Any& argument) override;
   bool isInMoveWallWater(const ITask* self, int x, int y, int left, int right, int top, int bottom) override;
   int checkMapRect(ITask* task, int x, int y, int left, int right, int top, int bottom, int callerMark,
                    int flags) override;
@@ -228,9 +228,8 @@ class TaskSystem::Impl final : public ICtxDraw,
   StageMap::Impl& stageMap() override { return *stageMap_; }
 
   // ---- ICtxDraw --------------------------------------------------------
-  ITask* createBgScriptAtCell(int column, int row, int kind) override;
-  ITask* createBgScript(int kind, int cellId, int x, int y, const TaskParent& parent,
-                        const moss::Any& argument) override;
+  ITask* createBgScriptAtCell(int kind, MapCell cell) override;
+  ITask* createBgScript(int kind, Point at, int cellId, const TaskParent& parent, const moss::Any& argument) override;
   void selectLongLayerState() override { selectLayerState(0); }
   void selectMiddleLayerState() override { selectLayerState(2); }
   void selectShortLayerState() override { selectLayerState(4); }
@@ -242,8 +241,8 @@ class TaskSystem::Impl final : public ICtxDraw,
   bool isBossGaugeCovered() const override { return gaugeCover_.boss; }
   bool isBossGaugePhase() const override;
   void recordShotTrail(ITask& source, int layer, int value1, int value2) override;
-  ITask* fireEnemyWithPriority(int kind, int x, int y, int way, int priority, const TaskParent& parent) override;
-  ITask* fireEffects(int kind, const TaskParent& parent, int count, int x, int y, int parameter) override;
+  ITask* fireEnemyWithPriority(int kind, Point at, Facing facing, int priority, const TaskParent& parent) override;
+  ITask* fireEffects(int kind, Point at, int count, int parameter, const TaskParent& parent) override;
   void drawMapEffectSurface(int a, int b, int c) override;
 
   // ---- what the stage drawing routines read ----------------------------
@@ -261,15 +260,13 @@ class TaskSystem::Impl final : public ICtxDraw,
   int waterChip(int column, int row) const override;
   Draw::ScrollOffset backgroundScroll() const override;
   // One particle of the kind at a map position, with no parent.
-  void fireEffects(int kind, int parameter, int x, int y) override;
+  void fireEffects(int kind, Point at, int parameter) override;
   // The player joins the trails of the tasks on the after-image layer.
   void recordShotTrail(int shiftX, int shiftY) override;
 
   // ---- ICtxEnemy -------------------------------------------------------
-  ITask* createEnemy(int kind, int way, int cellId, int x, int y, bool roomFlag, int priority,
-                     const TaskParent& parent) override;
-  ITask* createEnemyScript(int kind, int way, int cellId, int x, int y, bool roomFlag, const TaskParent& parent,
-                           const moss::Any& argument, int parameter) override;
+  ITask* createEnemy(const EnemyRequest& request, int priority) override;
+  ITask* createEnemyScript(const EnemyRequest& request, const moss::Any& argument, int parameter) override;
   void requestBossDefeatClear() override { requests_.bossDefeatClear = true; }
   bool markEnemySlotSpawned(int cellId) override { return container_->markEnemyCell(cellId); }
   bool releaseEnemySlot(int cellId) override { return container_->releaseEnemyCell(cellId); }
@@ -282,35 +279,34 @@ class TaskSystem::Impl final : public ICtxDraw,
   void cancelPlayerSlide() override;
   bool isPlayerNear(const ITask& task, int left, int right, int top, int bottom) override;
   void turnToPlayer(ITask& task) override;
-  ITask* createPlayerShot(int kind, int way, int x, int y, int priority, const TaskParent& parent) override;
-  ITask* createEffect(int kind, int x, int y, int parameter, int half, int priority,
-                      const TaskParent& parent) override;
+  ITask* createPlayerShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) override;
+  ITask* createEffect(const EffectRequest& request) override;
   void fireDefeatBurst(ITask& task, int a) override;
   void spawnAmbientEffects(int a) override;
   void fireHitSpark(ITask& task) override;
   void fireDust(ITask& task, bool atHead, int parameter, int count, const TaskParent& parent) override;
-  void fireEffectFan(int kind, int index, int arcType, int a, int b, int c) override;
+  void fireEffectFan(const FanRequest& request) override;
   void fireKindDefeatEffect(ITask& task) override;
   void fireLandingDust(ITask& task) override;
-  void spawnFloorDustSweep(int side, int x, int width, const TaskParent& parent) override;
+  void spawnFloorDustSweep(int x, int width, Facing side, const TaskParent& parent) override;
   void spawnFloorSparkles(int parameter, const TaskParent& parent) override;
-  void spawnFloorDustSweepWithWalls(int side, int x, int width, const TaskParent& parent) override;
-  ITask* createItem(int kind, int cellId, int x, int y, bool roomFlag, const TaskParent& parent) override;
+  void spawnFloorDustSweepWithWalls(int x, int width, Facing side, const TaskParent& parent) override;
+  ITask* createItem(int kind, Point at, int cellId, bool roomFlag, const TaskParent& parent) override;
   void returnPlayerToStanding() override;
   void pushPlayerWithSparkles(double speed, int way, const TaskParent& parent) override;
-  ITask* fireEnemyShot(int a, int b, int c, int d, int e, const TaskParent& parent) override;
+  ITask* fireEnemyShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) override;
   void refreshBackground(int direction, bool reload) override;
   ITask* firePlayerWeapon(int kind, const TaskParent& parent) override;
-  ITask* firePlayerShot(int kind, int x, int y, int way, int priority, const TaskParent& parent) override;
+  ITask* firePlayerShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) override;
   const HandleList& enemyVoiceHandles(const ITask& task) override;
 
   // ---- ICtxEnemyShot ---------------------------------------------------
-  ITask* createEnemyShot(int kind, int way, int x, int y, int priority, const TaskParent& parent) override;
-  ITask* createEnemyShotScript(int kind, int x, int y, int way, const TaskParent& parent,
+  ITask* createEnemyShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) override;
+  ITask* createEnemyShotScript(int kind, Point at, Facing facing, const TaskParent& parent,
                                const moss::Any& argument) override;
 
   // ---- ICtxPlayerShot --------------------------------------------------
-  ITask* createPlayerShotScript(int kind, int x, int y, int way, const TaskParent& parent,
+  ITask* createPlayerShotScript(int kind, Point at, Facing facing, const TaskParent& parent,
                                 const moss::Any& argument) override;
   void registerShot(int key, ITask* shot) override;
   void unregisterShot(int key, ITask* shot) override;
@@ -325,7 +321,7 @@ class TaskSystem::Impl final : public ICtxDraw,
   bool releaseItemSlot(int cellId) override { return container_->releaseItemCell(cellId); }
 
   // ---- ICtxParticle ----------------------------------------------------
-  ITask* createEffectScript(int kind, int x, int y, int way, const TaskParent& parent,
+  ITask* createEffectScript(int kind, Point at, Facing facing, const TaskParent& parent,
                             const moss::Any& argument) override;
 
   // ---- ICtxPlayer ------------------------------------------------------

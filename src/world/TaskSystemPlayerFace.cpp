@@ -160,7 +160,7 @@ void TaskSystem::Impl::stepScreenScroll() {
   refreshBackground(0, false);
   if (State().player.kind == PlayerKind::Second && record.dashF) {
     for (int kind : {197, 196, 195}) {
-      createPlayerShot(kind, record.way, Trunc(record.x), Trunc(record.y), 22, playerShared_);
+      createPlayerShot(kind, {Trunc(record.x), Trunc(record.y)}, FacingOf(record.way), 22, playerShared_);
     }
   }
 }

@@ -59,14 +59,14 @@ class TaskCreationTest : public WorldFixture {
 };
 
 TEST_F(TaskCreationTest, StaticShotsUpdateAtTheirPriorityScriptShotsAtTheDefaultWithTheirArgument) {
-  ITask* fixed = world.createEnemyShot(7, 1, 10, 20, 5, {});
+  ITask* fixed = world.createEnemyShot(7, {10, 20}, Facing::Right, 5, {});
   EXPECT_TRUE(world.container().holds(TaskIndexId::Update, 5, fixed));
   EXPECT_TRUE(Made(fixed).creation().argument.is_null());
   EXPECT_EQ(Made(fixed).creation().x, 10);
   EXPECT_EQ(Made(fixed).way(), 1);
 
   moss::AnyRef argument = moss::make_map();
-  auto* script = dynamic_cast<PlayerShotScript*>(world.createPlayerShotScript(8, 30, 40, 1, {}, argument));
+  auto* script = dynamic_cast<PlayerShotScript*>(world.createPlayerShotScript(8, {30, 40}, Facing::Right, {}, argument));
   ASSERT_NE(script, nullptr);
   EXPECT_TRUE(world.container().holds(TaskIndexId::Update, Const::PRIORITY_NONE, script));
   EXPECT_EQ(moss::as_map(script->implementation().argument()), moss::as_map(argument));
@@ -107,21 +107,21 @@ TEST_F(TaskCreationTest, FindShotInSetSkipsDeadAndNegativeShotsWithoutAskingTheP
   int asked = 0;
   const auto predicate = [&](ITask&) { return ++asked > 0; };
   EXPECT_EQ(TaskSystem::Impl::findShotInSet(set, predicate), nullptr);
-  ITask* negative = world.createPlayerShot(-1, 0, 0, 0, 22, {});
-  ITask* dead = world.createPlayerShot(3, 0, 0, 0, 22, {});
+  ITask* negative = world.createPlayerShot(-1, {0, 0}, Facing::Left, 22, {});
+  ITask* dead = world.createPlayerShot(3, {0, 0}, Facing::Left, 22, {});
   dead->kill(world);
   set.emplace(0, negative);
   set.emplace(1, dead);
   EXPECT_EQ(TaskSystem::Impl::findShotInSet(set, predicate), nullptr);
   EXPECT_EQ(asked, 0);
-  ITask* live = world.createPlayerShot(4, 0, 0, 0, 22, {});
+  ITask* live = world.createPlayerShot(4, {0, 0}, Facing::Left, 22, {});
   set.emplace(2, live);
   EXPECT_EQ(TaskSystem::Impl::findShotInSet(set, predicate), live);
   EXPECT_EQ(asked, 1);
 }
 
 TEST_F(TaskCreationTest, FireEffectsMakesTwoOfTheFirstHalfThenThreeAtParticlePriority) {
-  world.fireEffects(9, TaskParent{}, 5, 1, 2, 6);
+  world.fireEffects(9, {1, 2}, 5, 6, TaskParent{});
   std::vector<int> halves;
   world.container().forEach(TaskIndexId::Update, Const::PRIORITY_PARTICLE, [&](ITask& task) {
     halves.push_back(Made(&task).creation().half);
@@ -139,7 +139,7 @@ TEST_F(TaskCreationTest, BuiltInParticlesEndAfterAShortLifeSoEffectsFiredEveryFr
   };
   constexpr int kLife = ParticleStandInTask::kLifeFrames;
   for (int frame = 0; frame < 3 * kLife; ++frame) {
-    world.fireEffects(19, TaskParent{}, 10, 100, 100, 1);
+    world.fireEffects(19, {100, 100}, 10, 1, TaskParent{});
     world.runWorldStep();
     EXPECT_LE(live(), 10 * kLife) << "frame " << frame;
   }
@@ -148,7 +148,7 @@ TEST_F(TaskCreationTest, BuiltInParticlesEndAfterAShortLifeSoEffectsFiredEveryFr
 }
 
 TEST_F(TaskCreationTest, FireEffectOldFacesZeroAtTheDefaultPriorityWhateverItsWay) {
-  ITask* effect = world.fireEffectOld(3, 0, 0, 1, {}, 7);
+  ITask* effect = world.fireEffectOld(3, {0, 0}, Facing::Right, {}, 7);
   EXPECT_EQ(Made(effect).way(), 0);
   EXPECT_EQ(effect->c_priority, Const::PRIORITY_NONE);
 }
@@ -156,22 +156,22 @@ TEST_F(TaskCreationTest, FireEffectOldFacesZeroAtTheDefaultPriorityWhateverItsWa
 TEST_F(TaskCreationTest, CharacterTwoShotKindFiveIsAScriptShotAtTheGunOfAWidePlayer) {
   State().player.kind = static_cast<PlayerKind>(2);
   State().player.record.width = 96;
-  auto* shot = dynamic_cast<PlayerShotScript*>(world.createPlayerShot(5, 1, 0, 0, 3, {}));
+  auto* shot = dynamic_cast<PlayerShotScript*>(world.createPlayerShot(5, {0, 0}, Facing::Right, 3, {}));
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->sprite.x, 68);
   EXPECT_EQ(shot->sprite.y, 72);
   EXPECT_EQ(shot->c_priority, Const::PRIORITY_NONE);  // the priority argument is not used
   EXPECT_NE(moss::as_map(shot->implementation().argument()), nullptr);
-  auto* left = dynamic_cast<PlayerShotScript*>(world.createPlayerShot(5, 0, 0, 0, 3, {}));
+  auto* left = dynamic_cast<PlayerShotScript*>(world.createPlayerShot(5, {0, 0}, Facing::Left, 3, {}));
   ASSERT_NE(left, nullptr);
   EXPECT_EQ(left->sprite.x, 28);
-  ITask* plain = world.createPlayerShot(4, 1, 0, 0, 3, {});
+  ITask* plain = world.createPlayerShot(4, {0, 0}, Facing::Right, 3, {});
   EXPECT_EQ(plain->c_priority, 3);
 }
 
 TEST_F(TaskCreationTest, CreationsWithoutArgumentGetMapsNoScriptHasSeen) {
-  auto* first = dynamic_cast<BgScript*>(world.createBgScriptAtCell(1, 2, 5));
-  auto* second = dynamic_cast<BgScript*>(world.createBgScriptAtCell(1, 2, 5));
+  auto* first = dynamic_cast<BgScript*>(world.createBgScriptAtCell(5, {1, 2}));
+  auto* second = dynamic_cast<BgScript*>(world.createBgScriptAtCell(5, {1, 2}));
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   EXPECT_NE(moss::as_map(first->implementation().argument()), moss::as_map(second->implementation().argument()));

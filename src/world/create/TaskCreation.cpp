@@ -27,8 +27,6 @@ namespace {
 
 constexpr int kDefaultPriority = Const::PRIORITY_NONE;
 constexpr int kParticlePriority = Const::PRIORITY_PARTICLE;
-constexpr int kNoCell = -1;
-constexpr int kNoParameter = -1;
 constexpr int kScriptShotCharacter = 2;
 // Character 2's weapon shots sit this far in from the player's edge and down from its top.
 constexpr int kScriptShotInset = 28;
@@ -40,17 +38,17 @@ bool IsScriptShotOfCharacter2(int kind) { return kind == 3 || kind == 5 || kind 
 // a script may write into the map it is given.
 moss::AnyRef EmptyCreationMap() { return moss::make_map(); }
 
-CreationArguments Arguments(int kind, int way, int cellId, int x, int y, bool roomFlag = false,
-                            int parameter = kNoParameter, const moss::Any& argument = moss::null_value()) {
+CreationArguments Arguments(int kind, Point at, Facing facing, int cellId = kNoCell, bool roomFlag = false,
+                            int parameter = kNoParameter) {
   CreationArguments arguments;
   arguments.kind = kind;
-  arguments.way = way;
+  arguments.way = ToInt(facing);
   arguments.cellId = cellId;
-  arguments.x = x;
-  arguments.y = y;
+  arguments.x = at.x;
+  arguments.y = at.y;
   arguments.roomFlag = roomFlag;
   arguments.parameter = parameter;
-  arguments.argument = moss::AnyRef(argument);
+  arguments.argument = moss::AnyRef(moss::null_value());
   return arguments;
 }
 
@@ -72,29 +70,31 @@ ITask* TaskSystem::Impl::make(const char* what, Args&&... args) {
 
 // ---- factories ------------------------------------------------------------
 
-ITask* TaskSystem::Impl::addParticleScript(int kind, int x, int y, int way, const TaskParent& parent,
+ITask* TaskSystem::Impl::addParticleScript(int kind, Point at, Facing facing, const TaskParent& parent,
                                            const moss::Any& argument) {
-  return make<ParticleScript>("a script particle", kind, x, y, way, parent, argument);
+  return make<ParticleScript>("a script particle", kind, at.x, at.y, ToInt(facing), parent, argument);
 }
 
-ITask* TaskSystem::Impl::addEnemyShotScript(int kind, int x, int y, int way, const TaskParent& parent,
+ITask* TaskSystem::Impl::addEnemyShotScript(int kind, Point at, Facing facing, const TaskParent& parent,
                                             const moss::Any& argument) {
-  return make<EnemyShotScript>("a script enemy shot", kind, x, y, way, parent, argument);
+  return make<EnemyShotScript>("a script enemy shot", kind, at.x, at.y, ToInt(facing), parent, argument);
 }
 
-ITask* TaskSystem::Impl::addPlayerShotScript(int kind, int x, int y, int way, const TaskParent& parent,
+ITask* TaskSystem::Impl::addPlayerShotScript(int kind, Point at, Facing facing, const TaskParent& parent,
                                              const moss::Any& argument) {
-  return make<PlayerShotScript>("a script player shot", kind, way, x, y, parent, argument);
+  return make<PlayerShotScript>("a script player shot", kind, ToInt(facing), at.x, at.y, parent, argument);
 }
 
 // A Static shot starts as a Script shot with a null argument; only its
 // priority differs.
-ITask* TaskSystem::Impl::addEnemyShotStatic(int kind, int way, int x, int y, int priority, const TaskParent& parent) {
-  return make<ShotStandInTask>("an enemy shot", priority, Arguments(kind, way, kNoCell, x, y), parent);
+ITask* TaskSystem::Impl::addEnemyShotStatic(int kind, Point at, Facing facing, int priority,
+                                            const TaskParent& parent) {
+  return make<ShotStandInTask>("an enemy shot", priority, Arguments(kind, at, facing), parent);
 }
 
-ITask* TaskSystem::Impl::addPlayerShotStatic(int kind, int way, int x, int y, int priority, const TaskParent& parent) {
-  return make<PlayerShotStatic>("a player shot", kind, way, x, y, priority, parent);
+ITask* TaskSystem::Impl::addPlayerShotStatic(int kind, Point at, Facing facing, int priority,
+                                             const TaskParent& parent) {
+  return make<PlayerShotStatic>("a player shot", kind, ToInt(facing), at.x, at.y, priority, parent);
 }
 
 // The predicate may kill the shot it is given, which takes it out of the
@@ -110,58 +110,59 @@ ITask* TaskSystem::Impl::findShotInSet(const std::multimap<int, ITask*>& set, Ta
 
 // ---- creation operations --------------------------------------------------
 
-ITask* TaskSystem::Impl::createEnemy(int kind, int way, int cellId, int x, int y, bool roomFlag, int priority,
-                                     const TaskParent& parent) {
-  return make<EnemyStandInTask>("an enemy", false, priority, Arguments(kind, way, cellId, x, y, roomFlag), parent);
+ITask* TaskSystem::Impl::createEnemy(const EnemyRequest& request, int priority) {
+  return make<EnemyStandInTask>("an enemy", false, priority,
+                                Arguments(request.kind, request.at, request.facing, request.cellId, request.roomFlag),
+                                request.parent);
 }
 
-ITask* TaskSystem::Impl::createEnemyScript(int kind, int way, int cellId, int x, int y, bool roomFlag,
-                                           const TaskParent& parent, const moss::Any& argument, int parameter) {
-  return make<EnemyScript>("a script enemy", kind, way, cellId, x, y, roomFlag, parent, argument, parameter);
+ITask* TaskSystem::Impl::createEnemyScript(const EnemyRequest& request, const moss::Any& argument, int parameter) {
+  return make<EnemyScript>("a script enemy", request.kind, ToInt(request.facing), request.cellId, request.at.x,
+                           request.at.y, request.roomFlag, request.parent, argument, parameter);
 }
 
-ITask* TaskSystem::Impl::createEnemyShot(int kind, int way, int x, int y, int priority, const TaskParent& parent) {
-  return addEnemyShotStatic(kind, way, x, y, priority, parent);
+ITask* TaskSystem::Impl::createEnemyShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) {
+  return addEnemyShotStatic(kind, at, facing, priority, parent);
 }
 
-ITask* TaskSystem::Impl::createEnemyShotScript(int kind, int x, int y, int way, const TaskParent& parent,
+ITask* TaskSystem::Impl::createEnemyShotScript(int kind, Point at, Facing facing, const TaskParent& parent,
                                                const moss::Any& argument) {
-  return addEnemyShotScript(kind, x, y, way, parent, argument);
+  return addEnemyShotScript(kind, at, facing, parent, argument);
 }
 
-ITask* TaskSystem::Impl::createPlayerShot(int kind, int way, int x, int y, int priority, const TaskParent& parent) {
+ITask* TaskSystem::Impl::createPlayerShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) {
   if (ToInt(State().player.kind) == kScriptShotCharacter && IsScriptShotOfCharacter2(kind)) {
-    const int inset = way != 0 ? State().player.record.width - kScriptShotInset : kScriptShotInset;
-    return createPlayerShotScript(kind, x + inset, y + kScriptShotDrop, way, parent, EmptyCreationMap());
+    const int inset = facing != Facing::Left ? State().player.record.width - kScriptShotInset : kScriptShotInset;
+    return createPlayerShotScript(kind, {at.x + inset, at.y + kScriptShotDrop}, facing, parent, EmptyCreationMap());
   }
-  return addPlayerShotStatic(kind, way, x, y, priority, parent);
+  return addPlayerShotStatic(kind, at, facing, priority, parent);
 }
 
-ITask* TaskSystem::Impl::createPlayerShotScript(int kind, int x, int y, int way, const TaskParent& parent,
+ITask* TaskSystem::Impl::createPlayerShotScript(int kind, Point at, Facing facing, const TaskParent& parent,
                                                 const moss::Any& argument) {
-  return addPlayerShotScript(kind, x, y, way, parent, argument);
+  return addPlayerShotScript(kind, at, facing, parent, argument);
 }
 
-ITask* TaskSystem::Impl::createEffect(int kind, int x, int y, int parameter, int half, int priority,
-                                      const TaskParent& parent) {
-  CreationArguments arguments = Arguments(kind, 0, kNoCell, x, y, false, parameter);
-  arguments.half = half;
-  return make<ParticleStandInTask>("a particle", false, priority, arguments, parent);
+ITask* TaskSystem::Impl::createEffect(const EffectRequest& request) {
+  CreationArguments arguments =
+      Arguments(request.kind, request.at, Facing::Left, kNoCell, false, request.parameter);
+  arguments.half = request.half;
+  return make<ParticleStandInTask>("a particle", false, request.priority, arguments, request.parent);
 }
 
-ITask* TaskSystem::Impl::createEffectScript(int kind, int x, int y, int way, const TaskParent& parent,
+ITask* TaskSystem::Impl::createEffectScript(int kind, Point at, Facing facing, const TaskParent& parent,
                                             const moss::Any& argument) {
-  return addParticleScript(kind, x, y, way, parent, argument);
+  return addParticleScript(kind, at, facing, parent, argument);
 }
 
-ITask* TaskSystem::Impl::createItem(int kind, int cellId, int x, int y, bool roomFlag, const TaskParent& parent) {
-  return make<ItemTask>("an item", x, kind, *this, cellId, y, roomFlag, parent);
+ITask* TaskSystem::Impl::createItem(int kind, Point at, int cellId, bool roomFlag, const TaskParent& parent) {
+  return make<ItemTask>("an item", at.x, kind, *this, cellId, at.y, roomFlag, parent);
 }
 
 // The cell id is accepted and not passed on; a background object starts facing 0.
-ITask* TaskSystem::Impl::createBgScript(int kind, int, int x, int y, const TaskParent& parent,
+ITask* TaskSystem::Impl::createBgScript(int kind, Point at, int, const TaskParent& parent,
                                         const moss::Any& argument) {
-  return make<BgScript>("a background object", kind, x, y, parent, argument);
+  return make<BgScript>("a background object", kind, at.x, at.y, parent, argument);
 }
 
 ITask* TaskSystem::Impl::createPlayer(int character) {
@@ -186,81 +187,85 @@ ITask* TaskSystem::Impl::addDemoPlayerEvent() {
   return figure.get();
 }
 
-ITask* TaskSystem::Impl::createBgScriptAtCell(int column, int row, int kind) {
-  return createBgScript(kind, column + row * 10000, column * 32, row * 32, {}, EmptyCreationMap());
+ITask* TaskSystem::Impl::createBgScriptAtCell(int kind, MapCell cell) {
+  return createBgScript(kind, {cell.column * 32, cell.row * 32}, cell.column + cell.row * 10000, {},
+                        EmptyCreationMap());
 }
 
 // ---- convenience forms and fire operations ----------------------------------
 
-ITask* TaskSystem::Impl::fireEnemyWithPriority(int kind, int x, int y, int way, int priority,
+ITask* TaskSystem::Impl::fireEnemyWithPriority(int kind, Point at, Facing facing, int priority,
                                                const TaskParent& parent) {
-  return createEnemy(kind, way, kNoCell, x, y, false, priority, parent);
+  return createEnemy({.kind = kind, .at = at, .facing = facing, .parent = parent}, priority);
 }
 
-ITask* TaskSystem::Impl::fireEffects(int kind, const TaskParent& parent, int count, int x, int y, int parameter) {
-  return Particle::FireParticles(*this, count, kind, parent, x, y, parameter);
+ITask* TaskSystem::Impl::fireEffects(int kind, Point at, int count, int parameter, const TaskParent& parent) {
+  return Particle::FireParticles(*this, kind, at, count, parameter, parent);
 }
 
-ITask* TaskSystem::Impl::fireEnemyShot(int, int, int, int, int, const TaskParent&) { return nullptr; }
+// The built-in enemy shots arrive with their own issue; until then the old
+// form fires nothing.
+ITask* TaskSystem::Impl::fireEnemyShot(int, Point, Facing, int, const TaskParent&) { return nullptr; }
 
 ITask* TaskSystem::Impl::firePlayerWeapon(int kind, const TaskParent& parent) {
-  return createPlayerShot(kind, State().player.record.way, 0, 0, kDefaultPriority, parent);
+  return createPlayerShot(kind, {}, FacingOf(State().player.record.way), kDefaultPriority, parent);
 }
 
-ITask* TaskSystem::Impl::firePlayerShot(int kind, int x, int y, int way, int priority, const TaskParent& parent) {
-  return createPlayerShot(kind, way, x, y, priority, parent);
+ITask* TaskSystem::Impl::firePlayerShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) {
+  return createPlayerShot(kind, at, facing, priority, parent);
 }
 
-ITask* TaskSystem::Impl::fireEnemyForDemo(int kind) {
-  return createEnemy(kind, 0, kNoCell, 0, 0, false, kDefaultPriority, {});
-}
+ITask* TaskSystem::Impl::fireEnemyForDemo(int kind) { return createEnemy({.kind = kind}, kDefaultPriority); }
 
 ITask* TaskSystem::Impl::fireEffectForDemo(int kind, int y, int parameter, int half) {
-  return createEffect(kind, 0, y, parameter, half, kParticlePriority, {});
+  return createEffect(
+      {.kind = kind, .at = {0, y}, .parameter = parameter, .half = half, .priority = kParticlePriority});
 }
 
-ITask* TaskSystem::Impl::fireWeaponForDemo(int kind, int way, int x, int y) {
-  return createPlayerShot(kind, way, x, y, kDefaultPriority, {});
+ITask* TaskSystem::Impl::fireWeaponForDemo(int kind, Point at, Facing facing) {
+  return createPlayerShot(kind, at, facing, kDefaultPriority, {});
 }
 
-ITask* TaskSystem::Impl::fireEnemyOld(int kind, int x, int y, int way, const TaskParent& parent) {
-  return createEnemy(kind, way, kNoCell, x, y, false, kDefaultPriority, parent);
+ITask* TaskSystem::Impl::fireEnemyOld(int kind, Point at, Facing facing, const TaskParent& parent) {
+  return createEnemy({.kind = kind, .at = at, .facing = facing, .parent = parent}, kDefaultPriority);
 }
 
-ITask* TaskSystem::Impl::fireEnemy(int kind, int x, int y, int way, const TaskParent& parent,
+ITask* TaskSystem::Impl::fireEnemy(int kind, Point at, Facing facing, const TaskParent& parent,
                                    const moss::Any& argument) {
-  return createEnemyScript(kind, way, kNoCell, x, y, false, parent, argument, kNoParameter);
+  return createEnemyScript({.kind = kind, .at = at, .facing = facing, .parent = parent}, argument, kNoParameter);
 }
 
-ITask* TaskSystem::Impl::fireShotOld(int kind, int x, int y, int way, const TaskParent& parent) {
-  return createEnemyShot(kind, way, x, y, kDefaultPriority, parent);
+ITask* TaskSystem::Impl::fireShotOld(int kind, Point at, Facing facing, const TaskParent& parent) {
+  return createEnemyShot(kind, at, facing, kDefaultPriority, parent);
 }
 
-ITask* TaskSystem::Impl::fireShot(int kind, int x, int y, int way, const TaskParent& parent,
+ITask* TaskSystem::Impl::fireShot(int kind, Point at, Facing facing, const TaskParent& parent,
                                   const moss::Any& argument) {
-  return createEnemyShotScript(kind, x, y, way, parent, argument);
+  return createEnemyShotScript(kind, at, facing, parent, argument);
 }
 
-ITask* TaskSystem::Impl::fireWeaponOld(int kind, int x, int y, int way, const TaskParent& parent) {
-  return createPlayerShot(kind, way, x, y, kDefaultPriority, parent);
+ITask* TaskSystem::Impl::fireWeaponOld(int kind, Point at, Facing facing, const TaskParent& parent) {
+  return createPlayerShot(kind, at, facing, kDefaultPriority, parent);
 }
 
-ITask* TaskSystem::Impl::fireWeapon(int kind, int x, int y, int way, const TaskParent& parent,
+ITask* TaskSystem::Impl::fireWeapon(int kind, Point at, Facing facing, const TaskParent& parent,
                                     const moss::Any& argument) {
-  return createPlayerShotScript(kind, x, y, way, parent, argument);
+  return createPlayerShotScript(kind, at, facing, parent, argument);
 }
 
-ITask* TaskSystem::Impl::fireEffectOld(int kind, int x, int y, int /*way*/, const TaskParent& parent, int parameter) {
-  return createEffect(kind, x, y, parameter, 0, kDefaultPriority, parent);
+// A built-in particle starts facing 0 whatever the caller faces.
+ITask* TaskSystem::Impl::fireEffectOld(int kind, Point at, Facing, const TaskParent& parent, int parameter) {
+  return createEffect(
+      {.kind = kind, .at = at, .parameter = parameter, .priority = kDefaultPriority, .parent = parent});
 }
 
-ITask* TaskSystem::Impl::fireEffect(int kind, int x, int y, int way, const TaskParent& parent,
+ITask* TaskSystem::Impl::fireEffect(int kind, Point at, Facing facing, const TaskParent& parent,
                                     const moss::Any& argument) {
-  return createEffectScript(kind, x, y, way, parent, argument);
+  return createEffectScript(kind, at, facing, parent, argument);
 }
 
-ITask* TaskSystem::Impl::fireBg(int kind, int x, int y, const TaskParent& parent, const moss::Any& argument) {
-  return createBgScript(kind, kNoCell, x, y, parent, argument);
+ITask* TaskSystem::Impl::fireBg(int kind, Point at, const TaskParent& parent, const moss::Any& argument) {
+  return createBgScript(kind, at, kNoCell, parent, argument);
 }
 
 }  // namespace YMB

@@ -22,28 +22,32 @@ constexpr int kRoomColumns = 400;
 // Arithmetic shift: division by 32 rounding down.
 int CellFloor(std::int64_t pixels) { return static_cast<int>(pixels >> 5); }
 
-int CellId(int column, int row) { return column + row * 10000; }
+int CellId(MapCell cell) { return cell.column + cell.row * 10000; }
+Point CellCorner(MapCell cell) { return {cell.column * kCell, cell.row * kCell}; }
 
 }  // namespace
 
-void TaskSystem::Impl::spawnEnemyAtCell(int column, int row, int value) {
-  const int cellId = CellId(column, row);
+void TaskSystem::Impl::spawnEnemyAtCell(int value, MapCell cell) {
+  const int cellId = CellId(cell);
   if (container_->isEnemyCellSpawned(cellId)) return;
   const World::MapObject object = World::DecodeMapObject(value);
+  const EnemyRequest request{.kind = object.id,
+                             .at = CellCorner(cell),
+                             .facing = FacingOf(object.way),
+                             .cellId = cellId,
+                             .roomFlag = object.roomFlag};
   if (object.kind == World::MapObjectKind::ScriptEnemy) {
-    createEnemyScript(object.id, object.way, cellId, column * kCell, row * kCell, object.roomFlag, {},
-                      moss::make_map(), object.parameter);
+    createEnemyScript(request, moss::make_map(), object.parameter);
   } else if (object.kind == World::MapObjectKind::Enemy) {
-    createEnemy(object.id, object.way, cellId, column * kCell, row * kCell, object.roomFlag, Const::PRIORITY_NONE,
-                {});
+    createEnemy(request, Const::PRIORITY_NONE);
   }
 }
 
-void TaskSystem::Impl::spawnItemAtCell(int column, int row, int value) {
-  const int cellId = CellId(column, row);
+void TaskSystem::Impl::spawnItemAtCell(int value, MapCell cell) {
+  const int cellId = CellId(cell);
   if (container_->isItemCellSpawned(cellId)) return;
   const World::MapObject object = World::DecodeMapObject(value);
-  createItem(object.id, cellId, column * kCell, row * kCell, object.roomFlag, {});
+  createItem(object.id, CellCorner(cell), cellId, object.roomFlag, {});
 }
 
 void TaskSystem::Impl::spawnMapObjects() {
@@ -59,9 +63,9 @@ void TaskSystem::Impl::spawnMapObjects() {
         if (!stageMap_->contains(stageData_.header, column, row)) continue;
         const int value = stageMap_->objectAt(stageData_.header, column, row);
         if (value > 199) {
-          spawnEnemyAtCell(column, row, value);
+          spawnEnemyAtCell(value, {column, row});
         } else if (value >= 1) {
-          spawnItemAtCell(column, row, value);
+          spawnItemAtCell(value, {column, row});
         }
       }
     }
@@ -129,9 +133,9 @@ void TaskSystem::Impl::spawnRoomObjects(double viewX, double viewY) {
       if (!stageMap_->contains(stageData_.header, column, row)) continue;
       const int value = stageMap_->objectAt(stageData_.header, column, row);
       if (value >= -199 && value <= -1) {
-        spawnItemAtCell(column, row, value);
+        spawnItemAtCell(value, {column, row});
       } else if (value <= -200) {
-        spawnEnemyAtCell(column, row, value);
+        spawnEnemyAtCell(value, {column, row});
       }
     }
   }

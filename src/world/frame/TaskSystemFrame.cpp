@@ -75,7 +75,7 @@ void TaskSystem::Impl::setUpStage() {
 
 void TaskSystem::Impl::setUpWeaponParameters() {
   for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon) {
-    ITask* shot = fireWeapon(weapon, 0, 0, 0, playerWeakRef(), World::WeaponParameterRequest(weapon));
+    ITask* shot = fireWeapon(weapon, {0, 0}, Facing::Left, playerWeakRef(), World::WeaponParameterRequest(weapon));
     if (shot == nullptr) continue;
     World::FillWeaponRecord(weapon, Shot::WeaponParameters(*this, *shot),
                             State().player.weaponRecords[static_cast<std::size_t>(weapon)]);

@@ -39,12 +39,12 @@ class CreationDrawSoundTest : public Testing::WorldFixture {
 
 TEST_F(CreationDrawSoundTest, AnEnemyFiresFromItsBoxMirroredWhenFacingRight) {
   enemy->sprite.way = 1;
-  EXPECT_EQ(Action::EnemyFirePoint(*enemy, 10, 20).x, 154);
-  EXPECT_EQ(Action::EnemyFirePoint(*enemy, 10, 20).y, 320);
+  EXPECT_EQ(Action::EnemyFirePoint(*enemy, {10, 20}).x, 154);
+  EXPECT_EQ(Action::EnemyFirePoint(*enemy, {10, 20}).y, 320);
   enemy->sprite.way = 0;
-  EXPECT_EQ(Action::EnemyFirePoint(*enemy, 10, 20).x, 110);
+  EXPECT_EQ(Action::EnemyFirePoint(*enemy, {10, 20}).x, 110);
   enemy->sprite.x = INT_MAX;
-  EXPECT_EQ(Action::EnemyFirePoint(*enemy, 1, 0).x, INT_MIN);  // wraps, no overflow trap
+  EXPECT_EQ(Action::EnemyFirePoint(*enemy, {1, 0}).x, INT_MIN);  // wraps, no overflow trap
   enemy->sprite.x = 100;
 
   enemy->sprite.way = 1;

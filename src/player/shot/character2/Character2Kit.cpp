@@ -82,7 +82,7 @@ void SquareAt(PlayerShotTask& shot, int x, int y, int size) {
 }
 
 PlayerShotTask* SpawnAt(PlayerShotTask& shot, ICtxPlayerShot& face, int kind, int x, int y, int priority) {
-  ITask* made = face.createPlayerShot(kind, shot.sprite.way, x, y, priority, shot.self());
+  ITask* made = face.createPlayerShot(kind, {x, y}, FacingOf(shot.sprite.way), priority, shot.self());
   return dynamic_cast<PlayerShotTask*>(made);
 }
 
