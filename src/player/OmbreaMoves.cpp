@@ -146,7 +146,8 @@ void HoldOnWall(ICtxPlayer& ctx) {
   record.vy = record.reversedGravityF ? -kClingSlideSpeed : kClingSlideSpeed;
   if (GameMode() != 11 && ctx.stageData().worldFrame % 4 == 0) {
     const Square hit = PlayerGeometry::HitRect(record);
-    ctx.fireEffects(kClingDust, {record.clingDirection < 0 ? hit.x1 : hit.x2, hit.y2}, 1, record.clingDirection < 0 ? 0 : 1, ctx.playerWeak());
+    ctx.fireEffects(kClingDust, {record.clingDirection < 0 ? hit.x1 : hit.x2, hit.y2}, 1,
+                    record.clingDirection < 0 ? 0 : 1, ctx.playerWeak());
   }
 }
 

@@ -56,7 +56,8 @@ void PlayerTask::cycleWeapon(ICtxPlayer& ctx) {
     state.player.currentWeapon = after;
     if (after != before) {
       const PlayerRecord& record = state.player.record;
-      ctx.fireEffects(kWeaponChangeEffect, {PlayerGeometry::CenterX(record), PlayerGeometry::HitCenterY(record)}, 1, towardRight ? 1 : 0, self());
+      ctx.fireEffects(kWeaponChangeEffect, {PlayerGeometry::CenterX(record), PlayerGeometry::HitCenterY(record)}, 1,
+                      towardRight ? 1 : 0, self());
     }
   }
   ctx.onWeaponChanged();
@@ -75,7 +76,8 @@ void Player::ChangeWeapon(ICtxPlayer& ctx) {
     if (weapon == 3 || weapon == 5 || weapon == 9 || weapon == 10) {
       moss::AnyRef argument = moss::make_map();
       moss::as_map(argument)->insert(moss::make_interned("on_weapon_changed"), moss::Any(true));
-      ctx.fireWeapon(weapon, {PlayerGeometry::CenterX(record), PlayerGeometry::CenterY(record)}, FacingOf(record.way), owner, argument);
+      ctx.fireWeapon(weapon, {PlayerGeometry::CenterX(record), PlayerGeometry::CenterY(record)}, FacingOf(record.way),
+                     owner, argument);
     }
   } else {
     if (weapon == 1) ctx.createPlayerShot(1, {0, 0}, FacingOf(record.way), kShotPriority, owner);

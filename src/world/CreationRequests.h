@@ -24,31 +24,31 @@ inline constexpr int kNoParameter = -1;
 // An enemy placed by the map, a script or another task.
 struct EnemyRequest {
   int kind = 0;
-  Point at;
+  Point at{};
   Facing facing = Facing::Left;
-  int cellId = kNoCell;    // the map cell it came from
-  bool roomFlag = false;   // placed by the room, not by the object layer's scan
-  TaskParent parent;
+  int cellId = kNoCell;   // the map cell it came from
+  bool roomFlag = false;  // placed by the room, not by the object layer's scan
+  TaskParent parent{};
 };
 
 // A built-in particle.
 struct EffectRequest {
   int kind = 0;
-  Point at;
+  Point at{};
   int parameter = kNoParameter;
   int half = 0;  // which half of a batch it belongs to
   int priority = 0;
-  TaskParent parent;
+  TaskParent parent{};
 };
 
 // One step of a fan of particles on an arc around a task.
 struct FanRequest {
   int kind = 0;
   ITask* around = nullptr;
-  std::optional<Facing> facing;  // none: the facing of the task it surrounds
+  std::optional<Facing> facing{};  // none: the facing of the task it surrounds
   int step = 0;
   int arcType = 0;  // 0 to 3
-  TaskParent parent;
+  TaskParent parent{};
 };
 
 }  // namespace YMB

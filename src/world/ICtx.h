@@ -87,11 +87,9 @@ class ICtx {
   virtual ITask* fireShotOld(int kind, Point at, Facing facing, const TaskParent& parent) = 0;
   virtual ITask* fireShot(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument) = 0;
   virtual ITask* fireWeaponOld(int kind, Point at, Facing facing, const TaskParent& parent) = 0;
-  virtual ITask* fireWeapon(int kind, Point at, Facing facing, const TaskParent& parent,
-                            const moss::Any& argument) = 0;
+  virtual ITask* fireWeapon(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument) = 0;
   virtual ITask* fireEffectOld(int kind, Point at, Facing facing, const TaskParent& parent, int parameter) = 0;
-  virtual ITask* fireEffect(int kind, Point at, Facing facing, const TaskParent& parent,
-                            const moss::Any& argument) = 0;
+  virtual ITask* fireEffect(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument) = 0;
   virtual ITask* fireBg(int kind, Point at, const TaskParent& parent, const moss::Any& argument) = 0;
 
   // Whether a moving water wall covers {x + left, y + top, x + right, y + bottom}.

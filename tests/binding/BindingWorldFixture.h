@@ -109,7 +109,8 @@ class BindingWorldFixture : public ::testing::Test {
   EnemyScript& addEnemy(const std::string& snippet, const std::string& members = "", const std::string& init = "",
                         int x = 100, int y = 100) {
     writeScript("/enemy/Enemy_s007", probeSource(snippet, members, init));
-    return *static_cast<EnemyScript*>(world->createEnemyScript({.kind = kProbeKind, .at = {x, y}, .facing = Facing::Left}, moss::null_value(), -1));
+    return *static_cast<EnemyScript*>(
+        world->createEnemyScript({.kind = kProbeKind, .at = {x, y}, .facing = Facing::Left}, moss::null_value(), -1));
   }
 
   // A scripted player shot of `kind` at (x, y) facing right, entered into the world.

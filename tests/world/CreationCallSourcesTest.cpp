@@ -31,8 +31,8 @@ Parameter ParseParameter(std::string text) {
   for (std::string word; words >> word;) tokens.push_back(word);
   Parameter parameter;
   if (tokens.empty()) return parameter;
-  parameter.plainInt = tokens[0] == "int" && (tokens.size() == 1 || (tokens.size() == 2 && tokens[1][0] != '&' &&
-                                                                     tokens[1][0] != '*'));
+  parameter.plainInt =
+      tokens[0] == "int" && (tokens.size() == 1 || (tokens.size() == 2 && tokens[1][0] != '&' && tokens[1][0] != '*'));
   if (tokens.size() == 2 && parameter.plainInt) parameter.name = tokens[1];
   return parameter;
 }
@@ -64,8 +64,7 @@ std::vector<Parameter> ParameterList(const std::string& text, std::size_t start)
 
 // The offences of every creation call declared in the text: "name: reason".
 std::vector<std::string> Offences(const std::string& text) {
-  static const std::regex declaration(
-      R"((?:^|[\s*&:])((?:create|fire|add|spawn|Create|Fire|Add|Spawn)[A-Z]\w*)\s*\()");
+  static const std::regex declaration(R"((?:^|[\s*&:])((?:create|fire|add|spawn|Create|Fire|Add|Spawn)[A-Z]\w*)\s*\()");
   std::vector<std::string> offences;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), declaration); it != std::sregex_iterator(); ++it) {
     const std::string name = (*it)[1];

@@ -21,11 +21,16 @@ ITask* Create(ActionTarget& target, FireKind kind, int num, Point offset, const 
   const Point at = UsesBoxOffsets(target, kind) ? EnemyFirePoint(*task, offset) : offset;
   const int way = task->sprite.way;
   switch (kind) {
-    case FireKind::Enemy: return ctx->fireEnemy(num, at, FacingOf(way), task->self(), args);
-    case FireKind::Shot: return ctx->fireShot(num, at, FacingOf(way), task->self(), args);
-    case FireKind::Weapon: return ctx->fireWeapon(num, at, FacingOf(way), task->self(), args);
-    case FireKind::Effect: return ctx->fireEffect(num, at, FacingOf(way), task->self(), args);
-    case FireKind::Bg: return ctx->fireBg(num, at, task->self(), args);
+    case FireKind::Enemy:
+      return ctx->fireEnemy(num, at, FacingOf(way), task->self(), args);
+    case FireKind::Shot:
+      return ctx->fireShot(num, at, FacingOf(way), task->self(), args);
+    case FireKind::Weapon:
+      return ctx->fireWeapon(num, at, FacingOf(way), task->self(), args);
+    case FireKind::Effect:
+      return ctx->fireEffect(num, at, FacingOf(way), task->self(), args);
+    case FireKind::Bg:
+      return ctx->fireBg(num, at, task->self(), args);
   }
   return nullptr;
 }
@@ -33,8 +38,7 @@ ITask* Create(ActionTarget& target, FireKind kind, int num, Point offset, const 
 }  // namespace
 
 Point EnemyFirePoint(const ITaskDrawable& enemy, Point offset) {
-  const std::int64_t dx =
-      enemy.sprite.way != 0 ? static_cast<std::int64_t>(enemy.sprite.sizeX) - offset.x : offset.x;
+  const std::int64_t dx = enemy.sprite.way != 0 ? static_cast<std::int64_t>(enemy.sprite.sizeX) - offset.x : offset.x;
   return {Wrap(enemy.sprite.x + dx), Wrap(static_cast<std::int64_t>(enemy.sprite.y) + offset.y)};
 }
 
@@ -58,9 +62,15 @@ void FireOld(ActionTarget& target, FireKind kind, int num, Point offset) {
     return;
   }
   switch (kind) {
-    case FireKind::Enemy: ctx->fireEnemyOld(num, offset, FacingOf(way), task->self()); break;
-    case FireKind::Shot: ctx->fireShotOld(num, offset, FacingOf(way), task->self()); break;
-    case FireKind::Weapon: ctx->fireWeaponOld(num, offset, FacingOf(way), task->self()); break;
+    case FireKind::Enemy:
+      ctx->fireEnemyOld(num, offset, FacingOf(way), task->self());
+      break;
+    case FireKind::Shot:
+      ctx->fireShotOld(num, offset, FacingOf(way), task->self());
+      break;
+    case FireKind::Weapon:
+      ctx->fireWeaponOld(num, offset, FacingOf(way), task->self());
+      break;
     default: break;
   }
 }

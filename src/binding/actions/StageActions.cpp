@@ -258,7 +258,8 @@ void EndBossBattle(ActionTarget& target, int burstParameter) {
   parts.task->sprite.notDraw = 1;
   State().enemy.bossBattleStep = kBossStateEnded;
   if (parts.ctx->stageData().bossItemFlag == 1)
-    parts.ctx->createItem(kBossItemKind, {Wrap(BoxCentreX(*parts.task)), Wrap(HitCentreY(target))}, -1, false, parts.task->self());
+    parts.ctx->createItem(kBossItemKind, {Wrap(BoxCentreX(*parts.task)), Wrap(HitCentreY(target))}, -1, false,
+                          parts.task->self());
   PlayCommonForTask(*parts.task, Start::CommonSound::Dead);
   parts.ctx->fireDefeatBurst(*parts.task, burstParameter);
 }
@@ -325,7 +326,8 @@ bool EndOpStage(ActionTarget& target, int row) {
 void EffectStar(ActionTarget& target) {
   EnemyParts parts = PartsOf(target);
   if (!parts) return;
-  parts.ctx->fireEffects(kRingEffectKind, {Wrap(BoxCentreX(*parts.task)), Wrap(HitCentreY(target))}, 1, 0, parts.task->self());
+  parts.ctx->fireEffects(kRingEffectKind, {Wrap(BoxCentreX(*parts.task)), Wrap(HitCentreY(target))}, 1, 0,
+                         parts.task->self());
 }
 
 int DefenceTypeCode(std::string_view name) {

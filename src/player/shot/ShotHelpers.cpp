@@ -178,7 +178,8 @@ ITask* PlayerShotTask::spawnChildOnCircle(ICtxPlayerShot& face, int kind, double
 }
 
 void PlayerShotTask::fireEffectsAtCentre(ICtxPlayerShot& face, int count) {
-  face.fireEffects(kEffectAtCentre, {sprite.x + sprite.sizeX / 2, sprite.y + sprite.sizeY / 2}, count, sprite.way, self());
+  face.fireEffects(kEffectAtCentre, {sprite.x + sprite.sizeX / 2, sprite.y + sprite.sizeY / 2}, count, sprite.way,
+                   self());
 }
 
 int PlayerShotTask::checkMapOffset(ICtx& ctx, int dx, int dy, int dleft, int dright, int dup, int ddown,

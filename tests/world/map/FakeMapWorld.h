@@ -76,7 +76,9 @@ class FakeMapWorld : public MapWorld {
   void firePlayerEffects(int kind, Point at, int count, int parameter) override {
     effects.push_back({kind, count, at.x, at.y, parameter});
   }
-  void fireParticle(int kind, Point at, int parameter) override { particles.push_back({kind, 1, at.x, at.y, parameter}); }
+  void fireParticle(int kind, Point at, int parameter) override {
+    particles.push_back({kind, 1, at.x, at.y, parameter});
+  }
 
   static bool Overlaps(const FakeMoveWall& wall, const MoveWallSearch& search) {
     return !(search.right - 1 < wall.left || wall.right - 1 < search.left || search.bottom - 1 < wall.top ||
