@@ -26,28 +26,6 @@ void TaskSystem::Impl::selectLayerState(int firstFlag) {
 
 void TaskSystem::Impl::restoreDrawStateFloat() { layerDrawStates_[0].phase = layerDrawStates_[1].phase; }
 
-// During a room transition x is taken from where the transition began, else
-// from the background origin the stage-play scene set from the stage start.
-Draw::ScrollOffset TaskSystem::Impl::backgroundOffset() const {
-  const Stage::DrawValues& draw = State().stage.drawValues;
-  Draw::ScrollOffset offset;
-  offset.x = isScrolling() ? Scroll::XInt() - static_cast<int>(State().stage.transition.startScrollX)
-                           : Scroll::XInt() - draw.backgroundOrigin.x;
-  offset.y = Scroll::Y() - draw.backgroundOrigin.y;
-  return offset;
-}
-
-void TaskSystem::Impl::backgroundScroll(int* x, int* y) {
-  const Draw::ScrollOffset offset = backgroundOffset();
-  if (x) {
-    *x = offset.x;
-    if (!isScrolling()) lastBackgroundX_ = offset.x;
-  }
-  if (y) *y = offset.y;
-}
-
-Draw::ScrollOffset TaskSystem::Impl::backgroundScroll() const { return backgroundOffset(); }
-
 bool TaskSystem::Impl::isBossGaugePhase() const {
   return State().enemy.bossBattleStep >= kBossGaugeFirst && State().enemy.bossBattleStep <= kBossGaugeLast;
 }

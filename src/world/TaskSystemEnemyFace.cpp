@@ -149,7 +149,7 @@ void TaskSystem::Impl::loadStageGraphic(const std::string& path, int& graph) {
   if (StageResources* resources = stageMap_->resources()) resources->loadStageGraphic(&graph, path);
 }
 
-void TaskSystem::Impl::spawnMapItemsAround(double x, double y) { spawnRoomObjects(x, y); }
+void TaskSystem::Impl::spawnMapItemsAround(double x, double y) { spawner_.spawnRoomObjects(x, y); }
 
 const HandleList& TaskSystem::Impl::handles(HandleTable table, const ITask& task) {
   StageResources* resources = stageMap_->resources();
