@@ -109,11 +109,11 @@ void FireHitEffect(const EnemyTask& enemy, const PlayerShotTask& shot, const Squ
   if (y + reach < target.y1) y = target.y1;
   if (y - reach > target.y2) y = target.y2;
   if (State().player.kind == PlayerKind::Second) {
-    ctx.fireEffects(1002, enemy.self(), 1, x, y, 0);
+    ctx.fireEffects(1002, {x, y}, 1, 0, enemy.self());
   } else if (damaging) {
-    ctx.fireEffects(26, enemy.self(), 20, x, y, shot.sprite.way);
+    ctx.fireEffects(26, {x, y}, 20, shot.sprite.way, enemy.self());
   } else {
-    ctx.fireEffects(26, enemy.self(), 3, x, y, 10 + (1 - shot.sprite.way));
+    ctx.fireEffects(26, {x, y}, 3, 10 + (1 - shot.sprite.way), enemy.self());
   }
 }
 

@@ -89,7 +89,7 @@ void EndEntry(ICtxPlayer& ctx) {
 void CountLanding(ICtxPlayer& ctx) {
   PlayerRecord& record = Rec();
   if (record.modeCount2 == 0) {
-    ctx.fireEffects(kLandingEffect, ctx.playerWeak(), 1, PlayerGeometry::CenterX(record), Y(), 0);
+    ctx.fireEffects(kLandingEffect, {PlayerGeometry::CenterX(record), Y()}, 1, 0, ctx.playerWeak());
     record.modeCount2 = kLandingJumpTo;
   } else {
     ++record.modeCount2;

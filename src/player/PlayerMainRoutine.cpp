@@ -245,7 +245,7 @@ void Clear(ICtxPlayer& ctx, PlayerTask& task) {
   if (step >= 21 && step < 401) {
     if (grounded) {
       step = 401;
-      ctx.fireEffects(7, ctx.playerWeak(), 1, PlayerGeometry::CenterX(record), Y(), 0);
+      ctx.fireEffects(7, {PlayerGeometry::CenterX(record), Y()}, 1, 0, ctx.playerWeak());
     }
     return;
   }

@@ -101,7 +101,7 @@ void WaterSplash(ICtxPlayer& ctx, bool entering, double vy) {
   if (vy == 0.0) y = (hit.y1 + hit.y2) / 2;
   else if ((entering && vy > 0) || (!entering && vy < 0)) y = hit.y2 + 8;
   else y = hit.y1 + 32;
-  ctx.fireEffects(35, ctx.playerWeak(), 50, PlayerGeometry::CenterX(record), y, 20);
+  ctx.fireEffects(35, {PlayerGeometry::CenterX(record), y}, 50, 20, ctx.playerWeak());
   PlayWaterSound(ctx);
 }
 

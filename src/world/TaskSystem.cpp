@@ -90,24 +90,11 @@ void TaskSystem::Impl::setPlayer(const std::shared_ptr<ITask>& player) {
 
 void TaskSystem::Impl::setDemoPlayer(const std::shared_ptr<ITask>& figure) { demoPlayer_ = figure; }
 
-void TaskSystem::Impl::setQuakeOffsets(int x, int y) {
-  quakeX_ = x;
-  quakeY_ = y;
-}
-
 void TaskSystem::Impl::restartStage() {
   container_->killAll(*this, KillFilter::OnRestart);
   container_->sweep();
   startStage();
 }
-
-bool TaskSystem::Impl::isScrolling() const { return State().stage.gameMode >= GameMode::TransitionLeft && State().stage.gameMode <= GameMode::TransitionDown; }
-
-bool TaskSystem::Impl::isScrollStarting() const {
-  return State().stage.transition.frame == 0 && isScrolling();
-}
-
-bool TaskSystem::Impl::isScrollEnding() const { return State().stage.transition.frame == 49; }
 
 bool TaskSystem::Impl::isBossAlive() const {
   auto boss = State().enemy.bossTask.lock();

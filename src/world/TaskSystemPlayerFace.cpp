@@ -1,5 +1,5 @@
-// The player face of the world: the player-shot registry and its firing
-// gates, and the room transition step.
+// The player face of the world: the shot-clear, the weapon change and the
+// room transition step.
 #include <cmath>
 
 #include "app/state/GameState.h"
@@ -16,13 +16,6 @@ namespace YMB {
 
 namespace {
 
-// Registry keys besides the weapon numbers 0..11.
-constexpr int kBlockingShotKey = -1;     // a shot that forbids every new one
-constexpr int kSpecialShotKey = 99;      // counted with every weapon but for character 2
-constexpr int kSpecialShotKeyB = 100;
-constexpr int kChargedShotOffset = 100;  // weapon + 100: a charged shot of that weapon
-constexpr int kCharacterTwoOffset = 300;
-
 constexpr int kTransitionFrames = 50;
 constexpr double kHorizontalScrollStep = 12.8;  // 640 pixels in 50 frames
 constexpr double kHorizontalPlayerStep = 0.64;  // 32 pixels
@@ -34,57 +27,17 @@ int Trunc(double value) { return static_cast<int>(std::trunc(value)); }
 
 }  // namespace
 
-void TaskSystem::Impl::registerShot(int key, ITask* shot) {
-  if (shot) shotRegistry_.emplace(key, shot);
-}
-
-void TaskSystem::Impl::unregisterShot(int key, ITask* shot) {
-  auto [first, last] = shotRegistry_.equal_range(key);
-  for (auto it = first; it != last; ++it) {
-    if (it->second == shot) {
-      shotRegistry_.erase(it);
-      return;
-    }
-  }
-}
-
-int TaskSystem::Impl::registeredShots(int key) const { return static_cast<int>(shotRegistry_.count(key)); }
-
 void TaskSystem::Impl::clearShotClearTasks() {
   container_->killAll(*this, KillFilter::ByShotClear);
   container_->sweep();
 }
 
 bool TaskSystem::Impl::noExclusiveShotAlive() {
-  if (noChangeShots_ > 0) State().stage.menuBlock = true;
-  return exclusiveShots_ == 0;
+  if (shotRegistry_.noChangeShots() > 0) State().stage.menuBlock = true;
+  return shotRegistry_.exclusiveShots() == 0;
 }
 
 void TaskSystem::Impl::onWeaponChanged() { Player::ChangeWeapon(*this); }
-
-bool TaskSystem::Impl::noSpecialShotAlive() const {
-  return registeredShots(kSpecialShotKey) == 0 && registeredShots(kSpecialShotKeyB) == 0;
-}
-
-bool TaskSystem::Impl::noChargedShotAlive() const {
-  return registeredShots(State().player.currentWeapon + kChargedShotOffset) == 0;
-}
-
-bool TaskSystem::Impl::canFireWeaponShot() const {
-  const int weapon = State().player.currentWeapon;
-  // The weapon indexes the record table: a weapon outside it fires nothing.
-  if (weapon < 0 || weapon >= Player::kWeaponCount) return false;
-  if (!noChargedShotAlive()) return false;
-  if (registeredShots(kBlockingShotKey) > 0) return false;
-  int shots = registeredShots(weapon);
-  if (State().player.kind == PlayerKind::Third) {
-    shots += registeredShots(weapon + kCharacterTwoOffset);
-  } else {
-    shots += registeredShots(kSpecialShotKey);
-    if (weapon == 11) shots += registeredShots(0);
-  }
-  return shots < State().player.weaponRecords[weapon].maxblid;
-}
 
 void TaskSystem::Impl::stepScreenScroll() {
   StageState& values = State().stage;
@@ -154,7 +107,7 @@ void TaskSystem::Impl::stepScreenScroll() {
   refreshBackground(0, false);
   if (State().player.kind == PlayerKind::Second && record.dashF) {
     for (int kind : {197, 196, 195}) {
-      createPlayerShot(kind, record.way, Trunc(record.x), Trunc(record.y), 22, playerShared_);
+      createPlayerShot(kind, {Trunc(record.x), Trunc(record.y)}, FacingOf(record.way), 22, playerShared_);
     }
   }
 }

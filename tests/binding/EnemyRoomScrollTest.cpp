@@ -31,8 +31,12 @@ class EnemyRoomScrollTest : public Testing::BindingWorldFixture {
   // A counting enemy placed from the map cell (column, kRow), or from no cell.
   EnemyScript& addPlaced(int column, bool fromMap = true) {
     const int cellId = fromMap ? column + kRow * 10000 : -1;
-    return *static_cast<EnemyScript*>(world->createEnemyScript(kProbeKind, 0, cellId, column * 32, kRow * 32, false,
-                                                               {}, moss::null_value(), -1));
+    return *static_cast<EnemyScript*>(world->createEnemyScript({.kind = kProbeKind,
+                                                                .at = {column * 32, kRow * 32},
+                                                                .facing = Facing::Left,
+                                                                .cellId = cellId,
+                                                                .roomFlag = false},
+                                                               moss::null_value(), -1));
   }
 
   // A world frame in which a section scroll has just finished.

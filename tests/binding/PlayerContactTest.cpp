@@ -37,7 +37,8 @@ class PlayerContactTest : public Testing::BindingWorldFixture {
                 probeSource("return 0", "",
                             "me.set_c_sizes(16, 16); me.set_c_collisions(8, 0, 16, 16); me.c_flyF = true; "
                             "me.c_attack = 3; " + init));
-    return *static_cast<EnemyShotScript*>(world->createEnemyShotScript(kProbeKind, x, y, way, {}, moss::null_value()));
+    return *static_cast<EnemyShotScript*>(
+        world->createEnemyShotScript(kProbeKind, {x, y}, FacingOf(way), {}, moss::null_value()));
   }
 
   static int life() { return State().player.record.life; }

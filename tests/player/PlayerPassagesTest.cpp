@@ -145,7 +145,7 @@ class HatchPassageTest : public PlayerFixture {
     fillRow(kFloorRow, 0, kWidth - 1, Const::WALL);
     setCell(kHatchColumn, kHatchRow, Const::SHUTTER_TOP_UP);
     State().stage.drawValues.fadeLevel = 0.0f;
-    world.addStageChip();
+    world.spawner().addStageChip();
     makePlayer(0, 200, kStandY);
     std::vector<PassageFrame> frames;
     for (int i = 0; i < 260; ++i) {

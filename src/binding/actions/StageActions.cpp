@@ -244,7 +244,7 @@ void EndBossBattle(ActionTarget& target, int burstParameter) {
   parts.task->sprite.notDraw = 1;
   State().enemy.bossBattleStep = kBossStateEnded;
   if (parts.ctx->stageData().bossItemFlag == 1)
-    parts.ctx->createItem(kBossItemKind, -1, Wrap(BoxCentreX(*parts.task)), Wrap(HitCentreY(target)), false,
+    parts.ctx->createItem(kBossItemKind, {Wrap(BoxCentreX(*parts.task)), Wrap(HitCentreY(target))}, -1, false,
                           parts.task->self());
   PlayCommonForTask(*parts.task, Start::CommonSound::Dead);
   parts.ctx->fireDefeatBurst(*parts.task, burstParameter);
@@ -286,7 +286,7 @@ bool EndOpStage(ActionTarget& target, int row) {
   ITaskDrawable& task = *parts.task;
   switch (task.c_count) {
     case 0:
-      parts.ctx->fireEffects(kRingEffectKind, task.self(), 1, Wrap(BoxCentreX(task)), Wrap(HitCentreY(target)), 0);
+      parts.ctx->fireEffects(kRingEffectKind, {Wrap(BoxCentreX(task)), Wrap(HitCentreY(target))}, 1, 0, task.self());
       break;
     case 8: task.sprite.graphic = row; task.sprite.anime = 2; break;
     case 10: task.sprite.graphic = row; task.sprite.anime = 1; break;
@@ -312,8 +312,8 @@ bool EndOpStage(ActionTarget& target, int row) {
 void EffectStar(ActionTarget& target) {
   EnemyParts parts = PartsOf(target);
   if (!parts) return;
-  parts.ctx->fireEffects(kRingEffectKind, parts.task->self(), 1, Wrap(BoxCentreX(*parts.task)),
-                         Wrap(HitCentreY(target)), 0);
+  parts.ctx->fireEffects(kRingEffectKind, {Wrap(BoxCentreX(*parts.task)), Wrap(HitCentreY(target))}, 1, 0,
+                         parts.task->self());
 }
 
 int DefenceTypeCode(std::string_view name) {

@@ -331,8 +331,10 @@ void ItemTask::runNewWeaponSequence(ICtxItem& face) {
     KitRandom(1);  // which of the two item voices; the voices come with the player's set
     Sound::PlayBgm("new_item", 0, -1.0f);
   } else if (frame == 301) {
-    face.fireEffects(7, self(), 1, static_cast<int>(player.x) + player.width / 2,
-                     static_cast<int>(player.y) + player.hitTop + (player.hitBottom - player.hitTop) / 2, 0);
+    face.fireEffects(7,
+                     {static_cast<int>(player.x) + player.width / 2,
+                      static_cast<int>(player.y) + player.hitTop + (player.hitBottom - player.hitTop) / 2},
+                     1, 0, self());
   } else if (frame == 310) {
     PlaySound(*this, Start::CommonSound::ClearWarp);
   } else if (frame >= 319 && frame < 400) {
@@ -451,7 +453,7 @@ void ItemTask::splash(ICtxItem& face, bool entering) {
   } else {
     line = c_hit_u + 32;
   }
-  face.fireEffects(kSplashEffect, self(), kSplashCount, hitCenterX(), sprite.y + line, c_hit_r - c_hit_l);
+  face.fireEffects(kSplashEffect, {hitCenterX(), sprite.y + line}, kSplashCount, c_hit_r - c_hit_l, self());
   PlaySound(*this, Start::CommonSound::Water);
 }
 

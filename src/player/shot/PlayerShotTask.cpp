@@ -295,7 +295,7 @@ void PlayerShotTask::splash(ICtxPlayerShot& face, bool entering) {
   } else {
     waterLine = c_hit_u + 32;
   }
-  face.fireEffects(kSplashEffect, self(), kSplashCount, centerX(), sprite.y + waterLine, c_hit_r - c_hit_l);
+  face.fireEffects(kSplashEffect, {centerX(), sprite.y + waterLine}, kSplashCount, c_hit_r - c_hit_l, self());
   Sound::PlayTaskEffect(*this, SplashSound(), -1.0f);
 }
 

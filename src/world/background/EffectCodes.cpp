@@ -55,7 +55,7 @@ void PlaceFixedSet(const EffectPass& pass, int code) {
   for (const FixedEnemy& enemy : set->enemies) {
     const int x = StageX(static_cast<double>(enemy.x) + dx);
     const int y = StageY(static_cast<double>(enemy.y) + dy);
-    pass.world.fireEnemyWithPriority(enemy.kind, x, y, 0, 1, {});
+    pass.world.fireEnemyWithPriority(enemy.kind, {x, y}, Facing::Left, 1, {});
   }
 }
 
@@ -86,7 +86,7 @@ void FireTransitionParticle(const EffectPass& pass, int kind, int offsetY) {
   const Stage::ScrollTransition& start = State().stage.transition;
   const int x = ClampToInt(-start.startScrollX);
   const int y = ClampToInt(static_cast<double>(offsetY) - start.startScrollY);
-  pass.world.fireEffects(kind, {}, 1, x, y, 0);
+  pass.world.fireEffects(kind, {x, y}, 1, 0, {});
 }
 
 // ---- the codes ---------------------------------------------------------

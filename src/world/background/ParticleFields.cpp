@@ -37,7 +37,7 @@ void Fill(TaskSystem::Impl& world, int kind, int state, std::span<const int> gro
     for (int n = 0; n < groups[group]; ++n) {
       const int x = StageX(move.x);
       const int y = StageY(static_cast<double>(KitRandom(479)) + move.y);
-      world.fireEffects(kind, {}, 1, x, y, state * 100 + static_cast<int>(group));
+      world.fireEffects(kind, {x, y}, 1, state * 100 + static_cast<int>(group), {});
     }
   }
 }

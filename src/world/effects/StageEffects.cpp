@@ -175,7 +175,7 @@ void Sequence(TaskSystem::Impl& world, StageGimmicks& g) {
         PlayOnce(kSequenceSound);
         const int x = Background::StageX(KitRandom(639));
         const int y = Background::StageY(KitRandom(479));
-        world.fireEffects(kSequenceParticleKind, {}, 1, x, y, 0);
+        world.fireEffects(kSequenceParticleKind, {x, y}, 1, 0, {});
         alpha = std::min(alpha + 0.05f, 1.0f);
         g.quakeTimer = 10;
         State().player.record.freezeCounter = 10;
@@ -254,7 +254,7 @@ void Sparks(TaskSystem::Impl& world, StageGimmicks& g, bool runs) {
   const int frame = world.stageData().worldFrame;
   const int x = Background::StageX(0);
   const int y = Background::StageY(0);
-  const auto fire = [&](int parameter) { world.fireEffects(kSparkKind, {}, 1, x, y, parameter); };
+  const auto fire = [&](int parameter) { world.fireEffects(kSparkKind, {x, y}, 1, parameter, {}); };
   if (frame % 2 == 0 && value == 1) fire(100);
   if (frame % 2 == 0 && value == 4) fire(404);
   if (frame % 20 == 0) fire(value * 100 + 1);

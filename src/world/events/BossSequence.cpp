@@ -254,7 +254,7 @@ void DefeatGimmicks(TaskSystem::Impl& world, int kind, const ITaskDrawable& boss
       const Square box = boss.hitRect();
       const int x = (box.x1 + box.x2) / 2;
       const int y = (box.y1 + box.y2) / 2;
-      for (int batch = 0; batch < 6; ++batch) world.fireEffects(106, {}, kBatches[batch], x, y, batch);
+      for (int batch = 0; batch < 6; ++batch) world.fireEffects(106, {x, y}, kBatches[batch], batch, {});
       break;
     }
     case 10300:
@@ -312,7 +312,7 @@ void UpdateBossDefeat(TaskSystem::Impl& world) {
   events.bossDefeatPending = false;
   State().stage.flashRequest = true;
   const Square box = boss->hitRect();
-  world.fireEffects(13, {}, 1, (box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2, 0);
+  world.fireEffects(13, {(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2}, 1, 0, {});
   const int kind = boss->c_num;
   DefeatVoiceOf(*boss);
   if (State().stage.number != 16) DefeatGimmicks(world, kind, *boss);

@@ -49,30 +49,30 @@ void TaskSystem::Impl::setUpStage() {
   backgroundLayers_ = BackgroundLayerRecord{};
   layerDrawFlags_.fill(false);
 
-  addMapEffectLongLong();
-  addMapLong();
-  addMapEffectLong();
-  addMapMiddleLong();
-  addMapMiddle();
-  addMapEffectMiddle();
-  addStageChip();
-  addMapEffectChip();
-  addSimpleEffect();
-  addStageChipOver();
-  addShotEffect();
-  addPlayerEffect();
-  addChipAnime();
-  addMapShort();
-  addMapEffectShort();
-  addTalkTask();
-  addAllDark();
+  spawner_.addMapEffectLongLong();
+  spawner_.addMapLong();
+  spawner_.addMapEffectLong();
+  spawner_.addMapMiddleLong();
+  spawner_.addMapMiddle();
+  spawner_.addMapEffectMiddle();
+  spawner_.addStageChip();
+  spawner_.addMapEffectChip();
+  spawner_.addSimpleEffect();
+  spawner_.addStageChipOver();
+  spawner_.addShotEffect();
+  spawner_.addPlayerEffect();
+  spawner_.addChipAnime();
+  spawner_.addMapShort();
+  spawner_.addMapEffectShort();
+  spawner_.addTalkTask();
+  spawner_.addAllDark();
 
   if (ToInt(State().player.kind) == kCharacterWithWeaponScripts) setUpWeaponParameters();
 }
 
 void TaskSystem::Impl::setUpWeaponParameters() {
   for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon) {
-    ITask* shot = fireWeapon(weapon, 0, 0, 0, playerWeakRef(), World::WeaponParameterRequest(weapon));
+    ITask* shot = fireWeapon(weapon, {0, 0}, Facing::Left, playerWeakRef(), World::WeaponParameterRequest(weapon));
     if (shot == nullptr) continue;
     World::FillWeaponRecord(weapon, Shot::WeaponParameters(*this, *shot),
                             State().player.weaponRecords[static_cast<std::size_t>(weapon)]);
@@ -81,9 +81,9 @@ void TaskSystem::Impl::setUpWeaponParameters() {
 
 void TaskSystem::Impl::startStage() {
   setUpStage();
-  addGauge();
-  addSubTitle();
-  addFlash();
+  spawner_.addGauge();
+  spawner_.addSubTitle();
+  spawner_.addFlash();
 
   GameState& state = State();
   stageData_.gaugeScanSuppress[0] = 0.0f;
@@ -142,12 +142,13 @@ void TaskSystem::Impl::runWorldStep() {
     for (int button = 0; button < kButtonsStoppedByStopWord; ++button) State().input.buttons[static_cast<std::size_t>(button)] = Input::KEY_FREE;
   runPlayer();
   if (state.stage.drawValues.stopWord == 0) {
-    if (state.stage.gameMode != GameMode::ShutterPassage && state.stage.gameMode != GameMode::ShutterUp) spawnMapObjects();
+    if (state.stage.gameMode != GameMode::ShutterPassage && state.stage.gameMode != GameMode::ShutterUp)
+      spawner_.spawnMapObjects();
     handleEventCells();
   }
   updateTasks();
   state.player.record.previousStopControlF = state.player.record.stopControlF;
-  mapScrolled_ = false;
+  camera_.setMapScrolled(false);
   postUpdate();
   // The doors in view and the hatch passage belong to the frame, drawn or not.
   Stage::UpdateShutterCells(*this);
@@ -225,7 +226,7 @@ void TaskSystem::Impl::resetRoom() {
   container_->sweep();
   stageData_.setVerticalSection(false);
   State().stage.verticalSection = false;
-  spawnMapObjects();
+  spawner_.spawnMapObjects();
   handleEventCells();
   refreshBackground(0, true);
   refreshBackground(0, false);

@@ -31,8 +31,8 @@ class LoneMapWorld : public MapWorld {
   int searchMoveWallsForPlayer(const MoveWallSearch&, int result) override { return result; }
   bool isInMoveWallWater(const MapSubject&, int, int, int, int, int, int) override { return false; }
   void pushPlayer(double, int, int, int) override {}
-  void firePlayerEffects(int, int, int, int, int) override {}
-  void fireParticle(int, int, int, int) override {}
+  void firePlayerEffects(int, Point, int, int) override {}
+  void fireParticle(int, Point, int) override {}
 };
 
 }  // namespace YMB

@@ -50,8 +50,8 @@ void Step(MapWorld& world) {
   }
   const int feetX = static_cast<int>(player.x) + player.width / 2;
   const int feetY = static_cast<int>(player.y) + player.hitBottom - 1;
-  if (player.vx != 0) world.firePlayerEffects(kIceParticle, 1, feetX, feetY, player.way);
-  if (player.landingCount > 0) world.firePlayerEffects(kIceParticle, 10, feetX, feetY, player.way + 10);
+  if (player.vx != 0) world.firePlayerEffects(kIceParticle, {feetX, feetY}, 1, player.way);
+  if (player.landingCount > 0) world.firePlayerEffects(kIceParticle, {feetX, feetY}, 10, player.way + 10);
 }
 
 void PostStep(MapWorld& world, const MapSubject& subject) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "app/draw/Placement.h"
 #include "app/state/GameMode.h"
 #include "app/state/PlayerState.h"
 #include "world/map/StageMap.h"
@@ -76,9 +77,9 @@ class MapWorld {
                                  int bottom) = 0;
   // The ice steps move the player and throw ice particles at its feet.
   virtual void pushPlayer(double dx, int a, int b, int c) = 0;
-  virtual void firePlayerEffects(int kind, int count, int x, int y, int parameter) = 0;
+  virtual void firePlayerEffects(int kind, Point at, int count, int parameter) = 0;
   // Floor dust: one particle of a kind with no parent.
-  virtual void fireParticle(int kind, int x, int y, int parameter) = 0;
+  virtual void fireParticle(int kind, Point at, int parameter) = 0;
 };
 
 }  // namespace YMB

@@ -40,8 +40,8 @@ class CompanionTest : public BuiltinShotFixture {
     return enemy;
   }
   std::shared_ptr<PlayerShotStatic> summon(int kind, const TaskParent& parent = {}) {
-    ITask* made = world.createPlayerShot(kind, player().way, static_cast<int>(player().x),
-                                         static_cast<int>(player().y), Const::PRIORITY_NONE, parent);
+    ITask* made = world.createPlayerShot(kind, {static_cast<int>(player().x), static_cast<int>(player().y)},
+                                         FacingOf(player().way), Const::PRIORITY_NONE, parent);
     return std::dynamic_pointer_cast<PlayerShotStatic>(made->self().lock());
   }
   // Runs until the companion is in `step`; false when it never gets there.

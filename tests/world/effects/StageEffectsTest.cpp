@@ -36,7 +36,7 @@ class StageEffectsTest : public StageGimmickFixture {
 };
 
 TEST_F(StageEffectsTest, SpiralIsFullExactlyAfterItsWarningItsCellsAndItsPause) {
-  ITask* boss = world.fireEnemyWithPriority(10300, 0, 0, 0, 1, {});
+  ITask* boss = world.fireEnemyWithPriority(10300, {0, 0}, Facing::Left, 1, {});
   State().enemy.bossTask = boss->self();
   State().enemy.currentBoss.life = 28;
   State().player.record.life = 28;

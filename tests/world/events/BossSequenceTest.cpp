@@ -14,7 +14,7 @@ namespace {
 class BossSequenceTest : public StageGimmickFixture {
  protected:
   void SetUp() override {
-    boss = world.fireEnemyWithPriority(10400, 300, 100, 0, 1, {});
+    boss = world.fireEnemyWithPriority(10400, {300, 100}, Facing::Left, 1, {});
     State().enemy.bossTask = boss->self();
     Enemy::BossView& view = State().enemy.currentBoss;
     view.kind = 10400;

@@ -136,7 +136,7 @@ TEST_F(LayerTaskTest, WithNoObstacleEveryGaugeDrawsInTheSecondPassOnly) {
 
 TEST_F(LayerTaskTest, GaugesInTheWholeWorldDrawInBothPassesOnlyWhenCovered) {
   world.setLayerRoutines(routines);
-  world.addGauge();
+  world.spawner().addGauge();
   world.drawTasks();
   EXPECT_EQ(routines->take(), (std::vector<std::string>{"life", "weapon"}));
 }

@@ -243,7 +243,7 @@ int Companion(PlayerShotStatic& shot, ICtxPlayerShot& face) {
       if (OtherByPriority(face, shot, kCompanionPriority) != nullptr || Energy(kWeapon) < kLeastEnergy) {
         // Weapon 11 fires the normal shot while its companion is out or tired.
         const PlayerRecord& player = Player();
-        face.createPlayerShot(0, player.way, static_cast<int>(player.x), static_cast<int>(player.y),
+        face.createPlayerShot(0, {static_cast<int>(player.x), static_cast<int>(player.y)}, FacingOf(player.way),
                               Const::PRIORITY_NONE, shot.self());
         return shot.end(face);
       }

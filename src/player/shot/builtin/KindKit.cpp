@@ -69,7 +69,7 @@ int PlayerCentreY() { return static_cast<int>(Player().y) + Player().height / 2;
 namespace YMB::ShotKinds {
 
 void EffectsAtCentre(PlayerShotStatic& shot, ICtxPlayerShot& face, int kind, int count) {
-  face.fireEffects(kind, shot.self(), count, shot.centerX(), shot.centerY(), 0);
+  face.fireEffects(kind, {shot.centerX(), shot.centerY()}, count, 0, shot.self());
 }
 
 void BeginActing(PlayerShotStatic& shot) {

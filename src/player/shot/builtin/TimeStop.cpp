@@ -100,7 +100,7 @@ int ScreenForm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   if (KitRandom(99) < 10) {
     const int x = KitRandom(639) - Scroll::XInt();
     const int y = KitRandom(479) - Scroll::Y();
-    face.fireEffects(70, shot.self(), 1, x, y, KitRandom(1) * 64 + 32);
+    face.fireEffects(70, {x, y}, 1, KitRandom(1) * 64 + 32, shot.self());
   }
   if (player.stopTimeState != kOwnTimeStop) {
     player.shotHoldSaveF = false;
