@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the story scenes' talk window and demo backdrops that the
-// layer tasks call, until the scenes land.
+// What the layer tasks call of the scenes outside stage play: the talk
+// window (a stand-in until the talk system lands) and the demo backdrops.
 
 namespace YMB {
 class ICtx;

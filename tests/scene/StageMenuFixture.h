@@ -70,9 +70,11 @@ class StageMenuFixture : public ShellFixture {
   PlayerState& player() { return State().player; }
 
   std::vector<SceneId> lastCreated;
+  // How the master makes a scene; a driver may put its own in place.
+  SceneCreator creator = [](SceneId id) { return SceneFactory::Create(id); };
   SceneMaster::Impl master{[this](SceneId id) {
     lastCreated.push_back(id);
-    return SceneFactory::Create(id);
+    return creator(id);
   }};
 };
 
