@@ -105,8 +105,8 @@ TEST_F(ConfigSceneTest, AKeyboardPassWritesTheTwelveCodes) {
   const int codes[12] = {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 32, 33};
   for (int code : codes) key(code);
   EXPECT_EQ(config().keyIndex, 12);
-  key(34);  // the EXIT row
-  EXPECT_EQ(config().state, ConfigScene::Impl::kReturning);
+  key(34);  // the EXIT row: saved, and back to the options
+  EXPECT_EQ(config().state, ConfigScene::Impl::kOptions);
   for (int k = 0; k < 12; ++k) EXPECT_EQ(configInt(48 + 4 * k), codes[k]) << k;
   EXPECT_EQ(State().shell.settings.keyCodes[4], 20);
 }

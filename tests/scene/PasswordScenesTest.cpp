@@ -93,9 +93,13 @@ TEST_F(GameoverTest, OutsideTheBossStagesTheMenuHasNoSelectAndNoMarks) {
   EXPECT_EQ(gameover().cursor, 2);
   push(Input::kDown);
   EXPECT_EQ(gameover().cursor, 1);
-  push(Input::kUp);
-  push(Input::kUp);
-  EXPECT_EQ(gameover().cursor, 2);
+  // Up from retry skips entry 0 as well: 1, 2, 1, 2.
+  std::vector<int> cursors;
+  for (int k = 0; k < 3; ++k) {
+    push(Input::kUp);
+    cursors.push_back(gameover().cursor);
+  }
+  EXPECT_THAT(cursors, ::testing::ElementsAre(2, 1, 2));
 }
 
 TEST_F(GameoverTest, InABossStageTheGridShowsAndTheSelectIsOffered) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -104,13 +105,17 @@ class SceneDriver : public StageMenuFixture {
     int button, from, to;
   };
 
+  // Releases only what the script itself pressed, so keys a test sets on
+  // the kit directly stay as they are.
   void applyScript() {
     for (int button = 0; button < Input::kButtonCount; ++button) {
       const bool held = std::any_of(script.begin(), script.end(), [&](const Held& entry) {
         return entry.button == button && entry.from <= scriptFrame && scriptFrame <= entry.to;
       });
+      bool& pressed = scriptPressed[static_cast<std::size_t>(button)];
       if (held) press(button);
-      else release(button);
+      else if (pressed) release(button);
+      pressed = held;
     }
   }
 
@@ -127,6 +132,7 @@ class SceneDriver : public StageMenuFixture {
   }
 
   std::vector<Held> script;
+  std::array<bool, Input::kButtonCount> scriptPressed{};
   std::vector<std::shared_ptr<IScene>> seen;
 };
 

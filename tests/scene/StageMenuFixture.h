@@ -13,6 +13,8 @@
 #include "app/draw/Graphic.h"
 #include "app/sound/Music.h"
 #include "app/resources/ResourceRegistries.h"
+#include "app/scene/SceneBase.h"
+#include "app/scene/SceneBaseImpl.h"
 #include "app/scene/SceneMaster.h"
 #include "app/state/GameState.h"
 #include "app/scene/SceneId.h"

@@ -9,6 +9,7 @@
 #include "SceneDriver.h"
 #include "app/Random.h"
 #include "scene/StageStartWait.h"
+#include "world/ITask.h"
 
 namespace YMB {
 namespace {
