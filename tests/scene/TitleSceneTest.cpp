@@ -70,6 +70,27 @@ TEST_F(TitleSceneTest, FirstEntryThenItsFirstSubEntryGoesToTheSelectScene) {
                                   Pushed(SceneId::SelectScene)));
 }
 
+// Title, select and boss presentation for real; the stage is a stub.
+TEST_F(TitleSceneTest, AGameStartsThroughTheSelectAndThePresentation) {
+  real.insert(SceneId::SelectScene);
+  real.insert(SceneId::DecisionScene);
+  pastEntry();
+  push(Input::kStart);
+  EXPECT_EQ(pushAndLeave(Input::kStart), SceneId::SelectScene);
+  run(2);
+  push(Input::kUp);
+  push(Input::kLeft);
+  EXPECT_EQ(pushAndLeave(Input::kStart), SceneId::DecisionScene);
+  EXPECT_EQ(State().stage.number, 2);
+  EXPECT_EQ(State().stage.loadTimes.minimumLoadMs, 6500u);
+  EXPECT_EQ(runUntilChange(400), 292);
+  EXPECT_EQ(topId(), SceneId::MainScene);
+  EXPECT_THAT(events, ElementsAre(Pushed(SceneId::TitleScene), Popped(SceneId::TitleScene),
+                                  Pushed(SceneId::SelectScene), Popped(SceneId::SelectScene),
+                                  Pushed(SceneId::DecisionScene), Popped(SceneId::DecisionScene),
+                                  Pushed(SceneId::MainScene)));
+}
+
 TEST_F(TitleSceneTest, SecondEntrysStoryChoiceStartsWithTheOpening) {
   pastEntry();
   down(1);
