@@ -48,6 +48,9 @@ constexpr int kReplaySlotIndex = 0;
 // The boss-entry step its defeat starts (the flashes, then the run-out).
 constexpr int kBossDefeatStep = 98;
 constexpr char kRecordingName[Replay::kNameLength + 1] = "ymb-sim ";
+// The runtime-library generator's state in a fresh process; every run starts
+// from it, so runs in one process (the tests) repeat as separate ones do.
+constexpr std::uint32_t kFreshProcessRandState = 1;
 
 // The game's scene services, noting which id each scene was made for.
 class SimServices : public GameLibraryServices {
@@ -167,6 +170,7 @@ bool Runner::startGame(int playerKind) {
   app.commandLine = std::make_shared<Debug::CommandLine>();
   const std::string commandLine = std::string("ymb-sim ") + KindFlag(playerKind) + StartWords(options_);
   Debug::ReadCommandLine(*app.commandLine, commandLine);
+  System::SeedRand(kFreshProcessRandState);
   if (Start::YMB_Init() != 0) {
     refuse("the kit did not start");
     return false;
@@ -236,7 +240,9 @@ void Runner::noteDigest(long long frame, Outcome& outcome) {
   SceneMaster::Impl& scenes = App::instance()->sceneMaster->impl();
   MainScene::Impl* stage = FindStage(scenes);
   if (stage == nullptr) {
-    noteSceneDigest(frame, outcome);
+    // A finished playback has left the game; its run ends with this frame.
+    const bool playbackOver = !options_.replayFile.empty() && State().replay.mode != Replay::kPlayback;
+    if (!playbackOver) noteSceneDigest(frame, outcome);
     return;
   }
   TaskSystem::Impl& world = stage->world();
