@@ -59,8 +59,8 @@ struct Settings {
 // the rest gets its defaults (a longer file is read for its first 137 bytes).
 // A file that was not whole and valid is written back whole.
 void LoadConfig();
-// Writes "config.dat" at once; a failure is logged.
-void SaveConfig();
+// Writes "config.dat" at once; a failure is logged and answers false.
+bool SaveConfig();
 
 // The file image of the settings and back; Decode returns false for a file
 // that is not 137 bytes (the fields present are still taken over).

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the story scenes' demo backdrops that the layer tasks call,
-// until the scenes land.
+// What the layer tasks call of the scenes outside stage play: the demo
+// backdrops.
 
 namespace YMB {
 class ICtxDraw;

@@ -124,8 +124,13 @@ Picture MenuGauges(std::uint32_t lifeColor) {
   return sheet;
 }
 
+// The pause screen's rows, and the password screens' labels at rows 0
+// (stage select), 24 (retry) and 192 (the end field).
 Picture PauseTexts() {
-  Picture text(196, 192, kTransparent);
+  Picture text(196, 216, kTransparent);
+  DrawText(text, 26, 5, "STAGE SELECT", 0xF8F8F8);
+  DrawText(text, 68, 29, "RETRY", 0xF8F8F8);
+  DrawText(text, 80, 197, "END", 0xF8C040);
   DrawText(text, 38, 53, "END REPLAY", 0xF8C040);
   DrawText(text, 38, 77, "QUIT STAGE", 0xF8F8F8);
   DrawText(text, 50, 125, "CONTINUE", 0xF8F8F8);

@@ -25,7 +25,7 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 const char* Usage() {
-  return "usage: ymb-sim [--data DIR] [--kind 0|1|2] [--stage N] [--frames N]\n"
+  return "usage: ymb-sim [--data DIR] [--kind 0|1|2] [--start stage|title|logo] [--stage N] [--frames N]\n"
          "               [--buttons FILE | --replay FILE.rpy] [--record FILE.rpy]\n"
          "               [--draw-interval 1|2|3] [--digest] [--story]\n";
 }
@@ -58,6 +58,11 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
     } else if (name == "--kind") {
       if (!ParseNumber(value, 0, 2, number)) return error = "--kind takes 0, 1 or 2", false;
       options.playerKind = static_cast<int>(number);
+    } else if (name == "--start") {
+      if (value == "stage") options.start = StartScene::Stage;
+      else if (value == "title") options.start = StartScene::Title;
+      else if (value == "logo") options.start = StartScene::Logo;
+      else return error = "--start takes stage, title or logo", false;
     } else if (name == "--stage") {
       // The stage file names hold three digits.
       if (!ParseNumber(value, 0, 999, number)) return error = "--stage takes 0 to 999", false;
@@ -75,6 +80,10 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
   }
   if (!options.buttonsFile.empty() && !options.replayFile.empty()) {
     error = "--buttons and --replay exclude each other";
+    return false;
+  }
+  if (!options.replayFile.empty() && options.start != StartScene::Stage) {
+    error = "--replay plays from the scene its recording starts in; --start takes no replay";
     return false;
   }
   if (!options.replayFile.empty() && !options.recordFile.empty()) {

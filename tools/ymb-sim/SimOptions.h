@@ -1,6 +1,6 @@
 #pragma once
 // The simulator's command line:
-//   ymb-sim [--data DIR] [--kind K] [--stage N] [--frames N]
+//   ymb-sim [--data DIR] [--kind K] [--start stage|title|logo] [--stage N] [--frames N]
 //           [--buttons FILE | --replay FILE.rpy] [--record FILE.rpy]
 //           [--draw-interval 1|2|3] [--digest] [--story]
 
@@ -11,9 +11,14 @@
 
 namespace YMB::Sim {
 
+// Where the run begins: the stage-play scene of --stage, the title menu, or
+// the logo (as the game starts without a start-up shortcut).
+enum class StartScene { Stage, Title, Logo };
+
 struct Options {
   std::string dataDir = ".";
   int playerKind = 0;
+  StartScene start = StartScene::Stage;
   int stage = 1;
   std::optional<long long> frames;  // none: until the input or the scenes end
   std::string buttonsFile;
