@@ -262,11 +262,11 @@ TEST_F(TalkDriverTest, ASpeakerChangeInsideAPageKeepsTheRevealOnWholeCharacters)
   ASSERT_TRUE(runUntil(WindowState::WaitingForOk, 60));
   EXPECT_EQ(State().talk.revealPosition, 12);
   pressOk();
-  // "A \n" is three bytes shorter than the name before it: byte 12 now falls
-  // inside a character, so the reveal goes on from that character's start.
+  // "A \n" is three bytes shorter than the name before it: byte 12 would
+  // fall inside "お"; the reveal goes on from the first new character.
   ASSERT_TRUE(runUntil(WindowState::Reveal, 10));
   EXPECT_EQ(State().talk.displayText, "A \n" + Sjis("あいうえお"));
-  EXPECT_EQ(State().talk.revealPosition, 11);
+  EXPECT_EQ(State().talk.revealPosition, 9);
   ASSERT_TRUE(runUntil(WindowState::WaitingForOk, 10));
   EXPECT_EQ(State().talk.revealPosition, 13);
 }

@@ -17,16 +17,16 @@ class SimStoryTalkTest : public Testing::SimFixture {
     given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/story-stage1-kind0.txt";
     return given;
   }
-  // The first frame of the digests in game mode 4 (the clear), or -1.
-  static int ClearFrame(const Sim::Outcome& outcome) {
-    for (std::size_t frame = 0; frame < outcome.digests.size(); ++frame) {
-      std::istringstream fields(outcome.digests[frame]);
-      long long number = 0, scene = 0, x = 0, y = 0, life = 0, mode = 0;
-      fields >> number >> scene >> x >> y >> life >> mode;
-      if (mode == 4) return static_cast<int>(frame);
-    }
-    return -1;
+  // The story buttons with every OK press taken out.
+  std::string withoutOk() {
+    std::ifstream in(storyOptions().buttonsFile);
+    std::ostringstream out;
+    for (std::string line; std::getline(in, line);) out << (line == kOkHeld ? "0" : line) << '\n';
+    const std::string file = path("no-ok.txt");
+    std::ofstream(file) << out.str();
+    return file;
   }
+  static constexpr char kOkHeld[] = "3145728";
 };
 
 TEST_F(SimStoryTalkTest, TheBossTalkIsPagedThroughBeforeTheStageClears) {
@@ -38,13 +38,19 @@ TEST_F(SimStoryTalkTest, TheBossTalkIsPagedThroughBeforeTheStageClears) {
   EXPECT_TRUE(story.stageCleared);
   EXPECT_EQ(story.lastScene, ToInt(SceneId::GetScene));
 
-  // The same buttons outside story mode: no talk, so the clear comes at once.
-  Sim::Options plain = storyOptions();
-  plain.story = false;
-  const Sim::Outcome quick = run(plain);
-  ASSERT_EQ(quick.exitCode, 0) << err.str();
-  ASSERT_TRUE(quick.stageCleared);
-  EXPECT_GT(ClearFrame(story), ClearFrame(quick) + 150);
+  // Without OK the talk never closes, so the battle never ends; outside
+  // story mode there is no talk to wait for.
+  Sim::Options held = storyOptions();
+  held.buttonsFile = withoutOk();
+  const Sim::Outcome waiting = run(held);
+  ASSERT_EQ(waiting.exitCode, 0) << err.str();
+  EXPECT_TRUE(waiting.bossDefeated);
+  EXPECT_FALSE(waiting.stageCleared);
+  held.story = false;
+  const Sim::Outcome plain = run(held);
+  ASSERT_EQ(plain.exitCode, 0) << err.str();
+  EXPECT_TRUE(plain.stageCleared);
+  EXPECT_EQ(plain.lastScene, ToInt(SceneId::GetScene));
 }
 
 TEST_F(SimStoryTalkTest, TheTalkRepeatsFrameByFrameAndIgnoresSkippedDraws) {
