@@ -253,6 +253,17 @@ void ComposeDisplayText() {
   TalkState& talk = State().talk;
   talk.displayText = CutToFit(talk.speakerLine + WrapText(talk.pageText), kPageBytes);
   talk.characterCount = static_cast<int>(talk.displayText.size() / 2);
+  // A new speaker line moves the text under the reveal: keep it on a character's first byte.
+  const std::string& text = talk.displayText;
+  std::size_t boundary = 0;
+  const auto revealed = static_cast<std::size_t>(std::max(talk.revealPosition, 0));
+  while (boundary < text.size()) {
+    const std::size_t next = IsLineBreakAt(text, boundary) ? boundary + kLineBreak.size()
+                                                          : boundary + static_cast<std::size_t>(CharacterBytes(text, boundary));
+    if (next > revealed) break;
+    boundary = next;
+  }
+  talk.revealPosition = static_cast<int>(std::min(boundary, text.size()));
 }
 
 bool ShouldMirror(const ICtx& ctx) {

@@ -96,6 +96,7 @@ void TaskSystem::Impl::startStage() {
   state.stage.verticalSection = false;
   state.stage.drawValues.fadeLevel = 0.0f;
   state.talk.id = -1;
+  state.talk.active = false;
   state.stage.timeStopped = 0;
   state.enemy.bossBattleStep = 0;
   state.enemy.bossTask.reset();

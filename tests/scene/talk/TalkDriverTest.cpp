@@ -255,6 +255,22 @@ TEST_F(TalkDriverTest, MissingArgumentsAndOddValuesReadSafely) {
   EXPECT_FALSE(Talk::IsTalkActive());
 }
 
+TEST_F(TalkDriverTest, ASpeakerChangeInsideAPageKeepsTheRevealOnWholeCharacters) {
+  writeIni("x 0 A dummy 0 0 0 0\nリナ 0 リナ dummy 0 0 0 0\n");
+  writeScenario("*OP戦闘後 リナ あいう @c x えお @c @end");
+  start();
+  ASSERT_TRUE(runUntil(WindowState::WaitingForOk, 60));
+  EXPECT_EQ(State().talk.revealPosition, 12);
+  pressOk();
+  // "A \n" is three bytes shorter than the name before it: byte 12 would
+  // fall inside "お"; the reveal goes on from the first new character.
+  ASSERT_TRUE(runUntil(WindowState::Reveal, 10));
+  EXPECT_EQ(State().talk.displayText, "A \n" + Sjis("あいうえお"));
+  EXPECT_EQ(State().talk.revealPosition, 9);
+  ASSERT_TRUE(runUntil(WindowState::WaitingForOk, 10));
+  EXPECT_EQ(State().talk.revealPosition, 13);
+}
+
 TEST_F(TalkDriverTest, MusicAndSoundCommandsPlayOnlyWhenExecuted) {
   folder.write("data/bgm/talk013.ogg", "x");
   writeTalk("リナ @playbgm talk013 @playsound chime あ @c @fadeout @fadeoutbgm 20 @stopbgm @playsound @end");
