@@ -77,7 +77,7 @@ function(ymb_add_test_shards name count file_count)
     set(test "${name}.shard_${index}_of_${count}")
     add_test(NAME ${test} COMMAND ${name} WORKING_DIRECTORY "${PROJECT_BINARY_DIR}")
     set_tests_properties(${test} PROPERTIES
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index};GTEST_SHUFFLE=1;GTEST_BRIEF=1"
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index};GTEST_SHUFFLE=1"
       COST ${cost} TIMEOUT 1800 LABELS ${name})
   endforeach()
 endfunction()

@@ -93,16 +93,23 @@ class RepeatLine : public ::testing::EmptyTestEventListener {
     std::fflush(stdout);
   }
 
+  // At the start as well, so a shard that a sanitizer stops still says how
+  // to repeat it (its last "[ RUN      ]" line names the case).
+  void OnTestProgramStart(const ::testing::UnitTest&) override { PrintRepeat(); }
+
   void OnTestProgramEnd(const ::testing::UnitTest& unit) override {
-    if (unit.Passed() || !shard_) return;
+    if (!unit.Passed()) PrintRepeat();
+  }
+
+ private:
+  void PrintRepeat() const {
+    if (!shard_) return;
     std::printf("[  REPEAT  ] GTEST_RANDOM_SEED=%d GTEST_SHUFFLE=%d GTEST_TOTAL_SHARDS=%d GTEST_SHARD_INDEX=%d %s\n",
                 GTEST_FLAG_GET(random_seed), GTEST_FLAG_GET(shuffle) ? 1 : 0, shard_->total, shard_->index,
                 program_.c_str());
     std::fflush(stdout);
   }
 
-
- private:
   std::optional<Shard> shard_;
   std::string program_;
 };
