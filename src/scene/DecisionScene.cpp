@@ -78,7 +78,7 @@ void DecisionScene::Impl::load() {
   ownCounter = 0;
   State().stage.drawValues.scrollX = 0.0;
   State().stage.drawValues.scrollY = 0;
-  State().stage.gameMode = 0;
+  State().stage.gameMode = GameMode::Play;
   const int stage = State().stage.number;
   loadStagePictures(stage);
   stripPosition = 0.0f;
@@ -89,7 +89,7 @@ void DecisionScene::Impl::load() {
   Sound::PlayBgm("decision", 0, -1.0f);
   Scene::SetStageStartWait(Scene::kDecisionWaitMs);
   world_->startDemoWorld();
-  ITask* figure = world_->createEnemy(kBossFigureKinds + stage, 0, -1, 0, 0, false, kBossPriority, {});
+  ITask* figure = world_->createEnemy({.kind = kBossFigureKinds + stage}, kBossPriority);
   if (figure != nullptr) boss = figure->self();
 }
 
@@ -161,7 +161,7 @@ void DecisionScene::Impl::postDraw(int& result) {
   if (leaveFlag != 0) {
     finish(SceneId::MainScene, true, false);
     ownCounter = 0;
-    State().stage.gameMode = Stage::kGameModeReady;
+    State().stage.gameMode = GameMode::Ready;
     State().stage.loadState = 0;
     if (Presented(State().stage.number)) {
       Graphic::Release(shadow_.variable());
@@ -182,9 +182,12 @@ void DecisionScene::Impl::postDraw(int& result) {
 
 // 20 small ones (half of them flying the other way), 16 middle, 6 large.
 void DecisionScene::Impl::createSparkles() {
-  for (int k = 0; k < 20; ++k) world_->createEffect(kSparkleKind, 0, 0, 0, k < 10 ? 0 : 1, kSparklePriority, {});
-  for (int k = 0; k < 16; ++k) world_->createEffect(kSparkleKind, 0, 0, 1, 0, kSparklePriority, {});
-  for (int k = 0; k < 6; ++k) world_->createEffect(kSparkleKind, 0, 0, 2, 0, kSparklePriority, {});
+  for (int k = 0; k < 20; ++k)
+    world_->createEffect({.kind = kSparkleKind, .parameter = 0, .half = k < 10 ? 0 : 1, .priority = kSparklePriority});
+  for (int k = 0; k < 16; ++k)
+    world_->createEffect({.kind = kSparkleKind, .parameter = 1, .priority = kSparklePriority});
+  for (int k = 0; k < 6; ++k)
+    world_->createEffect({.kind = kSparkleKind, .parameter = 2, .priority = kSparklePriority});
 }
 
 }  // namespace YMB

@@ -176,7 +176,7 @@ void GameoverScene::Impl::postDraw(int& result) {
       Graphic::Release(text_.variable());
       Stage::ResetPlayerState();
       state.player.lives = kLivesAfterGameOver;
-      state.stage.gameMode = Stage::kGameModeReady;
+      state.stage.gameMode = GameMode::Ready;
       state.stage.loadState = 0;
       finish(SceneId::MainScene, true, false);
       Graphic::Release(picture_.variable());

@@ -158,7 +158,10 @@ void TitleScene::Impl::startWorld() {
       world_->backgroundLayers().middleLayer.rate = kMiddleLayerRate;
       for (const SnowLayer& layer : kSnowLayers)
         for (int k = 0; k < layer.count; ++k)
-          world_->createEffect(kSnowKind, 0, KitRandom(kSnowScreenHeight), layer.parameter, 0, kSnowPriority, {});
+          world_->createEffect({.kind = kSnowKind,
+                                .at = {0, KitRandom(kSnowScreenHeight)},
+                                .parameter = layer.parameter,
+                                .priority = kSnowPriority});
       break;
     }
   }

@@ -128,7 +128,7 @@ TEST_F(GameoverTest, RetryRefillsTheWeaponsAndReloadsTheStage) {
   EXPECT_EQ(topId(), SceneId::MainScene);
   for (const auto& weapon : player().weaponRecords) EXPECT_EQ(weapon.energy, 28.0);
   EXPECT_EQ(player().lives, 2);
-  EXPECT_EQ(State().stage.gameMode, Stage::kGameModeReady);
+  EXPECT_EQ(State().stage.gameMode, GameMode::Ready);
   EXPECT_EQ(State().stage.loadState, 0);
 }
 

@@ -162,7 +162,7 @@ TEST_F(DecisionSceneTest, StagePlayFollowsAfter291FramesWithTheWait) {
   EXPECT_EQ(State().stage.loadTimes.loadStartMs, KitGetTimeMs());
   EXPECT_EQ(runUntilChange(400), 292);
   EXPECT_EQ(topId(), SceneId::MainScene);
-  EXPECT_EQ(State().stage.gameMode, Stage::kGameModeReady);
+  EXPECT_EQ(State().stage.gameMode, GameMode::Ready);
   EXPECT_EQ(State().stage.loadState, 0);
 }
 

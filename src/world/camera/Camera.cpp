@@ -1,19 +1,16 @@
 #include "world/camera/Camera.h"
 
+#include "app/state/GameMode.h"
 #include "app/state/GameState.h"
 #include "world/Scroll.h"
 
 namespace YMB {
 
 namespace {
-constexpr int kFirstTransitionMode = 7;
-constexpr int kLastTransitionMode = 10;
 constexpr int kLastTransitionFrame = 49;
 }  // namespace
 
-bool Camera::isScrolling() {
-  return State().stage.gameMode >= kFirstTransitionMode && State().stage.gameMode <= kLastTransitionMode;
-}
+bool Camera::isScrolling() { return IsRoomTransition(State().stage.gameMode); }
 
 bool Camera::isScrollStarting() { return State().stage.transition.frame == 0 && isScrolling(); }
 
