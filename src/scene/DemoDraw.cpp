@@ -1,15 +1,10 @@
-#include "scene/TalkLayerStandIn.h"
+#include "scene/DemoDraw.h"
 
 #include "app/draw/DrawTiles.h"
 #include "app/stagedraw/PlayerPose.h"
 #include "world/ICtxDraw.h"
 
 namespace YMB {
-
-bool Talk::IsTalkActive() { return false; }
-bool Talk::IsTalkWindowShown() { return false; }
-void Talk::UpdateTalk(ICtx&) {}
-void Talk::DrawTalk(ICtxDraw&) {}
 
 // The demo map-chip layer's strip is the chip sheet, at rate 1 with its
 // transparent colour, shaken with the world.
