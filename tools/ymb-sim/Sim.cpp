@@ -168,8 +168,8 @@ int Runner::loadReplay() {
 bool Runner::startGame(int playerKind) {
   App::Impl& app = *App::instance();
   app.commandLine = std::make_shared<Debug::CommandLine>();
-  const std::string commandLine = std::string("ymb-sim ") + KindFlag(playerKind) +
-                                  (options_.story ? " /story" : "") + StartWords(options_);
+  const std::string commandLine =
+      std::string("ymb-sim ") + KindFlag(playerKind) + (options_.story ? " /story" : "") + StartWords(options_);
   Debug::ReadCommandLine(*app.commandLine, commandLine);
   System::SeedRand(kFreshProcessRandState);
   if (Start::YMB_Init() != 0) {

@@ -5,7 +5,7 @@
 #include "app/stagedraw/MapEffect.h"
 #include "app/stagedraw/PlayerPose.h"
 #include "app/stagedraw/StageChips.h"
-#include "scene/TalkLayerStandIn.h"
+#include "scene/DemoDraw.h"
 #include "scene/talk/TalkDriver.h"
 #include "scene/talk/TalkWindow.h"
 #include "world/ICtxDraw.h"

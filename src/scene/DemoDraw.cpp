@@ -1,4 +1,4 @@
-#include "scene/TalkLayerStandIn.h"
+#include "scene/DemoDraw.h"
 
 #include "app/draw/DrawTiles.h"
 #include "app/stagedraw/PlayerPose.h"

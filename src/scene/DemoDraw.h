@@ -1,6 +1,6 @@
 #pragma once
-// What the layer tasks call of the scenes outside stage play: the demo
-// backdrops.
+// What the layer tasks of the scenes outside stage play draw: the demo
+// map-chip backdrop strip and the demo player figure.
 
 namespace YMB {
 class ICtxDraw;
