@@ -20,7 +20,7 @@ $(RELEASE)/build.ninja: | deps
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DYMB_TESTS=OFF
 
 run: deps $(RELEASE)/build.ninja
-	cmake --build $(RELEASE) -j $(JOBS) --target ymb sample_data
+	cmake --build $(RELEASE) -j $(JOBS) --target ymb ymb-sim sample_data
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display: the game needs a window. Run it under Xvfb, e.g.:"; \
 	  echo "  xvfb-run -s '-screen 0 1024x768x24' make run"; \
@@ -31,7 +31,8 @@ run: deps $(RELEASE)/build.ninja
 test: deps
 	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYMB_SANITIZE=ON -DYMB_BENCH=OFF \
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
-	cmake --build $(ASAN) -j $(JOBS)
+	@# A warning in the project's own code fails the build that brings it in.
+	bash -o pipefail -c 'cmake --build $(ASAN) -j $(JOBS) 2>&1 | tools/check-warnings.sh'
 	cd $(ASAN) && SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 300

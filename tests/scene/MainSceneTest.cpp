@@ -209,5 +209,38 @@ TEST_F(MainSceneTest, AnEntryInterruptedByAClosingWindowLeavesTheStageUnstarted)
   EXPECT_NE(State().stage.gameMode, Stage::kGameModeReady);
 }
 
+TEST_F(MainSceneTest, AGarbageStageIsToldInABoxAndLeavesForTheTitle) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  // A header claiming a width of 37687007, and a file too short for any header.
+  std::vector<std::uint8_t> huge = StageFile::Encode(StageFile::Image::Blank(20, 15));
+  huge[0] = 0xDF;
+  huge[1] = 0x0B;
+  huge[2] = 0x3F;
+  huge[3] = 0x02;
+  const Case cases[] = {{"huge width", std::string(huge.begin(), huge.end())}, {"cut", std::string("\x01\x02", 2)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile("data/common/stage/stage001.dat", c.bytes);
+    State().stage.loadState = 0;
+    lastCreated.clear();
+    kit.clearCalls();
+    enter();
+    EXPECT_EQ(scene().stageLoadResult(), StageLoadResult::Rejected);
+    const auto boxes = kit.callsStartingWith({"KitMessageBox("});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("data/common/stage/stage001.dat"), std::string::npos) << boxes[0];
+    // Never a black running stage: no set-up, and the first frame leaves.
+    EXPECT_EQ(countCalls("KitSetFogEnable(1)"), 0);
+    frame();
+    EXPECT_EQ(lastCreated.back(), SceneId::TitleScene);
+    EXPECT_EQ(depth(), 1);
+    EXPECT_EQ(State().stage.loadState, 0) << "the next stage entry loads again";
+    master.popAll();
+  }
+}
+
 }  // namespace
 }  // namespace YMB

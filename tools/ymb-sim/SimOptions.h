@@ -2,7 +2,8 @@
 // The simulator's command line:
 //   ymb-sim [--data DIR] [--kind K] [--stage N] [--frames N]
 //           [--buttons FILE | --replay FILE.rpy] [--record FILE.rpy]
-//           [--draw-interval 1|2|3] [--digest]
+//           [--draw-interval 1|2|3] [--digest] [--script-output FILE]
+//   ymb-sim --help
 
 #include <cstdint>
 #include <optional>
@@ -15,12 +16,16 @@ struct Options {
   std::string dataDir = ".";
   int playerKind = 0;
   int stage = 1;
+  std::string startPoint = "p1";  // p1, p2, p3 or pb of "stage_point.csv"
   std::optional<long long> frames;  // none: until the input or the scenes end
   std::string buttonsFile;
   std::string replayFile;
   std::string recordFile;
   int drawInterval = 1;
   bool digest = false;
+  // Where the scripts' standard output goes; empty: standard output.
+  std::string scriptOutputFile;
+  bool help = false;
 };
 
 // False, with a one-line reason, for an unknown option, a missing or bad value
@@ -33,6 +38,8 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
 // that is not a decimal below 2^24.
 bool ParseButtonsText(const std::string& text, std::vector<std::uint32_t>& words, std::string& error);
 
+// The command line in short (after a bad argument) and in full (--help).
 const char* Usage();
+const char* Help();
 
 }  // namespace YMB::Sim
