@@ -116,7 +116,7 @@ TEST_F(MainSceneTest, BattleDrawStaysOverTheStageAndTheStoryRequestGoesToTheEpil
 
 TEST_F(MainSceneTest, QuakeOffsetsStayWithinTheAmplitude) {
   System::SeedRand(7);
-  for (const auto [amplitude, bound] : {std::pair{3, 3}, std::pair{0, 2}}) {
+  for (const auto& [amplitude, bound] : {std::pair{3, 3}, std::pair{0, 2}}) {
     int low = 0;
     int high = 0;
     for (int k = 0; k < 2000; ++k) {

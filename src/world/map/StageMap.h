@@ -36,7 +36,7 @@ struct StageLoadInputs {
   int shortcutPointY = -1;
   // Where the preload puts the chip groups and pictures the drawing reads;
   // members left null are kept by the map.
-  PreloadDrawTargets drawTargets;
+  PreloadDrawTargets drawTargets{};
 };
 
 // The inputs as the game stands now: the current stage number and player

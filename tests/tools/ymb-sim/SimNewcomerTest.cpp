@@ -72,12 +72,13 @@ TEST_F(SimNewcomerTest, EveryRunEndsWithOneOutcomeLine) {
     ASSERT_GE(printed.size(), std::string(c.expected).size());
     EXPECT_EQ(printed.substr(printed.size() - std::string(c.expected).size()), c.expected) << printed;
   }
-  // A run that stops on its input, and one that never starts.
+  // A run that stops on its input (the entry transition reads input too, so
+  // the words run out early), and one that never starts.
   Sim::Options given = options();
   given.buttonsFile = buttons({{0, 12}});
   run(given);
-  EXPECT_NE(out.str().find("outcome frames=12 scene=2 stage_cleared=no boss_defeated=no end=input\n"),
-            std::string::npos)
+  EXPECT_NE(out.str().find("\noutcome frames="), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find(" scene=2 stage_cleared=no boss_defeated=no end=input\n"), std::string::npos)
       << out.str();
   given.stage = 999;
   EXPECT_EQ(run(given).exitCode, Sim::kExitRefused);
@@ -107,13 +108,19 @@ TEST_F(SimNewcomerTest, ARunWhoseInputEndsAtTheClearGoesOnIntoTheNextScene) {
     }
   }
   ASSERT_GT(clearFrame, 0);
-  std::string text;
+  // The clear's run-out reads one word a frame: the file cut so that it ends
+  // two frames into the clear.
+  std::vector<std::string> words;
   std::string line;
-  for (long long frame = 0; frame < clearFrame + 2 && std::getline(in, line);) {
-    text += line + "\n";
+  while (std::getline(in, line)) {
     const std::string word = line.substr(0, line.find('#'));
-    if (word.find_first_of("0123456789") != std::string::npos) ++frame;
+    if (word.find_first_of("0123456789") != std::string::npos) words.push_back(word);
   }
+  const long long dropped = full.frames - clearFrame - 2;
+  ASSERT_GT(dropped, 0);
+  ASSERT_LT(dropped, static_cast<long long>(words.size()));
+  std::string text;
+  for (std::size_t i = 0; i + static_cast<std::size_t>(dropped) < words.size(); ++i) text += words[i] + "\n";
   write("cut.txt", text);
   Sim::Options cut = options();
   cut.buttonsFile = path("cut.txt");
@@ -123,6 +130,7 @@ TEST_F(SimNewcomerTest, ARunWhoseInputEndsAtTheClearGoesOnIntoTheNextScene) {
   EXPECT_EQ(outcome.lastScene, ToInt(SceneId::GetScene));
   EXPECT_EQ(outcome.endReason, "input");
   EXPECT_GT(outcome.frames, clearFrame + 2);
+  EXPECT_LT(outcome.frames, full.frames + 1800);
 }
 
 TEST_F(SimNewcomerTest, AScriptsErrorsAndOutputAreRelayedWithTheirFrame) {
@@ -161,7 +169,9 @@ TEST_F(SimNewcomerTest, AScriptsErrorsAndOutputAreRelayedWithTheirFrame) {
     EXPECT_NE(scriptOut.find(": walker says hello\n"), std::string::npos) << scriptOut.substr(0, 2000);
     EXPECT_EQ(scriptOut.rfind("script ", 0), 0u) << "each line says its frame";
     EXPECT_EQ(scriptOut.find("walker is troubled"), std::string::npos) << "errors stay apart";
-    if (toFile) EXPECT_EQ(out.str().find("walker says hello"), std::string::npos);
+    if (toFile) {
+      EXPECT_EQ(out.str().find("walker says hello"), std::string::npos);
+    }
   }
 }
 
