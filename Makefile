@@ -5,10 +5,12 @@ RELEASE := build/release
 ASAN := build/asan
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
-# The shuffled run's order; any seed must pass (the day of the year varies it).
+# The run's seed: it deals each test program's files to its shards and
+# shuffles every shard; any seed must pass (the day of the year varies it).
 SHUFFLE_SEED ?= $(shell expr $$(date +%j) + 0)
+TEST_ENV := SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps run test bench fuzz clean
+.PHONY: all deps run test test-one asan-configure bench fuzz clean
 
 all: $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS)
@@ -28,22 +30,31 @@ run: deps $(RELEASE)/build.ninja
 	fi
 	cd $(RELEASE)/run && ../src/ymb
 
-test: deps
+asan-configure: deps
 	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYMB_SANITIZE=ON -DYMB_BENCH=OFF \
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+
+# CTest runs every test program as a few shuffled shards (each test once, in
+# one process with the others of its file), the fuzz corpora and the tool tests.
+test: asan-configure
 	@# A warning in the project's own code fails the build that brings it in.
 	bash -o pipefail -c 'cmake --build $(ASAN) -j $(JOBS) 2>&1 | tools/check-warnings.sh'
-	cd $(ASAN) && SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	@echo "Test seed $(SHUFFLE_SEED) (make test SHUFFLE_SEED=N repeats another day's run)"
+	cd $(ASAN) && $(TEST_ENV) GTEST_RANDOM_SEED=$(SHUFFLE_SEED) \
 	  ctest --output-on-failure -j $(JOBS) --timeout 300
-	@# CTest starts one process per test; each program must also pass as one
-	@# process in any order, so every program runs once more, shuffled.
-	@cd $(ASAN) && for t in tests/test_*; do \
+
+# One test case (or a GoogleTest filter) in whichever program has it:
+# make test-one T=Suite.Case
+test-one:
+	@if [ -z "$(T)" ]; then echo "usage: make test-one T=Suite.Case (a GoogleTest filter)" >&2; exit 2; fi
+	@[ -f $(ASAN)/build.ninja ] || $(MAKE) --no-print-directory asan-configure
+	cmake --build $(ASAN) -j $(JOBS)
+	@cd $(ASAN) && found=0; for t in tests/test_*; do \
 	  [ -x $$t ] || continue; \
-	  echo "== $$t shuffled, seed $(SHUFFLE_SEED)"; \
-	  SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	    ./$$t --gtest_shuffle --gtest_random_seed=$(SHUFFLE_SEED) --gtest_brief=1 || exit 1; \
-	done
+	  $$t --gtest_list_tests --gtest_filter='$(T)' | grep -q '^  ' || continue; \
+	  found=1; $(TEST_ENV) ./$$t --gtest_filter='$(T)' || exit 1; \
+	done; \
+	[ $$found = 1 ] || { echo "no test matches $(T)" >&2; exit 1; }
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DYMB_TESTS=OFF

@@ -21,29 +21,65 @@ function(ymb_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
-# ymb_add_test(NAME DIR <dir> LIBS <libs...> [NO_LEAK_CHECK] [EXCLUDE <regex>])
-# Every GoogleTest case becomes one CTest test, run headless.
+# ymb_add_test(NAME DIR <dirs...> LIBS <libs...> [NO_LEAK_CHECK] [FRESH_GAME_STATE]
+#              [OWN_PRECOMPILED_HEADER] [EXCLUDE <regex>] [SHARDS <n>])
+# A GoogleTest program of every .cpp below the folders, run headless by CTest
+# as a few shuffled shards (ymb_add_test_shards). The GoogleTest headers come
+# precompiled once for all programs; a program whose libraries bring flags
+# that change them (SDL's -D_REENTRANT) needs OWN_PRECOMPILED_HEADER.
 function(ymb_add_test name)
-  cmake_parse_arguments(ARG "NO_LEAK_CHECK" "DIR;EXCLUDE" "LIBS" ${ARGN})
-  ymb_glob_sources(sources "${ARG_DIR}")
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK;FRESH_GAME_STATE;OWN_PRECOMPILED_HEADER" "EXCLUDE;SHARDS" "DIR;LIBS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIR})
+    ymb_glob_sources(found "${dir}")
+    list(APPEND sources ${found})
+  endforeach()
   if(ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
   endif()
   if(NOT sources)
     return()
   endif()
-  list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/HeadlessEnvironment.cpp")
-  if(ARG_NO_LEAK_CHECK)
-    list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/NoLeakCheck.cpp")
-  endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  # The support objects are built once for all programs (tests/CMakeLists.txt).
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} ymb_test_main)
+  if(ARG_FRESH_GAME_STATE)
+    target_link_libraries(${name} PRIVATE ymb_test_fresh_game_state)
+  endif()
+  if(ARG_NO_LEAK_CHECK)
+    target_link_libraries(${name} PRIVATE ymb_test_no_leak_check)
+  endif()
+  if(ARG_OWN_PRECOMPILED_HEADER)
+    target_precompile_headers(${name} PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+  else()
+    target_precompile_headers(${name} REUSE_FROM ymb_test_main)
+  endif()
   target_compile_definitions(${name} PRIVATE
     YMB_SOURCE_DIR="${PROJECT_SOURCE_DIR}" YMB_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}")
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 3)
+  endif()
+  list(LENGTH sources file_count)
+  ymb_add_test_shards(${name} ${ARG_SHARDS} ${file_count})
+endfunction()
+
+# ymb_add_test_shards(PROGRAM COUNT SOURCE_FILES)
+# One CTest test per shard, named PROGRAM.shard_I_of_COUNT. The program deals
+# its tests to the shards by whole source files and the run's seed
+# (GTEST_RANDOM_SEED, else the day of the year) and shuffles each shard, so
+# the shards together run every test once, in an order that changes daily.
+# The cost (source files per shard) lets CTest start the long shards first.
+function(ymb_add_test_shards name count file_count)
+  math(EXPR last "${count} - 1")
+  math(EXPR cost "(${file_count} + ${count} - 1) / ${count}")
+  foreach(index RANGE ${last})
+    set(test "${name}.shard_${index}_of_${count}")
+    add_test(NAME ${test} COMMAND ${name} WORKING_DIRECTORY "${PROJECT_BINARY_DIR}")
+    set_tests_properties(${test} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index};GTEST_SHUFFLE=1"
+      COST ${cost} TIMEOUT 1800 LABELS ${name})
+  endforeach()
 endfunction()
 
 # ymb_add_fuzz_target(NAME SOURCE <file> LIBS <libs...> CORPUS <dir>)
@@ -56,8 +92,8 @@ function(ymb_add_fuzz_target name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   else()
-    add_executable(${name} ${ARG_SOURCE} "${PROJECT_SOURCE_DIR}/fuzz/CorpusReplay.cpp")
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    add_executable(${name} ${ARG_SOURCE})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} ymb_fuzz_corpus_replay)
     if(YMB_TESTS)
       add_test(NAME fuzz_corpus.${name} COMMAND ${name} "${ARG_CORPUS}")
     endif()

@@ -75,7 +75,8 @@ void UpdatePass(benchmark::State& state) {
     TaskSystem system;
     TaskSystem::Impl& world = system.impl();
     const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) world.createEffectScript(1, i % 600, i % 400, 0, {}, moss::null_value());
+    for (int i = 0; i < count; ++i)
+      world.createEffectScript(1, {i % 600, i % 400}, Facing::Left, {}, moss::null_value());
     for (auto _ : state) world.updateTasks();
     state.counters["per_task_ns"] =
         benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
@@ -94,8 +95,8 @@ void GetterLoop(benchmark::State& state, const char* loop) {
   Script::RegisterGameLibrary();
   {
     TaskSystem system;
-    auto* particle = static_cast<ParticleScript*>(
-        system.impl().createEffectScript(1, 0, 0, 0, {}, moss::null_value()));
+    auto* particle =
+        static_cast<ParticleScript*>(system.impl().createEffectScript(1, {0, 0}, Facing::Left, {}, moss::null_value()));
     const std::string source = loop;
     moss::AnyRef code = moss::compile_text(source.data(), static_cast<int>(source.size()));
     moss::AnyRef function = Script::CallValue(code);

@@ -98,7 +98,7 @@ int TopUp(TaskSystem::Impl& world, Placement& place) {
       const int x = 32 + place.next(560);
       // Bombs on the floor; blasts across the air above them.
       const int y = family.kind == kBomb ? (kFloorRow - 1) * 32 + 16 : 32 + place.next(family.kind == kBlastAcross ? 160 : 300);
-      world.createPlayerShot(family.kind, way, x, y, Const::PRIORITY_NONE, {});
+      world.createPlayerShot(family.kind, {x, y}, FacingOf(way), Const::PRIORITY_NONE, {});
     }
   }
   return total;

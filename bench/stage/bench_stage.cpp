@@ -37,7 +37,8 @@ void StageFrame(benchmark::State& state) {
   const int enemies = static_cast<int>(state.range(0));
   // Spread over the start room's open rows, two screens wide.
   for (int k = 0; k < enemies; ++k)
-    world->fireEnemy(kBenchEnemy, 64 + (k * 37) % 1152, 64 + (k * 53) % 320, k % 2, TaskParent{}, moss::Any());
+    world->fireEnemy(kBenchEnemy, {64 + (k * 37) % 1152, 64 + (k * 53) % 320}, FacingOf(k % 2), TaskParent{},
+                     moss::Any());
   for (auto _ : state) {
     if (!session.step()) {
       state.SkipWithError("the scene stack emptied");

@@ -67,7 +67,7 @@ class BenchWorld : public Draw::StageDrawContext {
   int quakeOffsetX() const override { return 0; }
   int quakeOffsetY() const override { return 0; }
   Draw::ScrollOffset backgroundScroll() const override { return {}; }
-  void fireEffects(int, int, int, int) override {}
+  void fireEffects(int, Point, int) override {}
   void recordShotTrail(int, int) override {}
 
   StageDrawFields fields;

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int cell = 0; cell < kCells && at < size; ++cell, ++at) map[cell] = data[at];
 
   world.startStage();
-  game.stage.gameMode = 0;
+  game.stage.gameMode = YMB::GameMode::Play;
   YMB::PlayerRecord& player = game.player.record;
   player.x = Int16At(data + 4);
   player.y = Int16At(data + 6);

@@ -161,15 +161,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     world.stageData().header.height = 15;
     world.stageMap().memory().allocateMapMemory(15, 20);
     world.stageMap().memory().clear();
-    auto* particle = static_cast<YMB::ParticleScript*>(world.createEffectScript(kKind, 100, 100, 0, {}, moss::Any()));
-    auto* bg = static_cast<YMB::BgScript*>(world.createBgScript(kKind, -1, 50, 50, {}, moss::Any()));
-    auto* disposed = static_cast<YMB::ParticleScript*>(world.createEffectScript(kKind, 0, 0, 0, {}, moss::Any()));
-    auto* gone = static_cast<YMB::ParticleScript*>(world.createEffectScript(kKind, 0, 0, 0, {}, moss::Any()));
+    auto* particle =
+        static_cast<YMB::ParticleScript*>(world.createEffectScript(kKind, {100, 100}, YMB::Facing::Left, {}, moss::Any()));
+    auto* bg = static_cast<YMB::BgScript*>(world.createBgScript(kKind, {50, 50}, -1, {}, moss::Any()));
+    auto* disposed =
+        static_cast<YMB::ParticleScript*>(world.createEffectScript(kKind, {0, 0}, YMB::Facing::Left, {}, moss::Any()));
+    auto* gone =
+        static_cast<YMB::ParticleScript*>(world.createEffectScript(kKind, {0, 0}, YMB::Facing::Left, {}, moss::Any()));
     auto* enemy = static_cast<YMB::EnemyScript*>(
-        world.createEnemyScript(kKind, 0, -1, 200, 100, false, {}, moss::Any(), -1));
-    auto* shot = static_cast<YMB::EnemyShotScript*>(world.createEnemyShotScript(kKind, 150, 100, 1, {}, moss::Any()));
-    auto* playerShot =
-        static_cast<YMB::PlayerShotScript*>(world.createPlayerShotScript(kKind, 120, 100, 1, {}, moss::Any()));
+        world.createEnemyScript({.kind = kKind, .at = {200, 100}, .facing = YMB::Facing::Left}, moss::Any(), -1));
+    auto* shot = static_cast<YMB::EnemyShotScript*>(
+        world.createEnemyShotScript(kKind, {150, 100}, YMB::Facing::Right, {}, moss::Any()));
+    auto* playerShot = static_cast<YMB::PlayerShotScript*>(
+        world.createPlayerShotScript(kKind, {120, 100}, YMB::Facing::Right, {}, moss::Any()));
     vm.take_exception();
     if (particle == nullptr || bg == nullptr || disposed == nullptr || gone == nullptr || enemy == nullptr ||
         shot == nullptr || playerShot == nullptr)

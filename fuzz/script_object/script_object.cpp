@@ -103,9 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     moss::AnyRef argument = withMap ? moss::make_map() : moss::AnyRef();
     if (withMap) moss::as_map(argument)->insert(moss::make_interned("n"), moss::Any(1));
     vm.set_branch_budget(kBranchBudget);
-    YMB::ITask* task = enemy        ? world.createEnemyScript(kKind, 0, -1, 64, 64, false, {}, argument, -1)
-                       : background ? world.createBgScript(kKind, -1, 64, 64, {}, argument)
-                                    : world.createEffectScript(kKind, 64, 64, 0, {}, argument);
+    YMB::ITask* task =
+        enemy        ? world.createEnemyScript({.kind = kKind, .at = {64, 64}, .facing = YMB::Facing::Left}, argument, -1)
+        : background ? world.createBgScript(kKind, {64, 64}, -1, {}, argument)
+                     : world.createEffectScript(kKind, {64, 64}, YMB::Facing::Left, {}, argument);
     if (auto* particle = dynamic_cast<YMB::ParticleScript*>(task)) kept = particle->implementation().scriptObject();
     if (auto* bg = dynamic_cast<YMB::BgScript*>(task)) kept = bg->implementation().scriptObject();
     if (auto* foe = dynamic_cast<YMB::EnemyScript*>(task)) kept = foe->implementation().scriptObject();

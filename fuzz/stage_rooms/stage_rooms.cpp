@@ -59,13 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game.stage.drawValues.scrollX = Int32At(data) % kScrollRange;
   game.stage.drawValues.scrollY = Int32At(data + 4) % kScrollRange;
   if ((flags & 4) != 0) {
-    YMB::ITask* boss = world.fireEnemyWithPriority(10300, 0, 0, 0, 1, {});
+    YMB::ITask* boss = world.fireEnemyWithPriority(10300, {0, 0}, YMB::Facing::Left, 1, {});
     if (boss != nullptr) game.enemy.bossTask = boss->self();
     game.enemy.currentBoss.life = 10;
     world.stageData().gimmicks.spiralF = true;
   }
   game.stage.timeStopped = (flags & 2) != 0 ? 1 : 0;
-  game.stage.gameMode = data[8] % 16;
+  game.stage.gameMode = static_cast<YMB::GameMode>(data[8] % 16);  // 14 and 15 are no mode
   for (int direction = 0; direction <= 4; ++direction) {
     YMB::Background::SelectForRoom(world, direction, true);
     YMB::Background::SelectForRoom(world, direction, false);

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   world.startStage();
   world.stageData().setVerticalSection((flags & 1) != 0);
-  game.stage.gameMode = data[8] % 16;
+  game.stage.gameMode = static_cast<YMB::GameMode>(data[8] % 16);  // 14 and 15 are no mode
   game.stage.drawValues.stopWord = data[9] & 1;
   const int frames = data[10] % 8 + 1;
   for (int frame = 0; frame < frames; ++frame) {

@@ -170,13 +170,14 @@ void LoadConfig() {
   SaveConfig();
 }
 
-void SaveConfig() {
+bool SaveConfig() {
   const auto bytes = EncodeConfig(State().shell.settings);
   if (WriteFileReplacing(kConfigFile, [&](std::FILE* file) {
         return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
       }))
-    return;
+    return true;
   Log::Error("System::SaveConfig", "%s could not be written\n", kConfigFile);
+  return false;
 }
 
 }  // namespace YMB::System

@@ -60,8 +60,8 @@ struct Settings {
 // the rest gets its defaults (a longer file is read for its first 137 bytes).
 // A file that was not whole and valid is written back whole.
 void LoadConfig();
-// Writes "config.dat" at once; a failure is logged.
-void SaveConfig();
+// Writes "config.dat" at once; a failure is logged and answers false.
+bool SaveConfig();
 
 // A field of the file refused for its range, with the value it held.
 struct RejectedField {

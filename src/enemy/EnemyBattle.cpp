@@ -33,8 +33,6 @@ constexpr float kDeflectBounce = 8.0f;
 constexpr int kBossDefeated = 98;
 constexpr int kBossDefeatSequence = 99;
 constexpr int kBossGaugeFill = 40;
-constexpr int kGameModePlay = 0;
-constexpr int kGameModeClear = 4;
 constexpr int kInvincibleFrames = 60;
 constexpr int kInvincibleFramesKind2 = 50;
 constexpr int kInvincibleFramesKind2Bosses = 45;
@@ -111,11 +109,11 @@ void FireHitEffect(const EnemyTask& enemy, const PlayerShotTask& shot, const Squ
   if (y + reach < target.y1) y = target.y1;
   if (y - reach > target.y2) y = target.y2;
   if (State().player.kind == PlayerKind::Second) {
-    ctx.fireEffects(1002, enemy.self(), 1, x, y, 0);
+    ctx.fireEffects(1002, {x, y}, 1, 0, enemy.self());
   } else if (damaging) {
-    ctx.fireEffects(26, enemy.self(), 20, x, y, shot.sprite.way);
+    ctx.fireEffects(26, {x, y}, 20, shot.sprite.way, enemy.self());
   } else {
-    ctx.fireEffects(26, enemy.self(), 3, x, y, 10 + (1 - shot.sprite.way));
+    ctx.fireEffects(26, {x, y}, 3, 10 + (1 - shot.sprite.way), enemy.self());
   }
 }
 
@@ -236,9 +234,9 @@ int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx, bool touchedPlayer) {
   if (const std::shared_ptr<ITask> last = enemy.lastHitShot.lock(); last != nullptr && last->isDead())
     enemy.lastHitShot.reset();
 
-  const int mode = state.stage.gameMode;
+  const GameMode mode = state.stage.gameMode;
   const int phase = state.enemy.bossBattleStep;
-  if (state.player.record.life > 0 && (mode == kGameModePlay || mode == kGameModeClear) &&
+  if (state.player.record.life > 0 && (mode == GameMode::Play || mode == GameMode::StageClear) &&
       !state.player.record.bossEntryF && (phase == 0 || phase >= kBossGaugeFill) && !enemy.c_StrongF) {
     ctx.findRegisteredShot([&](ITask& shot) { return HitByPlayerShot(shot, enemy, ctx); });
   }

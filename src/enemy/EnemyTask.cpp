@@ -17,7 +17,6 @@ namespace {
 constexpr int kFirstShiftedFacing = 4;
 constexpr int kFirstRaisedFacing = 7;
 constexpr int kLastShiftedFacing = 9;
-constexpr int kGameModeReady = 2;
 // How far above or below the screen a spawn cell's top still counts as on it.
 constexpr int kCellTopAbove = -17;
 constexpr int kCellTopBelow = 465;
@@ -67,7 +66,7 @@ void EnemyTask::moveStep() {
 }
 
 bool EnemyTask::manageRoomScroll(ICtx& ctx) {
-  if (State().stage.gameMode == kGameModeReady) return true;
+  if (State().stage.gameMode == GameMode::Ready) return true;
   if (ctx.isScrolling()) return !fields.scrollManageF;
   if (fields.id == -1 || c_eventF || fields.roomF || !ctx.isScrollFinished()) return false;
   if (c_priority != Const::PRIORITY_EFFECT) {

@@ -8,8 +8,6 @@
 namespace YMB::Enemy {
 namespace {
 
-constexpr int kGameModePlay = 0;
-
 }  // namespace
 
 bool TouchesPlayer(const EnemyTask& enemy, int startY) {
@@ -21,7 +19,7 @@ bool TouchesPlayer(const EnemyTask& enemy, int startY) {
   if (enemy.c_attack < 1 && fields.moveWallThroughF && (record.reversedGravityF || startY + top <= playerFeet))
     return false;
   if (!Overlaps(PlayerGeometry::HitRect(record), enemy.hitRect())) return false;
-  if (State().stage.gameMode != kGameModePlay || record.damageCount != 0 || fields.notAttackF || enemy.c_attack <= 0)
+  if (State().stage.gameMode != GameMode::Play || record.damageCount != 0 || fields.notAttackF || enemy.c_attack <= 0)
     return false;
   // Standing on a moving wall is no hit.
   return !(fields.moveWallF && !record.reversedGravityF && playerFeet <= startY + top);
@@ -30,7 +28,7 @@ bool TouchesPlayer(const EnemyTask& enemy, int startY) {
 bool ShotTouchesPlayer(const IShotTask& shot) {
   const PlayerRecord& record = State().player.record;
   const bool canHurt =
-      State().stage.gameMode == kGameModePlay && !record.hazardImmuneF && shot.c_attack > 0;
+      State().stage.gameMode == GameMode::Play && !record.hazardImmuneF && shot.c_attack > 0;
   if (!canHurt && !shot.c_pushShotF) return false;
   int left = shot.c_hit_l;
   int right = shot.c_hit_r;

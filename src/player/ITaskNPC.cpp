@@ -35,7 +35,7 @@ bool ITaskNPC::isInScreen() const {
 void ITaskNPC::freeze(ICtx& ctx, int frames) {
   c_frozenCount = frames;
   c_frozen = true;
-  ctx.fireEnemy(kFreezeMarkEnemy, hitCenterX(), hitCenterY(), way(), self(), moss::Any());
+  ctx.fireEnemy(kFreezeMarkEnemy, {hitCenterX(), hitCenterY()}, FacingOf(way()), self(), moss::Any());
 }
 
 void ITaskNPC::unfreeze() {

@@ -48,7 +48,7 @@ void MaybeVoice(int first, int count) {
 
 void FireAfterImages(ICtxPlayer& ctx) {
   const PlayerRecord& record = Rec();
-  for (int kind : kAfterImages) ctx.firePlayerShot(kind, X(), Y(), record.way, 22, ctx.playerWeak());
+  for (int kind : kAfterImages) ctx.firePlayerShot(kind, {X(), Y()}, FacingOf(record.way), 22, ctx.playerWeak());
 }
 
 void BeginDash(ICtxPlayer& ctx) {
@@ -119,7 +119,7 @@ void WallKick(ICtxPlayer& ctx, PlayerTask& task, bool dash, int wallSide) {
   }
   PlayFileSound(ctx, kGroundJumpSound);
   const Square hit = PlayerGeometry::HitRect(record);
-  ctx.fireEffects(kKickDust, ctx.playerWeak(), 1, wallSide < 0 ? hit.x1 : hit.x2, hit.y2, wallSide < 0 ? 0 : 1);
+  ctx.fireEffects(kKickDust, {wallSide < 0 ? hit.x1 : hit.x2, hit.y2}, 1, wallSide < 0 ? 0 : 1, ctx.playerWeak());
 }
 
 void HoldOnWall(ICtxPlayer& ctx) {
@@ -144,10 +144,10 @@ void HoldOnWall(ICtxPlayer& ctx) {
     return;
   }
   record.vy = record.reversedGravityF ? -kClingSlideSpeed : kClingSlideSpeed;
-  if (GameMode() != 11 && ctx.stageData().worldFrame % 4 == 0) {
+  if (CurrentGameMode() != GameMode::ShutterPassage && ctx.stageData().worldFrame % 4 == 0) {
     const Square hit = PlayerGeometry::HitRect(record);
-    ctx.fireEffects(kClingDust, ctx.playerWeak(), 1, record.clingDirection < 0 ? hit.x1 : hit.x2, hit.y2,
-                    record.clingDirection < 0 ? 0 : 1);
+    ctx.fireEffects(kClingDust, {record.clingDirection < 0 ? hit.x1 : hit.x2, hit.y2}, 1,
+                    record.clingDirection < 0 ? 0 : 1, ctx.playerWeak());
   }
 }
 

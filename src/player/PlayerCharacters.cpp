@@ -74,7 +74,7 @@ void PcOmbreaTask::playHurtVoice() {
 void PcWelmiraTask::onAttach(ICtx& ctx) {
   PlayerTask::onAttach(ctx);
   const PlayerRecord& record = Rec();
-  ctx.playerContext().createPlayerShot(0, record.way, posX(), posY(), 22, self());
+  ctx.playerContext().createPlayerShot(0, {posX(), posY()}, FacingOf(record.way), 22, self());
 }
 
 void PcWelmiraTask::startJump(ICtxPlayer& ctx) {

@@ -114,9 +114,10 @@ void GroundState(ICtxPlayer& ctx, PlayerTask& task) {
 void SlideState(ICtxPlayer& ctx, PlayerTask& task) {
   PlayerRecord& record = Rec();
   const auto& tuning = State().player.tuning;
-  if (ctx.stageData().worldFrame % 2 == 0 && GameMode() != 11) {
+  if (ctx.stageData().worldFrame % 2 == 0 && CurrentGameMode() != GameMode::ShutterPassage) {
     const int feetX = PlayerGeometry::CenterX(record);
-    ctx.fireEffects(kSlideDust, ctx.playerWeak(), 1, feetX, Y() + PlayerGeometry::HitBottomOffset(record), record.way);
+    ctx.fireEffects(kSlideDust, {feetX, Y() + PlayerGeometry::HitBottomOffset(record)}, 1, record.way,
+                    ctx.playerWeak());
   }
   ++record.slideCount;
   record.vx = (2 * record.way - 1) * static_cast<double>(tuning.slideSpeed);

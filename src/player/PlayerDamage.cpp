@@ -43,7 +43,7 @@ int TakeDamage(int amount) {
 
 int TakeHazardDamage() {
   PlayerRecord& record = Rec();
-  if (record.noDamage != 0 || GameMode() != 0 || record.damageCount != 0) return 1;
+  if (record.noDamage != 0 || CurrentGameMode() != GameMode::Play || record.damageCount != 0) return 1;
   record.life -= kHazardDamage;
   record.damageCount = 1;
   record.knockbackCount = 1;

@@ -19,7 +19,6 @@ namespace {
 
 using namespace PlayerInternal;
 
-constexpr int kModePlay = 0;
 constexpr int kReadyFrames = 80;
 constexpr int kEntryFallSpeed = 16;
 constexpr int kLandingEffect = 7;
@@ -77,7 +76,7 @@ void EndEntry(ICtxPlayer& ctx) {
   PlayerRecord& record = Rec();
   SetStandingBox(record);
   record.moveState = MoveState::Ground;
-  State().stage.gameMode = kModePlay;
+  State().stage.gameMode = GameMode::Play;
   record.modeCount = 0;
   record.modeCount2 = 0;
   record.entryFallF = false;
@@ -90,7 +89,7 @@ void EndEntry(ICtxPlayer& ctx) {
 void CountLanding(ICtxPlayer& ctx) {
   PlayerRecord& record = Rec();
   if (record.modeCount2 == 0) {
-    ctx.fireEffects(kLandingEffect, ctx.playerWeak(), 1, PlayerGeometry::CenterX(record), Y(), 0);
+    ctx.fireEffects(kLandingEffect, {PlayerGeometry::CenterX(record), Y()}, 1, 0, ctx.playerWeak());
     record.modeCount2 = kLandingJumpTo;
   } else {
     ++record.modeCount2;
@@ -153,7 +152,7 @@ void Ready(ICtxPlayer& ctx) {
   const int row = ctx.stageData().entryLandingRow;
   if (row >= 0) FallOntoRow(ctx, row);
   else FallOntoMap(ctx);
-  if (state.stage.gameMode == 2 && Y() + state.stage.drawValues.scrollY > 480) {
+  if (state.stage.gameMode == GameMode::Ready && Y() + state.stage.drawValues.scrollY > 480) {
     record.modeCount = 0;
     record.modeCount2 = 0;
     ctx.stageData().entryLandingRow = 0;
@@ -181,8 +180,8 @@ void IntroScroll(ICtxPlayer& ctx) {
   scrollX -= kIntroSpeed;
   if (scrollX > end) return;
   scrollX = end;
-  state.stage.gameMode = kModePlay;
-  state.talk.windowState = 0;
+  state.stage.gameMode = GameMode::Play;
+  state.talk.windowState = Talk::WindowState::Idle;
   record.controlStop = 1;
   record.modeCount = 0;
 }

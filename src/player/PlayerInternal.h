@@ -17,8 +17,8 @@ inline int Button(int button) { return State().input.buttons[static_cast<std::si
 inline bool Held(int button) { return Button(button) != Input::KEY_FREE && Button(button) != Input::KEY_PULL; }
 inline bool Pushed(int button) { return Button(button) == Input::KEY_PUSH; }
 inline void SetButton(int button, int value) { State().input.buttons[static_cast<std::size_t>(button)] = value; }
-inline int GameMode() { return State().stage.gameMode; }
-inline bool IsPlayMode() { return GameMode() == 0; }
+inline GameMode CurrentGameMode() { return State().stage.gameMode; }
+inline bool IsPlayMode() { return CurrentGameMode() == GameMode::Play; }
 inline bool Is(Player::MoveState state) { return Rec().moveState == state; }
 inline int CharacterOf() { return ToInt(State().player.kind); }
 

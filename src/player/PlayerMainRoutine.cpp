@@ -24,14 +24,6 @@ namespace {
 using namespace PlayerInternal;
 using Player::MoveState;
 
-constexpr int kModePlay = 0;
-constexpr int kModeLifeOut = 1;
-constexpr int kModeReady = 2;
-constexpr int kModeIntro = 3;
-constexpr int kModeClear = 4;
-constexpr int kModeFrozenAfterGameOver = 5;
-constexpr int kModeEntryFall = 13;
-
 constexpr int kDeathBurstFrame = 40;
 constexpr int kFirstStageWithoutClearWalk = 10;
 constexpr int kClearCentreLeft = 316;
@@ -123,14 +115,14 @@ void LifeOut(ICtxPlayer& ctx, PlayerTask& task) {
     if (state.shell.progressFlags.storyMode && BossPhase() == 50 && state.player.lives <= 0) {
       const int talk = LoseTalk(state.stage.number);
       if (talk >= 0) {
-        state.stage.talkId = talk;
-        state.stage.talkPending = 1;
+        state.talk.id = talk;
+        state.talk.active = true;
       }
     }
   }
   const int end = state.stage.number == 17 && BossPhase() == 50 ? kDeathEndFrame17 : kDeathEndFrame;
   if (frame == end) {
-    if (state.stage.talkId != -1) return;  // the lose talk holds the end
+    if (state.talk.id != -1) return;  // the lose talk holds the end
     // The scene fades out; the restart follows on the next frame.
     state.stage.loadState = kLeaveRequested;
     state.shell.frameSkipFlag = 0;
@@ -149,7 +141,7 @@ void LifeOut(ICtxPlayer& ctx, PlayerTask& task) {
     }
     --state.player.lives;
     if (state.player.lives < 0) {
-      state.stage.gameMode = kModeFrozenAfterGameOver;
+      state.stage.gameMode = GameMode::FrozenAfterGameOver;
       Sound::StopAll(1);
       ctx.requestGameoverScene();
     }
@@ -253,7 +245,7 @@ void Clear(ICtxPlayer& ctx, PlayerTask& task) {
   if (step >= 21 && step < 401) {
     if (grounded) {
       step = 401;
-      ctx.fireEffects(7, ctx.playerWeak(), 1, PlayerGeometry::CenterX(record), Y(), 0);
+      ctx.fireEffects(7, {PlayerGeometry::CenterX(record), Y()}, 1, 0, ctx.playerWeak());
     }
     return;
   }
@@ -292,7 +284,7 @@ void PlayFrame(ICtxPlayer& ctx, PlayerTask& task) {
   if (record.autoControlF)
     for (int button = 0; button < Input::kButtonCount; ++button)
       SetButton(button, record.autoKeys[static_cast<std::size_t>(button)]);
-  const bool sequenceBlocked = GameMode() == kModeClear || GameMode() == 11 || (BossPhase() >= 100 && BossPhase() <= 1999);
+  const bool sequenceBlocked = CurrentGameMode() == GameMode::StageClear || CurrentGameMode() == GameMode::ShutterPassage || (BossPhase() >= 100 && BossPhase() <= 1999);
   if (!sequenceBlocked) Player::RunDamageSequence(ctx, task);
   const Player::ActionButtonMask mask;
   Player::RunControls(ctx, task);
@@ -361,47 +353,47 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
 
     // 8, 9: the weapon, and life running out.
     self.cycleWeapon(ctx);
-    if (record.life < 1 && record.noDamage == 0 && state.stage.gameMode != kModeLifeOut &&
-        state.stage.gameMode != kModeFrozenAfterGameOver) {
-      state.stage.gameMode = kModeLifeOut;
+    if (record.life < 1 && record.noDamage == 0 && state.stage.gameMode != GameMode::LifeOut &&
+        state.stage.gameMode != GameMode::FrozenAfterGameOver) {
+      state.stage.gameMode = GameMode::LifeOut;
       record.bossEntryF = false;
-    } else if (state.stage.gameMode == kModePlay && BossPhase() == 10) {
+    } else if (state.stage.gameMode == GameMode::Play && BossPhase() == 10) {
       record.bossEntryF = true;
     }
 
     // 10: the mode step.
     switch (state.stage.gameMode) {
-      case kModePlay:
+      case GameMode::Play:
         PlayFrame(ctx, self);
         break;
-      case 11:
+      case GameMode::ShutterPassage:
         Player::ShutterPassage(ctx, self);
         PlayFrame(ctx, self);
         break;
-      case 12:
+      case GameMode::ShutterUp:
         Player::UpwardPassage(ctx, self);
         PlayFrame(ctx, self);
         break;
-      case kModeLifeOut:
+      case GameMode::LifeOut:
         LifeOut(ctx, self);
         break;
-      case kModeReady:
+      case GameMode::Ready:
         Player::Ready(ctx);
         break;
-      case kModeIntro:
+      case GameMode::IntroScroll:
         Player::IntroScroll(ctx);
         break;
-      case kModeClear:
+      case GameMode::StageClear:
         Clear(ctx, self);
         PlayFrame(ctx, self);
         break;
-      case 7:
-      case 8:
-      case 9:
-      case 10:
+      case GameMode::TransitionLeft:
+      case GameMode::TransitionRight:
+      case GameMode::TransitionUp:
+      case GameMode::TransitionDown:
         ctx.stepScreenScroll();
         break;
-      case kModeEntryFall:
+      case GameMode::EntryFall:
         EntryFall();
         break;
       default:

@@ -432,15 +432,15 @@ void MoveStep(ICtxPlayer& ctx, PlayerTask& task) {
   if (state.stage.drawValues.stopWord != 0) return;
   auto& records = state.player.weaponRecords;
   if (state.player.currentWeapon == 11 && records[11].energy < 2.0) records[11].maxblid = records[0].maxblid;
-  const bool clearFrozen = GameMode() == 4 && record.clearStep >= kClearSequenceFrozen;
+  const bool clearFrozen = CurrentGameMode() == GameMode::StageClear && record.clearStep >= kClearSequenceFrozen;
   if (clearFrozen || record.deathCount > 0) return;
 
   CheckGround(ctx, task);
   ClampToStage(ctx);
   CheckHazardChips(ctx);
   RecoverFromWall(ctx);
-  const int mode = GameMode();
-  const bool moving = mode == 0 || mode == 4 || mode == 11 || mode == 12;
+  const GameMode mode = CurrentGameMode();
+  const bool moving = mode == GameMode::Play || mode == GameMode::StageClear || mode == GameMode::ShutterPassage || mode == GameMode::ShutterUp;
   if (!record.stopControlF && record.stopTimeState != 2 && moving) RunAtSpeed(ctx, [&] { StepWithChips(ctx, task); });
   record.lastStepDirection = 0;
   CheckHazardChips(ctx);

@@ -12,8 +12,6 @@ namespace {
 
 using namespace PlayerInternal;
 
-constexpr int kModePlay = 0;
-constexpr int kModeShutter = 11;
 constexpr int kOpenedAt = 27;     // the door is open after this frame
 constexpr int kWalkHold = 50;     // the counter holds here while the player walks through
 constexpr int kClosingFrom = 60;
@@ -49,7 +47,7 @@ void EndPassage(ICtx& ctx) {
     SetButton(Input::kJump, Input::KEY_HOLD);
   }
   record.vy = record.savedVy;
-  State().stage.gameMode = kModePlay;
+  State().stage.gameMode = GameMode::Play;
   if (record.shotHoldSaveF) {
     SetButton(Input::kShot, Input::KEY_HOLD);
     record.shotHoldSaveF = false;
@@ -68,14 +66,14 @@ void EndPassage(ICtx& ctx) {
 
 bool StartShutterPassage() {
   PlayerRecord& record = Rec();
-  const int mode = GameMode();
-  if (mode == kModePlay && State().stage.shutterLock) return false;
-  if (mode == kModePlay) {
+  const GameMode mode = CurrentGameMode();
+  if (mode == GameMode::Play && State().stage.shutterLock) return false;
+  if (mode == GameMode::Play) {
     record.savedVy = record.vy;
     record.savedRisingF = record.moveState == MoveState::Rising;
     record.savedSlideF = record.moveState == MoveState::Slide;
     record.clearWalk = 0;
-    State().stage.gameMode = kModeShutter;
+    State().stage.gameMode = GameMode::ShutterPassage;
   }
   return true;
 }

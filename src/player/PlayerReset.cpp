@@ -194,7 +194,7 @@ bool OverlapsCellCentre(int column, int row) {
 ITask* FireShot(ICtxPlayer& ctx, const ITask* parent, int kind) {
   TaskParent owner;
   if (parent != nullptr) owner = parent->self();
-  return ctx.createPlayerShot(kind, Record().way, 0, 0, kShotPriority, owner);
+  return ctx.createPlayerShot(kind, {0, 0}, FacingOf(Record().way), kShotPriority, owner);
 }
 
 PlayerTask* TaskOf(ICtx& ctx) {

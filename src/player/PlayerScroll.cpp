@@ -101,7 +101,7 @@ void WaterSplash(ICtxPlayer& ctx, bool entering, double vy) {
   if (vy == 0.0) y = (hit.y1 + hit.y2) / 2;
   else if ((entering && vy > 0) || (!entering && vy < 0)) y = hit.y2 + 8;
   else y = hit.y1 + 32;
-  ctx.fireEffects(35, ctx.playerWeak(), 50, PlayerGeometry::CenterX(record), y, 20);
+  ctx.fireEffects(35, {PlayerGeometry::CenterX(record), y}, 50, 20, ctx.playerWeak());
   PlayWaterSound(ctx);
 }
 
@@ -134,32 +134,32 @@ void UpdateScreenLock(ICtxPlayer& ctx, PlayerTask&) {
     if (record.x > maxX) record.x = maxX;
     return;
   }
-  const int mode = state.stage.gameMode;
-  if (mode != 0 && mode != 11) return;
+  const GameMode mode = state.stage.gameMode;
+  if (mode != GameMode::Play && mode != GameMode::ShutterPassage) return;
   const Square hit = PlayerGeometry::HitRect(record);
   const int sx = Numbers::Trunc(Scroll().scrollX);
   const int sy = Scroll().scrollY;
-  int next = 0;
+  GameMode next = GameMode::Play;
   if (hit.x1 + sx < 0) {
-    next = 7;
+    next = GameMode::TransitionLeft;
   } else if (hit.x2 + sx > kScreenWidth) {
-    next = 8;
+    next = GameMode::TransitionRight;
   } else if (record.reversedGravityF && Y() + sy < -kCell) {
     const int code = MapCode(ctx, X(), Y());
-    if (code != Const::FALL_P && code != kMagmaFallP) next = 9;
+    if (code != Const::FALL_P && code != kMagmaFallP) next = GameMode::TransitionUp;
   } else if (record.moveState == MoveState::Ladder && Y() + record.height + sy <= 36) {
-    next = 9;
+    next = GameMode::TransitionUp;
   } else if (Y() + record.height + sy >= kScreenHeight + kCell) {
     if (record.moveState == MoveState::Ladder) {
-      next = 10;
+      next = GameMode::TransitionDown;
     } else {
       const int code = MapCode(ctx, X(), Y());
       const bool pit = code == Const::FALL_P || code == Const::MAGMA || code == Const::SAND || code == kMagmaFallP ||
                        code == kSandFallP;
-      if (!pit && !record.reversedGravityF) next = 10;
+      if (!pit && !record.reversedGravityF) next = GameMode::TransitionDown;
     }
   }
-  if (next == 0) return;
+  if (next == GameMode::Play) return;
   record.x = X();
   record.y = Y();
   record.overlayFadeActiveF = true;
@@ -188,9 +188,9 @@ void UpdateFadesAndEvents(ICtxPlayer& ctx) {
       if (record.overlayFade <= 0.0f) record.overlayFadeActiveF = false;
     }
   }
-  const int mode = GameMode();
-  if (mode >= 7 && mode <= 10 && ctx.isScrollStarting()) ctx.refreshBackground(mode - 6, false);
-  if ((mode == 2 || mode == 3) && record.modeCount == 1) ctx.refreshBackground(0, true);
+  const GameMode mode = CurrentGameMode();
+  if (IsRoomTransition(mode) && ctx.isScrollStarting()) ctx.refreshBackground(ToInt(mode) - 6, false);
+  if ((mode == GameMode::Ready || mode == GameMode::IntroScroll) && record.modeCount == 1) ctx.refreshBackground(0, true);
 }
 
 }  // namespace YMB::Player

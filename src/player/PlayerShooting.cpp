@@ -73,7 +73,8 @@ void StopChargeSounds() {
 
 void Fire(ICtxPlayer& ctx, int kind) {
   PlayerRecord& record = Rec();
-  ctx.createPlayerShot(kind, record.way, Numbers::Trunc(record.x), Numbers::Trunc(record.y), kShotPriority, {});
+  ctx.createPlayerShot(kind, {Numbers::Trunc(record.x), Numbers::Trunc(record.y)}, FacingOf(record.way), kShotPriority,
+                       {});
   record.shotMotion = 1;
 }
 

@@ -33,7 +33,7 @@ int NextOwned(int from, int step) {
   return 0;
 }
 
-bool IsModeWithoutCycling(int mode) { return mode == 1 || mode == 2 || mode == 4; }
+bool IsModeWithoutCycling(GameMode mode) { return mode == GameMode::LifeOut || mode == GameMode::Ready || mode == GameMode::StageClear; }
 
 }  // namespace
 
@@ -56,8 +56,8 @@ void PlayerTask::cycleWeapon(ICtxPlayer& ctx) {
     state.player.currentWeapon = after;
     if (after != before) {
       const PlayerRecord& record = state.player.record;
-      ctx.fireEffects(kWeaponChangeEffect, self(), 1, PlayerGeometry::CenterX(record),
-                      PlayerGeometry::HitCenterY(record), towardRight ? 1 : 0);
+      ctx.fireEffects(kWeaponChangeEffect, {PlayerGeometry::CenterX(record), PlayerGeometry::HitCenterY(record)}, 1,
+                      towardRight ? 1 : 0, self());
     }
   }
   ctx.onWeaponChanged();
@@ -72,15 +72,15 @@ void Player::ChangeWeapon(ICtxPlayer& ctx) {
   const PlayerRecord& record = player.record;
   const TaskParent owner = ctx.playerWeak();
   if (player.kind == PlayerKind::Third) {
-    if (weapon == 0) ctx.createPlayerShot(0, record.way, 0, 0, kShotPriority, owner);
+    if (weapon == 0) ctx.createPlayerShot(0, {0, 0}, FacingOf(record.way), kShotPriority, owner);
     if (weapon == 3 || weapon == 5 || weapon == 9 || weapon == 10) {
       moss::AnyRef argument = moss::make_map();
       moss::as_map(argument)->insert(moss::make_interned("on_weapon_changed"), moss::Any(true));
-      ctx.fireWeapon(weapon, PlayerGeometry::CenterX(record), PlayerGeometry::CenterY(record), record.way, owner,
-                     argument);
+      ctx.fireWeapon(weapon, {PlayerGeometry::CenterX(record), PlayerGeometry::CenterY(record)}, FacingOf(record.way),
+                     owner, argument);
     }
   } else {
-    if (weapon == 1) ctx.createPlayerShot(1, record.way, 0, 0, kShotPriority, owner);
+    if (weapon == 1) ctx.createPlayerShot(1, {0, 0}, FacingOf(record.way), kShotPriority, owner);
     ctx.playerShotContext().clearShotClearTasks();
     auto& records = player.weaponRecords;
     if (weapon == 11 && records[11].energy >= 2.0) records[11].maxblid = records[0].maxblid + 1;

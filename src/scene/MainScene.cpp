@@ -29,8 +29,6 @@ constexpr int kLeaveRequested = 3;
 constexpr int kLeft = 4;
 constexpr int kReturnRequested = 5;
 constexpr int kBackFromMenu = 6;
-constexpr int kGameModePlay = 0;
-constexpr int kGameModeNoMenu = 5;
 constexpr int kLaunchStart = 2;
 constexpr int kLaunchRising = 1;
 constexpr double kLaunchSpeed = 24.0;
@@ -126,7 +124,7 @@ void MainScene::Impl::update(int& result) {
       result = 1;
       return;
     }
-    if (state.stage.gameMode != kGameModeNoMenu) Draw::EndFrame();
+    if (state.stage.gameMode != GameMode::FrozenAfterGameOver) Draw::EndFrame();
   }
 
   PlayerRecord& record = state.player.record;
@@ -149,7 +147,7 @@ void MainScene::Impl::update(int& result) {
 
   menuRequest_ = false;
   if (State().input.buttons[Input::kStart] == Input::KEY_PUSH && !state.stage.menuBlock &&
-      state.stage.gameMode == kGameModePlay && frameCounter > 0) {
+      state.stage.gameMode == GameMode::Play && frameCounter > 0) {
     menuRequest_ = true;
     State().shell.frameSkipFlag = 0;
   }
@@ -157,7 +155,7 @@ void MainScene::Impl::update(int& result) {
 
 void MainScene::Impl::draw() {
   GameState& state = State();
-  if (state.stage.gameMode == Stage::kGameModeReady && state.player.record.modeCount == 0) return;
+  if (state.stage.gameMode == GameMode::Ready && state.player.record.modeCount == 0) return;
   world_->drawWorld();
 
   StageState& stage = state.stage;
@@ -205,7 +203,7 @@ void MainScene::Impl::drawDebugOverlay() {
 
 void MainScene::Impl::postDraw(int& result) {
   result = 0;
-  if (!menuRequest_ || State().stage.gameMode == kGameModeNoMenu) return;
+  if (!menuRequest_ || State().stage.gameMode == GameMode::FrozenAfterGameOver) return;
   Sound::PlayEffect(-1, &State().sound.menuSound, -1.0f);
   finish(SceneId::MenuScene, false, false);
   Draw::ScreenTransition(0, *this, 10);

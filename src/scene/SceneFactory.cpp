@@ -3,7 +3,14 @@
 #include "scene/MainScene.h"
 #include "scene/MenuScene.h"
 #include "scene/PauseScene.h"
+#include "scene/ClearScene.h"
+#include "scene/ConfigScene.h"
+#include "scene/ContinueScene.h"
+#include "scene/DecisionScene.h"
+#include "scene/GameoverScene.h"
 #include "scene/PlaceholderScene.h"
+#include "scene/SelectScene.h"
+#include "scene/TitleScene.h"
 
 namespace YMB::SceneFactory {
 
@@ -18,25 +25,32 @@ std::shared_ptr<IScene> Create(SceneId id) {
       return std::make_shared<PauseScene>();
     case SceneId::MainScene:
       return std::make_shared<MainScene>();
+    case SceneId::TitleScene:
+      return std::make_shared<TitleScene>();
+    case SceneId::SelectScene:
+      return std::make_shared<SelectScene>();
+    case SceneId::ClearScene:
+      return std::make_shared<ClearScene>();
+    case SceneId::GameoverScene:
+      return std::make_shared<GameoverScene>();
+    case SceneId::ContinueScene:
+      return std::make_shared<ContinueScene>();
+    case SceneId::ConfigScene:
+      return std::make_shared<ConfigScene>();
+    case SceneId::DecisionScene:
+      return std::make_shared<DecisionScene>();
     case SceneId::PrologueScene:
     case SceneId::OpeningScene:
-    case SceneId::GameoverScene:
-    case SceneId::ClearScene:
-    case SceneId::ContinueScene:
     case SceneId::LogoScene:
     case SceneId::DemoScene:
-    case SceneId::TitleScene:
     case SceneId::EndScene:
     case SceneId::EndingScene:
     case SceneId::EpilogueScene:
     case SceneId::Epilogue2Scene:
-    case SceneId::SelectScene:
-    case SceneId::DecisionScene:
     case SceneId::GetScene:
     case SceneId::MapScene:
     case SceneId::UfoScene:
     case SceneId::ReplayScene:
-    case SceneId::ConfigScene:
     case SceneId::BattleDrawScene:
     case SceneId::VdStartScene:
     case SceneId::ZerlaStartScene:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "script/runtime/values/Any.h"
+#include "world/CreationRequests.h"
 #include "world/FunctionRef.h"
 #include "world/map/StageMap.h"
 #include "world/resources/HandleList.h"
@@ -28,7 +29,6 @@ struct StageData;
 // A predicate over candidate tasks; it captures whatever else it needs.
 using TaskPredicate = FunctionRef<bool(ITask&)>;
 using TaskAction = FunctionRef<void(ITask&)>;
-using TaskParent = std::weak_ptr<ITask>;
 
 class ICtx {
  public:
@@ -82,15 +82,15 @@ class ICtx {
   virtual void forEachTaskByLayer(int layer, TaskAction action, const ITask* self) = 0;
 
   // What the scripts' fire natives call; each answers the new task or null.
-  virtual ITask* fireEnemyOld(int kind, int x, int y, int way, const TaskParent& parent) = 0;
-  virtual ITask* fireEnemy(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument) = 0;
-  virtual ITask* fireShotOld(int kind, int x, int y, int way, const TaskParent& parent) = 0;
-  virtual ITask* fireShot(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument) = 0;
-  virtual ITask* fireWeaponOld(int kind, int x, int y, int way, const TaskParent& parent) = 0;
-  virtual ITask* fireWeapon(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument) = 0;
-  virtual ITask* fireEffectOld(int kind, int x, int y, int way, const TaskParent& parent, int parameter) = 0;
-  virtual ITask* fireEffect(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument) = 0;
-  virtual ITask* fireBg(int kind, int x, int y, const TaskParent& parent, const moss::Any& argument) = 0;
+  virtual ITask* fireEnemyOld(int kind, Point at, Facing facing, const TaskParent& parent) = 0;
+  virtual ITask* fireEnemy(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument) = 0;
+  virtual ITask* fireShotOld(int kind, Point at, Facing facing, const TaskParent& parent) = 0;
+  virtual ITask* fireShot(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument) = 0;
+  virtual ITask* fireWeaponOld(int kind, Point at, Facing facing, const TaskParent& parent) = 0;
+  virtual ITask* fireWeapon(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument) = 0;
+  virtual ITask* fireEffectOld(int kind, Point at, Facing facing, const TaskParent& parent, int parameter) = 0;
+  virtual ITask* fireEffect(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument) = 0;
+  virtual ITask* fireBg(int kind, Point at, const TaskParent& parent, const moss::Any& argument) = 0;
 
   // Whether a moving water wall covers {x + left, y + top, x + right, y + bottom}.
   virtual bool isInMoveWallWater(const ITask* self, int x, int y, int left, int right, int top, int bottom) = 0;

@@ -20,8 +20,8 @@ class ICtxDraw : public virtual ICtx, public Draw::StageDrawContext {
   using Draw::StageDrawContext::fireEffects;
   using Draw::StageDrawContext::recordShotTrail;
 
-  virtual ITask* createBgScriptAtCell(int column, int row, int kind) = 0;
-  virtual ITask* createBgScript(int kind, int cellId, int x, int y, const TaskParent& parent,
+  virtual ITask* createBgScriptAtCell(int kind, MapCell cell) = 0;
+  virtual ITask* createBgScript(int kind, Point at, int cellId, const TaskParent& parent,
                                 const moss::Any& argument) = 0;
   // Copy the two draw flags of that background layer into the first word of
   // each layer draw-state record.
@@ -40,10 +40,10 @@ class ICtxDraw : public virtual ICtx, public Draw::StageDrawContext {
   virtual bool isBossGaugePhase() const = 0;
   // One trail sample into every live, moving shot of the draw index under the layer.
   virtual void recordShotTrail(ITask& source, int layer, int value1, int value2) = 0;
-  virtual ITask* fireEnemyWithPriority(int kind, int x, int y, int way, int priority, const TaskParent& parent) = 0;
-  // count built-in particles at (x, y), the first half with half value 0;
+  virtual ITask* fireEnemyWithPriority(int kind, Point at, Facing facing, int priority, const TaskParent& parent) = 0;
+  // count built-in particles at a point, the first half with half value 0;
   // the last one made, or null.
-  virtual ITask* fireEffects(int kind, const TaskParent& parent, int count, int x, int y, int parameter) = 0;
+  virtual ITask* fireEffects(int kind, Point at, int count, int parameter, const TaskParent& parent) = 0;
   virtual void drawMapEffectSurface(int a, int b, int c) = 0;
 };
 

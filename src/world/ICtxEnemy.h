@@ -8,11 +8,9 @@ namespace YMB {
 
 class ICtxEnemy : public virtual ICtx {
  public:
-  virtual ITask* createEnemy(int kind, int way, int cellId, int x, int y, bool roomFlag, int priority,
-                             const TaskParent& parent) = 0;
+  virtual ITask* createEnemy(const EnemyRequest& request, int priority) = 0;
   // parameter -1 means none.
-  virtual ITask* createEnemyScript(int kind, int way, int cellId, int x, int y, bool roomFlag,
-                                   const TaskParent& parent, const moss::Any& argument, int parameter) = 0;
+  virtual ITask* createEnemyScript(const EnemyRequest& request, const moss::Any& argument, int parameter) = 0;
   virtual void requestBossDefeatClear() = 0;
   // True when the cell had not produced an enemy yet.
   virtual bool markEnemySlotSpawned(int cellId) = 0;
@@ -30,29 +28,28 @@ class ICtxEnemy : public virtual ICtx {
   virtual void cancelPlayerSlide() = 0;
   virtual bool isPlayerNear(const ITask& task, int left, int right, int top, int bottom) = 0;
   virtual void turnToPlayer(ITask& task) = 0;
-  virtual ITask* createPlayerShot(int kind, int way, int x, int y, int priority, const TaskParent& parent) = 0;
-  virtual ITask* createEffect(int kind, int x, int y, int parameter, int half, int priority,
-                              const TaskParent& parent) = 0;
+  virtual ITask* createPlayerShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) = 0;
+  virtual ITask* createEffect(const EffectRequest& request) = 0;
   virtual void fireDefeatBurst(ITask& task, int a) = 0;
   virtual void spawnAmbientEffects(int a) = 0;
   virtual void fireHitSpark(ITask& task) = 0;
   virtual void fireDust(ITask& task, bool atHead, int parameter, int count, const TaskParent& parent) = 0;
-  virtual void fireEffectFan(int kind, int index, int arcType, int a, int b, int c) = 0;
+  virtual void fireEffectFan(const FanRequest& request) = 0;
   virtual void fireKindDefeatEffect(ITask& task) = 0;
   virtual void fireLandingDust(ITask& task) = 0;
-  virtual void spawnFloorDustSweep(int side, int x, int width, const TaskParent& parent) = 0;
+  virtual void spawnFloorDustSweep(int x, int width, Facing side, const TaskParent& parent) = 0;
   virtual void spawnFloorSparkles(int parameter, const TaskParent& parent) = 0;
-  virtual void spawnFloorDustSweepWithWalls(int side, int x, int width, const TaskParent& parent) = 0;
-  virtual ITask* createItem(int kind, int cellId, int x, int y, bool roomFlag, const TaskParent& parent) = 0;
+  virtual void spawnFloorDustSweepWithWalls(int x, int width, Facing side, const TaskParent& parent) = 0;
+  virtual ITask* createItem(int kind, Point at, int cellId, bool roomFlag, const TaskParent& parent) = 0;
   virtual void returnPlayerToStanding() = 0;
   virtual void pushPlayerWithSparkles(double speed, int way, const TaskParent& parent) = 0;
-  virtual ITask* fireEnemyShot(int a, int b, int c, int d, int e, const TaskParent& parent) = 0;
+  virtual ITask* fireEnemyShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) = 0;
   // 0 the room under the view; 1..4 the room left, right, above, below.
   virtual void refreshBackground(int direction, bool reload) = 0;
   virtual void recordShotTrail(ITask& source, int layer, int value1, int value2) = 0;
   virtual ITask* firePlayerWeapon(int kind, const TaskParent& parent) = 0;
-  virtual ITask* firePlayerShot(int kind, int x, int y, int way, int priority, const TaskParent& parent) = 0;
-  virtual ITask* fireEffects(int kind, const TaskParent& parent, int count, int x, int y, int parameter) = 0;
+  virtual ITask* firePlayerShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) = 0;
+  virtual ITask* fireEffects(int kind, Point at, int count, int parameter, const TaskParent& parent) = 0;
   virtual const HandleList& enemyVoiceHandles(const ITask& task) = 0;
 };
 

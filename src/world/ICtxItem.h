@@ -7,10 +7,10 @@ namespace YMB {
 
 class ICtxItem : public virtual ICtx {
  public:
-  virtual ITask* createItem(int kind, int cellId, int x, int y, bool roomFlag, const TaskParent& parent) = 0;
+  virtual ITask* createItem(int kind, Point at, int cellId, bool roomFlag, const TaskParent& parent) = 0;
   virtual bool markItemSlotSpawned(int cellId) = 0;
   virtual bool releaseItemSlot(int cellId) = 0;
-  virtual ITask* fireEffects(int kind, const TaskParent& parent, int count, int x, int y, int parameter) = 0;
+  virtual ITask* fireEffects(int kind, Point at, int count, int parameter, const TaskParent& parent) = 0;
 };
 
 }  // namespace YMB

@@ -7,9 +7,8 @@ namespace YMB {
 
 class ICtxParticle : public virtual ICtx {
  public:
-  virtual ITask* createEffect(int kind, int x, int y, int parameter, int half, int priority,
-                              const TaskParent& parent) = 0;
-  virtual ITask* createEffectScript(int kind, int x, int y, int way, const TaskParent& parent,
+  virtual ITask* createEffect(const EffectRequest& request) = 0;
+  virtual ITask* createEffectScript(int kind, Point at, Facing facing, const TaskParent& parent,
                                     const moss::Any& argument) = 0;
 };
 

@@ -16,7 +16,7 @@ class ICtxPlayer : public virtual ICtx {
   virtual bool noSpecialShotAlive() const = 0;
   virtual bool noChargedShotAlive() const = 0;
   virtual bool canFireWeaponShot() const = 0;
-  virtual ITask* createPlayerShot(int kind, int way, int x, int y, int priority, const TaskParent& parent) = 0;
+  virtual ITask* createPlayerShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) = 0;
   // One frame of a room transition (game modes 7 to 10).
   virtual void stepScreenScroll() = 0;
   virtual void requestGetScene() = 0;
@@ -30,9 +30,9 @@ class ICtxPlayer : public virtual ICtx {
   // 1 when a solid moving wall covers the rectangle for the player, else -1.
   virtual int findSolidMoveWallAt(int x, int y, int left, int right, int top, int bottom) = 0;
   virtual ITask* firePlayerWeapon(int kind, const TaskParent& parent) = 0;
-  virtual ITask* firePlayerShot(int kind, int x, int y, int way, int priority, const TaskParent& parent) = 0;
+  virtual ITask* firePlayerShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) = 0;
   virtual void firePlayerBurst(int a) = 0;
-  virtual ITask* fireEffects(int kind, const TaskParent& parent, int count, int x, int y, int parameter) = 0;
+  virtual ITask* fireEffects(int kind, Point at, int count, int parameter, const TaskParent& parent) = 0;
   virtual void refreshBackground(int direction, bool reload) = 0;
   // The boss entry's hold on the player: 1 only turns the player toward the
   // boss, 0 runs the entry's step of the frame.

@@ -5,12 +5,14 @@
 namespace YMB {
 
 // The half value tells a particle which half of the batch it belongs to.
-ITask* Particle::FireParticles(ICtxParticle& ctx, int count, int kind, const std::weak_ptr<ITask>& parent, int x,
-                               int y, int parameter) {
+ITask* Particle::FireParticles(ICtxParticle& ctx, int kind, Point at, int count, int parameter,
+                               const std::weak_ptr<ITask>& parent) {
   ITask* last = nullptr;
   for (int i = 0; i < count; ++i) {
     const int half = i < count / 2 ? 0 : 1;
-    if (ITask* made = ctx.createEffect(kind, x, y, parameter, half, 4, parent)) last = made;
+    ITask* made = ctx.createEffect(
+        {.kind = kind, .at = at, .parameter = parameter, .half = half, .priority = 4, .parent = parent});
+    if (made != nullptr) last = made;
   }
   return last;
 }
@@ -18,10 +20,10 @@ ITask* Particle::FireParticles(ICtxParticle& ctx, int count, int kind, const std
 void Particle::FirePlayerBurst(int, int, ICtxParticle&) {}
 void Particle::FireTaskBurst(int, int, ITask&, ICtxParticle&) {}
 void Particle::FireAtTaskFront(ITask&, ICtxParticle&, bool, int, int, const std::weak_ptr<ITask>&) {}
-void Particle::FireArc(int, ICtxParticle&, int, int, int, int, int) {}
+void Particle::FireArc(ICtxParticle&, const FanRequest&) {}
 void Particle::FireTaskDebris(ITask&, ICtxParticle&) {}
 void Particle::ScatterOnFloorCells(ICtxParticle&, int, const std::weak_ptr<ITask>&) {}
-void Particle::ScatterOnFloorCellsSide(ICtxParticle&, int, int, int, const std::weak_ptr<ITask>&) {}
-void Particle::ScatterOnFloorCellsRect(ICtxParticle&, int, int, int, const std::weak_ptr<ITask>&) {}
+void Particle::ScatterOnFloorCellsSide(ICtxParticle&, int, int, Facing, const std::weak_ptr<ITask>&) {}
+void Particle::ScatterOnFloorCellsRect(ICtxParticle&, int, int, Facing, const std::weak_ptr<ITask>&) {}
 
 }  // namespace YMB

@@ -58,7 +58,7 @@ void TaskSystem::Impl::updateTasks() { container_->update(*this, State().stage.d
 void TaskSystem::Impl::drawTasks() {
   DrawRule rule;
   rule.drawAllLayers = State().stage.drawValues.fadeLevel < 1.0f || stageData_.drawAllLayers;
-  rule.frontLayersShown = State().stage.gameMode != Stage::kGameModeReady || State().player.record.modeCount != 0;
+  rule.frontLayersShown = State().stage.gameMode != GameMode::Ready || State().player.record.modeCount != 0;
   container_->draw(*this, rule);
   container_->drawOverlap(*this);
 }
@@ -90,24 +90,11 @@ void TaskSystem::Impl::setPlayer(const std::shared_ptr<ITask>& player) {
 
 void TaskSystem::Impl::setDemoPlayer(const std::shared_ptr<ITask>& figure) { demoPlayer_ = figure; }
 
-void TaskSystem::Impl::setQuakeOffsets(int x, int y) {
-  quakeX_ = x;
-  quakeY_ = y;
-}
-
 void TaskSystem::Impl::restartStage() {
   container_->killAll(*this, KillFilter::OnRestart);
   container_->sweep();
   startStage();
 }
-
-bool TaskSystem::Impl::isScrolling() const { return State().stage.gameMode >= 7 && State().stage.gameMode <= 10; }
-
-bool TaskSystem::Impl::isScrollStarting() const {
-  return State().stage.transition.frame == 0 && isScrolling();
-}
-
-bool TaskSystem::Impl::isScrollEnding() const { return State().stage.transition.frame == 49; }
 
 bool TaskSystem::Impl::isBossAlive() const {
   auto boss = State().enemy.bossTask.lock();

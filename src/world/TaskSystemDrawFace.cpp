@@ -26,28 +26,6 @@ void TaskSystem::Impl::selectLayerState(int firstFlag) {
 
 void TaskSystem::Impl::restoreDrawStateFloat() { layerDrawStates_[0].phase = layerDrawStates_[1].phase; }
 
-// During a room transition x is taken from where the transition began, else
-// from the background origin the stage-play scene set from the stage start.
-Draw::ScrollOffset TaskSystem::Impl::backgroundOffset() const {
-  const Stage::DrawValues& draw = State().stage.drawValues;
-  Draw::ScrollOffset offset;
-  offset.x = isScrolling() ? Scroll::XInt() - static_cast<int>(State().stage.transition.startScrollX)
-                           : Scroll::XInt() - draw.backgroundOrigin.x;
-  offset.y = Scroll::Y() - draw.backgroundOrigin.y;
-  return offset;
-}
-
-void TaskSystem::Impl::backgroundScroll(int* x, int* y) {
-  const Draw::ScrollOffset offset = backgroundOffset();
-  if (x) {
-    *x = offset.x;
-    if (!isScrolling()) lastBackgroundX_ = offset.x;
-  }
-  if (y) *y = offset.y;
-}
-
-Draw::ScrollOffset TaskSystem::Impl::backgroundScroll() const { return backgroundOffset(); }
-
 bool TaskSystem::Impl::isBossGaugePhase() const {
   return State().enemy.bossBattleStep >= kBossGaugeFirst && State().enemy.bossBattleStep <= kBossGaugeLast;
 }
@@ -87,7 +65,7 @@ int TaskSystem::Impl::waterChip(int column, int row) const {
   return MapCheck::WaterChipForDrawing(*stageMap_, stageData_.header, column, row);
 }
 
-void TaskSystem::Impl::fireEffects(int kind, int parameter, int x, int y) { fireEffects(kind, {}, 1, x, y, parameter); }
+void TaskSystem::Impl::fireEffects(int kind, Point at, int parameter) { fireEffects(kind, at, 1, parameter, {}); }
 
 void TaskSystem::Impl::recordShotTrail(int shiftX, int shiftY) {
   if (ITask* figure = player()) recordShotTrail(*figure, Const::LAYER_OMBREA_SPECTRUM, shiftX, shiftY);

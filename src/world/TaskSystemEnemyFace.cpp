@@ -33,7 +33,7 @@ void TaskSystem::Impl::spawnEdgeShotField(int direction, int mode, int particleK
 }
 
 void TaskSystem::Impl::movePlayer(double dx, double extraX, bool force) {
-  if (State().stage.gameMode != 0) return;
+  if (State().stage.gameMode != GameMode::Play) return;
   const PlayerRecord& record = State().player.record;
   const bool knockedBack = record.damageCount >= kKnockbackFirst && record.damageCount <= kKnockbackLast;
   if (!force && !record.movewallOnDamagedF && knockedBack) return;
@@ -79,17 +79,18 @@ void TaskSystem::Impl::fireHitSpark(ITask& task) {
   if (!task.isDrawable()) return;
   const auto& box = static_cast<const ITaskDrawable&>(task);
   const Square hit = Npc::HitOffsets(task);
-  createEffect(kHitSparkKind, box.centerX(), box.sprite.y + hit.y1 + (hit.y2 - hit.y1) / 2, 0, 0, kEffectPriority,
-               task.self());
+  createEffect({.kind = kHitSparkKind,
+                .at = {box.centerX(), box.sprite.y + hit.y1 + (hit.y2 - hit.y1) / 2},
+                .parameter = 0,
+                .priority = kEffectPriority,
+                .parent = task.self()});
 }
 
 void TaskSystem::Impl::fireDust(ITask& task, bool atHead, int parameter, int count, const TaskParent& parent) {
   Particle::FireAtTaskFront(task, *this, atHead, parameter, count, parent);
 }
 
-void TaskSystem::Impl::fireEffectFan(int kind, int index, int arcType, int a, int b, int c) {
-  Particle::FireArc(kind, *this, index, arcType, a, b, c);
-}
+void TaskSystem::Impl::fireEffectFan(const FanRequest& request) { Particle::FireArc(*this, request); }
 
 void TaskSystem::Impl::fireKindDefeatEffect(ITask& task) { Particle::FireTaskDebris(task, *this); }
 
@@ -97,19 +98,23 @@ void TaskSystem::Impl::fireLandingDust(ITask& task) {
   if (!task.isDrawable()) return;
   const auto& box = static_cast<const ITaskDrawable&>(task);
   const Square hit = Npc::HitOffsets(task);
-  createEffect(kLandingDustKind, box.centerX(), box.sprite.y + hit.y2, 0, 0, kEffectPriority, task.self());
+  createEffect({.kind = kLandingDustKind,
+                .at = {box.centerX(), box.sprite.y + hit.y2},
+                .parameter = 0,
+                .priority = kEffectPriority,
+                .parent = task.self()});
 }
 
-void TaskSystem::Impl::spawnFloorDustSweep(int side, int x, int width, const TaskParent& parent) {
-  Particle::ScatterOnFloorCellsSide(*this, side, x, width, parent);
+void TaskSystem::Impl::spawnFloorDustSweep(int x, int width, Facing side, const TaskParent& parent) {
+  Particle::ScatterOnFloorCellsSide(*this, x, width, side, parent);
 }
 
 void TaskSystem::Impl::spawnFloorSparkles(int parameter, const TaskParent& parent) {
   Particle::ScatterOnFloorCells(*this, parameter, parent);
 }
 
-void TaskSystem::Impl::spawnFloorDustSweepWithWalls(int side, int x, int width, const TaskParent& parent) {
-  Particle::ScatterOnFloorCellsRect(*this, side, x, width, parent);
+void TaskSystem::Impl::spawnFloorDustSweepWithWalls(int x, int width, Facing side, const TaskParent& parent) {
+  Particle::ScatterOnFloorCellsRect(*this, x, width, side, parent);
 }
 
 void TaskSystem::Impl::returnPlayerToStanding() { Player::ReturnToStanding(*this); }
@@ -144,7 +149,7 @@ void TaskSystem::Impl::loadStageGraphic(const std::string& path, int& graph) {
   if (StageResources* resources = stageMap_->resources()) resources->loadStageGraphic(&graph, path);
 }
 
-void TaskSystem::Impl::spawnMapItemsAround(double x, double y) { spawnRoomObjects(x, y); }
+void TaskSystem::Impl::spawnMapItemsAround(double x, double y) { spawner_.spawnRoomObjects(x, y); }
 
 const HandleList& TaskSystem::Impl::handles(HandleTable table, const ITask& task) {
   StageResources* resources = stageMap_->resources();

@@ -1,8 +1,10 @@
 #pragma once
 // The world object: one object that is the common context ICtx and all seven
 // faces, so that every task and script native reaches the same world whatever
-// face it holds. It owns the task container (shared), the stage map (shared),
-// the stage data record, the player-shot registry and the per-frame requests.
+// face it holds. It owns its parts and answers the faces by handing each
+// operation to the part that does it: the task container (shared), the stage
+// map (shared), the spawner (every creation), the shot registry, the camera
+// (scroll and quake), the stage data record and the per-frame requests.
 
 #include <array>
 #include <map>
@@ -21,7 +23,9 @@
 #include "world/StageStandIn.h"
 #include "world/TaskContainer.h"
 #include "world/TaskSystem.h"
-#include "world/layer/LayerRoutines.h"
+#include "world/camera/Camera.h"
+#include "world/create/ShotRegistry.h"
+#include "world/create/Spawner.h"
 
 namespace YMB {
 
@@ -85,7 +89,6 @@ class TaskSystem::Impl final : public ICtxDraw,
   void runWorldStep();
   void beginFrame();
   void runPlayer();
-  void spawnMapObjects();
   void handleEventCells();
   // Each event code (a layer 5-7 value of 1000 and more, / 1000) in the
   // cells around the screen, with its cell.
@@ -96,69 +99,22 @@ class TaskSystem::Impl final : public ICtxDraw,
   // Gauge obstacles, layer draw states and both draw passes.
   void drawWorld();
 
-  // ---- factories of the script and built-in shots and particles ----------
-  ITask* addParticleScript(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument);
-  ITask* addEnemyShotScript(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument);
-  ITask* addPlayerShotScript(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument);
-  ITask* addEnemyShotStatic(int kind, int way, int x, int y, int priority, const TaskParent& parent);
-  ITask* addPlayerShotStatic(int kind, int way, int x, int y, int priority, const TaskParent& parent);
-  // The first live shot of the set with c_num >= 0 the predicate accepts.
-  static ITask* findShotInSet(const std::multimap<int, ITask*>& set, TaskPredicate predicate);
-  // The demo scenes' placements.
-  ITask* fireEnemyForDemo(int kind);
-  ITask* fireEffectForDemo(int kind, int y, int parameter, int half);
-  ITask* fireWeaponForDemo(int kind, int way, int x, int y);
-  // Spawning from the object layer: one cell in either form.
-  void spawnEnemyAtCell(int column, int row, int value);
-  void spawnItemAtCell(int column, int row, int value);
-  // The room's own objects around the view's top-left corner, within the
-  // room's scroll-stop (and, in a vertical section, fall-cell) bounds.
-  void spawnRoomObjects(double viewX, double viewY);
-
-  // ---- the layer tasks' factories --------------------------------------
-  ITask* addMapEffectLongLong();
-  ITask* addMapLong();
-  ITask* addMapEffectLong();
-  ITask* addMapMiddleLong();
-  ITask* addMapMiddle();
-  ITask* addMapEffectMiddle();
-  ITask* addStageChip();
-  ITask* addMapEffectChip();
-  ITask* addSimpleEffect();
-  ITask* addStageChipOver();
-  ITask* addShotEffect();
-  ITask* addPlayerEffect();
-  ITask* addChipAnime();
-  ITask* addMapShort();
-  ITask* addMapEffectShort();
-  ITask* addTalkTask();
-  ITask* addAllDark();
-  ITask* addGauge();
-  ITask* addSubTitle();
-  ITask* addFlash();
-  ITask* addDemoMapChip();
-  ITask* addDemoPlayerEventDefault();
-  // The weapon-get scene's player: drawn by the second pass only, never
-  // attached or updated; it becomes the world's player.
-  ITask* addPlayerForDisplay(int character);
-  // The player figure of the scenes outside stage play.
-  ITask* addDemoPlayerEvent();
-
   // The drawing routines the layer tasks made from now on call.
-  void setLayerRoutines(std::shared_ptr<ILayerRoutines> routines) { layerRoutines_ = std::move(routines); }
+  void setLayerRoutines(std::shared_ptr<ILayerRoutines> routines) { spawner_.setLayerRoutines(std::move(routines)); }
   TaskContainer& container() { return *container_; }
+  Spawner& spawner() { return spawner_; }
   WorldRequests& requests() { return requests_; }
   SceneRequest& sceneRequest() { return sceneRequest_; }
   void setPlayer(const std::shared_ptr<ITask>& player);
   void setDemoPlayer(const std::shared_ptr<ITask>& figure);
-  void setQuakeOffsets(int x, int y);
-  void setMapScrolled(bool scrolled) { mapScrolled_ = scrolled; }
+  void setQuakeOffsets(int x, int y) { camera_.setQuakeOffsets(x, y); }
+  void setMapScrolled(bool scrolled) { camera_.setMapScrolled(scrolled); }
+  Camera& camera() { return camera_; }
   const std::string& stageName() const { return stageName_; }
   Draw::WaveRecord& layerDrawState(int which) { return layerDrawStates_.at(which); }
   // long 0, long 1, middle 0, middle 1, short 0, short 1.
   std::array<bool, 6>& layerDrawFlags() { return layerDrawFlags_; }
-  int exclusiveShots() const { return exclusiveShots_; }
-  int noChangeShots() const { return noChangeShots_; }
+  ShotRegistry& shotRegistry() { return shotRegistry_; }
 
   // ---- ICtx ------------------------------------------------------------
   ICtxParticle& particleContext() override { return *this; }
@@ -170,12 +126,12 @@ class TaskSystem::Impl final : public ICtxDraw,
   ICtx& baseContext() override { return *this; }
   ICtxDraw& drawContext() override { return *this; }
   void restartStage() override;
-  int quakeOffsetX() const override { return quakeX_; }
-  int quakeOffsetY() const override { return quakeY_; }
-  bool isScrolling() const override;
-  bool isScrollStarting() const override;
-  bool isScrollEnding() const override;
-  bool isScrollFinished() const override { return mapScrolled_; }
+  int quakeOffsetX() const override { return camera_.quakeOffsetX(); }
+  int quakeOffsetY() const override { return camera_.quakeOffsetY(); }
+  bool isScrolling() const override { return Camera::isScrolling(); }
+  bool isScrollStarting() const override { return Camera::isScrollStarting(); }
+  bool isScrollEnding() const override { return Camera::isScrollEnding(); }
+  bool isScrollFinished() const override { return camera_.isScrollFinished(); }
   void requestStageRestart() override { requests_.stageRestart = true; }
   void requestWarpClear() override { requests_.warpClear = true; }
   void requestScrollClear() override { requests_.scrollClear = true; }
@@ -198,15 +154,33 @@ class TaskSystem::Impl final : public ICtxDraw,
   void forEachNonMoveWallTask(TaskAction action, const ITask* self) override;
   void forEachTaskByPriority(int priority, TaskAction action, const ITask* self) override;
   void forEachTaskByLayer(int layer, TaskAction action, const ITask* self) override;
-  ITask* fireEnemyOld(int kind, int x, int y, int way, const TaskParent& parent) override;
-  ITask* fireEnemy(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument) override;
-  ITask* fireShotOld(int kind, int x, int y, int way, const TaskParent& parent) override;
-  ITask* fireShot(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument) override;
-  ITask* fireWeaponOld(int kind, int x, int y, int way, const TaskParent& parent) override;
-  ITask* fireWeapon(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument) override;
-  ITask* fireEffectOld(int kind, int x, int y, int way, const TaskParent& parent, int parameter) override;
-  ITask* fireEffect(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument) override;
-  ITask* fireBg(int kind, int x, int y, const TaskParent& parent, const moss::Any& argument) override;
+  ITask* fireEnemyOld(int kind, Point at, Facing facing, const TaskParent& parent) override {
+    return spawner_.fireEnemyOld(kind, at, facing, parent);
+  }
+  ITask* fireEnemy(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument) override {
+    return spawner_.fireEnemy(kind, at, facing, parent, argument);
+  }
+  ITask* fireShotOld(int kind, Point at, Facing facing, const TaskParent& parent) override {
+    return spawner_.fireShotOld(kind, at, facing, parent);
+  }
+  ITask* fireShot(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument) override {
+    return spawner_.fireShot(kind, at, facing, parent, argument);
+  }
+  ITask* fireWeaponOld(int kind, Point at, Facing facing, const TaskParent& parent) override {
+    return spawner_.fireWeaponOld(kind, at, facing, parent);
+  }
+  ITask* fireWeapon(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument) override {
+    return spawner_.fireWeapon(kind, at, facing, parent, argument);
+  }
+  ITask* fireEffectOld(int kind, Point at, Facing facing, const TaskParent& parent, int parameter) override {
+    return spawner_.fireEffectOld(kind, at, facing, parent, parameter);
+  }
+  ITask* fireEffect(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument) override {
+    return spawner_.fireEffect(kind, at, facing, parent, argument);
+  }
+  ITask* fireBg(int kind, Point at, const TaskParent& parent, const moss::Any& argument) override {
+    return spawner_.fireBg(kind, at, parent, argument);
+  }
   bool isInMoveWallWater(const ITask* self, int x, int y, int left, int right, int top, int bottom) override;
   int checkMapRect(ITask* task, int x, int y, int left, int right, int top, int bottom, int callerMark,
                    int flags) override;
@@ -228,22 +202,27 @@ class TaskSystem::Impl final : public ICtxDraw,
   StageMap::Impl& stageMap() override { return *stageMap_; }
 
   // ---- ICtxDraw --------------------------------------------------------
-  ITask* createBgScriptAtCell(int column, int row, int kind) override;
-  ITask* createBgScript(int kind, int cellId, int x, int y, const TaskParent& parent,
-                        const moss::Any& argument) override;
+  ITask* createBgScriptAtCell(int kind, MapCell cell) override { return spawner_.createBgScriptAtCell(kind, cell); }
+  ITask* createBgScript(int kind, Point at, int cellId, const TaskParent& parent, const moss::Any& argument) override {
+    return spawner_.createBgScript(kind, at, cellId, parent, argument);
+  }
   void selectLongLayerState() override { selectLayerState(0); }
   void selectMiddleLayerState() override { selectLayerState(2); }
   void selectShortLayerState() override { selectLayerState(4); }
   void restoreDrawStateFloat() override;
   Draw::WaveRecord& subtitleState() override { return subtitle_; }
-  void backgroundScroll(int* x, int* y) override;
+  void backgroundScroll(int* x, int* y) override { camera_.backgroundScroll(x, y); }
   bool isLifeGaugeCovered() const override { return gaugeCover_.life; }
   bool isWeaponGaugeCovered() const override { return gaugeCover_.weapon; }
   bool isBossGaugeCovered() const override { return gaugeCover_.boss; }
   bool isBossGaugePhase() const override;
   void recordShotTrail(ITask& source, int layer, int value1, int value2) override;
-  ITask* fireEnemyWithPriority(int kind, int x, int y, int way, int priority, const TaskParent& parent) override;
-  ITask* fireEffects(int kind, const TaskParent& parent, int count, int x, int y, int parameter) override;
+  ITask* fireEnemyWithPriority(int kind, Point at, Facing facing, int priority, const TaskParent& parent) override {
+    return spawner_.fireEnemyWithPriority(kind, at, facing, priority, parent);
+  }
+  ITask* fireEffects(int kind, Point at, int count, int parameter, const TaskParent& parent) override {
+    return spawner_.fireEffects(kind, at, count, parameter, parent);
+  }
   void drawMapEffectSurface(int a, int b, int c) override;
 
   // ---- what the stage drawing routines read ----------------------------
@@ -259,22 +238,24 @@ class TaskSystem::Impl final : public ICtxDraw,
   int attribute(int column, int row) const override;
   void setAttribute(int column, int row, int code) override;
   int waterChip(int column, int row) const override;
-  Draw::ScrollOffset backgroundScroll() const override;
+  Draw::ScrollOffset backgroundScroll() const override { return Camera::backgroundOffset(); }
   // One particle of the kind at a map position, with no parent.
-  void fireEffects(int kind, int parameter, int x, int y) override;
+  void fireEffects(int kind, Point at, int parameter) override;
   // The player joins the trails of the tasks on the after-image layer.
   void recordShotTrail(int shiftX, int shiftY) override;
 
   // ---- ICtxEnemy -------------------------------------------------------
-  ITask* createEnemy(int kind, int way, int cellId, int x, int y, bool roomFlag, int priority,
-                     const TaskParent& parent) override;
-  ITask* createEnemyScript(int kind, int way, int cellId, int x, int y, bool roomFlag, const TaskParent& parent,
-                           const moss::Any& argument, int parameter) override;
+  ITask* createEnemy(const EnemyRequest& request, int priority) override {
+    return spawner_.createEnemy(request, priority);
+  }
+  ITask* createEnemyScript(const EnemyRequest& request, const moss::Any& argument, int parameter) override {
+    return spawner_.createEnemyScript(request, argument, parameter);
+  }
   void requestBossDefeatClear() override { requests_.bossDefeatClear = true; }
   bool markEnemySlotSpawned(int cellId) override { return container_->markEnemyCell(cellId); }
   bool releaseEnemySlot(int cellId) override { return container_->releaseEnemyCell(cellId); }
   int requestNextScene() override;
-  ITask* findRegisteredShot(TaskPredicate predicate) override;
+  ITask* findRegisteredShot(TaskPredicate predicate) override { return shotRegistry_.findLive(predicate); }
   void spawnEdgeShotField(int direction, int mode, int particleKind) override;
   void movePlayer(double dx, double extraX, bool force) override;
   void pushPlayer(double dx, int a, int b, int c) override;
@@ -282,42 +263,57 @@ class TaskSystem::Impl final : public ICtxDraw,
   void cancelPlayerSlide() override;
   bool isPlayerNear(const ITask& task, int left, int right, int top, int bottom) override;
   void turnToPlayer(ITask& task) override;
-  ITask* createPlayerShot(int kind, int way, int x, int y, int priority, const TaskParent& parent) override;
-  ITask* createEffect(int kind, int x, int y, int parameter, int half, int priority,
-                      const TaskParent& parent) override;
+  ITask* createPlayerShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) override {
+    return spawner_.createPlayerShot(kind, at, facing, priority, parent);
+  }
+  ITask* createEffect(const EffectRequest& request) override { return spawner_.createEffect(request); }
   void fireDefeatBurst(ITask& task, int a) override;
   void spawnAmbientEffects(int a) override;
   void fireHitSpark(ITask& task) override;
   void fireDust(ITask& task, bool atHead, int parameter, int count, const TaskParent& parent) override;
-  void fireEffectFan(int kind, int index, int arcType, int a, int b, int c) override;
+  void fireEffectFan(const FanRequest& request) override;
   void fireKindDefeatEffect(ITask& task) override;
   void fireLandingDust(ITask& task) override;
-  void spawnFloorDustSweep(int side, int x, int width, const TaskParent& parent) override;
+  void spawnFloorDustSweep(int x, int width, Facing side, const TaskParent& parent) override;
   void spawnFloorSparkles(int parameter, const TaskParent& parent) override;
-  void spawnFloorDustSweepWithWalls(int side, int x, int width, const TaskParent& parent) override;
-  ITask* createItem(int kind, int cellId, int x, int y, bool roomFlag, const TaskParent& parent) override;
+  void spawnFloorDustSweepWithWalls(int x, int width, Facing side, const TaskParent& parent) override;
+  ITask* createItem(int kind, Point at, int cellId, bool roomFlag, const TaskParent& parent) override {
+    return spawner_.createItem(kind, at, cellId, roomFlag, parent);
+  }
   void returnPlayerToStanding() override;
   void pushPlayerWithSparkles(double speed, int way, const TaskParent& parent) override;
-  ITask* fireEnemyShot(int a, int b, int c, int d, int e, const TaskParent& parent) override;
+  ITask* fireEnemyShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) override {
+    return spawner_.fireEnemyShot(kind, at, facing, priority, parent);
+  }
   void refreshBackground(int direction, bool reload) override;
-  ITask* firePlayerWeapon(int kind, const TaskParent& parent) override;
-  ITask* firePlayerShot(int kind, int x, int y, int way, int priority, const TaskParent& parent) override;
+  ITask* firePlayerWeapon(int kind, const TaskParent& parent) override {
+    return spawner_.firePlayerWeapon(kind, parent);
+  }
+  ITask* firePlayerShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) override {
+    return spawner_.firePlayerShot(kind, at, facing, priority, parent);
+  }
   const HandleList& enemyVoiceHandles(const ITask& task) override;
 
   // ---- ICtxEnemyShot ---------------------------------------------------
-  ITask* createEnemyShot(int kind, int way, int x, int y, int priority, const TaskParent& parent) override;
-  ITask* createEnemyShotScript(int kind, int x, int y, int way, const TaskParent& parent,
-                               const moss::Any& argument) override;
+  ITask* createEnemyShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) override {
+    return spawner_.createEnemyShot(kind, at, facing, priority, parent);
+  }
+  ITask* createEnemyShotScript(int kind, Point at, Facing facing, const TaskParent& parent,
+                               const moss::Any& argument) override {
+    return spawner_.createEnemyShotScript(kind, at, facing, parent, argument);
+  }
 
   // ---- ICtxPlayerShot --------------------------------------------------
-  ITask* createPlayerShotScript(int kind, int x, int y, int way, const TaskParent& parent,
-                                const moss::Any& argument) override;
-  void registerShot(int key, ITask* shot) override;
-  void unregisterShot(int key, ITask* shot) override;
-  void addExclusiveShot() override { ++exclusiveShots_; }
-  void removeExclusiveShot() override { --exclusiveShots_; }
-  void addNoChangeShot() override { ++noChangeShots_; }
-  void removeNoChangeShot() override { --noChangeShots_; }
+  ITask* createPlayerShotScript(int kind, Point at, Facing facing, const TaskParent& parent,
+                                const moss::Any& argument) override {
+    return spawner_.createPlayerShotScript(kind, at, facing, parent, argument);
+  }
+  void registerShot(int key, ITask* shot) override { shotRegistry_.registerShot(key, shot); }
+  void unregisterShot(int key, ITask* shot) override { shotRegistry_.unregisterShot(key, shot); }
+  void addExclusiveShot() override { shotRegistry_.addExclusiveShot(); }
+  void removeExclusiveShot() override { shotRegistry_.removeExclusiveShot(); }
+  void addNoChangeShot() override { shotRegistry_.addNoChangeShot(); }
+  void removeNoChangeShot() override { shotRegistry_.removeNoChangeShot(); }
   void clearShotClearTasks() override;
 
   // ---- ICtxItem --------------------------------------------------------
@@ -325,16 +321,18 @@ class TaskSystem::Impl final : public ICtxDraw,
   bool releaseItemSlot(int cellId) override { return container_->releaseItemCell(cellId); }
 
   // ---- ICtxParticle ----------------------------------------------------
-  ITask* createEffectScript(int kind, int x, int y, int way, const TaskParent& parent,
-                            const moss::Any& argument) override;
+  ITask* createEffectScript(int kind, Point at, Facing facing, const TaskParent& parent,
+                            const moss::Any& argument) override {
+    return spawner_.createEffectScript(kind, at, facing, parent, argument);
+  }
 
   // ---- ICtxPlayer ------------------------------------------------------
-  ITask* createPlayer(int character) override;
+  ITask* createPlayer(int character) override { return spawner_.createPlayer(character); }
   bool noExclusiveShotAlive() override;
   void onWeaponChanged() override;
-  bool noSpecialShotAlive() const override;
-  bool noChargedShotAlive() const override;
-  bool canFireWeaponShot() const override;
+  bool noSpecialShotAlive() const override { return shotRegistry_.noSpecialShotAlive(); }
+  bool noChargedShotAlive() const override { return shotRegistry_.noChargedShotAlive(); }
+  bool canFireWeaponShot() const override { return shotRegistry_.canFireWeaponShot(); }
   void stepScreenScroll() override;
   void requestGetScene() override { raiseScene(SceneId::GetScene); }
   void requestMapScene() override { raiseScene(SceneId::MapScene); }
@@ -352,14 +350,11 @@ class TaskSystem::Impl final : public ICtxDraw,
   void raiseScene(SceneId id) { sceneRequest_ = SceneRequest::To(id); }
   void selectLayerState(int firstFlag);
   void setUpWeaponParameters();
-  template <typename Task, typename... Args>
-  ITask* make(const char* what, Args&&... args);
-  Draw::ScrollOffset backgroundOffset() const;
-  int registeredShots(int key) const;
   const HandleList& handles(HandleTable table, const ITask& task);
 
-  // Destroyed in reverse: the registry, the stage data, the stage map, the
-  // three references, then the container with the tasks it alone holds.
+  // Destroyed in reverse: the spawner, the drawing records, the registry,
+  // the stage data, the stage map, the three references, then the container
+  // with the tasks it alone holds.
   std::shared_ptr<TaskContainer> container_;
   std::weak_ptr<ITask> player_;
   std::weak_ptr<ITask> playerShared_;
@@ -367,24 +362,18 @@ class TaskSystem::Impl final : public ICtxDraw,
   std::shared_ptr<StageMap::Impl> stageMap_;
   StageData stageData_;
   std::string stageName_;
-  // Not owning: a shot unregisters itself when it goes.
-  std::multimap<int, ITask*> shotRegistry_;
-  int exclusiveShots_ = 0;
-  int noChangeShots_ = 0;
+  ShotRegistry shotRegistry_;
   WorldRequests requests_;
-  int quakeX_ = 0;
-  int quakeY_ = 0;
   SceneRequest sceneRequest_;
+  Camera camera_;
   GaugeCover gaugeCover_;
   std::array<Draw::WaveRecord, 2> layerDrawStates_;
   std::array<bool, 6> layerDrawFlags_{};
   Draw::WaveRecord subtitle_;
-  bool mapScrolled_ = false;
-  int lastBackgroundX_ = 0;
   BackgroundLayerRecord backgroundLayers_;
   StageEffectTables effectTables_;
   StagePictures stagePictures_;
-  std::shared_ptr<ILayerRoutines> layerRoutines_ = MakeLayerRoutines();
+  Spawner spawner_{*this};
 };
 
 }  // namespace YMB

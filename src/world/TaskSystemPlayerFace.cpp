@@ -1,5 +1,5 @@
-// The player face of the world: the player-shot registry and its firing
-// gates, and the room transition step.
+// The player face of the world: the shot-clear, the weapon change and the
+// room transition step.
 #include <cmath>
 
 #include "app/state/GameState.h"
@@ -16,13 +16,6 @@ namespace YMB {
 
 namespace {
 
-// Registry keys besides the weapon numbers 0..11.
-constexpr int kBlockingShotKey = -1;     // a shot that forbids every new one
-constexpr int kSpecialShotKey = 99;      // counted with every weapon but for character 2
-constexpr int kSpecialShotKeyB = 100;
-constexpr int kChargedShotOffset = 100;  // weapon + 100: a charged shot of that weapon
-constexpr int kCharacterTwoOffset = 300;
-
 constexpr int kTransitionFrames = 50;
 constexpr double kHorizontalScrollStep = 12.8;  // 640 pixels in 50 frames
 constexpr double kHorizontalPlayerStep = 0.64;  // 32 pixels
@@ -30,31 +23,9 @@ constexpr double kVerticalStep = 10.24;         // 512 pixels
 constexpr int kRoomWidth = 640;
 constexpr int kRoomHeight = 512;
 
-constexpr int kModeTransitionLeft = 7;
-constexpr int kModeTransitionRight = 8;
-constexpr int kModeTransitionUp = 9;
-constexpr int kModeTransitionDown = 10;
-constexpr int kModeShutterPassage = 11;
-
 int Trunc(double value) { return static_cast<int>(std::trunc(value)); }
 
 }  // namespace
-
-void TaskSystem::Impl::registerShot(int key, ITask* shot) {
-  if (shot) shotRegistry_.emplace(key, shot);
-}
-
-void TaskSystem::Impl::unregisterShot(int key, ITask* shot) {
-  auto [first, last] = shotRegistry_.equal_range(key);
-  for (auto it = first; it != last; ++it) {
-    if (it->second == shot) {
-      shotRegistry_.erase(it);
-      return;
-    }
-  }
-}
-
-int TaskSystem::Impl::registeredShots(int key) const { return static_cast<int>(shotRegistry_.count(key)); }
 
 void TaskSystem::Impl::clearShotClearTasks() {
   container_->killAll(*this, KillFilter::ByShotClear);
@@ -62,35 +33,11 @@ void TaskSystem::Impl::clearShotClearTasks() {
 }
 
 bool TaskSystem::Impl::noExclusiveShotAlive() {
-  if (noChangeShots_ > 0) State().stage.menuBlock = true;
-  return exclusiveShots_ == 0;
+  if (shotRegistry_.noChangeShots() > 0) State().stage.menuBlock = true;
+  return shotRegistry_.exclusiveShots() == 0;
 }
 
 void TaskSystem::Impl::onWeaponChanged() { Player::ChangeWeapon(*this); }
-
-bool TaskSystem::Impl::noSpecialShotAlive() const {
-  return registeredShots(kSpecialShotKey) == 0 && registeredShots(kSpecialShotKeyB) == 0;
-}
-
-bool TaskSystem::Impl::noChargedShotAlive() const {
-  return registeredShots(State().player.currentWeapon + kChargedShotOffset) == 0;
-}
-
-bool TaskSystem::Impl::canFireWeaponShot() const {
-  const int weapon = State().player.currentWeapon;
-  // The weapon indexes the record table: a weapon outside it fires nothing.
-  if (weapon < 0 || weapon >= Player::kWeaponCount) return false;
-  if (!noChargedShotAlive()) return false;
-  if (registeredShots(kBlockingShotKey) > 0) return false;
-  int shots = registeredShots(weapon);
-  if (State().player.kind == PlayerKind::Third) {
-    shots += registeredShots(weapon + kCharacterTwoOffset);
-  } else {
-    shots += registeredShots(kSpecialShotKey);
-    if (weapon == 11) shots += registeredShots(0);
-  }
-  return shots < State().player.weaponRecords[weapon].maxblid;
-}
 
 void TaskSystem::Impl::stepScreenScroll() {
   StageState& values = State().stage;
@@ -105,25 +52,25 @@ void TaskSystem::Impl::stepScreenScroll() {
   record.walkAnimeSetF = true;
   for (int button : {Input::kLeft, Input::kRight, Input::kUp, Input::kDown}) State().input.buttons[button] = Input::KEY_FREE;
 
-  const int mode = State().stage.gameMode;
+  const GameMode mode = State().stage.gameMode;
   const bool onLadder = record.moveState == Player::MoveState::Ladder;
   switch (mode) {
-    case kModeTransitionLeft:
+    case GameMode::TransitionLeft:
       scroll.scrollX += kHorizontalScrollStep;
       transition.step += kHorizontalPlayerStep;
       record.x = transition.startX - Trunc(transition.step);
       break;
-    case kModeTransitionRight:
+    case GameMode::TransitionRight:
       scroll.scrollX -= kHorizontalScrollStep;
       transition.step += kHorizontalPlayerStep;
       record.x = transition.startX + Trunc(transition.step);
       break;
-    case kModeTransitionUp:
+    case GameMode::TransitionUp:
       transition.step += kVerticalStep;
       scroll.scrollY = Trunc(transition.step) + transition.startScrollY;
       record.y = transition.startY - (onLadder ? Trunc(transition.step * 0.125) : Trunc(transition.step / 10));
       break;
-    case kModeTransitionDown:
+    case GameMode::TransitionDown:
       transition.step += kVerticalStep;
       scroll.scrollY = transition.startScrollY - Trunc(transition.step);
       record.y = transition.startY - (onLadder ? Trunc(transition.step * -0.125) : Trunc(transition.step / -10));
@@ -138,16 +85,16 @@ void TaskSystem::Impl::stepScreenScroll() {
 
   if (++transition.frame < kTransitionFrames) return;
   switch (mode) {
-    case kModeTransitionLeft:
+    case GameMode::TransitionLeft:
       scroll.scrollX = transition.startScrollX + kRoomWidth;
       break;
-    case kModeTransitionRight:
+    case GameMode::TransitionRight:
       scroll.scrollX = transition.startScrollX - kRoomWidth;
       break;
-    case kModeTransitionUp:
+    case GameMode::TransitionUp:
       scroll.scrollY = transition.startScrollY + kRoomHeight;
       break;
-    case kModeTransitionDown:
+    case GameMode::TransitionDown:
       scroll.scrollY = transition.startScrollY - kRoomHeight;
       break;
     default:
@@ -155,12 +102,12 @@ void TaskSystem::Impl::stepScreenScroll() {
   }
   transition.step = 0.0;
   transition.frame = 0;
-  State().stage.gameMode = record.clearWalk > 0 ? kModeShutterPassage : 0;
+  State().stage.gameMode = record.clearWalk > 0 ? GameMode::ShutterPassage : GameMode::Play;
   if (record.chargeCount == -1) record.chargeCount = transition.savedCharge;
   refreshBackground(0, false);
   if (State().player.kind == PlayerKind::Second && record.dashF) {
     for (int kind : {197, 196, 195}) {
-      createPlayerShot(kind, record.way, Trunc(record.x), Trunc(record.y), 22, playerShared_);
+      createPlayerShot(kind, {Trunc(record.x), Trunc(record.y)}, FacingOf(record.way), 22, playerShared_);
     }
   }
 }

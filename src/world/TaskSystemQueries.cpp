@@ -72,8 +72,4 @@ int TaskSystem::Impl::findSolidMoveWallAt(int x, int y, int left, int right, int
   return wall ? 1 : -1;
 }
 
-ITask* TaskSystem::Impl::findRegisteredShot(TaskPredicate predicate) {
-  return findShotInSet(shotRegistry_, predicate);
-}
-
 }  // namespace YMB

@@ -215,9 +215,11 @@ TEST_F(SettingsTest, GarbageOfTheRightSizeNeverCrashesAndKeepsValuesInRange) {
   }
 }
 
-TEST_F(SettingsTest, FailedSaveIsLogged) {
+TEST_F(SettingsTest, FailedSaveIsLoggedAndReported) {
+  EXPECT_TRUE(System::SaveConfig());
+  std::filesystem::remove("config.dat");
   std::filesystem::create_directory("config.dat");  // a folder cannot be replaced by the file
-  System::SaveConfig();
+  EXPECT_FALSE(System::SaveConfig());
   EXPECT_TRUE(logged("ERROR"));
   EXPECT_TRUE(logged("config.dat could not be written"));
 }

@@ -97,19 +97,20 @@ class BindingWorldFixture : public ::testing::Test {
                               const std::string& init = "", int x = 100, int y = 100,
                               const moss::Any& argument = moss::null_value()) {
     writeScript("/effect/Effect_s007", probeSource(snippet, members, init));
-    return *static_cast<ParticleScript*>(world->createEffectScript(kProbeKind, x, y, 0, {}, argument));
+    return *static_cast<ParticleScript*>(world->createEffectScript(kProbeKind, {x, y}, Facing::Left, {}, argument));
   }
 
   BgScript& addBg(const std::string& snippet, const std::string& members = "", const std::string& init = "",
                   int x = 100, int y = 100) {
     writeScript("/bg/Bg_s007", probeSource(snippet, members, init));
-    return *static_cast<BgScript*>(world->createBgScript(kProbeKind, -1, x, y, {}, moss::null_value()));
+    return *static_cast<BgScript*>(world->createBgScript(kProbeKind, {x, y}, -1, {}, moss::null_value()));
   }
 
   EnemyScript& addEnemy(const std::string& snippet, const std::string& members = "", const std::string& init = "",
                         int x = 100, int y = 100) {
     writeScript("/enemy/Enemy_s007", probeSource(snippet, members, init));
-    return *static_cast<EnemyScript*>(world->createEnemyScript(kProbeKind, 0, -1, x, y, false, {}, moss::null_value(), -1));
+    return *static_cast<EnemyScript*>(
+        world->createEnemyScript({.kind = kProbeKind, .at = {x, y}, .facing = Facing::Left}, moss::null_value(), -1));
   }
 
   // A scripted player shot of `kind` at (x, y) facing right, entered into the world.
@@ -119,7 +120,7 @@ class BindingWorldFixture : public ::testing::Test {
     char name[32];
     std::snprintf(name, sizeof name, "/weapon/Weapon_s%03d", kind);
     writeScript(name, probeSource(snippet, members, init));
-    return *static_cast<PlayerShotScript*>(world->createPlayerShotScript(kind, x, y, 1, {}, argument));
+    return *static_cast<PlayerShotScript*>(world->createPlayerShotScript(kind, {x, y}, Facing::Right, {}, argument));
   }
 
   // One world frame: the update pass, the sweep and both draw passes.

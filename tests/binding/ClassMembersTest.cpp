@@ -120,7 +120,8 @@ TEST_F(ClassMembersTest, PropertyReadsAnswerAsTheirCalls) {
   ParticleScript& particle = addParticle("return 0");
   BgScript& bg = addBg("return 0");
   EnemyScript& enemy = addEnemy("return 0");
-  auto* shot = static_cast<EnemyShotScript*>(world->createEnemyShotScript(kProbeKind, 40, 50, 0, {}, moss::null_value()));
+  auto* shot = static_cast<EnemyShotScript*>(
+      world->createEnemyShotScript(kProbeKind, {40, 50}, Facing::Left, {}, moss::null_value()));
   ASSERT_NE(shot, nullptr);
   PlayerShotScript& playerShot = addPlayerShot("return 0");
   expectPropertyReadsAnswerAsCalls<ParticleObject>(particle.implementation().scriptObject(), "particle");
@@ -173,7 +174,8 @@ TEST_F(ClassMembersTest, EveryMemberRefusesAnExtraArgumentAndLeavesTheTask) {
   BgScript& bg = addBg("return 0", "", "", 40, 50);
   EnemyScript& enemy = addEnemy("return 0", "", "", 40, 50);
   PlayerShotScript& playerShot = addPlayerShot("return 0", "", "", 40, 50);
-  auto* shot = static_cast<EnemyShotScript*>(world->createEnemyShotScript(kProbeKind, 40, 50, 0, {}, moss::null_value()));
+  auto* shot = static_cast<EnemyShotScript*>(
+      world->createEnemyShotScript(kProbeKind, {40, 50}, Facing::Left, {}, moss::null_value()));
   ASSERT_NE(shot, nullptr);
   struct Bound {
     moss::AnyRef object;
@@ -206,7 +208,8 @@ TEST_F(ClassMembersTest, EveryTypedPositionRefusesAWrongClass) {
   ParticleScript& particle = addParticle("return 0", "", "", 40, 50);
   EnemyScript& enemy = addEnemy("return 0", "", "", 40, 50);
   PlayerShotScript& playerShot = addPlayerShot("return 0", "", "", 40, 50);
-  auto* shot = static_cast<EnemyShotScript*>(world->createEnemyShotScript(kProbeKind, 40, 50, 0, {}, moss::null_value()));
+  auto* shot = static_cast<EnemyShotScript*>(
+      world->createEnemyShotScript(kProbeKind, {40, 50}, Facing::Left, {}, moss::null_value()));
   ASSERT_NE(shot, nullptr);
   struct Bound {
     moss::AnyRef object;

@@ -27,7 +27,7 @@ class EnemyBattleTest : public Testing::BindingWorldFixture {
     BindingWorldFixture::SetUp();
     State().player.record.life = 28;
     State().player.record.bossEntryF = false;
-    State().stage.gameMode = 0;
+    State().stage.gameMode = GameMode::Play;
     State().enemy.bossBattleStep = 0;
   }
   void TearDown() override {
@@ -52,7 +52,7 @@ class EnemyBattleTest : public Testing::BindingWorldFixture {
                                   "me.c_NotDeleteF = true; me.c_attack = " +
                                       std::to_string(attack)));
     auto* shot = dynamic_cast<PlayerShotScript*>(
-        world->createPlayerShotScript(kind, kEnemyX + 8, kEnemyY + 8, 0, {}, moss::null_value()));
+        world->createPlayerShotScript(kind, {kEnemyX + 8, kEnemyY + 8}, Facing::Left, {}, moss::null_value()));
     EXPECT_NE(shot, nullptr);
     return *shot;
   }

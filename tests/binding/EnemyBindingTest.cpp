@@ -87,7 +87,8 @@ TEST_F(EnemyBindingTest, EnemyOnlyPropertiesStoreByTheirFieldKind) {
 
 TEST_F(EnemyBindingTest, AnEnemyFiredByAnotherTaskHasNoCell) {
   EnemyScript& parent = enemy();
-  ITask* child = world->createEnemyScript(kProbeKind, 5, -1, 64, 64, false, parent.self(), moss::null_value(), -1);
+  ITask* child = world->createEnemyScript(
+      {.kind = kProbeKind, .at = {64, 64}, .facing = FacingOf(5), .parent = parent.self()}, moss::null_value(), -1);
   ASSERT_NE(child, nullptr);
   auto& fired = static_cast<EnemyScript&>(*child);
   EXPECT_EQ(fired.fields.id, -1);

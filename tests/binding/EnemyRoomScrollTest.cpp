@@ -13,8 +13,6 @@ namespace {
 constexpr int kRow = 3;
 constexpr int kOnScreenColumn = 5;
 constexpr int kOffScreenColumn = 21;  // left edge 672: beyond the screen's right edge
-constexpr int kReady = 2;
-constexpr int kScrollRight = 8;
 constexpr int kOWall = 101;
 
 bool Gone(const std::weak_ptr<ITask>& task) { return task.expired() || task.lock()->isDead(); }
@@ -23,7 +21,7 @@ class EnemyRoomScrollTest : public Testing::BindingWorldFixture {
  protected:
   void SetUp() override {
     BindingWorldFixture::SetUp();
-    State().stage.gameMode = 0;
+    State().stage.gameMode = GameMode::Play;
     State().stage.drawValues.scrollX = 0.0;
     State().stage.drawValues.scrollY = 0;
     writeScript("/enemy/Enemy_s007", probeSource("me.c_count += 1; return 0", "",
@@ -33,8 +31,12 @@ class EnemyRoomScrollTest : public Testing::BindingWorldFixture {
   // A counting enemy placed from the map cell (column, kRow), or from no cell.
   EnemyScript& addPlaced(int column, bool fromMap = true) {
     const int cellId = fromMap ? column + kRow * 10000 : -1;
-    return *static_cast<EnemyScript*>(world->createEnemyScript(kProbeKind, 0, cellId, column * 32, kRow * 32, false,
-                                                               {}, moss::null_value(), -1));
+    return *static_cast<EnemyScript*>(world->createEnemyScript({.kind = kProbeKind,
+                                                                .at = {column * 32, kRow * 32},
+                                                                .facing = Facing::Left,
+                                                                .cellId = cellId,
+                                                                .roomFlag = false},
+                                                               moss::null_value(), -1));
   }
 
   // A world frame in which a section scroll has just finished.
@@ -46,13 +48,13 @@ class EnemyRoomScrollTest : public Testing::BindingWorldFixture {
 };
 
 TEST_F(EnemyRoomScrollTest, NothingActsDuringReadyOrWhileTheScreenScrolls) {
-  for (int mode : {kReady, kScrollRight}) {
+  for (GameMode mode : {GameMode::Ready, GameMode::TransitionRight}) {
     SCOPED_TRACE(mode);
     EnemyScript& enemy = addPlaced(kOnScreenColumn);
     State().stage.gameMode = mode;
     frame();
     EXPECT_EQ(enemy.c_count, 0);
-    State().stage.gameMode = 0;
+    State().stage.gameMode = GameMode::Play;
     frame();
     EXPECT_EQ(enemy.c_count, 1);
     enemy.kill(*world);
@@ -63,7 +65,7 @@ TEST_F(EnemyRoomScrollTest, NothingActsDuringReadyOrWhileTheScreenScrolls) {
 TEST_F(EnemyRoomScrollTest, AnEnemyThatManagesTheScrollActsWhileItRuns) {
   EnemyScript& enemy = addPlaced(kOnScreenColumn);
   enemy.fields.scrollManageF = true;
-  State().stage.gameMode = kScrollRight;
+  State().stage.gameMode = GameMode::TransitionRight;
   frame();
   EXPECT_EQ(enemy.c_count, 1);
 }

@@ -12,7 +12,8 @@ class EnemyShotBindingTest : public Testing::BindingWorldFixture {
  protected:
   EnemyShotScript& addShot(const std::string& snippet, const std::string& init = "", int x = 100, int y = 100) {
     writeScript("/shot/Shot_s007", probeSource(snippet, "", init));
-    return *static_cast<EnemyShotScript*>(world->createEnemyShotScript(kProbeKind, x, y, 0, {}, moss::null_value()));
+    return *static_cast<EnemyShotScript*>(
+        world->createEnemyShotScript(kProbeKind, {x, y}, Facing::Left, {}, moss::null_value()));
   }
   moss::AnyRef on(EnemyShotScript& shot, const std::string& body) {
     return callWith(shot.implementation().scriptObject(), "return fun(me) { " + body + " }");

@@ -65,7 +65,7 @@ TEST_F(GlobalFunctionsTest, ScrollWayAndCountFollowTheRoomTransition) {
   const std::pair<int, const char*> table[] = {{0, "none"}, {7, "left"}, {8, "right"}, {9, "up"},
                                                {10, "down"}, {11, "none"}, {-1, "none"}};
   for (auto [mode, way] : table) {
-    State().stage.gameMode = mode;
+    State().stage.gameMode = static_cast<GameMode>(mode);  // -1 is no mode at all
     EXPECT_EQ(text(run("return lib::ymb::scroll_way()")), way) << mode;
   }
   State().stage.transition.frame = 49;
@@ -84,7 +84,7 @@ TEST_F(GlobalFunctionsTest, StageFlagsAndTheClearSequence) {
   EXPECT_EQ(run("return lib::ymb::stage_num()").as_int(), 12);
   run("lib::ymb::set_open_shutter(); lib::ymb::clear_stage()");
   EXPECT_FALSE(State().stage.shutterLock);
-  EXPECT_EQ(State().stage.gameMode, 4);
+  EXPECT_EQ(State().stage.gameMode, GameMode::StageClear);
   EXPECT_FALSE(State().player.record.bossEntryF);
   EXPECT_EQ(State().player.record.clearStep, 0);
 }

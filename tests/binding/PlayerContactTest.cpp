@@ -19,7 +19,7 @@ class PlayerContactTest : public Testing::BindingWorldFixture {
   void SetUp() override {
     BindingWorldFixture::SetUp();
     State().player.record.life = kFullLife;
-    State().stage.gameMode = 0;
+    State().stage.gameMode = GameMode::Play;
   }
 
   // A flying 32 x 32 enemy whose whole box hits, with the given attack.
@@ -37,7 +37,8 @@ class PlayerContactTest : public Testing::BindingWorldFixture {
                 probeSource("return 0", "",
                             "me.set_c_sizes(16, 16); me.set_c_collisions(8, 0, 16, 16); me.c_flyF = true; "
                             "me.c_attack = 3; " + init));
-    return *static_cast<EnemyShotScript*>(world->createEnemyShotScript(kProbeKind, x, y, way, {}, moss::null_value()));
+    return *static_cast<EnemyShotScript*>(
+        world->createEnemyShotScript(kProbeKind, {x, y}, FacingOf(way), {}, moss::null_value()));
   }
 
   static int life() { return State().player.record.life; }
@@ -59,18 +60,18 @@ TEST_F(PlayerContactTest, NoHurtWithoutAnAttackingTouchInPlay) {
     int x;
     int attack;
     const char* init;
-    int gameMode;
+    GameMode gameMode;
     int damageCount;
   };
   const Case cases[] = {
-      {"apart", 100, 4, "", 0, 0},
-      {"no attack", kOnPlayerX, 0, "", 0, 0},
-      {"not attacking", kOnPlayerX, 4, "me.c_NotAttackF = true", 0, 0},
-      {"stage clear", kOnPlayerX, 4, "", 4, 0},
-      {"room scroll", kOnPlayerX, 4, "", 8, 0},
-      {"player blinking", kOnPlayerX, 4, "", 0, 20},
+      {"apart", 100, 4, "", GameMode::Play, 0},
+      {"no attack", kOnPlayerX, 0, "", GameMode::Play, 0},
+      {"not attacking", kOnPlayerX, 4, "me.c_NotAttackF = true", GameMode::Play, 0},
+      {"stage clear", kOnPlayerX, 4, "", GameMode::StageClear, 0},
+      {"room scroll", kOnPlayerX, 4, "", GameMode::TransitionRight, 0},
+      {"player blinking", kOnPlayerX, 4, "", GameMode::Play, 20},
       // Its hit box ends one pixel short of the player's left edge (354).
-      {"edge apart", 354 - 32, 4, "", 0, 0},
+      {"edge apart", 354 - 32, 4, "", GameMode::Play, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,14 +127,14 @@ TEST_F(PlayerContactTest, AShotsHitBoxIsMirroredByItsFacing) {
 TEST_F(PlayerContactTest, AShotHurtsOnlyInPlayAndWhileThePlayerIsUnprotected) {
   struct Case {
     const char* name;
-    int gameMode;
+    GameMode gameMode;
     bool hazardImmune;
     int attack;
   };
   const Case cases[] = {
-      {"stage clear", 4, false, 3},
-      {"protected after the boss", 0, true, 3},
-      {"harmless", 0, false, 0},
+      {"stage clear", GameMode::StageClear, false, 3},
+      {"protected after the boss", GameMode::Play, true, 3},
+      {"harmless", GameMode::Play, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -122,7 +122,7 @@ TEST_F(ScriptObjectBindingTest, AScriptKeepingAKilledEnemysObjectReadsNeutralVal
   EnemyScript& enemy = addEnemy("return 0", "", "me.c_position = lib::Vector2(64, 100)");
   moss::AnyRef seen = run("return [\"x\": -1]");
   moss::as_map(seen)->insert(moss::make_interned("enemy"), enemy.implementation().scriptObject());
-  world->createEffectScript(kProbeKind, 0, 0, 0, {}, seen);
+  world->createEffectScript(kProbeKind, {0, 0}, Facing::Left, {}, seen);
   frame();
   EXPECT_EQ(text(moss::as_map(seen)->find_value(moss::make_interned("x"))), "64");
   enemy.kill(*world);

@@ -71,9 +71,9 @@ TEST_F(ScriptProtocolTest, AnEmptyMapArgumentIsNotPassedAndAFilledOneIs) {
               "class P { method initialize(me, a) { me.c_count = a === \"none\" ? 1 : a[\"n\"]; me.c_state = \"s\" }\n"
               " method s() { return 0 } }\nreturn fun(me, a: \"none\") { return P(me, a) }");
   moss::AnyRef empty = moss::make_map();
-  auto* plain = static_cast<ParticleScript*>(world->createEffectScript(kProbeKind, 0, 0, 0, {}, empty));
+  auto* plain = static_cast<ParticleScript*>(world->createEffectScript(kProbeKind, {0, 0}, Facing::Left, {}, empty));
   moss::AnyRef filled = run("return [\"n\": 4]");
-  auto* given = static_cast<ParticleScript*>(world->createEffectScript(kProbeKind, 0, 0, 0, {}, filled));
+  auto* given = static_cast<ParticleScript*>(world->createEffectScript(kProbeKind, {0, 0}, Facing::Left, {}, filled));
   EXPECT_EQ(plain->c_count, 1);
   EXPECT_EQ(given->c_count, 4);
   // Its own numbered script: c_status 1; no picture: not drawn.
@@ -87,7 +87,7 @@ TEST_F(ScriptProtocolTest, DisposingTwiceSendsDisposeTwiceAndTheGameGoesOn) {
               " me.c_dispose = \"gone\" }\n method s() { return 0 }\n method gone() { _seen[\"n\"] += 1 } }\n"
               "return fun(me, seen) { return P(me, seen) }");
   moss::AnyRef seen = run("return [\"n\": 0]");
-  auto* particle = static_cast<ParticleScript*>(world->createEffectScript(kProbeKind, 0, 0, 0, {}, seen));
+  auto* particle = static_cast<ParticleScript*>(world->createEffectScript(kProbeKind, {0, 0}, Facing::Left, {}, seen));
   particle->implementation().dispose(*world);
   particle->implementation().dispose(*world);
   EXPECT_EQ(text(moss::as_map(seen)->find_value(moss::make_interned("n"))), "2");
@@ -140,11 +140,11 @@ TEST_F(ScriptProtocolTest, ASkippedFrameMakesNoBlendCallsButResetsTheArea) {
 TEST_F(ScriptProtocolTest, StartOfScrollNamesTheDirectionOfTheGameMode) {
   BgScript& bg = addBg("return 0", "method scrolled(x, y, way) { _me.c_count = way == \"up\" ? 2 : (way == \"\" ? 0 : 1); _me.c_status = x.to_i() }",
                        "me.c_on_start_scroll = \"scrolled\"");
-  State().stage.gameMode = 9;
+  State().stage.gameMode = GameMode::TransitionUp;
   bg.onStartScroll(12);
   EXPECT_EQ(bg.c_count, 2);
   EXPECT_EQ(bg.c_status, 12);
-  State().stage.gameMode = 3;
+  State().stage.gameMode = GameMode::IntroScroll;
   bg.onStartScroll(1);
   EXPECT_EQ(bg.c_count, 0);
 }

@@ -55,7 +55,7 @@ class PlayerFixture : public WorldFixture {
     record().vy = 1.0;
     record().inJumpF = false;
     record().landSilentF = true;
-    State().stage.gameMode = 0;
+    State().stage.gameMode = GameMode::Play;
     world.createPlayer(character);
     return dynamic_cast<PlayerTask*>(world.player());
   }

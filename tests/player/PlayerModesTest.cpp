@@ -34,7 +34,7 @@ TEST_F(PlayerModesTest, DyingWithOneLifeRestartsWithNoneAndWithNoneEndsTheGame) 
   record().life = 0;
   EXPECT_GT(runUntilRestart(300), 240);
   EXPECT_EQ(State().player.lives, 0);
-  EXPECT_NE(State().stage.gameMode, 5);
+  EXPECT_NE(State().stage.gameMode, GameMode::FrozenAfterGameOver);
 
   makePlayer(0, 200, 225);
   record().life = 0;
@@ -52,11 +52,11 @@ TEST_F(PlayerModesTest, APendingLoseTalkHoldsTheEndOfTheDeathSequence) {
   State().stage.number = 5;
   record().life = 0;
   for (int i = 0; i < 400; ++i) frame();
-  EXPECT_EQ(State().stage.talkId, 3050);
+  EXPECT_EQ(State().talk.id, 3050);
   EXPECT_EQ(record().deathCount, 240);
   ASSERT_NE(world.player(), nullptr);
   EXPECT_FALSE(world.player()->isDead());
-  State().stage.talkId = -1;
+  State().talk.id = -1;
   // The scene is asked to fade out first; the restart comes on the next frame.
   frame();
   EXPECT_EQ(State().stage.loadState, 3);
@@ -79,7 +79,7 @@ TEST_F(PlayerModesTest, TheLoseTalksOfTheLaterStagesFollowTheBossForm) {
     State().shell.progressFlags.storyMode = 1;
     State().enemy.bossBattleStep = 50;
     State().stage.number = c.stage;
-    State().stage.talkId = -1;
+    State().talk.id = -1;
     auto& boss = State().enemy.currentBoss;
     boss.present = true;
     boss.kind = c.bossKind;
@@ -87,7 +87,7 @@ TEST_F(PlayerModesTest, TheLoseTalksOfTheLaterStagesFollowTheBossForm) {
     boss.cruel = c.cruel ? 1 : 0;
     record().life = 0;
     for (int i = 0; i < 60; ++i) frame();
-    EXPECT_EQ(State().stage.talkId, c.talk) << c.stage << " " << c.bossKind;
+    EXPECT_EQ(State().talk.id, c.talk) << c.stage << " " << c.bossKind;
     world.killAllTasks();
     world.sweep();
   }
@@ -95,12 +95,12 @@ TEST_F(PlayerModesTest, TheLoseTalksOfTheLaterStagesFollowTheBossForm) {
 
 TEST_F(PlayerModesTest, ReadyUsesTheFallbackImageSizeAndFallsOntoTheFloor) {
   makePlayer(0, 200, 0);
-  State().stage.gameMode = 2;
+  State().stage.gameMode = GameMode::Ready;
   frame();
   EXPECT_EQ(record().readyImageWidth, 320);
   EXPECT_EQ(record().readyImageHeight, 64);
-  for (int i = 0; i < 120 && State().stage.gameMode == 2; ++i) frame();
-  EXPECT_EQ(State().stage.gameMode, 0);
+  for (int i = 0; i < 120 && State().stage.gameMode == GameMode::Ready; ++i) frame();
+  EXPECT_EQ(State().stage.gameMode, GameMode::Play);
   EXPECT_EQ(record().moveState, Player::MoveState::Ground);
   EXPECT_EQ(record().y, 225.0);
 }
@@ -148,7 +148,7 @@ TEST_F(PlayerModesTest, BelowStageTenTheClearedPlayerWalksToTheMiddleOverABlockA
   makePlayer(0, 100, 225);
   setCell(8, 9, Const::WALL);  // a block on the way
   State().stage.number = 3;
-  State().stage.gameMode = 4;
+  State().stage.gameMode = GameMode::StageClear;
   int jumpedAt = -1;
   bool overTheBlock = false;
   for (int i = 0; i < 200 && jumpedAt < 0; ++i) {
@@ -164,7 +164,7 @@ TEST_F(PlayerModesTest, BelowStageTenTheClearedPlayerWalksToTheMiddleOverABlockA
   world.killAllTasks();
   makePlayer(0, 100, 225);
   State().stage.number = 10;
-  State().stage.gameMode = 4;
+  State().stage.gameMode = GameMode::StageClear;
   for (int i = 0; i < 10; ++i) frame();
   EXPECT_EQ(record().x, 100.0);
   EXPECT_GE(record().clearStep, 20);
@@ -188,7 +188,7 @@ TEST_F(PlayerModesTest, ClearingAStageRoutesToTheNextScene) {
     flags.cleared12 = c.cleared12;
     flags.cleared13 = c.cleared13;
     State().stage.number = c.stage;
-    State().stage.gameMode = 4;
+    State().stage.gameMode = GameMode::StageClear;
     record().clearStep = 0;
     for (int i = 0; i < 800 && !world.sceneRequest().raised; ++i) frame();
     EXPECT_TRUE(world.sceneRequest().raised) << c.stage;

@@ -183,7 +183,7 @@ TEST_F(PlayerMovementTest, AFallThroughAPitBelowTheScreenKillsOrMarksTheProtecte
     } else {
       EXPECT_LT(record().life, 1);
     }
-    EXPECT_NE(State().stage.gameMode, 10);  // a pit starts no downward transition
+    EXPECT_NE(State().stage.gameMode, GameMode::TransitionDown);  // a pit starts no downward transition
     world.killAllTasks();
     world.sweep();
   }

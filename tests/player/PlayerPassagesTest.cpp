@@ -27,8 +27,8 @@ class PlayerPassagesTest : public PlayerFixture {
   // Walks right from beside the door until the passage starts.
   bool walkIntoDoor() {
     makePlayer(0, kDoorColumn * 32 - 62 - 1, kStandY);
-    for (int i = 0; i < 20 && State().stage.gameMode != 11; ++i) frame({Input::kRight});
-    return State().stage.gameMode == 11;
+    for (int i = 0; i < 20 && State().stage.gameMode != GameMode::ShutterPassage; ++i) frame({Input::kRight});
+    return State().stage.gameMode == GameMode::ShutterPassage;
   }
 };
 
@@ -46,19 +46,19 @@ TEST_F(PlayerPassagesTest, TheDoorOpensThePlayerWalksThroughAndTheDoorClosesBehi
   for (int i = 0; i < 10; ++i) frame();
   EXPECT_EQ(record().clearWalk, 50);
   EXPECT_GT(record().x, atDoor);
-  EXPECT_EQ(State().stage.gameMode, 11);
+  EXPECT_EQ(State().stage.gameMode, GameMode::ShutterPassage);
   // The next room: the player stands left of the screen's middle.
   State().stage.drawValues.scrollX = 100 - record().x;
   frame();
   EXPECT_EQ(record().clearWalk, 60);
   EXPECT_EQ(door().step, 14);
   int frames = 1;
-  while (State().stage.gameMode == 11 && frames < 100) {
+  while (State().stage.gameMode == GameMode::ShutterPassage && frames < 100) {
     frame();
     ++frames;
   }
   EXPECT_EQ(frames, 30);  // closing from 60 to 89
-  EXPECT_EQ(State().stage.gameMode, 0);
+  EXPECT_EQ(State().stage.gameMode, GameMode::Play);
   EXPECT_EQ(door().timer, 0);
   EXPECT_EQ(door().step, 0);
   EXPECT_EQ(record().clearWalk, 0);
@@ -71,7 +71,7 @@ TEST_F(PlayerPassagesTest, WithoutADoorOnScreenThePassageEndsOnceThrough) {
   State().enemy.bossBattleStep = 10;
   State().stage.drawValues.scrollX = 100 - record().x;
   frame();
-  EXPECT_EQ(State().stage.gameMode, 0);
+  EXPECT_EQ(State().stage.gameMode, GameMode::Play);
   EXPECT_TRUE(record().bossEntryF);
 }
 
@@ -85,8 +85,8 @@ TEST_F(PlayerPassagesTest, AHeldShotAndARisingJumpComeBackAtTheEnd) {
   // Through the door (its cells stop a rise) and into the next room.
   record().x = (kDoorColumn + 2) * 32;
   State().stage.drawValues.scrollX = 100 - record().x;
-  for (int i = 0; i < 40 && State().stage.gameMode == 11; ++i) frame();
-  ASSERT_EQ(State().stage.gameMode, 0);
+  for (int i = 0; i < 40 && State().stage.gameMode == GameMode::ShutterPassage; ++i) frame();
+  ASSERT_EQ(State().stage.gameMode, GameMode::Play);
   EXPECT_EQ(record().moveState, MoveState::Rising);
   EXPECT_FALSE(record().shotHoldSaveF);
   EXPECT_FALSE(record().savedRisingF);
@@ -96,23 +96,23 @@ TEST_F(PlayerPassagesTest, ALockedShutterStopsThePlayerLikeAWall) {
   State().stage.shutterLock = true;
   makePlayer(0, kDoorColumn * 32 - 62 - 1, kStandY);
   for (int i = 0; i < 20; ++i) frame({Input::kRight});
-  EXPECT_EQ(State().stage.gameMode, 0);
+  EXPECT_EQ(State().stage.gameMode, GameMode::Play);
   EXPECT_LE(record().x, kDoorColumn * 32 - 62);
 }
 
 TEST_F(PlayerPassagesTest, TheUpwardPassageHoldsUpUntilThePlayerStandsThenCloses) {
   makePlayer(0, 200, 100);
   record().moveState = MoveState::Airborne;
-  State().stage.gameMode = 12;
+  State().stage.gameMode = GameMode::ShutterUp;
   frame();
   EXPECT_EQ(State().player.roomTransitionLock, 1);
   EXPECT_EQ(record().clearWalk, 50);
   int frames = 1;
-  while (State().stage.gameMode == 12 && frames < 200) {
+  while (State().stage.gameMode == GameMode::ShutterUp && frames < 200) {
     frame();
     ++frames;
   }
-  EXPECT_EQ(State().stage.gameMode, 0);
+  EXPECT_EQ(State().stage.gameMode, GameMode::Play);
   EXPECT_EQ(record().moveState, MoveState::Ground);
   EXPECT_GT(frames, 30);
   EXPECT_EQ(door().timer, 0);
@@ -122,7 +122,9 @@ TEST_F(PlayerPassagesTest, TheUpwardPassageHoldsUpUntilThePlayerStandsThenCloses
 // What a frame leaves behind of the player, the mode, the scroll and the hatch.
 struct PassageFrame {
   double x, y, vx, vy, scrollX;
-  int moveState, gameMode, clearWalk, doorTimer, doorStep, besideHatch;
+  int moveState;
+  GameMode gameMode;
+  int clearWalk, doorTimer, doorStep, besideHatch;
   bool doorActive;
   bool operator==(const PassageFrame&) const = default;
 };
@@ -143,7 +145,7 @@ class HatchPassageTest : public PlayerFixture {
     fillRow(kFloorRow, 0, kWidth - 1, Const::WALL);
     setCell(kHatchColumn, kHatchRow, Const::SHUTTER_TOP_UP);
     State().stage.drawValues.fadeLevel = 0.0f;
-    world.addStageChip();
+    world.spawner().addStageChip();
     makePlayer(0, 200, kStandY);
     std::vector<PassageFrame> frames;
     for (int i = 0; i < 260; ++i) {
@@ -162,9 +164,9 @@ class HatchPassageTest : public PlayerFixture {
 TEST_F(HatchPassageTest, ThePassageRunsFrameByFrameAlikeDrawnEveryFrameEveryThirdOrNever) {
   const std::vector<PassageFrame> everyFrame = run(1);
   bool passage = false;
-  for (const PassageFrame& f : everyFrame) passage = passage || f.gameMode == 12;
+  for (const PassageFrame& f : everyFrame) passage = passage || f.gameMode == GameMode::ShutterUp;
   ASSERT_TRUE(passage);
-  EXPECT_EQ(everyFrame.back().gameMode, 0);
+  EXPECT_EQ(everyFrame.back().gameMode, GameMode::Play);
   EXPECT_EQ(everyFrame.back().besideHatch, Const::WALL);  // closed behind the player
   EXPECT_GT(everyFrame.back().x, everyFrame.front().x + 300);
   for (const int interval : {3, 0}) {

@@ -184,7 +184,7 @@ TEST_F(PlayerRecordTest, ASecondHitTenFramesLaterIsRefusedAndAHitClearsBootMode)
 
 TEST_F(PlayerRecordTest, HazardDamageDuringARoomTransitionDoesNothing) {
   record().life = 28;
-  State().stage.gameMode = 7;
+  State().stage.gameMode = GameMode::TransitionLeft;
   EXPECT_EQ(Player::TakeHazardDamage(), 1);
   EXPECT_EQ(record().life, 28);
   EXPECT_EQ(record().damageCount, 0);

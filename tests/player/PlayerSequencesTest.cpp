@@ -33,22 +33,22 @@ TEST_F(PlayerSequencesTest, TheIntroScrollRunsTheScreenLeftThenHandsOverWithCont
   world.stageData().header.startY = 0;
   makePlayer(0, 0, 0);
   State().stage.drawValues.scrollX = -100;
-  State().stage.gameMode = 3;
-  State().talk.windowState = 2;
+  State().stage.gameMode = GameMode::IntroScroll;
+  State().talk.windowState = Talk::WindowState::Opening;
   frame();
   EXPECT_EQ(record().x, 2404);
   EXPECT_EQ(record().y, 193);
   EXPECT_EQ(record().way, 0);
   EXPECT_FLOAT_EQ(record().introFade, 0.99f);
   int frames = 1;
-  while (State().stage.gameMode == 3 && frames < 1000) {
+  while (State().stage.gameMode == GameMode::IntroScroll && frames < 1000) {
     frame();
     ++frames;
   }
   EXPECT_EQ(frames, 320);  // 1920 pixels at 6 per frame
   EXPECT_EQ(State().stage.drawValues.scrollX, -2020);
-  EXPECT_EQ(State().stage.gameMode, 0);
-  EXPECT_EQ(State().talk.windowState, 0);
+  EXPECT_EQ(State().stage.gameMode, GameMode::Play);
+  EXPECT_EQ(State().talk.windowState, Talk::WindowState::Idle);
   EXPECT_EQ(record().controlStop, 1);
   EXPECT_EQ(record().modeCount, 0);
   EXPECT_EQ(record().introFade, 0.0f);
@@ -58,22 +58,22 @@ TEST_F(PlayerSequencesTest, ReadyCountsItsPictureAndLandsOnTheRestartRow) {
   makePlayer(0, 200, 0);
   world.stageData().entryLandingRow = 5;
   const int counter = world.stageData().gimmicks.subtitleCounter;
-  State().stage.gameMode = 2;
+  State().stage.gameMode = GameMode::Ready;
   frame();
   EXPECT_EQ(world.stageData().gimmicks.subtitleCounter, counter + 1);
   for (int i = 0; i < 200 && record().modeCount2 == 0; ++i) frame();
-  EXPECT_EQ(State().stage.gameMode, 2);
+  EXPECT_EQ(State().stage.gameMode, GameMode::Ready);
   EXPECT_EQ(record().y, 5 * 32 - 47);
-  for (int i = 0; i < 20 && State().stage.gameMode == 2; ++i) frame();
-  EXPECT_EQ(State().stage.gameMode, 0);
+  for (int i = 0; i < 20 && State().stage.gameMode == GameMode::Ready; ++i) frame();
+  EXPECT_EQ(State().stage.gameMode, GameMode::Play);
 }
 
 TEST_F(PlayerSequencesTest, ALandingTakesTheEffectFrameAndCountsToTwelve) {
   makePlayer(0, 200, kStandY - 16);
-  State().stage.gameMode = 2;
+  State().stage.gameMode = GameMode::Ready;
   record().modeCount = 80;
   int frames = 0;
-  while (State().stage.gameMode == 2 && frames < 50) {
+  while (State().stage.gameMode == GameMode::Ready && frames < 50) {
     frame();
     ++frames;
   }
@@ -102,7 +102,7 @@ TEST_F(PlayerSequencesTest, BossPhasesPressButtonsForThePlayer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.character) + " " + std::to_string(c.phase));
     makePlayer(c.character, 200, kStandY);
-    State().stage.gameMode = 0;
+    State().stage.gameMode = GameMode::Play;
     record().controlStop = 1;
     // The buttons as the routine leaves them, seen from inside the play frame.
     phase() = c.phase;

@@ -51,12 +51,12 @@ class MainSceneTest : public Testing::StageMenuFixture {
 TEST_F(MainSceneTest, EnteringLoadsOnceAndSetsUpLightAndFogOnce) {
   enter();
   EXPECT_EQ(State().stage.loadState, 1);
-  EXPECT_EQ(State().stage.gameMode, Stage::kGameModeReady);
+  EXPECT_EQ(State().stage.gameMode, GameMode::Ready);
   EXPECT_EQ(countCalls("KitSetFogEnable(1)"), 1);
   EXPECT_EQ(countCalls("KitSetLightDirection("), 1);
   EXPECT_EQ(countCalls("KitSetFogRange(15000"), 1);
   frame();
-  EXPECT_EQ(State().stage.gameMode, Stage::kGameModeReady);  // READY shows for 80 frames
+  EXPECT_EQ(State().stage.gameMode, GameMode::Ready);  // READY shows for 80 frames
   EXPECT_EQ(State().stage.loadState, 2);  // the entry transition ran in the first draw
 }
 
@@ -89,7 +89,7 @@ TEST_F(MainSceneTest, StartInTheFirstFrameOpensNothing) {
 TEST_F(MainSceneTest, StartInTheSecondFrameOpensTheMenuOverTheStage) {
   enter();
   frame();
-  State().stage.gameMode = 0;  // READY is over
+  State().stage.gameMode = GameMode::Play;  // READY is over
   tap(Input::kStart);
   EXPECT_EQ(menuSoundPlays(), 1);
   EXPECT_EQ(depth(), 2);
@@ -135,7 +135,7 @@ TEST_F(MainSceneTest, QuakeOffsetsStayWithinTheAmplitude) {
 TEST_F(MainSceneTest, ReadyWithoutItsCountDrawsNothingAndTheEntryWaits) {
   enter();
   kit.clearCalls();
-  State().stage.gameMode = Stage::kGameModeReady;
+  State().stage.gameMode = GameMode::Ready;
   State().player.record.modeCount = 0;
   scene().draw();
   EXPECT_EQ(countCalls("KitDraw"), 0);
@@ -156,7 +156,7 @@ TEST_F(MainSceneTest, BackFromTheMenuTheWeaponChangesOnceBeforeTheWorldRuns) {
   frame();
   // Mid-READY the player's own routine does not cycle the weapon, so only the
   // scene's return can make the change.
-  ASSERT_EQ(State().stage.gameMode, Stage::kGameModeReady);
+  ASSERT_EQ(State().stage.gameMode, GameMode::Ready);
   player().kind = PlayerKind::First;
   player().currentWeapon = 1;
   player().record.previousWeapon = 0;
@@ -206,7 +206,7 @@ TEST_F(MainSceneTest, AnEntryInterruptedByAClosingWindowLeavesTheStageUnstarted)
   EXPECT_EQ(State().stage.loadState, 1);
   // The stage never started: no set-up, no player, no READY.
   EXPECT_EQ(countCalls("KitSetFogEnable(1)"), 0);
-  EXPECT_NE(State().stage.gameMode, Stage::kGameModeReady);
+  EXPECT_NE(State().stage.gameMode, GameMode::Ready);
 }
 
 TEST_F(MainSceneTest, AGarbageStageIsToldInABoxAndLeavesForTheTitle) {

@@ -67,10 +67,10 @@ TEST_F(PlaceholderSceneTest, LogoGoesToTheDemoByItselfAndToTheTitleOnStart) {
 }
 
 TEST_F(PlaceholderSceneTest, ItsDrawShowsTheSceneId) {
-  master.pushScene(SceneId::SelectScene);
+  master.pushScene(SceneId::ReplayScene);
   master.update();
   bool shown = false;
-  for (const auto& call : kit.calls()) shown = shown || call.find("scene " + std::to_string(ToInt(SceneId::SelectScene)) + ": SelectScene") != std::string::npos;
+  for (const auto& call : kit.calls()) shown = shown || call.find("scene " + std::to_string(ToInt(SceneId::ReplayScene)) + ": ReplayScene") != std::string::npos;
   EXPECT_TRUE(shown);
 }
 

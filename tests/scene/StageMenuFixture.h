@@ -13,6 +13,8 @@
 #include "app/draw/Graphic.h"
 #include "app/sound/Music.h"
 #include "app/resources/ResourceRegistries.h"
+#include "app/scene/SceneBase.h"
+#include "app/scene/SceneBaseImpl.h"
 #include "app/scene/SceneMaster.h"
 #include "app/state/GameState.h"
 #include "app/scene/SceneId.h"
@@ -70,9 +72,11 @@ class StageMenuFixture : public ShellFixture {
   PlayerState& player() { return State().player; }
 
   std::vector<SceneId> lastCreated;
+  // How the master makes a scene; a driver may put its own in place.
+  SceneCreator creator = [](SceneId id) { return SceneFactory::Create(id); };
   SceneMaster::Impl master{[this](SceneId id) {
     lastCreated.push_back(id);
-    return SceneFactory::Create(id);
+    return creator(id);
   }};
 };
 

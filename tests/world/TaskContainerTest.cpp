@@ -238,18 +238,18 @@ struct DrawRuleCase {
   int layer;
   float fade;
   bool drawAll;
-  int gameMode;
+  GameMode gameMode;
   int modeCount;
   bool drawn;
 };
 
 TEST_F(TaskContainerTest, DrawRule) {
   const DrawRuleCase cases[] = {
-      {40, 1.0f, false, 0, 0, true},  {33, 1.0f, false, 2, 0, true},  {20, 1.0f, false, 0, 0, false},
-      {32, 1.0f, false, 0, 0, false}, {0, 1.0f, false, 0, 0, false},  {16, 1.0f, false, 0, 0, true},
-      {16, 1.0f, false, 2, 0, false}, {16, 1.0f, false, 2, 1, true},  {1, 1.0f, false, 2, 0, false},
-      {31, 1.0f, false, 0, 0, true},  {5, 1.0f, false, 0, 0, false},  {20, 0.5f, false, 0, 0, true},
-      {20, 1.0f, true, 0, 0, true},   {16, 0.99f, false, 2, 0, true},
+      {40, 1.0f, false, GameMode::Play, 0, true},  {33, 1.0f, false, GameMode::Ready, 0, true},  {20, 1.0f, false, GameMode::Play, 0, false},
+      {32, 1.0f, false, GameMode::Play, 0, false}, {0, 1.0f, false, GameMode::Play, 0, false},  {16, 1.0f, false, GameMode::Play, 0, true},
+      {16, 1.0f, false, GameMode::Ready, 0, false}, {16, 1.0f, false, GameMode::Ready, 1, true},  {1, 1.0f, false, GameMode::Ready, 0, false},
+      {31, 1.0f, false, GameMode::Play, 0, true},  {5, 1.0f, false, GameMode::Play, 0, false},  {20, 0.5f, false, GameMode::Play, 0, true},
+      {20, 1.0f, true, GameMode::Play, 0, true},   {16, 0.99f, false, GameMode::Ready, 0, true},
   };
   for (const DrawRuleCase& c : cases) {
     add("t", 10, c.layer);

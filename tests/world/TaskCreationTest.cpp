@@ -59,14 +59,15 @@ class TaskCreationTest : public WorldFixture {
 };
 
 TEST_F(TaskCreationTest, StaticShotsUpdateAtTheirPriorityScriptShotsAtTheDefaultWithTheirArgument) {
-  ITask* fixed = world.createEnemyShot(7, 1, 10, 20, 5, {});
+  ITask* fixed = world.createEnemyShot(7, {10, 20}, Facing::Right, 5, {});
   EXPECT_TRUE(world.container().holds(TaskIndexId::Update, 5, fixed));
   EXPECT_TRUE(Made(fixed).creation().argument.is_null());
   EXPECT_EQ(Made(fixed).creation().x, 10);
   EXPECT_EQ(Made(fixed).way(), 1);
 
   moss::AnyRef argument = moss::make_map();
-  auto* script = dynamic_cast<PlayerShotScript*>(world.createPlayerShotScript(8, 30, 40, 1, {}, argument));
+  auto* script =
+      dynamic_cast<PlayerShotScript*>(world.createPlayerShotScript(8, {30, 40}, Facing::Right, {}, argument));
   ASSERT_NE(script, nullptr);
   EXPECT_TRUE(world.container().holds(TaskIndexId::Update, Const::PRIORITY_NONE, script));
   EXPECT_EQ(moss::as_map(script->implementation().argument()), moss::as_map(argument));
@@ -78,7 +79,7 @@ TEST_F(TaskCreationTest, StaticShotsUpdateAtTheirPriorityScriptShotsAtTheDefault
 constexpr int kPlayerLayer = Const::LAYER_PLAYER;
 
 TEST_F(TaskCreationTest, ThePlayerForDisplayIsOnlyDrawnAndBecomesTheWorldsPlayer) {
-  ITask* shown = world.addPlayerForDisplay(1);
+  ITask* shown = world.spawner().addPlayerForDisplay(1);
   ASSERT_NE(dynamic_cast<PcOmbreaTask*>(shown), nullptr);
   EXPECT_EQ(world.player(), shown);
   TaskContainer& tasks = world.container();
@@ -86,12 +87,12 @@ TEST_F(TaskCreationTest, ThePlayerForDisplayIsOnlyDrawnAndBecomesTheWorldsPlayer
   EXPECT_FALSE(tasks.holds(TaskIndexId::Update, shown->c_priority, shown));
   EXPECT_FALSE(tasks.holds(TaskIndexId::Draw, kPlayerLayer, shown));
   // Never attached: character 2's companion shot is not made either.
-  world.addPlayerForDisplay(2);
+  world.spawner().addPlayerForDisplay(2);
   EXPECT_EQ(tasks.size(TaskIndexId::Update), 0u);
 }
 
 TEST_F(TaskCreationTest, TheDemoFigureIsUpdatedAndDrawnButNoWallTestWalksIt) {
-  ITask* figure = world.addDemoPlayerEvent();
+  ITask* figure = world.spawner().addDemoPlayerEvent();
   ASSERT_NE(dynamic_cast<DemoPlayerEvent*>(figure), nullptr);
   EXPECT_EQ(world.demoPlayer(), figure);
   EXPECT_EQ(figure->c_priority, 22);
@@ -102,26 +103,26 @@ TEST_F(TaskCreationTest, TheDemoFigureIsUpdatedAndDrawnButNoWallTestWalksIt) {
   EXPECT_FALSE(tasks.holds(TaskIndexId::Overlap, kPlayerLayer, figure));
 }
 
-TEST_F(TaskCreationTest, FindShotInSetSkipsDeadAndNegativeShotsWithoutAskingThePredicate) {
-  std::multimap<int, ITask*> set;
+TEST_F(TaskCreationTest, TheShotRegistrySkipsDeadAndNegativeShotsWithoutAskingThePredicate) {
+  ShotRegistry set;
   int asked = 0;
   const auto predicate = [&](ITask&) { return ++asked > 0; };
-  EXPECT_EQ(TaskSystem::Impl::findShotInSet(set, predicate), nullptr);
-  ITask* negative = world.createPlayerShot(-1, 0, 0, 0, 22, {});
-  ITask* dead = world.createPlayerShot(3, 0, 0, 0, 22, {});
+  EXPECT_EQ(set.findLive(predicate), nullptr);
+  ITask* negative = world.createPlayerShot(-1, {0, 0}, Facing::Left, 22, {});
+  ITask* dead = world.createPlayerShot(3, {0, 0}, Facing::Left, 22, {});
   dead->kill(world);
-  set.emplace(0, negative);
-  set.emplace(1, dead);
-  EXPECT_EQ(TaskSystem::Impl::findShotInSet(set, predicate), nullptr);
+  set.registerShot(0, negative);
+  set.registerShot(1, dead);
+  EXPECT_EQ(set.findLive(predicate), nullptr);
   EXPECT_EQ(asked, 0);
-  ITask* live = world.createPlayerShot(4, 0, 0, 0, 22, {});
-  set.emplace(2, live);
-  EXPECT_EQ(TaskSystem::Impl::findShotInSet(set, predicate), live);
+  ITask* live = world.createPlayerShot(4, {0, 0}, Facing::Left, 22, {});
+  set.registerShot(2, live);
+  EXPECT_EQ(set.findLive(predicate), live);
   EXPECT_EQ(asked, 1);
 }
 
 TEST_F(TaskCreationTest, FireEffectsMakesTwoOfTheFirstHalfThenThreeAtParticlePriority) {
-  world.fireEffects(9, TaskParent{}, 5, 1, 2, 6);
+  world.fireEffects(9, {1, 2}, 5, 6, TaskParent{});
   std::vector<int> halves;
   world.container().forEach(TaskIndexId::Update, Const::PRIORITY_PARTICLE, [&](ITask& task) {
     halves.push_back(Made(&task).creation().half);
@@ -139,7 +140,7 @@ TEST_F(TaskCreationTest, BuiltInParticlesEndAfterAShortLifeSoEffectsFiredEveryFr
   };
   constexpr int kLife = ParticleStandInTask::kLifeFrames;
   for (int frame = 0; frame < 3 * kLife; ++frame) {
-    world.fireEffects(19, TaskParent{}, 10, 100, 100, 1);
+    world.fireEffects(19, {100, 100}, 10, 1, TaskParent{});
     world.runWorldStep();
     EXPECT_LE(live(), 10 * kLife) << "frame " << frame;
   }
@@ -148,7 +149,7 @@ TEST_F(TaskCreationTest, BuiltInParticlesEndAfterAShortLifeSoEffectsFiredEveryFr
 }
 
 TEST_F(TaskCreationTest, FireEffectOldFacesZeroAtTheDefaultPriorityWhateverItsWay) {
-  ITask* effect = world.fireEffectOld(3, 0, 0, 1, {}, 7);
+  ITask* effect = world.fireEffectOld(3, {0, 0}, Facing::Right, {}, 7);
   EXPECT_EQ(Made(effect).way(), 0);
   EXPECT_EQ(effect->c_priority, Const::PRIORITY_NONE);
 }
@@ -156,22 +157,22 @@ TEST_F(TaskCreationTest, FireEffectOldFacesZeroAtTheDefaultPriorityWhateverItsWa
 TEST_F(TaskCreationTest, CharacterTwoShotKindFiveIsAScriptShotAtTheGunOfAWidePlayer) {
   State().player.kind = static_cast<PlayerKind>(2);
   State().player.record.width = 96;
-  auto* shot = dynamic_cast<PlayerShotScript*>(world.createPlayerShot(5, 1, 0, 0, 3, {}));
+  auto* shot = dynamic_cast<PlayerShotScript*>(world.createPlayerShot(5, {0, 0}, Facing::Right, 3, {}));
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->sprite.x, 68);
   EXPECT_EQ(shot->sprite.y, 72);
   EXPECT_EQ(shot->c_priority, Const::PRIORITY_NONE);  // the priority argument is not used
   EXPECT_NE(moss::as_map(shot->implementation().argument()), nullptr);
-  auto* left = dynamic_cast<PlayerShotScript*>(world.createPlayerShot(5, 0, 0, 0, 3, {}));
+  auto* left = dynamic_cast<PlayerShotScript*>(world.createPlayerShot(5, {0, 0}, Facing::Left, 3, {}));
   ASSERT_NE(left, nullptr);
   EXPECT_EQ(left->sprite.x, 28);
-  ITask* plain = world.createPlayerShot(4, 1, 0, 0, 3, {});
+  ITask* plain = world.createPlayerShot(4, {0, 0}, Facing::Right, 3, {});
   EXPECT_EQ(plain->c_priority, 3);
 }
 
 TEST_F(TaskCreationTest, CreationsWithoutArgumentGetMapsNoScriptHasSeen) {
-  auto* first = dynamic_cast<BgScript*>(world.createBgScriptAtCell(1, 2, 5));
-  auto* second = dynamic_cast<BgScript*>(world.createBgScriptAtCell(1, 2, 5));
+  auto* first = dynamic_cast<BgScript*>(world.createBgScriptAtCell(5, {1, 2}));
+  auto* second = dynamic_cast<BgScript*>(world.createBgScriptAtCell(5, {1, 2}));
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   EXPECT_NE(moss::as_map(first->implementation().argument()), moss::as_map(second->implementation().argument()));
@@ -214,19 +215,19 @@ TEST_F(TaskCreationTest, TheWindowSpawnsOnceWhileTheEnemyLivesAndAgainAfterItGoe
   loadEmptyMap(100, 17);
   setCell(3, 10, 5, 2105);
   setCell(3, 12, 5, 160);
-  world.spawnMapObjects();
+  world.spawner().spawnMapObjects();
   EXPECT_EQ(spawned(), (std::vector<Spawn>{{2100, 5, 50010, 320, 160, false}, {160, 0, 50012, -1, -1, false}}));
   // Scrolled far away and back: still the same two.
   State().stage.drawValues.scrollX = -3000;
-  world.spawnMapObjects();
+  world.spawner().spawnMapObjects();
   State().stage.drawValues.scrollX = 0;
-  world.spawnMapObjects();
+  world.spawner().spawnMapObjects();
   EXPECT_EQ(spawned().size(), 2u);
   world.container().forEach(TaskIndexId::Update, std::nullopt, [&](ITask& task) {
     if (task.isEnemy()) task.kill(world);
   });
   world.sweep();
-  world.spawnMapObjects();
+  world.spawner().spawnMapObjects();
   EXPECT_EQ(spawned().size(), 2u);
 }
 
@@ -234,12 +235,12 @@ TEST_F(TaskCreationTest, NothingSpawnsUnderTheStopWordOrInTheShutterModes) {
   loadEmptyMap(30, 17);
   setCell(3, 3, 3, 160);
   world.startStage();
-  for (int mode : {11, 12}) {
+  for (GameMode mode : {GameMode::ShutterPassage, GameMode::ShutterUp}) {
     State().stage.gameMode = mode;
     world.runWorldStep();
     EXPECT_TRUE(spawned().empty()) << mode;
   }
-  State().stage.gameMode = 0;
+  State().stage.gameMode = GameMode::Play;
   State().stage.drawValues.stopWord = 1;
   world.runWorldStep();
   EXPECT_TRUE(spawned().empty());
@@ -253,7 +254,7 @@ TEST_F(TaskCreationTest, RoomObjectsComeWithTheRoomAndStopAtAScrollStop) {
   setCell(3, 25, 4, -160);
   setCell(3, 45, 4, -30013);
   setCell(0, 40, 0, 100);  // a scroll stop between the two, in the row the search tests
-  world.spawnMapObjects();
+  world.spawner().spawnMapObjects();
   EXPECT_TRUE(spawned().empty());  // negative values never spawn with the window
   world.spawnMapItemsAround(640, 0);  // the room from column 20
   EXPECT_EQ(spawned(), (std::vector<Spawn>{{160, 0, 40025, -1, -1, true}}));

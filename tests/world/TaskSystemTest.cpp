@@ -203,7 +203,7 @@ TEST_F(TaskSystemTest, ExclusiveAndNoChangeShots) {
 }
 
 // Starts a room transition the way the player routine does.
-void StartTransition(int mode, double playerX, double playerY) {
+void StartTransition(GameMode mode, double playerX, double playerY) {
   State().stage.gameMode = mode;
   StageState& values = State().stage;
   values.transition = Stage::ScrollTransition{};
@@ -216,24 +216,24 @@ void StartTransition(int mode, double playerX, double playerY) {
 }
 
 TEST_F(TaskSystemTest, HorizontalTransitionMovesExactlyOneScreenAndThirtyTwoPixels) {
-  for (int mode : {7, 8}) {
+  for (GameMode mode : {GameMode::TransitionLeft, GameMode::TransitionRight}) {
     State().stage.drawValues.scrollX = -1280.0;
     StartTransition(mode, 1500.0, 200.0);
     for (int frame = 0; frame < 50; ++frame) {
       ASSERT_EQ(State().stage.gameMode, mode) << frame;
       world.stepScreenScroll();
     }
-    const int sign = mode == 7 ? 1 : -1;
+    const int sign = mode == GameMode::TransitionLeft ? 1 : -1;
     EXPECT_EQ(State().stage.drawValues.scrollX, -1280.0 + sign * 640.0);
     EXPECT_EQ(State().player.record.x, 1500.0 - sign * 32.0);
-    EXPECT_EQ(State().stage.gameMode, 0);
+    EXPECT_EQ(State().stage.gameMode, GameMode::Play);
     EXPECT_EQ(State().stage.transition.frame, 0);
     EXPECT_EQ(State().stage.transition.step, 0.0);
   }
 }
 
 struct VerticalCase {
-  int mode;
+  GameMode mode;
   Player::MoveState moveState;
   int scrollMove;
   int playerMove;
@@ -241,10 +241,10 @@ struct VerticalCase {
 
 TEST_F(TaskSystemTest, VerticalTransitionMovesFiveHundredTwelveAndTheClimbOrFall) {
   const VerticalCase cases[] = {
-      {9, Player::MoveState::Airborne, 512, -51},
-      {9, Player::MoveState::Ladder, 512, -64},
-      {10, Player::MoveState::Airborne, -512, 51},
-      {10, Player::MoveState::Ladder, -512, 64},
+      {GameMode::TransitionUp, Player::MoveState::Airborne, 512, -51},
+      {GameMode::TransitionUp, Player::MoveState::Ladder, 512, -64},
+      {GameMode::TransitionDown, Player::MoveState::Airborne, -512, 51},
+      {GameMode::TransitionDown, Player::MoveState::Ladder, -512, 64},
   };
   for (const VerticalCase& c : cases) {
     State().stage.drawValues.scrollY = -480;
@@ -265,7 +265,7 @@ TEST_F(TaskSystemTest, TransitionStepSideEffects) {
   State().stage.verticalSection = true;
   world.stageData().setVerticalSection(true);
   State().input.buttons.fill(Input::KEY_HOLD);
-  StartTransition(10, 100.0, 100.0);
+  StartTransition(GameMode::TransitionDown, 100.0, 100.0);
   State().player.record.moveState = Player::MoveState::Ground;
   world.stepScreenScroll();
   EXPECT_FALSE(world.stageData().verticalSection());
@@ -282,7 +282,7 @@ TEST_F(TaskSystemTest, TransitionStepSideEffects) {
 }
 
 TEST_F(TaskSystemTest, TransitionEndsInAShutterPassageWhenOneIsPendingAndGivesTheChargeBack) {
-  StartTransition(8, 100.0, 100.0);
+  StartTransition(GameMode::TransitionRight, 100.0, 100.0);
   EXPECT_TRUE(world.isScrollStarting());
   State().player.record.clearWalk = 3;
   State().player.record.chargeCount = -1;
@@ -293,13 +293,13 @@ TEST_F(TaskSystemTest, TransitionEndsInAShutterPassageWhenOneIsPendingAndGivesTh
     }
     world.stepScreenScroll();
   }
-  EXPECT_EQ(State().stage.gameMode, 11);
+  EXPECT_EQ(State().stage.gameMode, GameMode::ShutterPassage);
   EXPECT_EQ(State().player.record.chargeCount, 40);
   EXPECT_FALSE(world.isScrolling());
 }
 
 TEST_F(TaskSystemTest, ACharacterOneTransitionEndingInItsSpecialActionMakesItsThreeShotsInOrder) {
-  StartTransition(8, 100.0, 100.0);
+  StartTransition(GameMode::TransitionRight, 100.0, 100.0);
   State().player.kind = PlayerKind::Second;
   State().player.record.dashF = true;
   for (int frame = 0; frame < 50; ++frame) world.stepScreenScroll();
@@ -382,7 +382,7 @@ TEST_F(TaskSystemTest, BackgroundScrollFromTheOriginOrTheTransitionStart) {
   EXPECT_EQ(x, -668);
   EXPECT_EQ(y, -104);
   world.backgroundScroll(nullptr, &y);
-  StartTransition(7, 0, 0);
+  StartTransition(GameMode::TransitionLeft, 0, 0);
   State().stage.transition.startScrollX = -640.0;
   world.backgroundScroll(&x, nullptr);
   EXPECT_EQ(x, -60);
@@ -406,7 +406,7 @@ TEST_F(TaskSystemTest, LayerStatesTakeTheirLayersFlags) {
 TEST_F(TaskSystemTest, MovePlayerWaitsForPlayAndTheKnockBack) {
   // The movement itself belongs to the player; here only that nothing breaks
   // in any of the states the gate tells apart.
-  for (int mode : {0, 2}) {
+  for (GameMode mode : {GameMode::Play, GameMode::Ready}) {
     for (int damage : {0, 1, 30, 31}) {
       State().stage.gameMode = mode;
       State().player.record.damageCount = damage;

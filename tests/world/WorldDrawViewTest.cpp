@@ -60,7 +60,7 @@ TEST_F(WorldDrawViewTest, BackgroundScrollFollowsTheOriginOrTheTransition) {
   const Draw::ScrollOffset offset = view().backgroundScroll();
   EXPECT_EQ(offset.x, -668);
   EXPECT_EQ(offset.y, -104);
-  State().stage.gameMode = 7;
+  State().stage.gameMode = GameMode::TransitionLeft;
   State().stage.transition.startScrollX = -640.0;
   EXPECT_EQ(view().backgroundScroll().x, -60);
   EXPECT_TRUE(view().isScrolling());

@@ -68,8 +68,8 @@ TEST_F(WorldFrameTest, StageStartMakesTheTwentyLayerTasksInOrderAndOnlyTheGaugeD
         << i;
   }
   ASSERT_NE(player(), nullptr);
-  EXPECT_EQ(State().stage.gameMode, Stage::kGameModeReady);
-  EXPECT_EQ(State().stage.talkId, -1);
+  EXPECT_EQ(State().stage.gameMode, GameMode::Ready);
+  EXPECT_EQ(State().talk.id, -1);
 }
 
 TEST_F(WorldFrameTest, LightAndFogAreSetOncePerSetUp) {
@@ -106,7 +106,7 @@ TEST_F(WorldFrameTest, OtherCharactersMakeNoWeaponShots) {
 TEST_F(WorldFrameTest, ThePlayerRoutineRunsBeforeTheUpdatePassAndTheStopWordHoldsTheButtons) {
   world.startStage();
   world.runWorldStep();
-  EXPECT_EQ(State().stage.gameMode, Stage::kGameModeReady);
+  EXPECT_EQ(State().stage.gameMode, GameMode::Ready);
   EXPECT_EQ(State().player.record.modeCount, 1);  // READY counts while its image shows
   State().stage.drawValues.stopWord = 1;
   State().input.buttons.fill(Input::KEY_HOLD);
@@ -171,7 +171,7 @@ TEST_F(WorldFrameTest, EventCodesComeFromLayersFiveToSevenAtOneThousandAndAbove)
 TEST_F(WorldFrameTest, DemoWorldWallsRowEightForTheGetScene) {
   world.startDemoWorld();
   world.makeDemoFloor();
-  EXPECT_EQ(State().stage.gameMode, 13);
+  EXPECT_EQ(State().stage.gameMode, GameMode::EntryFall);
   EXPECT_EQ(world.stageMap().attributeAt(world.stageData().header, 0, 8), 1);
   EXPECT_EQ(world.stageMap().attributeAt(world.stageData().header, 19, 8), 1);
   EXPECT_EQ(world.stageMap().attributeAt(world.stageData().header, 20, 8), 0);

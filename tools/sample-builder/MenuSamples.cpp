@@ -124,8 +124,13 @@ Picture MenuGauges(std::uint32_t lifeColor) {
   return sheet;
 }
 
+// The pause screen's rows, and the password screens' labels at rows 0
+// (stage select), 24 (retry) and 192 (the end field).
 Picture PauseTexts() {
-  Picture text(196, 192, kTransparent);
+  Picture text(196, 216, kTransparent);
+  DrawText(text, 26, 5, "STAGE SELECT", 0xF8F8F8);
+  DrawText(text, 68, 29, "RETRY", 0xF8F8F8);
+  DrawText(text, 80, 197, "END", 0xF8C040);
   // A game being recorded (every new game is) shows this one; quitting it
   // leads on to the replay list either way.
   DrawText(text, 38, 53, "QUIT STAGE", 0xF8C040);

@@ -34,7 +34,9 @@
 #include "archive/ArchiveLayer.h"
 #include "platform/ShiftJis.h"
 #include "scene/GameLibraryServices.h"
+#include "app/state/Progress.h"
 #include "scene/MainScene.h"
+#include "scene/WorldSceneImpl.h"
 
 namespace YMB::Sim {
 namespace {
@@ -51,6 +53,9 @@ constexpr int kReplaySlotIndex = 0;
 // The boss-entry step its defeat starts (the flashes, then the run-out).
 constexpr int kBossDefeatStep = 98;
 constexpr char kRecordingName[Replay::kNameLength + 1] = "ymb-sim ";
+// The runtime-library generator's state in a fresh process; every run starts
+// from it, so runs in one process (the tests) repeat as separate ones do.
+constexpr std::uint32_t kFreshProcessRandState = 1;
 
 // The game's scene services, noting which id each scene was made for.
 class SimServices : public GameLibraryServices {
@@ -92,6 +97,29 @@ bool ReadWholeFile(const fs::path& path, std::string& text) {
 }
 
 const char* KindFlag(int kind) { return kind == 0 ? "/t" : kind == 1 ? "/g" : "/f"; }
+
+// The start-up shortcut's words for the run's first scene; none starts at the logo.
+std::string StartWords(const Options& options) {
+  switch (options.start) {
+    case StartScene::Stage:
+      return " /s stage " + std::to_string(options.stage) + " " + options.startPoint;
+    case StartScene::Title:
+      return " /s title";
+    case StartScene::Logo:
+      break;
+  }
+  return {};
+}
+
+// The world of the top scene when it owns one (the title, the boss
+// presentation, the story scenes), else null.
+TaskSystem::Impl* TopSceneWorld(SceneMaster::Impl& scenes) {
+  if (scenes.stack().empty()) return nullptr;
+  auto* base = dynamic_cast<SceneBase*>(scenes.stack().back().get());
+  if (base == nullptr) return nullptr;
+  auto* owner = dynamic_cast<WorldSceneImpl*>(&base->impl());
+  return owner != nullptr ? &owner->world() : nullptr;
+}
 
 // The stage-play scene nearest the top of the stack, or null.
 MainScene::Impl* FindStage(SceneMaster::Impl& scenes) {
@@ -175,6 +203,7 @@ class Runner {
   int loadReplay();
   void playFrames(Outcome& outcome);
   void noteDigest(long long frame, Outcome& outcome);
+  void noteSceneDigest(long long frame, Outcome& outcome);
   static void noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome);
   int saveRecording(const fs::path& recordPath);
   int topSceneId() const;
@@ -204,9 +233,10 @@ int Runner::loadReplay() {
 bool Runner::startGame(int playerKind) {
   App::Impl& app = *App::instance();
   app.commandLine = std::make_shared<Debug::CommandLine>();
-  const std::string commandLine =
-      std::string("ymb-sim ") + KindFlag(playerKind) + " /s stage " + std::to_string(options_.stage) + " " + options_.startPoint;
+  const std::string commandLine = std::string("ymb-sim ") + KindFlag(playerKind) +
+                                  (options_.story ? " /story" : "") + StartWords(options_);
   Debug::ReadCommandLine(*app.commandLine, commandLine);
+  System::SeedRand(kFreshProcessRandState);
   if (Start::YMB_Init() != 0) {
     refuse("the kit did not start");
     return false;
@@ -228,6 +258,11 @@ bool Runner::startGame(int playerKind) {
   SceneMaster::Impl& scenes = app.sceneMaster->impl();
   auto& shortcut = Debug::ExecShortCut::instance();
   scenes.game().playerKind = shortcut.playerKind;
+  if (options_.start == StartScene::Logo) {
+    // As the game starts without a shortcut.
+    scenes.pushScene(SceneId::LogoScene);
+    return !scenes.stack().empty();
+  }
   shortcut.execute();
   if (!options_.replayFile.empty()) {
     Replay::PreparePlayback();
@@ -239,6 +274,7 @@ bool Runner::startGame(int playerKind) {
   }
   const std::size_t firstLoadLine = kit_.logLines().size();
   scenes.pushScene(shortcut.startScene);
+  if (options_.start != StartScene::Stage) return !scenes.stack().empty();
   const MainScene::Impl* stage = FindStage(scenes);
   if (stage == nullptr || stage->stageLoadResult() != StageLoadResult::Loaded) {
     // The loader's reasons; its errors went out as they were logged.
@@ -263,13 +299,18 @@ void Runner::noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome) 
   outcome.coins = data.coins;
   if (State().enemy.bossBattleStep >= kBossDefeatStep) outcome.bossDefeated = true;
   outcome.bossPhase = std::max(outcome.bossPhase, State().enemy.bossBattleStep);
-  if (State().stage.gameMode == Stage::kGameModeClear) outcome.stageCleared = true;
+  if (State().stage.gameMode == GameMode::StageClear) outcome.stageCleared = true;
 }
 
 void Runner::noteDigest(long long frame, Outcome& outcome) {
   SceneMaster::Impl& scenes = App::instance()->sceneMaster->impl();
   MainScene::Impl* stage = FindStage(scenes);
-  if (stage == nullptr) return;
+  if (stage == nullptr) {
+    // A finished playback has left the game; its run ends with this frame.
+    const bool playbackOver = !options_.replayFile.empty() && State().replay.mode != Replay::kPlayback;
+    if (!playbackOver) noteSceneDigest(frame, outcome);
+    return;
+  }
   TaskSystem::Impl& world = stage->world();
   const long long worldFrame = world.stageData().worldFrame;
   if (&world == lastWorld_ && worldFrame == lastWorldFrame_) return;  // no world step this frame
@@ -278,6 +319,19 @@ void Runner::noteDigest(long long frame, Outcome& outcome) {
   noteStageProgress(world, outcome);
   const RandomStates randoms{kit_.randomSeed(), kit_.randomDraws(), System::RandState()};
   const std::string line = MakeDigest(frame, topSceneId(), &world, randoms).text();
+  outcome.digests.push_back(line);
+  if (options_.digest) out_ << line << '\n';
+}
+
+// A frame without a stage-play world: the scene id, both generators, the
+// progress mask and the top scene's own world if it has one.
+void Runner::noteSceneDigest(long long frame, Outcome& outcome) {
+  SceneMaster::Impl& scenes = App::instance()->sceneMaster->impl();
+  if (scenes.stack().empty()) return;
+  lastWorld_ = nullptr;
+  const RandomStates randoms{kit_.randomSeed(), kit_.randomDraws(), System::RandState()};
+  const std::string line =
+      MakeSceneDigest(frame, topSceneId(), TopSceneWorld(scenes), randoms, Progress::GetBits()).text();
   outcome.digests.push_back(line);
   if (options_.digest) out_ << line << '\n';
 }

@@ -25,9 +25,10 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 const char* Usage() {
-  return "usage: ymb-sim [--data DIR] [--kind 0|1|2] [--stage N] [--point p1|p2|p3|pb] [--frames N]\n"
-         "               [--buttons FILE | --replay FILE.rpy] [--record FILE.rpy]\n"
-         "               [--draw-interval 1|2|3] [--digest] [--script-output FILE]\n"
+  return "usage: ymb-sim [--data DIR] [--kind 0|1|2] [--start stage|title|logo] [--stage N]\n"
+         "               [--point p1|p2|p3|pb] [--frames N] [--buttons FILE | --replay FILE.rpy]\n"
+         "               [--record FILE.rpy] [--draw-interval 1|2|3] [--digest] [--story]\n"
+         "               [--script-output FILE]\n"
          "       ymb-sim --help\n";
 }
 
@@ -38,6 +39,7 @@ const char* Help() {
          "usage: ymb-sim [options]\n"
          "  --data DIR            the game folder (default: the working folder); only read\n"
          "  --kind 0|1|2          the player kind (default 0)\n"
+         "  --start stage|title|logo  the scene to start at (default stage)\n"
          "  --stage N             the stage to start (default 1)\n"
          "  --point p1|p2|p3|pb   its start point in stage_point.csv (default p1; pb the boss room)\n"
          "  --frames N            stop after N frames\n"
@@ -49,6 +51,7 @@ const char* Help() {
          "  --draw-interval 1|2|3 draw every 1st, 2nd or 3rd frame\n"
          "  --digest              a digest line after every world frame (else only the last):\n"
          "                        frame scene player_x player_y life game_mode tasks hash\n"
+         "  --story               story mode (the game's /story): story talks run\n"
          "  --script-output FILE  the scripts' standard output to FILE instead of standard output\n"
          "  --help                this text\n"
          "\n"
@@ -71,6 +74,10 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
     }
     if (name == "--help" || name == "-h") {
       options.help = true;
+      continue;
+    }
+    if (name == "--story") {
+      options.story = true;
       continue;
     }
     if (i + 1 >= arguments.size()) {
@@ -96,6 +103,11 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
     } else if (name == "--kind") {
       if (!ParseNumber(value, 0, 2, number)) return error = "--kind takes 0, 1 or 2", false;
       options.playerKind = static_cast<int>(number);
+    } else if (name == "--start") {
+      if (value == "stage") options.start = StartScene::Stage;
+      else if (value == "title") options.start = StartScene::Title;
+      else if (value == "logo") options.start = StartScene::Logo;
+      else return error = "--start takes stage, title or logo", false;
     } else if (name == "--stage") {
       // The stage file names hold three digits.
       if (!ParseNumber(value, 0, 999, number)) return error = "--stage takes 0 to 999", false;
@@ -113,6 +125,10 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
   }
   if (!options.buttonsFile.empty() && !options.replayFile.empty()) {
     error = "--buttons and --replay exclude each other";
+    return false;
+  }
+  if (!options.replayFile.empty() && options.start != StartScene::Stage) {
+    error = "--replay plays from the scene its recording starts in; --start takes no replay";
     return false;
   }
   if (!options.replayFile.empty() && !options.recordFile.empty()) {

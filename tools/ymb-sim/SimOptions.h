@@ -1,8 +1,8 @@
 #pragma once
 // The simulator's command line:
-//   ymb-sim [--data DIR] [--kind K] [--stage N] [--frames N]
+//   ymb-sim [--data DIR] [--kind K] [--start stage|title|logo] [--stage N] [--frames N]
 //           [--buttons FILE | --replay FILE.rpy] [--record FILE.rpy]
-//           [--draw-interval 1|2|3] [--digest] [--script-output FILE]
+//           [--draw-interval 1|2|3] [--digest] [--story] [--script-output FILE]
 //   ymb-sim --help
 
 #include <cstdint>
@@ -12,9 +12,14 @@
 
 namespace YMB::Sim {
 
+// Where the run begins: the stage-play scene of --stage, the title menu, or
+// the logo (as the game starts without a start-up shortcut).
+enum class StartScene { Stage, Title, Logo };
+
 struct Options {
   std::string dataDir = ".";
   int playerKind = 0;
+  StartScene start = StartScene::Stage;
   int stage = 1;
   std::string startPoint = "p1";  // p1, p2, p3 or pb of "stage_point.csv"
   std::optional<long long> frames;  // none: until the input or the scenes end
@@ -26,6 +31,7 @@ struct Options {
   // Where the scripts' standard output goes; empty: standard output.
   std::string scriptOutputFile;
   bool help = false;
+  bool story = false;  // the game's "/story": story talks run
 };
 
 // False, with a one-line reason, for an unknown option, a missing or bad value

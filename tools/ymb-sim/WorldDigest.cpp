@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "app/state/GameState.h"
 #include "player/ITaskNPC.h"
@@ -65,7 +66,10 @@ std::int64_t TaskKindCode(const ITask& task) {
   return static_cast<std::int64_t>(task.c_num) * 8 + family;
 }
 
-DigestLine MakeDigest(long long frame, int scene, TaskSystem::Impl* world, const RandomStates& randoms) {
+namespace {
+
+DigestLine MakeDigestMixing(long long frame, int scene, TaskSystem::Impl* world, const RandomStates& randoms,
+                            const std::function<void(Fnv1a&)>& extra) {
   DigestLine line;
   line.frame = frame;
   line.scene = scene;
@@ -94,16 +98,31 @@ DigestLine MakeDigest(long long frame, int scene, TaskSystem::Impl* world, const
   hash.addDouble(record.vy);
   hash.addInt(record.life);
   hash.addInt(static_cast<int>(record.moveState));
-  hash.addInt(State().stage.gameMode);
+  hash.addInt(ToInt(State().stage.gameMode));
   hash.addInt(randoms.kitSeed);
   hash.addInt(static_cast<std::int64_t>(randoms.kitDraws));
   hash.addInt(randoms.randState);
   line.playerX = TruncatedPosition(record.x);
   line.playerY = TruncatedPosition(record.y);
   line.life = record.life;
-  line.gameMode = State().stage.gameMode;
+  line.gameMode = ToInt(State().stage.gameMode);
+  if (extra) extra(hash);
   line.hash = hash.value();
   return line;
+}
+
+}  // namespace
+
+DigestLine MakeDigest(long long frame, int scene, TaskSystem::Impl* world, const RandomStates& randoms) {
+  return MakeDigestMixing(frame, scene, world, randoms, nullptr);
+}
+
+DigestLine MakeSceneDigest(long long frame, int scene, TaskSystem::Impl* world, const RandomStates& randoms,
+                           int progressMask) {
+  return MakeDigestMixing(frame, scene, world, randoms, [&](Fnv1a& hash) {
+    hash.addInt(scene);
+    hash.addInt(progressMask);
+  });
 }
 
 }  // namespace YMB::Sim

@@ -51,6 +51,12 @@ struct DigestLine {
 // The line of the frame; a null world counts no tasks.
 DigestLine MakeDigest(long long frame, int scene, TaskSystem::Impl* world, const RandomStates& randoms);
 
+// The line of a frame without a stage-play world: the top scene's own world
+// (null for none) and the progress mask go into the hash besides the
+// generators and the player record.
+DigestLine MakeSceneDigest(long long frame, int scene, TaskSystem::Impl* world, const RandomStates& randoms,
+                           int progressMask);
+
 // The task's kind for the digest: its class of task and its number.
 std::int64_t TaskKindCode(const ITask& task);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/FrameTiming.h"
 #include "app/draw/DrawPrimitives.h"
 #include "app/draw/WorkScreens.h"
 
@@ -32,6 +33,15 @@ void LoopedRectGraph(int offset, int left, int top, int right, int bottom, int x
   const int shift = (offset % width + width) % width;
   RectGraph(left + shift, top, right, bottom, x, y, graph, transparent, flipX, flipY);
   RectGraph(left, top, left + shift, bottom, x + (width - shift), y, graph, transparent, flipX, flipY);
+}
+
+void DrawWrapScrollX(int graph, int width, int sourceY, int scroll, int rate, int transparent, int x, int y) {
+  if (!System::IsFrameDrawn() || width < 1) return;
+  const long long divisor = rate == 0 ? 1 : rate;
+  // Truncated division and remainder: the offset keeps the scroll's sign
+  // (in 64 bits, so the lowest scroll over rate -1 cannot overflow).
+  const int offset = static_cast<int>((scroll / divisor) % width);
+  LoopedRectGraph(-offset, 0, sourceY, width, Graphic::kScreenHeight, x, y, graph, transparent, 0, 0);
 }
 
 void TileColumns(int sourceTop, int sourceLeft, int totalWidth, int cellWidth, int cellHeight, int x, int y,

@@ -22,7 +22,7 @@ void Piece(int graph, int sourceX, int sourceY, int width, int height, int x, in
   RectGraph(sourceX, sourceY, sourceX + width, sourceY + height, x, y, graph, 1, 0, 0);
 }
 
-bool HiddenWhileReady() { return State().stage.gameMode == Stage::kGameModeReady && !State().player.gaugeFlags.showWhileReady; }
+bool HiddenWhileReady() { return State().stage.gameMode == GameMode::Ready && !State().player.gaugeFlags.showWhileReady; }
 
 }  // namespace
 

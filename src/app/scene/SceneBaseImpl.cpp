@@ -145,6 +145,8 @@ bool SceneBase::Impl::openReplayScene() {
   return true;
 }
 
+void SceneBase::Impl::leaveReleasingResources() { System::ReleaseStageResources(); }
+
 void SceneBase::Impl::finish(SceneId next, bool popSelfFlag, bool popAllFlag) {
   finished = true;
   nextScene = next;

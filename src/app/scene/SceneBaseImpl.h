@@ -45,6 +45,10 @@ class SceneBase::Impl : public virtual ICtxScene {
   void goToNextScene() override {}
   void resetRoom() override {}
 
+  // The leave of the scenes that own only pictures and sounds: every graph,
+  // sound and voice of the scene registries goes.
+  void leaveReleasingResources();
+
   // Finishes the scene, naming the next one.
   void finish(SceneId next, bool popSelfFlag, bool popAllFlag);
 

@@ -27,8 +27,8 @@ constexpr int kWaveSpeed = 8;
 // The y of a picture that belongs to this room while the rooms slide
 // vertically: the room below in mode 10, the room above in mode 9.
 int RoomTop(int offsetY) {
-  if (GameMode() == Stage::kGameModeTransitionDown) return offsetY;
-  if (GameMode() == Stage::kGameModeTransitionUp) return offsetY - kRoomHeight;
+  if (CurrentGameMode() == GameMode::TransitionDown) return offsetY;
+  if (CurrentGameMode() == GameMode::TransitionUp) return offsetY - kRoomHeight;
   return 0;
 }
 
@@ -89,11 +89,11 @@ int HighCloudShift(StageDrawContext& world, int offsetY) {
   if (!offset.inUse) return 0;
   const int a = offset.current;
   const int b = offset.entering;
-  if (GameMode() == Stage::kGameModeTransitionUp) {
+  if (CurrentGameMode() == GameMode::TransitionUp) {
     const int difference = a - b == 0 ? 1 : a - b;
     return b + Truncate((kRoomHeight - offsetY) / (static_cast<double>(kRoomHeight) / difference));
   }
-  if (GameMode() == Stage::kGameModeTransitionDown) {
+  if (CurrentGameMode() == GameMode::TransitionDown) {
     const int difference = b - a == 0 ? 1 : b - a;
     return a - Truncate(offsetY / (static_cast<double>(kRoomHeight) / difference));
   }
@@ -158,12 +158,12 @@ void LongLayer(StageDrawContext& world, int offsetX, int offsetY) {
 // --- Layer 1 ----------------------------------------------------------------
 
 void CloudBandPair(int picture, int x, int offsetY) {
-  switch (GameMode()) {
-    case Stage::kGameModeTransitionUp:
+  switch (CurrentGameMode()) {
+    case GameMode::TransitionUp:
       Pair(picture, kBandSource, x, offsetY, offsetY + kScreenHeight);
       Pair(picture, kBandSourceTall, x, offsetY - kRoomHeight, offsetY);
       return;
-    case Stage::kGameModeTransitionDown:
+    case GameMode::TransitionDown:
       Pair(picture, kBandSourceTall, x, offsetY, offsetY + kRoomHeight);
       Pair(picture, kBandSource, x, offsetY + kRoomHeight, offsetY + 992);
       return;
@@ -215,8 +215,8 @@ void Waves(StageDrawContext& world, int offsetY) {
   int x = Truncate(-fields.wavePosition) % kScreenWidth;
   if (x < 1) x += kScreenWidth;
   int y = 0;
-  if (GameMode() == Stage::kGameModeTransitionDown) y = offsetY + kRoomHeight;
-  if (GameMode() == Stage::kGameModeTransitionUp) y = offsetY - kRoomHeight;
+  if (CurrentGameMode() == GameMode::TransitionDown) y = offsetY + kRoomHeight;
+  if (CurrentGameMode() == GameMode::TransitionUp) y = offsetY - kRoomHeight;
   RisingWaves(world, y, kWaveSpeed, fields.flickerValue * fields.risingWaveAlpha, x);
 }
 
@@ -296,14 +296,14 @@ void WaterCell(StageDrawContext& world, int left, int top, int right, int bottom
 
 void WaterTints(StageDrawContext& world, int offsetX, int offsetY) {
   const StageDrawFields& fields = world.stageFields();
-  const int mode = GameMode();
+  const GameMode mode = CurrentGameMode();
   if (fields.waterTint[0] != 0) {
     SetBlend(kWaterTintAlpha, ALPHA_NORMAL);
     if (InHorizontalTransition()) {
       WaterCell(world, offsetX, 0, offsetX + kScreenWidth, kScreenHeight);
-    } else if (mode == Stage::kGameModeTransitionUp) {
+    } else if (mode == GameMode::TransitionUp) {
       WaterCell(world, 0, fields.waterTint[1] != 0 ? offsetY : offsetY - 16, kScreenWidth, kRoomHeight);
-    } else if (mode == Stage::kGameModeTransitionDown) {
+    } else if (mode == GameMode::TransitionDown) {
       WaterCell(world, 0, 0, kScreenWidth, offsetY + kRoomHeight);
     } else {
       WaterCell(world, 0, 0, kScreenWidth, kScreenHeight);
@@ -312,9 +312,9 @@ void WaterTints(StageDrawContext& world, int offsetX, int offsetY) {
   }
   if (fields.waterTint[1] != 0) {
     SetBlend(kWaterTintAlpha, ALPHA_NORMAL);
-    if (mode == Stage::kGameModeTransitionUp) {
+    if (mode == GameMode::TransitionUp) {
       WaterCell(world, 0, 0, kScreenWidth, offsetY);
-    } else if (mode == Stage::kGameModeTransitionDown) {
+    } else if (mode == GameMode::TransitionDown) {
       WaterCell(world, 0, fields.waterTint[0] == 0 ? offsetY + 496 : offsetY + kRoomHeight, kScreenWidth,
                 kRoomHeight);
     } else {

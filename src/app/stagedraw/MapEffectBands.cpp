@@ -88,11 +88,11 @@ void SideBands(StageDrawContext& world, int variant, bool otherRoom, int offsetX
   int rx = 0;
   int ry = 0;
   if (world.isScrolling()) {
-    switch (GameMode()) {
-      case Stage::kGameModeTransitionLeft: rx = otherRoom ? offsetX - kScreenWidth : offsetX; break;
-      case Stage::kGameModeTransitionRight: rx = otherRoom ? offsetX + kScreenWidth : offsetX; break;
-      case Stage::kGameModeTransitionUp: ry = otherRoom ? offsetY - kRoomHeight : offsetY; break;
-      case Stage::kGameModeTransitionDown: ry = otherRoom ? offsetY + kRoomHeight : offsetY; break;
+    switch (CurrentGameMode()) {
+      case GameMode::TransitionLeft: rx = otherRoom ? offsetX - kScreenWidth : offsetX; break;
+      case GameMode::TransitionRight: rx = otherRoom ? offsetX + kScreenWidth : offsetX; break;
+      case GameMode::TransitionUp: ry = otherRoom ? offsetY - kRoomHeight : offsetY; break;
+      case GameMode::TransitionDown: ry = otherRoom ? offsetY + kRoomHeight : offsetY; break;
       default: break;
     }
   }

@@ -48,10 +48,10 @@ bool DropSkipped(const StageDrawFields& fields, const RainDrop& drop, int length
   if (fields.transitionRegion != 0) {
     int ex = 0;
     int ey = 0;
-    switch (GameMode()) {
-      case Stage::kGameModeTransitionLeft: ex = kScreenWidth - offsetX; break;
-      case Stage::kGameModeTransitionRight: ex = -offsetX; break;
-      case Stage::kGameModeTransitionDown: ey = -offsetY - kRoomHeight; break;
+    switch (CurrentGameMode()) {
+      case GameMode::TransitionLeft: ex = kScreenWidth - offsetX; break;
+      case GameMode::TransitionRight: ex = -offsetX; break;
+      case GameMode::TransitionDown: ey = -offsetY - kRoomHeight; break;
       default: break;
     }
     if (drop.y <= static_cast<float>(-ey)) return false;
@@ -111,11 +111,11 @@ bool DropOutsideRoom(int v, float x, float y, int length) {
   const double centerX = player.x + player.width / 2 + values.scrollX;
   const double centerY = player.y + player.height / 2 + values.scrollY;
   bool beyond = false;
-  switch (GameMode()) {
-    case Stage::kGameModeTransitionLeft: beyond = centerX < x + kDropWidth; break;
-    case Stage::kGameModeTransitionRight: beyond = centerX > x; break;
-    case Stage::kGameModeTransitionUp: beyond = centerY < y + static_cast<float>(length); break;
-    case Stage::kGameModeTransitionDown: beyond = centerY > y; break;
+  switch (CurrentGameMode()) {
+    case GameMode::TransitionLeft: beyond = centerX < x + kDropWidth; break;
+    case GameMode::TransitionRight: beyond = centerX > x; break;
+    case GameMode::TransitionUp: beyond = centerY < y + static_cast<float>(length); break;
+    case GameMode::TransitionDown: beyond = centerY > y; break;
     default: return v == 2;
   }
   if (v == 1) return beyond;

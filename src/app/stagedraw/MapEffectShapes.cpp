@@ -15,16 +15,16 @@ int Truncate(double value) {
 }
 int WorldCounter() { return State().stage.drawValues.animationCounter; }
 int ScrollX() { return Truncate(State().stage.drawValues.scrollX); }
-int GameMode() { return State().stage.gameMode; }
+GameMode CurrentGameMode() { return State().stage.gameMode; }
 
 bool InHorizontalTransition() {
-  const int mode = GameMode();
-  return mode == Stage::kGameModeTransitionLeft || mode == Stage::kGameModeTransitionRight;
+  const GameMode mode = CurrentGameMode();
+  return mode == GameMode::TransitionLeft || mode == GameMode::TransitionRight;
 }
 
 bool InVerticalTransition() {
-  const int mode = GameMode();
-  return mode == Stage::kGameModeTransitionUp || mode == Stage::kGameModeTransitionDown;
+  const GameMode mode = CurrentGameMode();
+  return mode == GameMode::TransitionUp || mode == GameMode::TransitionDown;
 }
 
 bool InTransition() { return InHorizontalTransition() || InVerticalTransition(); }

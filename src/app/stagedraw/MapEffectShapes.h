@@ -3,6 +3,7 @@
 // screen, and the filter and blend set-up of an item.
 
 #include "app/stagedraw/StageDrawContext.h"
+#include "app/state/GameMode.h"
 
 namespace YMB::Draw::MapEffects {
 
@@ -15,7 +16,7 @@ inline constexpr int kRoomHeight = 512;  // a room's height in a vertical transi
 int Truncate(double value);
 int WorldCounter();
 int ScrollX();  // truncate(scroll x)
-int GameMode();
+GameMode CurrentGameMode();
 bool InHorizontalTransition();
 bool InVerticalTransition();
 bool InTransition();

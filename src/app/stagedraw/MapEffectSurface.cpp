@@ -65,7 +65,7 @@ void MagmaSpark(StageDrawContext& world, int group, int column, int row, int scr
   }
   const int x = kChipSize * column + 4 + System::RandomInt(24);
   const int y = kChipSize * row + System::RandomInt(4) + drop;
-  world.fireEffects(kEffectMagmaSpark, kSparkParameter, x, y);
+  world.fireEffects(kEffectMagmaSpark, {x, y}, kSparkParameter);
 }
 
 void WaterBody(int picture, int frame, int level, const Window& window, int x, int y) {

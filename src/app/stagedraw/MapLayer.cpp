@@ -182,8 +182,8 @@ ExtraOffset LongOffset(StageDrawContext& world, const Layer& layer) {
 // B + (512 - v) / (512 / (A - B)) rows in mode 9, A - v / (512 / (B - A)) in
 // mode 10: in floating point, so that a difference beyond 512 does not turn
 // the inner quotient into 0.
-int SlidingTop(int mode, int v, const ExtraOffset& extra) {
-  if (mode == Stage::kGameModeTransitionUp) {
+int SlidingTop(GameMode mode, int v, const ExtraOffset& extra) {
+  if (mode == GameMode::TransitionUp) {
     const int difference = extra.current - extra.entering == 0 ? 1 : extra.current - extra.entering;
     return extra.entering + Truncate((kWrapHeight - v) / (static_cast<double>(kWrapHeight) / difference));
   }
@@ -192,7 +192,7 @@ int SlidingTop(int mode, int v, const ExtraOffset& extra) {
 }
 
 struct Transition {
-  int mode;
+  GameMode mode;
   int x;  // the layer's offsets
   int y;
   int p;  // x mod 640
@@ -229,9 +229,9 @@ void MapLayerScroll(StageDrawContext& world, const Layer& layer, const Transitio
   const int picture = layer.picture;
 
   if (edgeFixed || (fixed && layer.id == incoming)) {
-    if (edgeFixed && t.mode == Stage::kGameModeTransitionLeft) ClipIfDrawn(t.p + 1, kScreenWidth);
-    if (edgeFixed && t.mode == Stage::kGameModeTransitionRight) ClipIfDrawn(0, t.p + kScreenWidth);
-    if (extra.inUse && (t.mode == Stage::kGameModeTransitionUp || t.mode == Stage::kGameModeTransitionDown)) {
+    if (edgeFixed && t.mode == GameMode::TransitionLeft) ClipIfDrawn(t.p + 1, kScreenWidth);
+    if (edgeFixed && t.mode == GameMode::TransitionRight) ClipIfDrawn(0, t.p + kScreenWidth);
+    if (extra.inUse && (t.mode == GameMode::TransitionUp || t.mode == GameMode::TransitionDown)) {
       Piece(layer.wave, 0, 0, picture, 0, a, SlidingTop(t.mode, v, extra), kScreenHeight, 0);
     } else {
       Piece(layer.wave, 0, 0, picture, 0, a, rowA, kScreenHeight, layer.transparent);
@@ -241,9 +241,9 @@ void MapLayerScroll(StageDrawContext& world, const Layer& layer, const Transitio
   }
   const bool isLong = layer.kind == LayerKind::Long;
   switch (t.mode) {
-    case Stage::kGameModeTransitionLeft:
-    case Stage::kGameModeTransitionRight: {
-      const bool left = t.mode == Stage::kGameModeTransitionLeft;
+    case GameMode::TransitionLeft:
+    case GameMode::TransitionRight: {
+      const bool left = t.mode == GameMode::TransitionLeft;
       ClipIfDrawn(left ? t.p : 0, left ? kScreenWidth : t.p + kScreenWidth);
       if (fixed) {
         if (left) Piece(layer.wave, gm, 0, picture, 0, a - gm, rowA, kScreenHeight, layer.transparent);
@@ -268,7 +268,7 @@ void MapLayerScroll(StageDrawContext& world, const Layer& layer, const Transitio
       Unclip();
       return;
     }
-    case Stage::kGameModeTransitionUp:
+    case GameMode::TransitionUp:
       if (fixed && isLong) {
         Piece(layer.wave, 0, v, picture, 0, a, rowA, kWrapHeight - v, layer.transparent);
       } else {
@@ -276,7 +276,7 @@ void MapLayerScroll(StageDrawContext& world, const Layer& layer, const Transitio
         ColumnPiecesVertical(layer, picture, a, em, h0, w, shift, kWrapHeight - shift, 0);
       }
       return;
-    case Stage::kGameModeTransitionDown:
+    case GameMode::TransitionDown:
       if (fixed && isLong) {
         Piece(layer.wave, 0, 0, picture, 0, a, rowA - v, kWrapHeight, layer.transparent);
       } else {
@@ -291,7 +291,7 @@ void MapLayerScroll(StageDrawContext& world, const Layer& layer, const Transitio
 
 // The picture of the room being entered.
 void MapLayerScrollSecond(StageDrawContext& world, const Layer& layer, const Transition& t, int incoming) {
-  const int direction = t.mode - Stage::kGameModeTransitionLeft;
+  const int direction = ToInt(t.mode) - ToInt(GameMode::TransitionLeft);
   int picture = -1;
   int width = kScreenWidth;
   if (incoming == 0) {
@@ -317,21 +317,21 @@ void MapLayerScrollSecond(StageDrawContext& world, const Layer& layer, const Tra
   const int d = Mod(t.x, width);
   const int v = t.y;
   switch (t.mode) {
-    case Stage::kGameModeTransitionLeft:
+    case GameMode::TransitionLeft:
       ClipIfDrawn(0, t.p + 1);
       Piece(layer.wave, 0, 0, picture, width - d, width + extraColumns, top, kScreenHeight, layer.transparent);
       Unclip();
       return;
-    case Stage::kGameModeTransitionRight:
+    case GameMode::TransitionRight:
       ClipIfDrawn(t.p + kScreenWidth, kScreenWidth);
       Piece(layer.wave, d + kScreenWidth, 0, picture, 0, -d + extraColumns, top, kScreenHeight, layer.transparent);
       Unclip();
       return;
-    case Stage::kGameModeTransitionUp:
+    case GameMode::TransitionUp:
       Piece(layer.wave, 0, 0, picture, width - kScreenWidth, width + extraColumns,
             top + kWrapHeight - NonNegativeMod(v, kWrapHeight), kWrapHeight, layer.transparent);
       return;
-    case Stage::kGameModeTransitionDown: {
+    case GameMode::TransitionDown: {
       const int rows = NonNegativeMod(-v, kWrapHeight);
       Piece(layer.wave, 0, kWrapHeight - rows, picture, width - kScreenWidth, width + extraColumns, top, rows,
             layer.transparent);
@@ -347,8 +347,8 @@ void LongFollowsTransition(StageDrawContext& world, const Transition& t) {
   if (fields.longFollowsTransition == 0 || fields.longFollowSuppressed != 0) return;
   BackgroundLayer& layer = world.backgroundLayers().longLayer;
   const LongLayerOffset& offset = world.backgroundLayers().longOffset;
-  if (t.mode == Stage::kGameModeTransitionLeft) ClipIfDrawn(0, t.p + 1);
-  if (t.mode == Stage::kGameModeTransitionRight) ClipIfDrawn(t.p + kScreenWidth, kScreenWidth);
+  if (t.mode == GameMode::TransitionLeft) ClipIfDrawn(0, t.p + 1);
+  if (t.mode == GameMode::TransitionRight) ClipIfDrawn(t.p + kScreenWidth, kScreenWidth);
   WaveRect(&layer.wave, 0, 0, layer.secondPicture, 0, offset.inUse ? offset.entering : 0, layer.secondWidth,
            kScreenHeight, 0);
   Unclip();
@@ -468,10 +468,10 @@ void MapLayer(StageDrawContext& world, LayerKind kind, int baseX, int baseY) {
     LayerFlickerReset(world, layer.id);
     return;
   }
-  const int mode = State().stage.gameMode;
-  if (mode < Stage::kGameModeTransitionLeft || mode > Stage::kGameModeTransitionDown) return;
+  const GameMode mode = State().stage.gameMode;
+  if (!IsRoomTransition(mode)) return;
   const int incoming = layer.record != nullptr
-                           ? layer.record->incomingId[static_cast<std::size_t>(mode - Stage::kGameModeTransitionLeft)]
+                           ? layer.record->incomingId[static_cast<std::size_t>(ToInt(mode) - ToInt(GameMode::TransitionLeft))]
                            : layer.id;
   const Transition transition{mode, x, y, Mod(x, kScreenWidth)};
   if (kind == LayerKind::Long) LongFollowsTransition(world, transition);

@@ -76,9 +76,9 @@ void AdvanceCounters(PlayerRecord& record) {
 
 bool ChargeGlowStopped() {
   const auto& record = State().player.record;
-  const int mode = State().stage.gameMode;
-  if (mode == Stage::kGameModeClear || mode == Stage::kGameModeShutter || mode == Stage::kGameModeShutterUp ||
-      mode == Stage::kGameModeEntryFall) {
+  const GameMode mode = State().stage.gameMode;
+  if (mode == GameMode::StageClear || mode == GameMode::ShutterPassage || mode == GameMode::ShutterUp ||
+      mode == GameMode::EntryFall) {
     return true;
   }
   const auto& values = State().stage.drawValues;
@@ -144,7 +144,7 @@ void DamageFlash(int offsetY) {
 void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY) {
   auto& record = State().player.record;
   if (record.hidden) return;
-  if (State().stage.gameMode == Stage::kGameModeLifeOut && record.deathCount > kLifeLostHidden) return;
+  if (State().stage.gameMode == GameMode::LifeOut && record.deathCount > kLifeLostHidden) return;
   if (record.damageCount > 0) ++record.blinkCount;
   // Kinds 0 and 2 stop at the damage blink before anything else moves.
   if (ToInt(State().player.kind) != 1 && record.blinkCount % 6 > 2) return;

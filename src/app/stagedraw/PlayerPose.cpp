@@ -29,7 +29,7 @@ bool StandingStill(const PlayerRecord& record) {
 bool Hurt(const PlayerRecord& record) { return record.knockbackCount >= 1 && record.knockbackCount <= kHurtLast; }
 
 bool Appearing(const PlayerRecord& record, const PoseSituation& situation) {
-  return record.appearCounter > 0 || situation.gameMode == 2 || situation.stageTime > kAppearStageTime;
+  return record.appearCounter > 0 || situation.gameMode == GameMode::Ready || situation.stageTime > kAppearStageTime;
 }
 
 int LadderFrame(const PlayerRecord& record, const PoseSituation& situation) {
@@ -85,7 +85,7 @@ void KindZeroAndTwo(const PlayerRecord& record, const PoseSituation& situation, 
     } else if (StandingStill(record)) {
       row = special ? 9 : weapon2 ? 7 : 0;
       frame = record.walkAnime % kBlinkPeriod > kBlinkFrom ? 1 : 0;
-    } else if (record.moveState == MoveState::Slide && situation.gameMode != 1) {
+    } else if (record.moveState == MoveState::Slide && situation.gameMode != GameMode::LifeOut) {
       row = 3;
       frame = 2;
     }
@@ -120,7 +120,7 @@ void KindZeroAndTwo(const PlayerRecord& record, const PoseSituation& situation, 
   }
   const int offset = record.poseOffset;
   if ((row == 3 && frame < 2) || row == 4 || (row == 5 && frame != 1)) pose.shiftY = offset;
-  if (situation.gameMode == 1) {
+  if (situation.gameMode == GameMode::LifeOut) {
     row = 5;
     frame = 2;
     pose.shiftY = 4;
@@ -198,7 +198,7 @@ void KindOne(const PlayerRecord& record, const PoseSituation& situation, Pose& p
     } else if (StandingStill(record)) {
       row = weapon2 ? 7 : 0;
       frame = record.walkAnime % kBlinkPeriod > kBlinkFrom && !record.noBlink ? 1 : 0;
-    } else if (record.moveState == MoveState::Slide && situation.gameMode != 1) {
+    } else if (record.moveState == MoveState::Slide && situation.gameMode != GameMode::LifeOut) {
       row = 3;
       frame = 0;
     }
@@ -266,7 +266,7 @@ void KindOne(const PlayerRecord& record, const PoseSituation& situation, Pose& p
     pose.shiftX = shift.x;
     pose.shiftY = shift.y;
   }
-  if (situation.gameMode == 1) {
+  if (situation.gameMode == GameMode::LifeOut) {
     row = 6;
     frame = 2;
     pose.shiftX = 0;

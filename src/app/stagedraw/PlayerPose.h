@@ -20,7 +20,7 @@ enum class PlayerSheet : int {
 struct PoseSituation {
   int kind = 0;
   int currentWeapon = 0;
-  int gameMode = 0;
+  GameMode gameMode = GameMode::Play;
   bool quake = false;  // a quake runs
   int quakeX = 0;
   int quakeY = 0;

@@ -39,7 +39,7 @@ void UpdateShutterCells(Draw::StageDrawContext& world) {
         if (shutter.timer == Draw::kShutterUpClosed) MarkCellsBeside(world, cell, Draw::kAttributeWall);
       } else if (!scrolling && State().player.roomTransitionLock == 0) {
         shutter.active = true;
-        State().stage.gameMode = kGameModeShutterUp;
+        State().stage.gameMode = GameMode::ShutterUp;
         shutter.timer = kPassageTimer;
         shutter.step = Draw::kShutterSteps;
         MarkCellsBeside(world, cell, kPassableCode);

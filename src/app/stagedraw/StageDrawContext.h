@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "app/draw/Placement.h"
 #include "app/stagedraw/StageDrawFields.h"
 
 namespace YMB::Draw {
@@ -96,7 +97,7 @@ class StageDrawContext {
   virtual ScrollOffset backgroundScroll() const = 0;
 
   // Spawns an effect task at a map position.
-  virtual void fireEffects(int kind, int parameter, int x, int y) = 0;
+  virtual void fireEffects(int kind, Point at, int parameter) = 0;
   // Player kind 1's after-image: the player with its two pose shifts joins the
   // trails of the tasks on draw layer 30.
   virtual void recordShotTrail(int shiftX, int shiftY) = 0;

@@ -6,20 +6,9 @@
 #include <cstdint>
 
 #include "app/stagedraw/StageDrawContext.h"
+#include "app/state/GameMode.h"
 
 namespace YMB::Stage {
-
-// Game modes the drawing routines test.
-inline constexpr int kGameModePlay = 0;
-inline constexpr int kGameModeLifeOut = 1;
-inline constexpr int kGameModeClear = 4;
-inline constexpr int kGameModeTransitionLeft = 7;
-inline constexpr int kGameModeTransitionRight = 8;
-inline constexpr int kGameModeTransitionUp = 9;
-inline constexpr int kGameModeTransitionDown = 10;
-inline constexpr int kGameModeShutter = 11;
-inline constexpr int kGameModeShutterUp = 12;
-inline constexpr int kGameModeEntryFall = 13;
 
 struct EffectCounters {
   int cloudBand = 0;

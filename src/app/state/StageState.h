@@ -6,13 +6,12 @@
 #include <cstdint>
 
 #include "app/resources/FixedResourceHandles.h"
+#include "app/state/GameMode.h"
 #include "app/stagedraw/StageDrawValues.h"
 
 namespace YMB {
 
 namespace Stage {
-
-inline constexpr int kGameModeReady = 2;
 
 // A room transition of fifty frames: where it started and how far it has gone.
 struct ScrollTransition {
@@ -58,7 +57,7 @@ struct StageLoadTimes {
 
 struct StageState {
   int number = 1;    // current stage number
-  int gameMode = 0;  // 0 play, 2 ready, ...
+  GameMode gameMode = GameMode::Play;
   std::uint8_t timeStopped = 0;
   // 0: the next stage-play scene must read the stage file again.
   int loadState = 0;
@@ -67,13 +66,9 @@ struct StageState {
   Stage::DrawValues drawValues;
   // The stage-play scene does not open the weapon menu in this frame.
   bool menuBlock = false;
-  int talkId = -1;
-  // The talk system's state: a talk runs (or is pending) while talkRunning is
-  // set; the boss code arms the short talks; "@flag" writes the flag values.
-  bool talkRunning = false;
+  // The boss code arms the short talks; c_talk consumes it. The talk itself
+  // is State().talk.
   bool talkArmed = false;
-  std::uint8_t talkPending = 0;
-  std::array<int, 8> talkFlags{};
   // Set when a stage is entered: enemies may talk, bosses run their talks.
   bool enemyTalkEnabled = false;
   bool bossTalkEnabled = false;

@@ -196,15 +196,15 @@ template <class O> bool InWaterPc(O& o) { return Player::IsInWater(o.context().p
 // ---- creation
 template <class O, Action::FireKind kKind> moss::AnyRef Fire(O& o, int num, int x, int y, moss::Any args) {
   Target<O> t(o);
-  return Action::Fire(t, kKind, num, x, y, args);
+  return Action::Fire(t, kKind, num, {x, y}, args);
 }
 template <class O, Action::FireKind kKind> void FireOld(O& o, int num, int x, int y) {
   Target<O> t(o);
-  Action::FireOld(t, kKind, num, x, y);
+  Action::FireOld(t, kKind, num, {x, y});
 }
 template <class O> void FireEffectOld(O& o, int num, int x, int y, int p) {
   Target<O> t(o);
-  Action::FireEffectOld(t, num, x, y, p);
+  Action::FireEffectOld(t, num, {x, y}, p);
 }
 
 // ---- images, animation, draw types

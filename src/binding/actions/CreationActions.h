@@ -5,6 +5,7 @@
 // enemy and enemy-shot forms take offsets inside its box in its left-facing
 // pose, mirrored when it faces right.
 
+#include "app/draw/Placement.h"
 #include "binding/actions/ActionTarget.h"
 #include "script/runtime/values/Any.h"
 
@@ -12,16 +13,11 @@ namespace YMB::Action {
 
 enum class FireKind { Enemy, Shot, Weapon, Effect, Bg };
 
-struct Point {
-  int x = 0;
-  int y = 0;
-};
-
 // The world point of an enemy's box offset (64-bit sums, wrapped like the script's Int).
-Point EnemyFirePoint(const ITaskDrawable& enemy, int x, int y);
+Point EnemyFirePoint(const ITaskDrawable& enemy, Point offset);
 
-moss::AnyRef Fire(ActionTarget& target, FireKind kind, int num, int x, int y, const moss::Any& args);
-void FireOld(ActionTarget& target, FireKind kind, int num, int x, int y);
-void FireEffectOld(ActionTarget& target, int num, int x, int y, int parameter);
+moss::AnyRef Fire(ActionTarget& target, FireKind kind, int num, Point offset, const moss::Any& args);
+void FireOld(ActionTarget& target, FireKind kind, int num, Point offset);
+void FireEffectOld(ActionTarget& target, int num, Point offset, int parameter);
 
 }  // namespace YMB::Action

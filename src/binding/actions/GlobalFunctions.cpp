@@ -67,7 +67,7 @@ void StopBgm() {
 }
 
 void ClearStage() {
-  State().stage.gameMode = Stage::kGameModeClear;
+  State().stage.gameMode = GameMode::StageClear;
   State().player.record.bossEntryF = false;
   State().player.record.clearStep = 0;
 }
@@ -140,12 +140,12 @@ void SetScrollPosition(double x, double y) {
   State().stage.drawValues.scrollY = static_cast<int>(y);
 }
 
-const char* ScrollWay(int gameMode) {
+const char* ScrollWay(GameMode gameMode) {
   switch (gameMode) {
-    case Stage::kGameModeTransitionLeft: return "left";
-    case Stage::kGameModeTransitionRight: return "right";
-    case Stage::kGameModeTransitionUp: return "up";
-    case Stage::kGameModeTransitionDown: return "down";
+    case GameMode::TransitionLeft: return "left";
+    case GameMode::TransitionRight: return "right";
+    case GameMode::TransitionUp: return "up";
+    case GameMode::TransitionDown: return "down";
     default: return "none";
   }
 }

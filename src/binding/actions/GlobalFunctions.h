@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "app/state/GameMode.h"
+
 #include "script/runtime/objects/Class.h"
 
 namespace YMB::Script {
@@ -20,7 +22,7 @@ int NextRand(int n);
 // beyond the Int range leave the scroll as it is.
 void SetScrollPosition(double x, double y);
 // By the game mode: "left", "right", "up", "down" for a room transition, else "none".
-const char* ScrollWay(int gameMode);
+const char* ScrollWay(GameMode gameMode);
 // Loads "data/common/graphic/" + file into the background picture of the slot.
 // An unknown slot or a file name the path checker refuses loads nothing.
 void LoadBackgroundPicture(std::string_view file, std::string_view slot);

@@ -13,10 +13,10 @@ int FractionToByte(float fraction) {
 
 const char* ScrollDirection() {
   switch (State().stage.gameMode) {
-    case 7: return "left";
-    case 8: return "right";
-    case 9: return "up";
-    case 10: return "down";
+    case GameMode::TransitionLeft: return "left";
+    case GameMode::TransitionRight: return "right";
+    case GameMode::TransitionUp: return "up";
+    case GameMode::TransitionDown: return "down";
     default: return "";
   }
 }

@@ -13,6 +13,7 @@
 #include "player/item/ItemKinds.h"
 #include "player/shot/PlayerShotTask.h"
 #include "player/weapon/WeaponRecords.h"
+#include "scene/talk/TalkDriver.h"
 #include "world/ICtxDraw.h"
 #include "world/ICtxItem.h"
 #include "world/Scroll.h"
@@ -29,12 +30,11 @@ using Item::ItemId;
 constexpr int kItemLayer = 41;
 constexpr int kWaterCode = 9;
 constexpr int kItemMapCheck = Const::MAPCHECK_OUT_SCREEN_SPACE + Const::MAPCHECK_NOT_MOVE_WALL;
-constexpr int kPlayMode = 0;
-constexpr int kReadyMode = 2;
-constexpr int kTransitionDownMode = 10;
 constexpr int kMaxLives = 9;
 constexpr int kCoinsForALife = 100;
 constexpr int kBlinkFrom = 251;
+// The talk that follows the new weapon's pick-up in story mode.
+constexpr int kNewWeaponTalk = 20000;
 constexpr int kGoneAt = 351;
 constexpr int kBossPhaseAfterRefill = 2006;
 constexpr int kFarScreens = 10;
@@ -102,7 +102,7 @@ void ItemTask::update(ICtx& ctx) {
 
   if (!firstUpdateF_ && ctx.isScrolling()) {
     if (ctx.isScrollEnding() && c_count >= 1 && c_life >= 1 &&
-        !(farKeep_ && State().stage.gameMode == kTransitionDownMode)) {
+        !(farKeep_ && State().stage.gameMode == GameMode::TransitionDown)) {
       kill(ctx);
     }
     return;
@@ -125,7 +125,7 @@ void ItemTask::update(ICtx& ctx) {
 
   animate();
   const bool stopWord = State().stage.drawValues.stopWord != 0;
-  if (!stopWord && c_status == 1 && State().stage.gameMode == kPlayMode && State().player.record.life > 0) {
+  if (!stopWord && c_status == 1 && State().stage.gameMode == GameMode::Play && State().player.record.life > 0) {
     pickUp(face);
     if (isDead() || c_life < 1) return;
   }
@@ -237,21 +237,14 @@ void ItemTask::pickUp(ICtxItem& face) {
     case ItemId::LargeRefill:
     case ItemId::FullRefill:
       State().stage.drawValues.stopWord = 1;
-      State().stage.gameMode = kPlayMode;
+      State().stage.gameMode = GameMode::Play;
       c_status = 2;
       return;
     case ItemId::NewWeapon:
       if (player.moveState != Player::MoveState::Ground) return;
       c_status = 2;
       State().player.record.shotHoldSaveF = true;
-      if (State().shell.progressFlags.storyMode != 0) {
-        State().stage.talkId = 20000;
-        State().stage.talkPending = 1;
-      } else {
-        State().stage.talkId = -1;
-        State().stage.talkRunning = false;
-        State().stage.talkPending = 0;
-      }
+      Talk::RequestTalk(kNewWeaponTalk);
       return;
     case ItemId::ThirdLife:
       if (State().player.kind == PlayerKind::Third) {
@@ -327,19 +320,21 @@ void ItemTask::runNewWeaponSequence(ICtxItem& face) {
   ICtx& ctx = face;
   PlayerRecord& player = State().player.record;
   player.controlStop = 1;
-  if (State().stage.talkRunning || State().stage.talkPending != 0) return;
+  if (State().talk.active) return;
   const int frame = sequence_++;
   if (frame == 0) {
     player.vx = 0.0;
     player.walkAnime = 0;
     player.moveState = Player::MoveState::Ground;
-    State().stage.gameMode = kPlayMode;
+    State().stage.gameMode = GameMode::Play;
     sprite.notDraw = 1;
     KitRandom(1);  // which of the two item voices; the voices come with the player's set
     Sound::PlayBgm("new_item", 0, -1.0f);
   } else if (frame == 301) {
-    face.fireEffects(7, self(), 1, static_cast<int>(player.x) + player.width / 2,
-                     static_cast<int>(player.y) + player.hitTop + (player.hitBottom - player.hitTop) / 2, 0);
+    face.fireEffects(7,
+                     {static_cast<int>(player.x) + player.width / 2,
+                      static_cast<int>(player.y) + player.hitTop + (player.hitBottom - player.hitTop) / 2},
+                     1, 0, self());
   } else if (frame == 310) {
     PlaySound(*this, Start::CommonSound::ClearWarp);
   } else if (frame >= 319 && frame < 400) {
@@ -458,13 +453,13 @@ void ItemTask::splash(ICtxItem& face, bool entering) {
   } else {
     line = c_hit_u + 32;
   }
-  face.fireEffects(kSplashEffect, self(), kSplashCount, hitCenterX(), sprite.y + line, c_hit_r - c_hit_l);
+  face.fireEffects(kSplashEffect, {hitCenterX(), sprite.y + line}, kSplashCount, c_hit_r - c_hit_l, self());
   PlaySound(*this, Start::CommonSound::Water);
 }
 
 void ItemTask::draw(ICtxDraw& ctx) {
   if (ctx.isScrolling()) return;
-  if (State().stage.gameMode == kReadyMode && ctx.stageData().readyVisible != 1) return;
+  if (State().stage.gameMode == GameMode::Ready && ctx.stageData().readyVisible != 1) return;
   if (c_life < 1 || sprite.notDraw != 0 || sprite.picture == nullptr || *sprite.picture <= 0) return;
   if (sprite.sizeX == 0 || sprite.sizeY == 0 || isOutOfScreen() || !System::IsFrameDrawn()) return;
   KitDrawImagePart(sprite.x + Scroll::XInt(), sprite.y + Scroll::Y(), sprite.anime * sprite.sizeX,

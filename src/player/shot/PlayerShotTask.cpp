@@ -23,7 +23,6 @@ namespace {
 constexpr int kWaterCode = 9;
 constexpr int kSplashEffect = 35;
 constexpr int kSplashCount = 50;
-constexpr int kReadyMode = 2;
 constexpr int kTimeSlow = 1;
 constexpr int kTimeFast = 2;
 constexpr int kTimeStopped = 2;
@@ -296,12 +295,12 @@ void PlayerShotTask::splash(ICtxPlayerShot& face, bool entering) {
   } else {
     waterLine = c_hit_u + 32;
   }
-  face.fireEffects(kSplashEffect, self(), kSplashCount, centerX(), sprite.y + waterLine, c_hit_r - c_hit_l);
+  face.fireEffects(kSplashEffect, {centerX(), sprite.y + waterLine}, kSplashCount, c_hit_r - c_hit_l, self());
   Sound::PlayTaskEffect(*this, SplashSound(), -1.0f);
 }
 
 void PlayerShotTask::draw(ICtxDraw& ctx) {
-  if (State().stage.gameMode == kReadyMode && ctx.stageData().readyVisible != 1) return;
+  if (State().stage.gameMode == GameMode::Ready && ctx.stageData().readyVisible != 1) return;
   if (ctx.isScrolling() && !c_ScrollDrawF) return;
   drawShot(ctx);
 }

@@ -160,13 +160,13 @@ void PlayerShotTask::blinkAnime() { sprite.anime = (c_count / 5) % 2; }
 ITask* PlayerShotTask::spawnChildAtFront(ICtxPlayerShot& face, int dx, int kind, int dy, int priority,
                                          const std::weak_ptr<ITask>& parent) {
   const int x = sprite.x + (sprite.way == 1 ? sprite.sizeX - dx : dx);
-  return face.createPlayerShot(kind, sprite.way, x, sprite.y + dy, priority, parent);
+  return face.createPlayerShot(kind, {x, sprite.y + dy}, FacingOf(sprite.way), priority, parent);
 }
 
 ITask* PlayerShotTask::spawnChildOnCircle(ICtxPlayerShot& face, int kind, double angle, int distance) {
   const int x = sprite.x + sprite.sizeX * sprite.way + Shot::TruncPosition(static_cast<float>(std::cos(angle)) * distance);
   const int y = sprite.y + Shot::TruncPosition(static_cast<float>(std::sin(angle)) * distance);
-  ITask* made = face.createPlayerShot(kind, sprite.way, x, y, 1, self());
+  ITask* made = face.createPlayerShot(kind, {x, y}, FacingOf(sprite.way), 1, self());
   auto* child = dynamic_cast<IShotTask*>(made);
   if (child == nullptr) return made;
   child->sprite.angle = static_cast<float>(angle);
@@ -178,7 +178,8 @@ ITask* PlayerShotTask::spawnChildOnCircle(ICtxPlayerShot& face, int kind, double
 }
 
 void PlayerShotTask::fireEffectsAtCentre(ICtxPlayerShot& face, int count) {
-  face.fireEffects(kEffectAtCentre, self(), count, sprite.x + sprite.sizeX / 2, sprite.y + sprite.sizeY / 2, sprite.way);
+  face.fireEffects(kEffectAtCentre, {sprite.x + sprite.sizeX / 2, sprite.y + sprite.sizeY / 2}, count, sprite.way,
+                   self());
 }
 
 int PlayerShotTask::checkMapOffset(ICtx& ctx, int dx, int dy, int dleft, int dright, int dup, int ddown,

@@ -141,7 +141,7 @@ int ApplyCommand(TaskSystem::Impl& world, int value, int direction, Layer layer,
     // The view cell, not its pixels: the object belongs to the room in view.
     if (reload || direction != kHere) {
       const ViewCell view = ViewCellOf();
-      world.createBgScriptAtCell(view.column, view.row, command.effectCode);
+      world.createBgScriptAtCell(command.effectCode, {view.column, view.row});
     }
   } else {
     ApplyEffectCode({world, value, direction, layer, reload, command.effectCode, command.graphic});

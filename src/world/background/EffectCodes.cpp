@@ -20,11 +20,6 @@
 namespace YMB::Background {
 namespace {
 
-constexpr int kGameModeReady = 2;
-constexpr int kModeLeft = 7;
-constexpr int kModeRight = 8;
-constexpr int kModeUp = 9;
-constexpr int kModeDown = 10;
 constexpr int kSnowKind = 107;
 constexpr int kCandleGraphic = 340;
 
@@ -32,7 +27,7 @@ using Handler = void (*)(const EffectPass&);
 
 StageGimmicks& G(const EffectPass& pass) { return pass.world.stageData().gimmicks; }
 LongLayerOffset& Shift(const EffectPass& pass) { return pass.world.backgroundLayers().longOffset; }
-int GameMode() { return State().stage.gameMode; }
+GameMode CurrentGameMode() { return State().stage.gameMode; }
 
 void ShiftOn(const EffectPass& pass, int value) {
   LongLayerOffset& shift = Shift(pass);
@@ -48,17 +43,17 @@ void PlaceFixedSet(const EffectPass& pass, int code) {
   if (set == nullptr) return;
   int dx = 0;
   int dy = 0;
-  switch (GameMode()) {
-    case kModeLeft: dx = set->move.left; break;
-    case kModeRight: dx = set->move.right; break;
-    case kModeUp: dy = set->move.up; break;
-    case kModeDown: dy = set->move.down; break;
+  switch (CurrentGameMode()) {
+    case GameMode::TransitionLeft: dx = set->move.left; break;
+    case GameMode::TransitionRight: dx = set->move.right; break;
+    case GameMode::TransitionUp: dy = set->move.up; break;
+    case GameMode::TransitionDown: dy = set->move.down; break;
     default: break;
   }
   for (const FixedEnemy& enemy : set->enemies) {
     const int x = StageX(static_cast<double>(enemy.x) + dx);
     const int y = StageY(static_cast<double>(enemy.y) + dy);
-    pass.world.fireEnemyWithPriority(enemy.kind, x, y, 0, 1, {});
+    pass.world.fireEnemyWithPriority(enemy.kind, {x, y}, Facing::Left, 1, {});
   }
 }
 
@@ -89,7 +84,7 @@ void FireTransitionParticle(const EffectPass& pass, int kind, int offsetY) {
   const Stage::ScrollTransition& start = State().stage.transition;
   const int x = ClampToInt(-start.startScrollX);
   const int y = ClampToInt(static_cast<double>(offsetY) - start.startScrollY);
-  pass.world.fireEffects(kind, {}, 1, x, y, 0);
+  pass.world.fireEffects(kind, {x, y}, 1, 0, {});
 }
 
 // ---- the codes ---------------------------------------------------------
@@ -315,7 +310,7 @@ void CodeSnow(const EffectPass& pass) {
   SpawnSnowField(pass.world, pass.direction, pass.code == 201 ? 1 : 2, kSnowKind);
   if (pass.code != 202) return;
   if (!pass.here()) Sound::StartFade(Sound::kMusicFadeKey, 0.0f, 0.02f);
-  else if (GameMode() == kGameModeReady) Stage::StopMusic();
+  else if (CurrentGameMode() == GameMode::Ready) Stage::StopMusic();
 }
 
 void Code297(const EffectPass& pass) { G(pass).field110 = 0; }
@@ -341,7 +336,7 @@ void Code360(const EffectPass& pass) {
   Sound::CancelFade(Sound::kMusicFadeKey);
   Sound::PlayBgm("talk013", -1, 0.0f);
   Sound::StartFade(Sound::kMusicFadeKey, 1.0f, 0.001f);
-  if (GameMode() == kGameModeReady) State().player.record.x = StageX(64);
+  if (CurrentGameMode() == GameMode::Ready) State().player.record.x = StageX(64);
 }
 
 void Code500Or501(const EffectPass& pass) {
@@ -460,13 +455,13 @@ void CodeSpark(const EffectPass& pass) {
       g.sd_Spark = 1;
       if (pass.here()) g.code101 = {true, false};
       else g.code101.next = true;
-      if (!pass.here() && GameMode() == kModeUp) FireTransitionParticle(pass, 103, -512);
+      if (!pass.here() && CurrentGameMode() == GameMode::TransitionUp) FireTransitionParticle(pass, 103, -512);
       break;
     case 103:
     case 104:
       g.sd_Spark = pass.code == 103 && pass.here() ? 2 : 0;
       if (pass.here()) g.code101.here = false;
-      else FireTransitionParticle(pass, 104, GameMode() == kModeUp ? -576 : 448);
+      else FireTransitionParticle(pass, 104, CurrentGameMode() == GameMode::TransitionUp ? -576 : 448);
       break;
     default:
       g.sd_Spark = 2;

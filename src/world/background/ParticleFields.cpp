@@ -24,10 +24,10 @@ struct Move {
 Move MoveFor(int direction, bool horizontalOnly) {
   if (direction == kHere) return {};
   switch (State().stage.gameMode) {
-    case 7: return {-640, 0};
-    case 8: return {640, 0};
-    case 9: return horizontalOnly ? Move{} : Move{0, -512};
-    case 10: return horizontalOnly ? Move{} : Move{0, 512};
+    case GameMode::TransitionLeft: return {-640, 0};
+    case GameMode::TransitionRight: return {640, 0};
+    case GameMode::TransitionUp: return horizontalOnly ? Move{} : Move{0, -512};
+    case GameMode::TransitionDown: return horizontalOnly ? Move{} : Move{0, 512};
     default: return {};
   }
 }
@@ -37,7 +37,7 @@ void Fill(TaskSystem::Impl& world, int kind, int state, std::span<const int> gro
     for (int n = 0; n < groups[group]; ++n) {
       const int x = StageX(move.x);
       const int y = StageY(static_cast<double>(KitRandom(479)) + move.y);
-      world.fireEffects(kind, {}, 1, x, y, state * 100 + static_cast<int>(group));
+      world.fireEffects(kind, {x, y}, 1, state * 100 + static_cast<int>(group), {});
     }
   }
 }

@@ -61,8 +61,8 @@ void ScrollCounters(StageGimmicks& g, StageEffectState& state, bool runs, const 
   if (runs && g.code502F && !g.boss10500F) Wrap640(state.counterA, 1);
   if (g.code301.any()) {
     if (runs) state.counterB += 1.0f;
-    if (State().stage.gameMode == 7) state.counterB -= kCounterBModeStep;
-    if (State().stage.gameMode == 8) state.counterB += kCounterBModeStep;
+    if (State().stage.gameMode == GameMode::TransitionLeft) state.counterB -= kCounterBModeStep;
+    if (State().stage.gameMode == GameMode::TransitionRight) state.counterB += kCounterBModeStep;
   }
   if (runs && g.code401.any()) state.counterC = state.counterC == INT_MAX ? 0 : state.counterC + 1;
   if (runs && fields.fog != 0) Wrap640(state.counterD, 1);
@@ -117,7 +117,7 @@ void Ramp(StageGimmicks& g) {
 
 void TimeLimit(StageGimmicks& g, StageEffectState& state) {
   const int music = State().sound.bgmHandle;
-  if (State().stage.gameMode != kGameModePlay) {
+  if (State().stage.gameMode != GameMode::Play) {
     if (g.timeLimitSoundMark) {
       KitStopSound(SoundHandle(kWarningSound));
       KitSetSoundFrequency(-1, music);
@@ -175,7 +175,7 @@ void Sequence(TaskSystem::Impl& world, StageGimmicks& g) {
         PlayOnce(kSequenceSound);
         const int x = Background::StageX(KitRandom(639));
         const int y = Background::StageY(KitRandom(479));
-        world.fireEffects(kSequenceParticleKind, {}, 1, x, y, 0);
+        world.fireEffects(kSequenceParticleKind, {x, y}, 1, 0, {});
         alpha = std::min(alpha + 0.05f, 1.0f);
         g.quakeTimer = 10;
         State().player.record.freezeCounter = 10;
@@ -254,7 +254,7 @@ void Sparks(TaskSystem::Impl& world, StageGimmicks& g, bool runs) {
   const int frame = world.stageData().worldFrame;
   const int x = Background::StageX(0);
   const int y = Background::StageY(0);
-  const auto fire = [&](int parameter) { world.fireEffects(kSparkKind, {}, 1, x, y, parameter); };
+  const auto fire = [&](int parameter) { world.fireEffects(kSparkKind, {x, y}, 1, parameter, {}); };
   if (frame % 2 == 0 && value == 1) fire(100);
   if (frame % 2 == 0 && value == 4) fire(404);
   if (frame % 20 == 0) fire(value * 100 + 1);
@@ -297,7 +297,7 @@ void BossGaugeFill(StageEffectState& state) {
   if (enemy.bossFillCount < full) return;
   Tick();
   enemy.bossFillCount = 0;
-  State().stage.gameMode = kGameModePlay;
+  State().stage.gameMode = GameMode::Play;
   enemy.bossBattleStep = kBossBattleState;
   PlayerRecord& record = State().player.record;
   record.bossEntryF = false;

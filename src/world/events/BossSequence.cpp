@@ -34,7 +34,6 @@ constexpr int kRunOutEnd = 260;
 constexpr int kSecondForm = 1200;
 constexpr int kSecondFormHeld = 1201;
 constexpr int kMusicCountFrames = 50;
-constexpr int kGameModeClear = 4;
 constexpr int kSlideHold = 30;
 constexpr char kBossRoomSound[] = "data/common/sound/boss_room.wav";
 
@@ -119,7 +118,7 @@ void RunOut(TaskSystem::Impl& world, int& state) {
     return;
   }
   if (State().player.record.moveState == Player::MoveState::Ground) {
-    State().stage.gameMode = kGameModeClear;
+    State().stage.gameMode = GameMode::StageClear;
     State().player.record.bossEntryF = false;
     State().player.record.clearStep = 0;
   }
@@ -188,7 +187,7 @@ void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
     const int kind = LiveBossKind();
     if (world.stageData().gimmicks.keepBossMusic && kind >= 42000 && kind <= 42999) {
       state = 0;
-      game.stage.gameMode = kGameModePlay;
+      game.stage.gameMode = GameMode::Play;
       record.hazardImmuneF = false;
       record.bossEntryF = false;
       events.musicStopped = false;
@@ -255,7 +254,7 @@ void DefeatGimmicks(TaskSystem::Impl& world, int kind, const ITaskDrawable& boss
       const Square box = boss.hitRect();
       const int x = (box.x1 + box.x2) / 2;
       const int y = (box.y1 + box.y2) / 2;
-      for (int batch = 0; batch < 6; ++batch) world.fireEffects(106, {}, kBatches[batch], x, y, batch);
+      for (int batch = 0; batch < 6; ++batch) world.fireEffects(106, {x, y}, kBatches[batch], batch, {});
       break;
     }
     case 10300:
@@ -313,7 +312,7 @@ void UpdateBossDefeat(TaskSystem::Impl& world) {
   events.bossDefeatPending = false;
   State().stage.flashRequest = true;
   const Square box = boss->hitRect();
-  world.fireEffects(13, {}, 1, (box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2, 0);
+  world.fireEffects(13, {(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2}, 1, 0, {});
   const int kind = boss->c_num;
   DefeatVoiceOf(*boss);
   if (State().stage.number != 16) DefeatGimmicks(world, kind, *boss);

@@ -79,7 +79,7 @@ void TouchParticles(TaskSystem::Impl& world, int column, int row) {
   const int feet = static_cast<int>(record.y) + (reversed ? record.hitTop : record.hitBottom);
   for (int n = 0; n < kTouchParticles; ++n) {
     const int x = centre - 8 + KitRandom(15);
-    world.fireEffects(reversed ? kTouchKindReversed : kTouchKindNormal, {}, 1, x, feet, record.way + 10);
+    world.fireEffects(reversed ? kTouchKindReversed : kTouchKindNormal, {x, feet}, 1, record.way + 10, {});
   }
 }
 
@@ -181,7 +181,7 @@ void HandleEventCell(TaskSystem::Impl& world, int code, int column, int row) {
       Ignition(world, column, row);
       break;
     case 1000:
-      if (State().stage.gameMode == kGameModeReady) StopMusic();
+      if (State().stage.gameMode == GameMode::Ready) StopMusic();
       break;
     case 1001:
       if (world.isScrolling()) Sound::StartFade(Sound::kMusicFadeKey, 0.0f, 0.02f);

@@ -20,9 +20,6 @@ namespace YMB {
 namespace {
 
 constexpr int kCharacterWithWeaponScripts = 2;
-constexpr int kGameModeDemo = 13;
-constexpr int kGameModeShutterDown = 11;
-constexpr int kGameModeShutterUp = 12;
 constexpr int kDemoMapWidth = 32;
 constexpr int kDemoMapHeight = 16;
 constexpr int kDemoFloorRow = 8;
@@ -52,30 +49,30 @@ void TaskSystem::Impl::setUpStage() {
   backgroundLayers_ = BackgroundLayerRecord{};
   layerDrawFlags_.fill(false);
 
-  addMapEffectLongLong();
-  addMapLong();
-  addMapEffectLong();
-  addMapMiddleLong();
-  addMapMiddle();
-  addMapEffectMiddle();
-  addStageChip();
-  addMapEffectChip();
-  addSimpleEffect();
-  addStageChipOver();
-  addShotEffect();
-  addPlayerEffect();
-  addChipAnime();
-  addMapShort();
-  addMapEffectShort();
-  addTalkTask();
-  addAllDark();
+  spawner_.addMapEffectLongLong();
+  spawner_.addMapLong();
+  spawner_.addMapEffectLong();
+  spawner_.addMapMiddleLong();
+  spawner_.addMapMiddle();
+  spawner_.addMapEffectMiddle();
+  spawner_.addStageChip();
+  spawner_.addMapEffectChip();
+  spawner_.addSimpleEffect();
+  spawner_.addStageChipOver();
+  spawner_.addShotEffect();
+  spawner_.addPlayerEffect();
+  spawner_.addChipAnime();
+  spawner_.addMapShort();
+  spawner_.addMapEffectShort();
+  spawner_.addTalkTask();
+  spawner_.addAllDark();
 
   if (ToInt(State().player.kind) == kCharacterWithWeaponScripts) setUpWeaponParameters();
 }
 
 void TaskSystem::Impl::setUpWeaponParameters() {
   for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon) {
-    ITask* shot = fireWeapon(weapon, 0, 0, 0, playerWeakRef(), World::WeaponParameterRequest(weapon));
+    ITask* shot = fireWeapon(weapon, {0, 0}, Facing::Left, playerWeakRef(), World::WeaponParameterRequest(weapon));
     if (shot == nullptr) continue;
     World::FillWeaponRecord(weapon, Shot::WeaponParameters(*this, *shot),
                             State().player.weaponRecords[static_cast<std::size_t>(weapon)]);
@@ -84,9 +81,9 @@ void TaskSystem::Impl::setUpWeaponParameters() {
 
 void TaskSystem::Impl::startStage() {
   setUpStage();
-  addGauge();
-  addSubTitle();
-  addFlash();
+  spawner_.addGauge();
+  spawner_.addSubTitle();
+  spawner_.addFlash();
 
   GameState& state = State();
   stageData_.gaugeScanSuppress[0] = 0.0f;
@@ -98,7 +95,8 @@ void TaskSystem::Impl::startStage() {
   stageData_.setVerticalSection(false);
   state.stage.verticalSection = false;
   state.stage.drawValues.fadeLevel = 0.0f;
-  state.stage.talkId = -1;
+  state.talk.id = -1;
+  state.talk.active = false;
   state.stage.timeStopped = 0;
   state.enemy.bossBattleStep = 0;
   state.enemy.bossTask.reset();
@@ -109,7 +107,7 @@ void TaskSystem::Impl::startStage() {
   Player::ResetForStage(*this);
   Stage::ResetStageEffects(*this);
   createPlayer(ToInt(state.player.kind));
-  state.stage.gameMode = Stage::kGameModeReady;
+  state.stage.gameMode = GameMode::Ready;
 }
 
 void TaskSystem::Impl::startDemoWorld() {
@@ -119,7 +117,7 @@ void TaskSystem::Impl::startDemoWorld() {
   state.player.record.vx = 0.0;
   state.player.record.vx = 0.0;
   state.player.record.vy = 0.0;
-  state.stage.gameMode = kGameModeDemo;
+  state.stage.gameMode = GameMode::EntryFall;
   stageData_.worldFrame = 0;
   state.stage.drawValues.scrollX = 0.0;
   state.stage.drawValues.scrollY = 0;
@@ -145,12 +143,13 @@ void TaskSystem::Impl::runWorldStep() {
     for (int button = 0; button < kButtonsStoppedByStopWord; ++button) State().input.buttons[static_cast<std::size_t>(button)] = Input::KEY_FREE;
   runPlayer();
   if (state.stage.drawValues.stopWord == 0) {
-    if (state.stage.gameMode != kGameModeShutterDown && state.stage.gameMode != kGameModeShutterUp) spawnMapObjects();
+    if (state.stage.gameMode != GameMode::ShutterPassage && state.stage.gameMode != GameMode::ShutterUp)
+      spawner_.spawnMapObjects();
     handleEventCells();
   }
   updateTasks();
   state.player.record.previousStopControlF = state.player.record.stopControlF;
-  mapScrolled_ = false;
+  camera_.setMapScrolled(false);
   postUpdate();
   // The doors in view and the hatch passage belong to the frame, drawn or not.
   Stage::UpdateShutterCells(*this);
@@ -228,7 +227,7 @@ void TaskSystem::Impl::resetRoom() {
   container_->sweep();
   stageData_.setVerticalSection(false);
   State().stage.verticalSection = false;
-  spawnMapObjects();
+  spawner_.spawnMapObjects();
   handleEventCells();
   refreshBackground(0, true);
   refreshBackground(0, false);

@@ -9,7 +9,7 @@
 #include "app/stagedraw/MapEffect.h"
 #include "app/draw/Graphic.h"
 #include "platform/Kit.h"
-#include "scene/TalkLayerStandIn.h"
+#include "scene/talk/TalkDriver.h"
 #include "world/ICtxDraw.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"
@@ -127,7 +127,7 @@ void SimpleEffect::update(ICtx& ctx) {
 }
 
 void SimpleEffect::draw(ICtxDraw& ctx) {
-  if (State().stage.gameMode == Stage::kGameModePlay) routines().simpleEffect(ctx);
+  if (State().stage.gameMode == GameMode::Play) routines().simpleEffect(ctx);
 }
 
 // ---- gauges -----------------------------------------------------------------
@@ -150,7 +150,7 @@ void Gauge::drawOverlap(ICtxDraw& ctx) {
 // ---- talk, darkness and flash --------------------------------------------
 
 void TalkTask::update(ICtx& ctx) {
-  if (Talk::IsTalkActive() && State().stage.talkId != -1 && State().stage.timeStopped == 0)
+  if (Talk::IsTalkActive() && State().talk.id != -1 && State().stage.timeStopped == 0)
     routines().updateTalk(ctx);
 }
 
@@ -194,7 +194,7 @@ void SubTitle::draw(ICtxDraw& ctx) {
   int height = 0;
   if (picture != -1) KitGetImageSize(picture, &width, &height);
 
-  if (State().stage.gameMode == Stage::kGameModeReady) {
+  if (State().stage.gameMode == GameMode::Ready) {
     const int window = g.subtitleLong ? 100 : 50;
     if (counter > 0 && counter < window) {
       const int slide = std::min(counter * 32, kScreenWidth);

@@ -22,7 +22,7 @@ class LoneMapWorld : public MapWorld {
   MapStageFlags stageFlags() const override { return {}; }
   double scrollX() const override { return viewX; }
   int scrollY() const override { return viewY; }
-  int gameMode() const override { return 0; }
+  GameMode gameMode() const override { return GameMode::Play; }
   bool isScrolling() const override { return false; }
   PlayerRecord& player() override { return playerRecord; }
   PlayerKind playerKind() const override { return kind; }
@@ -31,8 +31,8 @@ class LoneMapWorld : public MapWorld {
   int searchMoveWallsForPlayer(const MoveWallSearch&, int result) override { return result; }
   bool isInMoveWallWater(const MapSubject&, int, int, int, int, int, int) override { return false; }
   void pushPlayer(double, int, int, int) override {}
-  void firePlayerEffects(int, int, int, int, int) override {}
-  void fireParticle(int, int, int, int) override {}
+  void firePlayerEffects(int, Point, int, int) override {}
+  void fireParticle(int, Point, int) override {}
 };
 
 }  // namespace YMB

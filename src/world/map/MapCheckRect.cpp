@@ -251,7 +251,7 @@ int SearchMoveWalls(MapWorld& world, const MapSubject& subject, const MoveWallSe
       }
       return world.searchMoveWallsForNpc(subject, search, result);
     case MapSubjectKind::Player:
-      if (world.gameMode() == 1 || player.deathCount != 0 || world.isScrolling() || player.stopControlF) return result;
+      if (world.gameMode() == GameMode::LifeOut || player.deathCount != 0 || world.isScrolling() || player.stopControlF) return result;
       return world.searchMoveWallsForPlayer(search, result);
     case MapSubjectKind::Other:
       break;

@@ -32,7 +32,7 @@ void SpawnAmbientDust(MapWorld& world, int x) {
       const int below = GetBaseChip(world, c, r + 1);
       if (below == 0 || below == 5) continue;
       if (KitRandom(99) < 20) {
-        world.fireParticle(kDustParticle, static_cast<int>(centreX), static_cast<int>(row * kCell + 16),
+        world.fireParticle(kDustParticle, {static_cast<int>(centreX), static_cast<int>(row * kCell + 16)},
                            x >= centreX ? 1 : 0);
       }
     }

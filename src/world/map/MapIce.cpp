@@ -50,14 +50,14 @@ void Step(MapWorld& world) {
   }
   const int feetX = static_cast<int>(player.x) + player.width / 2;
   const int feetY = static_cast<int>(player.y) + player.hitBottom - 1;
-  if (player.vx != 0) world.firePlayerEffects(kIceParticle, 1, feetX, feetY, player.way);
-  if (player.landingCount > 0) world.firePlayerEffects(kIceParticle, 10, feetX, feetY, player.way + 10);
+  if (player.vx != 0) world.firePlayerEffects(kIceParticle, {feetX, feetY}, 1, player.way);
+  if (player.landingCount > 0) world.firePlayerEffects(kIceParticle, {feetX, feetY}, 10, player.way + 10);
 }
 
 void PostStep(MapWorld& world, const MapSubject& subject) {
   PlayerRecord& player = world.player();
-  const int mode = world.gameMode();
-  if (mode == 11 || mode == 12 || mode == 13) {  // shutter passages and the entry fall
+  const GameMode mode = world.gameMode();
+  if (mode == GameMode::ShutterPassage || mode == GameMode::ShutterUp || mode == GameMode::EntryFall) {  // shutter passages and the entry fall
     player.iceVx = 0.0;
     player.iceMomentum = 0.0;
     return;

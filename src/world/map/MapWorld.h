@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "app/draw/Placement.h"
+#include "app/state/GameMode.h"
 #include "app/state/PlayerState.h"
 #include "world/map/StageMap.h"
 
@@ -58,7 +60,7 @@ class MapWorld {
   virtual MapStageFlags stageFlags() const = 0;
   virtual double scrollX() const = 0;  // screen = world + scroll
   virtual int scrollY() const = 0;
-  virtual int gameMode() const = 0;
+  virtual GameMode gameMode() const = 0;
   virtual bool isScrolling() const = 0;
   virtual PlayerRecord& player() = 0;
   // Character 1 on ice keeps its momentum while left or right is held.
@@ -75,9 +77,9 @@ class MapWorld {
                                  int bottom) = 0;
   // The ice steps move the player and throw ice particles at its feet.
   virtual void pushPlayer(double dx, int a, int b, int c) = 0;
-  virtual void firePlayerEffects(int kind, int count, int x, int y, int parameter) = 0;
+  virtual void firePlayerEffects(int kind, Point at, int count, int parameter) = 0;
   // Floor dust: one particle of a kind with no parent.
-  virtual void fireParticle(int kind, int x, int y, int parameter) = 0;
+  virtual void fireParticle(int kind, Point at, int parameter) = 0;
 };
 
 }  // namespace YMB

@@ -26,7 +26,7 @@ class BareMapView : public MapWorld {
   MapStageFlags stageFlags() const override { return {}; }
   double scrollX() const override { return Scroll::X(); }
   int scrollY() const override { return Scroll::Y(); }
-  int gameMode() const override { return State().stage.gameMode; }
+  GameMode gameMode() const override { return State().stage.gameMode; }
   bool isScrolling() const override { return false; }
   PlayerRecord& player() override { return State().player.record; }
   PlayerKind playerKind() const override { return State().player.kind; }
@@ -35,8 +35,8 @@ class BareMapView : public MapWorld {
   int searchMoveWallsForPlayer(const MoveWallSearch&, int result) override { return result; }
   bool isInMoveWallWater(const MapSubject&, int, int, int, int, int, int) override { return false; }
   void pushPlayer(double, int, int, int) override {}
-  void firePlayerEffects(int, int, int, int, int) override {}
-  void fireParticle(int, int, int, int) override {}
+  void firePlayerEffects(int, Point, int, int) override {}
+  void fireParticle(int, Point, int) override {}
 
  private:
   const StageMap::Impl& map_;
@@ -60,7 +60,7 @@ MapStageFlags WorldMapView::stageFlags() const {
 
 double WorldMapView::scrollX() const { return Scroll::X(); }
 int WorldMapView::scrollY() const { return Scroll::Y(); }
-int WorldMapView::gameMode() const { return State().stage.gameMode; }
+GameMode WorldMapView::gameMode() const { return State().stage.gameMode; }
 bool WorldMapView::isScrolling() const { return ctx_.isScrolling(); }
 PlayerRecord& WorldMapView::player() { return State().player.record; }
 PlayerKind WorldMapView::playerKind() const { return State().player.kind; }
@@ -90,12 +90,12 @@ bool WorldMapView::isInMoveWallWater(const MapSubject& subject, int x, int y, in
 
 void WorldMapView::pushPlayer(double dx, int a, int b, int c) { ctx_.pushPlayer(dx, a, b, c); }
 
-void WorldMapView::firePlayerEffects(int kind, int count, int x, int y, int parameter) {
-  ctx_.fireEffects(kind, ctx_.playerWeakRef(), count, x, y, parameter);
+void WorldMapView::firePlayerEffects(int kind, Point at, int count, int parameter) {
+  ctx_.fireEffects(kind, at, count, parameter, ctx_.playerWeakRef());
 }
 
-void WorldMapView::fireParticle(int kind, int x, int y, int parameter) {
-  Particle::FireParticles(ctx_.particleContext(), 1, kind, std::weak_ptr<ITask>(), x, y, parameter);
+void WorldMapView::fireParticle(int kind, Point at, int parameter) {
+  Particle::FireParticles(ctx_.particleContext(), kind, at, 1, parameter, std::weak_ptr<ITask>());
 }
 
 MapSubject SubjectOf(ITask* task) {

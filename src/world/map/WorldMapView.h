@@ -19,7 +19,7 @@ class WorldMapView : public MapWorld {
   MapStageFlags stageFlags() const override;
   double scrollX() const override;
   int scrollY() const override;
-  int gameMode() const override;
+  GameMode gameMode() const override;
   bool isScrolling() const override;
   PlayerRecord& player() override;
   PlayerKind playerKind() const override;
@@ -28,8 +28,8 @@ class WorldMapView : public MapWorld {
   int searchMoveWallsForPlayer(const MoveWallSearch& search, int result) override;
   bool isInMoveWallWater(const MapSubject& subject, int x, int y, int left, int right, int top, int bottom) override;
   void pushPlayer(double dx, int a, int b, int c) override;
-  void firePlayerEffects(int kind, int count, int x, int y, int parameter) override;
-  void fireParticle(int kind, int x, int y, int parameter) override;
+  void firePlayerEffects(int kind, Point at, int count, int parameter) override;
+  void fireParticle(int kind, Point at, int parameter) override;
 
  private:
   ICtxEnemy& ctx_;

@@ -83,6 +83,7 @@ void DrawEverything(Draw::WaveRecord& wave) {
   Draw::ResetBright();
   Draw::SetTextureFilter(Draw::kFilterBilinear);
   Draw::LoopedRectGraph(5, 0, 0, 32, 32, 0, 0, 1, 1, 0, 0);
+  Draw::DrawWrapScrollX(1, 640, 0, 5, 1, 1, 0, 0);
   Draw::TileColumns(0, 0, 640, 32, 32, 0, 0, 1, 0, 0);
   Draw::TileRows(0, 0, 480, 32, 32, 0, 0, 1, 0, 0);
   Draw::WaveRect(&wave, 0, 0, 1, 0, 0, 64, 64, 1);

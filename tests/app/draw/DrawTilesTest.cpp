@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "../DrawingFixture.h"
 
 namespace YMB {
@@ -21,6 +23,36 @@ TEST_F(DrawTilesTest, LoopedStripWrapsAnyOffsetIntoTheStrip) {
                                      "KitDrawImagePart(154, 50, 0, 8, 10, 16, 3, 1, 0)"))
         << "offset " << offset;
   }
+}
+
+// Source column c lands at x + (c + scroll / rate) mod width; the offset
+// keeps the scroll's sign, so either way the strip is drawn in two parts.
+TEST_F(DrawTilesTest, BackdropStripWrapsByTheScrollOverTheRate) {
+  struct Case {
+    int scroll, rate;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      // offset 10: columns 630..640 at x, 0..630 at x + 10
+      {10, 1, "KitDrawImagePart(5, 7, 630, 100, 10, 380, 3, 1, 0)", "KitDrawImagePart(15, 7, 0, 100, 630, 380, 3, 1, 0)"},
+      // 25 / 2 = 12 truncated; 650 wraps to 10; rate 0 counts as 1
+      {25, 2, "KitDrawImagePart(5, 7, 628, 100, 12, 380, 3, 1, 0)", "KitDrawImagePart(17, 7, 0, 100, 628, 380, 3, 1, 0)"},
+      {650, 0, "KitDrawImagePart(5, 7, 630, 100, 10, 380, 3, 1, 0)", "KitDrawImagePart(15, 7, 0, 100, 630, 380, 3, 1, 0)"},
+      // offset -10: columns 10..640 at x, 0..10 at x + 630
+      {-10, 1, "KitDrawImagePart(5, 7, 10, 100, 630, 380, 3, 1, 0)", "KitDrawImagePart(635, 7, 0, 100, 10, 380, 3, 1, 0)"},
+      {-25, 2, "KitDrawImagePart(5, 7, 12, 100, 628, 380, 3, 1, 0)", "KitDrawImagePart(633, 7, 0, 100, 12, 380, 3, 1, 0)"},
+  };
+  for (const Case& c : cases) {
+    kit.clearCalls();
+    Draw::DrawWrapScrollX(3, 640, 100, c.scroll, c.rate, 1, 5, 7);
+    EXPECT_THAT(calls(), ElementsAre(c.first, c.second)) << "scroll " << c.scroll << " rate " << c.rate;
+  }
+}
+
+TEST_F(DrawTilesTest, BackdropStripTakesNoOverflowFromTheLowestScroll) {
+  Draw::DrawWrapScrollX(3, 640, 0, INT_MIN, -1, 1, 0, 0);
+  EXPECT_EQ(calls().size(), 2u);
 }
 
 TEST_F(DrawTilesTest, ColumnsStartOneCellLeftOfTheFirstVisibleOne) {

@@ -39,7 +39,7 @@ TEST_F(GaugesTest, GaugesHideInStageZeroAndWhileReady) {
   Draw::LifeGauge();
   EXPECT_THAT(calls(), IsEmpty());
   State().stage.number = 3;
-  State().stage.gameMode = Stage::kGameModeReady;
+  State().stage.gameMode = GameMode::Ready;
   State().player.currentWeapon = 2;
   Draw::LifeGauge();
   Draw::WeaponGauge();

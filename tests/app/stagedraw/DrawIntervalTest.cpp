@@ -29,7 +29,7 @@ struct Outcome {
   int lastRow = 0;
   int lastFrame = 0;
   bool shutterActive = false;
-  int gameMode = 0;
+  GameMode gameMode = GameMode::Play;
   int attribute = 0;
   float perspectiveFade = 0.0f;
   float highCloudFade = 0.0f;
@@ -125,7 +125,7 @@ TEST_F(DrawIntervalTest, EveryThirdFrameDrawnEndsInTheSameState) {
   const Outcome everyFrame = Run(1);
   EXPECT_FALSE(everyFrame.effects.empty());
   EXPECT_FALSE(everyFrame.shutterActive);
-  EXPECT_EQ(everyFrame.gameMode, 0);
+  EXPECT_EQ(everyFrame.gameMode, GameMode::Play);
   const std::size_t drawnCalls = calls().size();
   kit.clearCalls();
   KitSeedRandom(4357);

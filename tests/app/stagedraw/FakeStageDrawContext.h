@@ -52,9 +52,9 @@ class FakeStageDrawContext : public Draw::StageDrawContext {
   int quakeOffsetY() const override { return quakeY; }
   Draw::ScrollOffset backgroundScroll() const override { return background; }
 
-  void fireEffects(int kind, int parameter, int x, int y) override {
-    effects.push_back(std::to_string(kind) + " " + std::to_string(parameter) + " " + std::to_string(x) + " " +
-                      std::to_string(y));
+  void fireEffects(int kind, Point at, int parameter) override {
+    effects.push_back(std::to_string(kind) + " " + std::to_string(parameter) + " " + std::to_string(at.x) + " " +
+                      std::to_string(at.y));
   }
   void recordShotTrail(int shiftX, int shiftY) override {
     trails.push_back(std::to_string(shiftX) + " " + std::to_string(shiftY));

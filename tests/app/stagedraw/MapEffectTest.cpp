@@ -63,7 +63,7 @@ TEST_F(MapEffectTest, SideBandsMoveOneTwoThreePixelsAndTheFastestSitsAt120And336
 TEST_F(MapEffectTest, TheOtherRoomsBandsAreClippedToTheSlidingRoom) {
   world.fields.sideBands = {0, 1, 0, 0};
   world.scrolling = true;
-  State().stage.gameMode = Stage::kGameModeTransitionDown;
+  State().stage.gameMode = GameMode::TransitionDown;
   Draw::MapEffect(world, MapEffectLayer::Middle, 0, 0, 0, -100);
   EXPECT_EQ(calls().front(), "KitSetDrawArea(0, 412, 640, 892)");
 }
@@ -95,18 +95,18 @@ TEST(DropOutsideRoomTest, BeyondThePlayerByTransitionDirection) {
   player.y = 200.0;
   player.height = 96;  // centre y 248
   struct Case {
-    int mode;
+    GameMode mode;
     float x, y;
     bool beyond;
   };
-  for (const Case& c : {Case{7, 340.0f, 0.0f, true}, Case{7, 330.0f, 0.0f, false}, Case{8, 340.0f, 0.0f, true},
-                        Case{8, 350.0f, 0.0f, false}, Case{9, 0.0f, 220.0f, true}, Case{9, 0.0f, 200.0f, false},
-                        Case{10, 0.0f, 240.0f, true}, Case{10, 0.0f, 250.0f, false}}) {
+  for (const Case& c : {Case{GameMode::TransitionLeft, 340.0f, 0.0f, true}, Case{GameMode::TransitionLeft, 330.0f, 0.0f, false}, Case{GameMode::TransitionRight, 340.0f, 0.0f, true},
+                        Case{GameMode::TransitionRight, 350.0f, 0.0f, false}, Case{GameMode::TransitionUp, 0.0f, 220.0f, true}, Case{GameMode::TransitionUp, 0.0f, 200.0f, false},
+                        Case{GameMode::TransitionDown, 0.0f, 240.0f, true}, Case{GameMode::TransitionDown, 0.0f, 250.0f, false}}) {
     State().stage.gameMode = c.mode;
     EXPECT_EQ(Draw::DropOutsideRoom(1, c.x, c.y, 32), c.beyond) << c.mode << " " << c.x << " " << c.y;
     EXPECT_EQ(Draw::DropOutsideRoom(2, c.x, c.y, 32), !c.beyond) << c.mode << " " << c.x << " " << c.y;
   }
-  State().stage.gameMode = Stage::kGameModePlay;
+  State().stage.gameMode = GameMode::Play;
   EXPECT_FALSE(Draw::DropOutsideRoom(1, 0.0f, 0.0f, 32));
   EXPECT_TRUE(Draw::DropOutsideRoom(2, 0.0f, 0.0f, 32));
 }
@@ -144,13 +144,13 @@ TEST_F(MapEffectTest, HighCloudsSlideBetweenFarApartRoomOffsetsWithoutDividingBy
   world.fields.highCloud = 1;
   world.pictures.highCloud = 3;
   world.layers.longOffset = {.inUse = true, .current = 0, .entering = 1000};
-  State().stage.gameMode = Stage::kGameModeTransitionUp;
+  State().stage.gameMode = GameMode::TransitionUp;
   Draw::MapEffect(world, MapEffectLayer::Long, 0, 0, 0, 256);
   // 1000 + (512 - 256) / (512 / -1000) = 1000 - 500.
   EXPECT_EQ(draws()[0], "KitDrawImagePartStretched(0, -400, 640, 280, 0, 0, 256, 180, 3, 1)");
   kit.clearCalls();
   world.layers.longOffset = {.inUse = true, .current = 40, .entering = 40};
-  State().stage.gameMode = Stage::kGameModeTransitionDown;
+  State().stage.gameMode = GameMode::TransitionDown;
   Draw::MapEffect(world, MapEffectLayer::Long, 0, 0, 0, 256);  // a difference of 0 counts as 1
   EXPECT_EQ(draws()[0], "KitDrawImagePartStretched(0, 60, 640, 740, 0, 0, 256, 180, 3, 1)");
 }
@@ -304,7 +304,7 @@ TEST_F(MapEffectTest, FogBandFramesAndItsShiftInHorizontalTransitions) {
   EXPECT_THAT(draws(), ElementsAre("KitDrawImagePartStretched(0, 0, 6, 480, 255, 96, 1, 96, 13, 1)",
                                    "KitDrawImagePartStretched(6, 0, 640, 480, 128, 96, 127, 96, 13, 1)"));
   kit.clearCalls();
-  State().stage.gameMode = Stage::kGameModeTransitionLeft;
+  State().stage.gameMode = GameMode::TransitionLeft;
   State().stage.drawValues.transitionPosition = 50;
   Draw::MapEffect(world, MapEffectLayer::Long, 0, 0, -100, 0);  // the band slides with the room
   EXPECT_EQ(draws()[0], "KitDrawImagePartStretched(-100, 0, -94, 480, 255, 96, 1, 96, 13, 1)");
@@ -341,7 +341,7 @@ TEST_F(MapEffectTest, TheMirroredLongPictureWrapsBySlowScroll) {
 TEST_F(MapEffectTest, WaterTintsCoverTheirRoomInVerticalTransitions) {
   world.fields.waterTint = {1, 1};
   world.pictures.waterChips = 30;
-  State().stage.gameMode = Stage::kGameModeTransitionDown;
+  State().stage.gameMode = GameMode::TransitionDown;
   Draw::MapEffect(world, MapEffectLayer::Short, 0, 0, 0, -200);
   EXPECT_THAT(draws(), ElementsAre("KitDrawImagePartStretched(0, 0, 640, 312, 0, 32, 32, 32, 30, 1)",
                                    "KitDrawImagePartStretched(0, 312, 640, 512, 0, 32, 32, 32, 30, 1)"));

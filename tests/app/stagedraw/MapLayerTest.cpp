@@ -70,7 +70,7 @@ TEST_F(MapLayerTest, AMissingPictureOrIdZeroDrawsNothing) {
 
 TEST_F(MapLayerTest, IdZeroIncomingShowsOnlyTheOutgoingMiddleButContinuesTheLongLayer) {
   world.scrolling = true;
-  State().stage.gameMode = Stage::kGameModeTransitionLeft;
+  State().stage.gameMode = GameMode::TransitionLeft;
   State().stage.drawValues.scrollX = 200.0;
   State().stage.drawValues.transitionPosition = 100;
   Draw::MapLayer(world, LayerKind::Middle, 0, 0);
@@ -88,7 +88,7 @@ TEST_F(MapLayerTest, AFixedPictureOnBothSidesIsDrawnOnceUnscrolled) {
   world.layers.middleLayer.id = 850;
   world.layers.middleLayer.incomingId = {850, 850, 850, 850};
   State().stage.drawValues.scrollX = -333.0;
-  for (int mode = 7; mode <= 10; ++mode) {
+  for (GameMode mode : {GameMode::TransitionLeft, GameMode::TransitionRight, GameMode::TransitionUp, GameMode::TransitionDown}) {
     kit.clearCalls();
     State().stage.gameMode = mode;
     Draw::MapLayer(world, LayerKind::Middle, 0, 0);

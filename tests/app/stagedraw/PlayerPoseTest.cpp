@@ -238,7 +238,7 @@ TEST_F(PlayerDrawTest, AWeaponOutsideTheTableCountsAsNoWeapon) {
 
 TEST_F(PlayerDrawTest, TheGlowStaysOffInClearAndShutterModes) {
   State().player.record.chargeCount = 84;
-  for (int mode : {4, 11, 12, 13}) {
+  for (GameMode mode : {GameMode::StageClear, GameMode::ShutterPassage, GameMode::ShutterUp, GameMode::EntryFall}) {
     State().stage.gameMode = mode;
     Draw::PlayerEffect(world);
   }

@@ -145,7 +145,7 @@ TEST_F(StageChipsTest, APassageShutterStartsItsPassageAndWritesOnlyInsideTheMap)
   Stage::UpdateShutterCells(world);
   const auto& shutter = State().stage.drawValues.shutter;
   EXPECT_TRUE(shutter.active);
-  EXPECT_EQ(State().stage.gameMode, Stage::kGameModeShutterUp);
+  EXPECT_EQ(State().stage.gameMode, GameMode::ShutterUp);
   EXPECT_EQ(shutter.timer, 50);
   EXPECT_EQ(shutter.step, 14);
   EXPECT_EQ(world.attribute(28, 5), 4);
@@ -166,7 +166,7 @@ TEST_F(StageChipsTest, ThePassageDoesNotStartWhileLockedOrScrolling) {
   world.scrolling = true;
   Stage::UpdateShutterCells(world);
   EXPECT_FALSE(State().stage.drawValues.shutter.active);
-  EXPECT_EQ(State().stage.gameMode, 0);
+  EXPECT_EQ(State().stage.gameMode, GameMode::Play);
 }
 
 // Drawing, on drawn frames or not, changes no game state: the frame step
@@ -179,7 +179,7 @@ TEST_F(StageChipsTest, DrawingNeitherStartsAPassageNorWallsAHatch) {
     Draw::StageChips(world, 0, 0, 0);
     EXPECT_FALSE(State().stage.drawValues.shutter.active);
     EXPECT_FALSE(State().stage.drawValues.shutter.onScreen);
-    EXPECT_EQ(State().stage.gameMode, 0);
+    EXPECT_EQ(State().stage.gameMode, GameMode::Play);
     EXPECT_EQ(world.attribute(3, 5), 0);
   }
   State().stage.drawValues.shutter.active = true;

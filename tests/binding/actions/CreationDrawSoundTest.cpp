@@ -39,16 +39,16 @@ class CreationDrawSoundTest : public Testing::WorldFixture {
 
 TEST_F(CreationDrawSoundTest, AnEnemyFiresFromItsBoxMirroredWhenFacingRight) {
   enemy->sprite.way = 1;
-  EXPECT_EQ(Action::EnemyFirePoint(*enemy, 10, 20).x, 154);
-  EXPECT_EQ(Action::EnemyFirePoint(*enemy, 10, 20).y, 320);
+  EXPECT_EQ(Action::EnemyFirePoint(*enemy, {10, 20}).x, 154);
+  EXPECT_EQ(Action::EnemyFirePoint(*enemy, {10, 20}).y, 320);
   enemy->sprite.way = 0;
-  EXPECT_EQ(Action::EnemyFirePoint(*enemy, 10, 20).x, 110);
+  EXPECT_EQ(Action::EnemyFirePoint(*enemy, {10, 20}).x, 110);
   enemy->sprite.x = INT_MAX;
-  EXPECT_EQ(Action::EnemyFirePoint(*enemy, 1, 0).x, INT_MIN);  // wraps, no overflow trap
+  EXPECT_EQ(Action::EnemyFirePoint(*enemy, {1, 0}).x, INT_MIN);  // wraps, no overflow trap
   enemy->sprite.x = 100;
 
   enemy->sprite.way = 1;
-  Action::Fire(*target, Action::FireKind::Shot, 5, 10, 20, moss::Any());
+  Action::Fire(*target, Action::FireKind::Shot, 5, {10, 20}, moss::Any());
   ITaskDrawable* shot = firstEnemyShot();
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->sprite.x, 154);
@@ -58,7 +58,7 @@ TEST_F(CreationDrawSoundTest, AnEnemyFiresFromItsBoxMirroredWhenFacingRight) {
 
 TEST_F(CreationDrawSoundTest, EffectsTakeWorldCoordinatesAndOldFormsAnswerNothing) {
   enemy->sprite.way = 1;
-  moss::AnyRef made = Action::Fire(*target, Action::FireKind::Effect, 5, 10, 20, moss::Any());
+  moss::AnyRef made = Action::Fire(*target, Action::FireKind::Effect, 5, {10, 20}, moss::Any());
   bool found = false;
   world.forEachTask(
       [&](ITask& task) {

@@ -19,10 +19,10 @@ class ItemTaskTest : public Testing::ShotFixture {
     player.life = 28;
   }
   ItemTask* mapItem(int value, int column, int row) {
-    return static_cast<ItemTask*>(world.createItem(value, column + row * 10000, column * 32, row * 32, false, {}));
+    return static_cast<ItemTask*>(world.createItem(value, {column * 32, row * 32}, column + row * 10000, false, {}));
   }
   ItemTask* droppedItem(int id, int x, int y) {
-    return static_cast<ItemTask*>(world.createItem(id, -1, x, y, false, {}));
+    return static_cast<ItemTask*>(world.createItem(id, {x, y}, -1, false, {}));
   }
   // The player's hit box (34..62, 50..95 by default) over the item's.
   void touch(const ItemTask& item) {

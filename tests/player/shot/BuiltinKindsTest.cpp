@@ -446,13 +446,13 @@ TEST_F(SpecialKindsTest, ASpecialItemBlocksWeaponChangesUntilItsEnemyDies) {
   auto held = item->self();
   ASSERT_NE(enemy, nullptr);
   EXPECT_EQ(enemy->c_num, 3900);
-  EXPECT_EQ(world.exclusiveShots(), 1);
+  EXPECT_EQ(world.shotRegistry().exclusiveShots(), 1);
   frame();
   EXPECT_FALSE(Gone(held));
   enemy->kill(world);
   frame();
   EXPECT_TRUE(Gone(held));
-  EXPECT_EQ(world.exclusiveShots(), 0);
+  EXPECT_EQ(world.shotRegistry().exclusiveShots(), 0);
 }
 
 TEST_F(SpecialKindsTest, TheFirstPressSummonsTheCompanionTheNextFiresTheNormalShot) {

@@ -33,13 +33,14 @@ class BuiltinShotFixture : public ShotFixture {
 
   PlayerShotStatic* fire(int kind, int way = -1) {
     const int facing = way < 0 ? player().way : way;
-    ITask* made = world.createPlayerShot(kind, facing, static_cast<int>(player().x), static_cast<int>(player().y),
-                                         Const::PRIORITY_NONE, {});
+    ITask* made = world.createPlayerShot(kind, {static_cast<int>(player().x), static_cast<int>(player().y)},
+                                         FacingOf(facing), Const::PRIORITY_NONE, {});
     return dynamic_cast<PlayerShotStatic*>(made);
   }
   // A shot created at a point, as a parent creates its children.
   PlayerShotStatic* fireAt(int kind, int way, int x, int y) {
-    return dynamic_cast<PlayerShotStatic*>(world.createPlayerShot(kind, way, x, y, Const::PRIORITY_NONE, {}));
+    return dynamic_cast<PlayerShotStatic*>(
+        world.createPlayerShot(kind, {x, y}, FacingOf(way), Const::PRIORITY_NONE, {}));
   }
 
   void frames(int n) {

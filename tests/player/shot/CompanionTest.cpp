@@ -40,8 +40,8 @@ class CompanionTest : public BuiltinShotFixture {
     return enemy;
   }
   std::shared_ptr<PlayerShotStatic> summon(int kind, const TaskParent& parent = {}) {
-    ITask* made = world.createPlayerShot(kind, player().way, static_cast<int>(player().x),
-                                         static_cast<int>(player().y), Const::PRIORITY_NONE, parent);
+    ITask* made = world.createPlayerShot(kind, {static_cast<int>(player().x), static_cast<int>(player().y)},
+                                         FacingOf(player().way), Const::PRIORITY_NONE, parent);
     return std::dynamic_pointer_cast<PlayerShotStatic>(made->self().lock());
   }
   // Runs until the companion is in `step`; false when it never gets there.
@@ -118,9 +118,9 @@ TEST_F(CompanionTest, ItLeavesWhenTheWeaponIsPutAwayOrTheStageClears) {
   struct Case {
     const char* what;
     int weapon;
-    int gameMode;
+    GameMode gameMode;
   };
-  for (const Case& c : {Case{"weapon put away", 0, 0}, Case{"stage clear", 11, 4}}) {
+  for (const Case& c : {Case{"weapon put away", 0, GameMode::Play}, Case{"stage clear", 11, GameMode::StageClear}}) {
     SCOPED_TRACE(c.what);
     auto companion = summon(11);
     frame();
@@ -133,7 +133,7 @@ TEST_F(CompanionTest, ItLeavesWhenTheWeaponIsPutAwayOrTheStageClears) {
     frames(200);
     EXPECT_TRUE(Gone(held));
     State().player.currentWeapon = 11;
-    State().stage.gameMode = 0;
+    State().stage.gameMode = GameMode::Play;
   }
 }
 

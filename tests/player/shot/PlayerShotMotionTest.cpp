@@ -179,7 +179,7 @@ TEST_F(PlayerShotMotionTest, ASectionScrollEndsShotsButThoseDrawnInScreenSpace) 
   auto plain = addShot(100, 100);
   auto kept = addShot(100, 100);
   kept->c_ScrollDrawF = true;
-  State().stage.gameMode = 7;
+  State().stage.gameMode = GameMode::TransitionLeft;
   State().stage.transition.frame = 0;
   plain->updateMotion(face());
   kept->updateMotion(face());
@@ -195,7 +195,7 @@ TEST_F(PlayerShotMotionTest, ASectionScrollEndsShotsButThoseDrawnInScreenSpace) 
 
 TEST_F(PlayerShotMotionTest, InReadyShotsAreDrawnOnlyWhenTheStageSaysSo) {
   auto shot = addShot(100, 100);
-  State().stage.gameMode = 2;
+  State().stage.gameMode = GameMode::Ready;
   shot->draw(world);
   world.stageData().readyVisible = 1;
   shot->draw(world);

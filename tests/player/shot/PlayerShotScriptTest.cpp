@@ -21,7 +21,8 @@ class PlayerShotScriptTest : public BindingWorldFixture {
     char name[32];
     std::snprintf(name, sizeof name, "/weapon/Weapon_s%03d", kind);
     writeScript(name, probeSource(snippet, members, init));
-    auto* shot = dynamic_cast<PlayerShotScript*>(world->createPlayerShotScript(kind, 100, 100, 1, {}, argument));
+    auto* shot =
+        dynamic_cast<PlayerShotScript*>(world->createPlayerShotScript(kind, {100, 100}, Facing::Right, {}, argument));
     EXPECT_NE(shot, nullptr);
     return *shot;
   }

@@ -227,7 +227,7 @@ TEST_F(ShotHelpersTest, HomingWaitsWhileTheRoomScrollsOrThePlayerIsDown) {
   EXPECT_EQ(homingTarget(), nullptr);
   State().player.record.stopControlF = false;
   EXPECT_NE(homingTarget(), nullptr);
-  State().stage.gameMode = 8;
+  State().stage.gameMode = GameMode::TransitionRight;
   EXPECT_EQ(homingTarget(), nullptr);
 }
 

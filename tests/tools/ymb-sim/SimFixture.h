@@ -3,6 +3,7 @@
 // into a fresh folder of the test's own, removed afterwards.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -18,9 +19,10 @@ namespace YMB::Testing {
 class SimFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("ymb-sim-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // The process id keeps concurrent runs (shards, other checkouts) apart.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::temp_directory_path() / ("ymb-sim-test-" + std::to_string(::getpid()) + "-" +
+                                                       info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
   }

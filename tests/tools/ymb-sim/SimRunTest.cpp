@@ -194,7 +194,8 @@ TEST_F(SimRunTest, BadArgumentsAndUnreadableInputEndWithExitTwo) {
   for (const Case& bad : {Case{{"--kind", "3"}, "--kind"}, Case{{"--draw-interval", "4"}, "--draw-interval"},
                           Case{{"--stage"}, "needs a value"}, Case{{"--frames", "-1"}, "--frames"},
                           Case{{"--buttons", "a", "--replay", "b"}, "exclude"}, Case{{"stray"}, "unexpected"},
-                          Case{{"--fast", "1"}, "unknown option"}}) {
+                          Case{{"--fast", "1"}, "unknown option"}, Case{{"--start", "map"}, "--start takes"},
+                          Case{{"--start", "title", "--replay", "a.rpy"}, "takes no replay"}}) {
     Sim::Options parsed;
     std::string error;
     EXPECT_FALSE(Sim::ParseOptions(bad.arguments, parsed, error)) << bad.reason;
@@ -238,6 +239,46 @@ TEST_F(SimRunTest, ButtonsFileCommentsAndBlankLinesAreNoFrames) {
     EXPECT_FALSE(Sim::ParseButtonsText(std::string("0\n") + bad, words, error)) << bad;
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
   }
+}
+
+TEST_F(SimRunTest, StartOptionsParse) {
+  struct Case {
+    const char* word;
+    Sim::StartScene start;
+  };
+  for (const Case& c : {Case{"stage", Sim::StartScene::Stage}, Case{"title", Sim::StartScene::Title},
+                        Case{"logo", Sim::StartScene::Logo}}) {
+    Sim::Options parsed;
+    std::string error;
+    EXPECT_TRUE(Sim::ParseOptions({"--start", c.word}, parsed, error)) << error;
+    EXPECT_EQ(parsed.start, c.start) << c.word;
+  }
+}
+
+// Off the stage a line comes every frame; it tells the scenes apart and does
+// not depend on the frames drawn.
+TEST_F(SimRunTest, MenusGiveADigestLineEveryFrame) {
+  Sim::Options given = options();
+  given.start = Sim::StartScene::Title;
+  given.frames = 120;
+  const Sim::Outcome first = run(given);
+  ASSERT_EQ(first.exitCode, 0) << err.str();
+  ASSERT_EQ(first.digests.size(), 120u);
+  EXPECT_EQ(first.scenesEntered.front(), ToInt(SceneId::TitleScene));
+  EXPECT_EQ(first.lastScene, ToInt(SceneId::TitleScene));
+  EXPECT_EQ(run(given).digests, first.digests);
+  given.drawInterval = 3;
+  EXPECT_EQ(run(given).digests, first.digests);
+
+  given = options();
+  given.start = Sim::StartScene::Logo;
+  given.frames = 20;
+  const Sim::Outcome logo = run(given);
+  ASSERT_EQ(logo.exitCode, 0) << err.str();
+  ASSERT_EQ(logo.digests.size(), 20u);
+  EXPECT_EQ(logo.scenesEntered.front(), ToInt(SceneId::LogoScene));
+  EXPECT_NE(logo.digests.back().substr(logo.digests.back().rfind(' ')),
+            first.digests[19].substr(first.digests[19].rfind(' ')));
 }
 
 TEST_F(SimRunTest, FramesStopTheRun) {

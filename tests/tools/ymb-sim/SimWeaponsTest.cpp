@@ -43,7 +43,7 @@ TEST_F(SimWeaponsTest, TheWeaponScriptsFillCharacterTwosRecords) {
       nullptr);
   EXPECT_EQ(scripted, 0);
   // Placed on screen (screen = world + scroll); kind 5 sits 28 in and 72 down from the given point.
-  ITask* shot = session.world()->createPlayerShot(5, 1, 200 - Scroll::XInt(), 100 - Scroll::Y(), 22, {});
+  ITask* shot = session.world()->createPlayerShot(5, {200 - Scroll::XInt(), 100 - Scroll::Y()}, Facing::Right, 22, {});
   auto* flying = dynamic_cast<PlayerShotScript*>(shot);
   ASSERT_NE(flying, nullptr);
   const int x = flying->sprite.x;

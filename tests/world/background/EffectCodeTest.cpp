@@ -54,7 +54,7 @@ TEST_F(EffectCodeTest, Code610PlacesFiveTorchesOnRow232) {
 }
 
 TEST_F(EffectCodeTest, Code96MovesItsSetTowardTheRoomBeingEntered) {
-  State().stage.gameMode = 7;
+  State().stage.gameMode = GameMode::TransitionLeft;
   apply(command(96), Background::kLeft);
   const std::vector<Made> made = enemies();
   ASSERT_EQ(made.size(), 14u);
@@ -163,7 +163,7 @@ TEST_F(EffectCodeTest, SnowFieldFillsOnlyWhenEmptyOnADirectionZeroPass) {
   apply(command(202), 0);
   EXPECT_EQ(particles().size(), 110u);
   EXPECT_EQ(gimmicks().sd_SnowEffect, 2);
-  State().stage.gameMode = 8;
+  State().stage.gameMode = GameMode::TransitionRight;
   apply(command(202), Background::kRight);
   const std::vector<Made> made = particles();
   ASSERT_EQ(made.size(), 220u);

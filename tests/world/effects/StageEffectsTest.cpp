@@ -36,7 +36,7 @@ class StageEffectsTest : public StageGimmickFixture {
 };
 
 TEST_F(StageEffectsTest, SpiralIsFullExactlyAfterItsWarningItsCellsAndItsPause) {
-  ITask* boss = world.fireEnemyWithPriority(10300, 0, 0, 0, 1, {});
+  ITask* boss = world.fireEnemyWithPriority(10300, {0, 0}, Facing::Left, 1, {});
   State().enemy.bossTask = boss->self();
   State().enemy.currentBoss.life = 28;
   State().player.record.life = 28;
@@ -65,7 +65,7 @@ TEST_F(StageEffectsTest, TimeLimitRunsOutAfterThreeHundredTimesTwentyThreeFrames
   EXPECT_EQ(gimmicks().timeLimit, 0);
   EXPECT_EQ(State().player.record.life, 0);
   // Leaving play mode takes the music back to its own frequency.
-  State().stage.gameMode = 2;
+  State().stage.gameMode = GameMode::Ready;
   step();
   EXPECT_EQ(kit.callsStartingWith({"KitSetSoundFrequency(-1"}).size(), 1u);
 }
@@ -100,7 +100,7 @@ TEST_F(StageEffectsTest, GaugeFillEndsAtTwentyNineOrFiftySevenInMaxMode) {
     State().player.gaugeFlags.extended = extended ? 1 : 0;
     State().enemy.bossBattleStep = 40;
     State().enemy.bossFillCount = 0;
-    State().stage.gameMode = 2;
+    State().stage.gameMode = GameMode::Ready;
     State().player.record.bossEntryF = true;
     State().player.record.hazardImmuneF = true;
     int frames = 0;
@@ -109,7 +109,7 @@ TEST_F(StageEffectsTest, GaugeFillEndsAtTwentyNineOrFiftySevenInMaxMode) {
       ++frames;
     }
     EXPECT_EQ(State().enemy.bossBattleStep, 50);
-    EXPECT_EQ(State().stage.gameMode, 0);
+    EXPECT_EQ(State().stage.gameMode, GameMode::Play);
     // The player is let go for the fight.
     EXPECT_FALSE(State().player.record.bossEntryF);
     EXPECT_FALSE(State().player.record.hazardImmuneF);

@@ -14,7 +14,7 @@ namespace {
 class BossSequenceTest : public StageGimmickFixture {
  protected:
   void SetUp() override {
-    boss = world.fireEnemyWithPriority(10400, 300, 100, 0, 1, {});
+    boss = world.fireEnemyWithPriority(10400, {300, 100}, Facing::Left, 1, {});
     State().enemy.bossTask = boss->self();
     Enemy::BossView& view = State().enemy.currentBoss;
     view.kind = 10400;
@@ -80,10 +80,10 @@ TEST_F(BossSequenceTest, RunOutReachesTwoSixtyThenClearsOnceGrounded) {
   State().player.record.moveState = Player::MoveState::Airborne;
   for (int frame = 0; frame < 200; ++frame) Stage::UpdateBossEntry(world, 0);
   EXPECT_EQ(bossState(), 260);
-  EXPECT_NE(State().stage.gameMode, 4);
+  EXPECT_NE(State().stage.gameMode, GameMode::StageClear);
   State().player.record.moveState = Player::MoveState::Ground;
   Stage::UpdateBossEntry(world, 0);
-  EXPECT_EQ(State().stage.gameMode, 4);
+  EXPECT_EQ(State().stage.gameMode, GameMode::StageClear);
 }
 
 TEST_F(BossSequenceTest, TurnOnlyFacesTheBossAndFreezesAGroundedPlayer) {

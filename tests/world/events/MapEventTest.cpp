@@ -110,10 +110,10 @@ TEST_F(MapEventTest, SwitchCellsRaiseTheirFlagsOnlyAtTheCentre) {
 TEST_F(MapEventTest, ShortLayerLockHidesTheShortPictureOutsideTransitions) {
   layers().shortLayer.id = 40;
   layers().shortLayer.incomingId.fill(40);
-  State().stage.gameMode = 8;
+  State().stage.gameMode = GameMode::TransitionRight;
   event(108);
   EXPECT_EQ(layers().shortLayer.id, 40);
-  State().stage.gameMode = 0;
+  State().stage.gameMode = GameMode::Play;
   event(108);
   EXPECT_EQ(layers().shortLayer.id, 0);
   EXPECT_EQ(layers().shortLayer.incomingId, (std::array<int, 4>{}));

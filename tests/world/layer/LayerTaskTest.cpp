@@ -136,13 +136,13 @@ TEST_F(LayerTaskTest, WithNoObstacleEveryGaugeDrawsInTheSecondPassOnly) {
 
 TEST_F(LayerTaskTest, GaugesInTheWholeWorldDrawInBothPassesOnlyWhenCovered) {
   world.setLayerRoutines(routines);
-  world.addGauge();
+  world.spawner().addGauge();
   world.drawTasks();
   EXPECT_EQ(routines->take(), (std::vector<std::string>{"life", "weapon"}));
 }
 
 TEST_F(LayerTaskTest, ShortSubtitleDissolveStartsAtFortyNineAndLastsFiftyDraws) {
-  State().stage.gameMode = Stage::kGameModeReady;
+  State().stage.gameMode = GameMode::Ready;
   world.stagePictures().subtitle = 77;
   kit.setImageSize(77, 320, 64);
   gimmicks().subtitleCounter = 1;

@@ -38,7 +38,7 @@ class FakeMapWorld : public MapWorld {
   MapStageFlags stageFlags() const override { return flags; }
   double scrollX() const override { return sx; }
   int scrollY() const override { return sy; }
-  int gameMode() const override { return mode; }
+  GameMode gameMode() const override { return mode; }
   bool isScrolling() const override { return scrolling; }
   PlayerRecord& player() override { return playerRecord; }
   PlayerKind playerKind() const override { return kind; }
@@ -73,10 +73,12 @@ class FakeMapWorld : public MapWorld {
     return false;
   }
   void pushPlayer(double dx, int, int, int) override { pushes.push_back(dx); }
-  void firePlayerEffects(int kind, int count, int x, int y, int parameter) override {
-    effects.push_back({kind, count, x, y, parameter});
+  void firePlayerEffects(int kind, Point at, int count, int parameter) override {
+    effects.push_back({kind, count, at.x, at.y, parameter});
   }
-  void fireParticle(int kind, int x, int y, int parameter) override { particles.push_back({kind, 1, x, y, parameter}); }
+  void fireParticle(int kind, Point at, int parameter) override {
+    particles.push_back({kind, 1, at.x, at.y, parameter});
+  }
 
   static bool Overlaps(const FakeMoveWall& wall, const MoveWallSearch& search) {
     return !(search.right - 1 < wall.left || wall.right - 1 < search.left || search.bottom - 1 < wall.top ||
@@ -92,7 +94,7 @@ class FakeMapWorld : public MapWorld {
   MapStageFlags flags;
   double sx = 0.0;
   int sy = 0;
-  int mode = 0;
+  GameMode mode = GameMode::Play;
   bool scrolling = false;
   PlayerKind kind = PlayerKind::First;
   bool horizontalFree = true;

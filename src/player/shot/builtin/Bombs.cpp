@@ -80,7 +80,7 @@ void FireSpark(PlayerShotStatic& shot, ICtxPlayerShot& face, int column) {
   static constexpr int kDropByColumn[] = {8, 5, 4, 3};
   const int x = shot.sprite.x + 24 + KitRandom(7);
   const int y = shot.sprite.y - 2 + KitRandom(3) + kDropByColumn[column];
-  face.fireEffects(kSparkEffect, shot.self(), 1, x, y, 12);
+  face.fireEffects(kSparkEffect, {x, y}, 1, 12, shot.self());
 }
 
 bool CanLift() {
@@ -183,7 +183,7 @@ int Carpet(PlayerShotStatic& shot, ICtxPlayerShot& face) {
     // The row runs back from the player's front.
     for (int n = 0; n < kCarpetLength; ++n) {
       const int x = shot.centerX() - Side(way) * 32 * n;
-      face.createPlayerShot(kCarpetBomb, way, x, shot.centerY(), Const::PRIORITY_NONE, shot.self());
+      face.createPlayerShot(kCarpetBomb, {x, shot.centerY()}, FacingOf(way), Const::PRIORITY_NONE, shot.self());
     }
     BeginActing(shot);
     return kActed;

@@ -31,7 +31,6 @@ constexpr int kGreetingDelay = 80;
 constexpr int kLowLifeDelay = 40;
 constexpr int kDownDelay = 80;
 constexpr int kLowLife = 14;
-constexpr int kClearMode = 4;
 // The state of kind 14's director enemy in which it sends the companion away.
 constexpr int kDirectorSendsAway = 9;
 
@@ -127,7 +126,7 @@ bool LeavesNow(const PlayerShotStatic& shot) {
     case kSequenceCompanion:
       return BossPhase() == 2007;
     default:
-      return Energy(kWeapon) < kLeastEnergy || CurrentWeapon() != kWeapon || GameMode() == kClearMode ||
+      return Energy(kWeapon) < kLeastEnergy || CurrentWeapon() != kWeapon || CurrentGameMode() == GameMode::StageClear ||
              (State().stage.number == 13 && BossPhase() > 97);
   }
 }
@@ -244,7 +243,7 @@ int Companion(PlayerShotStatic& shot, ICtxPlayerShot& face) {
       if (OtherByPriority(face, shot, kCompanionPriority) != nullptr || Energy(kWeapon) < kLeastEnergy) {
         // Weapon 11 fires the normal shot while its companion is out or tired.
         const PlayerRecord& player = Player();
-        face.createPlayerShot(0, player.way, static_cast<int>(player.x), static_cast<int>(player.y),
+        face.createPlayerShot(0, {static_cast<int>(player.x), static_cast<int>(player.y)}, FacingOf(player.way),
                               Const::PRIORITY_NONE, shot.self());
         return shot.end(face);
       }

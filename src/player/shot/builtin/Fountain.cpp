@@ -40,9 +40,9 @@ int Controller(PlayerShotStatic& shot, ICtxPlayerShot& face) {
     PlaySound(shot, CommonSound::Duska);
     const int side = Side(way);
     const int y = shot.centerY() + 16;
-    face.createPlayerShot(33, way, shot.centerX() + 32 * side, y, Const::PRIORITY_NONE, shot.self());
-    face.createPlayerShot(53, way, shot.centerX(), y, Const::PRIORITY_NONE, shot.self());
-    face.createPlayerShot(73, way, shot.centerX() - 32 * side, y, Const::PRIORITY_NONE, shot.self());
+    face.createPlayerShot(33, {shot.centerX() + 32 * side, y}, FacingOf(way), Const::PRIORITY_NONE, shot.self());
+    face.createPlayerShot(53, {shot.centerX(), y}, FacingOf(way), Const::PRIORITY_NONE, shot.self());
+    face.createPlayerShot(73, {shot.centerX() - 32 * side, y}, FacingOf(way), Const::PRIORITY_NONE, shot.self());
     BeginActing(shot);
     return kActed;
   }

@@ -53,7 +53,8 @@ int SpecialItem(PlayerShotStatic& shot, ICtxPlayerShot& face) {
     PlaySound(shot, Start::CommonSound::Shot);
     PlayPlayerVoice(row.voice);
     shot.children().clear();
-    if (ITask* enemy = face.createEnemy(row.enemy, way, -1, x, y, false, Const::PRIORITY_NONE, shot.self())) {
+    if (ITask* enemy = face.createEnemy(
+            {.kind = row.enemy, .at = {x, y}, .facing = FacingOf(way), .parent = shot.self()}, Const::PRIORITY_NONE)) {
       shot.children().push_back(enemy->self());
     }
     BeginActing(shot);

@@ -57,8 +57,8 @@ void SetEnergy(int weapon, double value) {
 
 bool WeaponDemo() { return Player().weaponDemoF; }
 int ShotButton() { return State().input.buttons[Input::kShot]; }
-bool TalkPending() { return State().stage.talkRunning || State().stage.talkPending != 0; }
-int GameMode() { return State().stage.gameMode; }
+bool TalkPending() { return State().talk.active; }
+GameMode CurrentGameMode() { return State().stage.gameMode; }
 int BossPhase() { return State().enemy.bossBattleStep; }
 
 int PlayerCentreX() { return static_cast<int>(Player().x) + Player().width / 2; }
@@ -69,7 +69,7 @@ int PlayerCentreY() { return static_cast<int>(Player().y) + Player().height / 2;
 namespace YMB::ShotKinds {
 
 void EffectsAtCentre(PlayerShotStatic& shot, ICtxPlayerShot& face, int kind, int count) {
-  face.fireEffects(kind, shot.self(), count, shot.centerX(), shot.centerY(), 0);
+  face.fireEffects(kind, {shot.centerX(), shot.centerY()}, count, 0, shot.self());
 }
 
 void BeginActing(PlayerShotStatic& shot) {

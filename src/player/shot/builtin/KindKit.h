@@ -37,7 +37,7 @@ void SetEnergy(int weapon, double value);
 bool WeaponDemo();
 int ShotButton();
 bool TalkPending();
-int GameMode();
+GameMode CurrentGameMode();
 int BossPhase();
 
 // The player's frame centre, as the controllers and the companion use it.

@@ -57,7 +57,7 @@ void SetUpHalfCharged(PlayerShotStatic& shot, ICtxPlayerShot& face) {
               Picture("weapon00.bmp"), 10.0 * Side(way));
   shot.sprite.graphic = 1;
   PlaySound(shot, CommonSound::Shot);
-  face.fireEffects(kSparkEffect, shot.self(), 3, shot.sprite.x - 12 * way + 30, shot.sprite.y + 32, 0);
+  face.fireEffects(kSparkEffect, {shot.sprite.x - 12 * way + 30, shot.sprite.y + 32}, 3, 0, shot.self());
 }
 
 void SetUpFullCharged(PlayerShotStatic& shot, ICtxPlayerShot& face) {

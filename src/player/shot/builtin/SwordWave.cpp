@@ -22,8 +22,8 @@ int Wave(PlayerShotStatic& shot, ICtxPlayerShot& face) {
                          speed, 0.0);
       PlaySound(shot, Start::CommonSound::Dalmuth);
       if (life < kExtraWavesBelowLife) {
-        face.createPlayerShot(35, way, shot.sprite.x, shot.sprite.y, Const::PRIORITY_NONE, shot.self());
-        face.createPlayerShot(45, way, shot.sprite.x, shot.sprite.y, Const::PRIORITY_NONE, shot.self());
+        face.createPlayerShot(35, {shot.sprite.x, shot.sprite.y}, FacingOf(way), Const::PRIORITY_NONE, shot.self());
+        face.createPlayerShot(45, {shot.sprite.x, shot.sprite.y}, FacingOf(way), Const::PRIORITY_NONE, shot.self());
       }
     } else if (shot.c_num == 35) {
       shot.setUpAtPlayer(face, true, way, 26, 64, 96, 96, {32, 64, 32, 64}, attack, Picture("s600.bmp"), false, true,

@@ -42,7 +42,7 @@ int EndScreenForm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
 bool ScreenFormEnds() {
   const PlayerRecord& player = Player();
   const int phase = BossPhase();
-  return Energy(kWeapon) < kDrain || player.life <= 0 || player.bossEntryF || State().stage.talkId != -1 ||
+  return Energy(kWeapon) < kDrain || player.life <= 0 || player.bossEntryF || State().talk.id != -1 ||
          (phase >= 1 && phase <= 49);
 }
 
@@ -100,7 +100,7 @@ int ScreenForm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   if (KitRandom(99) < 10) {
     const int x = KitRandom(639) - Scroll::XInt();
     const int y = KitRandom(479) - Scroll::Y();
-    face.fireEffects(70, shot.self(), 1, x, y, KitRandom(1) * 64 + 32);
+    face.fireEffects(70, {x, y}, 1, KitRandom(1) * 64 + 32, shot.self());
   }
   if (player.stopTimeState != kOwnTimeStop) {
     player.shotHoldSaveF = false;

@@ -81,19 +81,19 @@ void SquareAt(PlayerShotTask& shot, int x, int y, int size) {
   CentreAt(shot, x, y);
 }
 
-PlayerShotTask* SpawnAt(PlayerShotTask& shot, ICtxPlayerShot& face, int kind, int x, int y, int priority) {
-  ITask* made = face.createPlayerShot(kind, shot.sprite.way, x, y, priority, shot.self());
+PlayerShotTask* SpawnAt(PlayerShotTask& shot, ICtxPlayerShot& face, int kind, Point at, int priority) {
+  ITask* made = face.createPlayerShot(kind, at, FacingOf(shot.sprite.way), priority, shot.self());
   return dynamic_cast<PlayerShotTask*>(made);
 }
 
 PlayerShotTask* SpawnAtCentre(PlayerShotTask& shot, ICtxPlayerShot& face, int kind, int priority) {
-  return SpawnAt(shot, face, kind, CentreX(shot), CentreY(shot), priority);
+  return SpawnAt(shot, face, kind, {CentreX(shot), CentreY(shot)}, priority);
 }
 
 PlayerShotTask* SpawnNearCentre(PlayerShotTask& shot, ICtxPlayerShot& face, int kind, int radius, int priority) {
   const int x = CentreX(shot) - radius + KitRandom(2 * radius);
   const int y = CentreY(shot) - radius + KitRandom(2 * radius);
-  return SpawnAt(shot, face, kind, x, y, priority);
+  return SpawnAt(shot, face, kind, {x, y}, priority);
 }
 
 }  // namespace YMB::ShotKinds::Character2

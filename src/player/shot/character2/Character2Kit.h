@@ -40,7 +40,7 @@ void CentreAt(PlayerShotTask& shot, int x, int y);
 void SquareAt(PlayerShotTask& shot, int x, int y, int size);
 // A child created at the point (x, y) with this shot as parent; null when
 // the world refused it.
-PlayerShotTask* SpawnAt(PlayerShotTask& shot, ICtxPlayerShot& face, int kind, int x, int y, int priority);
+PlayerShotTask* SpawnAt(PlayerShotTask& shot, ICtxPlayerShot& face, int kind, Point at, int priority);
 PlayerShotTask* SpawnAtCentre(PlayerShotTask& shot, ICtxPlayerShot& face, int kind, int priority);
 // A child at a random point within `radius` pixels (each axis) of the centre.
 PlayerShotTask* SpawnNearCentre(PlayerShotTask& shot, ICtxPlayerShot& face, int kind, int radius, int priority);

@@ -56,8 +56,8 @@ constexpr Offset kBigCloneOffset{0, -214};
 bool Gone(const ITask* task) { return task == nullptr || task->isDead(); }
 
 void Summon(PlayerShotTask& controller, ICtxPlayerShot& face, int kind, int role, Offset offset) {
-  PlayerShotTask* made =
-      SpawnAt(controller, face, kind, CentreX(controller) + offset.x, CentreY(controller) + offset.y, Const::PRIORITY_NONE);
+  PlayerShotTask* made = SpawnAt(
+      controller, face, kind, {CentreX(controller) + offset.x, CentreY(controller) + offset.y}, Const::PRIORITY_NONE);
   if (made != nullptr) made->c_kind = role;
 }
 

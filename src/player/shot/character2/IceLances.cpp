@@ -238,7 +238,7 @@ int BehaveIceLances(PlayerShotStatic& shot, ICtxPlayerShot& face) {
     if (num == kLance || num == kChargedLances[0]) PlaySound(shot, "welm_laser.wav");
     if (num == kLance) {
       PlayLanceVoice();
-      if (GameMode() == 0) Player().actionTimer = kActionFrames;
+      if (CurrentGameMode() == GameMode::Play) Player().actionTimer = kActionFrames;
     }
     return kActed;
   }

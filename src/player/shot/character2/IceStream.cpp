@@ -27,7 +27,7 @@ constexpr int kVoiceChance = 40;
 bool StreamActive() {
   if (WeaponDemo()) return true;
   const PlayerRecord& player = Player();
-  return ShotButton() != Input::KEY_FREE && GameMode() == 0 && player.controlStop == 0 && !TalkPending() &&
+  return ShotButton() != Input::KEY_FREE && CurrentGameMode() == GameMode::Play && player.controlStop == 0 && !TalkPending() &&
          !player.noShotF && !player.shotHoldSaveF;
 }
 

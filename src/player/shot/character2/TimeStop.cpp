@@ -100,7 +100,7 @@ int ActScreenForm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   if (Chance(10)) {
     const int x = KitRandom(639) - Scroll::XInt();
     const int y = KitRandom(479) - Scroll::Y();
-    face.fireEffects(kScreenEffect, shot.self(), 1, x, y, KitRandom(1) * 64 + 32);
+    face.fireEffects(kScreenEffect, {x, y}, 1, KitRandom(1) * 64 + 32, shot.self());
   }
   if (player.stopTimeState != kOwnTimeStop) {
     player.shotHoldSaveF = false;
@@ -131,7 +131,7 @@ int BehaveTimeStop(PlayerShotStatic& shot, ICtxPlayerShot& face) {
     return shot.end(face);
   }
   if (shot.c_kind == kSmallShot) {
-    if (Chance(20)) face.fireEffects(kTrailEffect, shot.self(), 1, CentreX(shot), CentreY(shot), shot.sprite.way);
+    if (Chance(20)) face.fireEffects(kTrailEffect, {CentreX(shot), CentreY(shot)}, 1, shot.sprite.way, shot.self());
     return kActed;
   }
   return ActScreenForm(shot, face);

@@ -1,6 +1,7 @@
 #include "script/runtime/objects/NativeMethod.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "script/runtime/Allocator.h"
@@ -122,15 +123,23 @@ void NativeMethod::call_with_self(VMInterface& vm, const Any& self_value) {
   // Every argument is gathered before anything is bound, so a named
   // argument can never be overwritten by the binding of another.
   const int count = n > param_count_ ? n : param_count_;
-  // Most natives take few arguments: no allocation for them.
+  // Most natives take few arguments: no allocation for them, and only the
+  // slots the call uses are made and released.
   constexpr int kInlineArgs = 8;
-  AnyRef inline_args[kInlineArgs];
+  alignas(AnyRef) unsigned char inline_storage[kInlineArgs * sizeof(AnyRef)];
   std::vector<AnyRef> heap_args;
-  AnyRef* args = inline_args;
+  AnyRef* args;
   if (count > kInlineArgs) {
     heap_args.resize(static_cast<std::size_t>(count));
     args = heap_args.data();
+  } else {
+    args = std::uninitialized_value_construct_n(reinterpret_cast<AnyRef*>(inline_storage), count) - count;
   }
+  struct InlineArgs {
+    AnyRef* first;
+    int count;
+    ~InlineArgs() { std::destroy_n(first, count); }
+  } inline_args{count > kInlineArgs ? nullptr : args, count > kInlineArgs ? 0 : count};
   for (int i = 0; i < n; ++i) args[i] = vm.arg(i);
   vm.bind_native_params(params_, param_count_, args);
   for (int i = 0; i < param_count_; ++i) {

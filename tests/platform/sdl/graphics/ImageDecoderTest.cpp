@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -41,7 +42,9 @@ Bytes SmallPng() {
 
 // A 3 x 2 BMP of 24-bit pixels, written the way the kit writes screenshots.
 Bytes SmallBmp() {
-  const auto path = std::filesystem::temp_directory_path() / "ymb_image_decoder_small.bmp";
+  // The process id keeps concurrent runs apart.
+  const auto path =
+      std::filesystem::temp_directory_path() / ("ymb_image_decoder_small_" + std::to_string(::getpid()) + ".bmp");
   EXPECT_TRUE(WriteBmp24(path.string(), 3, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x808080}));
   std::ifstream in(path, std::ios::binary);
   Bytes bytes((std::istreambuf_iterator<char>(in)), {});

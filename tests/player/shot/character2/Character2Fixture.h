@@ -29,7 +29,7 @@ class Character2Fixture : public ShotFixture {
   }
 
   std::shared_ptr<PlayerShotTask> fire(int kind, int x = 0, int y = 0) {
-    ITask* made = face().createPlayerShot(kind, State().player.record.way, x, y, Const::PRIORITY_NONE, {});
+    ITask* made = face().createPlayerShot(kind, {x, y}, FacingOf(State().player.record.way), Const::PRIORITY_NONE, {});
     if (made == nullptr) return nullptr;
     return std::dynamic_pointer_cast<PlayerShotTask>(made->self().lock());
   }

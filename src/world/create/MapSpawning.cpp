@@ -7,6 +7,7 @@
 #include "world/GameConstants.h"
 #include "world/Scroll.h"
 #include "world/TaskSystemImpl.h"
+#include "world/create/Spawner.h"
 #include "world/frame/MapObjectId.h"
 #include "world/map/MapCheck.h"
 #include "world/map/WorldMapView.h"
@@ -22,60 +23,67 @@ constexpr int kRoomColumns = 400;
 // Arithmetic shift: division by 32 rounding down.
 int CellFloor(std::int64_t pixels) { return static_cast<int>(pixels >> 5); }
 
-int CellId(int column, int row) { return column + row * 10000; }
+int CellId(MapCell cell) { return cell.column + cell.row * 10000; }
+Point CellCorner(MapCell cell) { return {cell.column * kCell, cell.row * kCell}; }
 
 }  // namespace
 
-void TaskSystem::Impl::spawnEnemyAtCell(int column, int row, int value) {
-  const int cellId = CellId(column, row);
-  if (container_->isEnemyCellSpawned(cellId)) return;
+void Spawner::spawnEnemyAtCell(int value, MapCell cell) {
+  const int cellId = CellId(cell);
+  if (world_.container().isEnemyCellSpawned(cellId)) return;
   const World::MapObject object = World::DecodeMapObject(value);
+  const EnemyRequest request{.kind = object.id,
+                             .at = CellCorner(cell),
+                             .facing = FacingOf(object.way),
+                             .cellId = cellId,
+                             .roomFlag = object.roomFlag};
   if (object.kind == World::MapObjectKind::ScriptEnemy) {
-    createEnemyScript(object.id, object.way, cellId, column * kCell, row * kCell, object.roomFlag, {},
-                      moss::make_map(), object.parameter);
+    createEnemyScript(request, moss::make_map(), object.parameter);
   } else if (object.kind == World::MapObjectKind::Enemy) {
-    createEnemy(object.id, object.way, cellId, column * kCell, row * kCell, object.roomFlag, Const::PRIORITY_NONE,
-                {});
+    createEnemy(request, Const::PRIORITY_NONE);
   }
 }
 
-void TaskSystem::Impl::spawnItemAtCell(int column, int row, int value) {
-  const int cellId = CellId(column, row);
-  if (container_->isItemCellSpawned(cellId)) return;
+void Spawner::spawnItemAtCell(int value, MapCell cell) {
+  const int cellId = CellId(cell);
+  if (world_.container().isItemCellSpawned(cellId)) return;
   const World::MapObject object = World::DecodeMapObject(value);
-  createItem(object.id, cellId, column * kCell, row * kCell, object.roomFlag, {});
+  createItem(object.id, CellCorner(cell), cellId, object.roomFlag, {});
 }
 
-void TaskSystem::Impl::spawnMapObjects() {
+void Spawner::spawnMapObjects() {
   const double sx = Scroll::X();
   const int sy = Scroll::Y();
-  if (mapLoaded()) {
+  if (world_.mapLoaded()) {
     const int firstColumn = CellFloor(-static_cast<std::int64_t>(sx)) - 20;
     const int firstRow = CellFloor(-std::int64_t{sy});
     for (int i = 0; i < kWindowColumns; ++i) {
       const int column = firstColumn + i;
       for (int j = 0; j < kWindowRows; ++j) {
         const int row = firstRow + j;
-        if (!stageMap_->contains(stageData_.header, column, row)) continue;
-        const int value = stageMap_->objectAt(stageData_.header, column, row);
+        if (!world_.stageMap().contains(world_.stageData().header, column, row)) continue;
+        const int value = world_.stageMap().objectAt(world_.stageData().header, column, row);
         if (value > 199) {
-          spawnEnemyAtCell(column, row, value);
+          spawnEnemyAtCell(value, {column, row});
         } else if (value >= 1) {
-          spawnItemAtCell(column, row, value);
+          spawnItemAtCell(value, {column, row});
         }
       }
     }
   }
-  if (State().stage.gameMode != Stage::kGameModeReady && isScrollFinished()) spawnMapItemsAround(-sx, -sy);
+  if (State().stage.gameMode != GameMode::Ready && world_.isScrollFinished()) spawnRoomObjects(-sx, -sy);
 }
 
-void TaskSystem::Impl::spawnRoomObjects(double viewX, double viewY) {
+void Spawner::spawnRoomObjects(double viewX, double viewY) {
   // No map reaches this far; beyond it the searches below would overflow.
   constexpr double kFarthest = 1 << 28;
-  if (!mapLoaded() || !(viewX > -kFarthest && viewX < kFarthest && viewY > -kFarthest && viewY < kFarthest)) return;
-  WorldMapView map(*this);
+  if (!world_.mapLoaded() || !(viewX > -kFarthest && viewX < kFarthest && viewY > -kFarthest && viewY < kFarthest))
+    return;
+  WorldMapView map(world_);
   // A scroll-stop mark under the 32 x 32 box at (left, top).
-  const auto scrollStop = [&](int left, int top) { return MapCheck::RectHasOChip(map, left, top, 0, kCell, 0, kCell) == -1; };
+  const auto scrollStop = [&](int left, int top) {
+    return MapCheck::RectHasOChip(map, left, top, 0, kCell, 0, kCell) == -1;
+  };
   const auto fall = [&](int row, int column) { return MapCheck::IsFallChip(map, row, column) == 1; };
   const int x = static_cast<int>(viewX);
   const int y = static_cast<int>(viewY);
@@ -100,7 +108,7 @@ void TaskSystem::Impl::spawnRoomObjects(double viewX, double viewY) {
   int lowerBound = 0;
   int firstRow = baseRow;
   int rowCount = 16;
-  if (stageData_.verticalSection()) {
+  if (world_.stageData().verticalSection()) {
     const int column = (x + 319) / kCell;
     for (int k = 0; k < 161; ++k) {
       if (fall((y - 18 - kCell * k) / kCell, column)) {
@@ -126,12 +134,12 @@ void TaskSystem::Impl::spawnRoomObjects(double viewX, double viewY) {
       const int row = firstRow + j;
       if (upperBound != 0 && row < upperBound) continue;
       if (lowerBound != 0 && row >= lowerBound) continue;
-      if (!stageMap_->contains(stageData_.header, column, row)) continue;
-      const int value = stageMap_->objectAt(stageData_.header, column, row);
+      if (!world_.stageMap().contains(world_.stageData().header, column, row)) continue;
+      const int value = world_.stageMap().objectAt(world_.stageData().header, column, row);
       if (value >= -199 && value <= -1) {
-        spawnItemAtCell(column, row, value);
+        spawnItemAtCell(value, {column, row});
       } else if (value <= -200) {
-        spawnEnemyAtCell(column, row, value);
+        spawnEnemyAtCell(value, {column, row});
       }
     }
   }

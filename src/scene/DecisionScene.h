@@ -1,0 +1,70 @@
+#pragma once
+// The boss presentation (scene 18): the chosen stage's picture and boss
+// over a scrolling strip, the boss figure falling in with its shadow, the
+// name plate sliding open, sparkles; after 291 frames stage play begins,
+// no earlier than 6.5 seconds after this scene was entered.
+
+#include <memory>
+#include <optional>
+
+#include "app/resources/OwnedResources.h"
+#include "scene/WorldSceneImpl.h"
+
+namespace YMB {
+
+class DecisionScene : public SceneBase {
+ public:
+  class Impl;
+  DecisionScene();
+};
+
+// The square of the boss's shadow for its height y and landing height: side
+// 80 x y / landing at (316 - e, 277 - e), e = 40 x y / landing rounded. None
+// while the boss is not above the ground or the landing height is unknown.
+struct ShadowSquare {
+  int x = 0, y = 0, side = 0;
+};
+std::optional<ShadowSquare> BossShadow(double y, int landingY);
+
+class DecisionScene::Impl : public WorldSceneImpl {
+ public:
+  // The boss figure of a stage is this kind plus the stage number.
+  static constexpr int kBossFigureKinds = 19050;
+  static constexpr int kFramesShown = 290;
+  static constexpr int kSparkleKind = 402;
+
+  void load() override;
+  void leave() override { leaveWorldScene(); }
+  void update(int& result) override;
+  void draw() override;
+  void postDraw(int& result) override;
+
+  // The landing height the boss figure keeps in its work table; 0 while
+  // the figure's kind does not provide one.
+  static int LandingYOf(const ITask& boss);
+
+  int ownCounter = 0;
+  float stripPosition = 0.0f;
+  float plateReveal = 0.0f;
+  int leaveFlag = 0;
+  // OK held on entry: the sparkles are crosses instead of stars.
+  bool crossFlag = false;
+  std::weak_ptr<ITask> boss;
+
+ private:
+  void loadStagePictures(int stage);
+  void drawShadow();
+  void createSparkles();
+
+  OwnedPicture picture_;
+  OwnedPicture plate_;
+  OwnedPicture strip_;
+  OwnedPicture shadow_;
+  // The sparkles' picture (kind 402 draws it once the particle kinds land).
+  OwnedPicture sparkle_;
+  OwnedPicture bossPicture_;
+  OwnedPicture extra1_;
+  OwnedPicture extra2_;
+};
+
+}  // namespace YMB

@@ -1,0 +1,68 @@
+// Every comparison of the game mode names the mode: a bare number compiles
+// (through ToInt or a cast) and reads as any other mode.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace YMB {
+namespace {
+
+bool ComparesAGameModeBare(const std::string& line) {
+  static const std::regex modeThenNumber(R"([gG]ameMode(\(\))?\)*\s*(==|!=|<=|>=|<|>)\s*\(?-?\d)");
+  static const std::regex numberThenMode(R"(\d\s*(==|!=|<=|>=|<|>)\s*[\w().\->]*[gG]ameMode)");
+  static const std::regex convertedMode(R"(ToInt\([\w().\->]*[mM]ode\w*\)\s*(==|!=|<=|>=|<|>)\s*-?\d)");
+  static const std::regex numberedConstant(R"(constexpr\s+int\s+k\w*GameMode\w*\s*=\s*\d)");
+  return std::regex_search(line, modeThenNumber) || std::regex_search(line, numberThenMode) ||
+         std::regex_search(line, convertedMode) || std::regex_search(line, numberedConstant);
+}
+
+TEST(GameModeSources, TheCheckTellsBareNumbersFromNamedModes) {
+  struct Case {
+    const char* line;
+    bool bare;
+  };
+  const Case cases[] = {
+      {"if (State().stage.gameMode == 7) return;", true},
+      {"if (ToInt(State().stage.gameMode) != 0) return;", true},
+      {"if (static_cast<int>(state.stage.gameMode) >= 7 &&", true},
+      {"return world.gameMode() == 1 || dead;", true},
+      {"if (CurrentGameMode() == 11) {", true},
+      {"if (11 == State().stage.gameMode) {", true},
+      {"if (ToInt(mode) > 10) return;", true},
+      {"constexpr int kGameModeDemo = 13;", true},
+      {"if (State().stage.gameMode == GameMode::TransitionLeft) return;", false},
+      {"const GameMode mode = CurrentGameMode();", false},
+      {"hash.addInt(ToInt(State().stage.gameMode));", false},
+      {"ctx.refreshBackground(ToInt(mode) - 6, false);", false},
+      {"GameMode gameMode = GameMode::Play;", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ComparesAGameModeBare(c.line), c.bare) << c.line;
+}
+
+TEST(GameModeSources, NoGameModeIsComparedWithABareNumber) {
+  const std::filesystem::path root(YMB_SOURCE_DIR);
+  std::vector<std::string> offenders;
+  for (const char* folder : {"src", "tests", "tools", "fuzz", "bench"}) {
+    if (!std::filesystem::exists(root / folder)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".cpp" && extension != ".h") continue;
+      if (entry.path().filename() == "GameModeSourcesTest.cpp") continue;
+      std::ifstream in(entry.path());
+      std::string line;
+      for (int number = 1; std::getline(in, line); ++number) {
+        if (ComparesAGameModeBare(line))
+          offenders.push_back(entry.path().lexically_relative(root).string() + ":" + std::to_string(number));
+      }
+    }
+  }
+  EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);
+}
+
+}  // namespace
+}  // namespace YMB

@@ -1,0 +1,190 @@
+// The stage select and the boss presentation through the scene driver.
+#include "scene/SelectScene.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "SceneDriver.h"
+#include "scene/DecisionScene.h"
+
+namespace YMB {
+namespace {
+
+using Testing::Popped;
+using Testing::Pushed;
+using ::testing::ElementsAre;
+
+class SelectSceneTest : public Testing::SceneDriver {
+ protected:
+  void clearBossStages(std::initializer_list<int> stages) {
+    for (int stage : stages) player().weaponRecords[static_cast<std::size_t>(stage - 1)].owned = 1;
+  }
+  void clearAllBossStages() { clearBossStages({2, 3, 4, 5, 6, 7, 8, 9}); }
+  SelectScene::Impl& select() { return topAs<SelectScene::Impl>(); }
+
+  // Moves the cursor from the centre to the cell and pushes START.
+  void choose(int cell) {
+    const int row = cell / 3 - 1, column = cell % 3 - 1;
+    if (row < 0) pushAt(Input::kUp, scriptFrame);
+    if (row > 0) pushAt(Input::kDown, scriptFrame);
+    run(2);
+    if (column < 0) pushAt(Input::kLeft, scriptFrame);
+    if (column > 0) pushAt(Input::kRight, scriptFrame);
+    run(2);
+    pushAt(Input::kStart, scriptFrame);
+    run(3);
+  }
+};
+
+TEST_F(SelectSceneTest, CellsNameTheirStagesOnBothPages) {
+  const int first[9] = {2, 3, 4, 5, 10, 6, 7, 8, 9};
+  const int second[9] = {0, 10, 0, 12, 0, 11, 0, 13, 0};
+  for (int cell = 0; cell < 9; ++cell) {
+    EXPECT_EQ(SelectScene::Impl::CellStage(cell, false), first[cell]) << cell;
+    EXPECT_EQ(SelectScene::Impl::CellStage(cell, true), second[cell]) << cell;
+  }
+  EXPECT_EQ(SelectScene::Impl::CellStage(-1, false), 0);
+  EXPECT_EQ(SelectScene::Impl::CellStage(9, true), 0);
+}
+
+TEST_F(SelectSceneTest, CursorWrapsWithinRowsAndColumns) {
+  struct Case {
+    int from, direction, to;
+  };
+  const Case cases[] = {{3, 0, 5}, {5, 1, 3}, {4, 0, 3}, {1, 2, 7}, {7, 3, 1}, {0, 2, 6}, {8, 3, 2}, {4, 3, 7}};
+  for (const Case& c : cases) EXPECT_EQ(SelectScene::Impl::MovedCursor(c.from, c.direction), c.to) << c.from;
+}
+
+class SelectChoiceTest : public SelectSceneTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(SelectChoiceTest, AnUnclearedBossStageLeadsToItsPresentation) {
+  start(SceneId::SelectScene);
+  run(1);
+  choose(GetParam().first);
+  EXPECT_EQ(topId(), SceneId::DecisionScene);
+  EXPECT_EQ(State().stage.number, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, SelectChoiceTest,
+                         ::testing::Values(std::pair{0, 2}, std::pair{1, 3}, std::pair{2, 4}, std::pair{3, 5},
+                                           std::pair{5, 6}, std::pair{6, 7}, std::pair{7, 8}, std::pair{8, 9}));
+
+TEST_F(SelectSceneTest, ClearedStagesAndTheEarlyCentreRefuseStart) {
+  clearBossStages({3});
+  start(SceneId::SelectScene);
+  run(1);
+  pushAt(Input::kStart, scriptFrame);  // the centre
+  run(2);
+  EXPECT_EQ(topId(), SceneId::SelectScene);
+  choose(1);  // stage 3, cleared
+  EXPECT_EQ(topId(), SceneId::SelectScene);
+  EXPECT_EQ(select().cursor, 1);
+}
+
+TEST_F(SelectSceneTest, AllEightClearedFirstCentreChoiceOpensTheGroupDemoThenThePageTwo) {
+  clearAllBossStages();
+  start(SceneId::SelectScene);
+  EXPECT_FALSE(select().secondPage);
+  run(1);
+  // The flashing intro takes no input.
+  pushAt(Input::kStart, scriptFrame);
+  run(2);
+  EXPECT_EQ(topId(), SceneId::SelectScene);
+  run(20);
+  choose(4);
+  EXPECT_EQ(topId(), SceneId::VdStartScene);
+  EXPECT_EQ(State().shell.progressFlags.flagD, 1);
+  EXPECT_EQ(State().stage.number, 10);
+
+  master.popAll();
+  start(SceneId::SelectScene);
+  EXPECT_TRUE(select().secondPage);
+}
+
+TEST_F(SelectSceneTest, SecondPageStagesAndRefusedCorners) {
+  clearAllBossStages();
+  State().shell.progressFlags.flagD = 1;
+  State().shell.progressFlags.cleared12 = 1;
+  struct Case {
+    int cell;
+    bool leaves;
+    int stage;
+  };
+  const Case cases[] = {{1, true, 10}, {5, true, 11}, {7, true, 13}, {3, false, 0}};
+  for (const Case& c : cases) {
+    master.popAll();
+    start(SceneId::SelectScene);
+    ASSERT_TRUE(select().secondPage);
+    run(25);
+    choose(c.cell);
+    EXPECT_EQ(topId() == SceneId::DecisionScene, c.leaves) << c.cell;
+    if (c.leaves) EXPECT_EQ(State().stage.number, c.stage) << c.cell;
+  }
+  // A move onto a corner stays put.
+  master.popAll();
+  start(SceneId::SelectScene);
+  run(25);
+  pushAt(Input::kUp, scriptFrame);
+  run(2);
+  EXPECT_EQ(select().cursor, 1);
+  pushAt(Input::kLeft, scriptFrame);
+  run(2);
+  EXPECT_EQ(select().cursor, 1);
+}
+
+TEST_F(SelectSceneTest, ShadowNeedsAHeightAndALandingHeight) {
+  EXPECT_FALSE(BossShadow(100.0, 0).has_value());
+  EXPECT_FALSE(BossShadow(0.0, 200).has_value());
+  EXPECT_FALSE(BossShadow(-5.0, 200).has_value());
+  const auto square = BossShadow(100.0, 200);
+  ASSERT_TRUE(square.has_value());
+  EXPECT_EQ(square->side, 40);
+  EXPECT_EQ(square->x, 296);
+  EXPECT_EQ(square->y, 257);
+}
+
+class DecisionSceneTest : public Testing::SceneDriver {
+ protected:
+  DecisionSceneTest() { State().stage.number = 2; }
+  DecisionScene::Impl& decision() { return topAs<DecisionScene::Impl>(); }
+  // Kit calls that name the text (a picture's path in its load or its log line).
+  int callsNaming(const std::string& text) const {
+    int count = 0;
+    for (const std::string& call : kit.calls()) count += call.find(text) != std::string::npos ? 1 : 0;
+    return count;
+  }
+};
+
+TEST_F(DecisionSceneTest, StagePlayFollowsAfter291FramesWithTheWait) {
+  kit.advanceTimeMs(5000);
+  start(SceneId::DecisionScene);
+  EXPECT_EQ(State().stage.loadTimes.minimumLoadMs, 6500u);
+  EXPECT_EQ(State().stage.loadTimes.loadStartMs, KitGetTimeMs());
+  EXPECT_EQ(runUntilChange(400), 292);
+  EXPECT_EQ(topId(), SceneId::MainScene);
+  EXPECT_EQ(State().stage.gameMode, Stage::kGameModeReady);
+  EXPECT_EQ(State().stage.loadState, 0);
+}
+
+TEST_F(DecisionSceneTest, OkHeldOnEntryChoosesTheCrosses) {
+  hold(Input::kOk, 0, 5);
+  start(SceneId::DecisionScene);
+  run(1);
+  EXPECT_TRUE(decision().crossFlag);
+  EXPECT_GT(callsNaming("effect/cross.bmp"), 0);
+  EXPECT_EQ(callsNaming("effect/star.bmp"), 0);
+}
+
+TEST_F(DecisionSceneTest, WithoutOkTheStarsAndNoShadowWithoutALandingHeight) {
+  start(SceneId::DecisionScene);
+  run(1);
+  EXPECT_FALSE(decision().crossFlag);
+  EXPECT_GT(callsNaming("effect/star.bmp"), 0);
+  EXPECT_EQ(callsNaming("effect/cross.bmp"), 0);
+  // The boss figure is held weakly; its landing height is unknown here.
+  run(5);
+  EXPECT_EQ(countCalls("KitSetBlendMode(" + std::to_string(ALPHA_DELETE)), 0);
+}
+
+}  // namespace
+}  // namespace YMB

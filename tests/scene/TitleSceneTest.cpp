@@ -1,0 +1,233 @@
+// The title menu through the scene driver: the entry, the pages and their
+// choices, the stage-jump page, and the help line.
+#include "scene/TitleScene.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "SceneDriver.h"
+#include "platform/ShiftJis.h"
+
+namespace YMB {
+namespace {
+
+using Testing::Popped;
+using Testing::Pushed;
+using ::testing::ElementsAre;
+
+class TitleSceneTest : public Testing::SceneDriver {
+ protected:
+  TitleSceneTest() { start(SceneId::TitleScene); }
+
+  TitleScene::Impl& title() { return topAs<TitleScene::Impl>(); }
+
+  // Runs the entry until input is read.
+  void pastEntry() {
+    run(TitleScene::Impl::kEntryFrames);
+    ASSERT_EQ(title().entryCounter, TitleScene::Impl::kEntryFrames);
+  }
+  // One push of the button on the next frame, and a frame with it released.
+  void push(int button) {
+    pushAt(button, scriptFrame);
+    run(2);
+  }
+  void down(int times) {
+    for (int k = 0; k < times; ++k) push(Input::kDown);
+  }
+  // Pushes the button and runs until the scene changes (transitions included).
+  SceneId pushAndLeave(int button) {
+    pushAt(button, scriptFrame);
+    EXPECT_GT(runUntilChange(10), 0);
+    return topId();
+  }
+};
+
+TEST_F(TitleSceneTest, StartDuringTheEntrySkipsMostOfItAndNothingElse) {
+  run(10);
+  push(Input::kStart);
+  EXPECT_EQ(title().entryCounter, 50);
+  EXPECT_EQ(title().action, TitleScene::Impl::kNoAction);
+  EXPECT_EQ(title().page, TitleScene::Impl::kMainPage);
+}
+
+TEST_F(TitleSceneTest, DirectionsDuringTheEntryDoNothing) {
+  run(10);
+  push(Input::kDown);
+  run(40);
+  EXPECT_EQ(title().cursor, 0);
+}
+
+TEST_F(TitleSceneTest, FirstEntryThenItsFirstSubEntryGoesToTheSelectScene) {
+  pastEntry();
+  push(Input::kStart);
+  EXPECT_EQ(title().page, TitleScene::Impl::kFirstSubMenu);
+  EXPECT_EQ(title().cursor, 0);
+  EXPECT_EQ(pushAndLeave(Input::kStart), SceneId::SelectScene);
+  EXPECT_EQ(State().shell.progressFlags.storyMode, 0);
+  EXPECT_EQ(State().shell.progressFlags.flagB, 0);
+  EXPECT_EQ(State().replay.mode, Replay::kRecording);
+  EXPECT_THAT(events, ElementsAre(Pushed(SceneId::TitleScene), Popped(SceneId::TitleScene),
+                                  Pushed(SceneId::SelectScene)));
+}
+
+// Title, select and boss presentation for real; the stage is a stub.
+TEST_F(TitleSceneTest, AGameStartsThroughTheSelectAndThePresentation) {
+  real.insert(SceneId::SelectScene);
+  real.insert(SceneId::DecisionScene);
+  pastEntry();
+  push(Input::kStart);
+  EXPECT_EQ(pushAndLeave(Input::kStart), SceneId::SelectScene);
+  run(2);
+  push(Input::kUp);
+  push(Input::kLeft);
+  EXPECT_EQ(pushAndLeave(Input::kStart), SceneId::DecisionScene);
+  EXPECT_EQ(State().stage.number, 2);
+  EXPECT_EQ(State().stage.loadTimes.minimumLoadMs, 6500u);
+  EXPECT_EQ(runUntilChange(400), 292);
+  EXPECT_EQ(topId(), SceneId::MainScene);
+  EXPECT_THAT(events, ElementsAre(Pushed(SceneId::TitleScene), Popped(SceneId::TitleScene),
+                                  Pushed(SceneId::SelectScene), Popped(SceneId::SelectScene),
+                                  Pushed(SceneId::DecisionScene), Popped(SceneId::DecisionScene),
+                                  Pushed(SceneId::MainScene)));
+}
+
+TEST_F(TitleSceneTest, SecondEntrysStoryChoiceStartsWithTheOpening) {
+  pastEntry();
+  down(1);
+  push(Input::kOk);
+  EXPECT_EQ(title().page, TitleScene::Impl::kSecondSubMenu);
+  down(1);
+  EXPECT_EQ(pushAndLeave(Input::kStart), SceneId::OpeningScene);
+  EXPECT_EQ(State().shell.progressFlags.storyMode, 1);
+  EXPECT_EQ(State().shell.progressFlags.flagB, 1);
+}
+
+TEST_F(TitleSceneTest, OnlyTheSecondSubEntrySetsStoryMode) {
+  pastEntry();
+  down(1);
+  push(Input::kStart);
+  EXPECT_EQ(pushAndLeave(Input::kStart), SceneId::OpeningScene);
+  EXPECT_EQ(State().shell.progressFlags.storyMode, 0);
+  EXPECT_EQ(State().shell.progressFlags.flagB, 1);
+}
+
+class TitleEntryTest : public TitleSceneTest, public ::testing::WithParamInterface<std::pair<int, SceneId>> {};
+
+TEST_P(TitleEntryTest, LaterEntriesOpenTheirScenes) {
+  pastEntry();
+  down(GetParam().first);
+  EXPECT_EQ(pushAndLeave(Input::kStart), GetParam().second);
+  EXPECT_EQ(State().replay.mode, Replay::kNone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, TitleEntryTest,
+                         ::testing::Values(std::pair{2, SceneId::ContinueScene}, std::pair{3, SceneId::ReplayScene},
+                                           std::pair{4, SceneId::ConfigScene}));
+
+TEST_F(TitleSceneTest, ExitEntryQuits) {
+  pastEntry();
+  down(5);
+  push(Input::kStart);
+  EXPECT_EQ(State().shell.quitFlag, 1);
+  EXPECT_EQ(topId(), SceneId::TitleScene);
+}
+
+TEST_F(TitleSceneTest, StageJumpPageStartsTheChosenStageWithEveryWeapon) {
+  pastEntry();
+  push(Input::kUp);  // wraps to the exit entry
+  EXPECT_EQ(title().cursor, 5);
+  push(Input::kPause);
+  EXPECT_EQ(title().page, TitleScene::Impl::kStageJumpPage);
+  EXPECT_EQ(title().jumpStage, 10);
+  push(Input::kUp);
+  EXPECT_EQ(title().jumpStage, 17);
+  EXPECT_EQ(pushAndLeave(Input::kStart), SceneId::MapScene);
+  EXPECT_EQ(State().stage.number, 17);
+  for (int weapon = 1; weapon <= 11; ++weapon) EXPECT_EQ(State().player.weaponRecords[weapon].owned, 1) << weapon;
+  EXPECT_EQ(State().shell.progressFlags.storyMode, 0);
+}
+
+TEST_F(TitleSceneTest, StageJumpWrapsAndPauseAgainStartsOver) {
+  pastEntry();
+  push(Input::kUp);
+  push(Input::kPause);
+  push(Input::kDown);
+  push(Input::kDown);
+  EXPECT_EQ(title().jumpStage, 12);
+  push(Input::kPause);
+  EXPECT_EQ(title().jumpStage, 10);
+  for (int k = 0; k < 8; ++k) push(Input::kDown);
+  EXPECT_EQ(title().jumpStage, 10);
+  push(Input::kCancel);
+  EXPECT_EQ(title().page, TitleScene::Impl::kMainPage);
+}
+
+TEST_F(TitleSceneTest, StageJumpStagesLeadToTheirScenesWithTheirFlags) {
+  struct Case {
+    int downs;
+    SceneId next;
+    bool opening, cleared10, cleared11, cleared12;
+  };
+  const Case cases[] = {{0, SceneId::SelectScene, false, false, false, false},
+                        {1, SceneId::SelectScene, true, true, false, false},
+                        {3, SceneId::SelectScene, true, true, true, true},
+                        {4, SceneId::ZerlaStartScene, false, false, false, false},
+                        {5, SceneId::MapScene, false, false, false, false}};
+  for (const Case& c : cases) {
+    master.popAll();
+    State().shell.progressFlags = {};
+    events.clear();
+    start(SceneId::TitleScene);
+    pastEntry();
+    push(Input::kUp);
+    push(Input::kPause);
+    push(Input::kRight);  // story mode on
+    for (int k = 0; k < c.downs; ++k) push(Input::kDown);
+    EXPECT_EQ(pushAndLeave(Input::kStart), c.next) << c.downs;
+    const Progress::Flags& flags = State().shell.progressFlags;
+    EXPECT_EQ(flags.storyMode, 1) << c.downs;
+    EXPECT_EQ(flags.flagD != 0, c.opening) << c.downs;
+    EXPECT_EQ(flags.cleared10 != 0, c.cleared10) << c.downs;
+    EXPECT_EQ(flags.cleared11 != 0, c.cleared11) << c.downs;
+    EXPECT_EQ(flags.cleared12 != 0, c.cleared12) << c.downs;
+  }
+}
+
+TEST_F(TitleSceneTest, CancelInASubMenuReturnsToTheEntryThatOpenedIt) {
+  pastEntry();
+  down(1);
+  push(Input::kStart);
+  down(1);
+  push(Input::kCancel);
+  EXPECT_EQ(title().page, TitleScene::Impl::kMainPage);
+  EXPECT_EQ(title().cursor, 1);
+  EXPECT_EQ(title().previousPage, TitleScene::Impl::kSecondSubMenu);
+}
+
+TEST_F(TitleSceneTest, AStartHeldAcrossTheSceneChangeDoesNothing) {
+  master.popAll();
+  real.clear();
+  master.pushScene(SceneId::LogoScene);  // a stub
+  hold(Input::kStart, scriptFrame, scriptFrame + 100);
+  run(2);
+  real.insert(SceneId::TitleScene);
+  master.pushScene(SceneId::TitleScene);
+  run(60);
+  EXPECT_EQ(title().entryCounter, 60);
+  EXPECT_EQ(title().action, TitleScene::Impl::kNoAction);
+  EXPECT_EQ(title().page, TitleScene::Impl::kMainPage);
+}
+
+TEST_F(TitleSceneTest, HelpLineIsRightAlignedByItsShiftJisLength) {
+  const std::string first = ShiftJisFromUtf8("オープニングステージを飛ばしてLIFE1でゲームを開始します。");
+  EXPECT_EQ(first.size(), 57u);
+  EXPECT_EQ(TitleHelpX(first), 360);
+  pastEntry();
+  run(10);
+  kit.clearCalls();
+  run(1);
+  EXPECT_EQ(countCalls("KitDrawText(360, 468, "), 1);
+}
+
+}  // namespace
+}  // namespace YMB

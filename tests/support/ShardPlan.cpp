@@ -1,0 +1,78 @@
+#include "support/ShardPlan.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <random>
+#include <string_view>
+
+namespace YMB::Testing {
+
+namespace {
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  // Iterative glob match; '*' backtracks to its last position only.
+  std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+bool MatchesAny(std::string_view name, std::string_view patterns) {
+  while (true) {
+    const std::size_t colon = patterns.find(':');
+    if (MatchesPattern(name, patterns.substr(0, colon))) return true;
+    if (colon == std::string_view::npos) return false;
+    patterns.remove_prefix(colon + 1);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ShardTests(const std::vector<RegisteredTest>& tests, int total, int index,
+                                    unsigned seed) {
+  if (total < 1 || index < 0 || index >= total) return {};
+  // Files in name order first, so the deal depends on the seed and the list
+  // alone, never on the order the linker put the files in.
+  std::map<std::string, std::size_t> countByFile;
+  for (const auto& test : tests) ++countByFile[test.file];
+  std::vector<std::pair<std::string, std::size_t>> files(countByFile.begin(), countByFile.end());
+  std::shuffle(files.begin(), files.end(), std::mt19937(seed));
+
+  std::vector<std::size_t> load(static_cast<std::size_t>(total), 0);
+  std::map<std::string, int> shardOfFile;
+  for (const auto& [file, count] : files) {
+    const auto lightest = std::min_element(load.begin(), load.end());
+    *lightest += count;
+    shardOfFile[file] = static_cast<int>(lightest - load.begin());
+  }
+
+  std::vector<std::string> names;
+  for (const auto& test : tests)
+    if (shardOfFile[test.file] == index) names.push_back(test.name);
+  return names;
+}
+
+bool MatchesFilter(const std::string& name, const std::string& filter) {
+  const std::string_view whole(filter);
+  const std::size_t dash = whole.find('-');
+  const std::string_view positive = whole.substr(0, dash);
+  const std::string_view negative = dash == std::string_view::npos ? std::string_view() : whole.substr(dash + 1);
+  if (!positive.empty() && !MatchesAny(name, positive)) return false;
+  return negative.empty() || !MatchesAny(name, negative);
+}
+
+}  // namespace YMB::Testing

@@ -1,0 +1,284 @@
+// The pictures and music of the menu screens (title, select, boss
+// presentation, password screens, game over, options) as tinted, labelled
+// placeholders at the sizes the screens cut them by. Black
+// is the transparent colour.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "LabelFont.h"
+#include "SampleStep.h"
+#include "SoundSynth.h"
+
+namespace sample {
+namespace {
+
+constexpr std::uint32_t kTransparent = 0x000000;
+
+// A tint per character: first, second, third.
+constexpr std::uint32_t kTints[3] = {0x602030, 0x206040, 0x203060};
+constexpr std::uint32_t kLight[3] = {0xF0C0D0, 0xC0F0D0, 0xC0D0F0};
+
+void Write(const Context& context, const std::string& path, const Picture& picture) {
+  WriteFile(context, path, EncodeBmp(picture));
+}
+
+// A full-screen backdrop: bands of the tint with its name in the corner.
+Picture Backdrop(std::uint32_t tint, std::uint32_t light, const std::string& label) {
+  Picture picture(640, 480, tint);
+  for (int y = 0; y < 480; y += 32) picture.fillRect(0, y, 640, 2, light & 0x7F7F7F);
+  DrawLabel(picture, 8, 8, label, light, 2);
+  return picture;
+}
+
+// A sheet of rows, one label each, centred in its cell.
+Picture EntrySheet(int width, int rowHeight, const std::vector<std::string>& labels, std::uint32_t color) {
+  Picture sheet(width, rowHeight * static_cast<int>(labels.size()), kTransparent);
+  for (std::size_t row = 0; row < labels.size(); ++row) {
+    const int y = rowHeight * static_cast<int>(row);
+    DrawFrame(sheet, 2, y + 2, width - 4, rowHeight - 4, color & 0x7F7F7F);
+    const int x = (width - LabelWidth(labels[row], 2)) / 2;
+    DrawLabel(sheet, x, y + (rowHeight - 10) / 2, labels[row], color, 2);
+  }
+  return sheet;
+}
+
+Picture Logo(std::uint32_t color, const std::string& label) {
+  Picture logo(540, 240, kTransparent);
+  DrawLabel(logo, (540 - LabelWidth(label, 8)) / 2, 90, label, color, 8);
+  return logo;
+}
+
+// A five-leaved petal, 64 x 64, in one of fourteen shades.
+Picture Petal(int index) {
+  Picture petal(64, 64, kTransparent);
+  const std::uint32_t shade = 0x600000u + static_cast<std::uint32_t>(index * 8) * 0x10101u + 0x202040u;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const int dx = x - 32, dy = y - 32;
+      const int r2 = dx * dx + dy * dy;
+      if (r2 < 24 * 24 && (dx * dy > 0 || r2 < 10 * 10)) petal.at(x, y) = shade;
+    }
+  return petal;
+}
+
+void BuildTitle(const Context& context) {
+  const std::vector<std::string> mainEntries = {"GAME START", "OPENING", "PASSWORD", "REPLAY", "CONFIG", "EXIT"};
+  const std::vector<std::string> subEntries = {"NORMAL", "STORY"};
+  const std::string common = "data/common/graphic/title/";
+  const std::string edition = "data/graphic/title/";
+
+  Write(context, common + "title_back.bmp", Backdrop(kTints[0], kLight[0], "TITLE"));
+  Write(context, common + "title_logo_under.bmp", Logo(0x803040, "YMB"));
+  Write(context, common + "title_logo_add.bmp", Logo(0x402020, "YMB"));
+  Write(context, common + "title_logo.bmp", Logo(kLight[0], "YMB"));
+  Write(context, common + "title_menu.bmp", EntrySheet(128, 24, mainEntries, kLight[0]));
+  Write(context, common + "title_menu_2.bmp", EntrySheet(128, 24, subEntries, kLight[0]));
+  char name[32];
+  for (int index = 1; index <= 14; ++index) {
+    std::snprintf(name, sizeof name, "flower%02d.bmp", index);
+    Write(context, common + name, Petal(index));
+  }
+
+  Write(context, edition + "title_back_g.bmp", Backdrop(kTints[1], kLight[1], "TITLE G"));
+  Write(context, edition + "title_menu_g.bmp", EntrySheet(128, 24, mainEntries, kLight[1]));
+  Write(context, edition + "title_menu_2_g.bmp", EntrySheet(128, 24, subEntries, kLight[1]));
+
+  Write(context, edition + "title_back.bmp", Backdrop(kTints[2], kLight[2], "TITLE F"));
+  Write(context, edition + "title_logo_under.bmp", Logo(0x304080, "YMB"));
+  Write(context, edition + "title_logo.bmp", Logo(kLight[2], "YMB"));
+  Write(context, edition + "title_menu.bmp", EntrySheet(128, 24, mainEntries, kLight[2]));
+  Write(context, edition + "title_menu_2.bmp", EntrySheet(128, 24, subEntries, kLight[2]));
+
+  Picture spark(32, 32, kTransparent);
+  spark.fillRect(14, 4, 4, 24, 0xF0E080);
+  spark.fillRect(4, 14, 24, 4, 0xF0E080);
+  Write(context, "data/common/graphic/effect/spark.bmp", spark);
+}
+
+// The select screen's frame sheet: nine 109 x 106 cells, each its stage's
+// number on the first page's layout.
+Picture SelectFrame(std::uint32_t light) {
+  static const char* const kCellLabels[9] = {"2", "3", "4", "5", "10", "6", "7", "8", "9"};
+  Picture sheet(327, 318, kTransparent);
+  for (int cell = 0; cell < 9; ++cell) {
+    const int x = 109 * (cell % 3), y = 106 * (cell / 3);
+    sheet.fillRect(x + 4, y + 4, 101, 98, light & 0x3F3F3F);
+    DrawFrame(sheet, x + 2, y + 2, 105, 102, light);
+    DrawLabel(sheet, x + (109 - LabelWidth(kCellLabels[cell], 4)) / 2, y + 43, kCellLabels[cell], light, 4);
+  }
+  return sheet;
+}
+
+// A boss portrait: 512 x 512, the figure in its lower right part.
+Picture Portrait(int stage, std::uint32_t tint) {
+  Picture portrait(512, 512, kTransparent);
+  portrait.fillRect(240, 120, 200, 360, tint);
+  portrait.fillRect(290, 60, 100, 90, tint);
+  DrawLabel(portrait, 260, 200, "BOSS " + std::to_string(stage), 0xF0F0F0, 6);
+  return portrait;
+}
+
+void BuildSelect(const Context& context) {
+  const std::string system = "data/common/graphic/system/";
+  const std::string edition = "data/graphic/system/";
+  Write(context, system + "select.bmp", SelectFrame(kLight[0]));
+  Write(context, system + "select_bg.bmp", Backdrop(kTints[0], kLight[0], "SELECT"));
+  Write(context, edition + "select.bmp", SelectFrame(kLight[2]));
+  Write(context, edition + "select_bg.bmp", Backdrop(kTints[2], kLight[2], "SELECT F"));
+  Write(context, edition + "select_bg_g.bmp", Backdrop(kTints[1], kLight[1], "SELECT G"));
+  Write(context, edition + "select_vd.bmp", SelectFrame(0xF0F080));
+  Write(context, edition + "select_vd_g.bmp", SelectFrame(0xF0C080));
+  Write(context, edition + "select_bg_vd.bmp", Backdrop(0x404010, 0xF0F080, "SELECT VD"));
+  char name[64];
+  for (int stage = 2; stage <= 10; ++stage) {
+    std::snprintf(name, sizeof name, "data/common/graphic/select/chara%03d.bmp", stage);
+    Write(context, name, Portrait(stage, 0x806040 + static_cast<std::uint32_t>(stage) * 0x0C));
+  }
+  Write(context, "data/common/graphic/select/chara010_g.bmp", Portrait(10, 0x408060));
+  Write(context, "data/common/graphic/select/chara020.bmp", Portrait(20, 0x804080));
+  for (int stage = 10; stage <= 13; ++stage) {
+    std::snprintf(name, sizeof name, "data/graphic/select/chara%03d.bmp", stage);
+    Write(context, name, Portrait(stage, 0x406080 + static_cast<std::uint32_t>(stage) * 0x0C00));
+  }
+}
+
+// The boss presentation of stages 2 to 13: picture, name plate, strip; the
+// shadow and the two sparkles.
+void BuildDecision(const Context& context) {
+  static const char* const kStrips[12] = {"bg020", "bg030", "bg049", "bg850", "bg061", "bg079",
+                                          "bg800", "bg098", "bg213", "bg332", "bg940", "bg221"};
+  const std::string graphic = "data/common/graphic/";
+  char name[64];
+  for (int stage = 2; stage <= 13; ++stage) {
+    const std::uint32_t tint = 0x202040 + static_cast<std::uint32_t>(stage) * 0x080400;
+    Picture picture = Backdrop(tint, 0xF0F0F0, "STAGE " + std::to_string(stage));
+    std::snprintf(name, sizeof name, "decision/decision%03d.bmp", stage);
+    Write(context, graphic + name, picture);
+    Picture plate(256, 64, 0x101010);
+    DrawFrame(plate, 0, 0, 256, 64, 0xF0D080);
+    DrawLabel(plate, 16, 22, "BOSS OF STAGE " + std::to_string(stage), 0xF0D080, 2);
+    std::snprintf(name, sizeof name, "decision/dec%03d.bmp", stage);
+    Write(context, graphic + name, plate);
+    Picture strip(640, 460, tint + 0x101010);
+    for (int y = 0; y < 460; y += 20) strip.fillRect(0, y, 640, 4, tint + 0x303030);
+    for (int x = 0; x < 640; x += 80) strip.fillRect(x, 0, 3, 460, tint + 0x202020);
+    Write(context, graphic + "bg/" + kStrips[stage - 2] + ".bmp", strip);
+  }
+  Picture shadow(64, 64, kTransparent);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      if ((x - 32) * (x - 32) + (y - 32) * (y - 32) * 4 < 32 * 32) shadow.at(x, y) = 0x606060;
+  Write(context, graphic + "decision/shadow.bmp", shadow);
+  Picture cross(16, 16, kTransparent);
+  cross.fillRect(7, 0, 2, 16, 0xF0F0FF);
+  cross.fillRect(0, 7, 16, 2, 0xF0F0FF);
+  Write(context, graphic + "effect/cross.bmp", cross);
+  Picture star(16, 16, kTransparent);
+  for (int k = 0; k < 8; ++k) star.fillRect(8 - k / 2, k * 2, k + 1, 2, 0xF0E060);
+  Write(context, graphic + "effect/star.bmp", star);
+}
+
+// The password screens, the game-over pictures and the options screens.
+void BuildMenuScreens(const Context& context) {
+  const std::string system = "data/common/graphic/system/";
+  const std::string edition = "data/graphic/system/";
+  const auto passScreen = [](std::uint32_t tint, std::uint32_t light, const std::string& label) {
+    Picture pass = Backdrop(tint, light, label);
+    pass.fillRect(276, 120, 246, 246, 0x101010);
+    for (int k = 0; k <= 6; ++k) {
+      pass.fillRect(279 + 40 * k, 123, 1, 240, light);
+      pass.fillRect(279, 123 + 40 * k, 240, 1, light);
+    }
+    return pass;
+  };
+  Write(context, system + "pass.bmp", passScreen(kTints[0], kLight[0], "PASSWORD"));
+  Write(context, system + "pass_g.bmp", passScreen(kTints[1], kLight[1], "PASSWORD"));
+  Picture panel(313, 480, 0x101018);
+  DrawFrame(panel, 4, 4, 305, 472, 0x8080C0);
+  for (int k = 0; k <= 6; ++k) {
+    panel.fillRect(48 + 40 * k, 92, 1, 240, 0x8080C0);
+    panel.fillRect(48, 92 + 40 * k, 240, 1, 0x8080C0);
+  }
+  Write(context, system + "pass_make.bmp", panel);
+  Write(context, "data/common/graphic/gameover/gameover.bmp", Backdrop(0x300808, 0xF06060, "GAME OVER"));
+  Write(context, "data/common/graphic/gameover/gameover_g.bmp", Backdrop(0x083008, 0x60F060, "GAME OVER"));
+
+  const auto optionScreen = [](std::uint32_t tint, std::uint32_t light, const std::string& label) {
+    Picture option = Backdrop(tint, light, label);
+    static const char* const kRows[13] = {"SCREEN", "COLOR", "VSYNC", "KEY CONFIG", "FPS", "MUSIC", "SOUND",
+                                          "VOICE", "BACKGROUND", "WINDOW", "DRAW", "DEFAULT", "TITLE"};
+    for (int row = 0; row < 13; ++row) DrawLabel(option, 110, 93 + static_cast<int>(27.7 * row), kRows[row], light, 2);
+    return option;
+  };
+  const auto keyScreen = [](std::uint32_t tint, std::uint32_t light, const std::string& label) {
+    Picture keys = Backdrop(tint, light, label);
+    static const char* const kRows[13] = {"LEFT", "RIGHT", "UP",   "DOWN", "JUMP",   "SHOT", "START",
+                                          "PAUSE", "WEAPON L", "WEAPON R", "OK", "CANCEL", "EXIT"};
+    for (int row = 0; row < 13; ++row) DrawLabel(keys, 100, 104 + 27 * row, kRows[row], light, 2);
+    return keys;
+  };
+  Write(context, system + "option.bmp", optionScreen(kTints[0], kLight[0], "OPTION"));
+  Write(context, edition + "option_g.bmp", optionScreen(kTints[1], kLight[1], "OPTION G"));
+  Write(context, edition + "option.bmp", optionScreen(kTints[2], kLight[2], "OPTION F"));
+  Write(context, system + "config.bmp", keyScreen(kTints[0], kLight[0], "KEY CONFIG"));
+  Write(context, edition + "config_g.bmp", keyScreen(kTints[1], kLight[1], "KEY CONFIG G"));
+  Write(context, edition + "config.bmp", keyScreen(kTints[2], kLight[2], "KEY CONFIG F"));
+  Write(context, system + "guide_black.bmp", Picture(32, 32, 0x101010));
+  Picture bar(219, 36, kTransparent);
+  DrawFrame(bar, 0, 0, 219, 18, 0x60F0A0);
+  bar.fillRect(0, 18, 219, 14, 0x40C080);
+  Write(context, edition + "bar_g.bmp", bar);
+}
+
+// The menu cursor: the top row as it was (16 x 16 cells of the bar ends),
+// the select screen's 107 x 103 frame below it and the password mark, a
+// 32 x 32 cell at (107, 16).
+void BuildCursor(const Context& context) {
+  Picture cursor(139, 103, kTransparent);
+  for (int left = 0; left < 123; left += 16) {
+    const int width = std::min(16, 123 - left);
+    const std::uint32_t shade = 0x406080u + static_cast<std::uint32_t>(left / 16) * 0x200000u;
+    cursor.fillRect(left, 0, width, 16, 0x202020);
+    if (width > 2) cursor.fillRect(left + 1, 1, width - 2, 14, shade & 0xFFFFFF);
+    if (width > 8) cursor.fillRect(left + width / 4, 4, width / 2, 8, 0xFF00FF);
+  }
+  for (int k = 0; k < 4; ++k) {
+    cursor.fillRect(k, 16, 1, 87 - k, 0xF8F040);
+    cursor.fillRect(106 - k, 16, 1, 87 - k, 0xF8F040);
+    cursor.fillRect(0, 102 - k, 107, 1, 0xF8F040);
+  }
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if ((x - 16) * (x - 16) + (y - 16) * (y - 16) < 12 * 12) cursor.at(107 + x, 16 + y) = 0xF84040;
+  Write(context, "data/common/graphic/system/cursor.bmp", cursor);
+}
+
+// Short looping pieces for the screens, each its own figure.
+void BuildSceneMusic(const Context& context) {
+  const struct {
+    const char* name;
+    std::vector<int> notes;
+  } pieces[] = {
+      {"stage010", {0, 3, 7, 10, 7, 3}},  {"boss_welm", {0, 1, 5, 8, 5, 1}},   {"pass_word", {0, 5, 9, 12}},
+      {"gameover", {12, 8, 5, 0}},        {"decision", {0, 7, 0, 7, 12, 7}},  {"select_vd", {0, 2, 3, 7, 3, 2}},
+      {"replay", {0, 4, 9, 4}},           {"replay_g", {0, 5, 10, 5}},
+  };
+  for (const auto& piece : pieces) WriteMusic(context, piece.name, Arpeggio(piece.notes, 0.25, 2), 0);
+  WriteFile(context, "data/common/sound/error.wav", EncodeWav(Blip(0.2, 220, 110, true), 1, 22050));
+}
+
+void BuildScenes(const Context& context) {
+  BuildTitle(context);
+  BuildSelect(context);
+  BuildDecision(context);
+  BuildMenuScreens(context);
+  BuildCursor(context);
+  BuildSceneMusic(context);
+}
+
+}  // namespace
+}  // namespace sample
+
+YMB_SAMPLE_STEP("62-scenes", sample::BuildScenes);
