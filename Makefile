@@ -22,7 +22,7 @@ $(RELEASE)/build.ninja: | deps
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DYMB_TESTS=OFF
 
 run: deps $(RELEASE)/build.ninja
-	cmake --build $(RELEASE) -j $(JOBS) --target ymb sample_data
+	cmake --build $(RELEASE) -j $(JOBS) --target ymb ymb-sim sample_data
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display: the game needs a window. Run it under Xvfb, e.g.:"; \
 	  echo "  xvfb-run -s '-screen 0 1024x768x24' make run"; \
@@ -37,7 +37,8 @@ asan-configure: deps
 # CTest runs every test program as a few shuffled shards (each test once, in
 # one process with the others of its file), the fuzz corpora and the tool tests.
 test: asan-configure
-	cmake --build $(ASAN) -j $(JOBS)
+	@# A warning in the project's own code fails the build that brings it in.
+	bash -o pipefail -c 'cmake --build $(ASAN) -j $(JOBS) 2>&1 | tools/check-warnings.sh'
 	@echo "Test seed $(SHUFFLE_SEED) (make test SHUFFLE_SEED=N repeats another day's run)"
 	cd $(ASAN) && $(TEST_ENV) GTEST_RANDOM_SEED=$(SHUFFLE_SEED) \
 	  ctest --output-on-failure -j $(JOBS) --timeout 300

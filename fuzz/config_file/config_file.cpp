@@ -14,5 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (float volume : {settings.musicVolume, settings.soundVolume, settings.voiceVolume})
     if (volume < 0.0f || volume > 1.0f) std::abort();
   if (settings.replayName.size() != 8) std::abort();
+  for (int onOff : {settings.fullScreen, settings.directInput, settings.backgroundRun, settings.colour16,
+                    settings.resizableWindow, settings.fpsDisplay})
+    if (onOff != 0 && onOff != 1) std::abort();
+  for (int mask : settings.padMasks)
+    if (mask <= 0) std::abort();
   return 0;
 }

@@ -11,11 +11,14 @@ class IConsole {
  public:
   virtual ~IConsole() = default;
   virtual int write(const char* text) = 0;
+  // The scripts' error stream; a console that keeps the two apart overrides it.
+  virtual int writeError(const char* text) { return write(text); }
   virtual std::string read() = 0;
 };
 
 // The console's result, or 0 with no console.
 int WriteConsole(const char* text);
+int WriteConsoleError(const char* text);
 // The console's input, or an empty string.
 std::string ReadConsole();
 

@@ -2,6 +2,7 @@
 
 #include "app/FileNotFoundException.h"
 #include "app/Log.h"
+#include "archive/ArchiveLayer.h"
 #include "archive/DataFile.h"
 
 namespace YMB::System {
@@ -16,7 +17,11 @@ bool Exists(const std::string& path) { return DataFile::Size(path.c_str()) != -1
 std::string ReadTextFile(const std::string& path) {
   const std::int64_t size = DataFile::Size(path.c_str());
   const DataFile::Handle handle = size < 0 ? 0 : DataFile::Open(path.c_str(), 0);
-  if (handle == 0) throw Exception::FileNotFoundException(path);
+  if (handle == 0) {
+    const std::string damaged = Archive::DamagedArchiveCovering(path);
+    if (!damaged.empty()) throw Exception::DamagedArchiveException(damaged, path);
+    throw Exception::FileNotFoundException(path);
+  }
   std::string text(static_cast<std::size_t>(size), '\0');
   const std::size_t read = DataFile::Read(text.data(), text.size(), handle);
   DataFile::Close(handle);

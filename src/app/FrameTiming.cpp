@@ -13,6 +13,8 @@ constexpr std::uint32_t kFpsMeasurePeriodMs = 2000;
 // Fast-forward shows every 10th frame, seeking every 60th.
 constexpr int kFastForwardFlipLimit = 9;
 constexpr int kSeekFlipLimit = 59;
+// Three frames of 16, 17 and 17 ms.
+constexpr std::int32_t kDeadlineCycleMs = 50;
 
 
 // Signed difference of two wrapping millisecond times.
@@ -87,6 +89,21 @@ void ShortWait() {
   if (State().shell.frameTiming.pendingPacingMode == -1) KitWaitMs(40);
 }
 
+void ChainFrameDeadline(int ms) {
+  std::uint32_t& deadline = State().shell.frameTiming.timerSlots[kFrameDeadlineSlot];
+  const std::uint32_t now = GetTime();
+  // The next deadline follows the previous one, not the end of this frame, so
+  // the flip's own time is not added to every frame. A frame that ran later
+  // than a whole cycle, or a deadline that ran ahead of the clock, starts the
+  // chain again from now instead of rushing frames out to catch up.
+  const std::int32_t ahead = Before(deadline, now);
+  if (ms <= 0 || ahead < -kDeadlineCycleMs || ahead > kDeadlineCycleMs) {
+    deadline = now + static_cast<std::uint32_t>(ms > 0 ? ms : 0);
+  } else {
+    deadline += static_cast<std::uint32_t>(ms);
+  }
+}
+
 void ApplyPendingPacingMode() {
   if (State().replay.mode == Replay::kPlayback || State().shell.frameTiming.pendingPacingMode == -1) return;
   State().shell.settings.pacingMode = State().shell.frameTiming.pendingPacingMode;
@@ -127,10 +144,11 @@ void EndFrame() {
     }
   }
 
-  int next = State().shell.frameTiming.framePeriod;
-  if (next == System::kNormalFramePeriod && State().shell.frameTiming.deadlinePhase != 0) next = 17;
-  System::SetTimer(System::kFrameDeadlineSlot, next);
-  State().shell.frameTiming.deadlinePhase = (State().shell.frameTiming.deadlinePhase + 1) % 3;
+  System::FrameTiming& timing = State().shell.frameTiming;
+  int next = timing.framePeriod;
+  if (next == System::kNormalFramePeriod && timing.deadlinePhase != 0) next = 17;
+  System::ChainFrameDeadline(next);
+  timing.deadlinePhase = (timing.deadlinePhase + 1) % 3;
 }
 
 }  // namespace YMB::Draw

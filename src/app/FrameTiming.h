@@ -51,6 +51,9 @@ void MeasureFps();
 void SetDrawFrequency();
 // A pause inside a step-by-step animation that runs its own loop.
 void ShortWait();
+// Moves the frame deadline on by `ms` from the previous deadline (the 16, 17,
+// 17 ms cycle), or from now after a frame that fell a whole cycle behind.
+void ChainFrameDeadline(int ms);
 // A pending pacing-mode change, applied once per frame.
 void ApplyPendingPacingMode();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/FileReplace.h"
@@ -32,29 +33,33 @@ class Writer {
 };
 
 // Reads fields in file order; a field past the end of a short file is left as
-// it is and marks the read incomplete.
+// it is and marks the read incomplete. Each field refused for its range is
+// named in `rejected`.
 class Reader {
  public:
-  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  Reader(const std::uint8_t* data, std::size_t size, std::vector<RejectedField>* rejected)
+      : data_(data), size_(size), rejected_(rejected) {}
   bool complete() const { return complete_; }
   bool valid() const { return valid_; }
 
   // Takes a field over when accept(value) holds; otherwise keeps the default.
   template <class Accept>
-  void take(int& field, Accept accept) {
+  void take(const std::string& name, int& field, Accept accept) {
     int value = 0;
     if (!next(value)) return;
-    if (accept(value))
+    if (accept(value)) {
       field = value;
-    else
-      valid_ = false;
+      return;
+    }
+    valid_ = false;
+    if (rejected_ != nullptr) rejected_->push_back(RejectedField{name, value});
   }
-  void take(int& field) {
-    take(field, [](int) { return true; });
+  void takeSwitch(const std::string& name, int& field) {
+    take(name, field, [](int value) { return value == 0 || value == 1; });
   }
-  void takeVolume(float& field) {
+  void takeVolume(const std::string& name, float& field) {
     int percent = -1;
-    take(percent, [](int value) { return value >= 0 && value <= 100; });
+    take(name, percent, [](int value) { return value >= 0 && value <= 100; });
     if (percent >= 0) field = static_cast<float>(percent) / 100.0f;
   }
 
@@ -73,12 +78,15 @@ class Reader {
 
   const std::uint8_t* data_;
   std::size_t size_;
+  std::vector<RejectedField>* rejected_;
   std::size_t offset_ = 0;
   bool complete_ = true;
   bool valid_ = true;
 };
 
 bool IsScanCode(int value) { return value >= 0 && value <= 255; }
+// A pad binding is a non-empty set of the pad's bits.
+bool IsPadMask(int value) { return value > 0; }
 
 }  // namespace
 
@@ -105,25 +113,28 @@ std::array<std::uint8_t, kConfigFileSize> EncodeConfig(const Settings& values) {
   return bytes;
 }
 
-bool DecodeConfig(const std::uint8_t* data, std::size_t size, Settings& values) {
-  Reader in(data, size);
-  in.take(values.fullScreen);
-  in.take(values.pacingMode, [](int value) { return value == 1 || value == 2; });
-  in.take(values.directInput);
-  in.take(values.backgroundRun);
-  in.take(values.colour16);
-  in.take(values.resizableWindow);
-  in.take(values.fpsDisplay);
-  in.takeVolume(values.musicVolume);
-  in.takeVolume(values.soundVolume);
-  in.takeVolume(values.voiceVolume);
-  in.take(values.windowScale, [](int value) {
+bool DecodeConfig(const std::uint8_t* data, std::size_t size, Settings& values,
+                  std::vector<RejectedField>* rejected) {
+  Reader in(data, size, rejected);
+  in.takeSwitch("full screen", values.fullScreen);
+  in.take("pacing mode", values.pacingMode, [](int value) { return value == 1 || value == 2; });
+  in.takeSwitch("DirectInput", values.directInput);
+  in.takeSwitch("background run", values.backgroundRun);
+  in.takeSwitch("16-bit colour", values.colour16);
+  in.takeSwitch("resizable window", values.resizableWindow);
+  in.takeSwitch("frame-rate display", values.fpsDisplay);
+  in.takeVolume("music volume", values.musicVolume);
+  in.takeVolume("sound-effect volume", values.soundVolume);
+  in.takeVolume("voice volume", values.voiceVolume);
+  in.take("window scale", values.windowScale, [](int value) {
     return std::find(std::begin(kKnownWindowScales), std::end(kKnownWindowScales), value) !=
            std::end(kKnownWindowScales);
   });
-  in.take(values.drawFrequency, [](int value) { return value >= 0 && value <= 2; });
-  for (int& code : values.keyCodes) in.take(code, IsScanCode);
-  for (int& mask : values.padMasks) in.take(mask);
+  in.take("draw frequency", values.drawFrequency, [](int value) { return value >= 0 && value <= 2; });
+  for (std::size_t i = 0; i < values.keyCodes.size(); ++i)
+    in.take("key code " + std::to_string(i + 1), values.keyCodes[i], IsScanCode);
+  for (std::size_t i = 0; i < values.padMasks.size(); ++i)
+    in.take("pad mask " + std::to_string(i + 1), values.padMasks[i], IsPadMask);
   if (size >= kNameOffset + kNameLength + 1) {
     const char* name = reinterpret_cast<const char*>(data + kNameOffset);
     if (strnlen(name, kNameLength + 1) == kNameLength) values.replayName.assign(name, kNameLength);
@@ -146,14 +157,16 @@ void LoadConfig() {
   Settings& settings = State().shell.settings;
   Settings loaded;
   loaded.replayName = settings.replayName;
-  const bool whole = DecodeConfig(bytes.data(), size, loaded);
+  std::vector<RejectedField> rejected;
+  const bool whole = DecodeConfig(bytes.data(), size, loaded, &rejected);
   settings = loaded;
   if (whole) return;
   if (size != kConfigFileSize)
     Log::Info("System::LoadConfig", "%s is %s than %zu bytes: the settings it holds are kept, the others reset\n",
               kConfigFile, size < kConfigFileSize ? "shorter" : "longer", kConfigFileSize);
-  else
-    Log::Info("System::LoadConfig", "%s holds values out of range: those settings are reset\n", kConfigFile);
+  for (const RejectedField& field : rejected)
+    Log::Info("System::LoadConfig", "%s: %s %d is out of range: its default is used\n", kConfigFile,
+              field.name.c_str(), field.value);
   SaveConfig();
 }
 

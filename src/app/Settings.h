@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ScanCodes.h"
 
@@ -62,9 +63,19 @@ void LoadConfig();
 // Writes "config.dat" at once; a failure is logged and answers false.
 bool SaveConfig();
 
-// The file image of the settings and back; Decode returns false for a file
-// that is not 137 bytes (the fields present are still taken over).
+// A field of the file refused for its range, with the value it held.
+struct RejectedField {
+  std::string name;
+  int value = 0;
+};
+
+// The file image of the settings and back. Decode takes over every field that
+// is present and in range (on/off fields 0 or 1, pacing 1 or 2, volumes 0 to
+// 100 percent, a window scale the game offers, draw frequency 0 to 2, scan
+// codes 0 to 255, non-empty pad masks) and names the others in `rejected`;
+// false unless the file was whole and every field valid.
 std::array<std::uint8_t, kConfigFileSize> EncodeConfig(const Settings& values);
-bool DecodeConfig(const std::uint8_t* data, std::size_t size, Settings& values);
+bool DecodeConfig(const std::uint8_t* data, std::size_t size, Settings& values,
+                  std::vector<RejectedField>* rejected = nullptr);
 
 }  // namespace YMB::System

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/App.h"
+#include "app/DamagedArchive.h"
 #include "app/FrameTiming.h"
 #include "app/GameServices.h"
 #include "app/Log.h"
@@ -63,6 +64,7 @@ int YMB_Init() {
   KitEnableArchive(1);
   KitSetArchiveExtension("dat");
   KitSetArchiveKey(Archive::BuiltInKeyString());
+  System::InstallDamagedArchiveReport();
   GameServices::Current().loadTalkIni();
   KitSetDrawTarget(KIT_BACK_BUFFER);
   KitSetDrawArea(0, 0, 640, 480);

@@ -39,14 +39,18 @@ void LogDamaged(const std::string& path) { Archive::LogMessage(std::string(Archi
 
 }  // namespace
 
-std::unique_ptr<ArchiveFile> ArchiveFile::OpenStreamed(const std::string& path, const Archive::ScrambleKey& key) {
+std::unique_ptr<ArchiveFile> ArchiveFile::OpenStreamed(const std::string& path, const Archive::ScrambleKey& key,
+                                                       bool* damaged) {
   std::unique_ptr<ArchiveFile> archive(new ArchiveFile);
   archive->key_ = key;
   // Every entry read waits for its bytes, so a file-access thread would only
   // add a hand-over per read, whose scheduling delay on a busy machine cost
   // the stored path up to three times the plain path; the reads run here.
   auto stream = PlainStream::Open(path, false, false);
-  if (!stream || !archive->readHeader(*stream, path)) return nullptr;
+  if (!stream || !archive->readHeader(*stream, path)) {
+    if (damaged != nullptr) *damaged = archive->damaged_;
+    return nullptr;
+  }
   archive->stream_ = std::move(stream);
   return archive;
 }
@@ -121,11 +125,13 @@ bool ArchiveFile::readHeader(PlainStream& stream, const std::string& path) {
   if (!readAt(stream, kSignatureBytes, bytes + kSignatureBytes, headerSize - kSignatureBytes) ||
       !decodeHeader(bytes, headerSize) ||
       std::uint64_t{header_.directoryOffset} + header_.directorySize > fileSize) {
+    damaged_ = true;
     LogDamaged(path);
     return false;
   }
   block_.resize(header_.directorySize);
   if (!readAt(stream, header_.directoryOffset, block_.data(), block_.size()) || !validate(fileSize)) {
+    damaged_ = true;
     LogDamaged(path);
     return false;
   }

@@ -74,7 +74,10 @@ class ArchiveFile {
   // Streamed: header and directory now, entry data on demand through the
   // archive's own stream. Null when the file is missing or not an
   // archive under the key nor the default key (no message), or damaged (logged).
-  static std::unique_ptr<ArchiveFile> OpenStreamed(const std::string& path, const Archive::ScrambleKey& key);
+  // `damaged` (when given) tells an archive whose signature is right but whose
+  // header or directory is not from a file that is no archive at all.
+  static std::unique_ptr<ArchiveFile> OpenStreamed(const std::string& path, const Archive::ScrambleKey& key,
+                                                   bool* damaged = nullptr);
   // The whole file read into memory by one asynchronous read; without noWait
   // the open waits for it. Everything that needs the data waits for it first.
   static std::unique_ptr<ArchiveFile> OpenWhole(const std::string& path, const Archive::ScrambleKey& key, bool noWait);
@@ -120,6 +123,8 @@ class ArchiveFile {
  private:
   ArchiveFile() = default;
   bool readHeader(PlainStream& stream, const std::string& path);
+  // Set by readHeader when it logged the archive as damaged.
+  bool damaged_ = false;
   bool readAt(PlainStream& stream, std::uint64_t offset, void* buffer, std::size_t length);
   bool decodeHeader(const std::uint8_t* bytes, std::size_t available);
   bool validate(std::uint64_t fileSize) const;

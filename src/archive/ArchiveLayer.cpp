@@ -1,6 +1,7 @@
 #include "archive/ArchiveLayer.h"
 
 #include <array>
+#include <set>
 #include <memory>
 #include <mutex>
 
@@ -47,6 +48,10 @@ int archiveCount = 0;
 SlotTable<FileSlot> files(kMaxOpenFiles, 0xF0000000u);
 SlotTable<Search> searches(kMaxOpenFiles, 0x20000000u);
 std::string extension;
+// Archives found damaged: they are not read again (nor logged again), and a
+// file under one that is not there loose is reported through the damage sink.
+std::set<std::string> damagedArchives;
+DamageSink damageSink;
 
 // The archive found last, which spares the prefix walk for paths below it.
 // Paths keep their letter case: this system's folders are case-sensitive, and
@@ -129,8 +134,13 @@ int OpenArchive(const std::string& archivePath, int slotHint) {
     if (archiveCount >= kMaxOpenArchives) return -1;
     for (empty = 0; archives[empty];) ++empty;
   }
-  auto archive = ArchiveFile::OpenStreamed(archivePath, CurrentScrambleKey());
-  if (!archive) return -1;
+  if (damagedArchives.count(archivePath) != 0) return -1;
+  bool damaged = false;
+  auto archive = ArchiveFile::OpenStreamed(archivePath, CurrentScrambleKey(), &damaged);
+  if (!archive) {
+    if (damaged) damagedArchives.insert(archivePath);
+    return -1;
+  }
   archives[empty] = std::make_unique<ArchiveSlot>(ArchiveSlot{1, std::move(archive), archivePath});
   ++archiveCount;
   return empty;
@@ -145,6 +155,8 @@ int ReleaseArchive(int slot) {
 
 void CloseAll() {
   std::lock_guard lock(layerMutex);
+  // A damaged archive is tried again once the layer starts afresh.
+  damagedArchives.clear();
   for (auto& slot : archives) {
     if (slot && slot->useCount < 1) {
       slot.reset();
@@ -195,8 +207,11 @@ int FindArchiveForPath(const std::string& path, int* slotOut, std::string* archi
   }
 }
 
-FileHandle OpenFile(const char* path, int cache, int, int asynchronous) {
-  if (!path) return 0;
+namespace {
+
+// OpenFile under the lock; `damagedArchive` names the damaged archive that
+// covers a path that could not be opened.
+FileHandle OpenFileLocked(const char* path, int cache, int asynchronous, std::string& damagedArchive) {
   std::lock_guard lock(layerMutex);
   if (files.full()) {
     LogMessage(std::string(ArchiveMessages::kTooManyOpenFiles) + "\n");
@@ -207,7 +222,10 @@ FileHandle OpenFile(const char* path, int cache, int, int asynchronous) {
   std::string inner;
   if (FindArchiveForPath(path, &archiveSlot, nullptr, &inner) != 0) {
     slot->plain = PlainStream::Open(path, cache != 0, asynchronous != 0);
-    if (!slot->plain) return 0;
+    if (!slot->plain) {
+      damagedArchive = DamagedArchiveCovering(path);
+      return 0;
+    }
   } else {
     // A file the covering archive lacks is missing: no plain fall-back.
     slot->entry = EntryStream::Open(*archives[static_cast<std::size_t>(archiveSlot)]->archive, inner);
@@ -218,6 +236,45 @@ FileHandle OpenFile(const char* path, int cache, int, int asynchronous) {
     slot->archiveSlot = archiveSlot;
   }
   return files.insert(std::move(slot));
+}
+
+}  // namespace
+
+FileHandle OpenFile(const char* path, int cache, int, int asynchronous) {
+  if (!path) return 0;
+  std::string damagedArchive;
+  const FileHandle handle = OpenFileLocked(path, cache, asynchronous, damagedArchive);
+  // Told outside the lock: the sink may show a box while another thread reads.
+  if (handle == 0 && !damagedArchive.empty()) {
+    DamageSink sink;
+    {
+      std::lock_guard lock(layerMutex);
+      sink = damageSink;
+    }
+    if (sink) sink(damagedArchive, path);
+  }
+  return handle;
+}
+
+std::string DamagedArchiveCovering(const std::string& path) {
+  std::lock_guard lock(layerMutex);
+  if (damagedArchives.empty()) return {};
+  const std::string full = Path::FullPath(path);
+  std::string prefix = "/";
+  for (std::size_t at = 1;;) {
+    const std::size_t end = Path::FindSeparator(full, at);
+    if (end == std::string::npos || end == at) return {};
+    prefix.append(full, at, end - at);
+    const std::string candidate = CandidatePath(prefix);
+    if (damagedArchives.count(candidate) != 0) return candidate;
+    prefix += '/';
+    at = end + 1;
+  }
+}
+
+void SetDamageSink(DamageSink sink) {
+  std::lock_guard lock(layerMutex);
+  damageSink = std::move(sink);
 }
 
 int CloseFile(FileHandle handle) {

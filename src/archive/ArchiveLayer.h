@@ -6,6 +6,7 @@
 // archives stay open between reads. At most 512 files are open at once; a
 // handle is the slot number with the top four bits set.
 
+#include <functional>
 #include <string>
 
 #include "archive/StreamFunctions.h"
@@ -42,9 +43,18 @@ int FindArchiveForPath(const std::string& path, int* slot, std::string* archiveP
 int OpenArchive(const std::string& archivePath, int slotHint);
 // Lowers an archive's use count; it stays open at 0.
 int ReleaseArchive(int slot);
-// Closes every open archive no longer in use.
+// Closes every open archive no longer in use, and forgets the damaged ones.
 void CloseAll();
 // Number of archives open (in use or not).
 int OpenArchiveCount();
+
+// Told when a file cannot be opened because the archive covering it is
+// damaged (and the file is not there loose either): the archive's path and
+// the file's path as asked. A damaged archive is logged once, when it is
+// first found, and not read again.
+using DamageSink = std::function<void(const std::string& archivePath, const std::string& filePath)>;
+void SetDamageSink(DamageSink sink);
+// The damaged archive covering a path, or an empty string.
+std::string DamagedArchiveCovering(const std::string& path);
 
 }  // namespace YMB::Archive

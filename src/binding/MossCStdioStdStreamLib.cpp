@@ -36,7 +36,7 @@ std::size_t MossCStdioStdStreamLib::write_stderr(void*, const void* bytes, std::
   const std::string text(static_cast<const char*>(bytes), size);
   pendingError_ += text;
   if (pendingError_.back() == '\n' || pendingError_.size() >= kMaxPendingError) flushErrorLine();
-  return static_cast<std::size_t>(std::max(Debug::WriteConsole(text.c_str()), 0));
+  return static_cast<std::size_t>(std::max(Debug::WriteConsoleError(text.c_str()), 0));
 }
 
 void MossCStdioStdStreamLib::flushErrorLine() {

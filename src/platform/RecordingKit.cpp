@@ -56,8 +56,9 @@ long long RecordingKit::call(const char* name, const Args&... args) {
   text += '(';
   std::vector<double> numbers;
   const char* firstText = nullptr;
-  ArgumentText writer{text, numbers, firstText};
-  bool first = true;
+  // Unused by the operations that take no argument.
+  [[maybe_unused]] ArgumentText writer{text, numbers, firstText};
+  [[maybe_unused]] bool first = true;
   ((text += first ? "" : ", ", first = false, writer.add(args)), ...);
   text += ')';
   calls_.push_back(std::move(text));
@@ -70,6 +71,7 @@ long long RecordingKit::respond(const std::string& name, const std::vector<doubl
   if (name == "KitWaitMs" || name == "KitSleepMs") {
     if (numbers[0] > 0) nowMs_ += static_cast<std::uint32_t>(numbers[0]);
   }
+  if (auto duration = durations_.find(name); duration != durations_.end()) nowMs_ += duration->second;
   if (name == "KitSeedRandom") random_.seed(static_cast<std::uint32_t>(numbers[0]));
   if (auto answer = answers_.find(name); answer != answers_.end()) return answer->second;
   if (name == "KitGetTimeMs") return nowMs_;

@@ -45,6 +45,8 @@ class RecordingKit : public IKit {
   void setTimeMs(std::uint32_t now) { nowMs_ = now; }
   void advanceTimeMs(std::uint32_t delta) { nowMs_ += delta; }
   std::uint32_t timeMs() const { return nowMs_; }
+  // Every later call of that operation moves the clock on by `ms` ("KitFlip").
+  void setDurationMs(const std::string& kitName, std::uint32_t ms) { durations_[kitName] = ms; }
   void setLocalDateTime(const KitDateTime& value) { dateTime_ = value; }
   // Runs the callbacks the game registered, as the real kit would.
   void fireModeToggle();
@@ -58,6 +60,7 @@ class RecordingKit : public IKit {
   std::vector<std::string> calls_;
   std::vector<std::string> logLines_;
   std::map<std::string, long long> answers_;
+  std::map<std::string, std::uint32_t> durations_;
   std::map<int, std::pair<int, int>> imageSizes_;
   std::map<int, int> pads_;
   std::uint8_t keys_[256] = {};

@@ -4,6 +4,8 @@
 
 #include "app/resources/CommonResources.h"
 #include "app/FrameTiming.h"
+#include "app/MessageBox.h"
+#include "app/ShellMessages.h"
 #include "app/state/GameState.h"
 #include "app/input/InputButtons.h"
 #include "app/scene/InterceptException.h"
@@ -64,6 +66,13 @@ void MainScene::Impl::load() {
     StageData& data = world_->stageData();
     stageLoadResult_ = world_->stageMap().loadStage(data.header,
                                                     CurrentStageLoadInputs(&world_->stagePictures().chipSheet));
+    if (stageLoadResult_ == StageLoadResult::Rejected || stageLoadResult_ == StageLoadResult::NoMemory) {
+      // A damaged stage would run as a black screen: the player is told
+      // why, and the first frame leaves for the title.
+      System::MessageWarn(ShellMessages::kStageNotLoaded, world_->stageMap().loadError().c_str());
+      stage.loadState = kNotLoaded;
+      return;
+    }
     stage.drawValues.backgroundOrigin.x = data.header.startX;
     stage.drawValues.backgroundOrigin.y = data.header.startY;
     stage.enemyTalkEnabled = true;
@@ -98,6 +107,11 @@ void MainScene::Impl::shake() {
 
 void MainScene::Impl::update(int& result) {
   result = 0;
+  if (stageLoadResult_ == StageLoadResult::Rejected || stageLoadResult_ == StageLoadResult::NoMemory) {
+    finish(SceneId::TitleScene, true, true);
+    result = 1;
+    return;
+  }
   GameState& state = State();
   shake();
 

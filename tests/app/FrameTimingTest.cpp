@@ -37,6 +37,28 @@ TEST_F(FrameTimingTest, TimerPacingSpacesFramesSixteenSeventeenSeventeen) {
   EXPECT_EQ(kit.callsStartingWith({"KitWaitMs"}).at(0), "KitWaitMs(15)");
 }
 
+TEST_F(FrameTimingTest, TimerPacingKeepsTheCycleWhenTheFlipTakesTime) {
+  kit.setTimeMs(1000);
+  kit.setDurationMs("KitFlip", 5);
+  State().shell.frameTiming.vsyncPacing = 0;
+  System::SetTimer(System::kFrameDeadlineSlot, System::kNormalFramePeriod);
+  const auto times = flipTimes(7);
+  // Each flip ends 5 ms after its deadline; the deadlines keep 16, 17, 17.
+  const std::vector<std::uint32_t> expected = {1021, 1037, 1054, 1071, 1087, 1104, 1121};
+  EXPECT_EQ(times, expected);
+}
+
+TEST_F(FrameTimingTest, FrameFallenACycleBehindStartsTheDeadlinesAgain) {
+  kit.setTimeMs(1000);
+  State().shell.frameTiming.vsyncPacing = 0;
+  System::SetTimer(System::kFrameDeadlineSlot, System::kNormalFramePeriod);
+  runFrame();                // flips at 1016
+  kit.advanceTimeMs(200);    // a long load inside the next frame
+  const auto times = flipTimes(3);
+  // No burst of unwaited frames: the first goes at once, the rest are paced from it.
+  EXPECT_EQ(times, (std::vector<std::uint32_t>{1216, 1233, 1250}));
+}
+
 TEST_F(FrameTimingTest, PacingSurvivesTheMillisecondTimerWrapping) {
   kit.setTimeMs(0xFFFFFFF0u);
   State().shell.frameTiming.vsyncPacing = 0;

@@ -104,9 +104,65 @@ TEST_F(SettingsTest, OutOfRangeFieldsFallBackToTheirDefaults) {
 const std::vector<int> kChangedFields = {
     1,  1,  0,  1,  1,  1,  1,  25, 50, 75, 200, 2,  // screen, pacing, volumes, scale, frequency
     30, 31, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,  // key codes
-    1,  2,  4,  8,  64, 128, 4096, 8192,             // pad masks
+    1,  2,  4,  8,  64, 128, 4096, 8192,             // pad masks (any bits but none)
 };
 const std::string kChangedName("ABCDEFGH\0", 9);
+
+// Each field of the file with a value out of its range: that field alone gets
+// its default, one log line names it, every other field is kept.
+TEST_F(SettingsTest, EachFieldOutOfRangeIsResetAloneAndNamed) {
+  struct Case {
+    std::size_t field;
+    int value;
+    const char* name;
+  };
+  const Case cases[] = {
+      {0, 2, "full screen"},          {0, -1, "full screen"},         {1, 0, "pacing mode"},
+      {1, 3, "pacing mode"},          {2, 7, "DirectInput"},          {3, 2, "background run"},
+      {4, 16, "16-bit colour"},       {5, -2, "resizable window"},    {6, 100, "frame-rate display"},
+      {7, 101, "music volume"},       {8, -1, "sound-effect volume"}, {9, 255, "voice volume"},
+      {10, 0, "window scale"},        {10, 99, "window scale"},       {11, 3, "draw frequency"},
+      {11, -1, "draw frequency"},     {12, 256, "key code 1"},        {23, -5, "key code 12"},
+      {24, 0, "pad mask 1"},          {31, -1, "pad mask 8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " = " + std::to_string(c.value));
+    auto fields = kChangedFields;
+    fields[c.field] = c.value;
+    WriteFile("config.dat", FileImage(fields, kChangedName));
+    State().shell.settings = System::Settings{};
+    const std::size_t linesBefore = kit.logLines().size();
+    System::LoadConfig();
+
+    auto expectedFields = kChangedFields;
+    expectedFields[c.field] = kDefaultFields[c.field];
+    const std::string expected = FileImage(expectedFields, kChangedName);
+    const auto encoded = System::EncodeConfig(State().shell.settings);
+    EXPECT_EQ(std::string(encoded.begin(), encoded.end()), expected);
+    EXPECT_EQ(ReadFile("config.dat"), expected) << "written back corrected";
+    const std::string line = std::string(c.name) + " " + std::to_string(c.value) + " is out of range";
+    int lines = 0;
+    for (std::size_t i = linesBefore; i < kit.logLines().size(); ++i)
+      if (const std::string& logLine = kit.logLines()[i]; logLine.find("out of range") != std::string::npos) {
+        ++lines;
+        EXPECT_NE(logLine.find(line), std::string::npos) << logLine;
+      }
+    EXPECT_EQ(lines, 1);
+  }
+}
+
+TEST_F(SettingsTest, FiveRandomBytesLeaveTheWindowModeAlone) {
+  // The first field takes the bytes present only when they are a whole field
+  // in range; a value like 2630457363 never turns full screen on.
+  for (const std::string& bytes : {std::string("\x13\xa6\xc9\x9c\x55", 5), std::string("\x01\0\0\0\x55", 5)}) {
+    WriteFile("config.dat", bytes);
+    State().shell.settings = System::Settings{};
+    System::LoadConfig();
+    const int expected = bytes[0] == 1 ? 1 : 0;
+    EXPECT_EQ(State().shell.settings.fullScreen, expected);
+    EXPECT_EQ(static_cast<unsigned char>(ReadFile("config.dat")[0]), expected);
+  }
+}
 
 TEST_F(SettingsTest, CutOrExtendedFileKeepsExactlyTheFieldsPresentAndValid) {
   const std::string changed = FileImage(kChangedFields, kChangedName);

@@ -1,7 +1,8 @@
 // Log lines, message boxes, on-screen texts, file helpers and random numbers.
-#include <regex>
+#include <cctype>
 
 #include "ShellFixture.h"
+#include "app/DamagedArchive.h"
 #include "app/DebugConsole.h"
 #include "app/FileHelpers.h"
 #include "app/FileNotFoundException.h"
@@ -16,18 +17,55 @@ namespace {
 
 using SystemServicesTest = ShellFixture;
 
+// The line matches `pattern`, where '9' stands for any digit and every other
+// character for itself.
+bool MatchesDigitPattern(const std::string& line, const std::string& pattern) {
+  if (line.size() != pattern.size()) return false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(line[i])) != 0;
+    if (pattern[i] == '9' ? !digit : line[i] != pattern[i]) return false;
+  }
+  return true;
+}
+
 TEST_F(SystemServicesTest, LogLineHasLevelMillisecondTimePlaceAndMessage) {
   Log::Info("App::init", "started %d", 7);
   ASSERT_EQ(kit.logLines().size(), 1u);
-  const std::regex line(R"(INFO  \d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3} App::init - started 7\n\n)");
-  EXPECT_TRUE(std::regex_match(kit.logLines()[0], line)) << kit.logLines()[0];
+  EXPECT_TRUE(MatchesDigitPattern(kit.logLines()[0], "INFO  9999-99-99 99:99:99.999 App::init - started 7\n\n"))
+      << kit.logLines()[0];
 
   Log::InfoText("place", "finished text");
-  const std::regex text(R"(INFO  \S+ \S+ place - finished text\n)");
-  EXPECT_TRUE(std::regex_match(kit.logLines()[1], text)) << kit.logLines()[1];
+  EXPECT_TRUE(MatchesDigitPattern(kit.logLines()[1], "INFO  9999-99-99 99:99:99.999 place - finished text\n"))
+      << kit.logLines()[1];
 
   Log::Error("System::LoadError", "x");
   EXPECT_EQ(kit.logLines()[2].rfind("ERROR ", 0), 0u);
+}
+
+TEST_F(SystemServicesTest, ADamagedArchiveIsToldInOneBoxThenOnlyLogged) {
+  System::ReportDamagedArchive("data/script.dat", "data/script/enemy/a.moss");
+  System::ReportDamagedArchive("data/script.dat", "data/script/enemy/b.moss");
+  System::ReportDamagedArchive("data/graphic.dat", "data/graphic/x.bmp");
+  System::ReportDamagedArchive("data/script.dat", "data/script/enemy/c.moss");
+  const auto boxes = kit.callsStartingWith({"KitMessageBox("});
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE(boxes[0].find("data/script.dat"), std::string::npos);
+  EXPECT_NE(boxes[0].find("data/script/enemy/a.moss"), std::string::npos);
+  EXPECT_NE(boxes[1].find("data/graphic.dat"), std::string::npos);
+  EXPECT_TRUE(logged("data/script/enemy/b.moss"));
+  EXPECT_TRUE(logged("data/script/enemy/c.moss"));
+}
+
+TEST_F(SystemServicesTest, AFileOfADamagedArchiveIsNoMissingFile) {
+  // ReadTextFile tells the two apart, so the loaders show no box per file.
+  try {
+    System::ReadTextFile("data/none/such.txt");
+    FAIL();
+  } catch (const Exception::DamagedArchiveException&) {
+    FAIL() << "no archive is damaged here";
+  } catch (const Exception::FileNotFoundException& missing) {
+    EXPECT_NE(std::string(missing.what()).find("No such file or directory. data/none/such.txt"), std::string::npos);
+  }
 }
 
 TEST_F(SystemServicesTest, PercentSignsInOutsideTextAreWrittenUnchanged) {

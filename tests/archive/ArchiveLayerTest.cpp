@@ -125,6 +125,45 @@ TEST_F(ArchiveLayerTest, TheCoveringArchiveWinsOverPlainFilesWithoutFallBack) {
   EXPECT_EQ(temp.log(), "");
 }
 
+TEST_F(ArchiveLayerTest, ADamagedArchiveIsLoggedOnceAndEachUnreadableFileToldToTheSink) {
+  const std::vector<std::uint8_t> whole = BuildArchive(SampleTree(), {});
+  // Half an archive: the signature is right, the directory is gone.
+  WriteBytes(temp.path("data.dat"), std::vector<std::uint8_t>(whole.begin(), whole.begin() + whole.size() / 2));
+  WriteBytes(temp.path("data/loose.txt"), Bytes("loose"));
+  std::vector<std::pair<std::string, std::string>> told;
+  Archive::SetDamageSink([&](const std::string& archive, const std::string& file) { told.emplace_back(archive, file); });
+  for (const char* name : {"data/a.bmp", "data/sub/b.wav", "data/a.bmp"})
+    EXPECT_EQ(DataFile::Size(temp.path(name).c_str()), -1) << name;
+  // A file there loose still reads, and is no damage to tell.
+  EXPECT_EQ(ReadAll(temp.path("data/loose.txt")), Bytes("loose"));
+  Archive::SetDamageSink({});
+
+  const std::string damaged = std::string(ArchiveMessages::kArchiveDamaged);
+  std::size_t lines = 0;
+  for (std::size_t at = temp.log().find(damaged); at != std::string::npos; at = temp.log().find(damaged, at + 1)) ++lines;
+  EXPECT_EQ(lines, 1u) << "the archive is read and logged once, not at every file";
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_EQ(told[0].first, temp.path("data.dat"));
+  EXPECT_EQ(told[1].second, temp.path("data/sub/b.wav"));
+  EXPECT_EQ(Archive::DamagedArchiveCovering(temp.path("data/other/x.txt")), temp.path("data.dat"));
+  EXPECT_EQ(Archive::DamagedArchiveCovering(temp.path("elsewhere/x.txt")), "");
+
+  // Not an archive at all (no signature) is no damage: nothing told, nothing logged.
+  WriteBytes(temp.path("plain.dat"), Bytes("just some bytes that are no archive"));
+  told.clear();
+  temp.clearLog();
+  Archive::SetDamageSink([&](const std::string& archive, const std::string& file) { told.emplace_back(archive, file); });
+  EXPECT_EQ(DataFile::Size(temp.path("plain/x.txt").c_str()), -1);
+  Archive::SetDamageSink({});
+  EXPECT_TRUE(told.empty());
+  EXPECT_EQ(temp.log(), "");
+
+  // Closing the layer's archives forgets the damage: a mended archive reads.
+  Archive::CloseAll();
+  WriteBytes(temp.path("data.dat"), whole);
+  EXPECT_EQ(ReadAll(temp.path("data/a.bmp")), Pattern(5000, 1));
+}
+
 TEST_F(ArchiveLayerTest, TheShallowestArchiveWins) {
   Pack("data.dat", Folder("", {Folder("graphic", {File("a.bmp", Bytes("outer"))})}));
   Pack("data/graphic.dat", Folder("", {File("a.bmp", Bytes("inner"))}));

@@ -65,7 +65,9 @@ class ClassMembersTest : public Testing::BindingWorldFixture {
       EXPECT_EQ(errorKey(), "") << kind << "::" << name;
       const std::string called = text(callWith(object, "return |me| me." + name + "()"));
       EXPECT_EQ(read, called) << kind << "::" << name;
-      if (row.storage != Storage::Computed) EXPECT_EQ(read, value) << kind << "::" << name;
+      if (row.storage != Storage::Computed) {
+        EXPECT_EQ(read, value) << kind << "::" << name;
+      }
     }
   }
 
@@ -100,7 +102,9 @@ TEST_F(ClassMembersTest, EachClassCountsItsNatives) {
   for (const Kind& kind : kinds()) {
     const std::string name = text(kind.klass->name());
     for (const auto& [klass, count] : expected)
-      if (name == klass) EXPECT_EQ(memberNames(kind.klass).size() - kCallbackNatives, count) << name;
+      if (name == klass) {
+        EXPECT_EQ(memberNames(kind.klass).size() - kCallbackNatives, count) << name;
+      }
   }
   // The shot group is on both shot classes and on no other.
   for (const Kind& kind : kinds()) {

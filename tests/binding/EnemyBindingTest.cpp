@@ -76,7 +76,9 @@ TEST_F(EnemyBindingTest, EnemyOnlyPropertiesStoreByTheirFieldKind) {
     SCOPED_TRACE(c.body);
     moss::AnyRef answer = on(c.body);
     EXPECT_EQ(errorKey(), c.key);
-    if (*c.answer != '\0') EXPECT_EQ(text(answer), c.answer);
+    if (*c.answer != '\0') {
+      EXPECT_EQ(text(answer), c.answer);
+    }
   }
   EXPECT_TRUE(enemy().isMoveWall());
   EXPECT_FALSE(enemy().fields.bossF);

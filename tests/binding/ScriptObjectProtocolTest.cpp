@@ -47,7 +47,9 @@ TEST_F(ScriptProtocolTest, SetUpStateAndTearDownGiveTheFramesResult) {
     EXPECT_EQ(particle.implementation().callState(), c.result);
     EXPECT_EQ(particle.c_count == 5, c.stateRan);
     EXPECT_EQ(particle.c_priority == 9, c.tearDownRan);
-    if (c.tearDownRan == false) EXPECT_EQ(particle.c_priority, priority);
+    if (c.tearDownRan == false) {
+      EXPECT_EQ(particle.c_priority, priority);
+    }
     EXPECT_FALSE(moss::ScriptVM::current().has_pending_exception());
     world->killAllTasks();
   }

@@ -116,7 +116,7 @@ TEST_F(MainSceneTest, BattleDrawStaysOverTheStageAndTheStoryRequestGoesToTheEpil
 
 TEST_F(MainSceneTest, QuakeOffsetsStayWithinTheAmplitude) {
   System::SeedRand(7);
-  for (const auto [amplitude, bound] : {std::pair{3, 3}, std::pair{0, 2}}) {
+  for (const auto& [amplitude, bound] : {std::pair{3, 3}, std::pair{0, 2}}) {
     int low = 0;
     int high = 0;
     for (int k = 0; k < 2000; ++k) {
@@ -207,6 +207,39 @@ TEST_F(MainSceneTest, AnEntryInterruptedByAClosingWindowLeavesTheStageUnstarted)
   // The stage never started: no set-up, no player, no READY.
   EXPECT_EQ(countCalls("KitSetFogEnable(1)"), 0);
   EXPECT_NE(State().stage.gameMode, GameMode::Ready);
+}
+
+TEST_F(MainSceneTest, AGarbageStageIsToldInABoxAndLeavesForTheTitle) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  // A header claiming a width of 37687007, and a file too short for any header.
+  std::vector<std::uint8_t> huge = StageFile::Encode(StageFile::Image::Blank(20, 15));
+  huge[0] = 0xDF;
+  huge[1] = 0x0B;
+  huge[2] = 0x3F;
+  huge[3] = 0x02;
+  const Case cases[] = {{"huge width", std::string(huge.begin(), huge.end())}, {"cut", std::string("\x01\x02", 2)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile("data/common/stage/stage001.dat", c.bytes);
+    State().stage.loadState = 0;
+    lastCreated.clear();
+    kit.clearCalls();
+    enter();
+    EXPECT_EQ(scene().stageLoadResult(), StageLoadResult::Rejected);
+    const auto boxes = kit.callsStartingWith({"KitMessageBox("});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("data/common/stage/stage001.dat"), std::string::npos) << boxes[0];
+    // Never a black running stage: no set-up, and the first frame leaves.
+    EXPECT_EQ(countCalls("KitSetFogEnable(1)"), 0);
+    frame();
+    EXPECT_EQ(lastCreated.back(), SceneId::TitleScene);
+    EXPECT_EQ(depth(), 1);
+    EXPECT_EQ(State().stage.loadState, 0) << "the next stage entry loads again";
+    master.popAll();
+  }
 }
 
 }  // namespace

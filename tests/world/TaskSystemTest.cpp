@@ -288,7 +288,9 @@ TEST_F(TaskSystemTest, TransitionEndsInAShutterPassageWhenOneIsPendingAndGivesTh
   State().player.record.chargeCount = -1;
   State().stage.transition.savedCharge = 40;
   for (int frame = 0; frame < 50; ++frame) {
-    if (frame == 49) EXPECT_TRUE(world.isScrollEnding());
+    if (frame == 49) {
+      EXPECT_TRUE(world.isScrollEnding());
+    }
     world.stepScreenScroll();
   }
   EXPECT_EQ(State().stage.gameMode, GameMode::ShutterPassage);

@@ -131,7 +131,9 @@ Picture PauseTexts() {
   DrawText(text, 26, 5, "STAGE SELECT", 0xF8F8F8);
   DrawText(text, 68, 29, "RETRY", 0xF8F8F8);
   DrawText(text, 80, 197, "END", 0xF8C040);
-  DrawText(text, 38, 53, "END REPLAY", 0xF8C040);
+  // A game being recorded (every new game is) shows this one; quitting it
+  // leads on to the replay list either way.
+  DrawText(text, 38, 53, "QUIT STAGE", 0xF8C040);
   DrawText(text, 38, 77, "QUIT STAGE", 0xF8F8F8);
   DrawText(text, 50, 125, "CONTINUE", 0xF8F8F8);
   DrawText(text, 62, 149, "QUIT?", 0xF86040);

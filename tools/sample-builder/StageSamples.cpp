@@ -183,12 +183,20 @@ std::string PointFields(const StageRoom& room) {
   return std::to_string(room.column - 1) + "," + std::to_string(room.row - 1);
 }
 
+// The player enters 112 pixels above the view, falling. Where that is rock
+// (a room with none open above it) the point is taken down so that the
+// player enters just under the room's ceiling and falls to its floor.
+std::string PointUnderCeiling(const StageRoom& room) {
+  return std::to_string(room.column - 1) + "," + std::to_string(room.row + 3);
+}
+
 // The start-up shortcut's points of stage 1: p1 the start, p2 the ladder
-// room, p3 the hall by its checkpoint, pb the boss room.
+// room, p3 the hall by its checkpoint (entered down the ladder's shaft), pb
+// the boss room.
 std::string StartPoints(const StageLayout& layout) {
   return "stage,name,p1x,p1y,p2x,p2y,p3x,p3y,pbx,pby\n1,sample," + PointFields(layout.room("start")) + "," +
          PointFields(layout.room("ladder")) + "," + PointFields(layout.room("hall")) + "," +
-         PointFields(layout.room("boss")) + "\n";
+         PointUnderCeiling(layout.room("boss")) + "\n";
 }
 
 void WriteStageSamples(const Context& context) {

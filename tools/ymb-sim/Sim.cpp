@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "SimKit.h"
 #include "WorldDigest.h"
 #include "app/App.h"
+#include "app/DebugConsole.h"
 #include "app/ExecShortCut.h"
 #include "app/FileReplace.h"
 #include "app/FrameTiming.h"
@@ -43,6 +45,9 @@ namespace fs = std::filesystem;
 
 // A run fed by nothing at all stops here: ten seconds of the stage.
 constexpr long long kFramesWithoutInput = 600;
+// A run whose input ends in a stage's clear goes on, unfed, until the scene
+// after the clear is entered; the clear's run-out is far shorter than this.
+constexpr long long kFramesAfterClear = 1800;
 // The run plays the saved replay from this slot of its own working folder.
 constexpr int kReplaySlotIndex = 0;
 // The boss-entry step its defeat starts (the flashes, then the run-out).
@@ -97,7 +102,7 @@ const char* KindFlag(int kind) { return kind == 0 ? "/t" : kind == 1 ? "/g" : "/
 std::string StartWords(const Options& options) {
   switch (options.start) {
     case StartScene::Stage:
-      return " /s stage " + std::to_string(options.stage) + " p1";
+      return " /s stage " + std::to_string(options.stage) + " " + options.startPoint;
     case StartScene::Title:
       return " /s title";
     case StartScene::Logo:
@@ -127,10 +132,68 @@ MainScene::Impl* FindStage(SceneMaster::Impl& scenes) {
   return nullptr;
 }
 
+// Log lines a level author needs to see as they happen: errors (script
+// errors with their back trace, a script's error stream, load errors),
+// warnings and the texts of message boxes.
+bool IsRelayed(const std::string& line) {
+  static const char* const kPlaces[] = {" System::MessageWarn - ", " System::MessageInfo - ",
+                                        " System::DrawWarning - "};
+  if (line.rfind("ERROR", 0) == 0) return true;
+  for (const char* place : kPlaces)
+    if (line.find(place) != std::string::npos) return true;
+  return false;
+}
+
+std::string WithoutTrailingNewlines(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+// The scripts' standard output, a line at a time, each prefixed by the frame
+// it was written in. Their error stream reaches the log as ERROR lines,
+// which are relayed on their own.
+class ScriptConsole : public Debug::IConsole {
+ public:
+  ScriptConsole(std::ostream& out, const long long& frame) : out_(out), frame_(frame) {}
+  ~ScriptConsole() override { flush(); }
+
+  int write(const char* text) override {
+    const std::string piece = text != nullptr ? text : "";
+    pending_ += piece;
+    for (std::size_t end; (end = pending_.find('\n')) != std::string::npos; pending_.erase(0, end + 1))
+      out_ << "script " << frame_ << ": " << pending_.substr(0, end) << '\n';
+    return static_cast<int>(piece.size());
+  }
+  int writeError(const char* text) override { return text != nullptr ? static_cast<int>(std::strlen(text)) : 0; }
+  std::string read() override { return {}; }
+
+  // A last line the script did not end.
+  void flush() {
+    if (!pending_.empty()) out_ << "script " << frame_ << ": " << pending_ << '\n';
+    pending_.clear();
+    out_.flush();
+  }
+
+ private:
+  std::ostream& out_;
+  const long long& frame_;
+  std::string pending_;
+};
+
 class Runner {
  public:
   Runner(const Options& options, std::ostream& out, std::ostream& err, SimKit& kit, SimServices& services)
-      : options_(options), out_(out), err_(err), kit_(kit), services_(services) {}
+      : options_(options), out_(out), err_(err), kit_(kit), services_(services) {
+    kit_.setLogListener([this](const std::string& line) {
+      if (IsRelayed(line)) err_ << "frame " << frame_ << ": " << WithoutTrailingNewlines(Utf8FromShiftJis(line)) << '\n';
+    });
+  }
+  ~Runner() { kit_.setLogListener(nullptr); }
+  Runner(const Runner&) = delete;
+  Runner& operator=(const Runner&) = delete;
+
+  // The frame being run; 0 while the game starts.
+  const long long& frame() const { return frame_; }
 
   int run(const fs::path& recordPath, Outcome& outcome);
   bool startGame(int playerKind);
@@ -154,6 +217,8 @@ class Runner {
   std::shared_ptr<IScene> lastTop_;
   const TaskSystem::Impl* lastWorld_ = nullptr;
   long long lastWorldFrame_ = -1;
+  long long frame_ = 0;
+  bool stageNotLoaded_ = false;
 };
 
 int Runner::loadReplay() {
@@ -212,12 +277,12 @@ bool Runner::startGame(int playerKind) {
   if (options_.start != StartScene::Stage) return !scenes.stack().empty();
   const MainScene::Impl* stage = FindStage(scenes);
   if (stage == nullptr || stage->stageLoadResult() != StageLoadResult::Loaded) {
-    for (std::size_t line = firstLoadLine; line < kit_.logLines().size(); ++line) {
-      std::string text = Utf8FromShiftJis(kit_.logLines()[line]);
-      while (!text.empty() && text.back() == '\n') text.pop_back();
-      err_ << text << '\n';
-    }
+    // The loader's reasons; its errors went out as they were logged.
+    for (std::size_t line = firstLoadLine; line < kit_.logLines().size(); ++line)
+      if (!IsRelayed(kit_.logLines()[line]))
+        err_ << WithoutTrailingNewlines(Utf8FromShiftJis(kit_.logLines()[line])) << '\n';
     refuse("stage " + std::to_string(options_.stage) + " did not load");
+    stageNotLoaded_ = true;
     return false;
   }
   return true;
@@ -282,14 +347,47 @@ void Runner::playFrames(Outcome& outcome) {
     lastWorld_ = &const_cast<MainScene::Impl*>(stage)->world();
     lastWorldFrame_ = lastWorld_->stageData().worldFrame;
   }
-  for (long long frame = 1; limit < 0 || frame <= limit; ++frame) {
-    if (scenes.stack().empty() || State().shell.quitFlag != 0 || KitProcessMessage() != 0) break;
+  // Past the end of the input a cleared stage runs on into the scene after it.
+  long long clearedAtFrame = -1;
+  const std::size_t scenesAtStart = services_.entered().size();
+  outcome.endReason = "frames";
+  for (frame_ = 1; limit < 0 || frame_ <= limit; ++frame_) {
+    if (scenes.stack().empty()) {
+      outcome.endReason = "scenes";
+      break;
+    }
+    if (State().shell.quitFlag != 0) {
+      outcome.endReason = "quit";
+      break;
+    }
+    if (KitProcessMessage() != 0) {
+      outcome.endReason = "window";
+      break;
+    }
     lastTop_ = scenes.stack().back();
     const int result = scenes.update();
-    noteDigest(frame, outcome);
-    if (result != 0) break;
-    if (replaying && State().replay.mode != Replay::kPlayback) break;
-    if (fedButtons && kit_.inputExhausted()) break;
+    outcome.frames = frame_;
+    noteDigest(frame_, outcome);
+    if (result != 0) {
+      outcome.endReason = "scenes";
+      break;
+    }
+    if (replaying && State().replay.mode != Replay::kPlayback) {
+      outcome.endReason = "replay";
+      break;
+    }
+    if (fedButtons && kit_.inputExhausted()) {
+      const bool sceneFollowed = services_.entered().size() > scenesAtStart;
+      if (!outcome.stageCleared || sceneFollowed) {
+        outcome.endReason = "input";
+        break;
+      }
+      if (clearedAtFrame < 0) clearedAtFrame = frame_;
+      if (frame_ - clearedAtFrame >= kFramesAfterClear) {
+        outcome.endReason = "input";
+        break;
+      }
+    }
   }
   outcome.lastScene = topSceneId();
   outcome.scenesEntered = services_.entered();
@@ -334,18 +432,19 @@ int Runner::run(const fs::path& recordPath, Outcome& outcome) {
   int playerKind = options_.playerKind;
   if (!options_.replayFile.empty()) {
     // The replay's own player kind plays it.
-    if (loadReplay() != 0) return kExitRefused;
+    if (loadReplay() != 0) {
+      outcome.endReason = "refused";
+      return kExitRefused;
+    }
     playerKind = State().replay.header.playerKind;
     Replay::CloseFile();
   }
-  if (!startGame(playerKind)) return kExitRefused;
-  playFrames(outcome);
-  // What the game would have shown in a box, the user answering OK.
-  for (const std::string& message : kit_.messageBoxes()) refuse("message box: " + Utf8FromShiftJis(message));
-  for (std::string line : outcome.loadErrors) {
-    while (!line.empty() && line.back() == '\n') line.pop_back();
-    err_ << line << '\n';
+  if (!startGame(playerKind)) {
+    outcome.endReason = stageNotLoaded_ ? "not-loaded" : "refused";
+    return kExitRefused;
   }
+  playFrames(outcome);
+  // Load errors, warnings and boxes (answered OK) went to `err` as they came.
   if (!options_.digest && !outcome.digests.empty()) out_ << outcome.digests.back() << '\n';
   KitEnd();
   if (!recordPath.empty()) return saveRecording(recordPath);
@@ -402,8 +501,18 @@ TaskSystem::Impl* Session::world() {
   return stage != nullptr ? &stage->world() : nullptr;
 }
 
-Outcome Run(const Options& options, std::ostream& out, std::ostream& err) {
+std::string OutcomeLine(const Outcome& outcome) {
+  const auto yesNo = [](bool value) { return value ? "yes" : "no"; };
+  return "outcome frames=" + std::to_string(outcome.frames) + " scene=" + std::to_string(outcome.lastScene) +
+         " stage_cleared=" + yesNo(outcome.stageCleared) + " boss_defeated=" + yesNo(outcome.bossDefeated) +
+         " end=" + outcome.endReason;
+}
+
+namespace {
+
+Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err) {
   Outcome outcome;
+  outcome.endReason = "bad-input";
   std::vector<std::uint32_t> words;
   std::error_code failure;
   if (!options.buttonsFile.empty()) {
@@ -426,6 +535,17 @@ Outcome Run(const Options& options, std::ostream& out, std::ostream& err) {
     return outcome;
   }
   const fs::path recordPath = options.recordFile.empty() ? fs::path() : fs::absolute(options.recordFile, failure);
+  // Opened before the run moves into its own folder, so a relative name is the caller's.
+  std::ofstream scriptFile;
+  if (!options.scriptOutputFile.empty()) {
+    scriptFile.open(options.scriptOutputFile, std::ios::binary | std::ios::trunc);
+    if (!scriptFile) {
+      err << "ymb-sim: cannot write " << options.scriptOutputFile << '\n';
+      outcome.exitCode = kExitBadInput;
+      return outcome;
+    }
+  }
+  std::ostream& scriptOut = options.scriptOutputFile.empty() ? out : scriptFile;
 
   ScratchFolder scratch(options.dataDir);
   if (!scratch.error().empty()) {
@@ -452,11 +572,31 @@ Outcome Run(const Options& options, std::ostream& out, std::ostream& err) {
   try {
     AppEnd appEnd;
     Runner runner(options, out, err, kit, services);
+    // Taken out again before the runner whose frame it reads ends.
+    struct ConsoleInstall {
+      explicit ConsoleInstall(std::shared_ptr<ScriptConsole> given) : console(std::move(given)) {
+        State().shell.console = console;
+      }
+      ~ConsoleInstall() {
+        console->flush();
+        State().shell.console.reset();
+      }
+      std::shared_ptr<ScriptConsole> console;
+    } install(std::make_shared<ScriptConsole>(scriptOut, runner.frame()));
     outcome.exitCode = runner.run(recordPath, outcome);
   } catch (const std::exception& error) {
     err << "ymb-sim: " << error.what() << '\n';
     outcome.exitCode = kExitRefused;
+    outcome.endReason = "refused";
   }
+  return outcome;
+}
+
+}  // namespace
+
+Outcome Run(const Options& options, std::ostream& out, std::ostream& err) {
+  Outcome outcome = RunGame(options, out, err);
+  out << OutcomeLine(outcome) << '\n';
   return outcome;
 }
 

@@ -18,6 +18,13 @@ namespace YMB::Sim {
 // What Run answers besides the exit code, for tests.
 struct Outcome {
   int exitCode = 0;
+  // Frames the run stepped, and why it stopped: "frames" (--frames reached),
+  // "input" (the buttons ran out), "replay" (the replay ended), "scenes" (the
+  // scene stack emptied), "quit" (the game asked to quit), "window" (the
+  // window closed), "not-loaded" (the stage did not load), "refused" (a
+  // replay refused or no kit), "bad-input".
+  long long frames = 0;
+  std::string endReason;
   // Every digest line of the run, in order (also without --digest).
   std::vector<std::string> digests;
   // The id of the top scene when the run ended (0 when the stack emptied).
@@ -44,6 +51,11 @@ struct Outcome {
   std::vector<std::string> loadErrors;
   std::vector<std::string> messageBoxes;
 };
+
+// The one line every run ends with on standard output, after the digests:
+//   outcome frames=N scene=ID stage_cleared=yes|no boss_defeated=yes|no end=REASON
+// Fields are only ever added to this line, never a second line.
+std::string OutcomeLine(const Outcome& outcome);
 
 // Exit codes: 0 a run, 1 a stage that did not load or a replay refused,
 // 2 bad arguments or unreadable input.

@@ -111,6 +111,7 @@ int SimKit::End() {
 
 int SimKit::LogAdd(const char* text) {
   log_.emplace_back(text != nullptr ? text : "");
+  if (logListener_) logListener_(log_.back());
   return 0;
 }
 

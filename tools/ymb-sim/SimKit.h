@@ -8,6 +8,7 @@
 // fails when it is not.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -52,6 +53,9 @@ class SimKit : public NullKit {
   int SetArchiveExtension(const char* extension) override;
   int SetArchiveKey(const char* key) override;
 
+  // Called with every line the game logs, as it is logged.
+  void setLogListener(std::function<void(const std::string&)> listener) { logListener_ = std::move(listener); }
+
   // Input reads so far, and whether one of them found no line left.
   int inputReads() const { return inputReads_; }
   bool inputExhausted() const { return exhausted_; }
@@ -72,6 +76,7 @@ class SimKit : public NullKit {
   std::uint32_t seed_ = MersenneTwister::kDefaultSeed;
   std::uint64_t draws_ = 0;
   std::vector<std::string> log_;
+  std::function<void(const std::string&)> logListener_;
   std::vector<std::string> messageBoxes_;
   bool initialized_ = false;
   int nextHandle_ = 1;

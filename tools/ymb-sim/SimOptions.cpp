@@ -25,9 +25,44 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 const char* Usage() {
-  return "usage: ymb-sim [--data DIR] [--kind 0|1|2] [--start stage|title|logo] [--stage N] [--frames N]\n"
-         "               [--buttons FILE | --replay FILE.rpy] [--record FILE.rpy]\n"
-         "               [--draw-interval 1|2|3] [--digest] [--story]\n";
+  return "usage: ymb-sim [--data DIR] [--kind 0|1|2] [--start stage|title|logo] [--stage N]\n"
+         "               [--point p1|p2|p3|pb] [--frames N] [--buttons FILE | --replay FILE.rpy]\n"
+         "               [--record FILE.rpy] [--draw-interval 1|2|3] [--digest] [--story]\n"
+         "               [--script-output FILE]\n"
+         "       ymb-sim --help\n";
+}
+
+const char* Help() {
+  return "ymb-sim: runs the game on a stage without a window or sound, at full speed,\n"
+         "starting at the stage-play scene, and prints what happened.\n"
+         "\n"
+         "usage: ymb-sim [options]\n"
+         "  --data DIR            the game folder (default: the working folder); only read\n"
+         "  --kind 0|1|2          the player kind (default 0)\n"
+         "  --start stage|title|logo  the scene to start at (default stage)\n"
+         "  --stage N             the stage to start (default 1)\n"
+         "  --point p1|p2|p3|pb   its start point in stage_point.csv (default p1; pb the boss room)\n"
+         "  --frames N            stop after N frames\n"
+         "  --buttons FILE        the buttons, one frame a line: the twelve-button word in decimal\n"
+         "                        (button i held: bits 2i and 2i+1; left, right, up, down, JUMP,\n"
+         "                        SHOT, START, PAUSE, WeaponChange L, R, OK, CANCEL); '#' comments\n"
+         "  --replay FILE.rpy     play a saved replay (in its own player kind)\n"
+         "  --record FILE.rpy     save the run as a replay\n"
+         "  --draw-interval 1|2|3 draw every 1st, 2nd or 3rd frame\n"
+         "  --digest              a digest line after every world frame (else only the last):\n"
+         "                        frame scene player_x player_y life game_mode tasks hash\n"
+         "  --story               story mode (the game's /story): story talks run\n"
+         "  --script-output FILE  the scripts' standard output to FILE instead of standard output\n"
+         "  --help                this text\n"
+         "\n"
+         "The run stops after --frames, at the end of the input (a stage cleared goes on into\n"
+         "the scene that follows it), or when the scenes end; with no input at all it runs 600\n"
+         "frames. Its last line on standard output is the outcome:\n"
+         "  outcome frames=N scene=ID stage_cleared=yes|no boss_defeated=yes|no end=REASON\n"
+         "A script's output appears as \"script FRAME: text\"; the game's ERROR lines, warnings\n"
+         "and message boxes go to standard error with their frame.\n"
+         "Exit 0 after a run, 1 when the stage does not load or a replay is refused, 2 for bad\n"
+         "arguments or unreadable input.\n";
 }
 
 bool ParseOptions(const std::vector<std::string>& arguments, Options& options, std::string& error) {
@@ -35,6 +70,10 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
     const std::string& name = arguments[i];
     if (name == "--digest") {
       options.digest = true;
+      continue;
+    }
+    if (name == "--help" || name == "-h") {
+      options.help = true;
       continue;
     }
     if (name == "--story") {
@@ -55,6 +94,12 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
       options.replayFile = value;
     } else if (name == "--record") {
       options.recordFile = value;
+    } else if (name == "--script-output") {
+      options.scriptOutputFile = value;
+    } else if (name == "--point") {
+      if (value != "p1" && value != "p2" && value != "p3" && value != "pb")
+        return error = "--point takes p1, p2, p3 or pb", false;
+      options.startPoint = value;
     } else if (name == "--kind") {
       if (!ParseNumber(value, 0, 2, number)) return error = "--kind takes 0, 1 or 2", false;
       options.playerKind = static_cast<int>(number);

@@ -2,7 +2,8 @@
 // The simulator's command line:
 //   ymb-sim [--data DIR] [--kind K] [--start stage|title|logo] [--stage N] [--frames N]
 //           [--buttons FILE | --replay FILE.rpy] [--record FILE.rpy]
-//           [--draw-interval 1|2|3] [--digest] [--story]
+//           [--draw-interval 1|2|3] [--digest] [--story] [--script-output FILE]
+//   ymb-sim --help
 
 #include <cstdint>
 #include <optional>
@@ -20,12 +21,16 @@ struct Options {
   int playerKind = 0;
   StartScene start = StartScene::Stage;
   int stage = 1;
+  std::string startPoint = "p1";  // p1, p2, p3 or pb of "stage_point.csv"
   std::optional<long long> frames;  // none: until the input or the scenes end
   std::string buttonsFile;
   std::string replayFile;
   std::string recordFile;
   int drawInterval = 1;
   bool digest = false;
+  // Where the scripts' standard output goes; empty: standard output.
+  std::string scriptOutputFile;
+  bool help = false;
   bool story = false;  // the game's "/story": story talks run
 };
 
@@ -39,6 +44,8 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
 // that is not a decimal below 2^24.
 bool ParseButtonsText(const std::string& text, std::vector<std::uint32_t>& words, std::string& error);
 
+// The command line in short (after a bad argument) and in full (--help).
 const char* Usage();
+const char* Help();
 
 }  // namespace YMB::Sim

@@ -14,5 +14,9 @@ int main(int argc, char** argv) {
     std::cerr << "ymb-sim: " << error << '\n' << YMB::Sim::Usage();
     return YMB::Sim::kExitBadInput;
   }
+  if (options.help) {
+    std::cout << YMB::Sim::Help();
+    return YMB::Sim::kExitOk;
+  }
   return YMB::Sim::Run(options, std::cout, std::cerr).exitCode;
 }

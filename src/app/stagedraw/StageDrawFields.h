@@ -33,7 +33,7 @@ struct BackgroundLayer {
   std::array<int, 4> incomingId{};
   std::array<int, 4> incomingWidth{};
   std::array<int, 4> incomingPicture{-1, -1, -1, -1};
-  Draw::WaveRecord wave;   // the layer's heat-haze or water wobble
+  Draw::WaveRecord wave{};  // the layer's heat-haze or water wobble
 };
 
 // The long layer's extra vertical offset: A for the current room, B for the

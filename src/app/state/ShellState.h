@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "app/DebugConsole.h"
 #include "app/ExecShortCut.h"
@@ -32,6 +34,8 @@ struct ShellState {
   int voiceDataInstalled = 0;
   std::shared_ptr<Debug::IConsole> console;
   Progress::Flags progressFlags;
+  // Damaged archives the player has been told of (one box each).
+  std::set<std::string> damagedArchivesTold;
   // What the command line chose, carried to the scene master.
   Debug::ExecShortCut::Impl startShortcut;
 };

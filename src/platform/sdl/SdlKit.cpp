@@ -73,6 +73,7 @@ int SdlKit::Init() {
     // The game runs without text rather than not at all.
     LogAdd((ShiftJisFromUtf8("フォントを読み込めませんでした: ") + error + "\n").c_str());
   }
+  impl_->updatePacer();
   impl_->input.open();
   Stream::InitLayer();
   impl_->initialized = true;
@@ -141,28 +142,14 @@ int SdlKit::MessageBox(const char* text, const char* caption, int flags) {
   if (text == nullptr) text = "";
   if (caption == nullptr) caption = "";
   // Without a box on screen the message goes to the log, in the game's own encoding.
-  const auto logInstead = [&] {
+  if (!impl_->initialized || !impl_->renderer.ready() || (!HasVisibleDisplay() && !impl_->boxesOnAnyDisplay)) {
     LogAdd((ShiftJisFromUtf8("メッセージボックス [") + caption + "] " + text + "\n").c_str());
     return 0;
-  };
-  if (!HasVisibleDisplay()) return logInstead();
-  const std::string message = Utf8FromShiftJis(text);
-  const std::string title = Utf8FromShiftJis(caption);
-  // The low four bits of the classic style: 0 OK, 1 OK and Cancel.
-  const bool withCancel = (flags & 0xF) == 1;
-  const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, KIT_ID_OK, "OK"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, KIT_ID_CANCEL, "キャンセル"},
-  };
-  const Uint32 icon = (flags & 0x30) == 0x10 ? SDL_MESSAGEBOX_ERROR
-                      : (flags & 0x30) == 0x30 ? SDL_MESSAGEBOX_WARNING
-                                               : SDL_MESSAGEBOX_INFORMATION;
-  const SDL_MessageBoxData data = {icon, impl_->window.handle(), title.c_str(), message.c_str(),
-                                   withCancel ? 2 : 1, buttons, nullptr};
-  int answer = 0;
-  if (SDL_ShowMessageBox(&data, &answer) != 0) return logInstead();
-  return answer < 0 ? KIT_ID_CANCEL : answer;
+  }
+  return impl_->runMessageDialog(text, caption, flags);
 }
+
+void SdlKit::setBoxesOnAnyDisplay(bool enable) { impl_->boxesOnAnyDisplay = enable; }
 
 int SdlKit::Random(int n) { return impl_->random.drawUpTo(n); }
 
@@ -228,6 +215,7 @@ int SdlKit::SetScreenMode(int width, int height, int /*bits*/, int /*hz*/) {
 
 int SdlKit::SetVSyncWait(int enable) {
   impl_->window.setVSync(enable != 0);
+  impl_->updatePacer();
   return 0;
 }
 

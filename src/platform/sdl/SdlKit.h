@@ -27,6 +27,10 @@ class SdlKit : public NullKit {
   int LogAdd(const char* text) override;
   int DebugOutput(const char* text) override;
   int MessageBox(const char* text, const char* caption, int flags) override;
+  // Message boxes are drawn in the window where a player can see them; a
+  // test turns them on under a driver with no visible display, to answer
+  // them through pushed events.
+  void setBoxesOnAnyDisplay(bool enable);
   int Random(int n) override;
   int SeedRandom(std::uint32_t seed) override;
   int GetLocalDateTime(KitDateTime* out) override;

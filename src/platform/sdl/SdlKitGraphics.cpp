@@ -125,6 +125,7 @@ int SdlKit::Flip() {
   impl_->window.drawableSize(&width, &height);
   impl_->renderer.present(width, height, impl_->window.keepAspect());
   impl_->window.swap();
+  impl_->pacer.afterSwap();
   impl_->text.endFrame();
   return 0;
 }

@@ -3,8 +3,11 @@
 // own source files.
 
 #include <chrono>
+#include <string>
+#include <thread>
 
 #include "platform/MersenneTwister.h"
+#include "platform/sdl/FlipPacer.h"
 #include "platform/sdl/KitLog.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlKit.h"
@@ -24,6 +27,15 @@ struct SdlKit::Impl {
   Renderer2D renderer;
   TextRenderer text;
   Renderer3D renderer3D;
+  FlipPacer pacer{[] {
+                    return std::chrono::duration_cast<std::chrono::microseconds>(
+                               std::chrono::steady_clock::now().time_since_epoch())
+                        .count();
+                  },
+                  [](std::int64_t us) { std::this_thread::sleep_for(std::chrono::microseconds(us)); }};
+
+  // The retrace wait as the window now has it, told to the pacer.
+  void updatePacer() { pacer.setRetraceWait(window.vsync(), window.swapIntervalSet()); }
 
   // Draws part of an image as a quad; false for an unknown image.
   bool drawImageQuad(int graph, const QuadCorner (&corners)[4], int transparent);
@@ -32,6 +44,11 @@ struct SdlKit::Impl {
 
   // Runs every pending window and device event; true when the window is closing.
   bool pumpEvents();
+
+  bool boxesOnAnyDisplay = false;
+  // Shows a message box in the window until a key, a pad button or a quit
+  // request answers it; KIT_ID_OK or KIT_ID_CANCEL.
+  int runMessageDialog(const std::string& message, const std::string& title, int flags);
 };
 
 }  // namespace YMB

@@ -31,7 +31,7 @@ bool SdlWindow::open() {
     close();
     return false;
   }
-  SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
+  swapIntervalSet_ = SDL_GL_SetSwapInterval(vsync_ ? 1 : 0) == 0;
   return true;
 }
 
@@ -110,7 +110,7 @@ void SdlWindow::setScreenSize(int width, int height) {
 
 void SdlWindow::setVSync(bool enable) {
   vsync_ = enable;
-  if (context_ != nullptr) SDL_GL_SetSwapInterval(enable ? 1 : 0);
+  if (context_ != nullptr) swapIntervalSet_ = SDL_GL_SetSwapInterval(enable ? 1 : 0) == 0;
 }
 
 void SdlWindow::setModeToggleCallback(bool enable, KitCallback callback) {

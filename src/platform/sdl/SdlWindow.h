@@ -43,6 +43,9 @@ class SdlWindow {
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
   void setVSync(bool enable);
+  bool vsync() const { return vsync_; }
+  // Whether the GL context took the last swap interval asked for.
+  bool swapIntervalSet() const { return swapIntervalSet_; }
   void setModeToggleCallback(bool enable, KitCallback callback);
 
   // Size of the window's drawable area in pixels.
@@ -72,6 +75,7 @@ class SdlWindow {
   bool keepAspect_ = true;
   bool runInBackground_ = false;
   bool vsync_ = true;
+  bool swapIntervalSet_ = false;
   bool active_ = true;
   bool closeRequested_ = false;
   bool toggleAllowed_ = true;

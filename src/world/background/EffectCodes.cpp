@@ -29,8 +29,6 @@ StageGimmicks& G(const EffectPass& pass) { return pass.world.stageData().gimmick
 LongLayerOffset& Shift(const EffectPass& pass) { return pass.world.backgroundLayers().longOffset; }
 GameMode CurrentGameMode() { return State().stage.gameMode; }
 
-void Set(const EffectPass& pass, RoomFlag& flag) { (pass.here() ? flag.here : flag.next) = true; }
-
 void ShiftOn(const EffectPass& pass, int value) {
   LongLayerOffset& shift = Shift(pass);
   shift.inUse = true;

@@ -168,7 +168,7 @@ void AllDark::draw(ICtxDraw& ctx) {
 
 void Flash::update(ICtx& ctx) { ctx.startBossDefeatEffect(); }
 
-void Flash::draw(ICtxDraw& ctx) {
+void Flash::draw(ICtxDraw& /*ctx*/) {
   // A request made on a skipped frame waits for the next drawn one.
   if (!State().stage.flashRequest || !Drawn()) return;
   const int stage = State().stage.number;

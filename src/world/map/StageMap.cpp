@@ -129,9 +129,11 @@ StageLoadResult StageMap::Impl::loadStage(StageFile::Header& record, const Stage
 // the file on every way out, the interrupt included.
 StageLoadResult StageMap::Impl::readStage(StageFile::Header& record, const StageLoadInputs& inputs) {
   const std::string path = stageFileName(inputs.playerKind, inputs.stageNumber);
+  loadError_.clear();
   MapData::DataFileSource source(path);
   if (!source.isOpen()) {
     Graphic::LogLoadError(path.c_str());
+    loadError_ = path;
     return StageLoadResult::Missing;
   }
   StageFile::Header header;
@@ -139,6 +141,7 @@ StageLoadResult StageMap::Impl::readStage(StageFile::Header& record, const Stage
   if (!verdict.accepted()) {
     Graphic::LogLoadError(path.c_str());
     Log::Error("System::LoadError", "%s: %s", path.c_str(), verdict.reason.c_str());
+    loadError_ = path + ": " + verdict.reason;
     record = StageFile::Header{};
     return StageLoadResult::Rejected;
   }
@@ -148,7 +151,11 @@ StageLoadResult StageMap::Impl::readStage(StageFile::Header& record, const Stage
   }
   record = header;
   memory_.allocateMapMemory(header.height, header.width);
-  if (!memory_.valid()) return StageLoadResult::NoMemory;
+  if (!memory_.valid()) {
+    loadError_ = path + ": no memory for its layers";
+    Log::Error("System::LoadError", "%s\n", loadError_.c_str());
+    return StageLoadResult::NoMemory;
+  }
   if (WindowClosing()) return StageLoadResult::WindowClosing;
   readStageLayers(record, source);
   source.close();

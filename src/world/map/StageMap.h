@@ -36,7 +36,7 @@ struct StageLoadInputs {
   int shortcutPointY = -1;
   // Where the preload puts the chip groups and pictures the drawing reads;
   // members left null are kept by the map.
-  PreloadDrawTargets drawTargets;
+  PreloadDrawTargets drawTargets{};
 };
 
 // The inputs as the game stands now: the current stage number and player
@@ -81,6 +81,8 @@ class StageMap::Impl {
   // Exception::InterceptException when the window closes during the layer
   // reads or the closing wait.
   StageLoadResult loadStage(StageFile::Header& record, const StageLoadInputs& inputs);
+  // Why the last load did not load: the file's path and the loader's reason.
+  const std::string& loadError() const { return loadError_; }
   // The start point from the start shortcut, unless its point is (-1, -1).
   static void applyShortcutStartPoint(StageFile::Header& record, const StageLoadInputs& inputs);
   // Waits at normal speed until the minimum loading time has passed since the
@@ -154,6 +156,7 @@ class StageMap::Impl {
   void loadChipSetResources(const StageFile::Header& record);
 
   StageMapMemory memory_;
+  std::string loadError_;
   TransChipTable transChips_;
   CapselTable capsules_;
   std::unique_ptr<StageResources> resources_;

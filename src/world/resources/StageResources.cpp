@@ -7,6 +7,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "app/FileNotFoundException.h"
 #include "app/Log.h"
 #include "binding/ScriptHeader.h"
 #include "binding/ScriptPathCheck.h"
@@ -111,6 +112,9 @@ void StageResources::loadResourceScript(ScriptKind kind, int id) {
     loadFamily(header, kind, ResourceType::SoundEffect, id);
     if (ScriptKinds::Names(kind).declaresVoices) loadFamily(header, kind, ResourceType::Voice, id);
     dispatchResourceRefs(header);
+  } catch (const Exception::DamagedArchiveException& error) {
+    // The player was told of the damaged archive once; each file is only logged.
+    Log::Info(kPlace, "%s", error.what());
   } catch (const std::exception& error) {
     Log::Info(kPlace, "%s", error.what());
     loader_.warn(error.what());

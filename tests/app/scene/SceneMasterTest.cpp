@@ -15,7 +15,7 @@ namespace {
 // What a fake scene does in its next update.
 struct Plan {
   int result = 0;
-  std::optional<SceneId> next;  // none: do not finish
+  std::optional<SceneId> next{};  // none: do not finish
   bool popSelf = false;
   bool popAll = false;
   bool throwInUpdate = false;

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -36,14 +35,22 @@ TEST(GameStateTest, AScopeInstallsAFreshStateAndPutsThePreviousBack) {
 // Shared values live in the game state, never in a mutable variable that a
 // header exports: such a variable outlives the tests and the scenes that use it.
 TEST(GameStateTest, NoShellHeaderExportsAVariable) {
-  const std::regex exported(R"(^\s*extern\s+(?!"C"))");
+  // "extern" at the start of a line and followed by blanks, but not "extern "C"".
+  const auto exported = [](const std::string& line) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, 6, "extern") != 0) return false;
+    const std::size_t after = start + 6;
+    if (after >= line.size() || (line[after] != ' ' && line[after] != '\t')) return false;
+    const std::size_t next = line.find_first_not_of(" \t", after);
+    return next == std::string::npos || line.compare(next, 3, "\"C\"") != 0;
+  };
   std::vector<std::string> offenders;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(YMB_SOURCE_DIR) / "src/app")) {
     if (entry.path().extension() != ".h") continue;
     std::ifstream in(entry.path());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number)
-      if (std::regex_search(line, exported))
+      if (exported(line))
         offenders.push_back(entry.path().filename().string() + ":" + std::to_string(number) + ": " + line);
   }
   EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);

@@ -306,7 +306,9 @@ TEST_F(TimeStopTest, TheScreenFormDrains84TimesFrom28) {
     // Drains that find a third left; the last one only empties the rest.
     if (weapon(6).energy < last && last >= 0.333333) ++drains;
     last = weapon(6).energy;
-    if (!Gone(form)) EXPECT_EQ(player().stopTimeState, 4);
+    if (!Gone(form)) {
+      EXPECT_EQ(player().stopTimeState, 4);
+    }
   }
   EXPECT_EQ(drains, 84);
   EXPECT_EQ(weapon(6).energy, 0.0);

@@ -89,7 +89,9 @@ TEST_F(CompanionTest, ItFliesAtTheNearestEnemyAndCirclesIt) {
     above |= dy < -8;
     below |= dy > 8;
     EXPECT_LE(CentreDistance(*companion, tx, ty), 48.0);
-    if (companion->companion.touching) EXPECT_DOUBLE_EQ(companion->c_org_v, 6.0);
+    if (companion->companion.touching) {
+      EXPECT_DOUBLE_EQ(companion->c_org_v, 6.0);
+    }
     // While it acts it holds weapon 11 one slot above weapon 0.
     EXPECT_EQ(weapon(11).maxblid, 4);
   }
@@ -150,7 +152,9 @@ TEST_F(CompanionTest, TheLookAlikeIsHarmlessAndLeavesWithTheEnemyFlag) {
   // It hovers with half the companion's bob and leaves weapon 11 alone.
   ASSERT_TRUE(runUntilStep(*first, 1));
   frame();
-  if (first->c_status == 1) EXPECT_DOUBLE_EQ(std::fabs(first->c_vy), 0.125);
+  if (first->c_status == 1) {
+    EXPECT_DOUBLE_EQ(std::fabs(first->c_vy), 0.125);
+  }
   EXPECT_EQ(weapon(11).maxblid, 3);
   State().enemy.companionFlag = 0;
   frame();

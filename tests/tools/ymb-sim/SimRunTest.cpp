@@ -77,10 +77,12 @@ TEST_F(SimRunTest, ARecordedRunPlaysBackFrameByFrame) {
   const Sim::Outcome played = run(playback);
   ASSERT_EQ(played.exitCode, 0) << err.str();
   EXPECT_EQ(played.digests, recorded.digests);
-  // Without --digest only the last line.
+  // Without --digest only the last line, then the outcome line.
   playback.digest = false;
-  ASSERT_EQ(run(playback).exitCode, 0);
-  EXPECT_EQ(out.str(), recorded.digests.back() + "\n");
+  const Sim::Outcome quiet = run(playback);
+  ASSERT_EQ(quiet.exitCode, 0);
+  EXPECT_EQ(quiet.endReason, "replay");
+  EXPECT_EQ(out.str(), recorded.digests.back() + "\n" + Sim::OutcomeLine(quiet) + "\n");
 }
 
 TEST_F(SimRunTest, CharacterOnesDashesAndWallJumpsPlayBackFrameByFrame) {

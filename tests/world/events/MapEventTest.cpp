@@ -77,7 +77,9 @@ TEST_F(MapEventTest, RainStartsOnceWithFortyTwentyOneAndElevenDrops) {
       EXPECT_LT(drop.fall, 9.0f + 6.0f * group);
       EXPECT_GE(drop.drift, 0.5f);
     }
-    if (count < 40) EXPECT_EQ(groups[group][static_cast<std::size_t>(count)].fall, 0.0f);
+    if (count < 40) {
+      EXPECT_EQ(groups[group][static_cast<std::size_t>(count)].fall, 0.0f);
+    }
   }
   const float first = groups[0][0].x;
   event(150);

@@ -378,9 +378,32 @@ std::vector<std::uint32_t> Renderer2D::readPixels(int left, int top, int width, 
   return rgba;
 }
 
-void Renderer2D::present(int windowWidth, int windowHeight, bool keepAspect) {
+Renderer2D::SavedState Renderer2D::saveState() const {
+  SavedState saved;
+  saved.target = targetHandle_;
+  saved.area[0] = areaLeft_;
+  saved.area[1] = areaTop_;
+  saved.area[2] = areaRight_;
+  saved.area[3] = areaBottom_;
+  saved.blendMode = blendMode_;
+  saved.blendParameter = blendParameter_;
+  std::copy(bright_, bright_ + 3, saved.bright);
+  return saved;
+}
+
+void Renderer2D::restoreState(const SavedState& saved) {
+  if (!setDrawTarget(saved.target)) setDrawTarget(KIT_BACK_BUFFER);
+  setDrawArea(saved.area[0], saved.area[1], saved.area[2], saved.area[3]);
+  blendMode_ = saved.blendMode;
+  blendParameter_ = saved.blendParameter;
+  std::copy(saved.bright, saved.bright + 3, bright_);
+}
+
+void Renderer2D::present(int windowWidth, int windowHeight, bool keepAspect, int source) {
   flush();
   invalidateState();
+  const GlImage* shown = source == KIT_BACK_BUFFER ? nullptr : images_.find(source);
+  const GlImage& picture = shown != nullptr ? *shown : backBuffer_;
   int x = 0, y = 0, width = windowWidth, height = windowHeight;
   if (keepAspect) {
     const double scale = std::min(static_cast<double>(windowWidth) / backBuffer_.width,
@@ -402,7 +425,7 @@ void Renderer2D::present(int windowWidth, int windowHeight, bool keepAspect) {
   glViewport(x, y, width, height);
   glUseProgram(presentProgram_.id());
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, backBuffer_.texture);
+  glBindTexture(GL_TEXTURE_2D, picture.texture);
   glBindSampler(0, presentSamplers_[exact ? 0 : 1]);
   glBindVertexArray(emptyArray_);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);

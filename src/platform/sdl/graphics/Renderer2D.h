@@ -67,8 +67,21 @@ class Renderer2D {
   // Pixels 0xRRGGBB of the current target, top row first; empty when the
   // rectangle is not inside the target.
   std::vector<std::uint32_t> readPixels(int left, int top, int width, int height);
-  void present(int windowWidth, int windowHeight, bool keepAspect);
+  // Shows the back buffer (or the screen image `source`) in the window.
+  void present(int windowWidth, int windowHeight, bool keepAspect, int source = KIT_BACK_BUFFER);
   void flush();
+
+  // The drawing state the game set, kept across something the kit draws on
+  // its own (a message box).
+  struct SavedState {
+    int target = KIT_BACK_BUFFER;
+    int area[4] = {};
+    int blendMode = ALPHA_NONE;
+    int blendParameter = 255;
+    float bright[3] = {1.0f, 1.0f, 1.0f};
+  };
+  SavedState saveState() const;
+  void restoreState(const SavedState& saved);
   // 2D batches sent to the GPU so far.
   std::uint64_t batchCount() const { return batchCount_; }
   // The widest or tallest texture the GL can hold.

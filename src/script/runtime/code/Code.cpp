@@ -130,7 +130,10 @@ void Code::check_implicit_lookup() {
     std::string message = pick.is_string()
                               ? message_text("MRE1021", {{"object", name}, {"pick", pick}})
                               : message_text("MRE1015", {{"object", name}});
-    message += "(" + std::to_string(reference.line) + ")";
+    // Appended piece by piece: GCC 12 sees a false overlap in "(" + string (bug 105329).
+    message += '(';
+    message += std::to_string(reference.line);
+    message += ')';
     as_array(missing)->push_back(make_string(message));
   }
   if (!as_array(missing)->empty()) raise_error(ErrorKind::RuntimeError, "MRE1030", {{"name", missing}});

@@ -51,7 +51,10 @@ std::string Disassembler::instruction(const CodeTables& tables, std::uint32_t of
         [[fallthrough]];
       case 'I':
         if (name_of_) {
-          item = "\"" + name_of_(read_u16(operand)) + "\"";
+          // Appended piece by piece: GCC 12 sees a false overlap in "\"" + string (bug 105329).
+          item = '"';
+          item += name_of_(read_u16(operand));
+          item += '"';
           break;
         }
         std::snprintf(buffer, sizeof buffer, "#%u", read_u16(operand));

@@ -1,0 +1,197 @@
+// What the simulator tells a newcomer and a level author: its outcome line,
+// a cleared stage run on into the scene after it, script errors and script
+// output as they happen, and damaged data told once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "SimFixture.h"
+#include "app/input/InputButtons.h"
+#include "app/scene/SceneId.h"
+
+namespace YMB {
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::Held;
+
+class SimNewcomerTest : public Testing::SimFixture {
+ protected:
+  // A game folder whose "data" links every entry of the packed sample data
+  // but those named in `replaced`, which the test puts there itself.
+  fs::path gameFolder(const std::vector<std::string>& replaced) {
+    const fs::path game = folder / "game";
+    fs::create_directories(game / "data");
+    for (const auto& entry : fs::directory_iterator(fs::path(YMB_SAMPLE_RUN_DIR) / "data")) {
+      const std::string name = entry.path().filename().string();
+      if (std::find(replaced.begin(), replaced.end(), name) == replaced.end())
+        fs::create_symlink(entry.path(), game / "data" / name);
+    }
+    return game;
+  }
+
+  // The packed archive `name` cut to half its length.
+  void halfArchive(const fs::path& game, const std::string& name) {
+    std::ifstream in(fs::path(YMB_SAMPLE_RUN_DIR) / "data" / name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string whole = bytes.str();
+    std::ofstream(game / "data" / name, std::ios::binary) << whole.substr(0, whole.size() / 2);
+  }
+
+  static int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+  }
+};
+
+TEST_F(SimNewcomerTest, EveryRunEndsWithOneOutcomeLine) {
+  struct Case {
+    const char* what;
+    long long frames;
+    bool digest;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"digests", 5, true, "outcome frames=5 scene=2 stage_cleared=no boss_defeated=no end=frames\n"},
+      {"last digest only", 7, false, "outcome frames=7 scene=2 stage_cleared=no boss_defeated=no end=frames\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sim::Options given = options();
+    given.frames = c.frames;
+    given.digest = c.digest;
+    const Sim::Outcome outcome = run(given);
+    ASSERT_EQ(outcome.exitCode, 0) << err.str();
+    const std::string printed = out.str();
+    EXPECT_EQ(Count(printed, "outcome "), 1);
+    ASSERT_GE(printed.size(), std::string(c.expected).size());
+    EXPECT_EQ(printed.substr(printed.size() - std::string(c.expected).size()), c.expected) << printed;
+  }
+  // A run that stops on its input (the entry transition reads input too, so
+  // the words run out early), and one that never starts.
+  Sim::Options given = options();
+  given.buttonsFile = buttons({{0, 12}});
+  run(given);
+  EXPECT_NE(out.str().find("\noutcome frames="), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find(" scene=2 stage_cleared=no boss_defeated=no end=input\n"), std::string::npos)
+      << out.str();
+  given.stage = 999;
+  EXPECT_EQ(run(given).exitCode, Sim::kExitRefused);
+  EXPECT_NE(out.str().find("outcome frames=0 scene=0 stage_cleared=no boss_defeated=no end=not-loaded\n"),
+            std::string::npos)
+      << out.str();
+}
+
+TEST_F(SimNewcomerTest, ARunWhoseInputEndsAtTheClearGoesOnIntoTheNextScene) {
+  // The kind-0 file cut a few frames after the boss's defeat.
+  std::ifstream in(std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage1-kind0.txt");
+  Sim::Options whole = options();
+  whole.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage1-kind0.txt";
+  whole.digest = true;
+  const Sim::Outcome full = run(whole);
+  ASSERT_TRUE(full.stageCleared) << err.str();
+  // The first frame in the clear's game mode (4) on the digest lines.
+  long long clearFrame = -1;
+  for (const std::string& line : full.digests) {
+    std::istringstream fields(line);
+    long long frame = 0;
+    int scene = 0, x = 0, y = 0, life = 0, mode = 0;
+    fields >> frame >> scene >> x >> y >> life >> mode;
+    if (mode == 4) {
+      clearFrame = frame;
+      break;
+    }
+  }
+  ASSERT_GT(clearFrame, 0);
+  // The clear's run-out reads one word a frame: the file cut so that it ends
+  // two frames into the clear.
+  std::vector<std::string> words;
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::string word = line.substr(0, line.find('#'));
+    if (word.find_first_of("0123456789") != std::string::npos) words.push_back(word);
+  }
+  const long long dropped = full.frames - clearFrame - 2;
+  ASSERT_GT(dropped, 0);
+  ASSERT_LT(dropped, static_cast<long long>(words.size()));
+  std::string text;
+  for (std::size_t i = 0; i + static_cast<std::size_t>(dropped) < words.size(); ++i) text += words[i] + "\n";
+  write("cut.txt", text);
+  Sim::Options cut = options();
+  cut.buttonsFile = path("cut.txt");
+  const Sim::Outcome outcome = run(cut);
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  EXPECT_TRUE(outcome.stageCleared);
+  EXPECT_EQ(outcome.lastScene, ToInt(SceneId::GetScene));
+  EXPECT_EQ(outcome.endReason, "input");
+  EXPECT_GT(outcome.frames, clearFrame + 2);
+  EXPECT_LT(outcome.frames, full.frames + 1800);
+}
+
+TEST_F(SimNewcomerTest, AScriptsErrorsAndOutputAreRelayedWithTheirFrame) {
+  const fs::path game = gameFolder({"script.dat"});
+  // The scripts loose, the walker's state printing, then calling a method it lacks.
+  fs::copy(fs::path(YMB_SAMPLE_PLAIN_DIR) / "data" / "script", game / "data" / "script", fs::copy_options::recursive);
+  const fs::path walker = game / "data" / "script" / "enemy" / "Enemy_s30100.moss";
+  std::ifstream in(walker);
+  std::ostringstream source;
+  source << in.rdbuf();
+  in.close();
+  std::string text = source.str();
+  const std::string state = "  method walk() {\n";
+  const std::size_t at = text.find(state);
+  ASSERT_NE(at, std::string::npos);
+  text.insert(at + state.size(),
+              "    println(\"walker says hello\")\n    stderr.println(\"walker is troubled\")\n"
+              "    _me.no_such_method_here()\n");
+  std::ofstream(walker, std::ios::trunc) << text;
+
+  for (bool toFile : {false, true}) {
+    SCOPED_TRACE(toFile ? "--script-output FILE" : "standard output");
+    Sim::Options given = options();
+    given.dataDir = game.string();
+    given.digest = false;
+    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage1-kind0.txt";
+    given.frames = 600;
+    if (toFile) given.scriptOutputFile = path("script-out.txt");
+    const Sim::Outcome outcome = run(given);
+    ASSERT_EQ(outcome.exitCode, 0) << err.str();
+    const std::string errors = err.str();
+    EXPECT_NE(errors.find("no_such_method_here"), std::string::npos) << errors.substr(0, 2000);
+    EXPECT_NE(errors.find("walker is troubled"), std::string::npos) << errors.substr(0, 2000);
+    EXPECT_NE(errors.find("frame "), std::string::npos);
+    const std::string scriptOut = toFile ? read("script-out.txt") : out.str();
+    EXPECT_NE(scriptOut.find(": walker says hello\n"), std::string::npos) << scriptOut.substr(0, 2000);
+    EXPECT_EQ(scriptOut.rfind("script ", 0), 0u) << "each line says its frame";
+    EXPECT_EQ(scriptOut.find("walker is troubled"), std::string::npos) << "errors stay apart";
+    if (toFile) {
+      EXPECT_EQ(out.str().find("walker says hello"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(SimNewcomerTest, AHalfArchiveIsToldInOneBoxNamingIt) {
+  for (const std::string name : {"script.dat", "graphic.dat"}) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder / "game");
+    const fs::path game = gameFolder({name});
+    halfArchive(game, name);
+    Sim::Options given = options();
+    given.dataDir = game.string();
+    given.digest = false;
+    given.frames = 300;
+    const Sim::Outcome outcome = run(given);
+    ASSERT_EQ(outcome.messageBoxes.size(), 1u) << err.str().substr(0, 3000);
+    EXPECT_NE(outcome.messageBoxes[0].find("data/" + name), std::string::npos) << outcome.messageBoxes[0];
+    EXPECT_EQ(outcome.messageBoxes[0].find("No such file"), std::string::npos);
+    EXPECT_EQ(Count(err.str(), "System::MessageWarn"), 1) << err.str().substr(0, 3000);
+  }
+}
+
+}  // namespace
+}  // namespace YMB
