@@ -19,16 +19,17 @@
 //     once the object table has grown well past its size after set-up;
 //   - the shared classes: when an input defined or replaced a member of the
 //     global object, "lib" (the game library's namespaces included), "cpp"
-//     or a builtin class, the next input gets a fresh script host.
+//     or a builtin class, the next input gets a fresh script host. The game
+//     adds its script-object classes to "lib" when it makes their first
+//     objects, so the shared classes are taken as the first input after a
+//     set-up left them: what that input itself defined there carries over.
 // What this cannot see, and so may carry over to later inputs until the
 // periodic fresh set-up every kInputsPerSetUp inputs: instance state of
 // shared objects (streams, the generators of the math library), strings
 // added to the intern table, patterns in the matcher cache, and values a
 // kept script's top level made (a target that runs input scripts clears the
 // cache itself). They change numbers drawn and memory use, not whether a
-// later input crashes through a fault of its own. A target that keeps script
-// values of its own (compiled helpers) makes them again when generation()
-// moves.
+// later input crashes through a fault of its own.
 
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,11 @@
 
 #include "MossFuzzEnvironment.h"
 #include "binding/ScriptLoader.h"
+#include "effect/BgScript.h"
+#include "effect/ParticleScript.h"
+#include "enemy/EnemyScript.h"
+#include "enemy/EnemyShotScript.h"
+#include "player/shot/PlayerShotScript.h"
 #include "binding/ScriptManager.h"
 #include "platform/NullKit.h"
 #include "script/runtime/Environment.h"
@@ -67,6 +73,14 @@ class GameEnvironment {
     moss::ObjectRegistry& registry = moss::environment()->registry;
     if (registry.object_count() > state.objectsAfterSetUp + kCollectAfterGrowth) registry.full_collection();
     const std::uint32_t stamp = moss::environment()->member_cache.stamp();
+    if (state.inputs == 0) {
+      // The game adds the script-object classes to "lib" when it first makes
+      // their objects: the shared classes are taken as the first input left
+      // them.
+      takeShared(state);
+      ++state.inputs;
+      return;
+    }
     const bool sharedChanged =
         stamp != state.stamp && moss::fuzzing::SharedClasses::fingerprint(state.shared) != state.fingerprint;
     state.stamp = stamp;
@@ -76,8 +90,10 @@ class GameEnvironment {
     }
   }
 
-  // Counts the set-ups: script values a target keeps belong to one of them.
-  static int generation() { return instance().generation; }
+  // A target that keeps script values of its own (compiled helpers) lets
+  // them go here, before the host they belong to ends, and makes them again
+  // when next needed.
+  static void onTearDown(void (*release)()) { instance().releases.push_back(release); }
 
  private:
   struct State {
@@ -89,7 +105,7 @@ class GameEnvironment {
     std::uint32_t stamp = 0;
     int objectsAfterSetUp = 0;
     int inputs = 0;
-    int generation = 0;
+    std::vector<void (*)()> releases;
   };
   // Never destroyed: the host outlives every input, and at exit nothing is
   // left to run on it.
@@ -102,17 +118,21 @@ class GameEnvironment {
     if (state.installed == nullptr) state.installed = std::make_unique<ScopedKit>(state.kit);
     state.manager = std::make_unique<ScriptManager>();
     Script::RegisterGameLibrary();
+    takeShared(state);
+    state.inputs = 0;
+    moss::ScriptVM::current().set_call_depth_limit(moss::fuzzing::kCallDepthLimit);
+  }
+
+  static void takeShared(State& state) {
     state.shared = moss::fuzzing::SharedClasses::bindAll();
     state.fingerprint = moss::fuzzing::SharedClasses::fingerprint(state.shared);
     moss::environment()->registry.full_collection();
     state.stamp = moss::environment()->member_cache.stamp();
     state.objectsAfterSetUp = moss::environment()->registry.object_count();
-    state.inputs = 0;
-    ++state.generation;
-    moss::ScriptVM::current().set_call_depth_limit(moss::fuzzing::kCallDepthLimit);
   }
 
   static void tearDown(State& state) {
+    for (void (*release)() : state.releases) release();
     state.shared.clear();
     state.manager.reset();
   }

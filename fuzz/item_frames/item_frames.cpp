@@ -1,4 +1,4 @@
-// Items spawned from arbitrary map values over a small map, then sixty world
+// Items spawned from arbitrary map values over a small map, then eight world
 // frames: placement, falling against the map and water, pick-ups by a player
 // the input places, refills, checkpoints, dropped items running out.
 //   0   scroll x, scroll y     int16 each
@@ -8,7 +8,6 @@
 //   9   current weapon         int8 (any value)
 //   10  object cells           int32 each: layer 3 of a 20 x 15 map, row by row
 //   ..  map cells              uint8 each: layer 0, row by row (after the 300 object cells)
-
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the world and the game state are made anew
@@ -29,7 +28,9 @@ constexpr int kWidth = 20;
 constexpr int kHeight = 15;
 constexpr int kCells = kWidth * kHeight;
 constexpr int kObjectLayer = 3;
-constexpr int kFrames = 60;
+// A few frames: spawning, the first fall and pick-ups; each frame scans the
+// map around the view, the bulk of an input's time.
+constexpr int kFrames = 8;
 
 int Int32At(const std::uint8_t* at) { return static_cast<std::int32_t>(YMB::Archive::LoadU32(at)); }
 int Int16At(const std::uint8_t* at) { return static_cast<std::int16_t>(YMB::Archive::LoadU16(at)); }
@@ -82,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     player.life = (flags & 8) != 0 ? 10 : 28;
     for (int frame = 0; frame < kFrames; ++frame) {
       world.runWorldStep();
-      if ((flags & 16) != 0 || frame % 15 == 0) world.drawWorld();
+      if ((flags & 16) != 0 || frame % 4 == 0) world.drawWorld();
     }
     world.resetRoom();
     world.killAllTasks();

@@ -6,8 +6,8 @@
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back). Each call goes through a small function
-// compiled once per native and argument count (`fun f(me, a0, ..) { return
-// lib::ymb::import(a0, ..) }`), and each pool value is made anew for every
+// compiled once per native and argument count (`|me, a0, ..|
+// lib::ymb::import(a0, ..)`), and each pool value is made anew for every
 // call by a function compiled once, so no input compiles anything. The
 // world with its eight receivers and the game state are made for each input.
 //
@@ -47,6 +47,7 @@
 #include "enemy/EnemyShotScript.h"
 #include "platform/NullKit.h"
 #include "player/shot/PlayerShotScript.h"
+#include "script/runtime/ObjectRegistry.h"
 #include "script/runtime/code/SourceCompiler.h"
 #include "script/runtime/interp/ScriptCall.h"
 #include "script/runtime/interp/ScriptVM.h"
@@ -127,8 +128,11 @@ const std::filesystem::path& WorkFolder() {
   return folder;
 }
 
+// Without the compiler's full collection: the environment collects by growth.
 moss::AnyRef Compiled(const std::string& text) {
+  moss::disable_gc();
   moss::AnyRef code = moss::compile_text(text.data(), static_cast<int>(text.size()));
+  moss::enable_gc();
   moss::AnyRef value = code.is_true() ? YMB::Script::CallValue(code) : moss::AnyRef();
   moss::ScriptVM::current().take_exception();
   return value;
@@ -146,48 +150,49 @@ std::string Arguments(int count) {
   return text;
 }
 
-// The compiled helpers of the current script host, made when first asked for.
+// The compiled helpers of the script host, each made when first asked for.
+// Closures, not named functions: a top-level definition would change the
+// global object every input shares.
 class Helpers {
  public:
+  Helpers() { forget(); }
+
   moss::AnyRef& caller(std::size_t key, const std::string& callText, int count) {
-    refresh();
     moss::AnyRef& slot = callers_[key * 5 + static_cast<std::size_t>(count)];
-    if (!slot.is_true())
-      slot = Compiled("return fun f(" + Parameters(count) + ") { return " + callText + "(" + Arguments(count) + ") }");
+    if (!slot.is_true()) slot = Compiled("return |" + Parameters(count) + "| " + callText + "(" + Arguments(count) + ")");
     return slot;
   }
 
   // A fresh value of pool entry i.
   moss::AnyRef value(std::size_t i) {
-    refresh();
     moss::AnyRef& maker = makers_[i];
-    if (!maker.is_true()) maker = Compiled(std::string("return fun f() { return ") + Pool()[i] + " }");
-    moss::AnyRef made = YMB::Script::CallValue(maker);
+    if (!maker.is_true()) maker = Compiled(std::string("return |me| ") + Pool()[i]);
+    moss::AnyRef made = YMB::Script::CallValue(maker, moss::null_value());
     moss::ScriptVM::current().take_exception();
     return made;
   }
 
- private:
-  void refresh() {
-    if (generation_ == YMB::fuzzing::GameEnvironment::generation()) return;
-    generation_ = YMB::fuzzing::GameEnvironment::generation();
+  void forget() {
     callers_.assign(CallerKeys() * 5, moss::AnyRef());
     makers_.assign(Pool().size(), moss::AnyRef());
   }
 
+ private:
   static std::size_t CallerKeys() {
     std::size_t keys = ActionNames().size();
     for (const Namespace& space : Namespaces()) keys += space.natives.size();
     return keys;
   }
 
-  int generation_ = -1;
   std::vector<moss::AnyRef> callers_;
   std::vector<moss::AnyRef> makers_;
 };
 
 Helpers& TheHelpers() {
-  static Helpers& helpers = *new Helpers;
+  static Helpers& helpers = []() -> Helpers& {
+    YMB::fuzzing::GameEnvironment::onTearDown([] { TheHelpers().forget(); });
+    return *new Helpers;
+  }();
   return helpers;
 }
 

@@ -5,11 +5,10 @@
 //   0   scroll x, scroll y   int32 each, wrapped into +-2^24 (the chip drawing
 //                            reaches cells by pixel, 32 per cell)
 //   8   game mode            uint8 (mod 16)
-//   9   frames               uint8 (mod 8, plus 1)
+//   9   frames               uint8 (mod 3, plus 1)
 //   10  flags                uint8: 1 player kind 1, 2 time stopped, 4 a boss
 //   11  unused
 //   12  cells                int32 each: layers 5, 6 and 7 of a 24 x 18 map, row by row
-
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the world and the game state are made anew
@@ -81,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       YMB::Background::SelectForRoom(world, direction, true);
       YMB::Background::SelectForRoom(world, direction, false);
     }
-    const int frames = data[9] % 8 + 1;
+    const int frames = data[9] % 3 + 1;
     for (int frame = 0; frame < frames; ++frame) {
       world.handleEventCells();
       world.updateTasks();

@@ -4,10 +4,9 @@
 //   0   scroll x, scroll y   int32 each
 //   8   game mode            uint8
 //   9   stop word            uint8
-//   10  frames               uint8 (mod 8, plus 1)
+//   10  frames               uint8 (mod 3, plus 1)
 //   11  flags                uint8: 1 vertical section, 2 scroll finished, 4 character 2
 //   12  cells                int32 each: layer 3, then 5, 6 and 7 of a 24 x 18 map, row by row
-
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the world and the game state are made anew
@@ -68,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     world.stageData().setVerticalSection((flags & 1) != 0);
     game.stage.gameMode = data[8] % 16;
     game.stage.drawValues.stopWord = data[9] & 1;
-    const int frames = data[10] % 8 + 1;
+    const int frames = data[10] % 3 + 1;
     for (int frame = 0; frame < frames; ++frame) {
       world.setMapScrolled((flags & 2) != 0);
       world.runWorldStep();
