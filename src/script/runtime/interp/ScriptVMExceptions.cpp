@@ -108,8 +108,9 @@ bool ScriptVM::unwind(const std::uint8_t*& pc, const HandlerFrame& entry) {
     if (branch_budget_ >= 0 && --branch_counter_ < 0) {
       branch_counter_ = 1000;
       if (--branch_budget_ < 0) {
+        // The budget's error takes the place of the one being caught.
         branch_budget_ = kBudgetExhausted;
-        set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string("step budget exhausted")));
+        pending_exception_ = make_exception(ErrorKind::RuntimeError, make_string("step budget exhausted"));
       }
     }
     if (!budget_exhausted()) record = handlers_.back();
