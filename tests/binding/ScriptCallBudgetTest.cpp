@@ -23,8 +23,10 @@ class ScriptCallBudgetTest : public Testing::BindingWorldFixture {
   // throws a new Array (made an exception through its to_s, a call on a
   // nested interpreter loop) and catches it again.
   static moss::AnyRef CatchLoopCode() {
+    // A first instruction: a catch position of 0 means none. (Not a line
+    // instruction: compiled files carry those for the line table.)
     moss::test::InstructionAssembler a;
-    a.emit(moss::OP_LINE)
+    a.emit(moss::OP_NOP)
         .label("again")
         .emit(moss::OP_MAKE_ARRAY, {0})
         .emit(moss::OP_TRY_BEGIN, {0})
