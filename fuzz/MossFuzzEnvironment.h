@@ -51,79 +51,27 @@ inline constexpr int kJumpBudgetThousands = 0;
 // within a few frames.
 inline constexpr int kCallDepthLimit = 64;
 
-class SharedEnvironment {
+// The classes every input shares (the roots, the builtin classes and every
+// class among their members) and a fingerprint of their members, to see
+// whether an input defined or replaced one of them.
+class SharedClasses {
  public:
-  // Fresh environments at least this often bound whatever slips past the checks.
-  static constexpr int kInputsPerSetUp = 1024;
-  // Growth of the object table past its set-up size that calls for a full collection.
-  static constexpr int kCollectAfterGrowth = 8192;
-
-  // Before an input: an environment in its boot state is current.
-  static void begin() {
-    if (environment() == nullptr) setUp(instance());
-  }
-
-  // After an input: the interpreter and the heap are back where they were,
-  // or the environment is made again.
-  static void end() {
-    State& state = instance();
-    ScriptVM& vm = ScriptVM::current();
-    vm.take_exception();
-    vm.reset();
-    vm.set_branch_budget(-1);
-    vm.set_call_depth_limit(kCallDepthLimit);
-    // Unreferenced objects are freed in the allocator's own batches: each
-    // pass visits every register the interpreter ever grew, too dear per input.
-    ObjectRegistry& registry = environment()->registry;
-    if (registry.object_count() > state.objectsAfterSetUp + kCollectAfterGrowth) registry.full_collection();
-    // Any definition anywhere moves the stamp; only then is it worth
-    // looking at the shared classes themselves.
-    const std::uint32_t stamp = environment()->member_cache.stamp();
-    const bool sharedChanged = stamp != state.stamp && fingerprint(state.shared) != state.fingerprint;
-    state.stamp = stamp;
-    if (sharedChanged || ++state.inputs >= kInputsPerSetUp) {
-      state.shared.clear();
-      uninitialize_environment();
-      setUp(state);
-    }
-  }
-
- private:
-  struct State {
-    std::vector<AnyRef> shared;  // held, so none is freed while compared
-    std::uint64_t fingerprint = 0;
-    std::uint32_t stamp = 0;
-    int objectsAfterSetUp = 0;
-    int inputs = 0;
-  };
-  static State& instance() {
-    static State state;
-    return state;
-  }
-
-  static void setUp(State& state) {
-    initialize_environment();
-    registerScriptMessages();
-    // Classes bind their members on first use; bound here, an input that
-    // merely uses a builtin class changes nothing shared.
-    // Binding can add classes, so until no new one shows.
+  // Every shared class with its members bound. Classes bind their members on
+  // first use; bound here, an input that merely uses a builtin class changes
+  // nothing shared. Binding can add classes, so until no new one shows.
+  static std::vector<AnyRef> bindAll() {
+    std::vector<AnyRef> classes;
     std::size_t bound = 0;
     for (;;) {
-      state.shared = reachableClasses();
-      if (state.shared.size() == bound) break;
-      bound = state.shared.size();
-      for (const AnyRef& c : state.shared) as_class(c)->bind_all();
+      classes = reachable();
+      if (classes.size() == bound) return classes;
+      bound = classes.size();
+      for (const AnyRef& c : classes) as_class(c)->bind_all();
     }
-    state.fingerprint = fingerprint(state.shared);
-    environment()->registry.full_collection();
-    state.stamp = environment()->member_cache.stamp();
-    state.objectsAfterSetUp = environment()->registry.object_count();
-    state.inputs = 0;
-    ScriptVM::current().set_call_depth_limit(kCallDepthLimit);
   }
 
   // The roots, the builtin classes and every class among their members, transitively.
-  static std::vector<AnyRef> reachableClasses() {
+  static std::vector<AnyRef> reachable() {
     std::vector<AnyRef> found;
     auto add = [&found](const Any& value) {
       Class* c = as_class(value);
@@ -156,6 +104,69 @@ class SharedEnvironment {
       }
     }
     return hash;
+  }
+};
+
+class SharedEnvironment {
+ public:
+  // Fresh environments at least this often bound whatever slips past the checks.
+  static constexpr int kInputsPerSetUp = 1024;
+  // Growth of the object table past its set-up size that calls for a full collection.
+  static constexpr int kCollectAfterGrowth = 8192;
+
+  // Before an input: an environment in its boot state is current.
+  static void begin() {
+    if (environment() == nullptr) setUp(instance());
+  }
+
+  // After an input: the interpreter and the heap are back where they were,
+  // or the environment is made again.
+  static void end() {
+    State& state = instance();
+    ScriptVM& vm = ScriptVM::current();
+    vm.take_exception();
+    vm.reset();
+    vm.set_branch_budget(-1);
+    vm.set_call_depth_limit(kCallDepthLimit);
+    // Unreferenced objects are freed in the allocator's own batches: each
+    // pass visits every register the interpreter ever grew, too dear per input.
+    ObjectRegistry& registry = environment()->registry;
+    if (registry.object_count() > state.objectsAfterSetUp + kCollectAfterGrowth) registry.full_collection();
+    // Any definition anywhere moves the stamp; only then is it worth
+    // looking at the shared classes themselves.
+    const std::uint32_t stamp = environment()->member_cache.stamp();
+    const bool sharedChanged = stamp != state.stamp && SharedClasses::fingerprint(state.shared) != state.fingerprint;
+    state.stamp = stamp;
+    if (sharedChanged || ++state.inputs >= kInputsPerSetUp) {
+      state.shared.clear();
+      uninitialize_environment();
+      setUp(state);
+    }
+  }
+
+ private:
+  struct State {
+    std::vector<AnyRef> shared;  // held, so none is freed while compared
+    std::uint64_t fingerprint = 0;
+    std::uint32_t stamp = 0;
+    int objectsAfterSetUp = 0;
+    int inputs = 0;
+  };
+  static State& instance() {
+    static State state;
+    return state;
+  }
+
+  static void setUp(State& state) {
+    initialize_environment();
+    registerScriptMessages();
+    state.shared = SharedClasses::bindAll();
+    state.fingerprint = SharedClasses::fingerprint(state.shared);
+    environment()->registry.full_collection();
+    state.stamp = environment()->member_cache.stamp();
+    state.objectsAfterSetUp = environment()->registry.object_count();
+    state.inputs = 0;
+    ScriptVM::current().set_call_depth_limit(kCallDepthLimit);
   }
 };
 

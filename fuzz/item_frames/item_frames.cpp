@@ -1,4 +1,4 @@
-// Items spawned from arbitrary map values over a small map, then sixty world
+// Items spawned from arbitrary map values over a small map, then eight world
 // frames: placement, falling against the map and water, pick-ups by a player
 // the input places, refills, checkpoints, dropped items running out.
 //   0   scroll x, scroll y     int16 each
@@ -8,7 +8,12 @@
 //   9   current weapon         int8 (any value)
 //   10  object cells           int32 each: layer 3 of a 20 x 15 map, row by row
 //   ..  map cells              uint8 each: layer 0, row by row (after the 300 object cells)
+//
+// One script host serves the whole process (GameFuzzEnvironment.h says what
+// is kept and what is put back); the world and the game state are made anew
+// for each input.
 
+#include "GameFuzzEnvironment.h"
 #include "app/state/GameState.h"
 #include "archive/LittleEndian.h"
 #include "binding/ScriptManager.h"
@@ -23,57 +28,66 @@ constexpr int kWidth = 20;
 constexpr int kHeight = 15;
 constexpr int kCells = kWidth * kHeight;
 constexpr int kObjectLayer = 3;
-constexpr int kFrames = 60;
+// A few frames: spawning, the first fall and pick-ups; each frame scans the
+// map around the view, the bulk of an input's time.
+constexpr int kFrames = 8;
 
 int Int32At(const std::uint8_t* at) { return static_cast<std::int32_t>(YMB::Archive::LoadU32(at)); }
 int Int16At(const std::uint8_t* at) { return static_cast<std::int16_t>(YMB::Archive::LoadU16(at)); }
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  moss::fuzzing::PutFirstOptions(argc, argv);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static YMB::NullKit kit;
-  static YMB::ScopedKit installed(kit);
   constexpr std::size_t kArguments = 10;
   if (size < kArguments) return 0;
 
-  YMB::ScopedGameState state;
-  YMB::ScriptManager scripts;
-  YMB::GameState& game = state.state();
-  const int flags = data[8];
-  const auto kind = static_cast<YMB::PlayerKind>((flags & 2) != 0 ? 2 : (flags & 1));
-  game.player.kind = kind;
-  YMB::Weapons::ResetForNewGame(kind);
-  game.player.currentWeapon = static_cast<std::int8_t>(data[9]);
-  if ((flags & 4) != 0)
-    for (auto& record : game.player.weaponRecords) record.energy = 3.0;
-  game.stage.drawValues.scrollX = Int16At(data);
-  game.stage.drawValues.scrollY = Int16At(data + 2);
+  // Creation arguments are script values: the host outlives the world.
+  YMB::fuzzing::GameEnvironment::begin();
+  {
+    YMB::ScopedGameState state;
+    YMB::GameState& game = state.state();
+    const int flags = data[8];
+    const auto kind = static_cast<YMB::PlayerKind>((flags & 2) != 0 ? 2 : (flags & 1));
+    game.player.kind = kind;
+    YMB::Weapons::ResetForNewGame(kind);
+    game.player.currentWeapon = static_cast<std::int8_t>(data[9]);
+    if ((flags & 4) != 0)
+      for (auto& record : game.player.weaponRecords) record.energy = 3.0;
+    game.stage.drawValues.scrollX = Int16At(data);
+    game.stage.drawValues.scrollY = Int16At(data + 2);
 
-  YMB::TaskSystem system;
-  YMB::TaskSystem::Impl& world = system.impl();
-  world.stageData().header.width = kWidth;
-  world.stageData().header.height = kHeight;
-  world.stageMap().memory().allocateMapMemory(kHeight, kWidth);
-  world.stageMap().memory().clear();
-  std::size_t at = kArguments;
-  std::int32_t* objects = world.stageMap().memory().layerData(kObjectLayer);
-  for (int cell = 0; cell < kCells && at + 4 <= size; ++cell, at += 4) objects[cell] = Int32At(data + at);
-  std::int32_t* map = world.stageMap().memory().layerData(0);
-  for (int cell = 0; cell < kCells && at < size; ++cell, ++at) map[cell] = data[at];
+    YMB::TaskSystem system;
+    YMB::TaskSystem::Impl& world = system.impl();
+    world.stageData().header.width = kWidth;
+    world.stageData().header.height = kHeight;
+    world.stageMap().memory().allocateMapMemory(kHeight, kWidth);
+    world.stageMap().memory().clear();
+    std::size_t at = kArguments;
+    std::int32_t* objects = world.stageMap().memory().layerData(kObjectLayer);
+    for (int cell = 0; cell < kCells && at + 4 <= size; ++cell, at += 4) objects[cell] = Int32At(data + at);
+    std::int32_t* map = world.stageMap().memory().layerData(0);
+    for (int cell = 0; cell < kCells && at < size; ++cell, ++at) map[cell] = data[at];
 
-  world.startStage();
-  game.stage.gameMode = YMB::GameMode::Play;
-  YMB::PlayerRecord& player = game.player.record;
-  player.x = Int16At(data + 4);
-  player.y = Int16At(data + 6);
-  player.width = 96;
-  player.height = 96;
-  player.life = (flags & 8) != 0 ? 10 : 28;
-  for (int frame = 0; frame < kFrames; ++frame) {
-    world.runWorldStep();
-    if ((flags & 16) != 0 || frame % 15 == 0) world.drawWorld();
+    world.startStage();
+    game.stage.gameMode = YMB::GameMode::Play;
+    YMB::PlayerRecord& player = game.player.record;
+    player.x = Int16At(data + 4);
+    player.y = Int16At(data + 6);
+    player.width = 96;
+    player.height = 96;
+    player.life = (flags & 8) != 0 ? 10 : 28;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      world.runWorldStep();
+      if ((flags & 16) != 0 || frame % 4 == 0) world.drawWorld();
+    }
+    world.resetRoom();
+    world.killAllTasks();
   }
-  world.resetRoom();
-  world.killAllTasks();
+  YMB::fuzzing::GameEnvironment::end();
   return 0;
 }

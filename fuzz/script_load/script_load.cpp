@@ -5,6 +5,12 @@
 // creation does, both under the interpreter's jump budget. Units that make
 // fibers are left out: fibers run on interpreters of their own, which the
 // budget of the calling one does not bound.
+//
+// One script host serves the whole process (GameFuzzEnvironment.h says what
+// is kept and what is put back); the script cache is cleared for every
+// input, whose file it is. The check for fibers reads or compiles the input
+// without the compiler's full collection (the environment collects by
+// growth); the loader then reads the file as the game does.
 #include <unistd.h>
 
 #include <cstddef>
@@ -14,11 +20,13 @@
 #include <fstream>
 #include <string>
 
+#include "GameFuzzEnvironment.h"
 #include "binding/ScriptLoader.h"
 #include "binding/ScriptManager.h"
 #include "platform/NullKit.h"
 #include "script/runtime/code/Code.h"
 #include "script/runtime/code/CodeSerializer.h"
+#include "script/runtime/ObjectRegistry.h"
 #include "script/runtime/code/SourceCompiler.h"
 #include "script/runtime/interp/ScriptVM.h"
 #include "script/runtime/library/Stream.h"
@@ -56,10 +64,18 @@ bool MakesFibers(const moss::Any& code) {
 moss::AnyRef CodeOf(bool compiled, const std::uint8_t* data, std::size_t size) {
   const int length = static_cast<int>(size);
   if (compiled) return moss::CodeSerializer::deserialize(moss::make_pointer_stream(data, length));
-  return moss::compile_text(reinterpret_cast<const char*>(data), length);
+  moss::disable_gc();
+  moss::AnyRef code = moss::compile_text(reinterpret_cast<const char*>(data), length);
+  moss::enable_gc();
+  return code;
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  moss::fuzzing::PutFirstOptions(argc, argv);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0 || size > 100000) return 0;
@@ -68,10 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::remove("data/gen/f/Fuzz.mossc");
   WriteFile(compiled ? "data/gen/f/Fuzz.mossc" : "data/script/f/Fuzz.moss", data, size);
 
-  YMB::NullKit kit;
-  YMB::ScopedKit installed(kit);
-  YMB::ScriptManager manager;
-  YMB::Script::RegisterGameLibrary();
+  YMB::fuzzing::GameEnvironment::begin();
+  YMB::Script::ClearScriptCache();
   {
     moss::ScriptVM& vm = moss::ScriptVM::current();
     const bool runnable = !MakesFibers(CodeOf(compiled, data, size));
@@ -84,5 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       YMB::Script::ClearScriptCache();
     }
   }
+  YMB::fuzzing::GameEnvironment::end();
   return 0;
 }

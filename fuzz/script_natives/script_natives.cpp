@@ -1,8 +1,15 @@
 // Bytes as a run of native calls through the real game library: each call is
 // a namespace, one of its natives, and up to four arguments from a hostile
 // pool (Int extremes, NaN and infinities, paths with "..", "\\" and NUL, odd
-// Maps, null, undefined). Every call runs as its own snippet under the
-// interpreter's jump budget; what it raises is taken and dropped.
+// Maps, null, undefined). Every call runs under the interpreter's jump
+// budget; what it raises is taken and dropped.
+//
+// One script host serves the whole process (GameFuzzEnvironment.h says what
+// is kept and what is put back). Each call goes through a small function
+// compiled once per native and argument count (`|me, a0, ..|
+// lib::ymb::import(a0, ..)`), and each pool value is made anew for every
+// call by a function compiled once, so no input compiles anything. The
+// world with its eight receivers and the game state are made for each input.
 //
 // The script-object actions are called on eight receivers: a bound particle
 // and a bound background object in a small world, an unbound object made by
@@ -20,14 +27,16 @@
 //   bytes 3..    one pool index per argument (modulo the pool size)
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "GameFuzzEnvironment.h"
 #include "app/state/GameState.h"
 #include "binding/ScriptCall.h"
 #include "binding/ScriptLoader.h"
@@ -38,7 +47,9 @@
 #include "enemy/EnemyShotScript.h"
 #include "platform/NullKit.h"
 #include "player/shot/PlayerShotScript.h"
+#include "script/runtime/ObjectRegistry.h"
 #include "script/runtime/code/SourceCompiler.h"
+#include "script/runtime/interp/ScriptCall.h"
 #include "script/runtime/interp/ScriptVM.h"
 #include "world/TaskSystem.h"
 #include "world/TaskSystemImpl.h"
@@ -103,14 +114,11 @@ constexpr const char* kProbe = "class P { _me: null; method initialize(me) { _me
 const std::filesystem::path& WorkFolder() {
   static const std::filesystem::path folder = [] {
     auto path = std::filesystem::temp_directory_path() / ("ymb_fuzz_script_natives_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path / "data/script/effect");
-    std::filesystem::create_directories(path / "data/script/bg");
+    for (const char* kind : {"effect", "bg", "weapon", "enemy", "shot"})
+      std::filesystem::create_directories(path / "data/script" / kind);
     std::filesystem::current_path(path);
     std::ofstream(path / "data/script/effect/Effect_s007.moss") << kProbe;
     std::ofstream(path / "data/script/bg/Bg_s007.moss") << kProbe;
-    std::filesystem::create_directories(path / "data/script/enemy");
-    std::filesystem::create_directories(path / "data/script/shot");
-    std::filesystem::create_directories(path / "data/script/weapon");
     std::ofstream(path / "data/script/weapon/Weapon_s007.moss") << kProbe;
     std::ofstream(path / "data/script/enemy/Enemy_s007.moss") << kProbe;
     std::ofstream(path / "data/script/shot/Shot_s007.moss") << kProbe;
@@ -120,41 +128,117 @@ const std::filesystem::path& WorkFolder() {
   return folder;
 }
 
-std::string ArgumentsText(const std::uint8_t* data, std::size_t size, std::size_t& at, int count) {
-  std::string text;
-  for (int i = 0; i < count && at < size; ++i, ++at) {
-    if (i > 0) text += ", ";
-    text += Pool()[data[at] % Pool().size()];
-  }
+// Without the compiler's full collection: the environment collects by growth.
+moss::AnyRef Compiled(const std::string& text) {
+  moss::disable_gc();
+  moss::AnyRef code = moss::compile_text(text.data(), static_cast<int>(text.size()));
+  moss::enable_gc();
+  moss::AnyRef value = code.is_true() ? YMB::Script::CallValue(code) : moss::AnyRef();
+  moss::ScriptVM::current().take_exception();
+  return value;
+}
+
+std::string Parameters(int count) {
+  std::string text = "me";
+  for (int i = 0; i < count; ++i) text += ", a" + std::to_string(i);
   return text;
 }
 
-std::string CallText(const std::uint8_t* data, std::size_t size, std::size_t& at) {
-  const auto& spaces = Namespaces();
-  const Namespace& space = spaces[data[at] % spaces.size()];
-  const char* native = space.natives[data[at + 1] % space.natives.size()];
-  const int count = data[at + 2] % 5;
-  at += 3;
-  std::string text = std::string("return ") + space.path + "::" + native + "(";
-  for (int i = 0; i < count && at < size; ++i, ++at) {
-    if (i > 0) text += ", ";
-    text += Pool()[data[at] % Pool().size()];
+std::string Arguments(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += (i > 0 ? ", a" : "a") + std::to_string(i);
+  return text;
+}
+
+// The compiled helpers of the script host, each made when first asked for.
+// Closures, not named functions: a top-level definition would change the
+// global object every input shares.
+class Helpers {
+ public:
+  Helpers() { forget(); }
+
+  moss::AnyRef& caller(std::size_t key, const std::string& callText, int count) {
+    moss::AnyRef& slot = callers_[key * 5 + static_cast<std::size_t>(count)];
+    if (!slot.is_true()) slot = Compiled("return |" + Parameters(count) + "| " + callText + "(" + Arguments(count) + ")");
+    return slot;
   }
-  return text + ")";
+
+  // A fresh value of pool entry i.
+  moss::AnyRef value(std::size_t i) {
+    moss::AnyRef& maker = makers_[i];
+    if (!maker.is_true()) maker = Compiled(std::string("return |me| ") + Pool()[i]);
+    moss::AnyRef made = YMB::Script::CallValue(maker, moss::null_value());
+    moss::ScriptVM::current().take_exception();
+    return made;
+  }
+
+  void forget() {
+    callers_.assign(CallerKeys() * 5, moss::AnyRef());
+    makers_.assign(Pool().size(), moss::AnyRef());
+  }
+
+ private:
+  static std::size_t CallerKeys() {
+    std::size_t keys = ActionNames().size();
+    for (const Namespace& space : Namespaces()) keys += space.natives.size();
+    return keys;
+  }
+
+  std::vector<moss::AnyRef> callers_;
+  std::vector<moss::AnyRef> makers_;
+};
+
+Helpers& TheHelpers() {
+  static Helpers& helpers = []() -> Helpers& {
+    YMB::fuzzing::GameEnvironment::onTearDown([] { TheHelpers().forget(); });
+    return *new Helpers;
+  }();
+  return helpers;
+}
+
+// The helper for the call at `at` and its receiver; moves past its three bytes.
+struct Call {
+  moss::AnyRef helper;
+  int count = 0;
+  int receiver = -1;  // an action's receiver; -1 for a namespace native
+};
+
+Call TakeCall(const std::uint8_t* data, std::size_t size, std::size_t& at) {
+  const auto& spaces = Namespaces();
+  Call call;
+  // Bytes that run out leave the last arguments out.
+  call.count = static_cast<int>(std::min<std::size_t>(data[at + 2] % 5, size - at - 3));
+  const bool action = data[at] % (spaces.size() + 1) == spaces.size();
+  if (action) {
+    const std::size_t native = data[at + 1] % ActionNames().size();
+    call.receiver = (data[at + 2] >> 4) & 7;
+    call.helper = TheHelpers().caller(native, std::string("me.") + ActionNames()[native], call.count);
+  } else {
+    std::size_t key = ActionNames().size();
+    const std::size_t index = data[at] % spaces.size();
+    for (std::size_t i = 0; i < index; ++i) key += spaces[i].natives.size();
+    const Namespace& space = spaces[index];
+    const std::size_t native = data[at + 1] % space.natives.size();
+    call.helper = TheHelpers().caller(key + native, std::string(space.path) + "::" + space.natives[native], call.count);
+  }
+  at += 3;
+  return call;
 }
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  moss::fuzzing::PutFirstOptions(argc, argv);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 4096) return 0;
   WorkFolder();
-  YMB::NullKit kit;
-  YMB::ScopedKit installed(kit);
-  YMB::ScopedGameState state;
-  YMB::ScriptManager manager;
-  YMB::Script::RegisterGameLibrary();
+  YMB::fuzzing::GameEnvironment::begin();
   moss::ScriptVM& vm = moss::ScriptVM::current();
   {
+    YMB::ScopedGameState state;
     YMB::TaskSystem system;
     YMB::TaskSystem::Impl& world = system.impl();
     world.stageData().header.width = 20;
@@ -175,48 +259,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto* playerShot = static_cast<YMB::PlayerShotScript*>(
         world.createPlayerShotScript(kKind, {120, 100}, YMB::Facing::Right, {}, moss::Any()));
     vm.take_exception();
-    if (particle == nullptr || bg == nullptr || disposed == nullptr || gone == nullptr || enemy == nullptr ||
-        shot == nullptr || playerShot == nullptr)
-      return 0;
-    constexpr int kReceivers = 8;
-    moss::AnyRef receivers[kReceivers] = {particle->implementation().scriptObject(),
-                                          bg->implementation().scriptObject(),
-                                          moss::AnyRef(),
-                                          disposed->implementation().scriptObject(),
-                                          gone->implementation().scriptObject(),
-                                          enemy->implementation().scriptObject(),
-                                          shot->implementation().scriptObject(),
-                                          playerShot->implementation().scriptObject()};
-    receivers[2] = YMB::Script::CallValue(moss::AnyRef(moss::Any(moss::class_of_type<YMB::ParticleObject>())));
-    vm.take_exception();
-    disposed->kill(world);
-    gone->kill(world);
-    world.sweep();
-
-    std::size_t at = 0;
-    while (at + 3 <= size) {
-      const bool action = data[at] % (Namespaces().size() + 1) == Namespaces().size();
-      std::string text;
-      moss::AnyRef receiver;
-      if (action) {
-        const char* native = ActionNames()[data[at + 1] % ActionNames().size()];
-        const int count = data[at + 2] % 5;
-        receiver = receivers[((data[at + 2] >> 4) & 7) % kReceivers];
-        at += 3;
-        text = std::string("return |me| me.") + native + "(" + ArgumentsText(data, size, at, count) + ")";
-      } else {
-        text = CallText(data, size, at);
-      }
-      moss::AnyRef code = moss::compile_text(text.data(), static_cast<int>(text.size()));
+    if (particle != nullptr && bg != nullptr && disposed != nullptr && gone != nullptr && enemy != nullptr &&
+        shot != nullptr && playerShot != nullptr) {
+      constexpr int kReceivers = 8;
+      moss::AnyRef receivers[kReceivers] = {particle->implementation().scriptObject(),
+                                            bg->implementation().scriptObject(),
+                                            moss::AnyRef(),
+                                            disposed->implementation().scriptObject(),
+                                            gone->implementation().scriptObject(),
+                                            enemy->implementation().scriptObject(),
+                                            shot->implementation().scriptObject(),
+                                            playerShot->implementation().scriptObject()};
+      receivers[2] = YMB::Script::CallValue(moss::AnyRef(moss::Any(moss::class_of_type<YMB::ParticleObject>())));
       vm.take_exception();
-      if (!code.is_true()) continue;
-      vm.set_branch_budget(20);
-      moss::AnyRef result = YMB::Script::CallValue(code);
-      if (action && !vm.take_exception().is_true()) YMB::Script::CallValue(result, receiver);
-      vm.take_exception();
+      disposed->kill(world);
+      gone->kill(world);
       world.sweep();
+
+      std::size_t at = 0;
+      while (at + 3 <= size) {
+        const Call call = TakeCall(data, size, at);
+        if (!call.helper.is_true()) continue;
+        // The values first: making one is a call of its own.
+        std::vector<moss::AnyRef> values;
+        for (int i = 0; i < call.count; ++i, ++at) values.push_back(TheHelpers().value(data[at] % Pool().size()));
+        moss::ScriptCall script(vm, 1);
+        script.arg(call.receiver >= 0 ? static_cast<const moss::Any&>(receivers[call.receiver]) : moss::null_value());
+        for (const moss::AnyRef& value : values) script.arg(value);
+        vm.set_branch_budget(20);
+        script.invoke(call.helper);
+        script.result(0);
+        script.take_exception();
+        vm.set_branch_budget(-1);
+        world.sweep();
+      }
     }
   }
-  YMB::Script::ClearScriptCache();
+  YMB::fuzzing::GameEnvironment::end();
   return 0;
 }

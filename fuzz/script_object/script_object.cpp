@@ -8,6 +8,14 @@
 // Every frame runs the update pass, the sweep and both draw passes; after
 // the task is gone its script object, which the script may keep, is asked
 // for a property once more.
+//
+// One script host serves the whole process (GameFuzzEnvironment.h says what
+// is kept and what is put back); the script cache is cleared for every
+// input, whose script it is. The input is compiled once, here (without the
+// compiler's full collection: the environment collects by growth), and
+// written as the compiled file the loader prefers, so the loader reads it
+// without compiling it again. The world and the game state are made for
+// each input.
 #include <unistd.h>
 
 #include <cstddef>
@@ -17,6 +25,7 @@
 #include <fstream>
 #include <string>
 
+#include "GameFuzzEnvironment.h"
 #include "app/state/GameState.h"
 #include "binding/ScriptCall.h"
 #include "binding/ScriptLoader.h"
@@ -25,9 +34,12 @@
 #include "effect/ParticleScript.h"
 #include "enemy/EnemyScript.h"
 #include "platform/NullKit.h"
+#include "script/runtime/ObjectRegistry.h"
 #include "script/runtime/code/Code.h"
+#include "script/runtime/code/CodeSerializer.h"
 #include "script/runtime/code/SourceCompiler.h"
 #include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/library/Stream.h"
 #include "script/runtime/values/Map.h"
 #include "script/runtime/values/String.h"
 #include "world/TaskSystem.h"
@@ -46,6 +58,9 @@ const std::filesystem::path& WorkFolder() {
     std::filesystem::create_directories(path / "data/script/effect");
     std::filesystem::create_directories(path / "data/script/bg");
     std::filesystem::create_directories(path / "data/script/enemy");
+    std::filesystem::create_directories(path / "data/gen/effect");
+    std::filesystem::create_directories(path / "data/gen/bg");
+    std::filesystem::create_directories(path / "data/gen/enemy");
     std::filesystem::current_path(path);
     std::atexit([] { std::filesystem::remove_all(WorkFolder()); });
     return path;
@@ -58,10 +73,16 @@ void WriteFile(const char* path, const std::uint8_t* data, std::size_t size) {
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-// Fibers run on interpreters of their own, which the budget does not bound.
-bool MakesFibers(const std::uint8_t* data, std::size_t size) {
+moss::AnyRef Compile(const std::uint8_t* data, std::size_t size) {
+  moss::disable_gc();
   moss::AnyRef code = moss::compile_text(reinterpret_cast<const char*>(data), static_cast<int>(size));
+  moss::enable_gc();
   moss::ScriptVM::current().take_exception();
+  return code;
+}
+
+// Fibers run on interpreters of their own, which the budget does not bound.
+bool MakesFibers(const moss::Any& code) {
   const moss::Code* unit = moss::as_code(code);
   if (unit == nullptr) return false;
   for (const moss::FunctionRecord& function : unit->tables().functions)
@@ -69,11 +90,20 @@ bool MakesFibers(const std::uint8_t* data, std::size_t size) {
   return false;
 }
 
+std::string Serialized(const moss::Any& code) {
+  moss::AnyRef stream = moss::make_memory_stream();
+  moss::CodeSerializer::serialize(code, stream);
+  return std::string(static_cast<moss::MemoryStream*>(moss::as_stream(stream))->view());
+}
+
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  moss::fuzzing::PutFirstOptions(argc, argv);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static YMB::NullKit kit;
-  static YMB::ScopedKit installed(kit);
   if (size < 1 || size > 100000) return 0;
   WorkFolder();
   const int plan = data[0];
@@ -82,16 +112,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool background = (plan & 8) != 0;
   const bool withMap = (plan & 16) != 0;
   const bool enemy = (plan & 32) != 0;
-  WriteFile(enemy        ? "data/script/enemy/Enemy_s007.moss"
-            : background ? "data/script/bg/Bg_s007.moss"
-                         : "data/script/effect/Effect_s007.moss",
-            data + 1, size - 1);
-
-  YMB::ScopedGameState state;
-  YMB::ScriptManager manager;
-  YMB::Script::RegisterGameLibrary();
+  YMB::fuzzing::GameEnvironment::begin();
   moss::ScriptVM& vm = moss::ScriptVM::current();
-  if (MakesFibers(data + 1, size - 1)) return 0;
+  YMB::Script::ClearScriptCache();
+  {
+    const moss::AnyRef code = Compile(data + 1, size - 1);
+    if (!code.is_true() || MakesFibers(code)) {
+      YMB::fuzzing::GameEnvironment::end();
+      return 0;
+    }
+    const std::string compiled = Serialized(code);
+    WriteFile(enemy        ? "data/gen/enemy/Enemy_s007.mossc"
+              : background ? "data/gen/bg/Bg_s007.mossc"
+                           : "data/gen/effect/Effect_s007.mossc",
+              reinterpret_cast<const std::uint8_t*>(compiled.data()), compiled.size());
+  }
+  YMB::ScopedGameState state;
   moss::AnyRef kept;
   {
     YMB::TaskSystem system;
@@ -138,5 +174,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   kept = moss::AnyRef();
   YMB::Script::ClearScriptCache();
+  YMB::fuzzing::GameEnvironment::end();
   return 0;
 }

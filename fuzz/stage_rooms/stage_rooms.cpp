@@ -5,11 +5,16 @@
 //   0   scroll x, scroll y   int32 each, wrapped into +-2^24 (the chip drawing
 //                            reaches cells by pixel, 32 per cell)
 //   8   game mode            uint8 (mod 16)
-//   9   frames               uint8 (mod 8, plus 1)
+//   9   frames               uint8 (mod 3, plus 1)
 //   10  flags                uint8: 1 player kind 1, 2 time stopped, 4 a boss
 //   11  unused
 //   12  cells                int32 each: layers 5, 6 and 7 of a 24 x 18 map, row by row
+//
+// One script host serves the whole process (GameFuzzEnvironment.h says what
+// is kept and what is put back); the world and the game state are made anew
+// for each input.
 
+#include "GameFuzzEnvironment.h"
 #include "app/state/GameState.h"
 #include "archive/LittleEndian.h"
 #include "binding/ScriptManager.h"
@@ -31,53 +36,60 @@ int Int32At(const std::uint8_t* at) { return static_cast<std::int32_t>(YMB::Arch
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  moss::fuzzing::PutFirstOptions(argc, argv);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static YMB::NullKit kit;
-  static YMB::ScopedKit installed(kit);
   constexpr std::size_t kArguments = 12;
   if (size < kArguments) return 0;
 
-  YMB::ScopedGameState state;
-  YMB::ScriptManager scripts;
-  YMB::GameState& game = state.state();
-  const int flags = data[10];
-  if ((flags & 1) != 0) game.player.kind = YMB::PlayerKind::Second;
+  // Creation arguments are script values: the host outlives the world.
+  YMB::fuzzing::GameEnvironment::begin();
+  {
+    YMB::ScopedGameState state;
+    YMB::GameState& game = state.state();
+    const int flags = data[10];
+    if ((flags & 1) != 0) game.player.kind = YMB::PlayerKind::Second;
 
-  YMB::TaskSystem system;
-  YMB::TaskSystem::Impl& world = system.impl();
-  world.stageData().header.width = kWidth;
-  world.stageData().header.height = kHeight;
-  world.stageMap().memory().allocateMapMemory(kHeight, kWidth);
-  world.stageMap().memory().clear();
-  std::size_t at = kArguments;
-  for (int layer : kLayers) {
-    std::int32_t* cells = world.stageMap().memory().layerData(layer);
-    for (int cell = 0; cell < kWidth * kHeight && at + 4 <= size; ++cell, at += 4) cells[cell] = Int32At(data + at);
-  }
+    YMB::TaskSystem system;
+    YMB::TaskSystem::Impl& world = system.impl();
+    world.stageData().header.width = kWidth;
+    world.stageData().header.height = kHeight;
+    world.stageMap().memory().allocateMapMemory(kHeight, kWidth);
+    world.stageMap().memory().clear();
+    std::size_t at = kArguments;
+    for (int layer : kLayers) {
+      std::int32_t* cells = world.stageMap().memory().layerData(layer);
+      for (int cell = 0; cell < kWidth * kHeight && at + 4 <= size; ++cell, at += 4) cells[cell] = Int32At(data + at);
+    }
 
-  world.startStage();
-  game.stage.drawValues.scrollX = Int32At(data) % kScrollRange;
-  game.stage.drawValues.scrollY = Int32At(data + 4) % kScrollRange;
-  if ((flags & 4) != 0) {
-    YMB::ITask* boss = world.fireEnemyWithPriority(10300, {0, 0}, YMB::Facing::Left, 1, {});
-    if (boss != nullptr) game.enemy.bossTask = boss->self();
-    game.enemy.currentBoss.life = 10;
-    world.stageData().gimmicks.spiralF = true;
+    world.startStage();
+    game.stage.drawValues.scrollX = Int32At(data) % kScrollRange;
+    game.stage.drawValues.scrollY = Int32At(data + 4) % kScrollRange;
+    if ((flags & 4) != 0) {
+      YMB::ITask* boss = world.fireEnemyWithPriority(10300, {0, 0}, YMB::Facing::Left, 1, {});
+      if (boss != nullptr) game.enemy.bossTask = boss->self();
+      game.enemy.currentBoss.life = 10;
+      world.stageData().gimmicks.spiralF = true;
+    }
+    game.stage.timeStopped = (flags & 2) != 0 ? 1 : 0;
+    game.stage.gameMode = static_cast<YMB::GameMode>(data[8] % 16);  // 14 and 15 are no mode
+    for (int direction = 0; direction <= 4; ++direction) {
+      YMB::Background::SelectForRoom(world, direction, true);
+      YMB::Background::SelectForRoom(world, direction, false);
+    }
+    const int frames = data[9] % 3 + 1;
+    for (int frame = 0; frame < frames; ++frame) {
+      world.handleEventCells();
+      world.updateTasks();
+      YMB::Stage::UpdateEffects(world);
+      world.sweep();
+      world.drawWorld();
+    }
+    world.killAllTasks();
   }
-  game.stage.timeStopped = (flags & 2) != 0 ? 1 : 0;
-  game.stage.gameMode = static_cast<YMB::GameMode>(data[8] % 16);  // 14 and 15 are no mode
-  for (int direction = 0; direction <= 4; ++direction) {
-    YMB::Background::SelectForRoom(world, direction, true);
-    YMB::Background::SelectForRoom(world, direction, false);
-  }
-  const int frames = data[9] % 8 + 1;
-  for (int frame = 0; frame < frames; ++frame) {
-    world.handleEventCells();
-    world.updateTasks();
-    YMB::Stage::UpdateEffects(world);
-    world.sweep();
-    world.drawWorld();
-  }
-  world.killAllTasks();
+  YMB::fuzzing::GameEnvironment::end();
   return 0;
 }

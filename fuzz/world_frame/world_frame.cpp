@@ -4,12 +4,17 @@
 //   0   scroll x, scroll y   int32 each
 //   8   game mode            uint8
 //   9   stop word            uint8
-//   10  frames               uint8 (mod 8, plus 1)
+//   10  frames               uint8 (mod 3, plus 1)
 //   11  flags                uint8: 1 vertical section, 2 scroll finished, 4 character 2
 //   12  cells                int32 each: layer 3, then 5, 6 and 7 of a 24 x 18 map, row by row
+//
+// One script host serves the whole process (GameFuzzEnvironment.h says what
+// is kept and what is put back); the world and the game state are made anew
+// for each input.
 
-#include "archive/LittleEndian.h"
+#include "GameFuzzEnvironment.h"
 #include "app/state/GameState.h"
+#include "archive/LittleEndian.h"
 #include "binding/ScriptManager.h"
 #include "platform/NullKit.h"
 #include "world/TaskSystem.h"
@@ -23,47 +28,54 @@ constexpr int kLayers[] = {3, 5, 6, 7};
 
 // The input's numbers are little-endian, as the game's files are.
 int Int32At(const std::uint8_t* at) { return static_cast<std::int32_t>(YMB::Archive::LoadU32(at)); }
+int Int16At(const std::uint8_t* at) { return static_cast<std::int16_t>(YMB::Archive::LoadU16(at)); }
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  moss::fuzzing::PutFirstOptions(argc, argv);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static YMB::NullKit kit;
-  static YMB::ScopedKit installed(kit);
   constexpr std::size_t kArguments = 12;
   if (size < kArguments) return 0;
 
-  YMB::ScopedGameState state;
-  // Creation arguments are script values; the tasks holding them go first.
-  YMB::ScriptManager scripts;
-  YMB::GameState& game = state.state();
-  game.stage.drawValues.scrollX = Int32At(data);
-  game.stage.drawValues.scrollY = Int32At(data + 4);
-  const int flags = data[11];
-  if ((flags & 4) != 0) game.player.kind = static_cast<YMB::PlayerKind>(2);
+  // Creation arguments are script values: the host outlives the world.
+  YMB::fuzzing::GameEnvironment::begin();
+  {
+    YMB::ScopedGameState state;
+    YMB::GameState& game = state.state();
+    game.stage.drawValues.scrollX = Int32At(data);
+    game.stage.drawValues.scrollY = Int32At(data + 4);
+    const int flags = data[11];
+    if ((flags & 4) != 0) game.player.kind = static_cast<YMB::PlayerKind>(2);
 
-  YMB::TaskSystem system;
-  YMB::TaskSystem::Impl& world = system.impl();
-  world.stageData().header.width = kWidth;
-  world.stageData().header.height = kHeight;
-  world.stageMap().memory().allocateMapMemory(kHeight, kWidth);
-  world.stageMap().memory().clear();
-  std::size_t at = kArguments;
-  for (int layer : kLayers) {
-    std::int32_t* cells = world.stageMap().memory().layerData(layer);
-    for (int cell = 0; cell < kWidth * kHeight && at + 4 <= size; ++cell, at += 4) cells[cell] = Int32At(data + at);
-  }
+    YMB::TaskSystem system;
+    YMB::TaskSystem::Impl& world = system.impl();
+    world.stageData().header.width = kWidth;
+    world.stageData().header.height = kHeight;
+    world.stageMap().memory().allocateMapMemory(kHeight, kWidth);
+    world.stageMap().memory().clear();
+    std::size_t at = kArguments;
+    for (int layer : kLayers) {
+      std::int32_t* cells = world.stageMap().memory().layerData(layer);
+      for (int cell = 0; cell < kWidth * kHeight && at + 4 <= size; ++cell, at += 4) cells[cell] = Int32At(data + at);
+    }
 
-  world.startStage();
-  world.stageData().setVerticalSection((flags & 1) != 0);
-  game.stage.gameMode = static_cast<YMB::GameMode>(data[8] % 16);  // 14 and 15 are no mode
-  game.stage.drawValues.stopWord = data[9] & 1;
-  const int frames = data[10] % 8 + 1;
-  for (int frame = 0; frame < frames; ++frame) {
-    world.setMapScrolled((flags & 2) != 0);
-    world.runWorldStep();
-    world.drawWorld();
+    world.startStage();
+    world.stageData().setVerticalSection((flags & 1) != 0);
+    game.stage.gameMode = static_cast<YMB::GameMode>(data[8] % 16);  // 14 and 15 are no mode
+    game.stage.drawValues.stopWord = data[9] & 1;
+    const int frames = data[10] % 3 + 1;
+    for (int frame = 0; frame < frames; ++frame) {
+      world.setMapScrolled((flags & 2) != 0);
+      world.runWorldStep();
+      world.drawWorld();
+    }
+    world.resetRoom();
+    world.killAllTasks();
   }
-  world.resetRoom();
-  world.killAllTasks();
+  YMB::fuzzing::GameEnvironment::end();
   return 0;
 }

@@ -24,6 +24,7 @@ SendResult Send(const moss::Any& instance, const moss::Any& name, AddArguments a
     sent.raised = true;
     return sent;
   }
+  CallBudget budget;
   moss::ScriptCall call(moss::ScriptVM::current(), 1);
   addArguments(call);
   call.invoke_member(instance, moss::to_interned(name));

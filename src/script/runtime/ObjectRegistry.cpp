@@ -88,7 +88,9 @@ int ObjectRegistry::sweep(int begin, int end, int count) {
     destroy(object);
     free_destroyed(object);
     --count;
-    place(i, objects_[static_cast<std::size_t>(count)]);
+    // The last entry fills the hole; when the hole is the last entry, the
+    // freed object is not to be touched again.
+    if (i != count) place(i, objects_[static_cast<std::size_t>(count)]);
   }
   return count;
 }

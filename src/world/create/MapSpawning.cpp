@@ -1,5 +1,6 @@
 // The map's objects (layer 3) enter the world: those near the view every
 // frame, the room's own (negative values) when the room is entered.
+#include <algorithm>
 #include <cstdint>
 
 #include "app/state/GameState.h"
@@ -126,15 +127,19 @@ void Spawner::spawnRoomObjects(double viewX, double viewY) {
     rowCount = 320;
   }
 
-  for (int i = 0; i < kRoomColumns; ++i) {
+  // Only cells on the map hold anything: the window starts at its first
+  // column and row and stops past its last (in the same order as the whole
+  // window would be walked).
+  for (int i = std::max(0, 200 - baseColumn); i < kRoomColumns; ++i) {
     const int column = baseColumn - 200 + i;
+    if (!world_.stageMap().contains(world_.stageData().header, column, 0)) break;
     if (leftBound != 0 && column < leftBound) continue;
     if (rightBound != 0 && column >= rightBound) continue;
-    for (int j = 0; j < rowCount; ++j) {
+    for (int j = std::max(0, -firstRow); j < rowCount; ++j) {
       const int row = firstRow + j;
+      if (!world_.stageMap().contains(world_.stageData().header, column, row)) break;
       if (upperBound != 0 && row < upperBound) continue;
       if (lowerBound != 0 && row >= lowerBound) continue;
-      if (!world_.stageMap().contains(world_.stageData().header, column, row)) continue;
       const int value = world_.stageMap().objectAt(world_.stageData().header, column, row);
       if (value >= -199 && value <= -1) {
         spawnItemAtCell(value, {column, row});

@@ -2,6 +2,7 @@
 // nor handlers let it run past them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "script/compiler/CodeFromImage.h"
@@ -11,6 +12,7 @@
 #include "script/runtime/interp/ScriptCall.h"
 #include "script/runtime/interp/ScriptVM.h"
 #include "script/runtime/objects/Exception.h"
+#include "script/runtime/values/Array.h"
 #include "script/runtime/values/String.h"
 
 namespace moss {
@@ -26,8 +28,14 @@ class RunBudgetTest : public ::testing::Test {
 
   // The message the bounded run raised, or "ended" when it returned.
   std::string runBounded(const std::string& source, int budgetThousands, int depth) {
+    AnyRef exception = runForException(source, budgetThousands, depth);
+    if (Exception* e = as_exception(exception)) return std::string(string_view_of(e->message()));
+    return exception.is_true() ? "not an exception" : "ended";
+  }
+
+  AnyRef runForException(const std::string& source, int budgetThousands, int depth) {
     test::Compiled compiled = test::compileText(source);
-    if (!compiled.image) return "compile error";
+    if (!compiled.image) return make_string("compile error");
     AnyRef code = make_code_from(*compiled.image);
     ScriptVM& vm = ScriptVM::current();
     vm.set_branch_budget(budgetThousands);
@@ -38,8 +46,7 @@ class RunBudgetTest : public ::testing::Test {
     AnyRef exception = call.take_exception();
     vm.set_branch_budget(-1);
     vm.set_call_depth_limit(ScriptVM::kMaxCallFrames);
-    if (Exception* e = as_exception(exception)) return std::string(string_view_of(e->message()));
-    return "ended";
+    return exception;
   }
 };
 
@@ -63,6 +70,54 @@ TEST_F(RunBudgetTest, CaughtExceptionsCountAsJumps) {
   const std::string source =
       "fun tree() { try { tree() } catch (e) {} try { tree() } catch (e) {} } tree(); return 1";
   EXPECT_EQ(runBounded(source, 1, 60), "step budget exhausted");
+}
+
+TEST_F(RunBudgetTest, ALoopThroughNestedCallsSpendsTheBudget) {
+  // Each turn throws an Array, which becomes an exception whose message is
+  // the Array's to_s, called from native code on a nested interpreter loop:
+  // the jumps taken there and around it are charged to the one budget.
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(runBounded("while (true) { try { throw [1] } catch (e) {} } return 1", 1, 100), "step budget exhausted");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST_F(RunBudgetTest, ARethrowLoopKeepsItsBacktraceBounded) {
+  // The same exception thrown again at every turn gains a line each time.
+  const std::string source =
+      "e: null; try { throw \"x\" } catch (x) { e = x } "
+      "n: 0; while (n < 3000) { n += 1; try { throw e } catch (x) {} } throw e";
+  AnyRef exception = runForException(source, -1, 100);
+  Exception* e = as_exception(exception);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(as_array(e->backtrace())->size(), Exception::kBacktraceInnermost + 1 + Exception::kBacktraceOutermost);
+  EXPECT_EQ(e->omitted_backtrace_lines(), 3002 - Exception::kBacktraceInnermost - Exception::kBacktraceOutermost);
+}
+
+TEST_F(RunBudgetTest, ADeepBacktraceKeepsItsInnermostAndOutermostFrames) {
+  // 200 calls of down, outer and the top level: 202 frames.
+  const std::string source =
+      "fun down(n) { if (n == 0) { throw \"deep\" } return down(n - 1) } fun outer() { return down(199) } "
+      "return outer()";
+  AnyRef exception = runForException(source, -1, 1000);
+  Exception* e = as_exception(exception);
+  ASSERT_NE(e, nullptr);
+  const Array* lines = as_array(e->backtrace());
+  ASSERT_EQ(lines->size(), Exception::kBacktraceInnermost + 1 + Exception::kBacktraceOutermost);
+  const int omitted = 202 - Exception::kBacktraceInnermost - Exception::kBacktraceOutermost;
+  EXPECT_EQ(e->omitted_backtrace_lines(), omitted);
+  auto line = [&](int i) { return std::string(string_view_of(lines->at(i))); };
+  EXPECT_NE(line(0).find("down"), std::string::npos) << line(0);
+  EXPECT_EQ(line(Exception::kBacktraceInnermost), "\t... " + std::to_string(omitted) + " frames left out");
+  EXPECT_NE(line(lines->size() - 2).find("outer"), std::string::npos) << line(lines->size() - 2);
+  EXPECT_NE(line(lines->size() - 1).find("in toplevel"), std::string::npos) << line(lines->size() - 1);
+}
+
+TEST_F(RunBudgetTest, AShortBacktraceKeepsEveryFrame) {
+  const std::string source = "fun down(n) { if (n == 0) { throw \"deep\" } return down(n - 1) } return down(100)";
+  Exception* e = as_exception(runForException(source, -1, 1000));
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(as_array(e->backtrace())->size(), 102);
+  EXPECT_EQ(e->omitted_backtrace_lines(), 0);
 }
 
 }  // namespace

@@ -197,6 +197,23 @@ TEST_F(CollectorTest, ObjectsReleasedWhileDisabledWaitForTheSweepingPasses) {
   EXPECT_EQ(destroyed, 1);
 }
 
+TEST_F(CollectorTest, ObjectsReleasedWhileDisabledAtTheEndOfTheTableAreSweptOnce) {
+  // Dead entries last in the table: each hole is the last entry itself.
+  for (int round = 0; round < 2; ++round) {
+    disable_gc();
+    std::vector<AnyRef> objects;
+    for (int i = 0; i < 4; ++i) objects.push_back(tracked());
+    objects.clear();
+    enable_gc();
+    if (round == 0) {
+      registry().whole_table_pass();
+    } else {
+      registry().incremental_pass();
+    }
+    EXPECT_EQ(destroyed, 4 * (round + 1));
+  }
+}
+
 TEST_F(CollectorTest, CyclePassFreesCyclesButLeavesFinalizableOnesAlone) {
 #if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
   GTEST_SKIP() << "every allocation runs a full collection in the stress build, so the cycle is no longer new";

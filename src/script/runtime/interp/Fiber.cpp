@@ -91,6 +91,7 @@ void Fiber::resume(VMInterface& caller_interface, bool as_iterator) {
     fiber_vm.parent_ = &caller;
     fiber_vm.native_depth_ = parent_depth_source->native_depth_;
     fiber_vm.branch_budget_ = budget_source->branch_budget_;
+    fiber_vm.branch_counter_ = budget_source->branch_counter_;
     fiber_vm.call_depth_limit_ = std::max(budget_source->call_depth_limit_ - budget_source->frame_count_, 0);
     fiber_vm.setup_frame(call.wanted, 0, 0, 0, 0, self_, fiber_vm.stub_);
     for (int i = 0; i < call.ordered; ++i) fiber_vm.push_arg(arguments[i]);
@@ -134,6 +135,7 @@ void Fiber::resume(VMInterface& caller_interface, bool as_iterator) {
     fiber_vm.parent_ = &caller;
     fiber_vm.native_depth_ = parent_depth_source->native_depth_;
     fiber_vm.branch_budget_ = budget_source->branch_budget_;
+    fiber_vm.branch_counter_ = budget_source->branch_counter_;
     fiber_vm.call_depth_limit_ = std::max(budget_source->call_depth_limit_ - budget_source->frame_count_, 0);
     CurrentVMScope running(vm_, &fiber_vm);
     fiber_vm.execute(start, 2);
@@ -142,6 +144,7 @@ void Fiber::resume(VMInterface& caller_interface, bool as_iterator) {
   ScriptVM& fiber_vm = *vm();
   fiber_vm.parent_ = nullptr;
   caller.branch_budget_ = fiber_vm.branch_budget_;
+  caller.branch_counter_ = fiber_vm.branch_counter_;
   fiber_vm.branch_budget_ = -1;
   fiber_vm.call_depth_limit_ = ScriptVM::kMaxCallFrames;
   running_ = false;

@@ -47,11 +47,16 @@ class ScriptVM final : public CollectionListener, public VMInterface {
 
   // Bounds how long untrusted code may run: after about `thousands` × 1000
   // jumps the running code raises a RuntimeError. Negative: no bound.
-  void set_branch_budget(int thousands) { branch_budget_ = thousands; }
+  void set_branch_budget(int thousands) {
+    branch_budget_ = thousands;
+    branch_counter_ = 999;
+  }
   // Calls take no jumps: untrusted code that recurses is bounded by the call
   // depth, which this lowers (at most kMaxCallFrames).
   void set_call_depth_limit(int frames) { call_depth_limit_ = frames < kMaxCallFrames ? frames : kMaxCallFrames; }
   bool budget_exhausted() const { return branch_budget_ == kBudgetExhausted; }
+  // Thousands of jumps left; -1 while no budget is set.
+  int branch_budget() const { return branch_budget_; }
 
   // ---- calling script values from native code ----
   void prepare_call(int wanted);

@@ -78,7 +78,10 @@ bool ScriptVM::throw_value(const std::uint8_t*& pc, const Any& value, const Hand
 }
 
 bool ScriptVM::throw_pending(const std::uint8_t*& pc, const Any& thrown, const HandlerFrame& entry) {
-  pending_exception_ = as_thrown_exception(thrown);
+  // Making the exception may run script code (the value's to_s): an error
+  // raised there, such as the jump budget running out, is the one that leaves.
+  AnyRef exception = as_thrown_exception(thrown);
+  if (!has_pending_exception()) pending_exception_ = exception;
   pc = throw_pc_;
   if (debugger().flags() & (1 << debug::HOOK_THROW)) call_hook(pc, debug::HOOK_THROW);
   add_backtrace(top_frame(), pc);
@@ -105,8 +108,9 @@ bool ScriptVM::unwind(const std::uint8_t*& pc, const HandlerFrame& entry) {
     if (branch_budget_ >= 0 && --branch_counter_ < 0) {
       branch_counter_ = 1000;
       if (--branch_budget_ < 0) {
+        // The budget's error takes the place of the one being caught.
         branch_budget_ = kBudgetExhausted;
-        set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string("step budget exhausted")));
+        pending_exception_ = make_exception(ErrorKind::RuntimeError, make_string("step budget exhausted"));
       }
     }
     if (!budget_exhausted()) record = handlers_.back();

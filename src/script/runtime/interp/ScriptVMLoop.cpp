@@ -235,7 +235,10 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
   }
   const std::int32_t* debug_flags = debugger().flags_word();
   debug_flags_ = debug_flags;
-  branch_counter_ = 999;
+  // The jump counter carries over from the caller's loop: a native that calls
+  // back into script code (a boot-library to_s, an iterator) starts a nested
+  // loop, and a fresh count there would let a loop through such calls run
+  // without ever spending its budget.
 
   static void* const kLabels[256] = {
 #define MOSS_LABEL(name, length, layout, meaning) &&L_##name,

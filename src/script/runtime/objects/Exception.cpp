@@ -18,6 +18,7 @@ void Exception::initialize(const Any& message) {
   AnyRef text = message.is_string() ? AnyRef(message) : message.to_s();
   message_ = text.is_string() ? static_cast<const Any&>(text) : empty_string();
   backtrace_ = make_array();
+  omitted_lines_ = 0;
 }
 
 void Exception::append_backtrace(const Any& file, int line, const Any& function_name) {
@@ -29,7 +30,24 @@ void Exception::append_backtrace(const Any& file, int line, const Any& function_
   text += std::to_string(line);
   text += ": in ";
   text += string_view_of(function_text);
-  if (Array* lines = as_array(backtrace_)) lines->push_back(make_string(text));
+  Array* lines = as_array(backtrace_);
+  if (lines == nullptr) return;
+  if (lines->size() < kBacktraceInnermost + kBacktraceOutermost) {
+    lines->push_back(make_string(text));
+    return;
+  }
+  // The oldest of the outermost lines joins those left out.
+  if (omitted_lines_ == 0) {
+    lines->erase(kBacktraceInnermost);
+    lines->insert(kBacktraceInnermost, Any());
+  } else {
+    lines->erase(kBacktraceInnermost + 1);
+  }
+  ++omitted_lines_;
+  const std::string marker = "\t... " + std::to_string(omitted_lines_) + (omitted_lines_ == 1 ? " frame" : " frames") +
+                             " left out";
+  lines->set_at(kBacktraceInnermost, make_string(marker));
+  lines->push_back(make_string(text));
 }
 
 AnyRef Exception::to_s() const {

@@ -17,8 +17,14 @@ class Exception : public Base {
   void initialize(const Any& message);
   const AnyRef& message() const { return message_; }
   const AnyRef& backtrace() const { return backtrace_; }
-  // Appends "\t<file>:<line>: in <function>".
+  // Appends "\t<file>:<line>: in <function>". A trace keeps its innermost
+  // and outermost lines; past their sum one line between them counts the
+  // lines left out. A handler that catches and rethrows in a loop
+  // would otherwise grow its exception by a line (a new String) every turn.
   void append_backtrace(const Any& file, int line, const Any& function_name);
+  static constexpr int kBacktraceInnermost = 64;
+  static constexpr int kBacktraceOutermost = 64;
+  int omitted_backtrace_lines() const { return omitted_lines_; }
   // "<class name>: <message>\n" then the back-trace lines joined with "\n".
   AnyRef to_s() const;
 
@@ -27,6 +33,7 @@ class Exception : public Base {
  private:
   AnyRef message_;
   AnyRef backtrace_;
+  int omitted_lines_ = 0;
 };
 
 // A new exception of the kind's class with the message.

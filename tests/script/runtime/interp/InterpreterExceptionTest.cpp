@@ -67,6 +67,21 @@ TEST_F(InterpreterExceptionTest, CatchReceivesTheExceptionAndFinallyRuns) {
   EXPECT_EQ(r[1].ivalue(), 1);
 }
 
+TEST_F(InterpreterExceptionTest, ACatchThatLoopsBackIntoItsTryEndsWithinTheJumpBudget) {
+  // The catch part starts before the try: every turn throws a new Array,
+  // which becomes an exception through the Array's to_s, called on a nested
+  // interpreter loop. A budget of about a thousand jumps ends it. (A catch
+  // position of 0 means none: the loop starts after a first instruction.)
+  InstructionAssembler a;
+  a.emit(OP_LINE).label("again").emit(OP_MAKE_ARRAY, {0}).emit(OP_TRY_BEGIN, {0}).emit(OP_PUSH, {0}).emit(OP_THROW).label("end").emit(OP_THROW);
+  test::UnitSpec spec;
+  spec.handlers = {{a.offset_of("again"), a.offset_of("end"), a.offset_of("end")}};
+  vm().set_branch_budget(0);
+  run(a, 1, spec);
+  vm().set_branch_budget(-1);
+  EXPECT_EQ(exception_message(), "step budget exhausted");
+}
+
 TEST_F(InterpreterExceptionTest, FinallyWithoutCatchRethrowsWithoutAnExtraLine) {
   // f: try { throw "x" } finally { } ; the top level calls f.
   test::UnitSpec spec;

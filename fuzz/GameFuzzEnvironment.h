@@ -1,0 +1,141 @@
+#pragma once
+// One game environment for a whole fuzzing process, for the targets that run
+// the world and the binding. Setting up the script host (the boot source, the
+// game library, binding every class) costs far more than an input takes to
+// run, and the files the targets write at start-up are read once, so these
+// are made at the first input and kept:
+//   - the null kit, installed for the process;
+//   - the script host (ScriptManager) with the game library registered and
+//     every shared class bound (see SharedClasses), and the script cache:
+//     scripts a target writes once are loaded once and kept in memory;
+//   - the working folder with the target's files.
+// Made afresh for every input, as the game makes them for every stage: the
+// game state (a ScopedGameState: the game resets it by making a new one) and
+// the world (a TaskSystem); both are cheap beside the script host.
+// Put back after every input (end()):
+//   - the interpreter: pending exception, registers and call stack, the jump
+//     budget and the call depth (ScriptVM::reset);
+//   - what the input allocated: a full collection (cycles, finalizers) runs
+//     once the object table has grown well past its size after set-up;
+//   - the shared classes: when an input defined or replaced a member of the
+//     global object, "lib" (the game library's namespaces included), "cpp"
+//     or a builtin class, the next input gets a fresh script host. The game
+//     adds its script-object classes to "lib" when it makes their first
+//     objects, so the shared classes are taken as the first input after a
+//     set-up left them: what that input itself defined there carries over.
+// What this cannot see, and so may carry over to later inputs until the
+// periodic fresh set-up every kInputsPerSetUp inputs: instance state of
+// shared objects (streams, the generators of the math library), strings
+// added to the intern table, patterns in the matcher cache, and values a
+// kept script's top level made (a target that runs input scripts clears the
+// cache itself). They change numbers drawn and memory use, not whether a
+// later input crashes through a fault of its own.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "MossFuzzEnvironment.h"
+#include "binding/ScriptLoader.h"
+#include "effect/BgScript.h"
+#include "effect/ParticleScript.h"
+#include "enemy/EnemyScript.h"
+#include "enemy/EnemyShotScript.h"
+#include "player/shot/PlayerShotScript.h"
+#include "binding/ScriptManager.h"
+#include "platform/NullKit.h"
+#include "script/runtime/Environment.h"
+#include "script/runtime/interp/ScriptVM.h"
+
+namespace YMB::fuzzing {
+
+class GameEnvironment {
+ public:
+  static constexpr int kInputsPerSetUp = 1024;
+  // Growth of the object table past its set-up size that calls for a full collection.
+  static constexpr int kCollectAfterGrowth = 8192;
+
+  // Before an input: the script host is up, in its set-up state.
+  static void begin() {
+    State& state = instance();
+    if (state.manager == nullptr) setUp(state);
+  }
+
+  // After an input (its world and game state already gone): the interpreter
+  // and the heap are back where they were, or the script host is made again.
+  static void end() {
+    State& state = instance();
+    moss::ScriptVM& vm = moss::ScriptVM::current();
+    vm.take_exception();
+    vm.reset();
+    vm.set_branch_budget(-1);
+    vm.set_call_depth_limit(moss::fuzzing::kCallDepthLimit);
+    moss::ObjectRegistry& registry = moss::environment()->registry;
+    if (registry.object_count() > state.objectsAfterSetUp + kCollectAfterGrowth) registry.full_collection();
+    const std::uint32_t stamp = moss::environment()->member_cache.stamp();
+    if (state.inputs == 0) {
+      // The game adds the script-object classes to "lib" when it first makes
+      // their objects: the shared classes are taken as the first input left
+      // them.
+      takeShared(state);
+      ++state.inputs;
+      return;
+    }
+    const bool sharedChanged =
+        stamp != state.stamp && moss::fuzzing::SharedClasses::fingerprint(state.shared) != state.fingerprint;
+    state.stamp = stamp;
+    if (sharedChanged || ++state.inputs >= kInputsPerSetUp) {
+      tearDown(state);
+      setUp(state);
+    }
+  }
+
+  // A target that keeps script values of its own (compiled helpers) lets
+  // them go here, before the host they belong to ends, and makes them again
+  // when next needed.
+  static void onTearDown(void (*release)()) { instance().releases.push_back(release); }
+
+ private:
+  struct State {
+    NullKit kit;
+    std::unique_ptr<ScopedKit> installed;
+    std::unique_ptr<ScriptManager> manager;
+    std::vector<moss::AnyRef> shared;
+    std::uint64_t fingerprint = 0;
+    std::uint32_t stamp = 0;
+    int objectsAfterSetUp = 0;
+    int inputs = 0;
+    std::vector<void (*)()> releases;
+  };
+  // Never destroyed: the host outlives every input, and at exit nothing is
+  // left to run on it.
+  static State& instance() {
+    static State& state = *new State;
+    return state;
+  }
+
+  static void setUp(State& state) {
+    if (state.installed == nullptr) state.installed = std::make_unique<ScopedKit>(state.kit);
+    state.manager = std::make_unique<ScriptManager>();
+    Script::RegisterGameLibrary();
+    takeShared(state);
+    state.inputs = 0;
+    moss::ScriptVM::current().set_call_depth_limit(moss::fuzzing::kCallDepthLimit);
+  }
+
+  static void takeShared(State& state) {
+    state.shared = moss::fuzzing::SharedClasses::bindAll();
+    state.fingerprint = moss::fuzzing::SharedClasses::fingerprint(state.shared);
+    moss::environment()->registry.full_collection();
+    state.stamp = moss::environment()->member_cache.stamp();
+    state.objectsAfterSetUp = moss::environment()->registry.object_count();
+  }
+
+  static void tearDown(State& state) {
+    for (void (*release)() : state.releases) release();
+    state.shared.clear();
+    state.manager.reset();
+  }
+};
+
+}  // namespace YMB::fuzzing
