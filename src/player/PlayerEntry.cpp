@@ -182,7 +182,7 @@ void IntroScroll(ICtxPlayer& ctx) {
   if (scrollX > end) return;
   scrollX = end;
   state.stage.gameMode = kModePlay;
-  state.talk.windowState = 0;
+  state.talk.windowState = Talk::WindowState::Idle;
   record.controlStop = 1;
   record.modeCount = 0;
 }

@@ -123,14 +123,14 @@ void LifeOut(ICtxPlayer& ctx, PlayerTask& task) {
     if (state.shell.progressFlags.storyMode && BossPhase() == 50 && state.player.lives <= 0) {
       const int talk = LoseTalk(state.stage.number);
       if (talk >= 0) {
-        state.stage.talkId = talk;
-        state.stage.talkPending = 1;
+        state.talk.id = talk;
+        state.talk.active = true;
       }
     }
   }
   const int end = state.stage.number == 17 && BossPhase() == 50 ? kDeathEndFrame17 : kDeathEndFrame;
   if (frame == end) {
-    if (state.stage.talkId != -1) return;  // the lose talk holds the end
+    if (state.talk.id != -1) return;  // the lose talk holds the end
     // The scene fades out; the restart follows on the next frame.
     state.stage.loadState = kLeaveRequested;
     state.shell.frameSkipFlag = 0;

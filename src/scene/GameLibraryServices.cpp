@@ -3,7 +3,8 @@
 #include "app/state/GameState.h"
 #include "binding/ScriptManager.h"
 #include "scene/SceneFactory.h"
-#include "scene/TalkStandIn.h"
+#include "scene/talk/TalkData.h"
+#include "scene/talk/TalkWindow.h"
 #include "world/events/StageEvents.h"
 
 namespace YMB {
@@ -17,7 +18,7 @@ void GameLibraryServices::registerScriptLibrary() { Script::RegisterGameLibrary(
 void GameLibraryServices::loadTalkIni() { Talk::LoadTalkIni(); }
 
 void GameLibraryServices::restoreTalkText() {
-  if (State().talk.textShown) Talk::RenderText();
+  if (State().talk.pageRendered) Talk::RenderText();
 }
 
 void GameLibraryServices::resetPlayerState() { Stage::ResetPlayerState(); }

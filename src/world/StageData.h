@@ -79,6 +79,8 @@ struct StageData {
   // The boss fights of a boss rush: one byte per boss, set once beaten.
   static constexpr int kBossRushCount = 9;
   std::array<std::uint8_t, kBossRushCount> bossRush{};
+  // The talk window's picture is loaded (a talk start loads it, the close releases it).
+  bool talkWindowLoaded = false;
   // The boss's hit voice plays once per battle.
   std::uint8_t hitVoicePlayed = 0;
   // 1: the boss drops its item when beaten.

@@ -52,11 +52,11 @@ TEST_F(PlayerModesTest, APendingLoseTalkHoldsTheEndOfTheDeathSequence) {
   State().stage.number = 5;
   record().life = 0;
   for (int i = 0; i < 400; ++i) frame();
-  EXPECT_EQ(State().stage.talkId, 3050);
+  EXPECT_EQ(State().talk.id, 3050);
   EXPECT_EQ(record().deathCount, 240);
   ASSERT_NE(world.player(), nullptr);
   EXPECT_FALSE(world.player()->isDead());
-  State().stage.talkId = -1;
+  State().talk.id = -1;
   // The scene is asked to fade out first; the restart comes on the next frame.
   frame();
   EXPECT_EQ(State().stage.loadState, 3);
@@ -79,7 +79,7 @@ TEST_F(PlayerModesTest, TheLoseTalksOfTheLaterStagesFollowTheBossForm) {
     State().shell.progressFlags.storyMode = 1;
     State().enemy.bossBattleStep = 50;
     State().stage.number = c.stage;
-    State().stage.talkId = -1;
+    State().talk.id = -1;
     auto& boss = State().enemy.currentBoss;
     boss.present = true;
     boss.kind = c.bossKind;
@@ -87,7 +87,7 @@ TEST_F(PlayerModesTest, TheLoseTalksOfTheLaterStagesFollowTheBossForm) {
     boss.cruel = c.cruel ? 1 : 0;
     record().life = 0;
     for (int i = 0; i < 60; ++i) frame();
-    EXPECT_EQ(State().stage.talkId, c.talk) << c.stage << " " << c.bossKind;
+    EXPECT_EQ(State().talk.id, c.talk) << c.stage << " " << c.bossKind;
     world.killAllTasks();
     world.sweep();
   }

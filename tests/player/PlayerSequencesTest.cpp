@@ -34,7 +34,7 @@ TEST_F(PlayerSequencesTest, TheIntroScrollRunsTheScreenLeftThenHandsOverWithCont
   makePlayer(0, 0, 0);
   State().stage.drawValues.scrollX = -100;
   State().stage.gameMode = 3;
-  State().talk.windowState = 2;
+  State().talk.windowState = Talk::WindowState::Opening;
   frame();
   EXPECT_EQ(record().x, 2404);
   EXPECT_EQ(record().y, 193);
@@ -48,7 +48,7 @@ TEST_F(PlayerSequencesTest, TheIntroScrollRunsTheScreenLeftThenHandsOverWithCont
   EXPECT_EQ(frames, 320);  // 1920 pixels at 6 per frame
   EXPECT_EQ(State().stage.drawValues.scrollX, -2020);
   EXPECT_EQ(State().stage.gameMode, 0);
-  EXPECT_EQ(State().talk.windowState, 0);
+  EXPECT_EQ(State().talk.windowState, Talk::WindowState::Idle);
   EXPECT_EQ(record().controlStop, 1);
   EXPECT_EQ(record().modeCount, 0);
   EXPECT_EQ(record().introFade, 0.0f);

@@ -69,7 +69,7 @@ TEST_F(WorldFrameTest, StageStartMakesTheTwentyLayerTasksInOrderAndOnlyTheGaugeD
   }
   ASSERT_NE(player(), nullptr);
   EXPECT_EQ(State().stage.gameMode, Stage::kGameModeReady);
-  EXPECT_EQ(State().stage.talkId, -1);
+  EXPECT_EQ(State().talk.id, -1);
 }
 
 TEST_F(WorldFrameTest, LightAndFogAreSetOncePerSetUp) {

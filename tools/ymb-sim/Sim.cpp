@@ -140,7 +140,8 @@ bool Runner::startGame(int playerKind) {
   App::Impl& app = *App::instance();
   app.commandLine = std::make_shared<Debug::CommandLine>();
   const std::string commandLine =
-      std::string("ymb-sim ") + KindFlag(playerKind) + " /s stage " + std::to_string(options_.stage) + " p1";
+      std::string("ymb-sim ") + KindFlag(playerKind) + (options_.story ? " /story" : "") + " /s stage " +
+      std::to_string(options_.stage) + " p1";
   Debug::ReadCommandLine(*app.commandLine, commandLine);
   if (Start::YMB_Init() != 0) {
     refuse("the kit did not start");

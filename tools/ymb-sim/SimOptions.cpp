@@ -27,7 +27,7 @@ std::string Trimmed(const std::string& text) {
 const char* Usage() {
   return "usage: ymb-sim [--data DIR] [--kind 0|1|2] [--stage N] [--frames N]\n"
          "               [--buttons FILE | --replay FILE.rpy] [--record FILE.rpy]\n"
-         "               [--draw-interval 1|2|3] [--digest]\n";
+         "               [--draw-interval 1|2|3] [--digest] [--story]\n";
 }
 
 bool ParseOptions(const std::vector<std::string>& arguments, Options& options, std::string& error) {
@@ -35,6 +35,10 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
     const std::string& name = arguments[i];
     if (name == "--digest") {
       options.digest = true;
+      continue;
+    }
+    if (name == "--story") {
+      options.story = true;
       continue;
     }
     if (i + 1 >= arguments.size()) {

@@ -2,7 +2,7 @@
 // The simulator's command line:
 //   ymb-sim [--data DIR] [--kind K] [--stage N] [--frames N]
 //           [--buttons FILE | --replay FILE.rpy] [--record FILE.rpy]
-//           [--draw-interval 1|2|3] [--digest]
+//           [--draw-interval 1|2|3] [--digest] [--story]
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +21,7 @@ struct Options {
   std::string recordFile;
   int drawInterval = 1;
   bool digest = false;
+  bool story = false;  // the game's "/story": story talks run
 };
 
 // False, with a one-line reason, for an unknown option, a missing or bad value

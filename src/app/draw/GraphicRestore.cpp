@@ -35,9 +35,11 @@ void ReloadSlot(const GraphicRegistry& registry, int index) {
 void ReleaseWorkScreensAndFonts() {
   ReleaseImage(State().graphics.capturedScreen);
   ReleaseImage(State().graphics.secondWorkScreen);
+  ReleaseImage(State().graphics.talkTextCanvas);
   ReleaseFont(State().graphics.fontEdged18);
   ReleaseFont(State().graphics.font18);
   ReleaseFont(State().graphics.font14);
+  ReleaseFont(State().graphics.fontEdged14);
   if (State().graphics.extraWorkScreenInUse) ReleaseImage(State().graphics.extraWorkScreen);
   ReleaseImage(State().graphics.playerSheetBuffer);
 }

@@ -69,7 +69,7 @@ struct GraphicsState {
   int playerKind1Sheet = -1;
   // Receives the screen at the start of every transition and of the pause screen.
   int capturedScreen = -1;
-  // The talk window draws into it.
+  // The replay list draws into it.
   int secondWorkScreen = -1;
   // Exists while extraWorkScreenInUse is 1 (the config and replay scenes).
   int extraWorkScreen = -1;
@@ -79,6 +79,10 @@ struct GraphicsState {
   int fontEdged18 = -1;
   int font18 = -1;
   int font14 = -1;
+  // The talk window's font: 14 points, edged.
+  int fontEdged14 = -1;
+  // The talk window renders a page into it once and draws it line by line.
+  int talkTextCanvas = -1;
   Draw::Shimmer shimmer;
   // The fold's phase, shared by every caller of WaveScreen; starts at 0.
   float waveScreenPhase = 0.0f;

@@ -5,8 +5,6 @@
 
 namespace YMB::Graphic {
 
-
-
 namespace {
 
 // "ＭＳ ゴシック" in Shift-JIS.
@@ -24,6 +22,7 @@ int MakeFont(int size, int thickness, int fontType) {
 void CreateWorkScreens() {
   State().graphics.capturedScreen = KitMakeScreenImage(kScreenWidth, kScreenHeight, 0);
   State().graphics.secondWorkScreen = KitMakeScreenImage(kScreenWidth, kScreenHeight, 0);
+  State().graphics.talkTextCanvas = KitMakeScreenImage(kScreenWidth, kScreenHeight, 0);
 }
 
 void AcquireExtraWorkScreen() {
@@ -41,6 +40,7 @@ void CreateFonts() {
   State().graphics.fontEdged18 = MakeFont(18, 6, kFontTypeEdged);
   State().graphics.font18 = MakeFont(18, 6, kFontTypePlain);
   State().graphics.font14 = MakeFont(14, 4, kFontTypePlain);
+  State().graphics.fontEdged14 = MakeFont(14, 4, kFontTypeEdged);
 }
 
 }  // namespace YMB::Graphic

@@ -67,13 +67,9 @@ struct StageState {
   Stage::DrawValues drawValues;
   // The stage-play scene does not open the weapon menu in this frame.
   bool menuBlock = false;
-  int talkId = -1;
-  // The talk system's state: a talk runs (or is pending) while talkRunning is
-  // set; the boss code arms the short talks; "@flag" writes the flag values.
-  bool talkRunning = false;
+  // The boss code arms the short talks; c_talk consumes it. The talk itself
+  // is State().talk.
   bool talkArmed = false;
-  std::uint8_t talkPending = 0;
-  std::array<int, 8> talkFlags{};
   // Set when a stage is entered: enemies may talk, bosses run their talks.
   bool enemyTalkEnabled = false;
   bool bossTalkEnabled = false;

@@ -14,7 +14,7 @@
 #include "enemy/EnemyScriptFields.h"
 #include "player/ITaskNPC.h"
 #include "player/PlayTaskEffect.h"
-#include "scene/TalkStandIn.h"
+#include "scene/talk/TalkDriver.h"
 #include "script/runtime/values/Map.h"
 #include "script/runtime/values/String.h"
 #include "world/ICtxEnemy.h"
@@ -65,36 +65,23 @@ bool Cleared(int stage) {
 int Kind() { return static_cast<int>(State().player.kind); }
 bool Story() { return State().shell.progressFlags.storyMode != 0; }
 
-// To request t: in story mode it runs, otherwise the talk state is cleared.
-void RequestStoryTalk(int t) {
-  auto& stage = State().stage;
-  if (Story()) {
-    stage.talkId = t;
-    stage.talkRunning = true;
-  } else {
-    stage.talkId = -1;
-    stage.talkRunning = false;
-    stage.talkPending = 0;
-  }
-}
-
 // The long talks (100 and above): the story's variants by what the player has.
 void RequestLongTalk(int n) {
   switch (n) {
     case 102:
       if (State().shell.progressFlags.prologue == 1) return;
-      RequestStoryTalk(102);
+      Talk::RequestTalk(102);
       State().shell.progressFlags.prologue = 1;
       return;
-    case 103: RequestStoryTalk(103); return;
-    case 1030: RequestStoryTalk(Owned(3) ? 2030 : 1030); return;
-    case 1040: RequestStoryTalk(Owned(2) ? 2040 : 1040); return;
-    case 1070: RequestStoryTalk(Kind() == 2 && Owned(7) ? 2070 : 1070); return;
+    case 103: Talk::RequestTalk(103); return;
+    case 1030: Talk::RequestTalk(Owned(3) ? 2030 : 1030); return;
+    case 1040: Talk::RequestTalk(Owned(2) ? 2040 : 1040); return;
+    case 1070: Talk::RequestTalk(Kind() == 2 && Owned(7) ? 2070 : 1070); return;
     case 1101:
-      RequestStoryTalk(Kind() == 2 && Cleared(11) && Cleared(12) && Cleared(13) ? 1104 : 1101);
+      Talk::RequestTalk(Kind() == 2 && Cleared(11) && Cleared(12) && Cleared(13) ? 1104 : 1101);
       return;
-    case 1120: RequestStoryTalk(Cleared(13) ? 1121 : 1120); return;
-    case 1130: RequestStoryTalk(Kind() != 2 && Cleared(12) ? 1131 : 1130); return;
+    case 1120: Talk::RequestTalk(Cleared(13) ? 1121 : 1120); return;
+    case 1130: Talk::RequestTalk(Kind() != 2 && Cleared(12) ? 1131 : 1130); return;
     default: Talk::RequestTalk(n); return;
   }
 }
@@ -191,8 +178,7 @@ void Talk(ActionTarget& target, int n) {
   if (id < 0) {
     Talk::RequestTalk(n);
   } else {
-    stage.talkId = id;
-    stage.talkRunning = true;
+    Talk::RequestTalk(id);
   }
   stage.talkArmed = false;
 }
@@ -317,7 +303,7 @@ bool EndOpStage(ActionTarget& target, int row) {
   const bool above = static_cast<std::int64_t>(task.sprite.y) + target.rawHitOffsets().y2 + Scroll::Y() < 0;
   if (above) {
     target.speedY() = 0.0;
-    State().stage.talkFlags[0] = 2;
+    State().talk.flags[0] = 2;
   }
   task.c_count = Wrap(static_cast<std::int64_t>(task.c_count) + 1);
   return Talk::CurrentTalk() == -1 && above;

@@ -13,6 +13,7 @@
 #include "player/item/ItemKinds.h"
 #include "player/shot/PlayerShotTask.h"
 #include "player/weapon/WeaponRecords.h"
+#include "scene/talk/TalkDriver.h"
 #include "world/ICtxDraw.h"
 #include "world/ICtxItem.h"
 #include "world/Scroll.h"
@@ -35,6 +36,8 @@ constexpr int kTransitionDownMode = 10;
 constexpr int kMaxLives = 9;
 constexpr int kCoinsForALife = 100;
 constexpr int kBlinkFrom = 251;
+// The talk that follows the new weapon's pick-up in story mode.
+constexpr int kNewWeaponTalk = 20000;
 constexpr int kGoneAt = 351;
 constexpr int kBossPhaseAfterRefill = 2006;
 constexpr int kFarScreens = 10;
@@ -244,14 +247,7 @@ void ItemTask::pickUp(ICtxItem& face) {
       if (player.moveState != Player::MoveState::Ground) return;
       c_status = 2;
       State().player.record.shotHoldSaveF = true;
-      if (State().shell.progressFlags.storyMode != 0) {
-        State().stage.talkId = 20000;
-        State().stage.talkPending = 1;
-      } else {
-        State().stage.talkId = -1;
-        State().stage.talkRunning = false;
-        State().stage.talkPending = 0;
-      }
+      Talk::RequestTalk(kNewWeaponTalk);
       return;
     case ItemId::ThirdLife:
       if (State().player.kind == PlayerKind::Third) {
@@ -327,7 +323,7 @@ void ItemTask::runNewWeaponSequence(ICtxItem& face) {
   ICtx& ctx = face;
   PlayerRecord& player = State().player.record;
   player.controlStop = 1;
-  if (State().stage.talkRunning || State().stage.talkPending != 0) return;
+  if (State().talk.active) return;
   const int frame = sequence_++;
   if (frame == 0) {
     player.vx = 0.0;

@@ -74,9 +74,12 @@ void ResetPlayerState() {
   state.stage.transition = Stage::ScrollTransition{};
 
   state.enemy.bossBattleStep = 0;
-  state.stage.talkId = -1;
-  state.stage.talkRunning = false;
-  state.talk.textShown = false;
+  // A restart ends any talk; the next one opens its window afresh.
+  state.talk.id = -1;
+  state.talk.active = false;
+  state.talk.pageRendered = false;
+  state.talk.windowVisible = false;
+  state.talk.windowState = Talk::WindowState::Idle;
   state.stage.timeStopped = 0;
   state.player.effectState.dust.hidden = true;
   state.player.effectState.sweat.hidden = true;

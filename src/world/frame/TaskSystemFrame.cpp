@@ -98,7 +98,7 @@ void TaskSystem::Impl::startStage() {
   stageData_.setVerticalSection(false);
   state.stage.verticalSection = false;
   state.stage.drawValues.fadeLevel = 0.0f;
-  state.stage.talkId = -1;
+  state.talk.id = -1;
   state.stage.timeStopped = 0;
   state.enemy.bossBattleStep = 0;
   state.enemy.bossTask.reset();

@@ -6,6 +6,8 @@
 #include "app/stagedraw/PlayerPose.h"
 #include "app/stagedraw/StageChips.h"
 #include "scene/TalkLayerStandIn.h"
+#include "scene/talk/TalkDriver.h"
+#include "scene/talk/TalkWindow.h"
 #include "world/ICtxDraw.h"
 
 namespace YMB {

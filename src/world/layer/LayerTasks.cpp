@@ -9,7 +9,7 @@
 #include "app/stagedraw/MapEffect.h"
 #include "app/draw/Graphic.h"
 #include "platform/Kit.h"
-#include "scene/TalkLayerStandIn.h"
+#include "scene/talk/TalkDriver.h"
 #include "world/ICtxDraw.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"
@@ -150,7 +150,7 @@ void Gauge::drawOverlap(ICtxDraw& ctx) {
 // ---- talk, darkness and flash --------------------------------------------
 
 void TalkTask::update(ICtx& ctx) {
-  if (Talk::IsTalkActive() && State().stage.talkId != -1 && State().stage.timeStopped == 0)
+  if (Talk::IsTalkActive() && State().talk.id != -1 && State().stage.timeStopped == 0)
     routines().updateTalk(ctx);
 }
 

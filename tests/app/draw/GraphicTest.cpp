@@ -165,6 +165,7 @@ TEST_F(GraphicTest, RecreateGraphicsReloadsEverySlotAndRemakesTheWorkScreens) {
   State().player.kind = PlayerKind::Third;
   State().shell.frameSkipFlag = 1;
   State().graphics.capturedScreen = 40;
+  State().graphics.talkTextCanvas = 41;
   const std::string oldScene = std::to_string(scene), oldCommon = std::to_string(common);
   kit.clearCalls();
   kit.setAnswer("KitLoadImage", -1);
@@ -176,14 +177,15 @@ TEST_F(GraphicTest, RecreateGraphicsReloadsEverySlotAndRemakesTheWorkScreens) {
   // The old images are released first: this kit keeps them across a mode change.
   EXPECT_THAT(kit.callsStartingWith({"KitDelete"}),
               ElementsAre("KitDeleteImage(" + oldScene + ")", "KitDeleteImage(" + oldCommon + ")",
-                          "KitDeleteImage(40)"));
+                          "KitDeleteImage(40)", "KitDeleteImage(41)"));
   EXPECT_THAT(kit.callsStartingWith({"KitSetDrawTarget", "KitLoad", "KitMake", "KitCreate"}),
               ElementsAre("KitSetDrawTarget(-2)", "KitLoadImage(\"scene.bmp\", 0)",
                                    "KitLoadImage(\"common.bmp\", 0)", "KitMakeScreenImage(640, 480, 0)",
-                                   "KitMakeScreenImage(640, 480, 0)",
+                                   "KitMakeScreenImage(640, 480, 0)", "KitMakeScreenImage(640, 480, 0)",
                                    "KitCreateFont(\"" + std::string(face) + "\", 18, 6, 3, -1, -1, 0)",
                                    "KitCreateFont(\"" + std::string(face) + "\", 18, 6, 2, -1, -1, 0)",
                                    "KitCreateFont(\"" + std::string(face) + "\", 14, 4, 2, -1, -1, 0)",
+                                   "KitCreateFont(\"" + std::string(face) + "\", 14, 4, 3, -1, -1, 0)",
                                    "KitMakeScreenImage(640, 480, 0)", "KitMakeScreenImage(288, 1440, 0)"));
 }
 

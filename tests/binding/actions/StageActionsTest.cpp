@@ -214,13 +214,13 @@ TEST_F(StageActionsTest, AMovingWallTakesItsPriorityOnlyWhenItIsOne) {
 
 TEST_F(StageActionsTest, TheOpeningStageExitWaitsForTheTalkAndTheTopOfTheView) {
   story(true);
-  State().stage.talkId = 5;
-  State().stage.talkRunning = true;
+  State().talk.id = 5;
+  State().talk.active = true;
   enemy->sprite.y = -1000;
   EXPECT_FALSE(Action::EndOpStage(*target, 3));
-  EXPECT_EQ(State().stage.talkFlags[0], 2);
+  EXPECT_EQ(State().talk.flags[0], 2);
   EXPECT_EQ(enemy->c_count, 1);
-  State().stage.talkRunning = false;
+  State().talk.active = false;
   EXPECT_TRUE(Action::EndOpStage(*target, 3));
   enemy->c_count = 8;
   enemy->sprite.y = 100;

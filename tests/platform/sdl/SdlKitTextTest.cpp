@@ -1,6 +1,8 @@
 // The real kit's text: Shift-JIS strings in the Japanese font, read back.
 #include <gtest/gtest.h>
 
+#include "app/draw/WorkScreens.h"
+#include "app/state/GameState.h"
 #include "platform/sdl/SdlKitFixture.h"
 
 namespace YMB {
@@ -39,6 +41,17 @@ TEST_F(SdlKitText, WidthsFollowTheFullAndHalfWidthMetrics) {
   EXPECT_EQ(KitGetTextWidth("abc", 999), -1);
   EXPECT_EQ(KitSetDefaultFont(nullptr, 32, -1, 2), 0);
   EXPECT_EQ(KitGetTextWidth(kAiu, -1), 96);
+}
+
+TEST_F(SdlKitText, TheTalkFontDrawsAFullWidthCharacterFourteenPixelsWide) {
+  // The talk window lays its text out at 14 pixels a full-width character.
+  ScopedGameState state;
+  Graphic::CreateFonts();
+  const int font = State().graphics.fontEdged14;
+  ASSERT_GE(font, 0);
+  EXPECT_EQ(KitGetTextWidth("\x82\xA0", font), 14);
+  EXPECT_EQ(KitGetTextWidth(kAiu, font), 42);
+  EXPECT_EQ(KitGetTextWidth("ab", font), 14);
 }
 
 TEST_F(SdlKitText, EdgedFontsDrawTheEdgeColourAroundTheLetters) {

@@ -110,6 +110,16 @@ TEST_F(LibraryBuiltin, FormatAndTextObjects) {
   });
 }
 
+TEST_F(LibraryBuiltin, FormatPiecesAndIntTextReadAsPrintfWritesThem) {
+  expect_all({
+      {"println(format(\"%d|%i|%s|%x|%d\")(-2147483647 - 1, 7, 12, 255, \"t\"))", "-2147483648|7|12|ff|t\n"},
+      {"println(format(\"%5d|%-3s|%s|%s|%d\")(42, \"ab\", null, 1.5, 2.75))", "   42|ab |null|1.5|2\n"},
+      {"println(format(\"%s_%d.%s\")(\"walker\", 2147483647, \"\"))", "walker_2147483647.\n"},
+      {"println([(-2147483647 - 1).to_s, 0.to_s, (-5).to_s, 2147483647.to_s])",
+       "[-2147483648, 0, -5, 2147483647]\n"},
+  });
+}
+
 TEST_F(LibraryBuiltin, DebugObject) {
   expect_all({
       {"println(debug.is_enabled); debug.enable; println(debug.is_enabled); debug.disable; println(debug.is_enabled)",

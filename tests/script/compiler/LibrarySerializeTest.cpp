@@ -97,7 +97,7 @@ TEST_F(LibrarySerialize, ProgramRunsTheSameFromItsCompiledForm) {
 
 TEST_F(LibrarySerialize, DamagedCompiledFilesGiveAnErrorAndNoCode) {
   const std::string good = bytes_of(compile(make_string("println(1)")));
-  ASSERT_EQ(good.substr(0, 6), std::string("moss\x01\x01", 6));
+  ASSERT_EQ(good.substr(0, 6), std::string("moss\x01\x00", 6));
   struct Damage {
     std::string name;
     std::string bytes;
@@ -121,17 +121,23 @@ TEST_F(LibrarySerialize, DamagedCompiledFilesGiveAnErrorAndNoCode) {
     ASSERT_LT(at, end);
     arguments_below_base[at + 5] = '\xd6';
   }
+  // The final THROW turned into the first byte of a nine-byte CALL.
+  std::string cut_off_call = good;
+  {
+    const std::size_t end = 12 + ((std::size_t{static_cast<std::uint8_t>(good[10])} << 8) | static_cast<std::uint8_t>(good[11]));
+    cut_off_call[end - 1] = static_cast<char>(OP_CALL);
+  }
   const std::vector<Damage> cases = {
       {"truncated", good.substr(0, good.size() / 2), {"MRE1009", "MRE1033"}},
       {"truncated in the header", good.substr(0, 9), {"MRE1033"}},
       {"wrong magic", "mosx" + good.substr(4), {"MRE1009"}},
-      // 1.0 files mark statements with line instructions: refused, not misread.
-      {"the previous version", std::string("moss\x01\x00", 6) + good.substr(6), {"MRE1009"}},
-      {"a later version", std::string("moss\x01\x02", 6) + good.substr(6), {"MRE1009"}},
-      {"another major version", std::string("moss\x02\x01", 6) + good.substr(6), {"MRE1009"}},
+      {"another minor version", std::string("moss\x01\x01", 6) + good.substr(6), {"MRE1009"}},
+      {"a later minor version", std::string("moss\x01\x02", 6) + good.substr(6), {"MRE1009"}},
+      {"another major version", std::string("moss\x02\x00", 6) + good.substr(6), {"MRE1009"}},
       {"reference past the table", std::string("\x1b\x00\x00\x00\x01\x03\x00\x00\x00\x07", 10), {"MRE1009"}},
       {"count beyond the data", std::string("\x1b\x7f\xff\xff\xff\x10", 6), {"MRE1033"}},
       {"bytecode that fails the verifier", std::string(good).replace(12, 1, "\xff"), {"MRE1009"}},
+      {"an instruction cut off by the end of the code", cut_off_call, {"MRE1009"}},
       {"more once slots than bytes of bytecode", many_once_slots, {"MRE1009"}},
       {"call arguments below the register base", arguments_below_base, {"MRE1009"}},
   };

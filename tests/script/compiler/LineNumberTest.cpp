@@ -1,13 +1,34 @@
 // Line numbers come from each Code's line table, not from instructions in
 // the code: back traces must still name the line of the failing statement
-// in every frame, and a line hook must still see each statement's line.
+// in every frame, and a line hook must still see each statement's line,
+// whether the code was compiled here or read from a compiled file.
 #include "LibraryFixture.h"
+#include "script/runtime/code/CodeSerializer.h"
 #include "script/runtime/code/Instructions.h"
+#include "script/runtime/library/Stream.h"
 
 namespace moss {
 namespace {
 
-class LineNumbers : public test::LibraryFixture {};
+class LineNumbers : public test::LibraryFixture {
+ protected:
+  // What the source printed; the same code written to a compiled file and
+  // read back (its statements marked by line instructions there) must print
+  // the same: back traces and hook events alike.
+  std::string run(const std::string& source) {
+    AnyRef code = compile(make_string(source));
+    AnyRef file = make_memory_stream();
+    CodeSerializer::serialize(code, file);
+    const std::string bytes(static_cast<MemoryStream*>(as_stream(file))->view());
+    AnyRef loaded = CodeSerializer::deserialize(make_pointer_stream(bytes.data(), static_cast<int>(bytes.size())));
+    EXPECT_TRUE(as_code(loaded)) << source;
+    streams_.out.clear();
+    const std::string direct = run_code(code);
+    streams_.out.clear();
+    EXPECT_EQ(run_code(loaded), direct) << source;
+    return direct;
+  }
+};
 
 // Functions whose raise sits in a loop body, in a call argument on a
 // continuation line, after a multi-line expression and at the end of a line

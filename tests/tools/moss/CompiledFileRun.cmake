@@ -14,7 +14,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "moss -c failed (${rc})")
 endif()
 file(READ "${compiled}" head LIMIT 6 HEX)
-if(NOT head STREQUAL "6d6f73730101")
+if(NOT head STREQUAL "6d6f73730100")
   message(FATAL_ERROR "compiled file starts with ${head}")
 endif()
 
@@ -31,16 +31,15 @@ if(NOT rc EQUAL 1 OR error STREQUAL "")
   message(FATAL_ERROR "damaged compiled file: exit ${rc}, error output: ${error}")
 endif()
 
-# A file of the previous format (version 1.0, with line instructions) is
-# refused with an error, never run.
-execute_process(COMMAND sh -c "head -c 5 '${compiled}' && printf '\\000' && tail -c +7 '${compiled}'"
-                OUTPUT_FILE "${WORK}/old_version.mossc")
-file(READ "${WORK}/old_version.mossc" old_head LIMIT 6 HEX)
-if(NOT old_head STREQUAL "6d6f73730100")
-  message(FATAL_ERROR "could not make the old-version file: ${old_head}")
+# A file of another minor version (1.1) is refused with an error, never run.
+execute_process(COMMAND sh -c "head -c 5 '${compiled}' && printf '\\001' && tail -c +7 '${compiled}'"
+                OUTPUT_FILE "${WORK}/other_version.mossc")
+file(READ "${WORK}/other_version.mossc" other_head LIMIT 6 HEX)
+if(NOT other_head STREQUAL "6d6f73730101")
+  message(FATAL_ERROR "could not make the other-version file: ${other_head}")
 endif()
-execute_process(COMMAND "${MOSS}" "${WORK}/old_version.mossc" OUTPUT_VARIABLE old_output ERROR_VARIABLE error
+execute_process(COMMAND "${MOSS}" "${WORK}/other_version.mossc" OUTPUT_VARIABLE other_output ERROR_VARIABLE error
                 RESULT_VARIABLE rc)
-if(NOT rc EQUAL 1 OR error STREQUAL "" OR NOT old_output STREQUAL "")
-  message(FATAL_ERROR "old-version compiled file: exit ${rc}, output: ${old_output}, error output: ${error}")
+if(NOT rc EQUAL 1 OR error STREQUAL "" OR NOT other_output STREQUAL "")
+  message(FATAL_ERROR "other-version compiled file: exit ${rc}, output: ${other_output}, error output: ${error}")
 endif()

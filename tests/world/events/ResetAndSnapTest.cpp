@@ -68,8 +68,8 @@ TEST(ResetTest, NewStageClearsWhatAStageLeftInThePlayerRecord) {
   State().stage.drawValues.fadeLevel = 1.0f;
   State().stage.drawValues.stopWord = 1;
   State().stage.drawValues.shutter = {.step = 3, .timer = 88, .active = true, .onScreen = true};
-  State().stage.talkRunning = true;
-  State().talk.textShown = true;
+  State().talk.active = true;
+  State().talk.pageRendered = true;
   Stage::ResetPlayerState();
   EXPECT_EQ(record.shotMotion, 0);
   EXPECT_FALSE(record.inJumpF);
@@ -88,8 +88,8 @@ TEST(ResetTest, NewStageClearsWhatAStageLeftInThePlayerRecord) {
   // A hatch passage of the last stage leaves this stage's hatches closed and ready.
   EXPECT_FALSE(State().stage.drawValues.shutter.active);
   EXPECT_EQ(State().stage.drawValues.shutter.timer, 0);
-  EXPECT_FALSE(State().stage.talkRunning);
-  EXPECT_FALSE(State().talk.textShown);
+  EXPECT_FALSE(State().talk.active);
+  EXPECT_FALSE(State().talk.pageRendered);
 }
 
 TEST(ResetTest, FromStageFourteenOnANewStageRefillsOnlyWeaponZero) {

@@ -57,7 +57,7 @@ void SetEnergy(int weapon, double value) {
 
 bool WeaponDemo() { return Player().weaponDemoF; }
 int ShotButton() { return State().input.buttons[Input::kShot]; }
-bool TalkPending() { return State().stage.talkRunning || State().stage.talkPending != 0; }
+bool TalkPending() { return State().talk.active; }
 int GameMode() { return State().stage.gameMode; }
 int BossPhase() { return State().enemy.bossBattleStep; }
 

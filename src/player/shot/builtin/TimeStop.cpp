@@ -42,7 +42,7 @@ int EndScreenForm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
 bool ScreenFormEnds() {
   const PlayerRecord& player = Player();
   const int phase = BossPhase();
-  return Energy(kWeapon) < kDrain || player.life <= 0 || player.bossEntryF || State().stage.talkId != -1 ||
+  return Energy(kWeapon) < kDrain || player.life <= 0 || player.bossEntryF || State().talk.id != -1 ||
          (phase >= 1 && phase <= 49);
 }
 

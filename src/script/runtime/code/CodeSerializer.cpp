@@ -1,6 +1,7 @@
 #include "script/runtime/code/CodeSerializer.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "script/runtime/objects/Class.h"
 #include "script/runtime/objects/ClassRegistry.h"
 #include "script/runtime/code/Code.h"
+#include "script/runtime/code/LineInstructions.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/Errors.h"
 #include "script/runtime/values/Map.h"
@@ -45,10 +47,10 @@ enum SerialTag : std::uint8_t {
   SERIAL_CODE = 'm',
 };
 
-// 1.1: statements no longer carry a line instruction; line records flag
-// where statements begin instead. A 1.0 file is refused, never misread.
+// Files mark statements with LINE instructions; code in memory flags them in
+// its line table instead, converted as a Code is written and read.
 constexpr std::uint8_t kMajorVersion = 1;
-constexpr std::uint8_t kMinorVersion = 1;
+constexpr std::uint8_t kMinorVersion = 0;
 // Nesting is written and read recursively (on fresh stack segments as
 // needed); past this many levels, the bound of nested native calls, it stops
 // with a RuntimeError naming the depth.
@@ -198,10 +200,16 @@ class Writer {
   }
 
   void code(Code& c, const Any& v) {
+    std::optional<CodeTables> file_form = with_line_instructions(c.tables());
+    if (!file_form) {
+      const std::string text = "code cannot be written: a jump grows past 16 bits with its line instructions";
+      ScriptVM::current().set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string(text)));
+      return;
+    }
     enter(v);
     const char header[] = {'m', 'o', 's', 's', static_cast<char>(kMajorVersion), static_cast<char>(kMinorVersion), 0, 0};
     bytes(header, sizeof header);
-    const CodeTables& t = c.tables();
+    const CodeTables& t = *file_form;
     u32(static_cast<std::uint32_t>(t.bytecode.size()));
     bytes(reinterpret_cast<const char*>(t.bytecode.data()), t.bytecode.size());
     u16(static_cast<std::uint16_t>(t.scopes.size()));
@@ -524,7 +532,7 @@ class Reader {
     // Every once slot is named by an instruction of several bytes, so a count
     // past the bytecode's length is damage; refused before a table of up to
     // 65,535 slots is made for a file of a few bytes.
-    if (t.functions.empty() || once > t.bytecode.size()) {
+    if (t.functions.empty() || once > t.bytecode.size() || !remove_line_instructions(t).empty()) {
       raise_invalid();
       return AnyRef();
     }

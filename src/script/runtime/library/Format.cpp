@@ -1,5 +1,6 @@
 #include "script/runtime/library/Format.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -33,6 +34,19 @@ void append_printf(std::string& out, const std::string& kept, char conversion, T
 }
 
 void append_piece(std::string& out, const std::string& kept, char conversion, const Any& value) {
+  // The plain "%d" of an Int and "%s" of a String are most of what scripts
+  // format: written directly, as printf would write them.
+  if (kept.empty() && value.is_int() && (conversion == 'd' || conversion == 'i' || conversion == 's')) {
+    char digits[16];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value.ivalue()).ptr);
+    return;
+  }
+  if (kept.empty() && value.is_string()) {
+    // "%s" stops at the first zero byte.
+    const std::string_view bytes = string_view_of(value);
+    out.append(bytes.substr(0, bytes.find('\0')));
+    return;
+  }
   if (value.is_null()) {
     out += "null";
   } else if (value.is_int()) {

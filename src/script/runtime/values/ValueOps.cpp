@@ -1,6 +1,7 @@
 // Operations on any script value: member access through the caches, class
 // tests, calls from native code and the conversions.
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -226,9 +227,11 @@ AnyRef Any::to_s() const {
     case TAG_UNDEFINED: return make_string("undefined");
     case TAG_FALSE: return make_string("false");
     case TAG_TRUE: return make_string("true");
-    case TAG_INT:
-      std::snprintf(buffer, sizeof buffer, "%d", payload_.i);
-      return make_string(buffer);
+    case TAG_INT: {
+      // What "%d" prints, without the printf machinery.
+      const auto end = std::to_chars(buffer, buffer + sizeof buffer, payload_.i).ptr;
+      return make_string(buffer, static_cast<int>(end - buffer));
+    }
     case TAG_FLOAT:
       std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(payload_.f));
       return make_string(buffer);

@@ -1,0 +1,102 @@
+// The talk files as a talk runs them: bytes as talk.ini and as the scenario,
+// then a talk of a few ids, 600 frames each of the driver and the window with
+// OK pushed every other frame.
+//   0   ini length     uint16 (the rest of the input after the ini is the scenario)
+//   2   flags          uint8: 1 player kind 1 (its own scenario file), 2 the player faces left,
+//                      4 START on frame 100, 8 a live boss facing right
+//   3   talk choice    uint8: which ids to run, one bit each of 101, 104, 3010, 10011, 20000
+//   4   ini bytes, then the scenario bytes
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/input/InputButtons.h"
+#include "app/state/GameState.h"
+#include "archive/LittleEndian.h"
+#include "binding/ScriptManager.h"
+#include "platform/NullKit.h"
+#include "player/ITaskNPC.h"
+#include "scene/talk/TalkData.h"
+#include "scene/talk/TalkDriver.h"
+#include "scene/talk/TalkWindow.h"
+#include "world/TaskSystem.h"
+#include "world/TaskSystemImpl.h"
+
+namespace {
+
+constexpr int kFrames = 600;
+constexpr int kIds[] = {101, 104, 3010, 10011, 20000};
+
+class StillBoss final : public YMB::ITaskNPC {
+ public:
+  StillBoss() : ITaskNPC({}, 10, 0, 40, 1, 100, 200) {}
+  void update(YMB::ICtx&) override {}
+  void draw(YMB::ICtxDraw&) override {}
+};
+
+// The files go to a folder of this process, its working folder from the first input on.
+void EnterScratchFolder() {
+  static bool entered = false;
+  if (entered) return;
+  std::string pattern = (std::filesystem::temp_directory_path() / "talk_files_XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+  std::filesystem::current_path(pattern);
+  std::filesystem::create_directories("data/common/scenario");
+  entered = true;
+}
+
+void WriteFile(const char* path, const std::uint8_t* data, std::size_t size) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                 static_cast<std::streamsize>(size));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static YMB::NullKit kit;
+  static YMB::ScopedKit installed(kit);
+  constexpr std::size_t kHeader = 4;
+  if (size < kHeader) return 0;
+  EnterScratchFolder();
+  const std::size_t iniSize = std::min<std::size_t>(YMB::Archive::LoadU16(data), size - kHeader);
+  const int flags = data[2];
+  const int choice = data[3];
+  WriteFile(YMB::Talk::kTalkIniPath, data + kHeader, iniSize);
+  const char* scenario = (flags & 1) != 0 ? YMB::Talk::kKind1ScenarioPath : YMB::Talk::kScenarioPath;
+  WriteFile(scenario, data + kHeader + iniSize, size - kHeader - iniSize);
+
+  YMB::ScopedGameState state;
+  YMB::ScriptManager scripts;
+  YMB::GameState& game = state.state();
+  game.shell.progressFlags.storyMode = 1;
+  game.player.kind = (flags & 1) != 0 ? YMB::PlayerKind::Second : YMB::PlayerKind::First;
+  game.player.record.way = (flags & 2) != 0 ? 0 : 1;
+  std::shared_ptr<StillBoss> boss;
+  if ((flags & 8) != 0) {
+    boss = std::make_shared<StillBoss>();
+    game.enemy.bossTask = boss;
+  }
+  YMB::TaskSystem system;
+  YMB::TaskSystem::Impl& world = system.impl();
+  YMB::Talk::LoadTalkIni();
+
+  for (int bit = 0; bit < 5; ++bit) {
+    if ((choice & (1 << bit)) == 0) continue;
+    YMB::Talk::RequestTalk(kIds[bit]);
+    for (int frame = 0; frame < kFrames; ++frame) {
+      game.input.buttons.fill(YMB::Input::KEY_FREE);
+      if (frame % 2 == 1) game.input.buttons[YMB::Input::kOk] = YMB::Input::KEY_PUSH;
+      if ((flags & 4) != 0 && frame == 100) game.input.buttons[YMB::Input::kStart] = YMB::Input::KEY_PUSH;
+      // Game code answers the stops now and then.
+      if (frame % 50 == 25) game.talk.flags[static_cast<std::size_t>(frame / 50 % YMB::Talk::kFlagCount)] = 1;
+      if (YMB::Talk::IsTalkActive() && game.talk.id != -1) YMB::Talk::UpdateTalk(world);
+      if (YMB::Talk::IsTalkWindowShown()) YMB::Talk::DrawTalk(world);
+    }
+  }
+  return 0;
+}
