@@ -55,7 +55,7 @@ TEST_F(TalkCallersTest, TheLoseTalkHoldsTheEndOfALostLifeUntilItCloses) {
 TEST_F(TalkCallersTest, TheNewWeaponsSequenceGoesOnAfterItsTalk) {
   makePlayer(0, 200, 225);
   for (int i = 0; i < 5; ++i) step();
-  auto* item = static_cast<ItemTask*>(world.createItem(30, -1, 230, 250, false, {}));
+  auto* item = static_cast<ItemTask*>(world.createItem(30, {230, 250}, -1, false, {}));
   ASSERT_NE(item, nullptr);
   // It falls onto the player.
   for (int i = 0; i < 60 && !Talk::IsTalkActive(); ++i) step();
