@@ -22,7 +22,7 @@ class TalkCallersTest : public Testing::PlayerFixture {
                  Sjis("*OPゲームオーバー ボス まだだ。 @c @end *ウィッベ入手 リナ 新しい力！ @c @end "
                       "*OP戦闘後 リナ あ @c @end"));
     Talk::LoadTalkIni();
-    world.addTalkTask();
+    world.spawner().addTalkTask();
   }
   // A world frame and its draw, with the buttons held.
   void step(std::initializer_list<int> held = {}) {
