@@ -208,7 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!code.is_true()) continue;
       vm.set_branch_budget(20);
       moss::AnyRef result = YMB::Script::CallValue(code);
-      if (action && !vm.take_exception().is_true()) YMB::Script::CallValue(result, receiver);
+      if (action && result.is_true()) YMB::Script::CallValue(result, receiver);  // a raising snippet answers null
       vm.take_exception();
       world.sweep();
     }

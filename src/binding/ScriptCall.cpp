@@ -1,6 +1,7 @@
 #include "binding/ScriptCall.h"
 
 #include "script/runtime/Environment.h"
+#include "script/runtime/interp/ScriptCall.h"
 #include "script/runtime/interp/ScriptVM.h"
 #include "script/runtime/interp/VMInterface.h"
 #include "script/runtime/library/Stream.h"
@@ -9,22 +10,41 @@ namespace YMB::Script {
 
 namespace {
 
-// A call that raised has no result (the interpreter leaves a stale slot).
-moss::AnyRef ResultUnlessRaised(moss::AnyRef result) {
-  moss::VMInterface* vm = moss::current_vm_interface();
-  return vm != nullptr && vm->has_pending_exception() ? moss::AnyRef() : result;
+bool HasInterpreter() { return moss::environment() != nullptr && moss::current_vm_interface() != nullptr; }
+
+template <class AddArguments>
+moss::AnyRef Call(const moss::Any& callee, AddArguments addArguments) {
+  if (!HasInterpreter()) return moss::AnyRef();
+  moss::ScriptCall call(moss::ScriptVM::current(), 1);
+  addArguments(call);
+  call.invoke(callee);
+  return FinishCall(call).value;
 }
 
 }  // namespace
 
-moss::AnyRef CallValue(const moss::Any& callee) { return ResultUnlessRaised(callee.call()); }
+CallResult FinishCall(moss::ScriptCall& call) {
+  CallResult done;
+  done.value = call.result(0);
+  moss::AnyRef error = call.take_exception();
+  if (error.is_true()) {
+    PrintError(error);
+    done.value = moss::AnyRef();  // a call that raised leaves a stale slot
+    done.raised = true;
+  }
+  return done;
+}
+
+moss::AnyRef CallValue(const moss::Any& callee) {
+  return Call(callee, [](moss::ScriptCall&) {});
+}
 
 moss::AnyRef CallValue(const moss::Any& callee, const moss::Any& first) {
-  return ResultUnlessRaised(callee.call(first));
+  return Call(callee, [&](moss::ScriptCall& call) { call.arg(first); });
 }
 
 moss::AnyRef CallValue(const moss::Any& callee, const moss::Any& first, const moss::Any& second) {
-  return ResultUnlessRaised(callee.call(first, second));
+  return Call(callee, [&](moss::ScriptCall& call) { call.arg(first).arg(second); });
 }
 
 bool ReportPendingError() {

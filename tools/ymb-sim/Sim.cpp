@@ -162,7 +162,7 @@ bool Runner::startGame(int playerKind) {
   // game and the first scene.
   SceneMaster::Impl& scenes = app.sceneMaster->impl();
   auto& shortcut = Debug::ExecShortCut::instance();
-  scenes.game().playerKind = shortcut.playerKind;
+  scenes.game().chosenKind = shortcut.startKind;
   shortcut.execute();
   if (!options_.replayFile.empty()) {
     Replay::PreparePlayback();

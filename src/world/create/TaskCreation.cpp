@@ -29,7 +29,7 @@ constexpr int kDefaultPriority = Const::PRIORITY_NONE;
 constexpr int kParticlePriority = Const::PRIORITY_PARTICLE;
 constexpr int kNoCell = -1;
 constexpr int kNoParameter = -1;
-constexpr int kScriptShotCharacter = 2;
+constexpr PlayerKind kScriptShotCharacter = PlayerKind::Third;
 // Character 2's weapon shots sit this far in from the player's edge and down from its top.
 constexpr int kScriptShotInset = 28;
 constexpr int kScriptShotDrop = 72;
@@ -130,7 +130,7 @@ ITask* TaskSystem::Impl::createEnemyShotScript(int kind, int x, int y, int way, 
 }
 
 ITask* TaskSystem::Impl::createPlayerShot(int kind, int way, int x, int y, int priority, const TaskParent& parent) {
-  if (ToInt(State().player.kind) == kScriptShotCharacter && IsScriptShotOfCharacter2(kind)) {
+  if (State().player.kind == kScriptShotCharacter && IsScriptShotOfCharacter2(kind)) {
     const int inset = way != 0 ? State().player.record.width - kScriptShotInset : kScriptShotInset;
     return createPlayerShotScript(kind, x + inset, y + kScriptShotDrop, way, parent, EmptyCreationMap());
   }

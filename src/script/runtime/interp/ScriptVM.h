@@ -2,9 +2,8 @@
 // The interpreter of one thread: a register file (the variable array), a
 // value stack, call frames, open scopes and try handlers, the pending
 // exception and the state of the last yield. Script-to-script calls never
-// recurse in the loop; native code calls into scripts by the prepared-call
-// sequence: prepare_call, push_arg..., invoke the callee, call_result or
-// drop_call, then take_exception.
+// recurse in the loop; native code calls into scripts only through the call
+// object (ScriptCall.h), which wraps the members below.
 
 #include <algorithm>
 #include <cstdint>
@@ -53,7 +52,7 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   void set_call_depth_limit(int frames) { call_depth_limit_ = frames < kMaxCallFrames ? frames : kMaxCallFrames; }
   bool budget_exhausted() const { return branch_budget_ == kBudgetExhausted; }
 
-  // ---- calling script values from native code ----
+  // ---- calling script values from native code (through ScriptCall only) ----
   void prepare_call(int wanted);
   void push_arg(const Any& value) override;
   void push_named_arg(const Any& name, const Any& value) override;
