@@ -140,7 +140,7 @@ bool Charge(ICtxPlayer& ctx) {
     ++record.chargeCount;
   }
   const bool released = !shotHeld && !record.shotHoldSaveF;
-  const bool slideKeeps = character != 1 && (record.slideChargeF || ctx.stageData().events.slideHold != 0);
+  const bool slideKeeps = character != PlayerKind::Second && (record.slideChargeF || ctx.stageData().events.slideHold != 0);
   if (!released || record.noShotF || slideKeeps) return false;
   const bool wantsNormal = Release(ctx);
   record.chargeCount = 0;

@@ -168,13 +168,13 @@ TEST_F(StagePreloadTest, AnimatedGroupsLoadInOrderOfFirstAppearance) {
 TEST_F(StagePreloadTest, ChipSetExtrasFollowThePlayerKind) {
   preload(1, PlayerKind::First, 4).loadChipSetResources();
   EXPECT_EQ(loader.countOf("load graphic data/common/graphic/system/item_wibbe.bmp"), 1);
-  for (int kind : {1, 2}) {
+  for (PlayerKind kind : {PlayerKind::Second, PlayerKind::Third}) {
     RecordingResourceLoader other;
     StageResources resources(other, 1, kind);
     StagePreload(resources, handles, other, {1, kind, 4}).loadChipSetResources();
-    EXPECT_EQ(other.countOf("load"), 0) << kind;
+    EXPECT_EQ(other.countOf("load"), 0) << ToInt(kind);
     StagePreload(resources, handles, other, {1, kind, 9}).loadChipSetResources();
-    EXPECT_EQ(other.countOf("load graphic data/common/graphic/system/score_g.bmp"), kind == 1 ? 1 : 0);
+    EXPECT_EQ(other.countOf("load graphic data/common/graphic/system/score_g.bmp"), kind == PlayerKind::Second ? 1 : 0);
     EXPECT_EQ(other.countOf("load graphic data/common/graphic/system/item_coin.bmp"), 1);
   }
 }

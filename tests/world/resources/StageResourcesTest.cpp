@@ -129,7 +129,7 @@ TEST_F(StageResourcesTest, PlayerKindsOneAndTwoPreferTheirOwnCopyOfACommonStageV
   // Without a variant the common path stays: the graphic loader itself swaps it.
   stage().loadStageGraphic(&second, "data/common/graphic/enemy/e220.bmp");
   EXPECT_EQ(loader.countOf("load graphic data/common/graphic/enemy/e220.bmp"), 1);
-  StageResources(loader, 1, 0).loadStageGraphic(nullptr, "data/common/graphic/enemy/e210.bmp");
+  StageResources(loader, 1, PlayerKind::First).loadStageGraphic(nullptr, "data/common/graphic/enemy/e210.bmp");
   EXPECT_EQ(loader.countOf("load graphic data/common/graphic/enemy/e210.bmp"), 1);
 }
 
