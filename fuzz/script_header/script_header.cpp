@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            "data/graphic/enemy/a_stage001.bmp", "data/graphic/shot/a.bmp"})
     loader.addFile(file);
   {
-    YMB::StageResources resources(loader, 1, size % 3);
+    YMB::StageResources resources(loader, 1, static_cast<YMB::PlayerKind>(size % 3));
     resources.loadResourceScript(YMB::ScriptKind::Enemy, 1);
     resources.loadResourceScript(YMB::ScriptKind::Enemy, 1);
   }

@@ -87,11 +87,11 @@ void CommandLine::parseCmdLine(std::istream& tokens) {
   LogToken(token);
   auto& shortcut = ExecShortCut::instance();
   if (token == "/t") {
-    shortcut.playerKind = PlayerKind::First;
+    shortcut.startKind = PlayerKind::First;
   } else if (token == "/g") {
-    shortcut.playerKind = PlayerKind::Second;
+    shortcut.startKind = PlayerKind::Second;
   } else if (token == "/f") {
-    shortcut.playerKind = PlayerKind::Third;
+    shortcut.startKind = PlayerKind::Third;
   } else if (token == "/s") {
     ReadStartScene(tokens);
   } else if (token == "/story") {

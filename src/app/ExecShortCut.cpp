@@ -56,7 +56,7 @@ ExecShortCut::Impl& ExecShortCut::instance() { return State().shell.startShortcu
 void ExecShortCut::Impl::setStage(int stageNumber, const std::string& pointName) {
   stage = stageNumber;
   const std::string path =
-      playerKind == PlayerKind::Third ? System::ChooseExistingPath("stage_point.csv", "data/common/stage/", "data/stage/")
+      startKind == PlayerKind::Third ? System::ChooseExistingPath("stage_point.csv", "data/common/stage/", "data/stage/")
                       : std::string("data/common/stage/stage_point.csv");
   std::string text;
   try {
@@ -91,7 +91,7 @@ bool FindStartPoint(const std::string& text, int stageNumber, const std::string&
 void ExecShortCut::Impl::execute() {
   if (startScene != SceneId::TitleScene) {
     State().replay.header.versionCode = Start::kVersionCode;
-    Start::ChangePlayerKind(playerKind);
+    Start::ChangePlayerKind(startKind);
     State().replay.frameCounter = 0;
     Input::ClearButtons(0);
     GameServices::Current().resetWeapons();

@@ -30,7 +30,7 @@ class ExecShortCut::Impl {
   int startY = -1;
   SceneId startScene = SceneId::None;
   bool storyMode = false;
-  PlayerKind playerKind = PlayerKind::Third;
+  PlayerKind startKind = PlayerKind::Third;  // the kind the shortcut's game starts with
   bool allWeapons = false;
 };
 

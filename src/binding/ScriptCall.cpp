@@ -1,6 +1,7 @@
 #include "binding/ScriptCall.h"
 
 #include "script/runtime/Environment.h"
+#include "script/runtime/interp/ScriptCall.h"
 #include "script/runtime/interp/ScriptVM.h"
 #include "script/runtime/interp/VMInterface.h"
 #include "script/runtime/library/Stream.h"
@@ -9,10 +10,16 @@ namespace YMB::Script {
 
 namespace {
 
-// A call that raised has no result (the interpreter leaves a stale slot).
-moss::AnyRef ResultUnlessRaised(moss::AnyRef result) {
-  moss::VMInterface* vm = moss::current_vm_interface();
-  return vm != nullptr && vm->has_pending_exception() ? moss::AnyRef() : result;
+bool HasInterpreter() { return moss::environment() != nullptr && moss::current_vm_interface() != nullptr; }
+
+template <class AddArguments>
+moss::AnyRef Call(const moss::Any& callee, AddArguments addArguments) {
+  if (!HasInterpreter()) return moss::AnyRef();
+  CallBudget budget;
+  moss::ScriptCall call(moss::ScriptVM::current(), 1);
+  addArguments(call);
+  call.invoke(callee);
+  return FinishCall(call).value;
 }
 
 // Jumps, in thousands, that one call from the game into scripts may take,
@@ -23,8 +30,6 @@ moss::AnyRef ResultUnlessRaised(moss::AnyRef result) {
 // stack, which each collection then visits, so such a loop slows down the
 // longer it runs.
 constexpr int kCallBudgetThousands = 100;
-
-bool HasInterpreter() { return moss::environment() != nullptr && moss::current_vm_interface() != nullptr; }
 
 }  // namespace
 
@@ -40,19 +45,28 @@ CallBudget::~CallBudget() {
   if (outermost_ && HasInterpreter()) moss::ScriptVM::current().set_branch_budget(-1);
 }
 
+CallResult FinishCall(moss::ScriptCall& call) {
+  CallResult done;
+  done.value = call.result(0);
+  moss::AnyRef error = call.take_exception();
+  if (error.is_true()) {
+    PrintError(error);
+    done.value = moss::AnyRef();  // a call that raised leaves a stale slot
+    done.raised = true;
+  }
+  return done;
+}
+
 moss::AnyRef CallValue(const moss::Any& callee) {
-  CallBudget budget;
-  return ResultUnlessRaised(callee.call());
+  return Call(callee, [](moss::ScriptCall&) {});
 }
 
 moss::AnyRef CallValue(const moss::Any& callee, const moss::Any& first) {
-  CallBudget budget;
-  return ResultUnlessRaised(callee.call(first));
+  return Call(callee, [&](moss::ScriptCall& call) { call.arg(first); });
 }
 
 moss::AnyRef CallValue(const moss::Any& callee, const moss::Any& first, const moss::Any& second) {
-  CallBudget budget;
-  return ResultUnlessRaised(callee.call(first, second));
+  return Call(callee, [&](moss::ScriptCall& call) { call.arg(first).arg(second); });
 }
 
 bool ReportPendingError() {

@@ -1,9 +1,14 @@
 #pragma once
-// How the script host calls into scripts: every call of a script value from
-// native code goes through these, so the way a call is made and its error
-// reported is decided in one place.
+// How the script host calls into scripts: every call of a script value or a
+// callback method from native code goes through the runtime's call object
+// here, and an error the script raised is taken at once and printed on the
+// script error stream, never left pending for the caller to find.
 
 #include "script/runtime/values/Any.h"
+
+namespace moss {
+class ScriptCall;
+}
 
 namespace YMB::Script {
 
@@ -24,14 +29,24 @@ class CallBudget {
   bool outermost_ = false;
 };
 
+struct CallResult {
+  moss::AnyRef value;  // the first result; null when the call raised
+  bool raised = false;
+};
+
+// Takes a finished call's first result and its error, printing the error.
+// Every call helper of the binding ends here.
+CallResult FinishCall(moss::ScriptCall& call);
+
 // Calls the value with the arguments and answers its first result, null when
-// the call raised; the error stays pending for ReportPendingError.
+// the call raised (the error is printed).
 moss::AnyRef CallValue(const moss::Any& callee);
 moss::AnyRef CallValue(const moss::Any& callee, const moss::Any& first);
 moss::AnyRef CallValue(const moss::Any& callee, const moss::Any& first, const moss::Any& second);
 
 // Takes the current interpreter's pending error, if any, and prints it on the
-// script error stream; true when there was one.
+// script error stream; true when there was one. For errors raised outside a
+// call: a compile error, a conversion such as to_i.
 bool ReportPendingError();
 
 // Prints an error already taken from the interpreter on the script error stream.

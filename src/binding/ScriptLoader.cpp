@@ -93,16 +93,12 @@ void ClearScriptCache() { LoadScript({}, true); }
 
 moss::AnyRef CallScript(std::string_view name, const moss::Any& object) {
   moss::AnyRef value = LoadScript(name, false);
-  moss::AnyRef result = CallValue(value, object);
-  ReportPendingError();
-  return result;
+  return CallValue(value, object);
 }
 
 moss::AnyRef CallScriptWithArg(std::string_view name, const moss::Any& object, const moss::Any& argument) {
   moss::AnyRef value = LoadScript(name, false);
-  moss::AnyRef result = CallValue(value, object, argument);
-  ReportPendingError();
-  return result;
+  return CallValue(value, object, argument);
 }
 
 }  // namespace YMB::Script

@@ -29,8 +29,8 @@ int WeaponColumn(int kind) {
   return kind % 10;
 }
 
-void SetDefenceType(ScriptFields& fields, int code, int playerKind) {
-  const bool kind2 = playerKind == 2;
+void SetDefenceType(ScriptFields& fields, int code, PlayerKind playerKind) {
+  const bool kind2 = playerKind == PlayerKind::Third;
   switch (code) {
     case 0: fields.defence.fill(1000); break;
     case 1: fields.defence.fill(-1000); break;
@@ -49,7 +49,7 @@ void SetDefenceType(ScriptFields& fields, int code, int playerKind) {
         const int column = PatternColumn(i);
         const bool hard = column == 0 || column == 1 || column == 2 || column == 4 || column == 8;
         fields.defence[i] = hard ? 1000 : 0;
-        if (playerKind == 1 && column == 0) fields.defence[i] = 3;
+        if (playerKind == PlayerKind::Second && column == 0) fields.defence[i] = 3;
       }
       fields.guards = kind2 ? kStrongFactorsKind2 : kStrongFactors;
       break;

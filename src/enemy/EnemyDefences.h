@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "app/state/PlayerKind.h"
 #include "enemy/EnemyScriptFields.h"
 
 namespace YMB::Enemy {
@@ -14,8 +15,8 @@ namespace YMB::Enemy {
 int WeaponColumn(int kind);
 
 // Codes 0 invincible, 1 through, 2 plain, 3 boss, 4 normal, 5 strong; other
-// codes change nothing. playerKind 2 takes its own factors.
-void SetDefenceType(ScriptFields& fields, int code, int playerKind);
+// codes change nothing. player kind Third takes its own factors.
+void SetDefenceType(ScriptFields& fields, int code, PlayerKind playerKind);
 // Ten values in column order; kKeepDefence keeps that column's entries.
 void SetDefences(ScriptFields& fields, const std::array<int, kGuardColumns>& values);
 // Ten factors in column order; kKeepGuard keeps that factor.

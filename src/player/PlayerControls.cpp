@@ -35,8 +35,8 @@ int DownButton() { return Rec().reversedGravityF ? Input::kUp : Input::kDown; }
 
 void PlayJumpVoice() {
   if (KitRandom(99) >= 20) return;
-  const int first = CharacterOf() == 2 ? 16 : 14;
-  const int entry = first + KitRandom(CharacterOf() == 2 ? 3 : 2);
+  const int first = CharacterOf() == PlayerKind::Third ? 16 : 14;
+  const int entry = first + KitRandom(CharacterOf() == PlayerKind::Third ? 3 : 2);
   const auto voices = Sound::VoiceGroup(1);
   if (static_cast<std::size_t>(entry) < voices.size()) Sound::PlayVoice(&voices[static_cast<std::size_t>(entry)], 1, -1.0f);
 }
@@ -71,7 +71,7 @@ void HorizontalInput() {
       record.walkSteps = std::min(record.walkSteps + 1, 5);
       const int steps = record.walkSteps;
       record.vx = steps == 2 ? sign : steps >= 5 ? 3.0 * sign : 0.0;
-    } else if (CharacterOf() == 1 && record.dashF) {
+    } else if (CharacterOf() == PlayerKind::Second && record.dashF) {
       record.walkSteps = 5;
       record.vx = sign * Ombrea::AirDashSpeed();
     } else if (record.walkSteps < 4) {
@@ -98,7 +98,7 @@ void HorizontalInput() {
 void GroundState(ICtxPlayer& ctx, PlayerTask& task) {
   PlayerRecord& record = Rec();
   const bool downJump = Held(DownButton()) && Pushed(Input::kJump) && !record.suppressWalkSlidingF;
-  if (CharacterOf() != 1 && downJump && !record.bootModeF) {
+  if (CharacterOf() != PlayerKind::Second && downJump && !record.bootModeF) {
     StartSlide(ctx);
     return;
   }
@@ -121,8 +121,8 @@ void SlideState(ICtxPlayer& ctx, PlayerTask& task) {
   }
   ++record.slideCount;
   record.vx = (2 * record.way - 1) * static_cast<double>(tuning.slideSpeed);
-  if (CharacterOf() == 1 && Ombrea::SlideState(ctx, task)) return;
-  if (CharacterOf() != 1) {
+  if (CharacterOf() == PlayerKind::Second && Ombrea::SlideState(ctx, task)) return;
+  if (CharacterOf() != PlayerKind::Second) {
     if (Pushed(Input::kJump) && !Held(DownButton()) && record.slideCount >= kJumpOutFrames) {
       ReturnToStanding(ctx);
       record.vx = 0.0;
@@ -147,7 +147,7 @@ void SlideState(ICtxPlayer& ctx, PlayerTask& task) {
     record.slideRecheckF = true;
     if (record.slideCount >= tuning.slideFrames) record.slideCount = tuning.slideFrames - 1;
   }
-  if (CharacterOf() != 1) {
+  if (CharacterOf() != PlayerKind::Second) {
     const int opposite = record.way == 1 ? Input::kLeft : Input::kRight;
     if (Held(opposite)) {
       record.way = 1 - record.way;
@@ -257,7 +257,7 @@ bool SlidePathFree(ICtx& ctx, int distance) {
 
 void RunControls(ICtxPlayer& ctx, PlayerTask& task) {
   PlayerRecord& record = Rec();
-  const bool ombrea = CharacterOf() == 1;
+  const bool ombrea = CharacterOf() == PlayerKind::Second;
   const bool dash = ombrea && Ombrea::ReadDashButton();
   if (ombrea) Ombrea::CountAirFrames();
   const MoveState state = record.moveState;

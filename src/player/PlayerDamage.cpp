@@ -17,11 +17,11 @@ constexpr int kSequenceEnd = 90;
 constexpr int kLowLife = 15;
 constexpr int kLowLifeVoice = 5;
 
-int LifeTaken(int character, int amount) {
+int LifeTaken(PlayerKind character, int amount) {
   switch (character) {
-    case 1:
+    case PlayerKind::Second:
       return amount >= 9 && amount <= 25 ? 10 : amount + 2;
-    case 2:
+    case PlayerKind::Third:
       return amount >= 9 && amount <= 27 ? 8 : amount;
     default:
       return amount;
@@ -91,7 +91,7 @@ void RunDamageSequence(ICtxPlayer& ctx, PlayerTask& task) {
     if (!record.movewallOnDamagedF) record.vx = record.knockSlideF ? 0.0 : (record.way == 1 ? -1.0 : 1.0);
     record.shotHeldDuringHitF = Held(Input::kShot);
     for (int button = Input::kLeft; button <= Input::kShot; ++button) SetButton(button, Input::KEY_FREE);
-    if (CharacterOf() == 1) {
+    if (CharacterOf() == PlayerKind::Second) {
       SetButton(Input::kWeaponChangeL, Input::KEY_FREE);
       SetButton(Input::kWeaponChangeR, Input::KEY_FREE);
     }

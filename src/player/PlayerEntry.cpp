@@ -47,7 +47,7 @@ void LoadReadyImage(ICtxPlayer& ctx) {
   static constexpr const char* kPatterns[] = {"data/common/graphic/ready/ready%03d.bmp",
                                               "data/graphic/ready/ready%03d_g.bmp",
                                               "data/graphic/ready/ready%03d.bmp"};
-  const int character = std::clamp(CharacterOf(), 0, 2);
+  const int character = ToInt(CharacterOf());
   char path[64];
   std::snprintf(path, sizeof path, kPatterns[character], std::clamp(State().stage.number, 0, 999));
   PlayerRecord& record = Rec();

@@ -20,7 +20,7 @@ inline void SetButton(int button, int value) { State().input.buttons[static_cast
 inline GameMode CurrentGameMode() { return State().stage.gameMode; }
 inline bool IsPlayMode() { return CurrentGameMode() == GameMode::Play; }
 inline bool Is(Player::MoveState state) { return Rec().moveState == state; }
-inline int CharacterOf() { return ToInt(State().player.kind); }
+inline PlayerKind CharacterOf() { return State().player.kind; }
 
 // The player's hit box at (x, y) against the map, moving walls included.
 int MapCode(ICtx& ctx, int x, int y, int flags = 0);

@@ -60,7 +60,7 @@ int PlainOrCruel(int plain) {
 
 int LoseTalk(int stage) {
   const auto& weapons = State().player.weaponRecords;
-  const bool notCharacterOne = CharacterOf() != 1;
+  const bool notCharacterOne = CharacterOf() != PlayerKind::Second;
   switch (stage) {
     case 1: return 3010;
     case 2: return 3020;
@@ -110,7 +110,7 @@ void LifeOut(ICtxPlayer& ctx, PlayerTask& task) {
   if (frame == kDeathBurstFrame) {
     StopMusic();
     PlaySound(ctx, Start::CommonSound::Dead);
-    const int colour = CharacterOf() == 0 ? std::clamp(state.player.currentWeapon, 0, 9) : CharacterOf() == 1 ? 2 : 1;
+    const int colour = CharacterOf() == PlayerKind::First ? std::clamp(state.player.currentWeapon, 0, 9) : CharacterOf() == PlayerKind::Second ? 2 : 1;
     ctx.firePlayerBurst(colour);
     if (state.shell.progressFlags.storyMode && BossPhase() == 50 && state.player.lives <= 0) {
       const int talk = LoseTalk(state.stage.number);
@@ -335,7 +335,7 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
         saved[static_cast<std::size_t>(button)] = Button(button);
         SetButton(button, Input::KEY_FREE);
       }
-      if (CharacterOf() == 1) record.dashF = false;
+      if (CharacterOf() == PlayerKind::Second) record.dashF = false;
     }
 
     // 7: time stop.

@@ -105,7 +105,7 @@ bool StepSideways(ICtxPlayer& ctx, PlayerTask& task, int target, bool right) {
   if (move) {
     if (right) ScrollFollowRight(ctx, target);
     else ScrollFollowLeft(ctx, target);
-    if (CharacterOf() == 1) Ombrea::EndWallCling();
+    if (CharacterOf() == PlayerKind::Second) Ombrea::EndWallCling();
     return true;
   }
   if (std::abs(target - X()) > 1) return false;
@@ -114,7 +114,7 @@ bool StepSideways(ICtxPlayer& ctx, PlayerTask& task, int target, bool right) {
   record.airPushX = 0.0;
   record.airPushY = 0.0;
   BlockedHazard(code, false);
-  if (CharacterOf() == 1) Ombrea::StartWallCling(ctx, right ? 1 : -1, code);
+  if (CharacterOf() == PlayerKind::Second) Ombrea::StartWallCling(ctx, right ? 1 : -1, code);
   (void)task;
   return true;
 }
@@ -192,7 +192,7 @@ void Land(ICtx& ctx) {
   record.airPushX = 0.0;
   record.airPushY = 0.0;
   record.iceVx = 0.0;
-  if (CharacterOf() == 1) {
+  if (CharacterOf() == PlayerKind::Second) {
     Ombrea::Land();
     if (record.actionTimer < 0) record.actionTimer = -record.actionTimer;
   } else {
@@ -411,7 +411,7 @@ void StartFall() {
   record.airPushX = 0.0;
   record.airPushY = 0.0;
   record.fallStartF = true;
-  if (CharacterOf() == 1) record.airFrames = -1;
+  if (CharacterOf() == PlayerKind::Second) record.airFrames = -1;
 }
 
 void RunAtSpeed(ICtx& ctx, FunctionRef<void()> step) {

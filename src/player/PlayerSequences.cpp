@@ -93,7 +93,7 @@ void FollowMapEventScroll(ICtxPlayer& ctx) {
 void PressBossPhaseButtons(PlayerTask& task) {
   PlayerRecord& record = Rec();
   int& phase = State().enemy.bossBattleStep;
-  const bool ombrea = CharacterOf() == 1;
+  const bool ombrea = CharacterOf() == PlayerKind::Second;
   switch (phase) {
     case 25:
     case 2000: case 2001: case 2002: case 2003: case 2009: case 2010: case 2011: case 2020:

@@ -109,7 +109,7 @@ bool Release(ICtxPlayer& ctx) {
   if (WeaponCanCharge(ctx)) {
     if (count >= kFullCharge) {
       if (ctx.noSpecialShotAlive()) {
-        if (CharacterOf() == 1) {
+        if (CharacterOf() == PlayerKind::Second) {
           FireChargedSlash(ctx);
         } else {
           StopVoices(14, 16);
@@ -117,7 +117,7 @@ bool Release(ICtxPlayer& ctx) {
         }
         fired = true;
       }
-    } else if (CharacterOf() == 0 && Weapon() == 0 && ctx.noSpecialShotAlive()) {
+    } else if (CharacterOf() == PlayerKind::First && Weapon() == 0 && ctx.noSpecialShotAlive()) {
       Fire(ctx, kHalfChargedShot);
       fired = true;
     }
@@ -127,21 +127,21 @@ bool Release(ICtxPlayer& ctx) {
 
 bool Charge(ICtxPlayer& ctx) {
   PlayerRecord& record = Rec();
-  const int character = CharacterOf();
-  if (character == 2 && Weapon() != 4 && Weapon() != 5) {
+  const PlayerKind character = CharacterOf();
+  if (character == PlayerKind::Third && Weapon() != 4 && Weapon() != 5) {
     record.noChargeF = true;
     record.chargeCount = 0;
     return false;
   }
   // A push frame counts as a release: only a held button charges.
   const bool shotHeld = Button(Input::kShot) == Input::KEY_HOLD || record.shotHeldDuringHitF;
-  const bool mayStart = character == 1 || record.chargeCount != 0 || !Sliding();
+  const bool mayStart = character == PlayerKind::Second || record.chargeCount != 0 || !Sliding();
   if (record.chargeCount != -1 && !record.shotHoldSaveF && !record.noShotF && IsPlayMode() &&
       (shotHeld || record.slideChargeF) && mayStart) {
     ++record.chargeCount;
   }
   const bool released = !shotHeld && !record.shotHoldSaveF;
-  const bool slideKeeps = character != 1 && (record.slideChargeF || ctx.stageData().events.slideHold != 0);
+  const bool slideKeeps = character != PlayerKind::Second && (record.slideChargeF || ctx.stageData().events.slideHold != 0);
   if (!released || record.noShotF || slideKeeps) return false;
   const bool wantsNormal = Release(ctx);
   record.chargeCount = 0;
@@ -214,7 +214,7 @@ ActionButtonMask::ActionButtonMask() {
     record.actionTimer = 0;
     return;
   }
-  const bool weaponButtons = CharacterOf() == 1 && record.slashTimer != 0;
+  const bool weaponButtons = CharacterOf() == PlayerKind::Second && record.slashTimer != 0;
   for (int button : kMaskedButtons) {
     if (!weaponButtons && (button == Input::kWeaponChangeL || button == Input::kWeaponChangeR)) continue;
     saved_[static_cast<std::size_t>(button)] = Button(button);
@@ -232,13 +232,13 @@ void FireWeapons(ICtxPlayer& ctx) {
   PlayerRecord& record = Rec();
   const bool wantsNormal = Charge(ctx);
   if (!record.bombTouchF && Weapons::CanFireNormalShot(State().player.kind, Weapon())) {
-    if (CharacterOf() == 1) {
+    if (CharacterOf() == PlayerKind::Second) {
       Slash(ctx);
     } else {
       // A push is a release frame, so the count is 0 unless a charge goes on
       // through the hit or slide-charge flags.
       bool requested = wantsNormal || (Pushed(Input::kShot) && record.chargeCount == 0 && !Sliding());
-      if (CharacterOf() == 2 && Weapon() == 7 && InKnockBack()) requested = false;
+      if (CharacterOf() == PlayerKind::Third && Weapon() == 7 && InKnockBack()) requested = false;
       if (requested && ctx.canFireWeaponShot()) Fire(ctx, Weapon());
     }
   }

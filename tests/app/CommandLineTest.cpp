@@ -58,7 +58,7 @@ TEST_F(CommandLineTest, CommandLinesFillTheShortcut) {
   for (const Row& row : rows) {
     ResetShellState();
     const auto& shortcut = parse(row.line);
-    EXPECT_EQ(shortcut.playerKind, row.kind) << row.line;
+    EXPECT_EQ(shortcut.startKind, row.kind) << row.line;
     EXPECT_EQ(shortcut.startScene, row.scene) << row.line;
     EXPECT_EQ(shortcut.stage, row.stage) << row.line;
     EXPECT_EQ(shortcut.startX, row.x) << row.line;

@@ -22,6 +22,7 @@
 #include "archive/ArchiveLayer.h"
 #include "archive/ScrambleKey.h"
 #include "binding/ScriptManager.h"
+#include "binding/CallKeepingError.h"
 #include "effect/BgScript.h"
 #include "effect/ParticleScript.h"
 #include "enemy/EnemyScript.h"
@@ -134,9 +135,8 @@ class BindingWorldFixture : public ::testing::Test {
   // Compiles and runs a snippet outside any task; its first result, the error in `error`.
   moss::AnyRef run(const std::string& source) {
     moss::AnyRef code = moss::compile_text(source.data(), static_cast<int>(source.size()));
-    moss::AnyRef result = code.is_true() ? Script::CallValue(code) : moss::AnyRef();
-    error = moss::ScriptVM::current().take_exception();
-    return result;
+    error = moss::AnyRef();
+    return code.is_true() ? CallKeepingError(code, {}, error) : moss::AnyRef();
   }
 
   // Runs `source`, which must return a function of one parameter, with the
@@ -144,9 +144,7 @@ class BindingWorldFixture : public ::testing::Test {
   moss::AnyRef callWith(const moss::Any& value, const std::string& source) {
     moss::AnyRef function = run(source);
     if (!function.is_true()) return moss::AnyRef();
-    moss::AnyRef result = Script::CallValue(function, value);
-    error = moss::ScriptVM::current().take_exception();
-    return result;
+    return CallKeepingError(function, {value}, error);
   }
 
   // The catalogue key whose text the pending error's message follows ("" when none).

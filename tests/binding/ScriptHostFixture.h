@@ -13,6 +13,7 @@
 #include "archive/ScrambleKey.h"
 #include "binding/ScriptManager.h"
 #include "binding/ScriptCall.h"
+#include "binding/CallKeepingError.h"
 #include "platform/RecordingKit.h"
 #include "script/runtime/code/CodeSerializer.h"
 #include "script/runtime/Environment.h"
@@ -45,9 +46,8 @@ class ScriptHostFixture : public ::testing::Test {
   // any, goes to `error`.
   moss::AnyRef run(const std::string& source) {
     moss::AnyRef code = moss::compile_text(source.data(), static_cast<int>(source.size()));
-    moss::AnyRef result = code.is_true() ? Script::CallValue(code) : moss::AnyRef();
-    error = moss::ScriptVM::current().take_exception();
-    return result;
+    error = moss::AnyRef();
+    return code.is_true() ? CallKeepingError(code, {}, error) : moss::AnyRef();
   }
 
   std::string errorText() const { return error.is_true() ? std::string(moss::string_view_of(error.to_s())) : ""; }

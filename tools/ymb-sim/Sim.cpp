@@ -257,7 +257,7 @@ bool Runner::startGame(int playerKind) {
   // game and the first scene.
   SceneMaster::Impl& scenes = app.sceneMaster->impl();
   auto& shortcut = Debug::ExecShortCut::instance();
-  scenes.game().playerKind = shortcut.playerKind;
+  scenes.game().chosenKind = shortcut.startKind;
   if (options_.start == StartScene::Logo) {
     // As the game starts without a shortcut.
     scenes.pushScene(SceneId::LogoScene);

@@ -42,8 +42,8 @@ void WatchKeySequence(GameMaster::Impl& state) {
   if (state.historyCount < 1) return;
   for (int position = 0; position <= kLastSearchPosition; ++position) {
     if (!SequenceAt(state, position)) continue;
-    state.playerKind = state.playerKind == PlayerKind::Second ? PlayerKind::Third : PlayerKind::Second;
-    Sound::PlayVoice(state.playerKind == PlayerKind::Third ? &State().sound.switchToKindTwoVoice : &State().sound.switchToKindOneVoice, -1, -1.0f);
+    state.chosenKind = state.chosenKind == PlayerKind::Second ? PlayerKind::Third : PlayerKind::Second;
+    Sound::PlayVoice(state.chosenKind == PlayerKind::Third ? &State().sound.switchToKindTwoVoice : &State().sound.switchToKindOneVoice, -1, -1.0f);
     ClearHistory(state);
     return;
   }

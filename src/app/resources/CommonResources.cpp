@@ -126,7 +126,7 @@ class CommonLoad {
   CommonLoad& operator=(const CommonLoad&) = delete;
 };
 
-void SetTuning(int kind) { State().player.tuning = TuningOf(kind); }
+void SetTuning(PlayerKind kind) { State().player.tuning = TuningOf(kind); }
 
 int* NextPictureSlot() {
   CommonResourceState& held = Held();
@@ -374,9 +374,9 @@ int* KindSoundVariable(const char* fileName) {
   return nullptr;
 }
 
-Player::Tuning TuningOf(int kind) {
+Player::Tuning TuningOf(PlayerKind kind) {
   Player::Tuning tuning;
-  if (kind == 1) {
+  if (kind == PlayerKind::Second) {
     tuning.waterGravity = 0.18;
     tuning.slideSpeed = 7;
     tuning.slideFrames = 31;
@@ -385,7 +385,7 @@ Player::Tuning TuningOf(int kind) {
     tuning.drawOffset2 = 15;
     tuning.itemDropThresholds = {70, 30, 0, 0};
     tuning.speedStep = 7;
-  } else if (kind == 2) {
+  } else if (kind == PlayerKind::Third) {
     tuning.waterGravity = 0.18;
   }
   return tuning;
@@ -441,7 +441,7 @@ bool ChangePlayerKind(PlayerKind wanted) {
     const int previous = ToInt(current);
     current = PlayerKind::First;
     RecreatePlayerSheetBuffer();
-    SetTuning(0);
+    SetTuning(PlayerKind::First);
     const CommonLoad common;
     RestoreKindZeroCommons(previous);
   }
@@ -458,7 +458,7 @@ bool ChangePlayerKind(PlayerKind wanted) {
     } else {
       LoadKind2Set();
     }
-    SetTuning(kind);
+    SetTuning(wanted);
   }
   LoadSystemGraphics();
   return true;

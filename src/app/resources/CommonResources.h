@@ -33,7 +33,7 @@ int* KindPictureVariable(const char* fileName);
 int* KindSoundVariable(const char* fileName);
 
 // The table's tuning values of a kind 0..2.
-Player::Tuning TuningOf(int kind);
+Player::Tuning TuningOf(PlayerKind kind);
 
 void LoadSystemGraphics();
 void LoadPlayerGraphics();

@@ -17,8 +17,9 @@ struct GameMaster::Impl {
 
   Impl() { keyHistory.fill(-1); }
 
-  // Copied from the start-up shortcut, toggled by the hidden key sequence.
-  PlayerKind playerKind = PlayerKind::First;
+  // The kind the player chose: the start-up shortcut's, toggled by the
+  // hidden key sequence. The kind in play is State().player.kind.
+  PlayerKind chosenKind = PlayerKind::First;
   std::array<int, kKeyHistoryLength> keyHistory{};
   int historyCount = 0;
   int idleFrames = 0;

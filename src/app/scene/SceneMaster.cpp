@@ -33,7 +33,7 @@ SceneMaster::Impl::~Impl() { popAll(); }
 
 void SceneMaster::Impl::start() {
   auto& shortcut = Debug::ExecShortCut::instance();
-  game_->playerKind = shortcut.playerKind;
+  game_->chosenKind = shortcut.startKind;
   if (shortcut.startScene != SceneId::None) {
     shortcut.execute();
     pushScene(shortcut.startScene);

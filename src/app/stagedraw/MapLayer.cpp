@@ -361,7 +361,7 @@ int AnimatedLayerGraph(StageDrawContext& world, int id, int picture) {
   int frame = 0;
   if (id == 94) frame = n / 8 % 4;
   else if (id == 450) frame = n / 8 % 3;
-  else if ((id == 70 || id == 80) && (ToInt(State().player.kind) == 1 || ToInt(State().player.kind) == 2)) frame = n / 6 % 4;
+  else if ((id == 70 || id == 80) && (State().player.kind == PlayerKind::Second || State().player.kind == PlayerKind::Third)) frame = n / 6 % 4;
   if (frame == 0) return picture;
   return world.backgroundLayers().extraFrames[static_cast<std::size_t>(frame - 1)];
 }

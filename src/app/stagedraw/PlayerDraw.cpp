@@ -47,7 +47,7 @@ int SheetGraph(PlayerSheet sheet) {
 
 PoseSituation Situation(StageDrawContext& world, const PlayerRecord& record, int quakeX, int quakeY) {
   PoseSituation situation;
-  situation.kind = ToInt(State().player.kind);
+  situation.kind = State().player.kind;
   situation.currentWeapon = State().player.currentWeapon;
   situation.gameMode = State().stage.gameMode;
   situation.quake = State().stage.drawValues.quakeCounter > 0;
@@ -70,7 +70,7 @@ PoseSituation Situation(StageDrawContext& world, const PlayerRecord& record, int
 void AdvanceCounters(PlayerRecord& record) {
   if (record.landingTrigger > 0) record.actionTimer = kLandingActionTimer;
   if (record.freezeCounter > 0) return;
-  const bool slide = ToInt(State().player.kind) != 1 && record.moveState == Player::MoveState::Slide;
+  const bool slide = State().player.kind != PlayerKind::Second && record.moveState == Player::MoveState::Slide;
   if (record.actionTimer < 1 || slide) record.actionTimer = 0;
 }
 
@@ -89,7 +89,7 @@ bool ChargeGlowStopped() {
 // The bonus levels of a full charge: the weapon's charged shot is ready (3)
 // or the weapon has none to give (6).
 int ChargeBonus(int counter) {
-  if (ToInt(State().player.kind) == 1) return 3;
+  if (State().player.kind == PlayerKind::Second) return 3;
   const int weapon = State().player.currentWeapon;
   const bool known = weapon >= 0 && weapon < Player::kWeaponCount;
   const WeaponRecord none{};
@@ -135,7 +135,7 @@ void DamageFlash(int offsetY) {
   const int counter = record.blinkCount;
   if (counter < 1 || counter % 6 <= 5 - DrawFrequency() || record.damageCount >= kFlashInvulnerabilityEnd) return;
   const int facing = record.way == 1 ? 1 : 0;
-  const int x = ToInt(State().player.kind) == 1 ? ScreenX(record.x) - 8 * facing + 20 : ScreenX(record.x) - 24 * facing + 28;
+  const int x = State().player.kind == PlayerKind::Second ? ScreenX(record.x) - 8 * facing + 20 : ScreenX(record.x) - 24 * facing + 28;
   RectGraph(0, 0, kFlashSize, kFlashSize, x, ScreenY(record.y) + offsetY + 16, State().graphics.damageEffect, 1, 0, 0);
 }
 
@@ -147,10 +147,10 @@ void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY) {
   if (State().stage.gameMode == GameMode::LifeOut && record.deathCount > kLifeLostHidden) return;
   if (record.damageCount > 0) ++record.blinkCount;
   // Kinds 0 and 2 stop at the damage blink before anything else moves.
-  if (ToInt(State().player.kind) != 1 && record.blinkCount % 6 > 2) return;
+  if (State().player.kind != PlayerKind::Second && record.blinkCount % 6 > 2) return;
   AdvanceCounters(record);
   const Pose pose = PlayerPose(record, Situation(world, record, quakeX, quakeY));
-  if (ToInt(State().player.kind) == 1) {
+  if (State().player.kind == PlayerKind::Second) {
     const auto& values = State().stage.drawValues;
     if (!world.isScrolling() && values.stopWord == 0 && !values.trailPause) {
       world.recordShotTrail(pose.trailShiftX, pose.trailShiftY);

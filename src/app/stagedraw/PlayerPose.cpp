@@ -81,7 +81,7 @@ void KindZeroAndTwo(const PlayerRecord& record, const PoseSituation& situation, 
     if (record.firing) {
       row = special ? 10 : weapon2 ? 9 : 3;
       frame = 0;
-      if (situation.kind == 2) PlayerFiringPoseLow(record, row);
+      if (situation.kind == PlayerKind::Third) PlayerFiringPoseLow(record, row);
     } else if (StandingStill(record)) {
       row = special ? 9 : weapon2 ? 7 : 0;
       frame = record.walkAnime % kBlinkPeriod > kBlinkFrom ? 1 : 0;
@@ -107,7 +107,7 @@ void KindZeroAndTwo(const PlayerRecord& record, const PoseSituation& situation, 
     if (record.firing) {
       row = special ? 10 : 3;
       frame = 1;
-      if (situation.kind == 2) PlayerFiringPoseLowJump(record, row);
+      if (situation.kind == PlayerKind::Third) PlayerFiringPoseLowJump(record, row);
     } else if (StandingStill(record)) {
       row = special ? 10 : 5;
       frame = 1;
@@ -290,7 +290,7 @@ void PlayerFiringPoseLowJump(const PlayerRecord& record, int& row) {
 Pose PlayerPose(const PlayerRecord& record, const PoseSituation& situation) {
   Pose pose;
   pose.row = record.lastRow;
-  if (situation.kind == 1) {
+  if (situation.kind == PlayerKind::Second) {
     KindOne(record, situation, pose);
   } else {
     KindZeroAndTwo(record, situation, pose);
@@ -299,10 +299,10 @@ Pose PlayerPose(const PlayerRecord& record, const PoseSituation& situation) {
   pose.trailShiftX = pose.shiftX;
   pose.trailShiftY = pose.shiftY;
   // The shifts as drawn: mirrored, upside down and shaken.
-  if (situation.kind == 1 && record.way == 1) pose.shiftX = -pose.shiftX;
+  if (situation.kind == PlayerKind::Second && record.way == 1) pose.shiftX = -pose.shiftX;
   if (record.reversedGravityF) pose.shiftY = -pose.shiftY;
   if (situation.quake && record.life > 0) {
-    if (situation.kind == 1) {
+    if (situation.kind == PlayerKind::Second) {
       pose.shiftX += situation.quakeX;
     } else {
       pose.shiftX = situation.quakeX;
@@ -312,10 +312,10 @@ Pose PlayerPose(const PlayerRecord& record, const PoseSituation& situation) {
   if (pose.row >= kSpecialRows) {
     pose.sheet = PlayerSheet::Special;
     pose.sheetRow = pose.row - kSpecialRows;
-  } else if (situation.kind == 1) {
+  } else if (situation.kind == PlayerKind::Second) {
     pose.sheet = PlayerSheet::Kind1;
     pose.sheetRow = pose.row;
-  } else if (situation.kind == 0 && pose.row >= kSecondSheetRows) {
+  } else if (situation.kind == PlayerKind::First && pose.row >= kSecondSheetRows) {
     pose.sheet = PlayerSheet::Second;
     pose.sheetRow = pose.row - kSecondSheetRows;
   } else {

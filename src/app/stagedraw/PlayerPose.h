@@ -18,7 +18,7 @@ enum class PlayerSheet : int {
 
 // What the pose reads besides the record.
 struct PoseSituation {
-  int kind = 0;
+  PlayerKind kind = PlayerKind::First;
   int currentWeapon = 0;
   GameMode gameMode = GameMode::Play;
   bool quake = false;  // a quake runs

@@ -10,6 +10,7 @@
 #include "binding/actions/SoundActions.h"
 #include "binding/actions/StageActions.h"
 #include "binding/actions/TaskActions.h"
+#include "binding/object/CallbackSend.h"
 #include "binding/object/InvalidStateException.h"
 #include "binding/object/ObjectNatives.h"
 #include "binding/properties/KindTables.h"
@@ -147,8 +148,8 @@ template <class O> bool IsCollisionPc(O& o, int l, int tp, int r, int b) {
 
 template <class O> bool IsCollisionTask(O& o, moss::Any value) {
   Target<O> t(o);
-  moss::AnyRef object = value.call_method(moss::make_interned("obj"));
-  moss::ScriptVM::current().take_exception();
+  // A value whose obj raises is no task: the error is printed like any other.
+  moss::AnyRef object = Script::SendMethod(value, moss::make_interned("obj")).value;
   moss::Class* common = moss::class_of_type<IScriptObject>();
   if (common == nullptr || !object.is(common)) {
     Log::Info(CollisionTaskPlace(t.kind()), "%s", kNotAScriptObject);

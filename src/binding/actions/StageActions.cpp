@@ -62,7 +62,7 @@ bool Cleared(int stage) {
     default: return p.cleared13 != 0;
   }
 }
-int Kind() { return static_cast<int>(State().player.kind); }
+PlayerKind Kind() { return State().player.kind; }
 bool Story() { return State().shell.progressFlags.storyMode != 0; }
 
 // The long talks (100 and above): the story's variants by what the player has.
@@ -76,19 +76,19 @@ void RequestLongTalk(int n) {
     case 103: Talk::RequestTalk(103); return;
     case 1030: Talk::RequestTalk(Owned(3) ? 2030 : 1030); return;
     case 1040: Talk::RequestTalk(Owned(2) ? 2040 : 1040); return;
-    case 1070: Talk::RequestTalk(Kind() == 2 && Owned(7) ? 2070 : 1070); return;
+    case 1070: Talk::RequestTalk(Kind() == PlayerKind::Third && Owned(7) ? 2070 : 1070); return;
     case 1101:
-      Talk::RequestTalk(Kind() == 2 && Cleared(11) && Cleared(12) && Cleared(13) ? 1104 : 1101);
+      Talk::RequestTalk(Kind() == PlayerKind::Third && Cleared(11) && Cleared(12) && Cleared(13) ? 1104 : 1101);
       return;
     case 1120: Talk::RequestTalk(Cleared(13) ? 1121 : 1120); return;
-    case 1130: Talk::RequestTalk(Kind() != 2 && Cleared(12) ? 1131 : 1130); return;
+    case 1130: Talk::RequestTalk(Kind() != PlayerKind::Third && Cleared(12) ? 1131 : 1130); return;
     default: Talk::RequestTalk(n); return;
   }
 }
 
 // The short talks (below 100): only armed and in story mode.
 int ShortTalkId(int n) {
-  const bool kind2 = Kind() == 2;
+  const bool kind2 = Kind() == PlayerKind::Third;
   switch (n) {
     case 3: return Owned(3) ? 23 : 3;
     case 4: return Owned(2) ? 24 : 4;
@@ -146,7 +146,7 @@ void ExitStage(ActionTarget& target) {
   target.context()->playerContext().requestSelectScene();
 }
 
-bool ChkWelmMode() { return Kind() == 2; }
+bool ChkWelmMode() { return Kind() == PlayerKind::Third; }
 bool ChkPrologue() { return State().shell.progressFlags.prologue == 1; }
 bool ChkEquip(int weapon) { return weapon >= 0 && weapon < Player::kWeaponCount && Owned(weapon); }
 bool ChkStory() { return Story(); }

@@ -28,14 +28,7 @@ SendResult Send(const moss::Any& instance, const moss::Any& name, AddArguments a
   moss::ScriptCall call(moss::ScriptVM::current(), 1);
   addArguments(call);
   call.invoke_member(instance, moss::to_interned(name));
-  sent.value = call.result(0);
-  moss::AnyRef error = call.take_exception();
-  if (error.is_true()) {
-    PrintError(error);
-    sent.value = moss::AnyRef();
-    sent.raised = true;
-  }
-  return sent;
+  return FinishCall(call);
 }
 
 }  // namespace

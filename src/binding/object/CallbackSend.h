@@ -1,18 +1,15 @@
 #pragma once
 // How the engine sends a callback to a script instance: the method named by
-// the slot's String, sent through the runtime's call object; a raised error
-// is taken at once and printed on the script error stream, never left pending.
+// the slot's String, sent the way every script call is made (ScriptCall.h).
 
 #include <string>
 
+#include "binding/ScriptCall.h"
 #include "script/runtime/values/Any.h"
 
 namespace YMB::Script {
 
-struct SendResult {
-  moss::AnyRef value;
-  bool raised = false;
-};
+using SendResult = CallResult;
 
 // Sends the method `name` (a String, interned here) with up to three arguments.
 SendResult SendMethod(const moss::Any& instance, const moss::Any& name);

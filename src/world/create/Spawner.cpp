@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kDefaultPriority = Const::PRIORITY_NONE;
 constexpr int kParticlePriority = Const::PRIORITY_PARTICLE;
-constexpr int kScriptShotCharacter = 2;
+constexpr PlayerKind kScriptShotCharacter = PlayerKind::Third;
 // Character 2's weapon shots sit this far in from the player's edge and down from its top.
 constexpr int kScriptShotInset = 28;
 constexpr int kScriptShotDrop = 72;
@@ -119,7 +119,7 @@ ITask* Spawner::createEnemyShotScript(int kind, Point at, Facing facing, const T
 }
 
 ITask* Spawner::createPlayerShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) {
-  if (ToInt(State().player.kind) == kScriptShotCharacter && IsScriptShotOfCharacter2(kind)) {
+  if (State().player.kind == kScriptShotCharacter && IsScriptShotOfCharacter2(kind)) {
     const int inset = facing != Facing::Left ? State().player.record.width - kScriptShotInset : kScriptShotInset;
     return createPlayerShotScript(kind, {at.x + inset, at.y + kScriptShotDrop}, facing, parent, EmptyCreationMap());
   }

@@ -10,6 +10,7 @@
 #include "enemy/BossServicesStandIn.h"
 #include "enemy/EnemyScriptFields.h"
 #include "platform/Kit.h"
+#include "player/PlayerRoutines.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"
 #include "world/TaskSystemImpl.h"
@@ -46,12 +47,6 @@ ITaskDrawable* LiveBoss() {
 int LiveBossKind() {
   const ITaskDrawable* boss = LiveBoss();
   return boss != nullptr ? boss->c_num : -1;
-}
-
-void ClearDamageState(PlayerRecord& record) {
-  record.damageCount = 0;
-  record.knockbackCount = 0;
-  record.knockbackCount = 0;
 }
 
 void ChooseEntryMusic() {
@@ -165,7 +160,7 @@ void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
         events.musicStopped = true;
       }
       state = kDefeatFlashCount;
-      ClearDamageState(record);
+      Player::ClearDamageState();
       record.hazardImmuneF = true;
       State().stage.flashRequest = true;
       events.defeatFlashCounter = 0;
@@ -176,7 +171,7 @@ void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
       break;
     case kSecondForm:
       StopMusic();
-      ClearDamageState(record);
+      Player::ClearDamageState();
       record.hazardImmuneF = true;
       state = kSecondFormHeld;
       break;

@@ -19,7 +19,7 @@
 namespace YMB {
 namespace {
 
-constexpr int kCharacterWithWeaponScripts = 2;
+constexpr PlayerKind kCharacterWithWeaponScripts = PlayerKind::Third;
 constexpr int kDemoMapWidth = 32;
 constexpr int kDemoMapHeight = 16;
 constexpr int kDemoFloorRow = 8;
@@ -67,7 +67,7 @@ void TaskSystem::Impl::setUpStage() {
   spawner_.addTalkTask();
   spawner_.addAllDark();
 
-  if (ToInt(State().player.kind) == kCharacterWithWeaponScripts) setUpWeaponParameters();
+  if (State().player.kind == kCharacterWithWeaponScripts) setUpWeaponParameters();
 }
 
 void TaskSystem::Impl::setUpWeaponParameters() {

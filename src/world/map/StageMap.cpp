@@ -73,10 +73,9 @@ void StageMap::Impl::clearNameCache(const StageFile::Header& record, const Stage
   State().stage.fixedResources.forgetFailures();
   preload_.reset();
   resources_.reset();
-  const int playerKind = static_cast<int>(inputs.playerKind);
-  resources_ = std::make_unique<StageResources>(GameResourceLoader(), inputs.stageNumber, playerKind);
+  resources_ = std::make_unique<StageResources>(GameResourceLoader(), inputs.stageNumber, inputs.playerKind);
   preload_ = std::make_unique<StagePreload>(*resources_, State().stage.fixedResources, GameResourceLoader(),
-                                            StagePreload::Settings{inputs.stageNumber, playerKind, record.chipSet},
+                                            StagePreload::Settings{inputs.stageNumber, inputs.playerKind, record.chipSet},
                                             inputs.drawTargets);
   preload_->rebuildPlayerSheet = playerSheetRebuild_;
 }

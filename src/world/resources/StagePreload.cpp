@@ -88,7 +88,7 @@ void StagePreload::loadEnemyResources(int group) {
   const std::string enemy = "data/common/graphic/enemy/";
   switch (group) {
     case 340: {
-      const bool second = settings_.stage == 2 && settings_.playerKind != 2;
+      const bool second = settings_.stage == 2 && settings_.playerKind != PlayerKind::Third;
       loadGraphic(enemy + "e340.bmp", enemy + (second ? "e340_2.bmp" : "e340.bmp"));
       break;
     }
@@ -107,7 +107,7 @@ void StagePreload::loadEnemyResources(int group) {
     }
     case 9010: {
       std::string block = Formatted("data/common/graphic/mapchip/block_%03d.bmp", settings_.chipSet);
-      if (settings_.playerKind != 1 && settings_.playerKind != 2 && !loader_.exists(block))
+      if (settings_.playerKind != PlayerKind::Second && settings_.playerKind != PlayerKind::Third && !loader_.exists(block))
         block = std::string(kMapChips) + "block.bmp";
       loadGraphic("block", block);
       if (settings_.stage == 12) {
@@ -131,8 +131,8 @@ int StagePreload::loadBossResources(int id, int mode) {
   for (int index = 0; index < Preload::kBossSetCount; ++index) {
     const int key = Preload::kBossSetKeys[index];
     bool selected = id == key || (id < 0 && IsBossSetOfNegativeIds(key)) || (id == -1 && key >= 11000 && key <= 12500);
-    if (key == 10600 && settings_.playerKind == 1) selected = false;
-    if (key == 12600 && settings_.playerKind != 1) selected = false;
+    if (key == 10600 && settings_.playerKind == PlayerKind::Second) selected = false;
+    if (key == 12600 && settings_.playerKind != PlayerKind::Second) selected = false;
     if (!selected) continue;
     bool& loaded = bossLoaded_[static_cast<std::size_t>(index)];
     if (mode == 1 && !loaded) {
@@ -158,7 +158,7 @@ bool StagePreload::bossSetLoaded(int key) const {
 void StagePreload::loadStageFloorGraphic(int& variable, const std::string& suffix, const std::string& fallback) {
   const std::string name = Formatted("/mapchip/floor_%03d", settings_.chipSet) + suffix;
   std::string path;
-  if ((settings_.playerKind == 1 || settings_.playerKind == 2) && loader_.exists("data/graphic" + name))
+  if ((settings_.playerKind == PlayerKind::Second || settings_.playerKind == PlayerKind::Third) && loader_.exists("data/graphic" + name))
     path = "data/graphic" + name;
   else if (loader_.exists("data/common/graphic" + name))
     path = "data/common/graphic" + name;
@@ -223,7 +223,7 @@ void StagePreload::loadChipSetResources() {
     case 1: graphic(effect + "spark_ice.bmp"); graphic(effect + "snow.bmp"); break;
     case 3: graphic(effect + "spark.bmp"); break;
     case 4:
-      if (settings_.playerKind == 0) graphic(system + "item_wibbe.bmp");
+      if (settings_.playerKind == PlayerKind::First) graphic(system + "item_wibbe.bmp");
       break;
     case 6:
       graphic(effect + "fog.bmp", &pictures.fog);
@@ -243,7 +243,7 @@ void StagePreload::loadChipSetResources() {
       graphic(system + "item_wibbe.bmp");
       break;
     case 9:
-      graphic(system + (settings_.playerKind == 1 ? "score_g.bmp" : "score.bmp"), &pictures.score);
+      graphic(system + (settings_.playerKind == PlayerKind::Second ? "score_g.bmp" : "score.bmp"), &pictures.score);
       graphic(system + "item_coin.bmp");
       graphic(system + "item_point.bmp");
       for (const char* name : {"coin.wav", "score.wav", "time_up.wav", "error.wav"}) effectSound(sound + name);

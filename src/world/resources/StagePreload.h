@@ -51,7 +51,7 @@ class StagePreload {
  public:
   struct Settings {
     int stage = 1;
-    int playerKind = 0;
+    PlayerKind playerKind = PlayerKind::First;
     int chipSet = 0;
   };
 

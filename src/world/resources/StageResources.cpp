@@ -81,7 +81,7 @@ std::string VariantName(const std::string& path, int stage) {
 
 }  // namespace Stage
 
-StageResources::StageResources(IStageResourceLoader& loader, int stage, int playerKind)
+StageResources::StageResources(IStageResourceLoader& loader, int stage, PlayerKind playerKind)
     : loader_(loader), stage_(stage), playerKind_(playerKind), cache_(loader) {}
 
 StageResources::~StageResources() {
@@ -165,7 +165,7 @@ void StageResources::dispatchResourceRefs(const ScriptHeader& header) {
 std::string StageResources::resolveGraphic(const std::string& path) {
   const std::string variant = Stage::VariantName(path, stage_);
   if (!variant.empty() && loader_.exists(variant)) return variant;
-  if ((playerKind_ == 1 || playerKind_ == 2) && StartsWith(path, kCommonGraphic)) {
+  if ((playerKind_ == PlayerKind::Second || playerKind_ == PlayerKind::Third) && StartsWith(path, kCommonGraphic)) {
     const std::string& base = variant.empty() ? path : variant;
     const std::string own = kKindGraphic + base.substr(std::char_traits<char>::length(kCommonGraphic));
     if (loader_.exists(own)) return own;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/state/PlayerKind.h"
 #include "binding/ScriptKind.h"
 #include "world/resources/HandleList.h"
 #include "world/resources/ResourceNameCache.h"
@@ -31,7 +32,7 @@ class StageResources {
  public:
   // The stage number picks "_stage%03d" variants; the player kind picks the
   // kind's own pictures under "data/graphic/".
-  StageResources(IStageResourceLoader& loader, int stage, int playerKind);
+  StageResources(IStageResourceLoader& loader, int stage, PlayerKind playerKind);
   // Releases what the headers (and scripts) loaded; fixed variables stay.
   ~StageResources();
   StageResources(const StageResources&) = delete;
@@ -72,7 +73,7 @@ class StageResources {
 
   IStageResourceLoader& loader_;
   int stage_;
-  int playerKind_;
+  PlayerKind playerKind_;
   ResourceNameCache cache_;
   std::array<std::vector<std::string>, 3> recorded_;
   std::array<std::map<int, HandleList>, kHandleTableCount> tables_;

@@ -29,17 +29,17 @@ class ProgressKeySequenceTest : public Testing::DrawingFixture {
 
 TEST_F(ProgressKeySequenceTest, TheSequenceSwitchesBetweenTheKinds) {
   Enter(10);
-  EXPECT_EQ(state.playerKind, PlayerKind::Second);
+  EXPECT_EQ(state.chosenKind, PlayerKind::Second);
   EXPECT_EQ(state.historyCount, 0);
   Enter(0);
-  EXPECT_EQ(state.playerKind, PlayerKind::Third);
+  EXPECT_EQ(state.chosenKind, PlayerKind::Third);
   Enter(49);
-  EXPECT_EQ(state.playerKind, PlayerKind::Second);
+  EXPECT_EQ(state.chosenKind, PlayerKind::Second);
 }
 
 TEST_F(ProgressKeySequenceTest, LongPausesForgetTheButtons) {
   Enter(51);
-  EXPECT_EQ(state.playerKind, PlayerKind::First);
+  EXPECT_EQ(state.chosenKind, PlayerKind::First);
   EXPECT_EQ(state.historyCount, 0);
 }
 
@@ -53,7 +53,7 @@ TEST_F(ProgressKeySequenceTest, OtherButtonsBeforeTheSequenceDoNotHideIt) {
   EXPECT_EQ(state.historyCount, 2);
   EXPECT_EQ(state.keyHistory[1], 2);
   Enter(3);
-  EXPECT_EQ(state.playerKind, PlayerKind::Second);
+  EXPECT_EQ(state.chosenKind, PlayerKind::Second);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ class SceneMasterTest : public ShellFixture {
 TEST_F(SceneMasterTest, StartPushesTheLogoAndEntersIt) {
   master->start();
   EXPECT_EQ(take(), (std::vector<std::string>{"load LogoScene", "resume LogoScene"}));
-  EXPECT_EQ(master->game().playerKind, PlayerKind::Third);  // the shortcut's default kind
+  EXPECT_EQ(master->game().chosenKind, PlayerKind::Third);  // the shortcut's default kind
 }
 
 TEST_F(SceneMasterTest, EnterLeaveAndResumeFollowPushPopSelfAndPopAll) {

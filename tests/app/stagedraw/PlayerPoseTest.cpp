@@ -61,7 +61,7 @@ TEST(PlayerPoseTest, TheHitCounterShowsThreeOfEverySix) {
   }
   EXPECT_THAT(drawn, ElementsAre(true, true, true, false, false, false));
   Draw::PoseSituation kindOne;
-  kindOne.kind = 1;
+  kindOne.kind = PlayerKind::Second;
   record.blinkCount = 4;
   const Draw::Pose hidden = Draw::PlayerPose(record, kindOne);
   EXPECT_FALSE(hidden.drawn);
@@ -72,22 +72,22 @@ TEST(PlayerPoseTest, PosesOfKindsZeroAndTwoByState) {
   struct Case {
     const char* what;
     void (*set)(PlayerRecord&);
-    int kind;
+    PlayerKind kind;
     RowFrame pose;
     int shiftY;
   };
   const Case cases[] = {
-      {"firing", [](PlayerRecord& r) { r.firing = true; }, 0, {3, 0}, 5},
-      {"low firing of kind 2", [](PlayerRecord& r) { r.firing = true, r.gravity = 0.3; }, 2, {7, 0}, 0},
-      {"low jump firing of kind 2", [](PlayerRecord& r) { r.firing = true, r.gravity = 0.3, r.actionTimer = 4; }, 2,
+      {"firing", [](PlayerRecord& r) { r.firing = true; }, PlayerKind::First, {3, 0}, 5},
+      {"low firing of kind 2", [](PlayerRecord& r) { r.firing = true, r.gravity = 0.3; }, PlayerKind::Third, {7, 0}, 0},
+      {"low jump firing of kind 2", [](PlayerRecord& r) { r.firing = true, r.gravity = 0.3, r.actionTimer = 4; }, PlayerKind::Third,
        {8, 1}, 0},
-      {"sliding", [](PlayerRecord& r) { r.moveState = MoveState::Slide, r.vx = 4; }, 0, {3, 2}, 0},
-      {"hurt", [](PlayerRecord& r) { r.knockbackCount = 12; }, 0, {5, 2}, 5},
-      {"appearing", [](PlayerRecord& r) { r.appearCounter = 9; }, 0, {6, 2}, 0},
-      {"frozen with the weapon-2 pose", [](PlayerRecord& r) { r.freezeCounter = 3, r.weapon2Pose = true; }, 0,
+      {"sliding", [](PlayerRecord& r) { r.moveState = MoveState::Slide, r.vx = 4; }, PlayerKind::First, {3, 2}, 0},
+      {"hurt", [](PlayerRecord& r) { r.knockbackCount = 12; }, PlayerKind::First, {5, 2}, 5},
+      {"appearing", [](PlayerRecord& r) { r.appearCounter = 9; }, PlayerKind::First, {6, 2}, 0},
+      {"frozen with the weapon-2 pose", [](PlayerRecord& r) { r.freezeCounter = 3, r.weapon2Pose = true; }, PlayerKind::First,
        {8, 0}, 0},
-      {"ladder", [](PlayerRecord& r) { r.moveState = MoveState::Ladder, r.walkAnime = 25; }, 0, {4, 1}, 5},
-      {"special form standing", [](PlayerRecord& r) { r.specialForm = true; }, 0, {9, 0}, 0},
+      {"ladder", [](PlayerRecord& r) { r.moveState = MoveState::Ladder, r.walkAnime = 25; }, PlayerKind::First, {4, 1}, 5},
+      {"special form standing", [](PlayerRecord& r) { r.specialForm = true; }, PlayerKind::First, {9, 0}, 0},
   };
   for (const Case& c : cases) {
     PlayerRecord record;
@@ -111,7 +111,7 @@ TEST(PlayerPoseTest, KindZeroTakesRowsFromSevenFromItsSecondSheetAndRowsFromHund
   Draw::Pose pose = Draw::PlayerPose(record, situation);
   EXPECT_EQ(pose.sheet, Draw::PlayerSheet::Second);
   EXPECT_EQ(pose.sheetRow, 1);
-  situation.kind = 2;
+  situation.kind = PlayerKind::Third;
   pose = Draw::PlayerPose(record, situation);
   EXPECT_EQ(pose.sheet, Draw::PlayerSheet::Buffer);
   EXPECT_EQ(pose.sheetRow, 8);
@@ -145,7 +145,7 @@ TEST(PlayerPoseTest, KindOneShiftsByRowAndFrame) {
     record.actionTimer = c.actionTimer;
     record.subPose2 = c.subPose2;
     Draw::PoseSituation situation;
-    situation.kind = 1;
+    situation.kind = PlayerKind::Second;
     Draw::Pose pose = Draw::PlayerPose(record, situation);
     EXPECT_EQ(Of(pose), c.pose) << c.actionCode;
     EXPECT_EQ(pose.shiftX, c.shiftX) << c.actionCode;
@@ -201,7 +201,7 @@ TEST_F(PlayerDrawTest, TheLadderTopShowsTheClimbingOutFrame) {
 }
 
 TEST_F(PlayerDrawTest, KindOneRecordsItsTrailUnlessTheWorldScrolls) {
-  State().player.kind = static_cast<PlayerKind>(1);
+  State().player.kind = PlayerKind::Second;
   State().player.record.actionTimer = 5;
   State().player.record.actionCode = 30;
   Draw::PlayerSprite(world, 0, 0);
@@ -211,7 +211,7 @@ TEST_F(PlayerDrawTest, KindOneRecordsItsTrailUnlessTheWorldScrolls) {
 }
 
 TEST_F(PlayerDrawTest, TheGlowHasThreeLevelsEveryFourCountsAndLoopsBackAt505) {
-  State().player.kind = static_cast<PlayerKind>(1);
+  State().player.kind = PlayerKind::Second;
   std::vector<std::string> cells;
   for (int counter = 81; counter < 97; ++counter) {
     kit.clearCalls();

@@ -167,5 +167,28 @@ TEST_F(BossSequenceTest, DefeatFlashesTwice) {
   EXPECT_TRUE(State().stage.flashRequest);
 }
 
+// The defeat flash and the second form end a hit the player is taking the way
+// the player's own recovery does: the blink, the held shot and the knock-back
+// slide go too, not only the counters.
+TEST_F(BossSequenceTest, DefeatAndSecondFormEndThePlayersWholeDamageState) {
+  for (int step : {98, 1200}) {
+    SCOPED_TRACE(step);
+    PlayerRecord& record = State().player.record;
+    record.damageCount = 12;
+    record.knockbackCount = 7;
+    record.blinkCount = 5;
+    record.shotHeldDuringHitF = true;
+    record.knockSlideF = true;
+    bossState() = step;
+    Stage::UpdateBossEntry(world, 0);
+    EXPECT_EQ(record.damageCount, 0);
+    EXPECT_EQ(record.knockbackCount, 0);
+    EXPECT_EQ(record.blinkCount, 0);
+    EXPECT_FALSE(record.shotHeldDuringHitF);
+    EXPECT_FALSE(record.knockSlideF);
+    EXPECT_TRUE(record.hazardImmuneF);
+  }
+}
+
 }  // namespace
 }  // namespace YMB::Testing

@@ -32,7 +32,7 @@ class FakeMap : public IPreloadMap {
 
 class StagePreloadTest : public ::testing::Test {
  protected:
-  StagePreload& preload(int stage = 1, int playerKind = 0, int chipSet = 0) {
+  StagePreload& preload(int stage = 1, PlayerKind playerKind = PlayerKind::First, int chipSet = 0) {
     if (!preload_) {
       resources_ = std::make_unique<StageResources>(loader, stage, playerKind);
       preload_ = std::make_unique<StagePreload>(*resources_, handles, loader,
@@ -130,7 +130,7 @@ TEST_F(StagePreloadTest, NegativeIdsSelectTheirBossSets) {
 
 TEST_F(StagePreloadTest, PlayerKindOneHasSet12600AndNot10600) {
   int rebuilt = 0;
-  preload(1, 1).rebuildPlayerSheet = [&] { ++rebuilt; };
+  preload(1, PlayerKind::Second).rebuildPlayerSheet = [&] { ++rebuilt; };
   preload().loadBossResources(-2, 1);
   EXPECT_FALSE(preload().bossSetLoaded(10600));
   EXPECT_TRUE(preload().bossSetLoaded(12600));
@@ -148,8 +148,8 @@ TEST_F(StagePreloadTest, AnimatedGroupsLoadInOrderOfFirstAppearance) {
   StagePictures pictures;
   fields.chipGroups.magma = true;
   loader.addFile("data/common/graphic/mapchip/clowd_chip.bmp");
-  resources_ = std::make_unique<StageResources>(loader, 1, 0);
-  StagePreload preload(*resources_, handles, loader, {1, 0, 0}, {&fields, &pictures, nullptr});
+  resources_ = std::make_unique<StageResources>(loader, 1, PlayerKind::First);
+  StagePreload preload(*resources_, handles, loader, {1, PlayerKind::First, 0}, {&fields, &pictures, nullptr});
   preload.loadStagePropertyResources(map);
   EXPECT_EQ(fields.chipGroupList[0], 9);
   EXPECT_EQ(fields.chipGroupList[1], 1);
@@ -166,15 +166,15 @@ TEST_F(StagePreloadTest, AnimatedGroupsLoadInOrderOfFirstAppearance) {
 }
 
 TEST_F(StagePreloadTest, ChipSetExtrasFollowThePlayerKind) {
-  preload(1, 0, 4).loadChipSetResources();
+  preload(1, PlayerKind::First, 4).loadChipSetResources();
   EXPECT_EQ(loader.countOf("load graphic data/common/graphic/system/item_wibbe.bmp"), 1);
-  for (int kind : {1, 2}) {
+  for (PlayerKind kind : {PlayerKind::Second, PlayerKind::Third}) {
     RecordingResourceLoader other;
     StageResources resources(other, 1, kind);
     StagePreload(resources, handles, other, {1, kind, 4}).loadChipSetResources();
-    EXPECT_EQ(other.countOf("load"), 0) << kind;
+    EXPECT_EQ(other.countOf("load"), 0) << ToInt(kind);
     StagePreload(resources, handles, other, {1, kind, 9}).loadChipSetResources();
-    EXPECT_EQ(other.countOf("load graphic data/common/graphic/system/score_g.bmp"), kind == 1 ? 1 : 0);
+    EXPECT_EQ(other.countOf("load graphic data/common/graphic/system/score_g.bmp"), kind == PlayerKind::Second ? 1 : 0);
     EXPECT_EQ(other.countOf("load graphic data/common/graphic/system/item_coin.bmp"), 1);
   }
 }
@@ -185,7 +185,7 @@ TEST_F(StagePreloadTest, TheFloorSetPrefersThePlayerKindsPictureThenTheCommonOne
   loader.addFile("data/common/graphic/mapchip/floor.bmp");
   FakeMap map(1, 1);
   map.set(3, 0, 0, 60000);
-  preload(1, 1, 5).scanStageResources(map);
+  preload(1, PlayerKind::Second, 5).scanStageResources(map);
   EXPECT_EQ(loader.countOf("load graphic data/graphic/mapchip/floor_005.bmp"), 1);
   EXPECT_EQ(loader.countOf("load graphic data/common/graphic/mapchip/floor_005_left.bmp"), 1);
   // right, up and down fall back to one file, and each variable gets it.

@@ -20,7 +20,7 @@ class StageResourcesTest : public ::testing::Test {
     folder.write("data/script" + name + ".moss", text + "*/\nreturn null\n");
   }
 
-  StageResources& stage(int number = 1, int playerKind = 0) {
+  StageResources& stage(int number = 1, PlayerKind playerKind = PlayerKind::First) {
     if (!resources) resources = std::make_unique<StageResources>(loader, number, playerKind);
     return *resources;
   }
@@ -124,12 +124,12 @@ TEST_F(StageResourcesTest, PlayerKindsOneAndTwoPreferTheirOwnCopyOfACommonStageV
   loader.addFile("data/graphic/enemy/e220.bmp");
   int first = -1;
   int second = -1;
-  stage(1, 1).loadStageGraphic(&first, "data/common/graphic/enemy/e210.bmp");
+  stage(1, PlayerKind::Second).loadStageGraphic(&first, "data/common/graphic/enemy/e210.bmp");
   EXPECT_EQ(loader.countOf("load graphic data/graphic/enemy/e210_stage001.bmp"), 1);
   // Without a variant the common path stays: the graphic loader itself swaps it.
   stage().loadStageGraphic(&second, "data/common/graphic/enemy/e220.bmp");
   EXPECT_EQ(loader.countOf("load graphic data/common/graphic/enemy/e220.bmp"), 1);
-  StageResources(loader, 1, 0).loadStageGraphic(nullptr, "data/common/graphic/enemy/e210.bmp");
+  StageResources(loader, 1, PlayerKind::First).loadStageGraphic(nullptr, "data/common/graphic/enemy/e210.bmp");
   EXPECT_EQ(loader.countOf("load graphic data/common/graphic/enemy/e210.bmp"), 1);
 }
 

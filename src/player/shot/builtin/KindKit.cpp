@@ -41,7 +41,6 @@ void PlayPlayerVoice(int entry) {
 }
 
 PlayerRecord& Player() { return State().player.record; }
-int PlayerKindNumber() { return ToInt(State().player.kind); }
 int CurrentWeapon() { return State().player.currentWeapon; }
 
 double Energy(int weapon) {

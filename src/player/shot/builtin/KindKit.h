@@ -26,7 +26,6 @@ void PlayKindSound(const PlayerShotStatic& shot, const char* fileName);
 void PlayPlayerVoice(int entry);
 
 PlayerRecord& Player();
-int PlayerKindNumber();
 int CurrentWeapon();
 // Weapon `weapon`'s energy (0.0 for a weapon outside 0..11).
 double Energy(int weapon);

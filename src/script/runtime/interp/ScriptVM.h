@@ -2,9 +2,8 @@
 // The interpreter of one thread: a register file (the variable array), a
 // value stack, call frames, open scopes and try handlers, the pending
 // exception and the state of the last yield. Script-to-script calls never
-// recurse in the loop; native code calls into scripts by the prepared-call
-// sequence: prepare_call, push_arg..., invoke the callee, call_result or
-// drop_call, then take_exception.
+// recurse in the loop; native code calls into scripts only through the call
+// object (ScriptCall.h), which wraps the members below.
 
 #include <algorithm>
 #include <cstdint>
@@ -58,7 +57,7 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // Thousands of jumps left; -1 while no budget is set.
   int branch_budget() const { return branch_budget_; }
 
-  // ---- calling script values from native code ----
+  // ---- calling script values from native code (through ScriptCall only) ----
   void prepare_call(int wanted);
   void push_arg(const Any& value) override;
   void push_named_arg(const Any& name, const Any& value) override;
