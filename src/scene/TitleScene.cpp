@@ -65,7 +65,7 @@ TitleScene::TitleScene() : SceneBase(std::make_shared<Impl>()) {}
 void TitleScene::Impl::load() {
   GameState& state = State();
   state.replay.header.versionCode = Start::kVersionCode;
-  Start::ChangePlayerKind(game->playerKind);
+  Start::ChangePlayerKind(game->chosenKind);
   state.replay.frameCounter = 0;
   state.replay.stageCount = 0;
   Stage::ResetWeapons();

@@ -221,9 +221,12 @@ TEST_F(MainSceneTest, AGarbageStageIsToldInABoxAndLeavesForTheTitle) {
   huge[2] = 0x3F;
   huge[3] = 0x02;
   const Case cases[] = {{"huge width", std::string(huge.begin(), huge.end())}, {"cut", std::string("\x01\x02", 2)}};
+  const int stageNumber = State().stage.number;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteFile("data/common/stage/stage001.dat", c.bytes);
+    // The title the previous case left for starts a new game's state.
+    State().stage.number = stageNumber;
     State().stage.loadState = 0;
     lastCreated.clear();
     kit.clearCalls();
