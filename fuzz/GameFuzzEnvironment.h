@@ -36,6 +36,8 @@
 #include <vector>
 
 #include "MossFuzzEnvironment.h"
+#include "archive/LittleEndian.h"
+#include "world/TaskSystemImpl.h"
 #include "binding/ScriptLoader.h"
 #include "effect/BgScript.h"
 #include "effect/ParticleScript.h"
@@ -137,5 +139,23 @@ class GameEnvironment {
     state.manager.reset();
   }
 };
+
+// A world's map of the given size with every layer zero, as the world
+// targets start from.
+inline void MakeBlankMap(TaskSystem::Impl& world, int width, int height) {
+  world.stageData().header.width = width;
+  world.stageData().header.height = height;
+  world.stageMap().memory().allocateMapMemory(height, width);
+  world.stageMap().memory().clear();
+}
+
+// Fills one layer's cells in order with the input's little-endian 32-bit
+// values from `at` on, as far as the input goes.
+inline void FillLayer(TaskSystem::Impl& world, int layer, int cells, const std::uint8_t* data, std::size_t size,
+                      std::size_t& at) {
+  std::int32_t* values = world.stageMap().memory().layerData(layer);
+  for (int cell = 0; cell < cells && at + 4 <= size; ++cell, at += 4)
+    values[cell] = static_cast<std::int32_t>(Archive::LoadU32(data + at));
+}
 
 }  // namespace YMB::fuzzing

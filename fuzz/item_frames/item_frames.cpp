@@ -32,7 +32,6 @@ constexpr int kObjectLayer = 3;
 // map around the view, the bulk of an input's time.
 constexpr int kFrames = 8;
 
-int Int32At(const std::uint8_t* at) { return static_cast<std::int32_t>(YMB::Archive::LoadU32(at)); }
 int Int16At(const std::uint8_t* at) { return static_cast<std::int16_t>(YMB::Archive::LoadU16(at)); }
 
 }  // namespace
@@ -63,13 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     YMB::TaskSystem system;
     YMB::TaskSystem::Impl& world = system.impl();
-    world.stageData().header.width = kWidth;
-    world.stageData().header.height = kHeight;
-    world.stageMap().memory().allocateMapMemory(kHeight, kWidth);
-    world.stageMap().memory().clear();
+    YMB::fuzzing::MakeBlankMap(world, kWidth, kHeight);
     std::size_t at = kArguments;
-    std::int32_t* objects = world.stageMap().memory().layerData(kObjectLayer);
-    for (int cell = 0; cell < kCells && at + 4 <= size; ++cell, at += 4) objects[cell] = Int32At(data + at);
+    YMB::fuzzing::FillLayer(world, kObjectLayer, kCells, data, size, at);
     std::int32_t* map = world.stageMap().memory().layerData(0);
     for (int cell = 0; cell < kCells && at < size; ++cell, ++at) map[cell] = data[at];
 

@@ -55,15 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     YMB::TaskSystem system;
     YMB::TaskSystem::Impl& world = system.impl();
-    world.stageData().header.width = kWidth;
-    world.stageData().header.height = kHeight;
-    world.stageMap().memory().allocateMapMemory(kHeight, kWidth);
-    world.stageMap().memory().clear();
+    YMB::fuzzing::MakeBlankMap(world, kWidth, kHeight);
     std::size_t at = kArguments;
-    for (int layer : kLayers) {
-      std::int32_t* cells = world.stageMap().memory().layerData(layer);
-      for (int cell = 0; cell < kWidth * kHeight && at + 4 <= size; ++cell, at += 4) cells[cell] = Int32At(data + at);
-    }
+    for (int layer : kLayers) YMB::fuzzing::FillLayer(world, layer, kWidth * kHeight, data, size, at);
 
     world.startStage();
     game.stage.drawValues.scrollX = Int32At(data) % kScrollRange;

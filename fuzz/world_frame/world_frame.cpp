@@ -28,7 +28,6 @@ constexpr int kLayers[] = {3, 5, 6, 7};
 
 // The input's numbers are little-endian, as the game's files are.
 int Int32At(const std::uint8_t* at) { return static_cast<std::int32_t>(YMB::Archive::LoadU32(at)); }
-int Int16At(const std::uint8_t* at) { return static_cast<std::int16_t>(YMB::Archive::LoadU16(at)); }
 
 }  // namespace
 
@@ -53,15 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     YMB::TaskSystem system;
     YMB::TaskSystem::Impl& world = system.impl();
-    world.stageData().header.width = kWidth;
-    world.stageData().header.height = kHeight;
-    world.stageMap().memory().allocateMapMemory(kHeight, kWidth);
-    world.stageMap().memory().clear();
+    YMB::fuzzing::MakeBlankMap(world, kWidth, kHeight);
     std::size_t at = kArguments;
-    for (int layer : kLayers) {
-      std::int32_t* cells = world.stageMap().memory().layerData(layer);
-      for (int cell = 0; cell < kWidth * kHeight && at + 4 <= size; ++cell, at += 4) cells[cell] = Int32At(data + at);
-    }
+    for (int layer : kLayers) YMB::fuzzing::FillLayer(world, layer, kWidth * kHeight, data, size, at);
 
     world.startStage();
     world.stageData().setVerticalSection((flags & 1) != 0);
