@@ -118,7 +118,9 @@ TEST_F(SelectSceneTest, SecondPageStagesAndRefusedCorners) {
     run(25);
     choose(c.cell);
     EXPECT_EQ(topId() == SceneId::DecisionScene, c.leaves) << c.cell;
-    if (c.leaves) EXPECT_EQ(State().stage.number, c.stage) << c.cell;
+    if (c.leaves) {
+      EXPECT_EQ(State().stage.number, c.stage) << c.cell;
+    }
   }
   // A move onto a corner stays put.
   master.popAll();

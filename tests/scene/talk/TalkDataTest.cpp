@@ -47,7 +47,9 @@ TEST(TalkNumberTest, DecimalPrefixesClampedAndNothingElse) {
   for (const Case& c : cases) {
     int value = 0;
     EXPECT_EQ(Talk::ParseNumber(c.token, value), c.number) << c.token;
-    if (c.number) EXPECT_EQ(value, c.value) << c.token;
+    if (c.number) {
+      EXPECT_EQ(value, c.value) << c.token;
+    }
     EXPECT_EQ(Talk::NumberOrZero(c.token), c.number ? c.value : 0) << c.token;
   }
 }
