@@ -87,7 +87,7 @@ struct TalkState {
   int column = 0;
   int firstVisibleLine = 0;
   int previousFirstVisibleLine = 0;
-  float textAlpha = 0.2f;
+  float pageOpacity = 0.2f;
   // The current page is in the text canvas; a graphics restore renders it again.
   bool pageRendered = false;
   int lastResult = 0;

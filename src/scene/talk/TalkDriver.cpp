@@ -59,7 +59,7 @@ bool Start(ICtx& ctx) {
     talk.windowVisible = false;
     return false;
   }
-  talk.textAlpha = 0.2f;
+  talk.pageOpacity = 0.2f;
   talk.windowState = WindowState::Opening;
   talk.counter = 0;
   if (!talk.tokens.empty() && talk.tokens.front() == "@end") {
@@ -177,7 +177,7 @@ bool RunHandler(ICtx& ctx) {
       break;
     case WindowState::PageEnd:
       if (talk.counter > kPageEndFrames) {
-        talk.textAlpha = 0.2f;
+        talk.pageOpacity = 0.2f;
         talk.pageRendered = false;
         talk.firstVisibleLine = 0;
         talk.previousFirstVisibleLine = 0;
@@ -263,7 +263,7 @@ bool UpdateTalk(ICtx& ctx) {
 
   ++talk.counter;
   if (talk.windowState != WindowState::Opening && talk.windowState != WindowState::Closing)
-    talk.textAlpha = std::min(talk.textAlpha + 0.05f, 1.0f);
+    talk.pageOpacity = std::min(talk.pageOpacity + 0.05f, 1.0f);
   State().input.buttons[Input::kOk] = Input::KEY_FREE;
   State().input.buttons[Input::kCancel] = Input::KEY_FREE;
   return false;

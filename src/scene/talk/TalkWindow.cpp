@@ -73,7 +73,7 @@ void DrawStrip(int canvas, int sourceY, int width, int height, int destY) {
 
 void DrawLines(const TalkState& talk) {
   const int canvas = State().graphics.talkTextCanvas;
-  Draw::SetBlendAlpha(kAlphaNormal, talk.textAlpha);
+  Draw::SetBlendAlpha(kAlphaNormal, talk.pageOpacity);
   const int wholeLine = kLineCharacters * kCharacterWidth;
   if (talk.windowState == WindowState::PageEnd) {
     // The page slides up out of the window, clipped at its top line.
@@ -246,7 +246,7 @@ void DrawTalk(ICtxDraw&) {
     StepFaces();
     Draw::SetBlend(kWindowAlpha, kAlphaNormal);
     Draw::RectGraph(0, 0, kWindowWidth, kWindowHeight, kWindowX, kWindowY, talk.windowImage, 1, 0, 0);
-    if (talk.pageRendered && talk.textAlpha > 0.4f) DrawLines(talk);
+    if (talk.pageRendered && talk.pageOpacity > 0.4f) DrawLines(talk);
     if (talk.windowState == WindowState::WaitingForOk) DrawNextPageMark(talk);
   }
   Draw::ResetBlend();
