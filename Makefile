@@ -43,12 +43,12 @@ test: asan-configure
 	cd $(ASAN) && $(TEST_ENV) GTEST_RANDOM_SEED=$(SHUFFLE_SEED) \
 	  ctest --output-on-failure -j $(JOBS) --timeout 300
 
-# One test case (or a GoogleTest filter) in whichever program has it:
-# make test-one T=Suite.Case
+# One test case (or a GoogleTest filter) in whichever program has it, on the
+# programs as last built (`make test`, or `cmake --build build/asan --target
+# test_game` after a change): make test-one T=Suite.Case
 test-one:
 	@if [ -z "$(T)" ]; then echo "usage: make test-one T=Suite.Case (a GoogleTest filter)" >&2; exit 2; fi
-	@[ -f $(ASAN)/build.ninja ] || $(MAKE) --no-print-directory asan-configure
-	cmake --build $(ASAN) -j $(JOBS)
+	@[ -d $(ASAN)/tests ] || { echo "no test programs built yet: run make test first" >&2; exit 2; }
 	@cd $(ASAN) && found=0; for t in tests/test_*; do \
 	  [ -x $$t ] || continue; \
 	  $$t --gtest_list_tests --gtest_filter='$(T)' | grep -q '^  ' || continue; \
