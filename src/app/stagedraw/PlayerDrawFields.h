@@ -1,14 +1,20 @@
 #pragma once
 // What the drawing layer reads of the player: the player record's drawing
 // fields, the effects drawn around the player and the player values the stage
-// layers read. The player code writes them; the pose routine writes back the
-// last drawn pose.
+// layers read. The player code and the frame's figure step write them; the
+// pose routine writes back the last drawn pose.
 
 #include <cstdint>
 
 namespace YMB::Player {
 
 enum class MoveState : int { Ground = 0, Rising = 1, Airborne = 2, Slide = 3, Ladder = 4 };
+
+// The charge glow as the frame left it for the drawing.
+struct ChargeGlow {
+  int level = -1;   // the glow's cell; -1 none
+  int counter = 0;  // the charge count the level was taken at
+};
 
 inline constexpr double kNormalGravity = 0.65;
 
@@ -45,6 +51,7 @@ struct DrawFields {
   double gravity = kNormalGravity;
   int deathCount = 0;  // frames since life ran out
   int chargeCount = 0;  // frames the shot button has been held; -1 blocks charging
+  ChargeGlow chargeGlow;
   int poseKeeping = 0;  // 2: the last pose is kept
   int lastFrame = 0;    // written by the drawing layer
   int lastRow = 0;
