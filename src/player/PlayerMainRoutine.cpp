@@ -32,7 +32,6 @@ constexpr int kScreenMiddle = 320;
 constexpr int kClearWalkLookAhead = 16;
 constexpr int kDeathEndFrame = 240;
 constexpr int kDeathEndFrame17 = 280;
-constexpr int kLeaveRequested = 3;  // the stage-play scene's presentation state
 constexpr int kControlledButtons = 10;
 
 int X() { return PlayerGeometry::PosX(Rec()); }
@@ -124,7 +123,7 @@ void LifeOut(ICtxPlayer& ctx, PlayerTask& task) {
   if (frame == end) {
     if (state.talk.id != -1) return;  // the lose talk holds the end
     // The scene fades out; the restart follows on the next frame.
-    state.stage.loadState = kLeaveRequested;
+    state.stage.loadState = StageLoadState::LeaveRequested;
     state.shell.frameSkipFlag = 0;
     ++record.deathCount;
     return;

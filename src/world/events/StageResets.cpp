@@ -106,7 +106,7 @@ void ResetGameState() {
   state.shell.progressFlags = Progress::Flags{};
   state.player.currentWeapon = 0;
   state.stage.number = 0;
-  state.stage.loadState = 0;
+  state.stage.loadState = StageLoadState::NotLoaded;
   state.replay.seekFlag = 0;
   // A replay being played keeps the stage records it was loaded with.
   if (state.replay.mode != Replay::kPlayback) {
