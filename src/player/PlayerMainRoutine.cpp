@@ -300,14 +300,7 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
   // 1: timers and the per-frame flags.
   self.tickActionTimer();
   record.previousOnPlatformF = record.onPlatformF;
-  record.onPlatformF = false;
-  record.walking = false;
-  record.walkingInputF = false;
-  record.SnowF = record.BeltF = record.RiverF = false;
-  record.airPushXOffF = record.airPushYOffF = false;
-  record.pushedThisFrameF = false;
-  record.fallStartF = false;
-  record.walkAnimeSetF = false;
+  ResetGroup<Player::FrameFlags>(record);
 
   // 2: the no-shot flag and the boss-intro flag.
   if (record.controlStop == 0) record.noShotF = ctx.stageData().noShot != 0;
