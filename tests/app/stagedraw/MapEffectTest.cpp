@@ -315,7 +315,7 @@ TEST_F(MapEffectTest, DrawingTheWavesMovesNothing) {
     System::SeedRand(state);
     return value;
   }();
-  for (int draw = 0; draw < 200; ++draw) middleFrame();
+  for (int draw = 0; draw < 200; ++draw) Draw::MapEffect(world, MapEffectLayer::Middle, 0, 0, 0, 0);
   const Stage::RisingWaves& after = State().stage.drawValues.risingWaves;
   for (std::size_t i = 0; i < after.bands.size(); ++i) {
     EXPECT_EQ(after.bands[i].height, before.bands[i].height);
