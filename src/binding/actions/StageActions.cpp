@@ -15,6 +15,7 @@
 #include "enemy/EnemyTask.h"
 #include "player/ITaskNPC.h"
 #include "player/PlayTaskEffect.h"
+#include "player/PlayerRoutines.h"
 #include "scene/talk/TalkDriver.h"
 #include "script/runtime/values/Map.h"
 #include "script/runtime/values/String.h"
@@ -258,11 +259,7 @@ void EndOpBattle(ActionTarget& target) {
   if (!parts) return;
   auto& record = State().player.record;
   record.bossEntryF = true;
-  record.damageCount = 0;
-  record.knockbackCount = 0;
-  record.blinkCount = 0;
-  record.shotHeldDuringHitF = false;
-  record.knockSlideF = false;
+  Player::ClearDamageState();
   target.onLose();
   record.hazardImmuneF = true;
   record.controlStop = 0;
