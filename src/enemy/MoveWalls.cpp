@@ -20,22 +20,32 @@ constexpr int kTowardFloor = 4;  // the player's step toward the floor
 
 Square SearchRect(const MoveWallSearch& search) { return {search.left, search.top, search.right, search.bottom}; }
 
-EnemyTask* EnemyOf(ITask& candidate) {
-  if (!candidate.isEnemy()) return nullptr;
-  return dynamic_cast<EnemyTask*>(&candidate);
+// An enemy as the wall tests see it: its box and its fields.
+struct WallView {
+  ITaskNPC* npc = nullptr;
+  Enemy::ScriptFields* fields = nullptr;
+  explicit operator bool() const { return npc != nullptr; }
+};
+
+WallView EnemyOf(ITask& candidate) {
+  if (!candidate.isEnemy()) return {};
+  auto* holder = dynamic_cast<Enemy::IScriptFieldsHolder*>(&candidate);
+  auto* npc = dynamic_cast<ITaskNPC*>(&candidate);
+  if (holder == nullptr || npc == nullptr) return {};
+  return {npc, &holder->enemyFields()};
 }
 
 // A one-way wall holds the player only from above, and never upside down.
-bool OneWayLetsPlayerPass(const EnemyTask& wall) {
-  if (!wall.fields.moveWallThroughF) return false;
+bool OneWayLetsPlayerPass(const WallView& wall) {
+  if (!wall.fields->moveWallThroughF) return false;
   const PlayerRecord& record = State().player.record;
   if (record.reversedGravityF) return true;
   const int feet = Numbers::Trunc(record.y + PlayerGeometry::HitBottomOffset(record) - 1);
-  return feet >= wall.hitTop();
+  return feet >= wall.npc->hitTop();
 }
 
-bool IgnoredByBombs(const EnemyTask& wall, int flags) {
-  return (flags & Const::MAPCHECK_NO_BOMBWALL) != 0 && wall.c_num == kBombWallKind;
+bool IgnoredByBombs(const WallView& wall, int flags) {
+  return (flags & Const::MAPCHECK_NO_BOMBWALL) != 0 && wall.npc->c_num == kBombWallKind;
 }
 
 // The player's hit box one pixel deeper, against the map alone: it stands on the map.
@@ -95,37 +105,32 @@ void SyncPosition(ITaskNPC& task) {
 
 }  // namespace
 
-EnemyTask* WallOf(ITask& candidate) {
-  EnemyTask* wall = EnemyOf(candidate);
-  return wall != nullptr && wall->fields.moveWallF ? wall : nullptr;
-}
-
-int KindOf(const EnemyTask& wall) {
-  if (wall.fields.moveWallOutSideF) return Const::OUTSIDE;
-  if (wall.fields.moveWallWaterF) return Const::WATER;
+int KindOf(const Enemy::ScriptFields& wall) {
+  if (wall.moveWallOutSideF) return Const::OUTSIDE;
+  if (wall.moveWallWaterF) return Const::WATER;
   return Const::WALL;
 }
 
 bool BlocksRect(ITask& candidate, const MapSubject& checker, const MoveWallSearch& search, int& out) {
-  EnemyTask* wall = EnemyOf(candidate);
-  if (wall == nullptr) return false;
-  if (checker.task != nullptr && checker.task->isItem() && wall->c_num == kItemGateKind) return false;
-  const Enemy::ScriptFields& fields = wall->fields;
-  if (!fields.moveWallF || fields.moveWallPlayerF || wall->c_life <= 0) return false;
-  if (IgnoredByBombs(*wall, search.flags) || !wall->hitRectOverlaps(SearchRect(search))) return false;
-  out = KindOf(*wall);
+  const WallView wall = EnemyOf(candidate);
+  if (!wall) return false;
+  if (checker.task != nullptr && checker.task->isItem() && wall.npc->c_num == kItemGateKind) return false;
+  const Enemy::ScriptFields& fields = *wall.fields;
+  if (!fields.moveWallF || fields.moveWallPlayerF || wall.npc->c_life <= 0) return false;
+  if (IgnoredByBombs(wall, search.flags) || !wall.npc->hitRectOverlaps(SearchRect(search))) return false;
+  out = KindOf(fields);
   return true;
 }
 
 bool BlocksPlayerRect(ITask& candidate, ICtxEnemy& ctx, const MoveWallSearch& search, int& out) {
-  EnemyTask* wall = EnemyOf(candidate);
-  if (wall == nullptr) return false;
-  Enemy::ScriptFields& fields = wall->fields;
+  const WallView wall = EnemyOf(candidate);
+  if (!wall) return false;
+  Enemy::ScriptFields& fields = *wall.fields;
   if ((search.flags & Const::MAPCHECK_QUAKE) != 0 && !fields.syncQuakeF) return false;
-  if (OneWayLetsPlayerPass(*wall)) return false;
-  if (!fields.moveWallF || wall->c_life <= 0) return false;
-  if (IgnoredByBombs(*wall, search.flags) || !wall->hitRectOverlaps(SearchRect(search))) return false;
-  out = KindOf(*wall);
+  if (OneWayLetsPlayerPass(wall)) return false;
+  if (!fields.moveWallF || wall.npc->c_life <= 0) return false;
+  if (IgnoredByBombs(wall, search.flags) || !wall.npc->hitRectOverlaps(SearchRect(search))) return false;
+  out = KindOf(fields);
   // The player's water test finds water walls by itself.
   if (out == Const::WATER) return false;
   PlayerRecord& record = State().player.record;
@@ -135,32 +140,33 @@ bool BlocksPlayerRect(ITask& candidate, ICtxEnemy& ctx, const MoveWallSearch& se
   // The player stands on this wall.
   fields.downHitF = true;
   record.onPlatformF = true;
-  if (wall->c_vx == 0.0 || State().stage.timeStopped != 0 || (record.vx == 0.0 && LeftAndRightFree())) return true;
+  const double drift = wall.npc->c_vx;
+  if (drift == 0.0 || State().stage.timeStopped != 0 || (record.vx == 0.0 && LeftAndRightFree())) return true;
   // The player moves or steers: the wall lends its drift, unless it keeps none.
   if (fields.notInertiaF) return false;
-  record.carryVx = wall->c_vx;
-  if (record.vx == 0.0 && record.moveState == Player::MoveState::Ground && wall->c_vy == 0.0 &&
+  record.carryVx = drift;
+  if (record.vx == 0.0 && record.moveState == Player::MoveState::Ground && wall.npc->c_vy == 0.0 &&
       (search.flags & Const::MAPCHECK_NOT_PUSH) == 0) {
-    ctx.movePlayer(wall->c_vx, 0.0, false);
+    ctx.movePlayer(drift, 0.0, false);
   }
   return true;
 }
 
 bool IsSolidForPlayer(ITask& candidate, const Square& rect) {
-  EnemyTask* wall = EnemyOf(candidate);
-  if (wall == nullptr || OneWayLetsPlayerPass(*wall)) return false;
-  const Enemy::ScriptFields& fields = wall->fields;
-  return fields.moveWallF && wall->c_life > 0 && !fields.moveWallWaterF && wall->hitRectOverlaps(rect);
+  const WallView wall = EnemyOf(candidate);
+  if (!wall || OneWayLetsPlayerPass(wall)) return false;
+  const Enemy::ScriptFields& fields = *wall.fields;
+  return fields.moveWallF && wall.npc->c_life > 0 && !fields.moveWallWaterF && wall.npc->hitRectOverlaps(rect);
 }
 
 bool IsWaterAt(ITask& candidate, const Square& rect) {
-  EnemyTask* wall = WallOf(candidate);
-  return wall != nullptr && wall->fields.moveWallWaterF && wall->hitRectOverlaps(rect);
+  const WallView wall = EnemyOf(candidate);
+  return wall && wall.fields->moveWallF && wall.fields->moveWallWaterF && wall.npc->hitRectOverlaps(rect);
 }
 
 bool IsOilAt(ITask& candidate, const Square& rect) {
-  EnemyTask* wall = WallOf(candidate);
-  return wall != nullptr && wall->fields.moveWallOilF && wall->hitRectOverlaps(rect);
+  const WallView wall = EnemyOf(candidate);
+  return wall && wall.fields->moveWallF && wall.fields->moveWallOilF && wall.npc->hitRectOverlaps(rect);
 }
 
 bool OverlapsShifted(const ITaskNPC& task, const Square& rect) {

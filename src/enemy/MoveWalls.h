@@ -5,6 +5,7 @@
 // touch or ride it. The search rectangle and its flags travel as arguments,
 // so the player's nested map-only test inside a search shares nothing.
 
+#include "enemy/EnemyScriptFields.h"
 #include "world/Square.h"
 #include "world/map/MapWorld.h"
 
@@ -17,11 +18,8 @@ class ITaskNPC;
 
 namespace MoveWall {
 
-// The enemy behind a candidate when it is a moving wall (c_MoveWallF), else null.
-EnemyTask* WallOf(ITask& candidate);
-
 // The wall code a moving wall reads as: -1 outside, 9 water, else 1 (a wall).
-int KindOf(const EnemyTask& wall);
+int KindOf(const Enemy::ScriptFields& wall);
 
 // Whether the candidate stops the tested NPC (`checker`); writes its code.
 bool BlocksRect(ITask& candidate, const MapSubject& checker, const MoveWallSearch& search, int& out);
