@@ -4,8 +4,6 @@
 
 namespace YMB {
 
-bool MoveWall::IsWaterWallAt(ITask&, const Square&) { return false; }
-bool MoveWall::IsSolidWallForPlayerAt(ITask&, const Square&) { return false; }
 Square Npc::HitOffsets(const ITask&) { return {}; }
 void Npc::SetWay(ITask&, int) {}
 

@@ -316,7 +316,8 @@ void SetDefenceType(ActionTarget& target, std::string_view name) {
   const int code = DefenceTypeCode(name);
   Enemy::ScriptFields* fields = IsEnemy(target) ? target.enemy() : nullptr;
   if (code < 0 || fields == nullptr) return;
-  Enemy::SetDefenceType(*fields, code, Kind());
+  const auto* npc = dynamic_cast<const ITaskNPC*>(target.task());
+  Enemy::SetDefenceType(*fields, code, {target.task()->c_num, npc != nullptr ? npc->c_life : 0, Kind()});
 }
 
 std::array<int, 10> DefenceValues(const moss::Any& map) {
