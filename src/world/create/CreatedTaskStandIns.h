@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins for the task classes of the enemies, shots, particles and
+// Stand-ins for the task classes of the enemies, particles and
 // background objects until their owners land: each keeps what its creation
 // was asked for. Enemies and items from the map mark their cell while they
 // live, so the map does not spawn them twice.
@@ -51,16 +51,6 @@ class EnemyStandInTask final : public CreatedTaskStandIn {
 
  private:
   bool script_;
-};
-
-// Built-in enemy shots keep their creation arguments until their kinds land;
-// player shots have their own classes.
-class ShotStandInTask final : public CreatedTaskStandIn {
- public:
-  ShotStandInTask(int priority, const CreationArguments& arguments, const TaskParent& parent)
-      : CreatedTaskStandIn(priority, arguments, parent) {}
-  bool isShot() const override { return true; }
-  bool isEnemyShot() const override { return true; }
 };
 
 // Built-in particles: they show nothing and end after a short life, so
