@@ -144,9 +144,10 @@ Image Stage1(const StageLayout& layout) {
 }
 
 // Stage 5, the enemy shots' stage: one room two screens wide. The volley
-// turret stands on a ledge in the second half of the first screen and fires
-// the built-in shot kinds in turn, with a crawling spark after each round;
-// a one-cell step on the floor gives the spark a wall to climb.
+// turret stands on a ledge in the first screen, right of where the player
+// enters, and fires the built-in shot kinds in turn, with a crawling spark
+// after each round; a one-cell step on the floor between them gives the
+// spark a wall to climb.
 constexpr std::int32_t kVolleyTurret = 30310;
 
 StageLayout MakeStage5Layout() {
@@ -172,9 +173,9 @@ Image Stage5(const StageLayout& layout) {
   CarveRooms(image, layout);
   const StageRoom& room = layout.room("volley");
   const int c = room.column, floor = room.row + kFloorRow;
-  Solid(image, c + 24, floor - 3, 4, 1, kWall, kWallChip);
-  image.at(3, c + 25, floor - 5) = kVolleyTurret;  // 64 pixels tall, on the ledge
-  Solid(image, c + 15, floor - 1, 1, 1, kWall, kWallChip);
+  Solid(image, c + 17, floor - 3, 4, 1, kWall, kWallChip);
+  image.at(3, c + 18, floor - 5) = kVolleyTurret;  // 64 pixels tall, on the ledge
+  Solid(image, c + 13, floor - 1, 1, 1, kWall, kWallChip);
   return image;
 }
 

@@ -25,9 +25,11 @@ TEST_F(SimEnemyShotsTest, TheVolleyTurretFiresEveryKindOfItsRound) {
   EXPECT_EQ(outcome.endReason, "input");
   // Each built-in shot's common script says when it ends.
   const std::string printed = out.str();
-  for (int kind : {0, 1, 2, 3, 5, 14, 19, 21, 24, 20})
+  // The rolling bomb (19) rests where it lands until the player touches it.
+  for (int kind : {0, 1, 2, 3, 5, 14, 21, 24, 20})
     EXPECT_NE(printed.find("built-in shot " + std::to_string(kind) + " ends"), std::string::npos) << kind;
   EXPECT_EQ(err.str().find("ERROR"), std::string::npos) << err.str();
+  EXPECT_GE(outcome.life, 1);  // the player dodges the round untouched
 }
 
 TEST_F(SimEnemyShotsTest, TheVolleyRepeatsFrameByFrameAtEveryDrawInterval) {
