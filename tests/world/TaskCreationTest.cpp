@@ -9,6 +9,7 @@
 #include "WorldFixture.h"
 #include "effect/BgScript.h"
 #include "enemy/EnemyScript.h"
+#include "enemy/shot/EnemyShotStatic.h"
 #include "player/shot/PlayerShotScript.h"
 #include "script/runtime/values/Map.h"
 #include "player/item/ItemTask.h"
@@ -59,11 +60,15 @@ class TaskCreationTest : public WorldFixture {
 };
 
 TEST_F(TaskCreationTest, StaticShotsUpdateAtTheirPriorityScriptShotsAtTheDefaultWithTheirArgument) {
-  ITask* fixed = world.createEnemyShot(7, {10, 20}, Facing::Right, 5, {});
+  auto* fixed = dynamic_cast<EnemyShotStatic*>(world.createEnemyShot(7, {10, 20}, Facing::Right, 5, {}));
+  ASSERT_NE(fixed, nullptr);
   EXPECT_TRUE(world.container().holds(TaskIndexId::Update, 5, fixed));
-  EXPECT_TRUE(Made(fixed).creation().argument.is_null());
-  EXPECT_EQ(Made(fixed).creation().x, 10);
-  EXPECT_EQ(Made(fixed).way(), 1);
+  EXPECT_TRUE(fixed->implementation().argument().is_null());
+  // Set up inside the creation: centred on the point, then one step of 4.5.
+  EXPECT_EQ(fixed->c_status, 1);
+  EXPECT_EQ(fixed->sprite.x, -1);  // -6 + 4.5, truncated towards zero
+  EXPECT_EQ(fixed->sprite.y, 20 - 16 + 2);  // vy 2
+  EXPECT_EQ(fixed->sprite.way, 1);
 
   moss::AnyRef argument = moss::make_map();
   auto* script =

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the task classes of the built-in enemy shots and particles
-// until their owners land: each keeps what its creation was asked for.
+// Stand-in for the task class of the built-in particles until its owner
+// lands: it keeps what its creation was asked for.
 
 #include "script/runtime/values/Any.h"
 #include "world/ICtx.h"
@@ -32,16 +32,6 @@ class CreatedTaskStandIn : public ITaskDrawable {
 
  private:
   CreationArguments creation_;
-};
-
-// Built-in enemy shots keep their creation arguments until their kinds land;
-// player shots have their own classes.
-class ShotStandInTask final : public CreatedTaskStandIn {
- public:
-  ShotStandInTask(int priority, const CreationArguments& arguments, const TaskParent& parent)
-      : CreatedTaskStandIn(priority, arguments, parent) {}
-  bool isShot() const override { return true; }
-  bool isEnemyShot() const override { return true; }
 };
 
 // Built-in particles: they show nothing and end after a short life, so
