@@ -1,6 +1,8 @@
 #include "enemy/EnemyBattle.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "app/resources/CommonResources.h"
@@ -64,10 +66,17 @@ Square Shifted(Square box, int dx) {
   return box;
 }
 
+// A product of script-set values truncated toward zero and clamped to the
+// int range: a huge attack stays huge (not 0, which would deflect it).
 int Truncated(double value) {
-  if (!std::isfinite(value) || std::fabs(value) > 1.0e9) return 0;
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(INT32_MAX)) return INT32_MAX;
+  if (value <= static_cast<double>(INT32_MIN)) return INT32_MIN;
   return static_cast<int>(value);
 }
+
+constexpr std::int64_t kScorePerAttack = 100;
+constexpr std::int64_t kScoreCap = 999999;
 
 bool IsPiercing(const PlayerShotTask& shot) { return shot.c_StrongF; }
 
@@ -250,6 +259,10 @@ int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx, bool touchedPlayer) {
   // The enemy dies now.
   if (!fields.bossF && fields.explosion == 0) enemy.sprite.notDraw = 1;
   enemy.c_count = 0;
+  if (auto& draw = ctx.stageData().drawFields; draw.scoreDisplay != 0) {
+    const std::int64_t score = draw.score + std::int64_t{enemy.c_attack} * kScorePerAttack;
+    draw.score = static_cast<int>(std::clamp<std::int64_t>(score, INT32_MIN, kScoreCap));
+  }
   if (fields.bossF && phase > 0) {
     state.enemy.bossBattleStep = kBossDefeated;
     state.player.record.bossEntryF = true;
@@ -257,6 +270,7 @@ int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx, bool touchedPlayer) {
     state.player.record.hazardImmuneF = true;
     fields.noVoice = 0;
     state.enemy.cruelVoice = {};
+    state.enemy.shotRemovalRangeFactor = 0;
   }
   const int result = enemy.onDead();
   fields.downHitF = false;

@@ -90,7 +90,8 @@ void Spiral(TaskSystem::Impl& world, StageGimmicks& g, StageEffectState& state) 
     if (bothAlive) ++t;
     if (state.spiralFill >= kSpiralCells) {
       t = -1;
-      if (world.isBossAlive()) State().enemy.currentBoss.life = 0;
+      if (auto* boss = dynamic_cast<ITaskNPC*>(Enemy::CurrentBoss())) boss->c_life = 0;
+      State().enemy.currentBoss.life = 0;
       State().enemy.bossBattleStep = 98;
       PlayerRecord& record = State().player.record;
       record.life = 0;

@@ -232,7 +232,7 @@ void DefeatVoiceOf(ITaskDrawable& boss) {
     Sound::PlayTaskVoice(&handle, Sound::kAnyVoiceGroup, boss, Sound::kDefaultVoiceVolume);
     if (fields != nullptr) fields->noVoice = 1;
     auto& speaking = State().enemy.cruelVoice;
-    speaking.timeMs = KitGetTimeMs();
+    if (fields != nullptr) fields->cruelVoiceStartFrame = world.stageData().worldFrame;
     speaking.positionMs = KitGetSoundPosition(handle);
     speaking.boss = boss.self();
   }
