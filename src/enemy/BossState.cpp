@@ -50,17 +50,8 @@ void RefreshBossView() {
   Enemy::BossView& view = State().enemy.currentBoss;
   auto* boss = dynamic_cast<ITaskNPC*>(CurrentBoss());
   const ScriptFields* fields = FieldsOf(boss);
-  if (boss == nullptr || fields == nullptr) {
-    view.present = false;
-    view.dead = false;
-    view.alive = 0;
-    view.kind = 0;
-    view.life = 0;
-    view.cruelLife = 0;
-    view.cruelFlag = 0;
-    view.cruel = 0;
-    return;
-  }
+  // Without a boss the view stays as the boss's removal left it (emptied).
+  if (boss == nullptr || fields == nullptr) return;
   view.present = true;
   view.dead = false;
   view.alive = 1;

@@ -28,7 +28,7 @@ int OldBossLife();
 void TickCruelVoice(ITask& enemy, int worldFrame);
 
 // The boss gauge's view of the current boss, taken from the boss task once a
-// frame; empty without a boss.
+// frame; the boss's removal empties it.
 void RefreshBossView();
 
 // A boss leaves: no phase, no boss, no cruel watch, no screen margin for the

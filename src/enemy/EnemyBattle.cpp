@@ -75,6 +75,21 @@ int Truncated(double value) {
   return static_cast<int>(value);
 }
 
+// How many one-pixel steps the hit test sweeps back along a shot's path: its
+// speed, at least one, never more than the stage is wide (a script may set
+// any speed).
+int SweepSteps(double vx, int stageWidth) {
+  const double speed = std::isfinite(vx) ? std::fabs(vx) : 0.0;
+  const double limit = std::max(1, stageWidth);
+  return speed >= limit ? static_cast<int>(limit) : std::max(1, static_cast<int>(speed));
+}
+
+// Life less the damage, held in the int range (the life of an enemy that
+// never dies may already be far below 0).
+int LifeAfter(int life, int damage) {
+  return static_cast<int>(std::max<std::int64_t>(std::int64_t{life} - damage, INT32_MIN));
+}
+
 constexpr std::int64_t kScorePerAttack = 100;
 constexpr std::int64_t kScoreCap = 999999;
 
@@ -187,7 +202,7 @@ bool HitByPlayerShot(ITask& task, EnemyTask& enemy, ICtxEnemy& ctx) {
   Target target = ChooseTarget(enemy, shotBox, kind, stageWidth);
 
   // Sweep back along the shot's path, so a fast shot cannot pass through.
-  const int steps = std::max(1, std::abs(Truncated(shot->c_vx)));
+  const int steps = SweepSteps(shot->c_vx, stageWidth);
   const int back = 1 - 2 * shot->sprite.way;
   bool hit = false;
   for (int m = steps - 1; m >= 0 && !hit; --m) hit = Overlaps(Shifted(shotBox, back * m), target.box);
@@ -203,7 +218,7 @@ bool HitByPlayerShot(ITask& task, EnemyTask& enemy, ICtxEnemy& ctx) {
   const float factor = GuardFactor(enemy, kind);
   const int damage = Truncated(static_cast<double>(factor) * (static_cast<double>(shot->c_attack) - target.entry));
   if (damage <= 0 && shot->c_OnceDeleteF) return false;
-  const bool survives = enemy.c_life - damage > 0;
+  const bool survives = std::int64_t{enemy.c_life} - damage > 0;
   if (survives) FireHitEffect(enemy, *shot, target.box, damage > 0, ctx);
 
   if (damage <= 0) {
@@ -227,7 +242,7 @@ bool HitByPlayerShot(ITask& task, EnemyTask& enemy, ICtxEnemy& ctx) {
       } else if (enemy.c_life < kBlinkLifeLimit) {
         fields.blink = kBlinkFrames;
       }
-      enemy.c_life -= damage;
+      enemy.c_life = LifeAfter(enemy.c_life, damage);
     }
   }
 

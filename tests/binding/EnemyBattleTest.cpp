@@ -132,8 +132,10 @@ TEST_F(EnemyBattleTest, ABossOutOfLifeStartsItsDefeat) {
 // Entry -405 against factor 3.0: 3 x (2^31 - 1 + 405) is far beyond an int;
 // it is clamped, not turned into 0 (which would deflect the shot).
 TEST_F(EnemyBattleTest, AHugeAttackIsClampedNotDeflected) {
-  EnemyScript& enemy =
-      addTarget(10, "me.set_c_deffences({\"tq\": -405}); me.set_c_guards({\"tq\": 3.0}); me.c_attack = 2147483647");
+  EnemyScript& enemy = addTarget(10);
+  enemy.fields.defence[0] = -405;
+  enemy.fields.guards[0] = 3.0f;
+  enemy.c_attack = 2147483647;
   world->stageData().drawFields.scoreDisplay = 1;
   world->stageData().drawFields.score = 5;
   PlayerShotScript& shot = addShot(2147483647);

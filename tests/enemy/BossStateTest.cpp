@@ -20,7 +20,7 @@ class BossStateTest : public Testing::BindingWorldFixture {
   }
   int itemsMade() const {
     int items = 0;
-    world->forEachTask([&](ITask& task) { items += task.isItem() ? 1 : 0; }, nullptr);
+    world->container().forEachUnswept(TaskIndexId::Update, [&](ITask& task) { items += task.isItem() ? 1 : 0; });
     return items;
   }
 };

@@ -8,8 +8,10 @@
 
 #include "app/state/GameState.h"
 #include "app/sound/Sound.h"
+#include "enemy/BossState.h"
 #include "platform/Kit.h"
 #include "world/Scroll.h"
+#include "player/ITaskNPC.h"
 #include "world/ITask.h"
 #include "world/TaskSystemImpl.h"
 #include "world/background/ScreenPosition.h"
