@@ -22,6 +22,15 @@ ScriptFields* CurrentBossFields();
 bool OldBossCruel();
 int OldBossLife();
 
+// The cruel-voice watch for the enemy being updated in world frame
+// `worldFrame`: once the recorded voice's length has passed, the boss speaks
+// again (c_no_voice 0) and the watch ends.
+void TickCruelVoice(ITask& enemy, int worldFrame);
+
+// The boss gauge's view of the current boss, taken from the boss task once a
+// frame; the boss's removal empties it.
+void RefreshBossView();
+
 // A boss leaves: no phase, no boss, no cruel watch, no screen margin for the
 // shots, the gauge emptied, and the player's battle-over mark cleared.
 void ResetBossState();

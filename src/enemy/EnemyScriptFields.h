@@ -37,6 +37,9 @@ struct ScriptFields {
   bool win = false;
   bool lose = false;
   int noVoice = 0;
+  // The world frame the cruel voice began in; its watch counts from there in
+  // frames at 60 a second, never by the clock, so a replay reads the same.
+  int cruelVoiceStartFrame = 0;
   int explosion = 0;
   int itemPer = 25;
   int noLifeActive = 0;

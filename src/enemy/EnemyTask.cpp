@@ -83,6 +83,7 @@ void EnemyTask::update(ICtx& ctx) {
   ICtxEnemy& face = ctx.enemyContext();
   if (fields.startState != Enemy::StartState::Created && manageRoomScroll(ctx)) return;
   if (fields.blink > 0) --fields.blink;
+  Enemy::TickCruelVoice(*this, ctx.stageData().worldFrame);
   if (Enemy::UpdateDead(*this, face)) return;
   const int startY = sprite.y;
   const int statusBefore = c_status;

@@ -30,7 +30,7 @@ class EnemyTaskTest : public Testing::BindingWorldFixture {
   }
 };
 
-struct PlacementCase {
+struct EnemyPlacementCase {
   const char* name;
   int way;
   int parameter;
@@ -43,7 +43,7 @@ struct PlacementCase {
 };
 
 // The player stands at x 320.
-constexpr PlacementCase kPlacements[] = {
+constexpr EnemyPlacementCase kEnemyPlacements[] = {
     {"code 5 shifts half a cell left, faces right", 5, -1, 100, 84, 200, 200.0, 1, 1},
     {"code 4 faces left", 4, -1, 100, 84, 200, 200.0, 0, 1},
     {"code 8 also rises a cell, the exact y stays", 8, -1, 100, 84, 168, 200.0, 1, 1},
@@ -56,7 +56,7 @@ constexpr PlacementCase kPlacements[] = {
 };
 
 TEST_F(EnemyTaskTest, CreationReadsThePlacementCodeOnlyWithoutAParameter) {
-  for (const PlacementCase& c : kPlacements) {
+  for (const EnemyPlacementCase& c : kEnemyPlacements) {
     SCOPED_TRACE(c.name);
     EnemyScript& enemy = scripted(c.way, c.x, 200, c.parameter);
     EXPECT_EQ(enemy.sprite.x, c.wantX);
@@ -81,7 +81,7 @@ TEST_F(EnemyTaskTest, CreationTakesTheScrollAndMarksItsCell) {
   EXPECT_TRUE(world->markEnemySlotSpawned(30005));
 }
 
-struct CellCase {
+struct SpawnCellCase {
   const char* name;
   int cellId;
   double scrollX;
@@ -90,7 +90,7 @@ struct CellCase {
 };
 
 // A 32-pixel-wide enemy; column 20 starts at the screen's right edge.
-constexpr CellCase kCells[] = {
+constexpr SpawnCellCase kSpawnCells[] = {
     {"not from the map", -1, -5000.0, 0, false},
     {"inside", 30005, 0.0, 0, false},
     {"left edge at 640", 30020, 0.0, 0, true},
@@ -106,7 +106,7 @@ constexpr CellCase kCells[] = {
 TEST_F(EnemyTaskTest, TheSpawnCellIsOffTheScreenPastItsEdges) {
   EnemyScript& enemy = scripted(0, 100, 100, -1);
   enemy.sprite.sizeX = 32;
-  for (const CellCase& c : kCells) {
+  for (const SpawnCellCase& c : kSpawnCells) {
     SCOPED_TRACE(c.name);
     enemy.fields.id = c.cellId;
     State().stage.drawValues.scrollX = c.scrollX;

@@ -10,8 +10,8 @@
 namespace YMB {
 namespace {
 
-constexpr int kVoice = 17;
-constexpr int kGroup = 2;
+constexpr int kSpokenVoice = 17;
+constexpr int kSpeakingGroup = 2;
 
 class TaskVoiceTest : public Testing::BindingWorldFixture {
  protected:
@@ -24,7 +24,7 @@ class TaskVoiceTest : public Testing::BindingWorldFixture {
   int plays() const { return static_cast<int>(kit.callsStartingWith({"KitPlaySound(17,"}).size()); }
 
   EnemyScript* speaker = nullptr;
-  int voice = kVoice;
+  int voice = kSpokenVoice;
 };
 
 TEST_F(TaskVoiceTest, PlaysOnceCentredWithItsVolume) {
@@ -45,9 +45,9 @@ TEST_F(TaskVoiceTest, StaysSilentWhenMutedSeekingOrItsGroupSpeaks) {
   EXPECT_EQ(plays(), 0);
   State().replay.seekFlag = 0;
 
-  Sound::VoiceGroup(kGroup)[0] = 40;
+  Sound::VoiceGroup(kSpeakingGroup)[0] = 40;
   kit.setAnswer("KitIsSoundPlaying", 1);
-  Sound::PlayTaskVoice(&voice, kGroup, *speaker, Sound::kDefaultVoiceVolume);
+  Sound::PlayTaskVoice(&voice, kSpeakingGroup, *speaker, Sound::kDefaultVoiceVolume);
   EXPECT_EQ(plays(), 0);
   EXPECT_EQ(kit.callsStartingWith({"KitSetSoundVolume("}).size(), 3u) << "the volume is set all the same";
 }

@@ -13,6 +13,8 @@
 #include "enemy/TaskVoice.h"
 #include "platform/Kit.h"
 #include "player/PlayTaskEffect.h"
+#include "world/ICtx.h"
+#include "world/StageData.h"
 
 namespace YMB::Action {
 namespace {
@@ -69,7 +71,7 @@ void EndCruelVoice(ActionTarget& target, int index) {
   if (target.task() == nullptr || entry == nullptr || fields == nullptr) return;
   fields->noVoice = 1;
   auto& record = State().enemy.cruelVoice;
-  record.timeMs = KitGetTimeMs();
+  fields->cruelVoiceStartFrame = target.context() != nullptr ? target.context()->stageData().worldFrame : 0;
   record.positionMs = KitGetSoundPosition(*entry);
   record.boss = boss->self();
 }

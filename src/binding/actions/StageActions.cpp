@@ -234,7 +234,7 @@ void EndBossBattle(ActionTarget& target, int burstParameter) {
   if (!parts) return;
   parts.task->sprite.notDraw = 1;
   State().enemy.bossBattleStep = kBossStateEnded;
-  if (parts.ctx->stageData().bossItemFlag == 1)
+  if (parts.ctx->stageData().gimmicks.keepBossMusic)
     parts.ctx->createItem(kBossItemKind, {Wrap(BoxCentreX(*parts.task)), Wrap(HitCentreY(target))}, -1, false,
                           parts.task->self());
   PlayCommonForTask(*parts.task, Start::CommonSound::Dead);

@@ -8,8 +8,10 @@
 
 #include "app/state/GameState.h"
 #include "app/sound/Sound.h"
+#include "enemy/BossState.h"
 #include "platform/Kit.h"
 #include "world/Scroll.h"
+#include "player/ITaskNPC.h"
 #include "world/ITask.h"
 #include "world/TaskSystemImpl.h"
 #include "world/background/ScreenPosition.h"
@@ -90,7 +92,8 @@ void Spiral(TaskSystem::Impl& world, StageGimmicks& g, StageEffectState& state) 
     if (bothAlive) ++t;
     if (state.spiralFill >= kSpiralCells) {
       t = -1;
-      if (world.isBossAlive()) State().enemy.currentBoss.life = 0;
+      if (auto* boss = dynamic_cast<ITaskNPC*>(Enemy::CurrentBoss())) boss->c_life = 0;
+      State().enemy.currentBoss.life = 0;
       State().enemy.bossBattleStep = 98;
       PlayerRecord& record = State().player.record;
       record.life = 0;

@@ -5,6 +5,7 @@
 #include "app/state/GameState.h"
 #include "app/input/InputButtons.h"
 #include "app/stagedraw/ShutterCells.h"
+#include "enemy/BossState.h"
 #include "platform/Kit.h"
 #include "player/PlayerRoutines.h"
 #include "player/shot/ShotServices.h"
@@ -148,6 +149,7 @@ void TaskSystem::Impl::runWorldStep() {
     handleEventCells();
   }
   updateTasks();
+  Enemy::RefreshBossView();
   state.player.record.previousStopControlF = state.player.record.stopControlF;
   camera_.setMapScrolled(false);
   postUpdate();
