@@ -20,6 +20,8 @@ class PlainEnemy : public EnemyTask {
       : EnemyTask(kind, 0, -1, x, y, false, priority, std::weak_ptr<ITask>(), -1) {}
   void update(ICtx&) override {}
   void draw(ICtxDraw&) override {}
+  int behave(ICtx&) override { return 0; }
+  void drawEnemy(ICtxDraw&) override {}
 };
 
 class EnemyWorldFixture : public WorldFixture {
