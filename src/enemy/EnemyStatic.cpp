@@ -1,7 +1,10 @@
 #include "enemy/EnemyStatic.h"
 
+#include <iterator>
+
 #include "app/Log.h"
 #include "app/stagedraw/SpriteDraw.h"
+#include "enemy/KindRanges.h"
 #include "world/ICtxDraw.h"
 #include "world/ICtxEnemy.h"
 
@@ -41,9 +44,13 @@ int EnemyStatic::behave(ICtx& ctx) {
   static constexpr Routine kChain[] = {&EnemyStatic::behaveKinds200,  &EnemyStatic::behaveEventKinds,
                                        &EnemyStatic::behaveKinds1000, &EnemyStatic::behaveBosses,
                                        &EnemyStatic::behaveKinds700,  &EnemyStatic::behaveKinds2000};
+  static_assert(std::size(kChain) == Enemy::kKindRoutines);
   ICtxEnemy& face = ctx.enemyContext();
   bool served = false;
+  int position = 0;
   for (Routine routine : kChain) {
+    // Each routine runs only for the kinds of its ranges.
+    if (!Enemy::ServesKind(static_cast<Enemy::KindRoutine>(position++), c_num)) continue;
     const KindResult result = (this->*routine)(face);
     if (result == KindResult::Removed) return -1;
     served = served || result == KindResult::Served;

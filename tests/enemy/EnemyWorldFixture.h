@@ -19,6 +19,7 @@ class PlainEnemy : public EnemyTask {
   PlainEnemy(int kind, int x, int y, int priority)
       : EnemyTask(kind, 0, -1, x, y, false, priority, std::weak_ptr<ITask>(), -1) {}
   void update(ICtx&) override {}
+  void draw(ICtxDraw&) override {}
   int behave(ICtx&) override { return 0; }
   void drawEnemy(ICtxDraw&) override {}
 };
