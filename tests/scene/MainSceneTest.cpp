@@ -35,7 +35,8 @@ class StillEnemy final : public EnemyTask {
     }
   }
   void update(ICtx&) override {}
-  void draw(ICtxDraw&) override {}
+  int behave(ICtx&) override { return 0; }
+  void drawEnemy(ICtxDraw&) override {}
 };
 
 class MainSceneTest : public Testing::StageMenuFixture {

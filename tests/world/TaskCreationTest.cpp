@@ -218,10 +218,11 @@ TEST(MapObjectIdTest, DecodesEveryRange) {
 
 TEST_F(TaskCreationTest, TheWindowSpawnsOnceWhileTheEnemyLivesAndAgainAfterItGoes) {
   loadEmptyMap(100, 17);
-  setCell(3, 10, 5, 2105);
+  // A built-in platform placed with code 5: half a cell left, facing right.
+  setCell(3, 10, 5, 3905);
   setCell(3, 12, 5, 160);
   world.spawner().spawnMapObjects();
-  EXPECT_EQ(spawned(), (std::vector<Spawn>{{2100, 5, 50010, 320, 160, false}, {160, 0, 50012, -1, -1, false}}));
+  EXPECT_EQ(spawned(), (std::vector<Spawn>{{3900, 1, 50010, 304, 160, false}, {160, 0, 50012, -1, -1, false}}));
   // Scrolled far away and back: still the same two.
   State().stage.drawValues.scrollX = -3000;
   world.spawner().spawnMapObjects();

@@ -9,9 +9,10 @@
 #include "app/sound/SoundFade.h"
 #include "app/state/GameState.h"
 #include "binding/actions/TaskActions.h"
-#include "enemy/BossServicesStandIn.h"
+#include "enemy/BossState.h"
 #include "enemy/EnemyDefences.h"
 #include "enemy/EnemyScriptFields.h"
+#include "enemy/EnemyTask.h"
 #include "player/ITaskNPC.h"
 #include "player/PlayTaskEffect.h"
 #include "scene/talk/TalkDriver.h"
@@ -152,19 +153,6 @@ bool ChkEquip(int weapon) { return weapon >= 0 && weapon < Player::kWeaponCount 
 bool ChkStory() { return Story(); }
 int GetTalk() { return Talk::CurrentTalk(); }
 
-bool GetOldBossCruel() {
-  const Enemy::ScriptFields* boss = Enemy::CurrentBossFields();
-  return boss != nullptr && boss->cruel;
-}
-
-int GetOldBossLife() {
-  // The boss's own life, not the sprite's copy: that one is refreshed only
-  // on drawn frames, so reading it would make skipped draws change the game.
-  ITask* boss = Enemy::CurrentBoss();
-  if (const auto* npc = dynamic_cast<const ITaskNPC*>(boss)) return npc->c_life;
-  if (boss == nullptr || !boss->isDrawable()) return 0;
-  return static_cast<ITaskDrawable*>(boss)->sprite.life;
-}
 
 void Talk(ActionTarget& target, int n) {
   if (!IsEnemy(target)) return;
@@ -216,7 +204,9 @@ void SetCruelLife(ActionTarget& target, int life) {
 void SetBoss(ActionTarget& target) {
   EnemyParts parts = PartsOf(target);
   if (!parts) return;
-  Enemy::BecomeBoss(*parts.task, *parts.fields, *target.context(), kBossGravity);
+  auto* enemy = dynamic_cast<EnemyTask*>(parts.task);
+  if (enemy == nullptr) return;
+  enemy->becomeBoss(*target.context(), kBossGravity);
   parts.task->c_priority = Const::PRIORITY_BOSS;
 }
 

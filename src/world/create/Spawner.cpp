@@ -13,6 +13,7 @@
 #include "effect/ParticleScript.h"
 #include "enemy/EnemyScript.h"
 #include "enemy/EnemyShotScript.h"
+#include "enemy/EnemyStatic.h"
 #include "enemy/shot/EnemyShotStatic.h"
 #include "player/PlayerTask.h"
 #include "player/item/ItemTask.h"
@@ -100,9 +101,8 @@ ITask* Spawner::addPlayerShotStatic(int kind, Point at, Facing facing, int prior
 // ---- creation operations --------------------------------------------------
 
 ITask* Spawner::createEnemy(const EnemyRequest& request, int priority) {
-  return make<EnemyStandInTask>("an enemy", false, priority,
-                                Arguments(request.kind, request.at, request.facing, request.cellId, request.roomFlag),
-                                request.parent);
+  return make<EnemyStatic>("an enemy", request.kind, ToInt(request.facing), request.cellId, request.at.x,
+                           request.at.y, request.roomFlag, priority, request.parent);
 }
 
 ITask* Spawner::createEnemyScript(const EnemyRequest& request, const moss::Any& argument, int parameter) {
