@@ -44,7 +44,8 @@ class StandingEnemy final : public YMB::EnemyTask {
     c_hit_d = 64;
   }
   void update(YMB::ICtx&) override {}
-  void draw(YMB::ICtxDraw&) override {}
+  int behave(YMB::ICtx&) override { return 0; }
+  void drawEnemy(YMB::ICtxDraw&) override {}
 };
 
 int Int16At(const std::uint8_t* at) { return static_cast<std::int16_t>(YMB::Archive::LoadU16(at)); }
