@@ -24,8 +24,11 @@ const int* PictureAt(const char* path) {
   const std::string full = std::string(kGraphicRoot) + path;
   FixedResourceHandles& handles = State().stage.fixedResources;
   int& variable = handles.variable(full);
-  if (variable == -1 && !handles.failedBefore(full) && Graphic::Load(full.c_str(), &variable) != 0)
-    handles.markFailed(full);
+  if (variable == -1 && !handles.failedBefore(full)) {
+    // Whatever the load answered, a variable still unset is not tried again.
+    Graphic::Load(full.c_str(), &variable);
+    if (variable == -1) handles.markFailed(full);
+  }
   return &variable;
 }
 
