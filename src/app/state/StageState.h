@@ -59,6 +59,9 @@ struct StageState {
   int number = 1;    // current stage number
   GameMode gameMode = GameMode::Play;
   std::uint8_t timeStopped = 0;
+  // Slow motion: tasks that honour it move on every third world frame only
+  // (Task::IsSlowMotionSkipFrame).
+  bool slowMotion = false;
   // 0: the next stage-play scene must read the stage file again.
   int loadState = 0;
   // Set by "/v": the stage-play scene draws its per-task debug layer.
