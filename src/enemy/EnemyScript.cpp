@@ -6,6 +6,7 @@
 #include "enemy/EnemyBattle.h"
 #include "enemy/PlayerContact.h"
 #include "world/ICtxDraw.h"
+#include "world/StageData.h"
 
 namespace YMB {
 
@@ -55,7 +56,13 @@ int EnemyScript::runBossDefeat(ICtx&) {
 
 void EnemyScript::draw(ICtxDraw& ctx) { impl_->drawState(ctx); }
 
-void EnemyScript::onStartScroll(int position) { impl_->onStartScroll(static_cast<float>(position), 0.0f); }
+// The scroll event's position, which the world holds while it notifies.
+void EnemyScript::onStartScroll(int) {
+  const EnemyObject* held = impl_->object();
+  if (held == nullptr || !held->bound()) return;
+  const ScrollEventPosition& event = held->context().stageData().scrollEvent;
+  impl_->onStartScroll(static_cast<float>(event.x), static_cast<float>(event.y));
+}
 
 void EnemyScript::onEndScroll() { impl_->onEndScroll(); }
 
