@@ -5,6 +5,7 @@
 #include "binding/actions/EnemyFieldTable.h"
 #include "world/ICtxDraw.h"
 #include "world/Scroll.h"
+#include "world/StageData.h"
 
 namespace YMB {
 
@@ -49,7 +50,13 @@ int EnemyScript::runBossDefeat(ICtx&) {
 
 void EnemyScript::drawEnemy(ICtxDraw& ctx) { impl_->drawState(ctx); }
 
-void EnemyScript::onStartScroll(int position) { impl_->onStartScroll(static_cast<float>(position), 0.0f); }
+// The scroll event's position, which the world holds while it notifies.
+void EnemyScript::onStartScroll(int) {
+  const EnemyObject* held = impl_->object();
+  if (held == nullptr || !held->bound()) return;
+  const ScrollEventPosition& event = held->context().stageData().scrollEvent;
+  impl_->onStartScroll(static_cast<float>(event.x), static_cast<float>(event.y));
+}
 
 void EnemyScript::onEndScroll() { impl_->onEndScroll(); }
 

@@ -138,15 +138,30 @@ TEST_F(ScriptProtocolTest, ASkippedFrameMakesNoBlendCallsButResetsTheArea) {
 }
 
 TEST_F(ScriptProtocolTest, StartOfScrollNamesTheDirectionOfTheGameMode) {
-  BgScript& bg = addBg("return 0", "method scrolled(x, y, way) { _me.c_count = way == \"up\" ? 2 : (way == \"\" ? 0 : 1); _me.c_status = x.to_i() }",
+  BgScript& bg = addBg("return 0",
+                       "method scrolled(x, y, way) { _me.c_count = way == \"up\" ? 2 : (way == \"\" ? 0 : 1); "
+                       "_me.c_status = x.to_i(); _me.c_layer = y.to_i() }",
                        "me.c_on_start_scroll = \"scrolled\"");
+  // x and y are the scroll event's, whatever word comes with the notification.
+  world->stageData().scrollEvent = {true, 12.0, -480.0};
   State().stage.gameMode = GameMode::TransitionUp;
-  bg.onStartScroll(12);
+  bg.onStartScroll(3);
   EXPECT_EQ(bg.c_count, 2);
   EXPECT_EQ(bg.c_status, 12);
+  EXPECT_EQ(bg.c_layer, -480);
   State().stage.gameMode = GameMode::IntroScroll;
   bg.onStartScroll(1);
   EXPECT_EQ(bg.c_count, 0);
+}
+
+TEST_F(ScriptProtocolTest, AnEnemyHearsTheScrollEventsPositionToo) {
+  EnemyScript& enemy = addEnemy("return 0", "method scrolled(x, y, way) { _me.c_status = x.to_i(); _me.c_layer = y.to_i() }",
+                                "me.c_on_start_scroll = \"scrolled\"");
+  world->stageData().scrollEvent = {true, 1280.0, 512.0};
+  State().stage.gameMode = GameMode::TransitionRight;
+  enemy.onStartScroll(2);
+  EXPECT_EQ(enemy.c_status, 1280);
+  EXPECT_EQ(enemy.c_layer, 512);
 }
 
 }  // namespace

@@ -72,6 +72,9 @@ struct StageState {
   GameMode gameMode = GameMode::Play;
   std::uint8_t timeStopped = 0;
   StageLoadState loadState = StageLoadState::NotLoaded;
+  // Slow motion: tasks that honour it move on every third world frame only
+  // (Task::IsSlowMotionSkipFrame).
+  bool slowMotion = false;
   // Set by "/v": the stage-play scene draws its per-task debug layer.
   bool debugView = false;
   Stage::DrawValues drawValues;
