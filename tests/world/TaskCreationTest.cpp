@@ -8,6 +8,7 @@
 
 #include "WorldFixture.h"
 #include "effect/BgScript.h"
+#include "effect/ParticleStatic.h"
 #include "enemy/EnemyScript.h"
 #include "player/shot/PlayerShotScript.h"
 #include "script/runtime/values/Map.h"
@@ -125,20 +126,22 @@ TEST_F(TaskCreationTest, FireEffectsMakesTwoOfTheFirstHalfThenThreeAtParticlePri
   world.fireEffects(9, {1, 2}, 5, 6, TaskParent{});
   std::vector<int> halves;
   world.container().forEach(TaskIndexId::Update, Const::PRIORITY_PARTICLE, [&](ITask& task) {
-    halves.push_back(Made(&task).creation().half);
-    EXPECT_EQ(Made(&task).way(), 0);
-    EXPECT_EQ(Made(&task).creation().parameter, 6);
+    auto& particle = dynamic_cast<ParticleStatic&>(task);
+    halves.push_back(particle.c_half);
+    EXPECT_EQ(particle.sprite.way, 0);
+    EXPECT_EQ(particle.c_param, 6);
   });
   EXPECT_EQ(halves, (std::vector<int>{0, 0, 1, 1, 1}));
 }
 
-TEST_F(TaskCreationTest, BuiltInParticlesEndAfterAShortLifeSoEffectsFiredEveryFrameDoNotPileUp) {
+TEST_F(TaskCreationTest, SplashesFiredEveryFrameFadeOutSoTheyDoNotPileUp) {
   const auto live = [&] {
     int count = 0;
     world.container().forEach(TaskIndexId::Update, std::nullopt, [&](ITask& task) { count += task.isParticle(); });
     return count;
   };
-  constexpr int kLife = ParticleStandInTask::kLifeFrames;
+  // A drop rises for at most 8 frames, then fades by 0.03 a frame while it falls.
+  constexpr int kLife = 8 + 34;
   for (int frame = 0; frame < 3 * kLife; ++frame) {
     world.fireEffects(19, {100, 100}, 10, 1, TaskParent{});
     world.runWorldStep();
@@ -150,7 +153,7 @@ TEST_F(TaskCreationTest, BuiltInParticlesEndAfterAShortLifeSoEffectsFiredEveryFr
 
 TEST_F(TaskCreationTest, FireEffectOldFacesZeroAtTheDefaultPriorityWhateverItsWay) {
   ITask* effect = world.fireEffectOld(3, {0, 0}, Facing::Right, {}, 7);
-  EXPECT_EQ(Made(effect).way(), 0);
+  EXPECT_EQ(dynamic_cast<ParticleStatic&>(*effect).sprite.way, 0);
   EXPECT_EQ(effect->c_priority, Const::PRIORITY_NONE);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the task classes of the enemies, shots, particles and
-// background objects until their owners land: each keeps what its creation
+// Stand-ins for the task classes of the enemies and enemy shots until their
+// owners land: each keeps what its creation
 // was asked for. Enemies and items from the map mark their cell while they
 // live, so the map does not spawn them twice.
 
@@ -61,25 +61,6 @@ class ShotStandInTask final : public CreatedTaskStandIn {
       : CreatedTaskStandIn(priority, arguments, parent) {}
   bool isShot() const override { return true; }
   bool isEnemyShot() const override { return true; }
-};
-
-// Built-in particles: they show nothing and end after a short life, so
-// effects fired every frame (ice dust, splashes) do not pile up in the world.
-class ParticleStandInTask final : public CreatedTaskStandIn {
- public:
-  static constexpr int kLifeFrames = 20;
-
-  ParticleStandInTask(bool script, int priority, const CreationArguments& arguments, const TaskParent& parent)
-      : CreatedTaskStandIn(priority, arguments, parent), script_(script) {}
-  bool isParticle() const override { return true; }
-  void update(ICtx& ctx) override {
-    if (++updates_ >= kLifeFrames) kill(ctx);
-  }
-  bool isScript() const { return script_; }
-
- private:
-  bool script_;
-  int updates_ = 0;
 };
 
 }  // namespace YMB

@@ -11,6 +11,7 @@
 #include "app/state/GameState.h"
 #include "effect/BgScript.h"
 #include "effect/ParticleScript.h"
+#include "effect/ParticleStatic.h"
 #include "enemy/EnemyScript.h"
 #include "enemy/EnemyShotScript.h"
 #include "player/PlayerTask.h"
@@ -18,7 +19,7 @@
 #include "player/shot/PlayerShotScript.h"
 #include "player/shot/PlayerShotStatic.h"
 #include "script/runtime/values/Map.h"
-#include "world/ParticleStandIn.h"
+#include "effect/ParticleSpawners.h"
 #include "world/TaskSystemImpl.h"
 #include "world/create/CreatedTaskStandIns.h"
 
@@ -132,9 +133,8 @@ ITask* Spawner::createPlayerShotScript(int kind, Point at, Facing facing, const 
 }
 
 ITask* Spawner::createEffect(const EffectRequest& request) {
-  CreationArguments arguments = Arguments(request.kind, request.at, Facing::Left, kNoCell, false, request.parameter);
-  arguments.half = request.half;
-  return make<ParticleStandInTask>("a particle", false, request.priority, arguments, request.parent);
+  return make<ParticleStatic>("a particle", request.kind, request.at.x, request.at.y, request.parameter, request.half,
+                              request.priority, request.parent);
 }
 
 ITask* Spawner::createEffectScript(int kind, Point at, Facing facing, const TaskParent& parent,

@@ -8,6 +8,7 @@
 
 #include "effect/BgScript.h"
 #include "effect/ParticleScript.h"
+#include "effect/ParticleStatic.h"
 #include "world/WorldFixture.h"
 #include "world/create/CreatedTaskStandIns.h"
 
@@ -54,6 +55,8 @@ class StageGimmickFixture : public WorldFixture {
             found.push_back({c.kind, c.x, c.y, c.parameter});
           } else if (auto* bg = dynamic_cast<BgScript*>(&task)) {
             found.push_back({bg->c_num, bg->sprite.x, bg->sprite.y, -1});
+          } else if (auto* builtIn = dynamic_cast<ParticleStatic*>(&task)) {
+            found.push_back({builtIn->c_num, builtIn->origin().x, builtIn->origin().y, builtIn->c_param});
           } else if (auto* particle = dynamic_cast<ParticleScript*>(&task)) {
             found.push_back({particle->c_num, particle->sprite.x, particle->sprite.y, 0});
           }
