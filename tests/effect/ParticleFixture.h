@@ -25,6 +25,9 @@ class ParentEnemyTask final : public EnemyTask {
 
 class ParticleFixture : public StageGimmickFixture {
  protected:
+  // A kind in no group: it does nothing itself, so only the task's own rules act.
+  static constexpr int kIdleKind = 9999;
+
   // A built-in particle made as the spawners make it (its set-up has run).
   ParticleStatic* fire(int kind, int x, int y, int param = 0, int half = 0, const TaskParent& parent = {}) {
     ITask* made = world.createEffect(

@@ -2,6 +2,8 @@
 // in, and the kinds that hang on a parent or the boss.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ParticleFixture.h"
 #include "effect/kinds/KindSupport.h"
 
@@ -256,6 +258,19 @@ TEST_F(ParticleKindsTest, AWarpColumnGrowsTo156HoldsAndCloses) {
   step(*column);
   EXPECT_EQ(column->sprite.sizeX, 150);
   EXPECT_GT(grows, 20);
+}
+
+TEST_F(ParticleKindsTest, AZeroParallaxRateCountsAsOne) {
+  view(-3, 0);
+  world.backgroundLayers().longLayer.rate = 0.0f;
+  ParticleStatic* flake = fire(107, 200, 100, 0);
+  for (int n = 0; n < 5; ++n) step(*flake);
+  EXPECT_GT(flake->sprite.x, -1000);
+  EXPECT_LT(flake->sprite.x, 2000);
+  ParticleStatic* bat = fire(109, 200, 100, 0);
+  bat->c_power = 0.0f;
+  step(*bat);
+  EXPECT_LT(std::abs(bat->sprite.x), 100000);
 }
 
 }  // namespace

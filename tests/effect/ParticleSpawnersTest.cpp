@@ -11,7 +11,6 @@
 namespace YMB::Testing {
 namespace {
 
-constexpr int kIdle = 9999;
 
 class ParticleSpawnersTest : public ParticleFixture {
  protected:
@@ -40,7 +39,7 @@ TEST_F(ParticleSpawnersTest, TheSecondHalfOfABurstTakesTheOddOne) {
     std::vector<int> halves;
   };
   for (const Case& c : {Case{1, {1}}, Case{3, {0, 1, 1}}, Case{5, {0, 0, 1, 1, 1}}, Case{0, {}}, Case{-2, {}}}) {
-    ITask* last = Particle::FireParticles(world, kIdle, {10, 20}, c.count, 7, {});
+    ITask* last = Particle::FireParticles(world, kIdleKind, {10, 20}, c.count, 7, {});
     std::vector<int> halves;
     for (ParticleStatic* particle : live()) {
       halves.push_back(particle->c_half);

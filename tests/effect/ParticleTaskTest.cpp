@@ -8,8 +8,6 @@
 namespace YMB::Testing {
 namespace {
 
-// Kind 9999 is in no group: it does nothing itself, so only the task's own rules act.
-constexpr int kIdle = 9999;
 
 class ParticleTaskTest : public ParticleFixture {};
 
@@ -57,7 +55,7 @@ TEST_F(ParticleTaskTest, TimeStopsHoldTheParticlesThatAskForThem) {
       {"nothing stopped", true, true, 0, false, false},
   };
   for (const Case& c : cases) {
-    ParticleStatic* particle = fire(kIdle, 100, 100);
+    ParticleStatic* particle = fire(kIdleKind, 100, 100);
     particle->c_TimeStop = c.timeStop;
     particle->c_AllTimeStop = c.allTimeStop;
     particle->c_status = 1;
@@ -95,7 +93,7 @@ TEST_F(ParticleTaskTest, ForPlayerKindTwoTheBossArcsBecomeTimeStoppableAtTheirFi
 }
 
 TEST_F(ParticleTaskTest, GravityGrowsBy065AndStaysAt18FromThe28thFrame) {
-  ParticleStatic* particle = fire(kIdle, 100, 100);
+  ParticleStatic* particle = fire(kIdleKind, 100, 100);
   particle->c_flyF = false;
   for (int frame = 1; frame <= 27; ++frame) step(*particle);
   EXPECT_NEAR(particle->c_vy, 27 * 0.65, 1e-9);
@@ -106,7 +104,7 @@ TEST_F(ParticleTaskTest, GravityGrowsBy065AndStaysAt18FromThe28thFrame) {
 }
 
 TEST_F(ParticleTaskTest, NotMoveKeepsThePositionWhileTheFallSpeedGrows) {
-  ParticleStatic* particle = fire(kIdle, 100, 100);
+  ParticleStatic* particle = fire(kIdleKind, 100, 100);
   particle->c_flyF = false;
   particle->c_NotMoveF = true;
   particle->c_vx = 3.0;
@@ -140,7 +138,7 @@ class ParticleDrawTest : public ParticleFixture {
   int picture = 7;
 
   ParticleStatic* box(int x, int drawType = Const::DRAW_FLAT) {
-    ParticleStatic* particle = fire(kIdle, x, 100);
+    ParticleStatic* particle = fire(kIdleKind, x, 100);
     particle->sprite.picture = &picture;
     particle->sprite.sizeX = 32;
     particle->sprite.sizeY = 32;
