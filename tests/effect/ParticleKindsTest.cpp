@@ -2,6 +2,7 @@
 // in, and the kinds that hang on a parent or the boss.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "ParticleFixture.h"
