@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/stagedraw/StageDrawFields.h"
+#include "world/ParticleStageValues.h"
 #include "world/StageGimmicks.h"
 #include "world/effects/StageEffectState.h"
 #include "world/map/StageFile.h"
@@ -101,6 +102,7 @@ struct StageData {
   int spark = 0;
   int snowEffect = 0;
   std::string bgmBaseName;
+  ParticleStageValues particleValues;
   double chipVectorX = 0.0;
   double chipVectorY = 0.0;
 

@@ -3,7 +3,7 @@
 #include "app/state/GameState.h"
 #include "world/EnemyStandIn.h"
 #include "world/ITask.h"
-#include "world/ParticleStandIn.h"
+#include "effect/ParticleSpawners.h"
 #include "player/PlayerRoutines.h"
 #include "world/Square.h"
 #include "world/StageStandIn.h"
@@ -86,8 +86,8 @@ void TaskSystem::Impl::fireHitSpark(ITask& task) {
                 .parent = task.self()});
 }
 
-void TaskSystem::Impl::fireDust(ITask& task, bool atHead, int parameter, int count, const TaskParent& parent) {
-  Particle::FireAtTaskFront(task, *this, atHead, parameter, count, parent);
+void TaskSystem::Impl::fireDust(ITask& task, bool atFoot, int parameter, int count, const TaskParent& parent) {
+  Particle::FireAtTaskFront(task, *this, atFoot, parameter, count, parent);
 }
 
 void TaskSystem::Impl::fireEffectFan(const FanRequest& request) { Particle::FireArc(*this, request); }

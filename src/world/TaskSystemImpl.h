@@ -275,7 +275,7 @@ class TaskSystem::Impl final : public ICtxDraw,
   void fireDefeatBurst(ITask& task, int a) override;
   void spawnAmbientEffects(int a) override;
   void fireHitSpark(ITask& task) override;
-  void fireDust(ITask& task, bool atHead, int parameter, int count, const TaskParent& parent) override;
+  void fireDust(ITask& task, bool atFoot, int parameter, int count, const TaskParent& parent) override;
   void fireEffectFan(const FanRequest& request) override;
   void fireKindDefeatEffect(ITask& task) override;
   void fireLandingDust(ITask& task) override;

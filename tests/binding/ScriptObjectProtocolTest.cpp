@@ -96,6 +96,16 @@ TEST_F(ScriptProtocolTest, DisposingTwiceSendsDisposeTwiceAndTheGameGoesOn) {
   EXPECT_FALSE(moss::ScriptVM::current().has_pending_exception());
 }
 
+// A particle with nothing to draw is not drawn at all: the draw tests give
+// theirs a picture and a box on screen.
+void GivePicture(ParticleScript& particle) {
+  static const int picture = 5;
+  particle.sprite.picture = &picture;
+  particle.sprite.notDraw = 0;
+  particle.sprite.sizeX = 16;
+  particle.sprite.sizeY = 16;
+}
+
 struct DrawCase {
   const char* what;
   const char* init;
@@ -121,6 +131,7 @@ TEST_F(ScriptProtocolTest, DrawStateSetsBlendAndFilterAroundTheScriptsDraw) {
     SCOPED_TRACE(c.what);
     ParticleScript& particle =
         addParticle("return 0", "method paint() { }", std::string("me.c_draw_state = \"paint\"; ") + c.init);
+    GivePicture(particle);
     kit.clearCalls();
     particle.draw(*world);
     EXPECT_EQ(drawStateCalls(), c.calls);
@@ -131,6 +142,7 @@ TEST_F(ScriptProtocolTest, DrawStateSetsBlendAndFilterAroundTheScriptsDraw) {
 TEST_F(ScriptProtocolTest, ASkippedFrameMakesNoBlendCallsButResetsTheArea) {
   ParticleScript& particle = addParticle("return 0", "method paint() { }",
                                          "me.c_draw_state = \"paint\"; me.c_Draw3D = 1; me.c_blend = 2");
+  GivePicture(particle);
   State().shell.frameSkipFlag = 1;
   kit.clearCalls();
   particle.draw(*world);

@@ -15,7 +15,6 @@
 #include "script/runtime/values/Map.h"
 #include "script/runtime/values/String.h"
 #include "player/PlayerTask.h"
-#include "world/create/CreatedTaskStandIns.h"
 #include "world/frame/LayerDrawStates.h"
 #include "world/frame/WeaponParameters.h"
 #include "world/layer/LayerTasks.h"

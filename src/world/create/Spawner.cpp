@@ -11,6 +11,7 @@
 #include "app/state/GameState.h"
 #include "effect/BgScript.h"
 #include "effect/ParticleScript.h"
+#include "effect/ParticleStatic.h"
 #include "enemy/EnemyScript.h"
 #include "enemy/EnemyShotScript.h"
 #include "enemy/EnemyStatic.h"
@@ -20,9 +21,8 @@
 #include "player/shot/PlayerShotScript.h"
 #include "player/shot/PlayerShotStatic.h"
 #include "script/runtime/values/Map.h"
-#include "world/ParticleStandIn.h"
+#include "effect/ParticleSpawners.h"
 #include "world/TaskSystemImpl.h"
-#include "world/create/CreatedTaskStandIns.h"
 
 namespace YMB {
 
@@ -40,20 +40,6 @@ bool IsScriptShotOfCharacter2(int kind) { return kind == 3 || kind == 5 || kind 
 // An empty map for a creation that takes no argument: fresh each time, since
 // a script may write into the map it is given.
 moss::AnyRef EmptyCreationMap() { return moss::make_map(); }
-
-CreationArguments Arguments(int kind, Point at, Facing facing, int cellId = kNoCell, bool roomFlag = false,
-                            int parameter = kNoParameter) {
-  CreationArguments arguments;
-  arguments.kind = kind;
-  arguments.way = ToInt(facing);
-  arguments.cellId = cellId;
-  arguments.x = at.x;
-  arguments.y = at.y;
-  arguments.roomFlag = roomFlag;
-  arguments.parameter = parameter;
-  arguments.argument = moss::AnyRef(moss::null_value());
-  return arguments;
-}
 
 }  // namespace
 
@@ -133,9 +119,8 @@ ITask* Spawner::createPlayerShotScript(int kind, Point at, Facing facing, const 
 }
 
 ITask* Spawner::createEffect(const EffectRequest& request) {
-  CreationArguments arguments = Arguments(request.kind, request.at, Facing::Left, kNoCell, false, request.parameter);
-  arguments.half = request.half;
-  return make<ParticleStandInTask>("a particle", false, request.priority, arguments, request.parent);
+  return make<ParticleStatic>("a particle", request.kind, request.at.x, request.at.y, request.parameter, request.half,
+                              request.priority, request.parent);
 }
 
 ITask* Spawner::createEffectScript(int kind, Point at, Facing facing, const TaskParent& parent,

@@ -7,7 +7,7 @@
 #include "world/ICtxEnemy.h"
 #include "world/ICtxParticle.h"
 #include "world/ITask.h"
-#include "world/ParticleStandIn.h"
+#include "effect/ParticleSpawners.h"
 #include "world/Scroll.h"
 #include "world/StageData.h"
 #include "world/map/MapCheck.h"

@@ -9,8 +9,8 @@
 #include "effect/BgScript.h"
 #include "effect/ParticleScript.h"
 #include "enemy/EnemyStatic.h"
+#include "effect/ParticleStatic.h"
 #include "world/WorldFixture.h"
-#include "world/create/CreatedTaskStandIns.h"
 
 namespace YMB::Testing {
 
@@ -53,11 +53,10 @@ class StageGimmickFixture : public WorldFixture {
           if (task.isDead() && dynamic_cast<EnemyStatic*>(&task) == nullptr) return;
           if (auto* enemy = dynamic_cast<EnemyStatic*>(&task)) {
             found.push_back({enemy->c_num, enemy->sprite.x, enemy->sprite.y, enemy->fields.numArg});
-          } else if (auto* created = dynamic_cast<CreatedTaskStandIn*>(&task)) {
-            const CreationArguments& c = created->creation();
-            found.push_back({c.kind, c.x, c.y, c.parameter});
           } else if (auto* bg = dynamic_cast<BgScript*>(&task)) {
             found.push_back({bg->c_num, bg->sprite.x, bg->sprite.y, -1});
+          } else if (auto* builtIn = dynamic_cast<ParticleStatic*>(&task)) {
+            found.push_back({builtIn->c_num, builtIn->origin().x, builtIn->origin().y, builtIn->c_param});
           } else if (auto* particle = dynamic_cast<ParticleScript*>(&task)) {
             found.push_back({particle->c_num, particle->sprite.x, particle->sprite.y, 0});
           }
