@@ -6,7 +6,5 @@ namespace YMB {
 
 bool MoveWall::IsWaterWallAt(ITask&, const Square&) { return false; }
 bool MoveWall::IsSolidWallForPlayerAt(ITask&, const Square&) { return false; }
-Square Npc::HitOffsets(const ITask&) { return {}; }
-void Npc::SetWay(ITask&, int) {}
 
 }  // namespace YMB

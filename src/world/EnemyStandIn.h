@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for what the world asks of the enemy subsystem and the NPC base
-// (moving-wall tests, hit-box offsets, facing), until they land.
+// Stand-ins for what the world asks of the enemy subsystem (the moving-wall
+// tests), until it lands.
 
 namespace YMB {
 class ITask;
@@ -16,11 +16,3 @@ bool IsWaterWallAt(ITask& candidate, const Square& rect);
 bool IsSolidWallForPlayerAt(ITask& candidate, const Square& rect);
 
 }  // namespace YMB::MoveWall
-
-namespace YMB::Npc {
-
-// The unmirrored hit-box offsets {c_hit_l, c_hit_u, c_hit_r, c_hit_d}; zeros for a task without them.
-Square HitOffsets(const ITask& task);
-void SetWay(ITask& task, int way);
-
-}  // namespace YMB::Npc
