@@ -13,8 +13,6 @@ namespace {
 
 using Testing::PlayerFixture;
 
-constexpr int kFloorRow = 10;
-constexpr double kStandY = kFloorRow * 32 - 95;
 
 struct Shown {
   int row;

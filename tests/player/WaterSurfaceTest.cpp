@@ -16,7 +16,6 @@ namespace {
 
 using Testing::PlayerFixture;
 
-constexpr int kFloorRow = 10;
 constexpr int kSurfaceRow = 8;  // surface chips over one row of water
 // All on the first screen: a player beyond its edge would leave the room.
 constexpr int kPoolFrom = 10;
@@ -24,7 +23,6 @@ constexpr int kPoolTo = 19;
 constexpr int kPuddleFrom = 1;  // surface chips straight on the floor
 constexpr int kPuddleTo = 6;
 constexpr int kDryColumn = 7;
-constexpr double kStandY = kFloorRow * 32 - 95;
 constexpr char kWadeSound[] = "data/common/sound/mizu.wav";
 
 struct Splash {
