@@ -5,6 +5,7 @@
 
 #include "app/resources/CommonResources.h"
 #include "app/state/GameState.h"
+#include "enemy/EnemyDefences.h"
 #include "enemy/EnemyTask.h"
 #include "player/PlayTaskEffect.h"
 #include "player/PlayerRoutines.h"
@@ -146,15 +147,6 @@ void PlayHitSound(const EnemyTask& enemy) {
 
 }  // namespace
 
-float GuardFactor(const EnemyTask& enemy, int shotKind) {
-  const auto& guards = enemy.fields.guards;
-  if (shotKind == 9 || shotKind == 10 || shotKind == 11) return guards[9];
-  if (shotKind == 99 || shotKind % 10 == 0) return guards[0];
-  const int digit = shotKind % 10;
-  if (digit >= 1 && digit <= 8) return guards[static_cast<std::size_t>(digit)];
-  return 1.0f;
-}
-
 bool HitByPlayerShot(ITask& task, EnemyTask& enemy, ICtxEnemy& ctx) {
   auto* shot = dynamic_cast<PlayerShotTask*>(&task);
   if (shot == nullptr || shot->isDead()) return false;
@@ -191,7 +183,7 @@ bool HitByPlayerShot(ITask& task, EnemyTask& enemy, ICtxEnemy& ctx) {
     const int enemyCentre = (target.box.x1 + target.box.x2) / 2;
     if (enemy.sprite.way == 0 ? shotCentre <= enemyCentre : shotCentre >= enemyCentre) target.entry = kShieldEntry;
   }
-  const float factor = GuardFactor(enemy, kind);
+  const float factor = GuardFactor(enemy.fields, kind);
   const int damage = Truncated(static_cast<double>(factor) * (static_cast<double>(shot->c_attack) - target.entry));
   if (damage <= 0 && shot->c_OnceDeleteF) return false;
   const bool survives = enemy.c_life - damage > 0;

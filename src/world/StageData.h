@@ -85,6 +85,9 @@ struct StageData {
   std::uint8_t hitVoicePlayed = 0;
   // 1: the boss drops its item when beaten.
   int bossItemFlag = 0;
+  // A stage property: an enemy that may drop an item but rolls none may
+  // still leave item 170.
+  bool itemDropF = false;
   // The boss-room sequence's white fades, counted down by the stage events.
   float whiteAlpha = 0.0f;
   float allWhiteAlpha = 0.0f;

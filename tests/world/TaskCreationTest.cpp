@@ -9,6 +9,7 @@
 #include "WorldFixture.h"
 #include "effect/BgScript.h"
 #include "enemy/EnemyScript.h"
+#include "enemy/shot/EnemyShotStatic.h"
 #include "player/shot/PlayerShotScript.h"
 #include "script/runtime/values/Map.h"
 #include "player/item/ItemTask.h"
@@ -59,11 +60,15 @@ class TaskCreationTest : public WorldFixture {
 };
 
 TEST_F(TaskCreationTest, StaticShotsUpdateAtTheirPriorityScriptShotsAtTheDefaultWithTheirArgument) {
-  ITask* fixed = world.createEnemyShot(7, {10, 20}, Facing::Right, 5, {});
+  auto* fixed = dynamic_cast<EnemyShotStatic*>(world.createEnemyShot(7, {10, 20}, Facing::Right, 5, {}));
+  ASSERT_NE(fixed, nullptr);
   EXPECT_TRUE(world.container().holds(TaskIndexId::Update, 5, fixed));
-  EXPECT_TRUE(Made(fixed).creation().argument.is_null());
-  EXPECT_EQ(Made(fixed).creation().x, 10);
-  EXPECT_EQ(Made(fixed).way(), 1);
+  EXPECT_TRUE(fixed->implementation().argument().is_null());
+  // Set up inside the creation: centred on the point, then one step of 4.5.
+  EXPECT_EQ(fixed->c_status, 1);
+  EXPECT_EQ(fixed->sprite.x, -1);  // -6 + 4.5, truncated towards zero
+  EXPECT_EQ(fixed->sprite.y, 20 - 16 + 2);  // vy 2
+  EXPECT_EQ(fixed->sprite.way, 1);
 
   moss::AnyRef argument = moss::make_map();
   auto* script =
@@ -213,10 +218,11 @@ TEST(MapObjectIdTest, DecodesEveryRange) {
 
 TEST_F(TaskCreationTest, TheWindowSpawnsOnceWhileTheEnemyLivesAndAgainAfterItGoes) {
   loadEmptyMap(100, 17);
-  setCell(3, 10, 5, 2105);
+  // A built-in platform placed with code 5: half a cell left, facing right.
+  setCell(3, 10, 5, 3905);
   setCell(3, 12, 5, 160);
   world.spawner().spawnMapObjects();
-  EXPECT_EQ(spawned(), (std::vector<Spawn>{{2100, 5, 50010, 320, 160, false}, {160, 0, 50012, -1, -1, false}}));
+  EXPECT_EQ(spawned(), (std::vector<Spawn>{{3900, 1, 50010, 304, 160, false}, {160, 0, 50012, -1, -1, false}}));
   // Scrolled far away and back: still the same two.
   State().stage.drawValues.scrollX = -3000;
   world.spawner().spawnMapObjects();

@@ -8,8 +8,9 @@
 #include "app/sound/SoundVoice.h"
 #include "app/state/GameState.h"
 #include "binding/actions/DrawActions.h"
-#include "enemy/BossServicesStandIn.h"
+#include "enemy/BossState.h"
 #include "enemy/EnemyScriptFields.h"
+#include "enemy/TaskVoice.h"
 #include "platform/Kit.h"
 #include "player/PlayTaskEffect.h"
 
@@ -51,9 +52,8 @@ void PlayVoice(ActionTarget& target, int index) {
   }
   if (target.kind() != ScriptKind::Enemy) return;
   const int* entry = Entry(target.voices(), index);
-  const Enemy::ScriptFields* fields = target.enemy();
-  if (entry == nullptr || (fields != nullptr && fields->noVoice != 0)) return;
-  Sound::PlayVoice(Variable(entry), -1, -1.0f);
+  if (entry == nullptr) return;
+  Sound::PlayTaskVoice(Variable(entry), Sound::kAnyVoiceGroup, *target.task(), Sound::kDefaultVoiceVolume);
 }
 
 void StopVoice(ActionTarget& target) {

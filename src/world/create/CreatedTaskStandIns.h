@@ -1,8 +1,6 @@
 #pragma once
-// Stand-ins for the task classes of the enemies, shots, particles and
-// background objects until their owners land: each keeps what its creation
-// was asked for. Enemies and items from the map mark their cell while they
-// live, so the map does not spawn them twice.
+// Stand-in for the task class of the built-in particles until its owner
+// lands: it keeps what its creation was asked for.
 
 #include "script/runtime/values/Any.h"
 #include "world/ICtx.h"
@@ -34,33 +32,6 @@ class CreatedTaskStandIn : public ITaskDrawable {
 
  private:
   CreationArguments creation_;
-};
-
-// Enemies (built-in and script): keep their map cell marked while they live.
-class EnemyStandInTask final : public CreatedTaskStandIn {
- public:
-  EnemyStandInTask(bool script, int priority, const CreationArguments& arguments, const TaskParent& parent)
-      : CreatedTaskStandIn(priority, arguments, parent), script_(script) {}
-  bool isEnemy() const override { return true; }
-  bool isScript() const { return script_; }
-  void onAttach(ICtx& ctx) override;
-  void onDispose(ICtx& ctx) override;
-  // The platform enemies of the special items 9 and 10 (3900, 3910) live on
-  // the layers their items watch; 3910 drains weapon 10 while it lives.
-  void update(ICtx& ctx) override;
-
- private:
-  bool script_;
-};
-
-// Built-in enemy shots keep their creation arguments until their kinds land;
-// player shots have their own classes.
-class ShotStandInTask final : public CreatedTaskStandIn {
- public:
-  ShotStandInTask(int priority, const CreationArguments& arguments, const TaskParent& parent)
-      : CreatedTaskStandIn(priority, arguments, parent) {}
-  bool isShot() const override { return true; }
-  bool isEnemyShot() const override { return true; }
 };
 
 // Built-in particles: they show nothing and end after a short life, so

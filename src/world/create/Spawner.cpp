@@ -13,6 +13,8 @@
 #include "effect/ParticleScript.h"
 #include "enemy/EnemyScript.h"
 #include "enemy/EnemyShotScript.h"
+#include "enemy/EnemyStatic.h"
+#include "enemy/shot/EnemyShotStatic.h"
 #include "player/PlayerTask.h"
 #include "player/item/ItemTask.h"
 #include "player/shot/PlayerShotScript.h"
@@ -89,7 +91,7 @@ ITask* Spawner::addPlayerShotScript(int kind, Point at, Facing facing, const Tas
 // A Static shot starts as a Script shot with a null argument; only its
 // priority differs.
 ITask* Spawner::addEnemyShotStatic(int kind, Point at, Facing facing, int priority, const TaskParent& parent) {
-  return make<ShotStandInTask>("an enemy shot", priority, Arguments(kind, at, facing), parent);
+  return make<EnemyShotStatic>("an enemy shot", kind, at.x, at.y, ToInt(facing), priority, parent);
 }
 
 ITask* Spawner::addPlayerShotStatic(int kind, Point at, Facing facing, int priority, const TaskParent& parent) {
@@ -99,9 +101,8 @@ ITask* Spawner::addPlayerShotStatic(int kind, Point at, Facing facing, int prior
 // ---- creation operations --------------------------------------------------
 
 ITask* Spawner::createEnemy(const EnemyRequest& request, int priority) {
-  return make<EnemyStandInTask>("an enemy", false, priority,
-                                Arguments(request.kind, request.at, request.facing, request.cellId, request.roomFlag),
-                                request.parent);
+  return make<EnemyStatic>("an enemy", request.kind, ToInt(request.facing), request.cellId, request.at.x,
+                           request.at.y, request.roomFlag, priority, request.parent);
 }
 
 ITask* Spawner::createEnemyScript(const EnemyRequest& request, const moss::Any& argument, int parameter) {
@@ -188,9 +189,9 @@ ITask* Spawner::fireEffects(int kind, Point at, int count, int parameter, const 
   return Particle::FireParticles(world_, kind, at, count, parameter, parent);
 }
 
-// The built-in enemy shots arrive with their own issue; until then the old
-// form fires nothing.
-ITask* Spawner::fireEnemyShot(int, Point, Facing, int, const TaskParent&) { return nullptr; }
+ITask* Spawner::fireEnemyShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) {
+  return createEnemyShot(kind, at, facing, priority, parent);
+}
 
 ITask* Spawner::firePlayerWeapon(int kind, const TaskParent& parent) {
   return createPlayerShot(kind, {}, FacingOf(State().player.record.way), kDefaultPriority, parent);

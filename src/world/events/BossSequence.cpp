@@ -7,7 +7,8 @@
 #include "app/state/GameState.h"
 #include "app/input/InputButtons.h"
 #include "app/sound/Sound.h"
-#include "enemy/BossServicesStandIn.h"
+#include "enemy/BossState.h"
+#include "enemy/TaskVoice.h"
 #include "enemy/EnemyScriptFields.h"
 #include "platform/Kit.h"
 #include "player/PlayerRoutines.h"
@@ -228,7 +229,7 @@ void DefeatVoiceOf(ITaskDrawable& boss) {
     int& handle = group[static_cast<std::size_t>(index)];
     Enemy::ScriptFields* fields = Enemy::FieldsOf(&boss);
     if (fields != nullptr) fields->noVoice = 0;
-    Sound::PlayVoice(&handle, -1, -1.0f);
+    Sound::PlayTaskVoice(&handle, Sound::kAnyVoiceGroup, boss, Sound::kDefaultVoiceVolume);
     if (fields != nullptr) fields->noVoice = 1;
     auto& speaking = State().enemy.cruelVoice;
     speaking.timeMs = KitGetTimeMs();

@@ -154,6 +154,7 @@ void TaskSystem::Impl::runWorldStep() {
   postUpdate();
   // The doors in view and the hatch passage belong to the frame, drawn or not.
   Stage::UpdateShutterCells(*this);
+  advanceDisplayState();
 }
 
 void TaskSystem::Impl::beginFrame() {

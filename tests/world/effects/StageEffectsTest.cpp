@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/sound/SoundVoice.h"
+#include "enemy/StandingEnemy.h"
 #include "world/background/StageGimmickFixture.h"
 #include "world/effects/StageEffects.h"
 
@@ -36,7 +37,7 @@ class StageEffectsTest : public StageGimmickFixture {
 };
 
 TEST_F(StageEffectsTest, SpiralIsFullExactlyAfterItsWarningItsCellsAndItsPause) {
-  ITask* boss = world.fireEnemyWithPriority(10300, {0, 0}, Facing::Left, 1, {});
+  ITask* boss = world.add(std::make_shared<StandingEnemy>(10300, 0, 0, 1));
   State().enemy.bossTask = boss->self();
   State().enemy.currentBoss.life = 28;
   State().player.record.life = 28;
