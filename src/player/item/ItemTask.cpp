@@ -51,7 +51,6 @@ constexpr int kWarpSoundFrame = 310;
 constexpr int kRiseFrom = 319;
 constexpr int kRiseSpeed = 16;
 constexpr int kLeaveFrame = 400;
-constexpr int kLeaveRequested = 3;  // the stage-play scene's presentation state
 // The two item voices follow the 27 entries every character's table shares;
 // a character whose table stops short plays nothing.
 constexpr int kItemVoiceFirst = 27;
@@ -374,7 +373,7 @@ void ItemTask::runNewWeaponSequence(ICtxItem& face) {
       return;
     case kLeaveFrame:
       player.bossEntryF = false;
-      State().stage.loadState = kLeaveRequested;
+      State().stage.loadState = StageLoadState::LeaveRequested;
       return;
     case kLeaveFrame + 1:
       if (WeaponRecord* weapon = Weapons::Find(Weapons::kCompanionWeapon)) weapon->owned = 1;

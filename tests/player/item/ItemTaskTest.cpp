@@ -160,10 +160,10 @@ TEST_F(ItemTaskTest, TheNewWeaponIsTakenStandingOnlyAndWarpsThePlayerOutWithIt) 
   }
   EXPECT_EQ(player.y, startY - 16 * (399 - 319 + 1));
   EXPECT_TRUE(player.bossEntryF);
-  EXPECT_NE(State().stage.loadState, 3);
+  EXPECT_NE(State().stage.loadState, StageLoadState::LeaveRequested);
   frames(1);  // frame 400
   EXPECT_FALSE(player.bossEntryF);
-  EXPECT_EQ(State().stage.loadState, 3);
+  EXPECT_EQ(State().stage.loadState, StageLoadState::LeaveRequested);
   EXPECT_FALSE(world.requests().stageRestart);
   frames(1);  // frame 401
   EXPECT_EQ(State().player.weaponRecords[11].owned, 1);
