@@ -71,6 +71,17 @@ TEST_F(WorldFrameTest, StageStartMakesTheTwentyLayerTasksInOrderAndOnlyTheGaugeD
   EXPECT_EQ(State().talk.id, -1);
 }
 
+TEST_F(WorldFrameTest, StageStartClearsTheLastStagesBossState) {
+  GameState& state = State();
+  state.stage.timeStopped = 1;
+  state.enemy.bossBattleStep = 50;
+  state.enemy.shotRemovalRangeFactor = 1;  // a boss of the stage before widened it
+  world.startStage();
+  EXPECT_EQ(state.stage.timeStopped, 0);
+  EXPECT_EQ(state.enemy.bossBattleStep, 0);
+  EXPECT_EQ(state.enemy.shotRemovalRangeFactor, 0);
+}
+
 TEST_F(WorldFrameTest, LightAndFogAreSetOncePerSetUp) {
   world.startStage();
   EXPECT_EQ(kit.callsStartingWith({"KitSetFogEnable(1)"}).size(), 1u);

@@ -439,14 +439,14 @@ void RecreatePlayerSheetBuffer() {
   Draw::RefreshPlayerSheet();
 }
 
-bool ChangePlayerKind(PlayerKind wanted) {
+int ChangePlayerKind(PlayerKind wanted) {
   const int kind = ToInt(wanted);
   if (!IsPlayerKind(kind)) {
     Log::Error("Start::ChangePlayerKind", "player kind %d is not 0, 1 or 2", kind);
-    return false;
+    return -1;
   }
   PlayerKind& current = State().player.kind;
-  if (wanted == current) return false;
+  if (wanted == current) return -1;
   if (current != PlayerKind::First) {
     const int previous = ToInt(current);
     current = PlayerKind::First;
@@ -457,7 +457,7 @@ bool ChangePlayerKind(PlayerKind wanted) {
   }
   if (wanted == PlayerKind::First) {
     LoadSystemGraphics();
-    return true;
+    return kind;
   }
   {
     const CommonLoad common;
@@ -471,7 +471,7 @@ bool ChangePlayerKind(PlayerKind wanted) {
     SetTuning(wanted);
   }
   LoadSystemGraphics();
-  return true;
+  return kind;
 }
 
 }  // namespace YMB::Start

@@ -36,6 +36,10 @@ constexpr int kBossBattleState = 50;
 constexpr int kGaugeFull = 29;
 constexpr int kGaugeFullExtended = 57;
 constexpr int kWalkAnimeLimit = 80000;
+constexpr int kShotMotionLast = 17;
+constexpr int kSlashMotionLast = 19;
+constexpr int kLongSlashMotionLast = 23;
+constexpr int kLongSlash = 40;
 constexpr int kSparkKind = 102;
 constexpr int kSequenceParticleKind = 21;
 constexpr char kWarningSound[] = "data/common/sound/warning.wav";
@@ -265,10 +269,18 @@ void Sparks(TaskSystem::Impl& world, StageGimmicks& g, bool runs) {
   if (frame % 100 == 0) fire(value * 100 + 3);
 }
 
+// The last frame of the shot motion a shot starts; character 1's third ground
+// slash holds its pose longest.
+int ShotMotionLast(const PlayerRecord& record) {
+  if (State().player.kind != PlayerKind::Second) return kShotMotionLast;
+  return record.lastSlash == kLongSlash ? kLongSlashMotionLast : kSlashMotionLast;
+}
+
 void PlayerCounters() {
   if (State().stage.timeStopped != 0) return;
   PlayerRecord& record = State().player.record;
   if (record.walkAnime > kWalkAnimeLimit) record.walkAnime = 10;
+  if (record.shotMotion > 0 && ++record.shotMotion > ShotMotionLast(record)) record.shotMotion = 0;
 }
 
 void Tick() {

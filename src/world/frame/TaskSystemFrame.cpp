@@ -102,6 +102,7 @@ void TaskSystem::Impl::startStage() {
   state.enemy.bossBattleStep = 0;
   state.enemy.bossTask.reset();
   state.enemy.currentBoss = Enemy::BossView{};
+  state.enemy.shotRemovalRangeFactor = 0;
 
   // The command decoder's reset: an empty command of the room in view.
   Background::ApplyCommand(*this, -1, Background::kHere, Background::Layer::Long, false);

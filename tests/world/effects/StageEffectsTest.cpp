@@ -54,6 +54,33 @@ TEST_F(StageEffectsTest, SpiralIsFullExactlyAfterItsWarningItsCellsAndItsPause) 
   EXPECT_TRUE(gimmicks().endF);
 }
 
+TEST_F(StageEffectsTest, AShotMotionRunsItsFramesThenEnds) {
+  struct Case {
+    PlayerKind kind;
+    int lastSlash;
+    int frames;  // frames counted from 1 until the motion is over
+  };
+  for (const Case& c : {Case{PlayerKind::First, 0, 17}, Case{PlayerKind::Third, 0, 17},
+                        Case{PlayerKind::Second, 20, 19}, Case{PlayerKind::Second, 40, 23}}) {
+    State().player.kind = c.kind;
+    PlayerRecord& record = State().player.record;
+    record.lastSlash = c.lastSlash;
+    record.shotMotion = 1;
+    step(c.frames - 1);
+    EXPECT_EQ(record.shotMotion, c.frames) << c.frames;
+    step();
+    EXPECT_EQ(record.shotMotion, 0) << c.frames;
+    step();
+    EXPECT_EQ(record.shotMotion, 0) << "an ended motion stays ended";
+  }
+  // A time stop holds the motion where it is.
+  State().player.kind = PlayerKind::First;
+  State().player.record.shotMotion = 5;
+  State().stage.timeStopped = 1;
+  step(30);
+  EXPECT_EQ(State().player.record.shotMotion, 5);
+}
+
 TEST_F(StageEffectsTest, TimeLimitRunsOutAfterThreeHundredTimesTwentyThreeFrames) {
   gimmicks().code901F = true;
   gimmicks().timeLimit = 300;
