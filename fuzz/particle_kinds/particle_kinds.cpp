@@ -47,6 +47,8 @@ class FuzzParentEnemy final : public YMB::EnemyTask {
   }
   void update(YMB::ICtx&) override {}
   void draw(YMB::ICtxDraw&) override {}
+  int behave(YMB::ICtx&) override { return 0; }
+  void drawEnemy(YMB::ICtxDraw&) override {}
 };
 
 }  // namespace

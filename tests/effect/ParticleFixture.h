@@ -21,6 +21,8 @@ class ParentEnemyTask final : public EnemyTask {
   }
   void update(ICtx&) override {}
   void draw(ICtxDraw&) override {}
+  int behave(ICtx&) override { return 0; }
+  void drawEnemy(ICtxDraw&) override {}
 };
 
 class ParticleFixture : public StageGimmickFixture {

@@ -8,7 +8,7 @@
 #include "app/resources/CommonResources.h"
 #include "app/sound/SoundEffect.h"
 #include "player/PlayerGeometry.h"
-#include "world/create/CreatedTaskStandIns.h"
+#include "effect/ParticleStatic.h"
 #include "world/effects/StageSounds.h"
 
 namespace YMB {
@@ -49,9 +49,9 @@ class WaterSurfaceTest : public PlayerFixture {
   std::vector<Splash> takeSplashes() {
     std::vector<Splash> splashes;
     world.container().forEach(TaskIndexId::Update, std::nullopt, [&](ITask& task) {
-      auto* particle = dynamic_cast<ParticleStandInTask*>(&task);
+      auto* particle = dynamic_cast<ParticleStatic*>(&task);
       if (particle == nullptr) return;
-      if (particle->creation().kind == 36) splashes.push_back({particle->creation().x, particle->creation().y});
+      if (particle->c_num == 36) splashes.push_back({particle->origin().x, particle->origin().y});
       particle->kill(world);
     });
     world.sweep();

@@ -5,7 +5,7 @@
 
 #include "../player/PlayerFixture.h"
 #include "player/ITaskNPC.h"
-#include "world/create/CreatedTaskStandIns.h"
+#include "effect/ParticleStatic.h"
 
 namespace YMB {
 namespace {
@@ -37,10 +37,17 @@ class EnemyFaceTest : public PlayerFixture {
     world.add(npc);
     return npc;
   }
-  std::vector<CreationArguments> particles() {
-    std::vector<CreationArguments> made;
+  // (kind, creation point) of every built-in particle.
+  struct Made {
+    int kind;
+    int x;
+    int y;
+  };
+  std::vector<Made> particles() {
+    std::vector<Made> made;
     world.container().forEach(TaskIndexId::Update, std::nullopt, [&](ITask& task) {
-      if (auto* particle = dynamic_cast<ParticleStandInTask*>(&task)) made.push_back(particle->creation());
+      if (auto* particle = dynamic_cast<ParticleStatic*>(&task))
+        made.push_back({particle->c_num, particle->origin().x, particle->origin().y});
     });
     return made;
   }
@@ -78,7 +85,7 @@ TEST_F(EnemyFaceTest, TheHitSparkAndTheLandingDustSitOnTheHitBox) {
   auto npc = addNpc(300, 100);
   world.fireHitSpark(*npc);
   world.fireLandingDust(*npc);
-  const std::vector<CreationArguments> made = particles();
+  const std::vector<Made> made = particles();
   ASSERT_EQ(made.size(), 2u);
   EXPECT_EQ(made[0].kind, 7);
   EXPECT_EQ(made[0].x, 300 + 32);

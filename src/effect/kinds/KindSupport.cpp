@@ -7,7 +7,7 @@
 #include "app/resources/CommonResources.h"
 #include "app/state/GameState.h"
 #include "binding/actions/DrawActions.h"
-#include "enemy/BossServicesStandIn.h"
+#include "enemy/BossState.h"
 #include "enemy/EnemyTask.h"
 #include "world/ICtxParticle.h"
 #include "world/Scroll.h"

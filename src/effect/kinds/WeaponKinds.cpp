@@ -6,7 +6,7 @@
 #include "app/state/GameState.h"
 #include "effect/kinds/KindSupport.h"
 #include "effect/kinds/ParticleKinds.h"
-#include "enemy/BossServicesStandIn.h"
+#include "enemy/BossState.h"
 #include "enemy/EnemyScriptFields.h"
 #include "player/ITaskNPC.h"
 #include "world/ICtxParticle.h"
