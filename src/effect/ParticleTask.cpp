@@ -18,10 +18,6 @@ constexpr PlayerKind kTimeKeeper = PlayerKind::Third;
 constexpr int kFirstBossArc = 1190;
 constexpr int kLastBossArc = 1200;
 
-// The slow-motion skip frame is the background objects' frame test; until it
-// is in, no frame is skipped.
-bool IsSlowMotionSkipFrame() { return false; }
-
 int Truncate(double value) {
   if (!(value == value)) return 0;
   if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
@@ -58,7 +54,7 @@ void ParticleTask::updateGate(ICtx& ctx) {
     if (State().player.record.stopTimeState == kScriptTimeStop && c_TimeStop) return;
     if (timeStopped && c_AllTimeStop) return;
     if (State().player.kind == kTimeKeeper && c_num >= kFirstBossArc && c_num <= kLastBossArc) c_TimeStop = true;
-    if (c_TimeStop && (timeStopped || IsSlowMotionSkipFrame())) return;
+    if (c_TimeStop && (timeStopped || Task::IsSlowMotionSkipFrame(ctx))) return;
   }
   behave(ctx.particleContext());
   if (isDead()) return;

@@ -1,6 +1,8 @@
 // The particle task's frame gate, gravity and move, drawing and removal.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ParticleFixture.h"
 #include "effect/ParticleScript.h"
 #include "world/create/Spawner.h"
@@ -64,6 +66,24 @@ TEST_F(ParticleTaskTest, TimeStopsHoldTheParticlesThatAskForThem) {
     State().stage.timeStopped = c.stopped ? 1 : 0;
     step(*particle);
     EXPECT_EQ(particle->sprite.x, c.held ? 100 : 102) << c.what;
+  }
+}
+
+TEST_F(ParticleTaskTest, SlowMotionHoldsTimeStoppableParticlesTwoFramesInThree) {
+  State().stage.slowMotion = true;
+  for (const bool timeStop : {true, false}) {
+    ParticleStatic* particle = fire(kIdleKind, 100, 100);
+    particle->c_TimeStop = timeStop;
+    particle->c_status = 1;
+    particle->c_vx = 1.0;
+    std::string moved;
+    for (int frame = 3; frame <= 8; ++frame) {
+      world.stageData().worldFrame = frame;
+      const int before = particle->sprite.x;
+      step(*particle);
+      moved += particle->sprite.x != before ? 'm' : '.';
+    }
+    EXPECT_EQ(moved, timeStop ? "m..m.." : "mmmmmm") << timeStop;
   }
 }
 
