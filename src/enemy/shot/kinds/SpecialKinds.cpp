@@ -1,5 +1,7 @@
-// Kinds 130 to 132 (decorations that follow their parent enemy), 1099 (an
-// after-image of the parent) and the fixed blocks 90000 and 80000.
+// Shots that are not fired at anyone: the wings and the turning square that
+// ride along with the enemy that made them (130-132), a boss's fading
+// shadow copy (1099) and the solid blocks that stand in a passage (80000,
+// 90000).
 #include <algorithm>
 #include <numbers>
 
