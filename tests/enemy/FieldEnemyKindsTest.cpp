@@ -9,6 +9,7 @@
 
 #include "FieldEnemyFixture.h"
 #include "enemy/field/FieldKit.h"
+#include "app/state/GameState.h"
 #include "player/Numbers.h"
 
 namespace YMB {
@@ -387,6 +388,284 @@ void Guardian550(Fixture& f) {
   EXPECT_EQ(e.c_status, 28);
 }
 
+
+void Gunner250(Fixture& f) {
+  EnemyStatic& e = f.spawn(250, 200, 288);
+  f.frames(21);
+  EXPECT_EQ(e.c_status, 2);
+  EXPECT_EQ(e.sprite.way, 1);
+  f.frames(10);
+  EXPECT_TRUE(f.shots().empty());
+  f.frames(1);
+  ASSERT_EQ(f.shots().size(), 3u);
+  for (int k = 0; k < 3; ++k) ExpectMade(f.shots()[k], 5 + k, 280, 345, 1, &e);
+  EXPECT_EQ(f.plays(Fixture::kS001), 1);
+}
+
+void StoneThrower280(Fixture& f) {
+  EnemyStatic& e = f.spawn(280, 200, 320);
+  EXPECT_EQ(e.c_layer, Const::LAYER_UNDER);
+  f.frames(20);
+  EXPECT_TRUE(f.enemies().empty());
+  f.frames(1);
+  ASSERT_EQ(f.enemies().size(), 1u);
+  ExpectMade(f.enemies()[0], 2800, 208, 341, 0, &e);
+  EXPECT_EQ(f.enemies()[0].priority, Const::PRIORITY_LOW);
+  EXPECT_EQ(f.plays(Fixture::kS001), 1) << "on the screen";
+}
+
+void Stones2800(Fixture& f) {
+  EnemyStatic& slow = f.spawn(2800, 300, 300, 0);
+  EXPECT_DOUBLE_EQ(slow.c_vx, -3.5);
+  EXPECT_DOUBLE_EQ(slow.c_vy, -12.0);
+  EnemyStatic& fast = f.spawn(2810, 300, 300, 1);
+  EXPECT_EQ(fast.sprite.x, 268) << "moved back by its width facing right";
+  EXPECT_DOUBLE_EQ(fast.c_move_x, 268.0);
+  EXPECT_DOUBLE_EQ(fast.c_vx, 5.5);
+  EXPECT_DOUBLE_EQ(fast.c_vy, -16.0);
+  EXPECT_EQ(fast.c_layer, Const::LAYER_UNDER);
+}
+
+void WallGun290(Fixture& f) {
+  EnemyStatic& e = f.spawn(290, 200, 200, 1);
+  EXPECT_EQ(e.sprite.graphic, 1);
+  f.frames(60);
+  EXPECT_TRUE(f.shots().empty());
+  f.frames(1);
+  ASSERT_EQ(f.shots().size(), 3u);
+  for (int k = 0; k < 3; ++k) ExpectMade(f.shots()[k], 8 + k, 216, 200, 1, &e);
+}
+
+void Dasher3100(Fixture& f) {
+  Fixture::placePlayer(600, Fixture::kFloorY);
+  EnemyStatic& e = f.spawn(3100, 100, 352, 1);
+  EXPECT_EQ(e.sprite.picture, Enemy::Field::Picture("e3100.bmp"));
+  f.frames(1);
+  EXPECT_EQ(e.c_status, 2) << "level with the player";
+  f.frames(1);
+  EXPECT_DOUBLE_EQ(e.c_vx, 4.0);
+  Fixture::placePlayer(600, 200);
+  f.frames(1);
+  EXPECT_EQ(e.c_status, 1);
+  EXPECT_DOUBLE_EQ(e.c_vx, 0.0);
+}
+
+void Gunner330(Fixture& f) {
+  EnemyStatic& e = f.spawn(330, 200, 320);
+  f.frames(61);
+  EXPECT_EQ(e.c_status, 2);
+  f.frames(1);
+  ASSERT_EQ(f.shots().size(), 1u);
+  ExpectMade(f.shots()[0], 11, 264, 321, 1, &e);
+}
+
+void Hopper340(Fixture& f) {
+  EnemyStatic& e = f.spawn(340, 200, 288);
+  f.frames(31);
+  EXPECT_EQ(e.c_status, 2);
+  EXPECT_EQ(e.sprite.way, 1);
+  f.frames(10);
+  EXPECT_DOUBLE_EQ(e.c_vy, 0.0);
+  f.frames(1);
+  EXPECT_DOUBLE_EQ(e.c_vx, 1.5);
+  EXPECT_DOUBLE_EQ(e.c_vy, -10.0);
+}
+
+void Flyer350(Fixture& f) {
+  EnemyStatic& e = f.spawn(350, 400, 150);
+  EXPECT_EQ(e.c_status, 2) << "starts sweeping";
+  EXPECT_TRUE(e.fields.sieldF);
+  f.frames(1);
+  EXPECT_DOUBLE_EQ(e.c_vx, -4.0);
+  EXPECT_DOUBLE_EQ(e.c_vy, 0.5);
+  EXPECT_GT(f.framesUntil([&] { return e.c_status == 1; }, 90), 0);
+  EXPECT_GT(f.framesUntil([&] { return e.c_status == 2; }, 30), 0);
+  EXPECT_EQ(e.sprite.way, 1) << "turned round";
+}
+
+void Bomber360(Fixture& f) {
+  Fixture::placePlayer(300, Fixture::kFloorY);
+  EnemyStatic& e = f.spawn(360, 100, 150, 1);
+  f.frames(1);
+  EXPECT_DOUBLE_EQ(e.c_vx, 4.0);
+  EXPECT_GT(f.framesUntil([&] { return e.c_status == 2; }, 60), 0);
+  ASSERT_EQ(f.enemies().size(), 1u);
+  ExpectMade(f.enemies()[0], 3600, e.sprite.x + 45, 171, 1, &e);
+}
+
+void Bomb3600(Fixture& f) {
+  EnemyStatic& e = f.spawn(3600, 300, 300, 1);
+  const std::weak_ptr<ITask> self = e.self();
+  EXPECT_EQ(e.sprite.x, 268);
+  EXPECT_DOUBLE_EQ(e.c_vy, -4.0);
+  f.frames(1);
+  EXPECT_TRUE(f.shots().empty()) << "still in the air";
+  e.c_jump = false;
+  f.frames(1);
+  EXPECT_EQ(f.shots().size(), 3u);
+  EXPECT_EQ(f.plays(Fixture::kS001), 1);
+  EXPECT_TRUE(Gone(self)) << "it bursts";
+}
+
+void Blower380(Fixture& f) {
+  Fixture::placePlayer(400, Fixture::kFloorY);
+  f.spawn(380, 300, 320, 1);
+  f.frames(1);
+  EXPECT_DOUBLE_EQ(State().player.record.x, 402.0);
+  f.frames(1);
+  EXPECT_DOUBLE_EQ(State().player.record.x, 403.0) << "1 and 2 pixels in turn";
+  State().player.record.moveState = Player::MoveState::Ladder;
+  f.frames(2);
+  EXPECT_DOUBLE_EQ(State().player.record.x, 403.0) << "not on a ladder";
+}
+
+void Lantern390(Fixture& f) {
+  EnemyStatic& e = f.spawn(390, 200, 320);
+  f.frames(1);  // the room has settled: its flame
+  EXPECT_FALSE(f.made(&FieldCreation::particle).empty());
+  f.frames(1);
+  EXPECT_TRUE(State().stage.chipLightFadeOut);
+  e.c_life = 0;
+  f.frames(1);
+  ASSERT_EQ(f.shots().size(), 3u);
+  for (int k = 0; k < 3; ++k) ExpectMade(f.shots()[k], 30 + k, 232, 353, 0, &e);
+  EXPECT_EQ(e.fields.noLifeActive, 0);
+}
+
+void Light400(Fixture& f) {
+  EnemyStatic& e = f.spawn(400, 200, 200);
+  EXPECT_EQ(e.sprite.notDraw, 1);
+  f.frames(1);
+  EXPECT_TRUE(State().stage.chipLightFadeOut);
+}
+
+void Hanger410(Fixture& f) {
+  Fixture::placePlayer(330, Fixture::kFloorY);
+  EnemyStatic& e = f.spawn(410, 300, 96);
+  f.frames(1);
+  EXPECT_EQ(e.c_status, 10);
+  EXPECT_EQ(e.sprite.way, 1);
+  f.frames(12);
+  EXPECT_EQ(e.c_status, 10);
+  f.frames(1);
+  EXPECT_EQ(e.c_status, 5) << "lets go";
+  EXPECT_FALSE(e.c_flyF);
+  EXPECT_EQ(e.c_hit_d, 63);
+}
+
+void Swooper420(Fixture& f) {
+  Fixture::placePlayer(330, Fixture::kFloorY);
+  EnemyStatic& e = f.spawn(420, 300, 96);
+  EXPECT_EQ(e.sprite.y, 94) << "two pixels into its ceiling";
+  f.frames(105);
+  EXPECT_EQ(e.c_status, 1);
+  f.frames(1);
+  EXPECT_EQ(e.c_status, 2);
+  f.frames(1);
+  EXPECT_GT(e.c_vy, 0.0) << "swoops at the player";
+}
+
+void Platform450(Fixture& f) {
+  EnemyStatic& e = f.spawn(450, 200, 200, 1);
+  EXPECT_EQ(e.c_priority, Const::PRIORITY_MOVEWALL);
+  EXPECT_TRUE(e.isMoveWall());
+  EXPECT_TRUE(e.isMoveWallThrough());
+  f.frames(1);
+  EXPECT_DOUBLE_EQ(e.c_vx, 4.5);
+}
+
+void Walker460(Fixture& f) {
+  Fixture::placePlayer(330, Fixture::kFloorY);
+  EnemyStatic& e = f.spawn(460, 100, 320);
+  EXPECT_EQ(e.c_status, 5);
+  EXPECT_GT(f.framesUntil([&] { return e.c_status == 2; }, 100), 0);
+  const int x = e.sprite.x;
+  f.frames(5);
+  EXPECT_TRUE(f.shots().empty());
+  f.frames(1);
+  ASSERT_EQ(f.shots().size(), 1u);
+  ExpectMade(f.shots()[0], 19, x + 32, 353, 1, &e);
+  f.frames(76);
+  EXPECT_EQ(e.c_status, 1);
+  f.frames(1);
+  EXPECT_DOUBLE_EQ(e.c_vy, -8.0) << "flies off";
+  EXPECT_TRUE(e.c_flyF);
+}
+
+void BombThrower470(Fixture& f) {
+  EnemyStatic& e = f.spawn(470, 200, 320);
+  EXPECT_EQ(e.c_status, 3);
+  f.frames(1);
+  EXPECT_EQ(e.c_status, 1);
+  f.frames(40);
+  EXPECT_TRUE(f.shots().empty());
+  f.frames(1);
+  ASSERT_EQ(f.shots().size(), 1u);
+  ExpectMade(f.shots()[0], 21, 248, 353, 1, &e);
+  EXPECT_EQ(f.plays(Fixture::kBomSet), 1);
+}
+
+void FlameThrower480(Fixture& f) {
+  Fixture::placePlayer(300, Fixture::kFloorY);
+  EnemyStatic& e = f.spawn(480, 200, 320);
+  f.frames(39);
+  EXPECT_EQ(e.c_status, 1);
+  f.frames(1);
+  EXPECT_EQ(e.c_status, 2);
+  ASSERT_EQ(f.shots().size(), 1u);
+  ExpectMade(f.shots()[0], 23, 200, 369, 0, &e);
+  EXPECT_EQ(e.children().size(), 1u) << "the flame is its child";
+  EXPECT_EQ(f.plays(Fixture::kBurn), 1);
+}
+
+void StoneDropper510(Fixture& f) {
+  EnemyStatic& e = f.spawn(510, 100, 100, 1);
+  f.frames(60);
+  EXPECT_TRUE(f.enemies().empty());
+  f.frames(1);
+  ASSERT_EQ(f.enemies().size(), 1u);
+  ExpectMade(f.enemies()[0], 5100, 288, 120, 1, &e);
+  EXPECT_EQ(e.c_status, 2);
+}
+
+void Lurker520(Fixture& f) {
+  f.recorder().setAnswer("KitRandom", 50);
+  Fixture::placePlayer(240, Fixture::kFloorY);
+  EnemyStatic& e = f.spawn(520, 200, 320);
+  EXPECT_EQ(e.sprite.shiftY, 15);
+  f.frames(1);
+  EXPECT_EQ(e.c_status, 5) << "springs at once";
+  f.frames(18);
+  EXPECT_EQ(e.c_status, 5);
+  f.frames(1);
+  EXPECT_EQ(e.c_status, 2);
+  EXPECT_DOUBLE_EQ(e.c_vy, -7.0);
+  EXPECT_DOUBLE_EQ(e.c_vx, 0.0) << "no sideways leap at 50";
+  f.frames(10);
+  EXPECT_TRUE(f.shots().empty());
+  f.frames(1);
+  EXPECT_EQ(f.shots().size(), 3u);
+}
+
+void Cannon540(Fixture& f) {
+  Fixture::placePlayer(250, Fixture::kFloorY);
+  EnemyStatic& e = f.spawn(540, 300, 320);
+  f.frames(1);
+  EXPECT_EQ(e.c_status, 7) << "the player is in its column";
+  f.frames(12);
+  EXPECT_EQ(e.c_status, 7);
+  f.frames(1);
+  EXPECT_EQ(e.c_status, 2);
+  f.frames(1);
+  ASSERT_EQ(f.shots().size(), 1u);
+  ExpectMade(f.shots()[0], 28, 332, 369, 0, &e);
+  f.frames(20);
+  EXPECT_EQ(f.shots().size(), 2u) << "every 20 frames";
+  Fixture::placePlayer(600, Fixture::kFloorY);
+  f.frames(1);
+  EXPECT_EQ(e.c_status, 1);
+}
+
 constexpr FieldKindCase kFieldKindCases[] = {
     {"Lurker200", Lurker200},
     {"Jumper210", Jumper210},
@@ -396,17 +675,39 @@ constexpr FieldKindCase kFieldKindCases[] = {
     {"Thrower260", Thrower260},
     {"Crawler2600", Crawler2600},
     {"Burrower270", Burrower270},
+    {"Gunner250", Gunner250},
+    {"StoneThrower280", StoneThrower280},
+    {"Stones2800", Stones2800},
+    {"WallGun290", WallGun290},
     {"Swimmer300", Swimmer300},
+    {"Dasher3100", Dasher3100},
     {"Leaper320", Leaper320},
+    {"Gunner330", Gunner330},
+    {"Hopper340", Hopper340},
+    {"Flyer350", Flyer350},
+    {"Bomber360", Bomber360},
+    {"Bomb3600", Bomb3600},
     {"Roller370Wall", Roller370Wall},
     {"Roller370Leap", Roller370Leap},
+    {"Blower380", Blower380},
+    {"Lantern390", Lantern390},
+    {"Light400", Light400},
+    {"Hanger410", Hanger410},
+    {"Swooper420", Swooper420},
     {"Crusher430", Crusher430},
     {"Block440", Block440},
+    {"Platform450", Platform450},
+    {"Walker460", Walker460},
+    {"BombThrower470", BombThrower470},
+    {"FlameThrower480", FlameThrower480},
     {"Climber490", Climber490},
     {"Climber500", Climber500},
+    {"StoneDropper510", StoneDropper510},
     {"Stone5100", Stone5100},
     {"Stone5110Cleared", Stone5110Cleared},
+    {"Lurker520", Lurker520},
     {"Hoverer530", Hoverer530},
+    {"Cannon540", Cannon540},
     {"Guardian550", Guardian550},
 };
 
