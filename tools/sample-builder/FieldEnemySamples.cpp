@@ -189,8 +189,10 @@ void WriteFieldEnemySamples(const Context& context) {
 }  // namespace
 
 // One room; p1 its start, p2 the floor run, p3 the ladder shaft and the pool,
-// pb the low ceiling (each the view's first column less one, and the top row).
-std::string Stage4Points() { return "4,field,-1,-1,19,-1,103,-1,141,-1\n"; }
+// pb open air past the low ceiling (each the view's first column less one,
+// and the top row). The player drops in from above the view, so no point
+// starts under the low ceiling.
+std::string Stage4Points() { return "4,field,-1,-1,19,-1,103,-1,167,-1\n"; }
 
 YMB_SAMPLE_STEP("field-enemies", WriteFieldEnemySamples);
 
