@@ -8,22 +8,22 @@
 #include <memory>
 
 #include "FieldEnemyFixture.h"
-#include "enemy/field/FieldKit.h"
 #include "app/state/GameState.h"
+#include "enemy/field/FieldKit.h"
 #include "player/Numbers.h"
+#include "support/TaskGone.h"
 
 namespace YMB {
 namespace {
 
 using Testing::FieldCreation;
+using Testing::Gone;
 using Fixture = Testing::FieldEnemyFixture;
 
 struct FieldKindCase {
   const char* name;
   void (*run)(Fixture& f);
 };
-
-bool Gone(const std::weak_ptr<ITask>& task) { return task.expired() || task.lock()->isDead(); }
 
 void ExpectMade(const FieldCreation& made, int kind, int x, int y, int way, const ITask* parent) {
   EXPECT_EQ(made.kind, kind);
