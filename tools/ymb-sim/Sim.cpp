@@ -46,7 +46,8 @@ namespace fs = std::filesystem;
 // A run fed by nothing at all stops here: ten seconds of the stage.
 constexpr long long kFramesWithoutInput = 600;
 // A run whose input ends in a stage's clear goes on, unfed, until the scene
-// after the clear is entered; the clear's run-out is far shorter than this.
+// after the clear is entered (past the weapon get, which plays by itself);
+// the clear's run-out and the weapon get are far shorter than this.
 constexpr long long kFramesAfterClear = 1800;
 // The run plays the saved replay from this slot of its own working folder.
 constexpr int kReplaySlotIndex = 0;
@@ -105,6 +106,12 @@ std::string StartWords(const Options& options) {
       return " /s stage " + std::to_string(options.stage) + " " + options.startPoint;
     case StartScene::Title:
       return " /s title";
+    case StartScene::Get:
+      return " /s get " + std::to_string(options.stage) + " " + options.startPoint;
+    case StartScene::Opening:
+      return " /s opening";
+    case StartScene::Epilogue:
+      return " /s epilogue";
     case StartScene::Logo:
       break;
   }
@@ -377,7 +384,9 @@ void Runner::playFrames(Outcome& outcome) {
       break;
     }
     if (fedButtons && kit_.inputExhausted()) {
-      const bool sceneFollowed = services_.entered().size() > scenesAtStart;
+      // The weapon get runs by itself: the run follows it into the clear screen.
+      const bool sceneFollowed =
+          services_.entered().size() > scenesAtStart && topSceneId() != ToInt(SceneId::GetScene);
       if (!outcome.stageCleared || sceneFollowed) {
         outcome.endReason = "input";
         break;
