@@ -41,6 +41,12 @@ function(ymb_add_test name)
     return()
   endif()
   add_executable(${name} ${sources})
+  # Test files compile eight to a unit: each pays the headers and the
+  # sanitizers' template instantiations once per batch instead of once per
+  # file, which is most of a two-core build. A test file's own names (in its
+  # anonymous namespace) must therefore not clash with another test file's;
+  # shared helpers belong in the folder's fixture header.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
   # The support objects are built once for all programs (tests/CMakeLists.txt).
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ymb_test_main)

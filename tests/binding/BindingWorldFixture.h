@@ -37,6 +37,7 @@
 #include "script/runtime/code/SourceCompiler.h"
 #include "script/runtime/values/String.h"
 #include "support/TestWorkingFolder.h"
+#include "support/TaskGone.h"
 #include "world/TaskSystem.h"
 #include "world/TaskSystemImpl.h"
 

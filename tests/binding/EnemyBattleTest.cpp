@@ -13,13 +13,12 @@
 namespace YMB {
 namespace {
 
+using Testing::Gone;
+
 constexpr int kEnemyX = 100;
 constexpr int kEnemyY = 100;
 constexpr int kBattlePhase = 50;
 constexpr int kDefeatPhase = 98;
-
-// A used-up shot is swept after its frame.
-bool Gone(const std::weak_ptr<ITask>& task) { return task.expired() || task.lock()->isDead(); }
 
 class EnemyBattleTest : public Testing::BindingWorldFixture {
  protected:

@@ -10,12 +10,12 @@
 namespace YMB {
 namespace {
 
+using Testing::Gone;
+
 constexpr int kRow = 3;
 constexpr int kOnScreenColumn = 5;
 constexpr int kOffScreenColumn = 21;  // left edge 672: beyond the screen's right edge
 constexpr int kOWall = 101;
-
-bool Gone(const std::weak_ptr<ITask>& task) { return task.expired() || task.lock()->isDead(); }
 
 class EnemyRoomScrollTest : public Testing::BindingWorldFixture {
  protected:

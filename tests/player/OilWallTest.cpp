@@ -13,8 +13,6 @@ namespace {
 
 using Testing::PlayerFixture;
 
-constexpr double kStandY = 10 * 32 - 95;
-
 class FakeMoveWall final : public ITaskNPC, public Enemy::IScriptFieldsHolder {
  public:
   FakeMoveWall(int x, int y, bool oil) : ITaskNPC({}, Const::PRIORITY_MOVEWALL, 90000, 40, 0, x, y) {

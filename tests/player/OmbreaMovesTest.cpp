@@ -13,8 +13,6 @@ namespace {
 using Testing::PlayerFixture;
 using Player::MoveState;
 
-constexpr int kFloorRow = 10;
-constexpr double kStandY = kFloorRow * 32 - 95;
 constexpr int kL = Input::kWeaponChangeL;
 constexpr int kR = Input::kWeaponChangeR;
 

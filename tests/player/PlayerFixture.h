@@ -21,6 +21,9 @@ class PlayerFixture : public WorldFixture {
  protected:
   static constexpr int kWidth = 60;
   static constexpr int kHeight = 15;
+  // The row most tests lay their floor on, and where the feet then rest.
+  static constexpr int kFloorRow = 10;
+  static constexpr double kStandY = kFloorRow * 32 - 95;  // 225
 
   void SetUp() override {
     WorldFixture::SetUp();

@@ -13,9 +13,6 @@ namespace {
 using Testing::PlayerFixture;
 using Player::MoveState;
 
-constexpr int kFloorRow = 10;
-constexpr double kStandY = kFloorRow * 32 - 95;  // 225: the feet rest on the floor row
-
 class PlayerMovementTest : public PlayerFixture {
  protected:
   void SetUp() override {

@@ -8,8 +8,6 @@ namespace {
 using Testing::PlayerFixture;
 using Player::MoveState;
 
-constexpr int kFloorRow = 10;
-constexpr double kStandY = kFloorRow * 32 - 95;
 constexpr int kDoorColumn = 15;
 
 class PlayerPassagesTest : public PlayerFixture {
@@ -117,7 +115,6 @@ TEST_F(PlayerPassagesTest, TheUpwardPassageHoldsUpUntilThePlayerStandsThenCloses
   EXPECT_GT(frames, 30);
   EXPECT_EQ(door().timer, 0);
 }
-
 
 // What a frame leaves behind of the player, the mode, the scroll and the hatch.
 struct PassageFrame {

@@ -11,9 +11,6 @@ namespace {
 using Testing::PlayerFixture;
 using Player::MoveState;
 
-constexpr int kFloorRow = 10;
-constexpr double kStandY = kFloorRow * 32 - 95;
-
 class PlayerSequencesTest : public PlayerFixture {
  protected:
   void SetUp() override {

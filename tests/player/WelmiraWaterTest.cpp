@@ -9,9 +9,6 @@ namespace {
 
 using Testing::PlayerFixture;
 
-constexpr int kFloorRow = 10;
-constexpr double kStandY = kFloorRow * 32 - 95;
-
 class WelmiraWaterTest : public PlayerFixture {
  protected:
   void SetUp() override {

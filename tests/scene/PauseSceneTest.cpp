@@ -14,7 +14,7 @@ namespace YMB {
 namespace {
 
 using ::testing::ElementsAre;
-using State = PauseScene::Impl::State;
+using PauseState = PauseScene::Impl::State;
 
 class PauseSceneTest : public Testing::StageMenuFixture {
  protected:
@@ -98,11 +98,11 @@ TEST_F(PauseSceneTest, PauseDuringTheOpeningDoesNothingThenClosesLikeCancel) {
     if (k % 2 == 0) press(Input::kPause);
     frame();
     release(Input::kPause);
-    EXPECT_EQ(pause().state(), State::Menu) << k;
+    EXPECT_EQ(pause().state(), PauseState::Menu) << k;
     EXPECT_EQ(pause().blurLevel(), k + 1);
   }
   tap(Input::kPause);
-  EXPECT_EQ(pause().state(), State::Closing);
+  EXPECT_EQ(pause().state(), PauseState::Closing);
 }
 
 TEST_F(PauseSceneTest, ClosingShowsLevelsFiveToZeroWithinKitRanges) {
@@ -115,7 +115,7 @@ TEST_F(PauseSceneTest, ClosingShowsLevelsFiveToZeroWithinKitRanges) {
 
   ASSERT_NO_FATAL_FAILURE(openPauseFully());
   tap(Input::kCancel);
-  ASSERT_EQ(pause().state(), State::Closing);
+  ASSERT_EQ(pause().state(), PauseState::Closing);
   std::vector<int> levels;
   while (depth() == 2 && levels.size() < 10) {
     frame();
@@ -152,7 +152,7 @@ TEST_F(PauseSceneTest, NoButtonActsWhileClosing) {
     frame();
     release(button);
     if (depth() == 1) break;
-    EXPECT_EQ(pause().state(), State::Closing);
+    EXPECT_EQ(pause().state(), PauseState::Closing);
     EXPECT_EQ(pause().cursor(), 0);
   }
   EXPECT_EQ(plays(YMB::State().sound.cursorSound), 0);
@@ -168,7 +168,7 @@ TEST_F(PauseSceneTest, QuitAskedAndAnsweredWithTheDefaultReturnsToTheMenu) {
   frame();
   tap(Input::kOk);
   EXPECT_EQ(plays(YMB::State().sound.menuSound), 1);
-  EXPECT_EQ(pause().state(), State::Confirm);
+  EXPECT_EQ(pause().state(), PauseState::Confirm);
   EXPECT_EQ(pause().confirmCursor(), 1);
 
   kit.clearCalls();
@@ -180,7 +180,7 @@ TEST_F(PauseSceneTest, QuitAskedAndAnsweredWithTheDefaultReturnsToTheMenu) {
 
   tap(Input::kOk);
   EXPECT_EQ(plays(YMB::State().sound.jumpSound), 1);
-  EXPECT_EQ(pause().state(), State::Menu);
+  EXPECT_EQ(pause().state(), PauseState::Menu);
   EXPECT_EQ(depth(), 2);
 }
 

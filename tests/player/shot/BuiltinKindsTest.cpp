@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BuiltinShotFixture.h"
+#include "support/TaskGone.h"
 #include "app/input/InputButtons.h"
 #include "player/shot/IShotTask.h"
 #include "app/resources/CommonResources.h"
@@ -16,13 +17,9 @@ namespace YMB {
 namespace {
 
 using Testing::BuiltinShotFixture;
+using Testing::Gone;
 
 class BuiltinKindsTest : public BuiltinShotFixture {};
-
-bool Gone(const std::weak_ptr<ITask>& shot) {
-  auto held = shot.lock();
-  return held == nullptr || held->isDead();
-}
 
 TEST_F(BuiltinKindsTest, EachKindStartsWhereItsRowPutsIt) {
   struct Case {

@@ -9,18 +9,15 @@
 #include <vector>
 
 #include "BuiltinShotFixture.h"
+#include "support/TaskGone.h"
 #include "StillEnemy.h"
 
 namespace YMB {
 namespace {
 
 using Testing::BuiltinShotFixture;
+using Testing::Gone;
 using Testing::StillEnemy;
-
-bool Gone(const std::weak_ptr<ITask>& shot) {
-  auto held = shot.lock();
-  return held == nullptr || held->isDead();
-}
 
 double CentreDistance(const PlayerShotStatic& shot, int x, int y) {
   return std::hypot(static_cast<double>(shot.centerX() - x), static_cast<double>(shot.centerY() - y));

@@ -9,17 +9,14 @@
 #include <string>
 
 #include "BuiltinShotFixture.h"
+#include "support/TaskGone.h"
 #include "world/effects/StageSounds.h"
 
 namespace YMB {
 namespace {
 
 using Testing::BuiltinShotFixture;
-
-bool Gone(const std::weak_ptr<ITask>& shot) {
-  auto held = shot.lock();
-  return held == nullptr || held->isDead();
-}
+using Testing::Gone;
 
 class StormTest : public BuiltinShotFixture {
  protected:

@@ -16,6 +16,10 @@
 
 namespace YMB::Testing {
 
+// Character 2's ice stream spends weapon 0 by the shard: a third of a point
+// for every four; the other characters' default weapon is free.
+inline constexpr double kStreamDrain = 0.333333;
+
 class SimFixture : public ::testing::Test {
  protected:
   void SetUp() override {

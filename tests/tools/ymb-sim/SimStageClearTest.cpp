@@ -13,9 +13,7 @@ namespace {
 // Every player kind's buttons file plays through to the clear.
 constexpr int kClearingKinds[] = {0, 1, 2};
 
-// Character 2's ice stream spends weapon 0 by the shard: a third of a point
-// for every four; the other characters' default weapon is free.
-constexpr double kStreamDrain = 0.333333;
+using Testing::kStreamDrain;
 
 class SimStageClearTest : public Testing::SimFixture {
  protected:

@@ -50,8 +50,7 @@ std::vector<int> Scrolls(const std::vector<std::string>& digests) {
   return scrolls;
 }
 
-// What four shards of character 2's ice stream take from weapon 0.
-constexpr double kStreamDrain = 0.333333;
+using Testing::kStreamDrain;
 
 class SimStageRouteTest : public Testing::SimFixture {
  protected:
