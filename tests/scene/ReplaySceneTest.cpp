@@ -19,12 +19,12 @@ namespace YMB {
 namespace {
 
 // Long enough for the fade into the playback, which reads frames.
-constexpr int kFrames = 400;
+constexpr int kRecordedFrames = 400;
 
 Replay::Header ThreeStages(int progress) {
   Replay::Header header;
   header.versionCode = 10400;
-  header.frames = kFrames;
+  header.frames = kRecordedFrames;
   header.name = {'T', 'H', 'R', 'E', 'E', ' ', ' ', ' '};
   header.date = 201212290;
   header.stageCount = 2;
@@ -137,7 +137,7 @@ TEST_F(ReplaySceneTest, StartValuesTenToTwelveAreRefused) {
 
 TEST_F(ReplaySceneTest, AStageFramePastTheRecordingWarnsAndStays) {
   Replay::Header header = ThreeStages(0);
-  header.stages[2].frameIndex = kFrames + 40;
+  header.stages[2].frameIndex = kRecordedFrames + 40;
   writeSlot(0, header);
   openWindow();
   push(Input::kRight);
@@ -168,7 +168,7 @@ class ReplaySaveTest : public ReplaySceneTest {
     Replay::Header header = ThreeStages(0);
     folder.write(Replay::kCacheFile, FileBytes(header));
     State().replay.header = header;
-    State().replay.frameCounter = kFrames;
+    State().replay.frameCounter = kRecordedFrames;
     State().replay.stageCount = 2;
   }
   std::string slotName(int slotIndex) {
