@@ -211,9 +211,10 @@ class Runner {
   void playFrames(Outcome& outcome);
   void noteDigest(long long frame, Outcome& outcome);
   void noteSceneDigest(long long frame, Outcome& outcome);
-  static void noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome);
+  void noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome);
   int saveRecording(const fs::path& recordPath);
   int topSceneId() const;
+  void notePlayer(Outcome& outcome) const;
   void refuse(const std::string& message) { err_ << "ymb-sim: " << message << '\n'; }
 
   const Options& options_;
@@ -224,6 +225,8 @@ class Runner {
   std::shared_ptr<IScene> lastTop_;
   const TaskSystem::Impl* lastWorld_ = nullptr;
   long long lastWorldFrame_ = -1;
+  // A world frame of stage play was seen.
+  bool stageSeen_ = false;
   long long frame_ = 0;
   bool stageNotLoaded_ = false;
 };
@@ -307,6 +310,15 @@ void Runner::noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome) 
   if (State().enemy.bossBattleStep >= kBossDefeatStep) outcome.bossDefeated = true;
   outcome.bossPhase = std::max(outcome.bossPhase, State().enemy.bossBattleStep);
   if (State().stage.gameMode == GameMode::StageClear) outcome.stageCleared = true;
+  notePlayer(outcome);
+  stageSeen_ = true;
+}
+
+void Runner::notePlayer(Outcome& outcome) const {
+  outcome.life = State().player.record.life;
+  outcome.lives = State().player.lives;
+  outcome.weaponEnergies.clear();
+  for (const WeaponRecord& weapon : State().player.weaponRecords) outcome.weaponEnergies.push_back(weapon.energy);
 }
 
 void Runner::noteDigest(long long frame, Outcome& outcome) {
@@ -403,9 +415,9 @@ void Runner::playFrames(Outcome& outcome) {
   for (const std::string& line : kit_.logLines())
     if (line.find("LoadError") != std::string::npos) outcome.loadErrors.push_back(Utf8FromShiftJis(line));
   for (const std::string& message : kit_.messageBoxes()) outcome.messageBoxes.push_back(Utf8FromShiftJis(message));
-  outcome.life = State().player.record.life;
-  outcome.lives = State().player.lives;
-  for (const WeaponRecord& weapon : State().player.weaponRecords) outcome.weaponEnergies.push_back(weapon.energy);
+  // The screens after a stage reset the player; a run that saw the stage
+  // reports the player as the stage left it.
+  if (!stageSeen_) notePlayer(outcome);
 }
 
 int Runner::saveRecording(const fs::path& recordPath) {

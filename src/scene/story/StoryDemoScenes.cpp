@@ -5,6 +5,7 @@
 #include "app/FrameTiming.h"
 #include "app/QuitRequest.h"
 #include "app/draw/DrawPrimitives.h"
+#include "app/draw/Graphic.h"
 #include "app/draw/ScreenTransition.h"
 #include "app/input/InputButtons.h"
 #include "app/sound/Sound.h"
@@ -172,12 +173,9 @@ void StoryDemoImpl::loadBackdrop() {
   BackgroundLayerRecord& layers = world_->backgroundLayers();
   chipSheet_.load(setting_.chipSheet);
   pictures.chipSheet = chipSheet_.handle();
-  longLayer_.load(setting_.longLayer);
-  layers.longLayer.picture = longLayer_.handle();
-  if (setting_.middleLayer != nullptr) {
-    middleLayer_.load(setting_.middleLayer);
-    layers.middleLayer.picture = middleLayer_.handle();
-  }
+  // The layers' pictures belong to the world, which releases them.
+  Graphic::Load(setting_.longLayer, &layers.longLayer.picture);
+  if (setting_.middleLayer != nullptr) Graphic::Load(setting_.middleLayer, &layers.middleLayer.picture);
   layers.longLayer.id = setting_.longId;
   layers.middleLayer.id = setting_.middleId;
   layers.shortLayer.id = setting_.shortId;

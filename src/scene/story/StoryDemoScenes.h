@@ -59,8 +59,6 @@ class StoryDemoImpl : public WorldSceneImpl {
   SceneId id_;
   Setting setting_;
   OwnedPicture chipSheet_;
-  OwnedPicture longLayer_;
-  OwnedPicture middleLayer_;
   OwnedPicture snow_;
   std::deque<OwnedPicture> pictures_;
   std::deque<OwnedSound> sounds_;
