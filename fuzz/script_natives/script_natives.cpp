@@ -23,7 +23,10 @@
 //                stands for the script-object actions)
 //   byte 1       native (modulo the namespace's native count)
 //   byte 2       argument count (modulo 5); for the actions bits 4-6 choose
-//                the receiver
+//                the receiver, and bit 7 runs the call inside a section
+//                scroll: the world starts one (its direction from the
+//                native byte, as the scroll notifications carry it to the
+//                objects), the call runs, and the scroll ends
 //   bytes 3..    one pool index per argument (modulo the pool size)
 #include <unistd.h>
 
@@ -53,6 +56,7 @@
 #include "script/runtime/interp/ScriptVM.h"
 #include "world/TaskSystem.h"
 #include "world/TaskSystemImpl.h"
+#include "world/background/Background.h"
 
 namespace {
 
@@ -201,7 +205,18 @@ struct Call {
   moss::AnyRef helper;
   int count = 0;
   int receiver = -1;  // an action's receiver; -1 for a namespace native
+  int scrollDirection = 0;  // 1-4: the call runs inside a section scroll that way
 };
+
+// The game mode of a section scroll in a direction (1 left, 2 right, 3 up, 4 down).
+YMB::GameMode TransitionMode(int direction) {
+  switch (direction) {
+    case YMB::Background::kLeft: return YMB::GameMode::TransitionLeft;
+    case YMB::Background::kRight: return YMB::GameMode::TransitionRight;
+    case YMB::Background::kUp: return YMB::GameMode::TransitionUp;
+    default: return YMB::GameMode::TransitionDown;
+  }
+}
 
 Call TakeCall(const std::uint8_t* data, std::size_t size, std::size_t& at) {
   const auto& spaces = Namespaces();
@@ -212,6 +227,7 @@ Call TakeCall(const std::uint8_t* data, std::size_t size, std::size_t& at) {
   if (action) {
     const std::size_t native = data[at + 1] % ActionNames().size();
     call.receiver = (data[at + 2] >> 4) & 7;
+    if ((data[at + 2] & 0x80) != 0) call.scrollDirection = 1 + data[at + 1] % 4;
     call.helper = TheHelpers().caller(native, std::string("me.") + ActionNames()[native], call.count);
   } else {
     std::size_t key = ActionNames().size();
@@ -286,11 +302,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         moss::ScriptCall script(vm, 1);
         script.arg(call.receiver >= 0 ? static_cast<const moss::Any&>(receivers[call.receiver]) : moss::null_value());
         for (const moss::AnyRef& value : values) script.arg(value);
+        if (call.scrollDirection != 0) {
+          YMB::State().stage.gameMode = TransitionMode(call.scrollDirection);
+          world.requestScrollClear();
+          YMB::Background::SelectForRoom(world, call.scrollDirection, false);
+        }
         vm.set_branch_budget(20);
         script.invoke(call.helper);
         script.result(0);
         script.take_exception();
         vm.set_branch_budget(-1);
+        if (call.scrollDirection != 0) {
+          world.postUpdate();
+          YMB::Background::SelectForRoom(world, YMB::Background::kHere, false);
+          YMB::State().stage.gameMode = YMB::GameMode::Play;
+        }
         world.sweep();
       }
     }

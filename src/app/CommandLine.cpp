@@ -43,7 +43,10 @@ void ReadStageAndPoint(std::istream& tokens) {
   std::string point;
   tokens >> point;
   LogToken(point);
-  if (!point.empty()) ExecShortCut::instance().setStage(*stage, point);
+  // The number counts on its own: without a point the stage starts where it
+  // always does.
+  if (point.empty()) ExecShortCut::instance().stage = *stage;
+  else ExecShortCut::instance().setStage(*stage, point);
 }
 
 void ReadStartScene(std::istream& tokens) {

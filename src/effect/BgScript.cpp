@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "world/StageData.h"
+
 namespace YMB {
 
 BgScript::BgScript(int kind, int x, int y, const std::weak_ptr<ITask>& parent, const moss::Any& argument)
@@ -13,6 +15,8 @@ BgScript::BgScript(int kind, int x, int y, const std::weak_ptr<ITask>& parent, c
   sprite.drawType = Const::DRAW_FLAT;
   c_move_x = x;
   c_move_y = y;
+  c_flyF = true;
+  c_ScrollDrawF = true;
 }
 
 BgScript::~BgScript() = default;
@@ -28,9 +32,22 @@ void BgScript::update(ICtx&) { impl_->callState(); }
 
 void BgScript::draw(ICtxDraw& ctx) { impl_->drawState(ctx); }
 
-void BgScript::onStartScroll(int position) { impl_->onStartScroll(static_cast<float>(position), 0.0f); }
+void BgScript::onStartScroll(int) {
+  const BgObject* held = impl_->object();
+  if (held == nullptr || !held->bound()) return;
+  const ScrollEventPosition& event = held->context().stageData().scrollEvent;
+  impl_->onStartScroll(static_cast<float>(event.x), static_cast<float>(event.y));
+}
 
 void BgScript::onEndScroll() { impl_->onEndScroll(); }
+
+void BgScript::Impl::createInstance(Impl& implementation, ICtxDraw& face) {
+  if (owner != nullptr) {
+    const HandleList& images = Traits::images(face, *owner);
+    if (!images.empty() && images.front() != nullptr) owner->sprite.picture = images.front();
+  }
+  ScriptImpl::createInstance(implementation, face);
+}
 
 template class ScriptImpl<BgScript, BgScript::Impl, ICtxDraw>;
 

@@ -1,7 +1,9 @@
 #pragma once
 // A background object driven by its script ("/bg/Bg_s%03d"): a drawable task
 // with the Movable and Draw3DUsable blocks that draws nothing by default and
-// hears the room-scroll events.
+// hears the room-scroll events. It has no motion of its own: its speed and
+// flags are kept for its script, which alone moves it. Section scrolls keep
+// it (scenery outlives the room change); a restart or a warp clears it.
 
 #include <memory>
 
@@ -21,12 +23,14 @@ class BgScript : public ITaskDrawable, public Movable, public Draw3DUsable {
   ~BgScript() override;
 
   bool isBg() const override { return true; }
+  bool isRemovedOnScroll() const override { return false; }
   virtual bool usesKindScript() const { return true; }
   void onAttach(ICtx& ctx) override;
   void onDispose(ICtx& ctx) override;
   void update(ICtx& ctx) override;
   void draw(ICtxDraw& ctx) override;
-  void onStartScroll(int position) override;
+  // Sends the scroll event's position (the world's, while it notifies).
+  void onStartScroll(int direction) override;
   void onEndScroll() override;
 
   Impl& implementation() { return *impl_; }
@@ -51,6 +55,8 @@ struct ScriptKindTraits<BgScript> {
 class BgScript::Impl : public ScriptImpl<BgScript, BgScript::Impl, ICtxDraw> {
  public:
   using ScriptImpl::ScriptImpl;
+  // The object starts with the first picture its script header lists.
+  void createInstance(Impl& implementation, ICtxDraw& face) override;
   // Background objects draw only through their script.
   void drawDefault(ICtxDraw&) override {}
 };

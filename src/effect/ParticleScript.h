@@ -20,10 +20,12 @@ class ParticleScript : public ParticleTask {
   bool usesKindScript() const override { return true; }
   void onAttach(ICtx& ctx) override;
   void onDispose(ICtx& ctx) override;
-  void update(ICtx& ctx) override;
-  void draw(ICtxDraw& ctx) override;
 
   Impl& implementation() { return *impl_; }
+
+ protected:
+  int behave(ICtxParticle& ctx) override;
+  void drawParticle(ICtxDraw& ctx) override;
 
  private:
   std::shared_ptr<Impl> impl_;

@@ -1,10 +1,13 @@
 #include "enemy/EnemyBattle.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "app/resources/CommonResources.h"
 #include "app/state/GameState.h"
+#include "enemy/EnemyDefences.h"
 #include "enemy/EnemyTask.h"
 #include "player/PlayTaskEffect.h"
 #include "player/PlayerRoutines.h"
@@ -64,10 +67,32 @@ Square Shifted(Square box, int dx) {
   return box;
 }
 
+// A product of script-set values truncated toward zero and clamped to the
+// int range: a huge attack stays huge (not 0, which would deflect it).
 int Truncated(double value) {
-  if (!std::isfinite(value) || std::fabs(value) > 1.0e9) return 0;
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(INT32_MAX)) return INT32_MAX;
+  if (value <= static_cast<double>(INT32_MIN)) return INT32_MIN;
   return static_cast<int>(value);
 }
+
+// How many one-pixel steps the hit test sweeps back along a shot's path: its
+// speed, at least one, never more than the stage is wide (a script may set
+// any speed).
+int SweepSteps(double vx, int stageWidth) {
+  const double speed = std::isfinite(vx) ? std::fabs(vx) : 0.0;
+  const double limit = std::max(1, stageWidth);
+  return speed >= limit ? static_cast<int>(limit) : std::max(1, static_cast<int>(speed));
+}
+
+// Life less the damage, held in the int range (the life of an enemy that
+// never dies may already be far below 0).
+int LifeAfter(int life, int damage) {
+  return static_cast<int>(std::max<std::int64_t>(std::int64_t{life} - damage, INT32_MIN));
+}
+
+constexpr std::int64_t kScorePerAttack = 100;
+constexpr std::int64_t kScoreCap = 999999;
 
 bool IsPiercing(const PlayerShotTask& shot) { return shot.c_StrongF; }
 
@@ -146,15 +171,6 @@ void PlayHitSound(const EnemyTask& enemy) {
 
 }  // namespace
 
-float GuardFactor(const EnemyTask& enemy, int shotKind) {
-  const auto& guards = enemy.fields.guards;
-  if (shotKind == 9 || shotKind == 10 || shotKind == 11) return guards[9];
-  if (shotKind == 99 || shotKind % 10 == 0) return guards[0];
-  const int digit = shotKind % 10;
-  if (digit >= 1 && digit <= 8) return guards[static_cast<std::size_t>(digit)];
-  return 1.0f;
-}
-
 bool HitByPlayerShot(ITask& task, EnemyTask& enemy, ICtxEnemy& ctx) {
   auto* shot = dynamic_cast<PlayerShotTask*>(&task);
   if (shot == nullptr || shot->isDead()) return false;
@@ -178,7 +194,7 @@ bool HitByPlayerShot(ITask& task, EnemyTask& enemy, ICtxEnemy& ctx) {
   Target target = ChooseTarget(enemy, shotBox, kind, stageWidth);
 
   // Sweep back along the shot's path, so a fast shot cannot pass through.
-  const int steps = std::max(1, std::abs(Truncated(shot->c_vx)));
+  const int steps = SweepSteps(shot->c_vx, stageWidth);
   const int back = 1 - 2 * shot->sprite.way;
   bool hit = false;
   for (int m = steps - 1; m >= 0 && !hit; --m) hit = Overlaps(Shifted(shotBox, back * m), target.box);
@@ -191,10 +207,10 @@ bool HitByPlayerShot(ITask& task, EnemyTask& enemy, ICtxEnemy& ctx) {
     const int enemyCentre = (target.box.x1 + target.box.x2) / 2;
     if (enemy.sprite.way == 0 ? shotCentre <= enemyCentre : shotCentre >= enemyCentre) target.entry = kShieldEntry;
   }
-  const float factor = GuardFactor(enemy, kind);
+  const float factor = GuardFactor(enemy.fields, kind);
   const int damage = Truncated(static_cast<double>(factor) * (static_cast<double>(shot->c_attack) - target.entry));
   if (damage <= 0 && shot->c_OnceDeleteF) return false;
-  const bool survives = enemy.c_life - damage > 0;
+  const bool survives = std::int64_t{enemy.c_life} - damage > 0;
   if (survives) FireHitEffect(enemy, *shot, target.box, damage > 0, ctx);
 
   if (damage <= 0) {
@@ -218,7 +234,7 @@ bool HitByPlayerShot(ITask& task, EnemyTask& enemy, ICtxEnemy& ctx) {
       } else if (enemy.c_life < kBlinkLifeLimit) {
         fields.blink = kBlinkFrames;
       }
-      enemy.c_life -= damage;
+      enemy.c_life = LifeAfter(enemy.c_life, damage);
     }
   }
 
@@ -250,6 +266,10 @@ int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx, bool touchedPlayer) {
   // The enemy dies now.
   if (!fields.bossF && fields.explosion == 0) enemy.sprite.notDraw = 1;
   enemy.c_count = 0;
+  if (auto& draw = ctx.stageData().drawFields; draw.scoreDisplay != 0) {
+    const std::int64_t score = draw.score + std::int64_t{enemy.c_attack} * kScorePerAttack;
+    draw.score = static_cast<int>(std::clamp<std::int64_t>(score, INT32_MIN, kScoreCap));
+  }
   if (fields.bossF && phase > 0) {
     state.enemy.bossBattleStep = kBossDefeated;
     state.player.record.bossEntryF = true;
@@ -257,6 +277,7 @@ int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx, bool touchedPlayer) {
     state.player.record.hazardImmuneF = true;
     fields.noVoice = 0;
     state.enemy.cruelVoice = {};
+    state.enemy.shotRemovalRangeFactor = 0;
   }
   const int result = enemy.onDead();
   fields.downHitF = false;

@@ -11,9 +11,6 @@ class ITask;
 
 namespace Enemy {
 
-// The guard factor of a shot kind against this enemy.
-float GuardFactor(const EnemyTask& enemy, int shotKind);
-
 // One registered player shot tested against the enemy: true when it hit and
 // was handled (so at most one shot takes effect per frame); misses and
 // deflections answer false.

@@ -3,9 +3,9 @@
 #include "app/stagedraw/SpriteDraw.h"
 #include "app/state/GameState.h"
 #include "binding/actions/EnemyFieldTable.h"
-#include "enemy/EnemyBattle.h"
-#include "enemy/PlayerContact.h"
 #include "world/ICtxDraw.h"
+#include "world/Scroll.h"
+#include "world/StageData.h"
 
 namespace YMB {
 
@@ -18,6 +18,10 @@ EnemyScript::~EnemyScript() = default;
 
 void EnemyScript::onAttach(ICtx& ctx) {
   EnemyTask::onAttach(ctx);
+  createScriptInstance(ctx);
+}
+
+void EnemyScript::createScriptInstance(ICtx& ctx) {
   impl_->owner = this;
   impl_->createInstance(*impl_, ctx.enemyContext());
 }
@@ -27,23 +31,14 @@ void EnemyScript::onDispose(ICtx& ctx) {
   EnemyTask::onDispose(ctx);
 }
 
-void EnemyScript::update(ICtx& ctx) {
-  ICtxEnemy& face = ctx.enemyContext();
-  if (manageRoomScroll(ctx)) return;
-  if (fields.blink > 0) --fields.blink;
-  if (Enemy::UpdateDead(*this, face)) return;
-  const int startY = sprite.y;
-  if (!(c_frozen && tickFreeze())) {
-    if (impl_->callState() == -1 || isDead()) return;
-    moveStep();
-  }
-  const bool touched = c_life > 0 && Enemy::TouchesPlayer(*this, startY);
-  Enemy::UpdateFight(*this, face, touched);
-}
+int EnemyScript::behave(ICtx&) { return impl_->callState(); }
 
+int EnemyScript::onWin() { return impl_->onWin(); }
+int EnemyScript::onLose() { return impl_->onLose(); }
+int EnemyScript::onCruel() { return impl_->onCruel(); }
 int EnemyScript::onWeak() { return impl_->onWeak(); }
 int EnemyScript::onDead() { return impl_->onDead(); }
-int EnemyScript::onLose() { return impl_->onLose(); }
+int EnemyScript::onDeadEffectEnd() { return impl_->onDeadEffectEnd(); }
 
 int EnemyScript::runBossDefeat(ICtx&) {
   if (!fields.lose) {
@@ -53,11 +48,27 @@ int EnemyScript::runBossDefeat(ICtx&) {
   return impl_->callState();
 }
 
-void EnemyScript::draw(ICtxDraw& ctx) { impl_->drawState(ctx); }
+void EnemyScript::drawEnemy(ICtxDraw& ctx) { impl_->drawState(ctx); }
 
-void EnemyScript::onStartScroll(int position) { impl_->onStartScroll(static_cast<float>(position), 0.0f); }
+// The scroll event's position, which the world holds while it notifies.
+void EnemyScript::onStartScroll(int) {
+  const EnemyObject* held = impl_->object();
+  if (held == nullptr || !held->bound()) return;
+  const ScrollEventPosition& event = held->context().stageData().scrollEvent;
+  impl_->onStartScroll(static_cast<float>(event.x), static_cast<float>(event.y));
+}
 
 void EnemyScript::onEndScroll() { impl_->onEndScroll(); }
+
+void EnemyScript::Impl::initTask(ICtxEnemy& face) {
+  ScriptImpl::initTask(face);
+  if (owner == nullptr) return;
+  Enemy::ScriptFields& fields = owner->fields;
+  if (fields.startState == Enemy::StartState::Created) fields.startState = Enemy::StartState::WaitingForScroll;
+  if (fields.moveWallF) owner->c_priority = Const::PRIORITY_MOVEWALL;
+  fields.initScrollX = Scroll::XInt();
+  fields.initScrollY = Scroll::Y();
+}
 
 void EnemyScript::Impl::beforeState() {
   if (owner == nullptr) return;

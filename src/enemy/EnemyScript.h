@@ -22,17 +22,24 @@ class EnemyScript : public EnemyTask {
   bool usesKindScript() const override { return true; }
   void onAttach(ICtx& ctx) override;
   void onDispose(ICtx& ctx) override;
-  void update(ICtx& ctx) override;
-  void draw(ICtxDraw& ctx) override;
+  int behave(ICtx& ctx) override;
+  void drawEnemy(ICtxDraw& ctx) override;
   void onStartScroll(int position) override;
   void onEndScroll() override;
+  int onWin() override;
+  int onLose() override;
+  int onCruel() override;
   int onWeak() override;
   int onDead() override;
-  int onLose() override;
+  int onDeadEffectEnd() override;
   // A scripted boss's ending: c_on_lose once, then its current state.
   int runBossDefeat(ICtx& ctx) override;
 
   Impl& implementation() { return *impl_; }
+
+ protected:
+  // Binds the script object to this enemy and makes its script instance.
+  void createScriptInstance(ICtx& ctx);
 
  private:
   std::shared_ptr<Impl> impl_;
@@ -54,6 +61,10 @@ struct ScriptKindTraits<EnemyScript> {
 class EnemyScript::Impl : public ScriptImpl<EnemyScript, EnemyScript::Impl, ICtxEnemy> {
  public:
   using ScriptImpl::ScriptImpl;
+  // The enemy's set-up once its instance exists: the template's, then it
+  // waits for the screen to stand still; a moving wall updates after the
+  // other tasks; the scroll origin is taken anew.
+  void initTask(ICtxEnemy& face) override;
   // The battle state: c_on_win once the player is beaten, the cruel phase
   // and c_on_cruel (once per driver) once life falls to c_c_life.
   void beforeState() override;

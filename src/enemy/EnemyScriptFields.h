@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace YMB::Enemy {
 
@@ -15,7 +16,19 @@ inline constexpr int kGuardColumns = 10;
 inline constexpr int kKeepDefence = 99999999;
 inline constexpr float kKeepGuard = 100000000.0f;
 
+// Where an enemy is in its start: created, set up and waiting for the screen
+// to stand still, or running.
+enum class StartState : std::uint8_t { Running = 0, Created = 1, WaitingForScroll = 2 };
+
 struct ScriptFields {
+  StartState startState = StartState::Created;
+  // c_NotAttackF and c_StrongF as they were when a freeze began.
+  bool savedNotAttackF = false;
+  bool savedStrongF = false;
+  // Path points of the built-in kinds that follow a path (empty for a
+  // scripted enemy).
+  std::vector<std::int16_t> pathX;
+  std::vector<std::int16_t> pathY;
   // Boss and battle state.
   bool bossF = false;
   bool cruel = false;
@@ -24,6 +37,9 @@ struct ScriptFields {
   bool win = false;
   bool lose = false;
   int noVoice = 0;
+  // The world frame the cruel voice began in; its watch counts from there in
+  // frames at 60 a second, never by the clock, so a replay reads the same.
+  int cruelVoiceStartFrame = 0;
   int explosion = 0;
   int itemPer = 25;
   int noLifeActive = 0;

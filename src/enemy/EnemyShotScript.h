@@ -1,18 +1,17 @@
 #pragma once
 // An enemy shot driven by its script: "/shot/Shot_s%03d" by its kind number.
-// What the shot's script needs of it: the shot base (an NPC with the shot
-// fields), the frame's script step with the built-in motion after it, and
-// the shot sprite as its default draw.
+// The script's c_set_up, c_state and c_tear_down are the shot's behaviour;
+// the motion, removal and touch tests around it are every enemy shot's.
 
 #include <memory>
 
 #include "binding/object/ScriptImpl.h"
-#include "player/shot/IShotTask.h"
+#include "enemy/shot/EnemyShotTask.h"
 #include "world/ICtxShot.h"
 
 namespace YMB {
 
-class EnemyShotScript : public IShotTask {
+class EnemyShotScript : public EnemyShotTask {
  public:
   class Impl;
 
@@ -20,19 +19,11 @@ class EnemyShotScript : public IShotTask {
   EnemyShotScript(int kind, int x, int y, int way, const TaskParent& parent, const moss::Any& argument);
   ~EnemyShotScript() override;
 
-  bool isEnemyShot() const override { return true; }
-  // A boss's defeat clears the enemy shots, but not those kept as effects.
-  bool isRemovedOnBossDefeat() const override { return c_priority != Const::PRIORITY_EFFECT; }
   bool usesKindScript() const override { return true; }
   void onAttach(ICtx& ctx) override;
   void onDispose(ICtx& ctx) override;
-  void update(ICtx& ctx) override;
-  void draw(ICtxDraw& ctx) override;
-
-  // One step of the built-in motion: gravity unless c_flyF, then the speed,
-  // with c_x and c_y following the exact position (no move with c_NotMoveF);
-  // c_count counts the steps.
-  void moveStep();
+  int behave(ICtxEnemyShot& face) override;
+  void drawShot(ICtxDraw& ctx) override;
 
   Impl& implementation() { return *impl_; }
 
@@ -56,6 +47,9 @@ struct ScriptKindTraits<EnemyShotScript> {
 class EnemyShotScript::Impl : public ScriptImpl<EnemyShotScript, EnemyShotScript::Impl, ICtxEnemyShot> {
  public:
   using ScriptImpl::ScriptImpl;
+  // A shot without a picture is not drawn; the shot starts in or out of the
+  // water as it stands, without a splash.
+  void initTask(ICtxEnemyShot& face) override;
   // The shot sprite, while the shot lives.
   void drawDefault(ICtxDraw& draw) override;
 };

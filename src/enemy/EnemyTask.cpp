@@ -1,9 +1,14 @@
 #include "enemy/EnemyTask.h"
 
 #include "app/state/GameState.h"
+#include "enemy/BossState.h"
+#include "enemy/EnemyBattle.h"
+#include "enemy/PlayerContact.h"
 #include "player/Numbers.h"
 #include "player/shot/PlayerShotTask.h"
+#include "world/ICtxDraw.h"
 #include "world/ICtxEnemy.h"
+#include "world/map/StageMap.h"
 #include "world/Scroll.h"
 #include "world/StageData.h"
 #include "world/map/MapCheck.h"
@@ -27,18 +32,29 @@ constexpr int kRightProbeX = 577;
 constexpr int kProbeY = -48;
 // A vertically scrolling stage reaches this many screens up and down.
 constexpr int kVerticalRooms = 10;
+// Placement code 2: face the player.
+constexpr int kFacePlayer = 2;
+constexpr int kBossCruelLife = 14;
+constexpr int kBossPhaseAppointed = 10;
 
 }  // namespace
 
 EnemyTask::Placement EnemyTask::placementOf(int way, int x, int y, int parameter) {
-  if (parameter != -1 || way < kFirstShiftedFacing || way > kLastShiftedFacing) return {x, y, way, false};
-  const bool raised = way >= kFirstRaisedFacing;
-  return {x - 16, raised ? y - 32 : y, way - (raised ? kFirstRaisedFacing : kFirstShiftedFacing), true};
+  if (parameter != -1) return {x, y, way, false};
+  if (way >= kFirstShiftedFacing && way <= kLastShiftedFacing) {
+    const bool raised = way >= kFirstRaisedFacing;
+    return {x - 16, raised ? y - 32 : y, way - (raised ? kFirstRaisedFacing : kFirstShiftedFacing), true};
+  }
+  if (way == kFacePlayer) way = x <= State().player.record.x ? 1 : 0;
+  return {x, y, way, false};
 }
 
 EnemyTask::EnemyTask(int kind, int way, int cellId, int x, int y, bool roomFlag, int priority,
                      const TaskParent& parent, int parameter)
-    : EnemyTask(kind, placementOf(way, x, y, parameter), cellId, roomFlag, priority, parent, parameter) {}
+    : EnemyTask(kind, placementOf(way, x, y, parameter), cellId, roomFlag, priority, parent, parameter) {
+  // A raised placement moves the box up but keeps the exact y it was given.
+  c_move_y = y;
+}
 
 EnemyTask::EnemyTask(int kind, const Placement& at, int cellId, bool roomFlag, int priority, const TaskParent& parent,
                      int parameter)
@@ -47,6 +63,8 @@ EnemyTask::EnemyTask(int kind, const Placement& at, int cellId, bool roomFlag, i
   fields.id = cellId;
   fields.roomF = roomFlag;
   fields.numArg = parameter;
+  fields.initScrollX = Scroll::XInt();
+  fields.initScrollY = Scroll::Y();
 }
 
 void EnemyTask::onAttach(ICtx& ctx) {
@@ -55,6 +73,84 @@ void EnemyTask::onAttach(ICtx& ctx) {
 
 void EnemyTask::onDispose(ICtx& ctx) {
   if (fields.id != -1) ctx.enemyContext().releaseEnemySlot(fields.id);
+  if (fields.bossF) Enemy::ResetBossState();
+  if (c_ScrollDrawF) return;
+  c_life = 0;
+  sprite.graphic = 0;
+}
+
+void EnemyTask::update(ICtx& ctx) {
+  ICtxEnemy& face = ctx.enemyContext();
+  if (fields.startState != Enemy::StartState::Created && manageRoomScroll(ctx)) return;
+  if (fields.blink > 0) --fields.blink;
+  Enemy::TickCruelVoice(*this, ctx.stageData().worldFrame);
+  if (Enemy::UpdateDead(*this, face)) return;
+  const int startY = sprite.y;
+  const int statusBefore = c_status;
+  if (statusBefore == 0 || !(c_frozen && tickFreeze())) {
+    if (runBehaviour(ctx) == -1 || isDead()) return;
+    // The set-up frame does not move, nor does anything while the screen scrolls.
+    if (statusBefore != 0 && !ctx.isScrolling()) {
+      if (fields.startState == Enemy::StartState::WaitingForScroll) fields.startState = Enemy::StartState::Running;
+      moveStep();
+    }
+  }
+  const bool touched = c_life > 0 && Enemy::TouchesPlayer(*this, startY);
+  Enemy::UpdateFight(*this, face, touched);
+}
+
+int EnemyTask::runBehaviour(ICtx& ctx) {
+  if (c_status != 0 && !fields.scrollManageF &&
+      (State().stage.gameMode == GameMode::Ready || ctx.isScrolling()))
+    return 0;
+  return behave(ctx);
+}
+
+void EnemyTask::draw(ICtxDraw& ctx) {
+  const bool keptThroughScrolls = c_ScrollDrawF;
+  if (State().stage.gameMode == GameMode::Ready && !ctx.stageData().gimmicks.keepBossMusic && !keptThroughScrolls)
+    return;
+  if (ctx.isScrolling() && !keptThroughScrolls) return;
+  drawEnemy(ctx);
+}
+
+bool EnemyTask::isRemovedOnScroll() const {
+  if (fields.roomF && fields.startState == Enemy::StartState::WaitingForScroll) return false;
+  if (!fields.scrollManageF) return true;
+  if (c_NotDeleteF) return false;
+  return isSpawnCellOffScreen();
+}
+
+void EnemyTask::freeze(ICtx& ctx, int frames) {
+  ITaskNPC::freeze(ctx, frames);
+  fields.savedStrongF = c_StrongF;
+  fields.savedNotAttackF = fields.notAttackF;
+  c_StrongF = true;
+  fields.notAttackF = true;
+}
+
+void EnemyTask::unfreeze() {
+  ITaskNPC::unfreeze();
+  fields.notAttackF = fields.savedNotAttackF;
+  c_StrongF = fields.savedStrongF;
+}
+
+void EnemyTask::becomeBoss(ICtx& ctx, double gravity) {
+  c_gravity = gravity;
+  c_NotTimeStopF = true;
+  c_NotDeleteF = true;
+  c_gravityF = false;
+  fields.bossF = true;
+  fields.notMoveOutSideF = true;
+  fields.damF = true;
+  fields.cruelF = true;
+  fields.cLife = kBossCruelLife;
+  EnemyState& enemy = State().enemy;
+  enemy.bossTask = self();
+  enemy.cruelTransitionPending = 1;
+  enemy.bossBattleStep = kBossPhaseAppointed;
+  enemy.shotRemovalRangeFactor = 1;
+  ctx.stageMap().loadBossResources(c_num, 1);
 }
 
 void EnemyTask::moveStep() {

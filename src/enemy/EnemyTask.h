@@ -2,7 +2,8 @@
 // The enemy task: an NPC (hit box mirrored by its facing, freezing, the
 // Movable and Draw3DUsable blocks) with the enemy's own script fields. An
 // enemy made from a map cell keeps that cell marked while it lives, so the
-// map does not spawn it twice. EnemyScript runs a script on it.
+// map does not spawn it twice. EnemyScript runs a script as its behaviour,
+// EnemyStatic the built-in code of its kind.
 
 #include "enemy/EnemyScriptFields.h"
 #include "player/ITaskNPC.h"
@@ -12,20 +13,64 @@ namespace YMB {
 
 class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
  public:
-  // cellId -1: not from the map; parameter -1: none.
+  // cellId -1: not from the map; parameter -1: none (the facing is then a
+  // placement code).
   EnemyTask(int kind, int way, int cellId, int x, int y, bool roomFlag, int priority, const TaskParent& parent,
             int parameter);
 
   bool isEnemy() const override { return true; }
   void onAttach(ICtx& ctx) override;
+  // Gives the map cell back, resets the boss state when the boss goes, and
+  // (unless the enemy is kept through scrolls) leaves it lifeless and blank.
   void onDispose(ICtx& ctx) override;
+  void update(ICtx& ctx) override;
+  // The draw gate: during READY only the boss room's enemies and those kept
+  // through scrolls show; while the screen scrolls, only the latter.
+  void draw(ICtxDraw& ctx) override;
+
+  bool isRemovedOnRestart() const override { return true; }
+  bool isRemovedOnWarp() const override { return true; }
+  // A room enemy not started yet survives a section change; one that
+  // manages its own removal leaves only once its map cell is off the screen.
+  bool isRemovedOnScroll() const override;
+  bool isRemovedOnBossDefeat() const override { return false; }
+  bool isRemovedByShotClear() const override { return false; }
+
+  // A frozen enemy can neither be hit nor hurt the player; the flags it had
+  // come back when it thaws.
+  void freeze(ICtx& ctx, int frames) override;
+  void unfreeze() override;
 
   // The moving-wall role a script gave the enemy.
+  bool checksWalls() const override { return c_wallF && !fields.moveWallPlayerF; }
   bool isMoveWall() const override { return fields.moveWallF; }
   bool isMoveWallThrough() const override { return fields.moveWallThroughF; }
   bool isMoveWallOutSide() const override { return fields.moveWallOutSideF; }
+  // Whether the enemy tests moving walls in its own map tests.
+  virtual bool isSolidMoveWall() const { return c_wallF && !(fields.moveWallPlayerF && fields.moveWallThroughF); }
 
   Enemy::ScriptFields& enemyFields() override { return fields; }
+
+  // The enemy's behaviour for one frame: its script or its kind's code; -1
+  // when the enemy removed itself.
+  virtual int behave(ICtx& ctx) = 0;
+  virtual void drawEnemy(ICtxDraw& ctx) = 0;
+
+  // The fight's events; an enemy without a script has nothing to tell.
+  virtual int onWin() { return 0; }
+  virtual int onLose() { return 0; }
+  virtual int onCruel() { return 0; }
+  virtual int onWeak() { return 0; }
+  virtual int onDead() { return 0; }
+  virtual int onDeadEffectEnd() { return 0; }
+  // Whether a damaging hit of the player shot counts: the shot's own say.
+  virtual bool hitBy(ICtx& ctx, ITask& shot);
+  // One frame of a beaten boss's own ending.
+  virtual int runBossDefeat(ICtx&) { return 0; }
+
+  // The enemy becomes the current boss: boss flags on, cruel life 14, boss
+  // phase 10, the shots' removal margin, and the boss's resources loaded.
+  void becomeBoss(ICtx& ctx, double gravity);
 
   // One step of the built-in motion (unless c_NotMoveF).
   void moveStep();
@@ -39,7 +84,14 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
   // wholly outside the screen (false for an enemy not from the map).
   bool isSpawnCellOffScreen() const;
 
+  Enemy::ScriptFields fields;
+  // The last shot of a group that hit, so its group hits once.
+  std::weak_ptr<ITask> lastHitShot;
+
  private:
+  // The behaviour gate: a running enemy waits out READY and section scrolls
+  // unless it manages them itself.
+  int runBehaviour(ICtx& ctx);
   // A scroll stop (or the map's outside) in the cell at screen x `screenX`
   // above the screen.
   static bool scrollStopBeyond(ICtx& ctx, int screenX);
@@ -47,22 +99,6 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
   // below it (ten screens in a vertically scrolling stage).
   bool isCellOffScreenSide(bool right, bool vertical) const;
 
- public:
-
-  // Whether a damaging hit of the player shot counts: the shot's own say.
-  virtual bool hitBy(ICtx& ctx, ITask& shot);
-  // The fight's events; an enemy without a script has nothing to tell.
-  virtual int onWeak() { return 0; }
-  virtual int onDead() { return 0; }
-  virtual int onLose() { return 0; }
-  // One frame of a beaten boss's own ending.
-  virtual int runBossDefeat(ICtx&) { return 0; }
-
-  Enemy::ScriptFields fields;
-  // The last shot of a group that hit, so its group hits once.
-  std::weak_ptr<ITask> lastHitShot;
-
- private:
   struct Placement {
     int x;
     int y;

@@ -1,12 +1,109 @@
 #include "enemy/PlayerContact.h"
 
+#include <array>
+#include <cmath>
+
 #include "app/state/GameState.h"
 #include "enemy/EnemyTask.h"
+#include "player/Numbers.h"
 #include "player/PlayerGeometry.h"
+#include "player/PlayerRoutines.h"
 #include "player/shot/IShotTask.h"
+#include "world/GameConstants.h"
+#include "world/ICtxEnemy.h"
+#include "world/Scroll.h"
+#include "world/map/MapCheck.h"
+#include "world/map/WorldMapView.h"
 
 namespace YMB::Enemy {
 namespace {
+
+constexpr int kSqueezeDrop = 17;  // how far a squeezed player may slip down
+constexpr int kSidewaysFirstKind = 900000;
+constexpr int kSidewaysLastKind = 999999;
+constexpr int kCellSize = 32;
+constexpr int kScreenHeight = 480;
+// A drift slower than this does not take a standing player along.
+constexpr double kCarryDrift = 0.5;
+
+bool PlayerProtected(const PlayerRecord& record) { return record.hazardImmuneF || record.noDamage != 0; }
+
+// The player's hit box at (x, y) against the map alone.
+int MapOnlyAt(ICtxEnemy& ctx, int x, int y) {
+  const PlayerRecord& record = State().player.record;
+  WorldMapView view(ctx);
+  return MapCheck::CheckRect(view, MapSubject::Player(), x, y, PlayerGeometry::HitLeftOffset(record),
+                             PlayerGeometry::HitRightOffset(record), PlayerGeometry::HitTopOffset(record),
+                             PlayerGeometry::HitBottomOffset(record), 0, Const::MAPCHECK_NOT_MOVE_WALL);
+}
+
+// The player's hit box at (x, y), moving walls included.
+int MapAt(ICtxEnemy& ctx, int x, int y) {
+  const PlayerRecord& record = State().player.record;
+  return ctx.checkMapRect(ctx.player(), x, y, PlayerGeometry::HitLeftOffset(record),
+                          PlayerGeometry::HitRightOffset(record), PlayerGeometry::HitTopOffset(record),
+                          PlayerGeometry::HitBottomOffset(record), 0, Const::MAPCHECK_NONE);
+}
+
+bool RoomForPlayer(int code) {
+  return code == Const::SPACE || code == Const::LADDER || code == Const::LADDER_TOP || code == Const::LADDER_CATCH;
+}
+
+bool PlayerOverlapsWall(const EnemyTask& wall) {
+  const Square player = PlayerGeometry::HitRect(State().player.record);
+  return Overlaps(player, wall.hitRect());
+}
+
+// An outside-type wall squeezes the player out to the nearer side, else above
+// or below it; where nothing fits the player stays.
+void SqueezeSideways(EnemyTask& wall, ICtxEnemy& ctx) {
+  PlayerRecord& record = State().player.record;
+  const int x = PlayerGeometry::PosX(record);
+  const int y = PlayerGeometry::PosY(record);
+  const int leftPlace = wall.sprite.x - PlayerGeometry::HitRightOffset(record);
+  const int rightPlace = wall.sprite.x - PlayerGeometry::HitLeftOffset(record) + kCellSize;
+  const bool leftFirst = PlayerGeometry::CenterX(record) < wall.sprite.x + wall.sprite.sizeX / 2 - 2;
+  for (int place : leftFirst ? std::array{leftPlace, rightPlace} : std::array{rightPlace, leftPlace}) {
+    if (RoomForPlayer(MapOnlyAt(ctx, place, y))) {
+      Player::MoveX(ctx.playerContext(), place - x, 0);
+      return;
+    }
+  }
+  const int abovePlace = wall.sprite.y - PlayerGeometry::HitBottomOffset(record);
+  const int belowPlace = wall.sprite.y - PlayerGeometry::HitTopOffset(record) + kCellSize;
+  const int hitCentreY = y + PlayerGeometry::HitTopOffset(record) +
+                         (PlayerGeometry::HitBottomOffset(record) - PlayerGeometry::HitTopOffset(record)) / 2;
+  const bool aboveFirst = hitCentreY < wall.sprite.y + wall.sprite.sizeY / 2;
+  for (int place : aboveFirst ? std::array{abovePlace, belowPlace} : std::array{belowPlace, abovePlace}) {
+    if (RoomForPlayer(MapOnlyAt(ctx, x, place))) {
+      record.y = place;
+      return;
+    }
+  }
+}
+
+// Any other wall lets the player slip down, or crushes it against the map
+// (only while it is on screen), and what is left of it stands on the wall.
+void SqueezeDown(EnemyTask& wall, ICtxEnemy& ctx) {
+  PlayerRecord& record = State().player.record;
+  if (MapAt(ctx, PlayerGeometry::PosX(record), PlayerGeometry::PosY(record) + kSqueezeDrop) == Const::SPACE) {
+    record.y += kSqueezeDrop;
+    return;
+  }
+  const Square hit = PlayerGeometry::HitRect(record);
+  const int sy = Scroll::Y();
+  const bool onScreen = hit.y1 + sy >= 0 && hit.y2 - 1 + sy < kScreenHeight;
+  if (record.noDamage == 0 && onScreen && !record.bossEntryF) {
+    if (wall.fields.moveWallKillF) {
+      record.life = 0;
+      return;
+    }
+    if (wall.fields.moveWallDamage > 0) Player::TakeDamage(wall.fields.moveWallDamage);
+  }
+  if (record.life <= 0) return;
+  record.y = wall.sprite.y + wall.hitTopOffset() - PlayerGeometry::HitBottomOffset(record);
+  if (record.moveState == Player::MoveState::Ladder) Player::StartFall();
+}
 
 }  // namespace
 
@@ -42,6 +139,58 @@ bool ShotTouchesPlayer(const IShotTask& shot) {
   const int y = shot.sprite.y;
   return px + record.hitLeft <= x + right - 1 && px + record.hitRight - 1 >= x + left &&
          py + record.hitTop <= y + shot.c_hit_d - 1 && py + record.hitBottom - 1 >= y + shot.c_hit_u;
+}
+
+void PushPlayerByMoveWall(EnemyTask& wall, ICtxEnemy& ctx, int oldY, int dx, int dy) {
+  PlayerRecord& record = State().player.record;
+  if (dy != 0) {
+    const int feet = PlayerGeometry::PosY(record) + PlayerGeometry::HitBottomOffset(record) - 1;
+    // A wall sliding past the player's side does not lift or drop it.
+    if (!(feet > oldY + wall.hitTopOffset() && wall.c_vx != 0.0)) ctx.pushPlayerY(dy, dx);
+  }
+  ctx.pushPlayer(dx, 0, 0, 1);
+  record.pushedThisFrameF = true;
+  if (!PlayerOverlapsWall(wall)) return;
+  const bool sideways = (wall.c_num >= kSidewaysFirstKind && wall.c_num <= kSidewaysLastKind) ||
+                        wall.fields.moveWallOutSideF;
+  if (sideways) {
+    SqueezeSideways(wall, ctx);
+  } else {
+    SqueezeDown(wall, ctx);
+  }
+}
+
+void CarryPlayerOnMoveWall(EnemyTask& wall, ICtxEnemy& ctx, int dx, int dy) {
+  PlayerRecord& record = State().player.record;
+  if (dy > 0) {
+    const int x = PlayerGeometry::PosX(record);
+    const int target = wall.c_flyF ? Numbers::Trunc(record.y + dy) : wall.sprite.y - record.height + 1;
+    for (int i = 0; i < dy; ++i) {
+      const int code = MapAt(ctx, x, target - i);
+      if (code == Const::WALL || code == Const::SHUTTER || code == Const::SHUTTER_TOP ||
+          code == Const::SHUTTER_TOP_UP || code == Const::OUTSIDE) {
+        continue;
+      }
+      if (code == Const::NEEDLE) {
+        if (!PlayerProtected(record)) record.life = 0;
+        continue;
+      }
+      if (code == Const::DAMAGE_NEEDLE) {
+        Player::TakeHazardDamage();
+        continue;
+      }
+      if (wall.c_flyF) {
+        ctx.pushPlayerY(dy - i, 0.0);
+      } else {
+        ctx.pushPlayerY(wall.hitTop() + 1 - record.height - i - record.y, 0.0);
+      }
+      break;
+    }
+  }
+  if (record.vx == 0.0 && std::abs(wall.c_vx) >= kCarryDrift) {
+    ctx.pushPlayer(dx, 0, 0, 0);
+    record.pushedThisFrameF = true;
+  }
 }
 
 }  // namespace YMB::Enemy

@@ -7,6 +7,7 @@
 namespace YMB {
 
 class EnemyTask;
+class ICtxEnemy;
 class IShotTask;
 
 namespace Enemy {
@@ -21,6 +22,18 @@ bool TouchesPlayer(const EnemyTask& enemy, int startY);
 // player's, while the player can be hurt; a shot that pushes the player
 // touches it also without an attack and outside play.
 bool ShotTouchesPlayer(const IShotTask& shot);
+
+// A moving wall that moved by (dx, dy) from a place whose y was `oldY` and
+// now overlaps the player pushes it out of its way. A player still caught is
+// squeezed: out sideways past an outside-type wall (or a 900000 kind), else
+// 17 pixels down when there is room, else crushed (while on screen) or put
+// on top of the wall.
+void PushPlayerByMoveWall(EnemyTask& wall, ICtxEnemy& ctx, int oldY, int dx, int dy);
+
+// A moving wall the player stands on takes the player along: down with it,
+// and sideways while the player stands still and the wall drifts at half a
+// pixel a frame or more.
+void CarryPlayerOnMoveWall(EnemyTask& wall, ICtxEnemy& ctx, int dx, int dy);
 
 }  // namespace Enemy
 }  // namespace YMB

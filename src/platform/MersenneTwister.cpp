@@ -33,6 +33,12 @@ std::uint32_t MersenneTwister::next() {
 }
 
 int MersenneTwister::drawUpTo(int n) {
+  // Counts set by scripts may be negative: such a draw answers 0 but still
+  // takes its word, so a replay's sequence does not depend on the count.
+  if (n < 0) {
+    next();
+    return 0;
+  }
   const std::uint64_t range = static_cast<std::uint32_t>(n) + 1ull;
   return static_cast<int>((static_cast<std::uint64_t>(next()) * (range & 0xFFFFFFFFull)) >> 32);
 }

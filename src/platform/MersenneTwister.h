@@ -17,7 +17,8 @@ class MersenneTwister {
 
   void seed(std::uint32_t value);
   std::uint32_t next();
-  // A draw in 0..n inclusive: (32-bit value x (n + 1)) >> 32.
+  // A draw in 0..n inclusive: (32-bit value x (n + 1)) >> 32; 0 for n < 0,
+  // the word taken all the same.
   int drawUpTo(int n);
 
  private:

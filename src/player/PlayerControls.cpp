@@ -164,7 +164,7 @@ void SlideState(ICtxPlayer& ctx, PlayerTask& task) {
 }
 
 void LadderState(PlayerRecord& record) {
-  if (record.shotMotion != 0 || record.actionTimer != 0) return;
+  if (record.shotMotion != 0 || record.actionTimer != 0 || record.slashTimer != 0) return;
   const int up = UpButton();
   const int down = DownButton();
   const double sign = record.reversedGravityF ? -1.0 : 1.0;

@@ -50,14 +50,7 @@ int TakeHazardDamage() {
   return 1;
 }
 
-void ClearDamageState() {
-  PlayerRecord& record = Rec();
-  record.damageCount = 0;
-  record.knockbackCount = 0;
-  record.blinkCount = 0;
-  record.shotHeldDuringHitF = false;
-  record.knockSlideF = false;
-}
+void ClearDamageState() { ResetGroup<DamageState>(Rec()); }
 
 void RunDamageSequence(ICtxPlayer& ctx, PlayerTask& task) {
   PlayerRecord& record = Rec();

@@ -135,8 +135,8 @@ void Ready(ICtxPlayer& ctx) {
   GameState& state = State();
   PlayerRecord& record = Rec();
   if (record.overlayFadeActiveF) record.overlayFadeInF = false;
-  if (state.stage.loadState == 4) {
-    state.stage.loadState = 5;
+  if (state.stage.loadState == StageLoadState::Left) {
+    state.stage.loadState = StageLoadState::ReturnRequested;
     state.shell.frameSkipFlag = 0;
   }
   if (record.modeCount == 0) FirstReadyFrame(ctx);

@@ -32,7 +32,6 @@ constexpr int kScreenMiddle = 320;
 constexpr int kClearWalkLookAhead = 16;
 constexpr int kDeathEndFrame = 240;
 constexpr int kDeathEndFrame17 = 280;
-constexpr int kLeaveRequested = 3;  // the stage-play scene's presentation state
 constexpr int kControlledButtons = 10;
 
 int X() { return PlayerGeometry::PosX(Rec()); }
@@ -124,7 +123,7 @@ void LifeOut(ICtxPlayer& ctx, PlayerTask& task) {
   if (frame == end) {
     if (state.talk.id != -1) return;  // the lose talk holds the end
     // The scene fades out; the restart follows on the next frame.
-    state.stage.loadState = kLeaveRequested;
+    state.stage.loadState = StageLoadState::LeaveRequested;
     state.shell.frameSkipFlag = 0;
     ++record.deathCount;
     return;
@@ -301,14 +300,7 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
   // 1: timers and the per-frame flags.
   self.tickActionTimer();
   record.previousOnPlatformF = record.onPlatformF;
-  record.onPlatformF = false;
-  record.walking = false;
-  record.walkingInputF = false;
-  record.SnowF = record.BeltF = record.RiverF = false;
-  record.airPushXOffF = record.airPushYOffF = false;
-  record.pushedThisFrameF = false;
-  record.fallStartF = false;
-  record.walkAnimeSetF = false;
+  ResetGroup<Player::FrameFlags>(record);
 
   // 2: the no-shot flag and the boss-intro flag.
   if (record.controlStop == 0) record.noShotF = ctx.stageData().noShot != 0;

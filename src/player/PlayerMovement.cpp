@@ -339,12 +339,12 @@ void StepWithChips(ICtxPlayer& ctx, PlayerTask& task) {
   LimitOnIce(ctx);
   if (Grounded()) record.vy = record.reversedGravityF ? std::min(record.vy, -1.0) : std::max(record.vy, 1.0);
   SandAndMagma(ctx);
+  SplashAtSurface(ctx);
   task.specialStep(ctx);
   AddFraction(ctx);
   StepHorizontally(ctx, task);
   StepVertically(ctx);
   AirPushes(ctx);
-  record.landedF = false;
 }
 
 // ---- hazards at rest, water, wall recovery ----------------------------------

@@ -1,7 +1,6 @@
 // The oil walls: moving walls of oil the player can be inside. In one, water
 // splashes sound of oil, character 2's strokes are slowed and no bubbles rise.
-#include "enemy/EnemyScriptFields.h"
-#include "player/ITaskNPC.h"
+#include "enemy/MoveWalls.h"
 #include "player/PlayTaskEffect.h"
 #include "player/PlayerInternal.h"
 #include "player/PlayerRoutines.h"
@@ -14,21 +13,13 @@ namespace {
 
 constexpr char kOilSound[] = "data/sound/enemy/oil.wav";
 
-bool IsOilWallAt(ITask& task, const Square& rect) {
-  if (!task.isEnemy()) return false;
-  auto* holder = dynamic_cast<Enemy::IScriptFieldsHolder*>(&task);
-  auto* npc = dynamic_cast<ITaskNPC*>(&task);
-  if (holder == nullptr || npc == nullptr) return false;
-  const Enemy::ScriptFields& fields = holder->enemyFields();
-  return fields.moveWallF && fields.moveWallOilF && npc->hitRectOverlaps(rect);
-}
-
 }  // namespace
 
 bool InOilWall(ICtx& ctx) {
   const Square hit = PlayerGeometry::HitRect(PlayerInternal::Rec());
   return ctx.findTaskByPriority(
-             Const::PRIORITY_MOVEWALL, [&](ITask& task) { return IsOilWallAt(task, hit); }, ctx.player()) != nullptr;
+             Const::PRIORITY_MOVEWALL, [&](ITask& task) { return MoveWall::IsOilAt(task, hit); },
+             ctx.player()) != nullptr;
 }
 
 void PlayWaterSound(ICtx& ctx) {

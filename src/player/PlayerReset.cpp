@@ -45,6 +45,7 @@ void ResetForStage(ICtx& ctx) {
   PlayerRecord& record = state.player.record;
   if (state.player.kind != PlayerKind::Second) LoadSpriteVariant(0);
 
+  ResetGroup<StageState>(record);
   // The sprite frame is always 96 x 96; the reset makes sure of it.
   record.width = kFrameSize;
   record.height = kFrameSize;
@@ -53,94 +54,20 @@ void ResetForStage(ICtx& ctx) {
   const int sy = stage.header.startY;
   state.stage.drawValues.scrollX = sx;
   state.stage.drawValues.scrollY = sy - 16;
+  // The saved copy too, or the first frame would see a jump from the last
+  // stage's scroll.
+  state.stage.drawValues.previousScrollX = state.stage.drawValues.scrollX;
+  state.stage.drawValues.previousScrollY = state.stage.drawValues.scrollY;
 
   record.x = 320 - record.width / 2 - sx - (stage.readyVisible == 1 ? kReadyShift : 0);
   record.y = -sy - 96;
 
   record.gravity = state.player.tuning.normalGravity;
-  record.vx = 0.0;
-  record.vy = 0.0;
-  record.carryVx = 0.0;
-  record.airPushX = 0.0;
-  record.airPushY = 0.0;
+  record.moveState = MoveState::Airborne;
+  record.life = 1;
   record.airPushXOffF = false;
   record.airPushYOffF = false;
-  record.moveState = MoveState::Airborne;
-  SetStandingBox(record);
-  record.reversedGravityF = false;
-  record.inJumpF = true;
-  record.landSilentF = true;
-  record.iceVx = 0.0;
-  record.iceMomentum = 0.0;
-  record.lastStepDirection = 0;
-  record.onIceF = false;
-  record.landingCount = 0;
-  record.life = 1;
   state.player.currentWeapon = 0;
-
-  record.damageCount = 0;
-  record.knockbackCount = 0;
-  record.blinkCount = 0;
-  record.hazardImmuneF = false;
-  record.knockSlideF = false;
-  record.lowLifeVoiceF = false;
-  record.shotHeldDuringHitF = false;
-
-  record.controlStop = 0;
-  record.freezeControlCount = 0;
-  record.stopControlF = false;
-  record.autoControlF = false;
-  record.autoKeys.fill(0);
-  record.actionTimer = 0;
-  record.chargeCount = 0;
-  record.slideChargeF = false;
-  record.slashTimer = 0;
-  record.lastSlash = 0;
-  record.noShotF = false;
-  record.shotHoldSaveF = false;
-  record.timeState = 0;
-  record.stopTimeState = 0;
-  record.bootModeF = false;
-  record.maxModeF = false;
-  record.catchedF = false;
-
-  record.pose = 0;
-  record.frame = 0;
-  record.walkAnime = 0;
-  record.walkSteps = 0;
-  record.shotMotion = 0;
-
-  record.deathCount = 0;
-  record.modeCount = 0;
-  record.modeCount2 = 0;
-  record.clearWalk = 0;
-  record.clearStep = 0;
-  record.entryFallF = false;
-  record.readyImageWidth = 0;
-  record.readyImageHeight = 0;
-  record.bossEntryF = false;
-  record.savedVy = 0.0;
-  record.savedRisingF = false;
-  record.savedSlideF = false;
-
-  record.slideCount = 0;
-  record.slideRecheckF = false;
-  record.slideContinuedF = false;
-  record.dashF = false;
-  record.wallClingF = false;
-  record.dashTimer = 0;
-  record.airFrames = 0;
-  record.tapButton = -1;
-  record.tapWindow = 0;
-  record.clingTimer = 0;
-  record.clingDirection = 0;
-  record.kickTimer = 0;
-  record.kickSpeed = 0;
-  record.recentreF = false;
-  record.recentreSpeed = 0.0;
-  record.sectionAlignF = false;
-  record.pushedDistance = 0;
-  record.pushedDistanceExact = 0.0;
 
   state.sound.currentVoice = -1;
   state.sound.voiceBlocked = 0;

@@ -44,6 +44,12 @@ void UpdateFadesAndEvents(ICtxPlayer& ctx);
 // Leave the ground (nothing while flying).
 void StartFall();
 bool IsInWater(ICtxPlayer& ctx, int dy);
+// The y of the water surface at the player's feet shifted by dy (from the
+// water-surface chips, or the stage's fixed water level), or -1.
+int WaterSurfaceAt(int dy, ICtx& ctx);
+// Wading through the surface throws splashes to the moving side; a landing
+// in water splashes at the feet.
+void SplashAtSurface(ICtxPlayer& ctx);
 // One horizontal try of a push by dx - done; true when it ended without moving.
 bool StepHorizontal(ICtxPlayer& ctx, int done, double dx, double extraX);
 void PushHorizontal(ICtxPlayer& ctx, double dx, int start, int force, int unused);
@@ -69,6 +75,10 @@ bool SlidePathFree(ICtx& ctx, int distance);
 // The buttons turned into motion and the movement states (the play frame).
 void RunControls(ICtxPlayer& ctx, PlayerTask& task);
 void SetStandingBox(PlayerRecord& record);
+
+// The drawing's inputs from this frame's update: firing, the appear counter,
+// character 1's action and the character's pose offset.
+void UpdatePoseInputs();
 
 // ---- firing ----
 // While the action timer runs, the direction and jump buttons (character 1

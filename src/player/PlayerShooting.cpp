@@ -49,10 +49,10 @@ void PlayVoice(int entry) {
 }
 
 // One of `count` voices from `first`.
-void PlayOneOf(int first, int count) { PlayVoice(first + KitRandom(count)); }
+void PlayOneOf(int first, int count) { PlayVoice(first + KitRandom(count - 1)); }
 
 void MaybePlayOneOf(int first, int count) {
-  if (KitRandom(100) < kVoiceChance) PlayOneOf(first, count);
+  if (KitRandom(99) < kVoiceChance) PlayOneOf(first, count);
 }
 
 void StopVoices(int first, int last) {
@@ -94,6 +94,7 @@ void FireChargedSlash(ICtxPlayer& ctx) {
   }
   record.slashTimer = kSlashTime;
   record.lastSlash = kSlashCharged;
+  record.actionStarted = false;
   if (onLadder) record.vy = 0.0;
   if (Sliding()) ReturnToStanding(ctx);
   Fire(ctx, kSlashCharged);
@@ -200,6 +201,8 @@ void Slash(ICtxPlayer& ctx) {
   Fire(ctx, kind);
   if (kind == kSlashThird) Fire(ctx, kSlashThirdCompanion);
   record.lastSlash = kind;
+  // The drawing starts the new slash's pose afresh.
+  record.actionStarted = false;
 }
 
 constexpr int kMaskedButtons[] = {Input::kLeft, Input::kRight, Input::kUp, Input::kDown, Input::kJump,

@@ -41,6 +41,7 @@ void PlayerTask::update(ICtx& ctx) {
   Player::MoveStep(player, *this);
   Player::UpdateScreenLock(player, *this);
   Player::UpdateFadesAndEvents(player);
+  Player::UpdatePoseInputs();
 }
 
 void PlayerTask::updateImpl(ICtxPlayer& ctx) { impl_->update(ctx); }
@@ -71,6 +72,8 @@ constexpr int kDemoPlayerPriority = 22;
 DemoPlayerEvent::DemoPlayerEvent() : PlayerRecordFigure(kDemoPlayerPriority, ToInt(State().player.kind)) {
   c_layer = Const::LAYER_PLAYER;
 }
+
+void DemoPlayerEvent::update(ICtx&) { Player::UpdatePoseInputs(); }
 
 void DemoPlayerEvent::draw(ICtxDraw& ctx) {
   const PlayerRecord& record = Record();

@@ -133,7 +133,8 @@ class DemoPlayerEvent final : public PlayerRecordFigure {
  public:
   DemoPlayerEvent();
 
-  void update(ICtx&) override {}
+  // Keeps the drawing's inputs current, as the player task does in a stage.
+  void update(ICtx&) override;
   void draw(ICtxDraw& ctx) override;
 };
 

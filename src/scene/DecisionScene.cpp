@@ -162,7 +162,7 @@ void DecisionScene::Impl::postDraw(int& result) {
     finish(SceneId::MainScene, true, false);
     ownCounter = 0;
     State().stage.gameMode = GameMode::Ready;
-    State().stage.loadState = 0;
+    State().stage.loadState = StageLoadState::NotLoaded;
     if (Presented(State().stage.number)) {
       Graphic::Release(shadow_.variable());
       Graphic::Release(picture_.variable());

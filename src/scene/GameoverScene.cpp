@@ -177,7 +177,7 @@ void GameoverScene::Impl::postDraw(int& result) {
       Stage::ResetPlayerState();
       state.player.lives = kLivesAfterGameOver;
       state.stage.gameMode = GameMode::Ready;
-      state.stage.loadState = 0;
+      state.stage.loadState = StageLoadState::NotLoaded;
       finish(SceneId::MainScene, true, false);
       Graphic::Release(picture_.variable());
       Graphic::Release(panel_.variable());

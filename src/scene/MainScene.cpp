@@ -22,13 +22,6 @@
 namespace YMB {
 namespace {
 
-constexpr int kNotLoaded = 0;
-constexpr int kEntryPending = 1;
-constexpr int kRunning = 2;
-constexpr int kLeaveRequested = 3;
-constexpr int kLeft = 4;
-constexpr int kReturnRequested = 5;
-constexpr int kBackFromMenu = 6;
 constexpr int kLaunchStart = 2;
 constexpr int kLaunchRising = 1;
 constexpr double kLaunchSpeed = 24.0;
@@ -61,8 +54,8 @@ MainScene::Impl::Impl() : world_(std::make_shared<TaskSystem::Impl>()) {}
 
 void MainScene::Impl::load() {
   StageState& stage = State().stage;
-  if (stage.loadState == kNotLoaded) {
-    stage.loadState = kEntryPending;
+  if (stage.loadState == StageLoadState::NotLoaded) {
+    stage.loadState = StageLoadState::EntryPending;
     StageData& data = world_->stageData();
     stageLoadResult_ = world_->stageMap().loadStage(data.header,
                                                     CurrentStageLoadInputs(&world_->stagePictures().chipSheet));
@@ -70,7 +63,7 @@ void MainScene::Impl::load() {
       // A damaged stage would run as a black screen: the player is told
       // why, and the first frame leaves for the title.
       System::MessageWarn(ShellMessages::kStageNotLoaded, world_->stageMap().loadError().c_str());
-      stage.loadState = kNotLoaded;
+      stage.loadState = StageLoadState::NotLoaded;
       return;
     }
     stage.drawValues.backgroundOrigin.x = data.header.startX;
@@ -115,10 +108,10 @@ void MainScene::Impl::update(int& result) {
   GameState& state = State();
   shake();
 
-  if (state.stage.loadState == kBackFromMenu) {
+  if (state.stage.loadState == StageLoadState::BackFromMenu) {
     State().shell.frameSkipFlag = 0;
     world_->onWeaponChanged();
-    state.stage.loadState = kRunning;
+    state.stage.loadState = StageLoadState::Running;
     draw();
     if (Draw::ScreenTransition(1, *this, 10) == 1) {
       result = 1;
@@ -161,15 +154,15 @@ void MainScene::Impl::draw() {
   StageState& stage = state.stage;
   const bool later = stage.number >= 2;
   constexpr auto kInterrupted = Exception::InterceptReason::StageTransitionInterrupted;
-  if (stage.loadState == kEntryPending) {
+  if (stage.loadState == StageLoadState::EntryPending) {
     Transition(later ? 3 : 1, *this, later ? 40 : 5, kInterrupted);
-    stage.loadState = kRunning;
-  } else if (stage.loadState == kLeaveRequested) {
+    stage.loadState = StageLoadState::Running;
+  } else if (stage.loadState == StageLoadState::LeaveRequested) {
     Transition(0, *this, 5, kInterrupted);
-    stage.loadState = kLeft;
-  } else if (stage.loadState == kReturnRequested) {
+    stage.loadState = StageLoadState::Left;
+  } else if (stage.loadState == StageLoadState::ReturnRequested) {
     Transition(1, *this, 5, kInterrupted);
-    stage.loadState = kRunning;
+    stage.loadState = StageLoadState::Running;
   }
 
   if (stage.debugView) drawDebugOverlay();

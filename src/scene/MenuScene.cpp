@@ -18,7 +18,6 @@ namespace YMB {
 namespace {
 
 constexpr int kFullLife = 28;
-constexpr int kBackFromMenuState = 6;  // the stage applies the weapon change
 constexpr int kTransitionSpeed = 10;
 constexpr int kRepeatDelay = 20;
 constexpr int kRepeatInterval = 2;
@@ -196,7 +195,7 @@ void MenuScene::Impl::postDraw(int& result) {
     Graphic::Release(background_.variable());
     Graphic::Release(gauges_.variable());
     finish(SceneId::None, true, false);
-    state.stage.loadState = kBackFromMenuState;
+    state.stage.loadState = StageLoadState::BackFromMenu;
     return;
   }
   if (state.player.record.life < kFullLife && state.player.lifeTanks > 0) ++state.stage.drawValues.stopWord;

@@ -39,6 +39,7 @@ void WorldSceneImpl::updateWorldScene(int& result) {
 void WorldSceneImpl::stepWorld() {
   world_->updateTasks();
   world_->postUpdate();
+  world_->advanceDisplayState();
 }
 
 void WorldSceneImpl::drawWorldTasks() { world_->drawTasks(); }

@@ -25,7 +25,8 @@ class WorldSceneImpl : public SceneBase::Impl {
   void updateWorldScene(int& result);
   // Kills every task of the world (each gets its dispose call).
   void leaveWorldScene();
-  // One update pass and its post-update, without the quake or the request.
+  // One update pass, its post-update and the display step, without the quake
+  // or the request.
   void stepWorld();
   // Both draw passes of the world's tasks.
   void drawWorldTasks();

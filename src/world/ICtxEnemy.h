@@ -33,7 +33,7 @@ class ICtxEnemy : public virtual ICtx {
   virtual void fireDefeatBurst(ITask& task, int a) = 0;
   virtual void spawnAmbientEffects(int a) = 0;
   virtual void fireHitSpark(ITask& task) = 0;
-  virtual void fireDust(ITask& task, bool atHead, int parameter, int count, const TaskParent& parent) = 0;
+  virtual void fireDust(ITask& task, bool atFoot, int parameter, int count, const TaskParent& parent) = 0;
   virtual void fireEffectFan(const FanRequest& request) = 0;
   virtual void fireKindDefeatEffect(ITask& task) = 0;
   virtual void fireLandingDust(ITask& task) = 0;

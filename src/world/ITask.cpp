@@ -74,4 +74,8 @@ bool Task::TickFreeze(int& frozenCount, bool& frozen, int& shiftX) {
   return true;
 }
 
+bool Task::IsSlowMotionSkipFrame(const ICtx& ctx) {
+  return State().stage.slowMotion && ctx.stageData().worldFrame % 3 != 0;
+}
+
 }  // namespace YMB

@@ -171,6 +171,10 @@ namespace Task {
 // pixels either way in pairs of frames.
 bool TickFreeze(int& frozenCount, bool& frozen, int& shiftX);
 
+// True on the world frames that slow motion holds still: the flag is set and
+// the world frame counter is not a multiple of 3. Background objects ignore it.
+bool IsSlowMotionSkipFrame(const ICtx& ctx);
+
 }  // namespace Task
 
 }  // namespace YMB

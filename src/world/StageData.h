@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/stagedraw/StageDrawFields.h"
+#include "world/ParticleStageValues.h"
 #include "world/StageGimmicks.h"
 #include "world/effects/StageEffectState.h"
 #include "world/map/StageFile.h"
@@ -85,6 +86,9 @@ struct StageData {
   std::uint8_t hitVoicePlayed = 0;
   // 1: the boss drops its item when beaten.
   int bossItemFlag = 0;
+  // A stage property: an enemy that may drop an item but rolls none may
+  // still leave item 170.
+  bool itemDropF = false;
   // The boss-room sequence's white fades, counted down by the stage events.
   float whiteAlpha = 0.0f;
   float allWhiteAlpha = 0.0f;
@@ -98,6 +102,7 @@ struct StageData {
   int spark = 0;
   int snowEffect = 0;
   std::string bgmBaseName;
+  ParticleStageValues particleValues;
   double chipVectorX = 0.0;
   double chipVectorY = 0.0;
 

@@ -129,10 +129,12 @@ struct StageGimmicks {
   std::array<float, 2> glow{};
   int gaugeFillTicks = 0;
   // The stage subtitle: its counter (started by the ready mode), variant and
-  // the dissolve level (a double: fifty steps of 0.02 end at 0).
+  // the dissolve level (a double: fifty steps of 0.02 end at 0), with the
+  // level this frame draws.
   int subtitleCounter = 0;
   bool subtitleLong = false;
   double subtitleLevel = 0.0;
+  double subtitleShownLevel = 0.0;
   int furtherMarker = -1;
   float furtherFloat = 1.0f;
 };

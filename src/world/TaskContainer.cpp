@@ -301,6 +301,13 @@ void TaskContainer::forEach(TaskIndexId index, std::optional<int> key, TaskActio
   });
 }
 
+void TaskContainer::forEachUnswept(TaskIndexId index, TaskAction action) {
+  impl_->walk(index, std::nullopt, [&](ITask* task) {
+    action(*task);
+    return false;
+  });
+}
+
 int TaskContainer::count(TaskIndexId index, int key) {
   int live = 0;
   impl_->walk(index, key, [&](ITask* task) {

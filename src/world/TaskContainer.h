@@ -85,6 +85,9 @@ class TaskContainer {
   // Live tasks only; a key limits the walk to that priority or layer.
   ITask* find(TaskIndexId index, std::optional<int> key, TaskPredicate predicate);
   void forEach(TaskIndexId index, std::optional<int> key, TaskAction action);
+  // Every task of the index, those killed since the last sweep included: what
+  // the world made this frame, even a task that ended as it entered.
+  void forEachUnswept(TaskIndexId index, TaskAction action);
   int count(TaskIndexId index, int key);
   // Entries, dead ones included.
   std::size_t size(TaskIndexId index) const;

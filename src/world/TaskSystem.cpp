@@ -62,11 +62,15 @@ ITask* TaskSystem::Impl::add(const std::shared_ptr<ITask>& task) {
 
 void TaskSystem::Impl::updateTasks() { container_->update(*this, State().stage.drawValues.stopWord != 0); }
 
-void TaskSystem::Impl::drawTasks() {
+DrawRule TaskSystem::Impl::drawRule() const {
   DrawRule rule;
   rule.drawAllLayers = State().stage.drawValues.fadeLevel < 1.0f || stageData_.drawAllLayers;
   rule.frontLayersShown = State().stage.gameMode != GameMode::Ready || State().player.record.modeCount != 0;
-  container_->draw(*this, rule);
+  return rule;
+}
+
+void TaskSystem::Impl::drawTasks() {
+  container_->draw(*this, drawRule());
   container_->drawOverlap(*this);
 }
 

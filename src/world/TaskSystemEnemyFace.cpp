@@ -1,9 +1,9 @@
 // The enemy face of the world and the operations it forwards to the map, the
 // stage, the player and the particles.
 #include "app/state/GameState.h"
-#include "world/EnemyStandIn.h"
 #include "world/ITask.h"
-#include "world/ParticleStandIn.h"
+#include "effect/ParticleSpawners.h"
+#include "player/ITaskNPC.h"
 #include "player/PlayerRoutines.h"
 #include "world/Square.h"
 #include "world/StageStandIn.h"
@@ -21,6 +21,14 @@ constexpr int kKnockbackLast = 30;
 constexpr int kHitSparkKind = 7;
 constexpr int kLandingDustKind = 15;
 constexpr int kEffectPriority = 4;
+
+// The unmirrored hit-box offsets {c_hit_l, c_hit_u, c_hit_r, c_hit_d}; zeros
+// for a task that has no hit box of its own.
+Square HitOffsets(const ITask& task) {
+  const auto* npc = dynamic_cast<const ITaskNPC*>(&task);
+  if (npc == nullptr) return {};
+  return {npc->c_hit_l, npc->c_hit_u, npc->c_hit_r, npc->c_hit_d};
+}
 }  // namespace
 
 int TaskSystem::Impl::requestNextScene() {
@@ -55,17 +63,17 @@ void TaskSystem::Impl::cancelPlayerSlide() {
 bool TaskSystem::Impl::isPlayerNear(const ITask& task, int left, int right, int top, int bottom) {
   if (!task.isDrawable()) return false;
   const auto& box = static_cast<const ITaskDrawable&>(task);
-  const Square hit = Npc::HitOffsets(task);
+  const Square hit = HitOffsets(task);
   return Player::OverlapsRect(
       {box.sprite.x + hit.x1 - left, box.sprite.y + hit.y1 - top, box.sprite.x + hit.x2 + right, box.sprite.y + hit.y2 + bottom});
 }
 
 void TaskSystem::Impl::turnToPlayer(ITask& task) {
-  if (!task.isDrawable()) return;
-  const auto& box = static_cast<const ITaskDrawable&>(task);
+  auto* npc = dynamic_cast<ITaskNPC*>(&task);
+  if (npc == nullptr) return;
   const PlayerRecord& record = State().player.record;
   const int playerCenter = static_cast<int>(record.x) + record.width / 2;
-  Npc::SetWay(task, box.sprite.x + box.sprite.sizeX / 2 <= playerCenter ? 1 : 0);
+  npc->sprite.way = npc->sprite.x + npc->sprite.sizeX / 2 <= playerCenter ? 1 : 0;
 }
 
 void TaskSystem::Impl::fireDefeatBurst(ITask& task, int a) {
@@ -78,7 +86,7 @@ void TaskSystem::Impl::spawnAmbientEffects(int a) { MapCheck::SpawnAmbientEffect
 void TaskSystem::Impl::fireHitSpark(ITask& task) {
   if (!task.isDrawable()) return;
   const auto& box = static_cast<const ITaskDrawable&>(task);
-  const Square hit = Npc::HitOffsets(task);
+  const Square hit = HitOffsets(task);
   createEffect({.kind = kHitSparkKind,
                 .at = {box.centerX(), box.sprite.y + hit.y1 + (hit.y2 - hit.y1) / 2},
                 .parameter = 0,
@@ -86,8 +94,8 @@ void TaskSystem::Impl::fireHitSpark(ITask& task) {
                 .parent = task.self()});
 }
 
-void TaskSystem::Impl::fireDust(ITask& task, bool atHead, int parameter, int count, const TaskParent& parent) {
-  Particle::FireAtTaskFront(task, *this, atHead, parameter, count, parent);
+void TaskSystem::Impl::fireDust(ITask& task, bool atFoot, int parameter, int count, const TaskParent& parent) {
+  Particle::FireAtTaskFront(task, *this, atFoot, parameter, count, parent);
 }
 
 void TaskSystem::Impl::fireEffectFan(const FanRequest& request) { Particle::FireArc(*this, request); }
@@ -97,7 +105,7 @@ void TaskSystem::Impl::fireKindDefeatEffect(ITask& task) { Particle::FireTaskDeb
 void TaskSystem::Impl::fireLandingDust(ITask& task) {
   if (!task.isDrawable()) return;
   const auto& box = static_cast<const ITaskDrawable&>(task);
-  const Square hit = Npc::HitOffsets(task);
+  const Square hit = HitOffsets(task);
   createEffect({.kind = kLandingDustKind,
                 .at = {box.centerX(), box.sprite.y + hit.y2},
                 .parameter = 0,

@@ -94,6 +94,11 @@ class TaskSystem::Impl final : public ICtxDraw,
   // cells around the screen, with its cell.
   void forEachEventCell(FunctionRef<void(int code, int column, int row)> action) const;
   void postUpdate();
+  // What the drawing shows but the frame decides, advanced at the step's end
+  // for every layer the draw passes would show, whether the frame is drawn or
+  // not: the drawing only reads it.
+  void advanceDisplayState();
+  DrawRule drawRule() const;
   void resetRoom();
   void setUpLayerDrawStates();
   // Gauge obstacles, layer draw states and both draw passes.
@@ -270,7 +275,7 @@ class TaskSystem::Impl final : public ICtxDraw,
   void fireDefeatBurst(ITask& task, int a) override;
   void spawnAmbientEffects(int a) override;
   void fireHitSpark(ITask& task) override;
-  void fireDust(ITask& task, bool atHead, int parameter, int count, const TaskParent& parent) override;
+  void fireDust(ITask& task, bool atFoot, int parameter, int count, const TaskParent& parent) override;
   void fireEffectFan(const FanRequest& request) override;
   void fireKindDefeatEffect(ITask& task) override;
   void fireLandingDust(ITask& task) override;

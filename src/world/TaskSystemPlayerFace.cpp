@@ -7,7 +7,7 @@
 #include "app/state/GameState.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"
-#include "world/ParticleStandIn.h"
+#include "effect/ParticleSpawners.h"
 #include "player/PlayerRoutines.h"
 #include "world/TaskSystemImpl.h"
 #include "world/events/StageEvents.h"

@@ -1,7 +1,7 @@
 // The task queries of the world: first, count, find and for-each over one
 // index, whole or under one key. Dead tasks are skipped; find and for-each
 // also skip the calling task.
-#include "world/EnemyStandIn.h"
+#include "enemy/MoveWalls.h"
 #include "world/ITask.h"
 #include "world/Square.h"
 #include "world/TaskSystemImpl.h"
@@ -60,14 +60,14 @@ void TaskSystem::Impl::forEachTaskByLayer(int layer, TaskAction action, const IT
 bool TaskSystem::Impl::isInMoveWallWater(const ITask* self, int x, int y, int left, int right, int top, int bottom) {
   const Square rect{x + left, y + top, x + right, y + bottom};
   return findTaskByPriority(
-             Const::PRIORITY_MOVEWALL, [&](ITask& wall) { return MoveWall::IsWaterWallAt(wall, rect); }, self) !=
+             Const::PRIORITY_MOVEWALL, [&](ITask& wall) { return MoveWall::IsWaterAt(wall, rect); }, self) !=
          nullptr;
 }
 
 int TaskSystem::Impl::findSolidMoveWallAt(int x, int y, int left, int right, int top, int bottom) {
   const Square rect{x + left, y + top, x + right, y + bottom};
   ITask* wall = findTaskByPriority(
-      Const::PRIORITY_MOVEWALL, [&](ITask& candidate) { return MoveWall::IsSolidWallForPlayerAt(candidate, rect); },
+      Const::PRIORITY_MOVEWALL, [&](ITask& candidate) { return MoveWall::IsSolidForPlayer(candidate, rect); },
       player());
   return wall ? 1 : -1;
 }

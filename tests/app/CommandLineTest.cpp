@@ -47,7 +47,7 @@ TEST_F(CommandLineTest, CommandLinesFillTheShortcut) {
       {"/s opening", PlayerKind::Third, SceneId::OpeningScene, -1, -1, -1, false, false},
       {"/s epilogue", PlayerKind::Third, SceneId::EpilogueScene, -1, -1, -1, false, false},
       {"/s nowhere", PlayerKind::Third, SceneId::None, -1, -1, -1, false, false},
-      {"/s stage 3", PlayerKind::Third, SceneId::MainScene, -1, -1, -1, false, false},  // no point: the stage is not stored
+      {"/s stage 3", PlayerKind::Third, SceneId::MainScene, 3, -1, -1, false, false},  // no point: the stage's own start
       {"/s stage 3 p7", PlayerKind::Third, SceneId::MainScene, 3, -1, -1, false, false},
       {"/s stage 12 p2", PlayerKind::Third, SceneId::MainScene, 12, -1, -1, false, false},  // the line is too short
       {"/s stage 4 p1", PlayerKind::Third, SceneId::MainScene, 4, -1, -1, false, false},   // no line for the stage
@@ -123,6 +123,12 @@ TEST_F(CommandLineTest, ExecuteStartsANewGameUnlessTheTitleIsChosen) {
   EXPECT_EQ(State().stage.number, 7);
   EXPECT_EQ(State().player.kind, PlayerKind::First);  // unchanged: the title starts its own games
   EXPECT_EQ(State().player.weaponRecords[3].owned, 0);
+}
+
+TEST_F(CommandLineTest, AStageWithoutAPointStartsThatStage) {
+  parse("/s stage 1");
+  Debug::ExecShortCut::instance().execute();
+  EXPECT_EQ(State().stage.number, 1);
 }
 
 TEST_F(CommandLineTest, StagesAboveNineOwnEveryWeapon) {

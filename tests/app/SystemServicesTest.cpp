@@ -196,6 +196,20 @@ TEST_F(SystemServicesTest, RandRepeatsItsSequenceAfterTheSameSeed) {
   EXPECT_EQ(System::Rand(), 41);  // the classic generator's first draw
 }
 
+// A replay re-seeds the generator at its start; what it drew before belongs to
+// the game that drew it, so a fresh game starts from seed 1 whatever ran before.
+TEST_F(SystemServicesTest, RandsStateLivesInTheGameState) {
+  System::SeedRand(99);
+  System::Rand();
+  const std::uint32_t outer = System::RandState();
+  {
+    ScopedGameState fresh;
+    EXPECT_EQ(System::RandState(), 1u);
+    EXPECT_EQ(System::Rand(), 41);
+  }
+  EXPECT_EQ(System::RandState(), outer);
+}
+
 TEST_F(SystemServicesTest, ConsoleIsSilentUntilOneIsAttached) {
   EXPECT_EQ(Debug::WriteConsole("text"), 0);
   EXPECT_EQ(Debug::ReadConsole(), "");

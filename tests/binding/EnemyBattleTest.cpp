@@ -129,6 +129,34 @@ TEST_F(EnemyBattleTest, ABossOutOfLifeStartsItsDefeat) {
   EXPECT_FALSE(boss.isDead());
 }
 
+// Entry -405 against factor 3.0: 3 x (2^31 - 1 + 405) is far beyond an int;
+// it is clamped, not turned into 0 (which would deflect the shot).
+TEST_F(EnemyBattleTest, AHugeAttackIsClampedNotDeflected) {
+  EnemyScript& enemy = addTarget(10);
+  enemy.fields.defence[0] = -405;
+  enemy.fields.guards[0] = 3.0f;
+  enemy.c_attack = 2147483647;
+  world->stageData().drawFields.scoreDisplay = 1;
+  world->stageData().drawFields.score = 5;
+  PlayerShotScript& shot = addShot(2147483647);
+  frame();
+  EXPECT_EQ(enemy.c_life, 10 - 2147483647);
+  EXPECT_EQ(shot.sprite.hitStatus, 0) << "not deflected";
+  EXPECT_EQ(world->stageData().drawFields.score, 999999) << "the score is counted in 64 bits and capped";
+}
+
+TEST_F(EnemyBattleTest, ABeatenBossClearsTheShotMarginAndTheCruelWatch) {
+  EnemyScript& boss = addTarget(2, "me.set_c_boss; me.c_on_dead = \"dead\"");
+  EXPECT_EQ(State().enemy.shotRemovalRangeFactor, 1);
+  State().enemy.bossBattleStep = kBattlePhase;
+  State().enemy.cruelVoice.boss = boss.self();
+  addShot(3);
+  frame();
+  EXPECT_EQ(State().enemy.bossBattleStep, kDefeatPhase);
+  EXPECT_EQ(State().enemy.shotRemovalRangeFactor, 0);
+  EXPECT_TRUE(State().enemy.cruelVoice.boss.expired());
+}
+
 TEST_F(EnemyBattleTest, ABossIsNotHitWhileItsGaugeFills) {
   EnemyScript& boss = addTarget(5, "me.set_c_boss");
   State().enemy.bossBattleStep = 35;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BindingWorldFixture.h"
-#include "enemy/BossServicesStandIn.h"
+#include "enemy/BossState.h"
 
 namespace YMB {
 namespace {

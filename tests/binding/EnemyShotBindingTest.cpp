@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BindingWorldFixture.h"
+#include "enemy/shot/EnemyShotStatic.h"
 
 namespace YMB {
 namespace {
@@ -48,11 +49,27 @@ TEST_F(EnemyShotBindingTest, WithoutFlyingGravityPullsTheShotDown) {
   EnemyShotScript& shot = addShot("return 0");
   frame();
   frame();
-  EXPECT_DOUBLE_EQ(shot.c_vy, 1.3);
-  EXPECT_EQ(shot.sprite.y, 101);  // 0.65, then 1.95
+  EXPECT_DOUBLE_EQ(shot.c_vy, 1.65);
+  EXPECT_EQ(shot.sprite.y, 102);  // 0.65 falls as 1.0, then 1.65
   on(shot, "me.c_NotMoveF = true");
   frame();
-  EXPECT_EQ(shot.sprite.y, 101);
+  EXPECT_EQ(shot.sprite.y, 102);
+}
+
+TEST_F(EnemyShotBindingTest, AnEnemysOldFireMakesABuiltInShot) {
+  EnemyScript& enemy = addEnemy("return 0", "", "", 100, 40);
+  callWith(enemy.implementation().scriptObject(), "return |me| me.c_fire_shot_old(0, 10, 20)");
+  EXPECT_EQ(errorKey(), "");
+  EnemyShotStatic* made = nullptr;
+  world->forEachTask([&](ITask& task) {
+    if (auto* shot = dynamic_cast<EnemyShotStatic*>(&task)) made = shot;
+  }, nullptr);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->c_num, 0);
+  EXPECT_EQ(made->c_status, 1);
+  EXPECT_EQ(made->c_attack, 2);
+  EXPECT_EQ(ITask::getParent(*made), &enemy);
+  EXPECT_FALSE(made->usesKindScript());
 }
 
 TEST_F(EnemyShotBindingTest, StoppedTimeHoldsTheShotUnlessItKeepsRunning) {

@@ -96,6 +96,16 @@ TEST_F(ScriptProtocolTest, DisposingTwiceSendsDisposeTwiceAndTheGameGoesOn) {
   EXPECT_FALSE(moss::ScriptVM::current().has_pending_exception());
 }
 
+// A particle with nothing to draw is not drawn at all: the draw tests give
+// theirs a picture and a box on screen.
+void GivePicture(ParticleScript& particle) {
+  static const int picture = 5;
+  particle.sprite.picture = &picture;
+  particle.sprite.notDraw = 0;
+  particle.sprite.sizeX = 16;
+  particle.sprite.sizeY = 16;
+}
+
 struct DrawCase {
   const char* what;
   const char* init;
@@ -121,6 +131,7 @@ TEST_F(ScriptProtocolTest, DrawStateSetsBlendAndFilterAroundTheScriptsDraw) {
     SCOPED_TRACE(c.what);
     ParticleScript& particle =
         addParticle("return 0", "method paint() { }", std::string("me.c_draw_state = \"paint\"; ") + c.init);
+    GivePicture(particle);
     kit.clearCalls();
     particle.draw(*world);
     EXPECT_EQ(drawStateCalls(), c.calls);
@@ -131,6 +142,7 @@ TEST_F(ScriptProtocolTest, DrawStateSetsBlendAndFilterAroundTheScriptsDraw) {
 TEST_F(ScriptProtocolTest, ASkippedFrameMakesNoBlendCallsButResetsTheArea) {
   ParticleScript& particle = addParticle("return 0", "method paint() { }",
                                          "me.c_draw_state = \"paint\"; me.c_Draw3D = 1; me.c_blend = 2");
+  GivePicture(particle);
   State().shell.frameSkipFlag = 1;
   kit.clearCalls();
   particle.draw(*world);
@@ -138,15 +150,30 @@ TEST_F(ScriptProtocolTest, ASkippedFrameMakesNoBlendCallsButResetsTheArea) {
 }
 
 TEST_F(ScriptProtocolTest, StartOfScrollNamesTheDirectionOfTheGameMode) {
-  BgScript& bg = addBg("return 0", "method scrolled(x, y, way) { _me.c_count = way == \"up\" ? 2 : (way == \"\" ? 0 : 1); _me.c_status = x.to_i() }",
+  BgScript& bg = addBg("return 0",
+                       "method scrolled(x, y, way) { _me.c_count = way == \"up\" ? 2 : (way == \"\" ? 0 : 1); "
+                       "_me.c_status = x.to_i(); _me.c_layer = y.to_i() }",
                        "me.c_on_start_scroll = \"scrolled\"");
+  // x and y are the scroll event's, whatever word comes with the notification.
+  world->stageData().scrollEvent = {true, 12.0, -480.0};
   State().stage.gameMode = GameMode::TransitionUp;
-  bg.onStartScroll(12);
+  bg.onStartScroll(3);
   EXPECT_EQ(bg.c_count, 2);
   EXPECT_EQ(bg.c_status, 12);
+  EXPECT_EQ(bg.c_layer, -480);
   State().stage.gameMode = GameMode::IntroScroll;
   bg.onStartScroll(1);
   EXPECT_EQ(bg.c_count, 0);
+}
+
+TEST_F(ScriptProtocolTest, AnEnemyHearsTheScrollEventsPositionToo) {
+  EnemyScript& enemy = addEnemy("return 0", "method scrolled(x, y, way) { _me.c_status = x.to_i(); _me.c_layer = y.to_i() }",
+                                "me.c_on_start_scroll = \"scrolled\"");
+  world->stageData().scrollEvent = {true, 1280.0, 512.0};
+  State().stage.gameMode = GameMode::TransitionRight;
+  enemy.onStartScroll(2);
+  EXPECT_EQ(enemy.c_status, 1280);
+  EXPECT_EQ(enemy.c_layer, 512);
 }
 
 }  // namespace

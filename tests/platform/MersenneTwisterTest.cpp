@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/RecordingKit.h"
 
 namespace YMB {
@@ -27,10 +29,14 @@ TEST(MersenneTwister, DrawUpToScalesTheWholeWord) {
   const Case cases[] = {
       {0xaae64ac3u, 0, 0},   {0xaae64ac3u, 1, 1},        {0xaae64ac3u, 99, 66},
       {0xaae64ac3u, -1, 0},  {0xaae64ac3u, 0x7fffffff, 0x55732561},
+      // A negative count answers 0, never a value outside 0..n.
+      {0xaae64ac3u, -2, 0},  {0xaae64ac3u, -100, 0},     {0xaae64ac3u, INT_MIN, 0},
   };
   for (const Case& c : cases) {
     MersenneTwister generator;
     EXPECT_EQ(generator.drawUpTo(c.n), c.expected) << "n = " << c.n;
+    // Every draw takes one word, whatever n was.
+    EXPECT_EQ(generator.next(), 0x5e7c47dau) << "n = " << c.n;
   }
 }
 

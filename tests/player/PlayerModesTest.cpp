@@ -59,7 +59,7 @@ TEST_F(PlayerModesTest, APendingLoseTalkHoldsTheEndOfTheDeathSequence) {
   State().talk.id = -1;
   // The scene is asked to fade out first; the restart comes on the next frame.
   frame();
-  EXPECT_EQ(State().stage.loadState, 3);
+  EXPECT_EQ(State().stage.loadState, StageLoadState::LeaveRequested);
   EXPECT_EQ(State().player.lives, 0);
   frame();
   EXPECT_EQ(State().player.lives, -1);

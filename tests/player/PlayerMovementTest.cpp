@@ -128,6 +128,33 @@ TEST_F(PlayerMovementTest, ALadderCatchSnapsToTheNearestColumn) {
   }
 }
 
+TEST_F(PlayerMovementTest, NoClimbingWhileAShotMotionOrASlashRuns) {
+  struct Case {
+    int character;
+    int shotMotion;
+    int slashTimer;
+    bool climbs;
+  };
+  for (const Case& c : {Case{0, 0, 0, true}, Case{0, 5, 0, false}, Case{1, 0, 0, true}, Case{1, 0, 10, false},
+                        Case{1, 0, -10, false}}) {
+    makePlayer(c.character, 64, kStandY);
+    for (int column = 1; column <= 3; ++column) {
+      for (int row = 4; row < kFloorRow - 1; ++row) setCell(column, row, Const::LADDER);
+      setCell(column, kFloorRow - 1, Const::LADDER_TOP);
+    }
+    frame({Input::kUp});
+    ASSERT_EQ(record().moveState, MoveState::Ladder) << c.character;
+    frame();
+    record().shotMotion = c.shotMotion;
+    record().slashTimer = c.slashTimer;
+    const double before = record().y;
+    frame({Input::kUp});
+    EXPECT_EQ(record().y < before, c.climbs) << c.character << " " << c.shotMotion << " " << c.slashTimer;
+    world.killAllTasks();
+    world.sweep();
+  }
+}
+
 TEST_F(PlayerMovementTest, SlowTimeStepsOnEvenFramesOnlyAndFastTimeTwice) {
   makePlayer(0, 200, kStandY);
   for (int i = 0; i < 6; ++i) frame({Input::kRight});  // full speed 3

@@ -1,11 +1,12 @@
 // The NPC hit box, the player task's class choice and geometry, the per-stage
-// reset, weapon cycling and the damage rules.
+// reset and the record's reset groups, weapon cycling and the damage rules.
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "PlayerFixture.h"
 #include "player/ITaskNPC.h"
+#include "world/events/StageEvents.h"
 
 namespace YMB {
 namespace {
@@ -129,6 +130,70 @@ TEST_F(PlayerRecordTest, TheStageResetPlacesThePlayerAboveTheScreen) {
   EXPECT_EQ(record().hitBottom, 95);
   EXPECT_EQ(State().player.currentWeapon, 0);
   EXPECT_EQ(State().stage.drawValues.scrollY, -16);
+}
+
+TEST_F(PlayerRecordTest, TheStageResetSavesTheStartScrollAsTheLastFramesScroll) {
+  world.stageData().header.startX = -640;
+  world.stageData().header.startY = -512;
+  State().stage.drawValues.previousScrollX = -5000.0;
+  State().stage.drawValues.previousScrollY = -3000;
+  Player::ResetForStage(world);
+  EXPECT_EQ(State().stage.drawValues.scrollX, -640.0);
+  EXPECT_EQ(State().stage.drawValues.previousScrollX, -640.0);
+  EXPECT_EQ(State().stage.drawValues.previousScrollY, -528);
+}
+
+// Each reset takes back its whole group and leaves the other groups alone.
+TEST_F(PlayerRecordTest, ResetsTakeBackTheirGroupAndKeepTheRest) {
+  const auto dirty = [this] {
+    PlayerRecord& r = record();
+    r.damageCount = 40;
+    r.blinkCount = 7;
+    r.knockSlideF = true;
+    r.iceMomentum = 2.5;
+    r.kickSpeed = 3;
+    r.tapButton = 4;
+    r.readyImageWidth = 320;
+    r.walking = true;
+    r.SnowF = true;
+    r.fallStartF = true;
+    r.way = 1;
+    r.noDamage = 1;
+    r.lastRow = 6;
+    r.poseOffset = 8;
+  };
+  dirty();
+  Player::ClearDamageState();
+  EXPECT_EQ(record().damageCount, 0);
+  EXPECT_EQ(record().blinkCount, 0);
+  EXPECT_FALSE(record().knockSlideF);
+  EXPECT_EQ(record().iceMomentum, 2.5);  // a stage value: not the damage clear's
+
+  dirty();
+  Player::ResetForStage(world);
+  EXPECT_EQ(record().damageCount, 0);
+  EXPECT_EQ(record().iceMomentum, 0.0);
+  EXPECT_EQ(record().kickSpeed, 0);
+  EXPECT_EQ(record().tapButton, -1);
+  EXPECT_EQ(record().readyImageWidth, 0);
+  EXPECT_EQ(record().way, 1);
+  EXPECT_EQ(record().noDamage, 1);
+  EXPECT_EQ(record().lastRow, 6);
+  EXPECT_EQ(record().poseOffset, 8);
+  EXPECT_TRUE(record().walking);  // the frame's flags are the frame's
+
+  dirty();
+  Stage::ResetPlayerState();
+  EXPECT_EQ(record().kickSpeed, 0);
+  EXPECT_EQ(record().life, 28);
+  EXPECT_EQ(record().vy, 18.0);
+  EXPECT_EQ(record().noDamage, 1);
+
+  ResetGroup<Player::FrameFlags>(record());
+  EXPECT_FALSE(record().walking);
+  EXPECT_FALSE(record().SnowF);
+  EXPECT_FALSE(record().fallStartF);
+  EXPECT_EQ(record().way, 1);
 }
 
 TEST_F(PlayerRecordTest, WeaponChangeLeftCyclesThroughTheOwnedWeapons) {

@@ -57,7 +57,8 @@ TEST_F(PlayerSequencesTest, ReadyCountsItsPictureAndLandsOnTheRestartRow) {
   const int counter = world.stageData().gimmicks.subtitleCounter;
   State().stage.gameMode = GameMode::Ready;
   frame();
-  EXPECT_EQ(world.stageData().gimmicks.subtitleCounter, counter + 1);
+  // Started by the ready mode, then counted on by the frame's subtitle step.
+  EXPECT_EQ(world.stageData().gimmicks.subtitleCounter, counter + 2);
   for (int i = 0; i < 200 && record().modeCount2 == 0; ++i) frame();
   EXPECT_EQ(State().stage.gameMode, GameMode::Ready);
   EXPECT_EQ(record().y, 5 * 32 - 47);

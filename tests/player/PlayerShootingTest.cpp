@@ -2,9 +2,11 @@
 // state gates, and character 1's slash combo.
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "app/sound/SoundVoice.h"
 #include "player/weapon/WeaponRecords.h"
 
 namespace YMB {
@@ -214,6 +216,42 @@ TEST_F(PlayerShootingTest, CharacterOneSlashesByMovementState) {
   frame({Input::kJump});
   frame({Input::kJump, kShot});
   EXPECT_EQ(takeShots(), std::vector<int>{50});
+}
+
+TEST_F(PlayerShootingTest, CharacterOneSlashVoicesDrawTheirChanceAndVoiceWithinTheirRanges) {
+  auto voices = Sound::VoiceGroup(1);
+  ASSERT_GT(voices.size(), 20u);
+  for (std::size_t entry = 0; entry < voices.size(); ++entry) voices[entry] = 700 + static_cast<int>(entry);
+  struct Case {
+    std::vector<int> held;
+    int drawnVoice;  // the draw that picks one of the voices
+    int firstVoice;
+  };
+  for (const Case& c : {Case{{Input::kRight, kShot}, 2, 14}, Case{{kShot}, 2, 11}}) {
+    start(1);
+    for (int i = 0; i < 30; ++i) frame();
+    if (c.firstVoice == 11) {  // the third step of the ground combo
+      frame({kShot});
+      for (int i = 0; i < 5; ++i) frame();
+      frame({kShot});
+      for (int i = 0; i < 5; ++i) frame();
+    }
+    kit.clearCalls();
+    kit.setAnswer("KitRandom", c.drawnVoice);
+    frame(c.held);
+    kit.clearAnswer("KitRandom");
+    std::vector<std::string> draws = kit.callsStartingWith({"KitRandom("});
+    if (c.firstVoice == 14) {
+      ASSERT_GE(draws.size(), 2u);
+      EXPECT_EQ(draws[0], "KitRandom(99)") << "40 in 100, as every percentage chance";
+      EXPECT_EQ(draws[1], "KitRandom(2)") << "one of three voices";
+    } else {
+      ASSERT_GE(draws.size(), 1u);
+      EXPECT_EQ(draws[0], "KitRandom(2)");
+    }
+    EXPECT_EQ(kit.callsStartingWith({"KitPlaySound(" + std::to_string(700 + c.firstVoice + 2)}).size(), 1u);
+    EXPECT_TRUE(kit.callsStartingWith({"KitPlaySound(" + std::to_string(700 + c.firstVoice + 3)}).empty());
+  }
 }
 
 TEST_F(PlayerShootingTest, CharacterOneFullChargeFiresTheChargedSlash) {

@@ -35,7 +35,8 @@ class StillEnemy final : public EnemyTask {
     }
   }
   void update(ICtx&) override {}
-  void draw(ICtxDraw&) override {}
+  int behave(ICtx&) override { return 0; }
+  void drawEnemy(ICtxDraw&) override {}
 };
 
 class MainSceneTest : public Testing::StageMenuFixture {
@@ -50,14 +51,14 @@ class MainSceneTest : public Testing::StageMenuFixture {
 
 TEST_F(MainSceneTest, EnteringLoadsOnceAndSetsUpLightAndFogOnce) {
   enter();
-  EXPECT_EQ(State().stage.loadState, 1);
+  EXPECT_EQ(State().stage.loadState, StageLoadState::EntryPending);
   EXPECT_EQ(State().stage.gameMode, GameMode::Ready);
   EXPECT_EQ(countCalls("KitSetFogEnable(1)"), 1);
   EXPECT_EQ(countCalls("KitSetLightDirection("), 1);
   EXPECT_EQ(countCalls("KitSetFogRange(15000"), 1);
   frame();
   EXPECT_EQ(State().stage.gameMode, GameMode::Ready);  // READY shows for 80 frames
-  EXPECT_EQ(State().stage.loadState, 2);  // the entry transition ran in the first draw
+  EXPECT_EQ(State().stage.loadState, StageLoadState::Running);  // the entry transition ran in the first draw
 }
 
 TEST_F(MainSceneTest, EntryWaitsTheMinimumLoadingTimeALeadingSceneSet) {
@@ -72,7 +73,7 @@ TEST_F(MainSceneTest, EntryWaitsTheMinimumLoadingTimeALeadingSceneSet) {
 
   // Nothing set: the next entry does not wait.
   master.popAll();
-  State().stage.loadState = 0;
+  State().stage.loadState = StageLoadState::NotLoaded;
   const std::uint32_t before = kit.timeMs();
   enter();
   EXPECT_LT(kit.timeMs(), before + 100u);
@@ -105,7 +106,7 @@ TEST_F(MainSceneTest, BattleDrawStaysOverTheStageAndTheStoryRequestGoesToTheEpil
   EXPECT_EQ(lastCreated.back(), SceneId::BattleDrawScene);
 
   master.popAll();
-  State().stage.loadState = 0;
+  State().stage.loadState = StageLoadState::NotLoaded;
   enter();
   frame();
   scene().world().sceneRequest() = SceneRequest::ToStorySuccessor();
@@ -139,16 +140,16 @@ TEST_F(MainSceneTest, ReadyWithoutItsCountDrawsNothingAndTheEntryWaits) {
   State().player.record.modeCount = 0;
   scene().draw();
   EXPECT_EQ(countCalls("KitDraw"), 0);
-  EXPECT_EQ(State().stage.loadState, 1);
+  EXPECT_EQ(State().stage.loadState, StageLoadState::EntryPending);
 }
 
 TEST_F(MainSceneTest, BackFromTheMenuRunsTheReturnTransitionOnce) {
   enter();
   frame();
-  State().stage.loadState = 6;
+  State().stage.loadState = StageLoadState::BackFromMenu;
   kit.clearCalls();
   frame();
-  EXPECT_EQ(State().stage.loadState, 2);
+  EXPECT_EQ(State().stage.loadState, StageLoadState::Running);
 }
 
 TEST_F(MainSceneTest, BackFromTheMenuTheWeaponChangesOnceBeforeTheWorldRuns) {
@@ -160,7 +161,7 @@ TEST_F(MainSceneTest, BackFromTheMenuTheWeaponChangesOnceBeforeTheWorldRuns) {
   player().kind = PlayerKind::First;
   player().currentWeapon = 1;
   player().record.previousWeapon = 0;
-  State().stage.loadState = 6;
+  State().stage.loadState = StageLoadState::BackFromMenu;
   frame();
   EXPECT_EQ(player().record.previousWeapon, 1);
   int companions = 0;
@@ -171,7 +172,7 @@ TEST_F(MainSceneTest, BackFromTheMenuTheWeaponChangesOnceBeforeTheWorldRuns) {
       nullptr);
   EXPECT_EQ(companions, 1);
   frame();
-  EXPECT_EQ(State().stage.loadState, 2);
+  EXPECT_EQ(State().stage.loadState, StageLoadState::Running);
 }
 
 TEST_F(MainSceneTest, TheDebugOverlayDrawsAnEnemysSecondHitBoxMirroredByItsFacing) {
@@ -203,7 +204,7 @@ TEST_F(MainSceneTest, AnEntryInterruptedByAClosingWindowLeavesTheStageUnstarted)
   kit.clearAnswer("KitProcessMessage");
   State().shell.quitFlag = 0;
   EXPECT_EQ(lastCreated.back(), SceneId::MainScene);
-  EXPECT_EQ(State().stage.loadState, 1);
+  EXPECT_EQ(State().stage.loadState, StageLoadState::EntryPending);
   // The stage never started: no set-up, no player, no READY.
   EXPECT_EQ(countCalls("KitSetFogEnable(1)"), 0);
   EXPECT_NE(State().stage.gameMode, GameMode::Ready);
@@ -227,7 +228,7 @@ TEST_F(MainSceneTest, AGarbageStageIsToldInABoxAndLeavesForTheTitle) {
     WriteFile("data/common/stage/stage001.dat", c.bytes);
     // The title the previous case left for starts a new game's state.
     State().stage.number = stageNumber;
-    State().stage.loadState = 0;
+    State().stage.loadState = StageLoadState::NotLoaded;
     lastCreated.clear();
     kit.clearCalls();
     enter();
@@ -240,7 +241,7 @@ TEST_F(MainSceneTest, AGarbageStageIsToldInABoxAndLeavesForTheTitle) {
     frame();
     EXPECT_EQ(lastCreated.back(), SceneId::TitleScene);
     EXPECT_EQ(depth(), 1);
-    EXPECT_EQ(State().stage.loadState, 0) << "the next stage entry loads again";
+    EXPECT_EQ(State().stage.loadState, StageLoadState::NotLoaded) << "the next stage entry loads again";
     master.popAll();
   }
 }

@@ -230,7 +230,7 @@ TEST_F(MenuSceneTest, StartOnAWeaponClosesTheMenuForTheStage) {
   tap(Input::kStart);
   EXPECT_EQ(plays(State().sound.menuSound), 1);
   EXPECT_EQ(depth(), 1);
-  EXPECT_EQ(State().stage.loadState, 6);
+  EXPECT_EQ(State().stage.loadState, StageLoadState::BackFromMenu);
   EXPECT_EQ(player().currentWeapon, 7);
   EXPECT_EQ(countCalls("KitDeleteImage(" + std::to_string(back) + ")"), 1);
   EXPECT_EQ(countCalls("KitDeleteImage(" + std::to_string(gauges) + ")"), 1);
@@ -241,7 +241,7 @@ TEST_F(MenuSceneTest, AnInterruptedCloseKeepsTheMenuAndItsPictures) {
   player().currentWeapon = 7;
   openMenu();
   const int back = menu().background().handle();
-  const int stageState = State().stage.loadState;
+  const StageLoadState stageState = State().stage.loadState;
   kit.setAnswer("KitProcessMessage", 1);
   tap(Input::kStart);
   kit.clearAnswer("KitProcessMessage");

@@ -121,7 +121,7 @@ TEST_F(GameoverTest, RetryRefillsTheWeaponsAndReloadsTheStage) {
   State().stage.number = 1;
   for (auto& weapon : player().weaponRecords) weapon.energy = 3.0;
   player().lives = 0;
-  State().stage.loadState = 2;
+  State().stage.loadState = StageLoadState::Running;
   start(SceneId::GameoverScene);
   toMenu();
   push(Input::kStart);
@@ -129,7 +129,7 @@ TEST_F(GameoverTest, RetryRefillsTheWeaponsAndReloadsTheStage) {
   for (const auto& weapon : player().weaponRecords) EXPECT_EQ(weapon.energy, 28.0);
   EXPECT_EQ(player().lives, 2);
   EXPECT_EQ(State().stage.gameMode, GameMode::Ready);
-  EXPECT_EQ(State().stage.loadState, 0);
+  EXPECT_EQ(State().stage.loadState, StageLoadState::NotLoaded);
 }
 
 TEST_F(GameoverTest, EndAsksFirstAndYesEndsThePlayback) {

@@ -165,7 +165,7 @@ TEST_F(DecisionSceneTest, StagePlayFollowsAfter291FramesWithTheWait) {
   EXPECT_EQ(runUntilChange(400), 292);
   EXPECT_EQ(topId(), SceneId::MainScene);
   EXPECT_EQ(State().stage.gameMode, GameMode::Ready);
-  EXPECT_EQ(State().stage.loadState, 0);
+  EXPECT_EQ(State().stage.loadState, StageLoadState::NotLoaded);
 }
 
 TEST_F(DecisionSceneTest, OkHeldOnEntryChoosesTheCrosses) {

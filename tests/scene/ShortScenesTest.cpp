@@ -105,14 +105,14 @@ TEST_F(ShortScenesTest, DemoCaptionsFadeInHoldAndFadeOutAndAThirdIsDropped) {
 
 TEST_F(ShortScenesTest, PrologueDrawsOneFrameThenStartsStageOneAfterAWait) {
   State().stage.number = 7;
-  State().stage.loadState = 1;
+  State().stage.loadState = StageLoadState::EntryPending;
   start(SceneId::PrologueScene);
   kit.clearCalls();
   EXPECT_EQ(runUntilChange(5), 2);
   EXPECT_EQ(topId(), SceneId::MainScene);
   EXPECT_EQ(State().stage.number, 1);
   EXPECT_EQ(State().stage.gameMode, GameMode::Ready);
-  EXPECT_EQ(State().stage.loadState, 0);
+  EXPECT_EQ(State().stage.loadState, StageLoadState::NotLoaded);
   EXPECT_EQ(State().stage.loadTimes.minimumLoadMs, 1500u);
 }
 

@@ -8,12 +8,13 @@
 
 #include "WorldFixture.h"
 #include "effect/BgScript.h"
+#include "effect/ParticleStatic.h"
 #include "enemy/EnemyScript.h"
+#include "enemy/shot/EnemyShotStatic.h"
 #include "player/shot/PlayerShotScript.h"
 #include "script/runtime/values/Map.h"
 #include "player/item/ItemTask.h"
 #include "player/PlayerTask.h"
-#include "world/create/CreatedTaskStandIns.h"
 #include "world/frame/MapObjectId.h"
 
 namespace YMB {
@@ -21,8 +22,6 @@ namespace {
 
 using Testing::WorldFixture;
 using World::MapObjectKind;
-
-const CreatedTaskStandIn& Made(ITask* task) { return dynamic_cast<const CreatedTaskStandIn&>(*task); }
 
 class TaskCreationTest : public WorldFixture {
  protected:
@@ -51,19 +50,22 @@ class TaskCreationTest : public WorldFixture {
         spawns.emplace_back(item->c_num, 0, item->cellId(), -1, -1, item->keepsFar());
         return;
       }
-      const CreationArguments& a = Made(&task).creation();
-      spawns.emplace_back(a.kind, a.way, a.cellId, a.x, a.y, a.roomFlag);
+      ADD_FAILURE() << "an enemy or item of no known class: kind " << task.c_num;
     });
     return spawns;
   }
 };
 
 TEST_F(TaskCreationTest, StaticShotsUpdateAtTheirPriorityScriptShotsAtTheDefaultWithTheirArgument) {
-  ITask* fixed = world.createEnemyShot(7, {10, 20}, Facing::Right, 5, {});
+  auto* fixed = dynamic_cast<EnemyShotStatic*>(world.createEnemyShot(7, {10, 20}, Facing::Right, 5, {}));
+  ASSERT_NE(fixed, nullptr);
   EXPECT_TRUE(world.container().holds(TaskIndexId::Update, 5, fixed));
-  EXPECT_TRUE(Made(fixed).creation().argument.is_null());
-  EXPECT_EQ(Made(fixed).creation().x, 10);
-  EXPECT_EQ(Made(fixed).way(), 1);
+  EXPECT_TRUE(fixed->implementation().argument().is_null());
+  // Set up inside the creation: centred on the point, then one step of 4.5.
+  EXPECT_EQ(fixed->c_status, 1);
+  EXPECT_EQ(fixed->sprite.x, -1);  // -6 + 4.5, truncated towards zero
+  EXPECT_EQ(fixed->sprite.y, 20 - 16 + 2);  // vy 2
+  EXPECT_EQ(fixed->sprite.way, 1);
 
   moss::AnyRef argument = moss::make_map();
   auto* script =
@@ -125,20 +127,22 @@ TEST_F(TaskCreationTest, FireEffectsMakesTwoOfTheFirstHalfThenThreeAtParticlePri
   world.fireEffects(9, {1, 2}, 5, 6, TaskParent{});
   std::vector<int> halves;
   world.container().forEach(TaskIndexId::Update, Const::PRIORITY_PARTICLE, [&](ITask& task) {
-    halves.push_back(Made(&task).creation().half);
-    EXPECT_EQ(Made(&task).way(), 0);
-    EXPECT_EQ(Made(&task).creation().parameter, 6);
+    auto& particle = dynamic_cast<ParticleStatic&>(task);
+    halves.push_back(particle.c_half);
+    EXPECT_EQ(particle.sprite.way, 0);
+    EXPECT_EQ(particle.c_param, 6);
   });
   EXPECT_EQ(halves, (std::vector<int>{0, 0, 1, 1, 1}));
 }
 
-TEST_F(TaskCreationTest, BuiltInParticlesEndAfterAShortLifeSoEffectsFiredEveryFrameDoNotPileUp) {
+TEST_F(TaskCreationTest, SplashesFiredEveryFrameFadeOutSoTheyDoNotPileUp) {
   const auto live = [&] {
     int count = 0;
     world.container().forEach(TaskIndexId::Update, std::nullopt, [&](ITask& task) { count += task.isParticle(); });
     return count;
   };
-  constexpr int kLife = ParticleStandInTask::kLifeFrames;
+  // A drop rises for at most 8 frames, then fades by 0.03 a frame while it falls.
+  constexpr int kLife = 8 + 34;
   for (int frame = 0; frame < 3 * kLife; ++frame) {
     world.fireEffects(19, {100, 100}, 10, 1, TaskParent{});
     world.runWorldStep();
@@ -150,7 +154,7 @@ TEST_F(TaskCreationTest, BuiltInParticlesEndAfterAShortLifeSoEffectsFiredEveryFr
 
 TEST_F(TaskCreationTest, FireEffectOldFacesZeroAtTheDefaultPriorityWhateverItsWay) {
   ITask* effect = world.fireEffectOld(3, {0, 0}, Facing::Right, {}, 7);
-  EXPECT_EQ(Made(effect).way(), 0);
+  EXPECT_EQ(dynamic_cast<ParticleStatic&>(*effect).sprite.way, 0);
   EXPECT_EQ(effect->c_priority, Const::PRIORITY_NONE);
 }
 
@@ -213,10 +217,11 @@ TEST(MapObjectIdTest, DecodesEveryRange) {
 
 TEST_F(TaskCreationTest, TheWindowSpawnsOnceWhileTheEnemyLivesAndAgainAfterItGoes) {
   loadEmptyMap(100, 17);
-  setCell(3, 10, 5, 2105);
+  // A built-in platform placed with code 5: half a cell left, facing right.
+  setCell(3, 10, 5, 3905);
   setCell(3, 12, 5, 160);
   world.spawner().spawnMapObjects();
-  EXPECT_EQ(spawned(), (std::vector<Spawn>{{2100, 5, 50010, 320, 160, false}, {160, 0, 50012, -1, -1, false}}));
+  EXPECT_EQ(spawned(), (std::vector<Spawn>{{3900, 1, 50010, 304, 160, false}, {160, 0, 50012, -1, -1, false}}));
   // Scrolled far away and back: still the same two.
   State().stage.drawValues.scrollX = -3000;
   world.spawner().spawnMapObjects();

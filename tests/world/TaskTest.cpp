@@ -1,5 +1,6 @@
 // The task base: kill and dispose, the parent reference, the screen tests,
-// the blink draw of the second pass and the freeze count-down.
+// the blink draw of the second pass, the freeze count-down and the frames
+// slow motion holds.
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
@@ -143,6 +144,23 @@ TEST_F(TaskTest, FreezeOfOneHundredFiftyFrames) {
   EXPECT_FALSE(Task::TickFreeze(count, frozen, shiftX));
   EXPECT_FALSE(frozen);
   EXPECT_EQ(count, 0);
+}
+
+TEST_F(TaskTest, SlowMotionHoldsTwoFramesOfEveryThree) {
+  struct Case {
+    bool slowMotion;
+    int frame;
+    bool skipped;
+  };
+  const Case cases[] = {
+      {true, 0, false}, {true, 3, false}, {true, 4, true},  {true, 5, true},   {true, 6, false},
+      {true, 9, false}, {true, 10, true}, {false, 3, false}, {false, 4, false}, {false, 5, false},
+  };
+  for (const Case& c : cases) {
+    State().stage.slowMotion = c.slowMotion;
+    world.stageData().worldFrame = c.frame;
+    EXPECT_EQ(Task::IsSlowMotionSkipFrame(world), c.skipped) << "slow " << c.slowMotion << " frame " << c.frame;
+  }
 }
 
 TEST_F(TaskTest, TypeTestsOfTheBase) {

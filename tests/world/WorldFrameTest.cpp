@@ -15,7 +15,6 @@
 #include "script/runtime/values/Map.h"
 #include "script/runtime/values/String.h"
 #include "player/PlayerTask.h"
-#include "world/create/CreatedTaskStandIns.h"
 #include "world/frame/LayerDrawStates.h"
 #include "world/frame/WeaponParameters.h"
 #include "world/layer/LayerTasks.h"
@@ -70,6 +69,17 @@ TEST_F(WorldFrameTest, StageStartMakesTheTwentyLayerTasksInOrderAndOnlyTheGaugeD
   ASSERT_NE(player(), nullptr);
   EXPECT_EQ(State().stage.gameMode, GameMode::Ready);
   EXPECT_EQ(State().talk.id, -1);
+}
+
+TEST_F(WorldFrameTest, StageStartClearsTheLastStagesBossState) {
+  GameState& state = State();
+  state.stage.timeStopped = 1;
+  state.enemy.bossBattleStep = 50;
+  state.enemy.shotRemovalRangeFactor = 1;  // a boss of the stage before widened it
+  world.startStage();
+  EXPECT_EQ(state.stage.timeStopped, 0);
+  EXPECT_EQ(state.enemy.bossBattleStep, 0);
+  EXPECT_EQ(state.enemy.shotRemovalRangeFactor, 0);
 }
 
 TEST_F(WorldFrameTest, LightAndFogAreSetOncePerSetUp) {

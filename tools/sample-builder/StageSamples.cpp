@@ -1,11 +1,11 @@
-// The sample game's stage 1: "stage001.dat", four rooms of StageLayout.h
+// The sample game's stages. Stage 1: "stage001.dat", four rooms of StageLayout.h
 // laid out in chips: the start room (two screens: needles, a pit, ice, a
 // step), the ladder room, the lower hall reached down the ladder (two
 // screens: water, a damage needle, the checkpoint) and the boss room through
 // a doorway; items, the scripted walker, aiming flyer and turret, and the
 // scripted boss. The same map serves every player kind's folder. Also the
 // chip sheet "mapchip001.bmp" (16 x 8 chips), its transparent-chip table and
-// the stage's capsule table.
+// the stage's capsule table. Stage 5: "stage005.dat", the enemy shots' room.
 #include <string>
 #include <vector>
 
@@ -143,6 +143,42 @@ Image Stage1(const StageLayout& layout) {
   return image;
 }
 
+// Stage 5, the enemy shots' stage: one room two screens wide. The volley
+// turret stands on a ledge in the first screen, right of where the player
+// enters, and fires the built-in shot kinds in turn, with a crawling spark
+// after each round; a one-cell step on the floor between them gives the
+// spark a wall to climb.
+constexpr std::int32_t kVolleyTurret = 30310;
+
+StageLayout MakeStage5Layout() {
+  StageLayout layout;
+  layout.width = 40;
+  layout.height = 16;
+  layout.startX = 0;
+  layout.startY = 32;
+  layout.rooms = {{"volley", 0, 0, 40, 16, "", "", "", ""}};
+  return layout;
+}
+
+const StageLayout& Stage5Layout() {
+  static const StageLayout layout = MakeStage5Layout();
+  return layout;
+}
+
+Image Stage5(const StageLayout& layout) {
+  Image image = Image::Blank(layout.width, layout.height);
+  image.startX = layout.startX;
+  image.startY = layout.startY;
+  image.chipSet = 1;
+  CarveRooms(image, layout);
+  const StageRoom& room = layout.room("volley");
+  const int c = room.column, floor = room.row + kFloorRow;
+  Solid(image, c + 17, floor - 3, 4, 1, kWall, kWallChip);
+  image.at(3, c + 18, floor - 5) = kVolleyTurret;  // 64 pixels tall, on the ledge
+  Solid(image, c + 13, floor - 1, 1, 1, kWall, kWallChip);
+  return image;
+}
+
 std::uint32_t ChipColor(int row, int column) {
   return static_cast<std::uint32_t>(0x30 + column * 12) << 16 | static_cast<std::uint32_t>(0x40 + row * 24) << 8 |
          static_cast<std::uint32_t>(0x80 + (row * kSheetColumns + column) % 128);
@@ -193,16 +229,22 @@ std::string PointUnderCeiling(const StageRoom& room) {
 // The start-up shortcut's points of stage 1: p1 the start, p2 the ladder
 // room, p3 the hall by its checkpoint (entered down the ladder's shaft), pb
 // the boss room.
+// Stage 5 has one room: every point is its start.
 std::string StartPoints(const StageLayout& layout) {
+  const std::string volley = PointFields(Stage5Layout().room("volley"));
   return "stage,name,p1x,p1y,p2x,p2y,p3x,p3y,pbx,pby\n1,sample," + PointFields(layout.room("start")) + "," +
          PointFields(layout.room("ladder")) + "," + PointFields(layout.room("hall")) + "," +
-         PointUnderCeiling(layout.room("boss")) + "\n";
+         PointUnderCeiling(layout.room("boss")) + "\n5,volley," + volley + "," + volley + "," + volley + "," +
+         volley + "\n";
 }
 
 void WriteStageSamples(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage1(Stage1Layout()));
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
+  const std::vector<std::uint8_t> volley = YMB::StageFile::Encode(Stage5(Stage5Layout()));
+  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"}) {
     WriteFile(context, std::string(folder) + "stage001.dat", stage);
+    WriteFile(context, std::string(folder) + "stage005.dat", volley);
+  }
   WriteText(context, "data/common/stage/stage_point.csv", StartPoints(Stage1Layout()));
   WriteFile(context, "data/common/graphic/mapchip/mapchip001.bmp", EncodeBmp(ChipSheet()));
   WriteFile(context, "data/graphic/mapchip/transchip001.dat", TransChipTable());

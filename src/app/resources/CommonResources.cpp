@@ -50,6 +50,16 @@ constexpr const char* kSystemPictures[] = {
     // The items' pictures.
     "system/item_wibbe.bmp", "system/item_life2.bmp", "system/item_lb.bmp", "system/item_weapon.bmp",
     "system/item_coin.bmp", "system/item_point.bmp",
+    // The built-in particles' pictures no other list loads.
+    "effect/dirt.bmp", "effect/dirt_yellow.bmp", "effect/note.bmp", "effect/jump_effect.bmp",
+    "effect/e240_fragment.bmp", "effect/e250_fragment.bmp", "effect/e3600_fragment.bmp",
+    "effect/kolve_warp_light.bmp", "effect/warp_bat.bmp", "effect/shadow.bmp", "effect/glass_light.bmp",
+    "effect/red_light.bmp", "effect/yeldra_shot_effect.bmp", "effect/ombrea_effect.bmp", "effect/selk_effect.bmp",
+    "effect/fennrik_effect.bmp", "effect/pirwen_effect.bmp", "effect/small_flash.bmp", "effect/zerla_ball.bmp",
+    "effect/zerla_shard.bmp", "effect/zerla_flash.bmp", "effect/zerla_erec_circle.bmp",
+    "effect/zerla_shot_circle.bmp", "effect/zerla_laser_circle_1.bmp", "effect/zerla_laser_circle_2.bmp",
+    "effect/zerla_machine_blood.bmp", "effect/zerla_debris.bmp", "shot/gw00.bmp", "shot/gw01.bmp",
+    "shot/gw02.bmp", "shot/gw03.bmp", "shot/gw04.bmp", "shot/gw05.bmp",
 };
 static_assert(std::size(kSystemPictures) == kSystemPictureCount);
 
@@ -429,14 +439,14 @@ void RecreatePlayerSheetBuffer() {
   Draw::RefreshPlayerSheet();
 }
 
-bool ChangePlayerKind(PlayerKind wanted) {
+int ChangePlayerKind(PlayerKind wanted) {
   const int kind = ToInt(wanted);
   if (!IsPlayerKind(kind)) {
     Log::Error("Start::ChangePlayerKind", "player kind %d is not 0, 1 or 2", kind);
-    return false;
+    return -1;
   }
   PlayerKind& current = State().player.kind;
-  if (wanted == current) return false;
+  if (wanted == current) return -1;
   if (current != PlayerKind::First) {
     const int previous = ToInt(current);
     current = PlayerKind::First;
@@ -447,7 +457,7 @@ bool ChangePlayerKind(PlayerKind wanted) {
   }
   if (wanted == PlayerKind::First) {
     LoadSystemGraphics();
-    return true;
+    return kind;
   }
   {
     const CommonLoad common;
@@ -461,7 +471,7 @@ bool ChangePlayerKind(PlayerKind wanted) {
     SetTuning(wanted);
   }
   LoadSystemGraphics();
-  return true;
+  return kind;
 }
 
 }  // namespace YMB::Start

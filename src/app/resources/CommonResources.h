@@ -39,8 +39,8 @@ void LoadSystemGraphics();
 void LoadPlayerGraphics();
 void LoadSounds();
 void RecreatePlayerSheetBuffer();
-// Unloads the current kind's set and loads the wanted one's; false when the
-// kind is already current, or outside 0..2 (logged).
-bool ChangePlayerKind(PlayerKind kind);
+// Unloads the current kind's set and loads the wanted one's: the new kind, or
+// -1 when the kind is already current, or outside 0..2 (logged).
+int ChangePlayerKind(PlayerKind kind);
 
 }  // namespace YMB::Start

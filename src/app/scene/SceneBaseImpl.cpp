@@ -137,7 +137,7 @@ void SceneBase::Impl::reloadStage() {
   GameServices::Current().resetPlayerState();
   System::ReleaseStageResources();
   finish(SceneId::MainScene, true, true);
-  State().stage.loadState = 0;
+  State().stage.loadState = StageLoadState::NotLoaded;
 }
 
 bool SceneBase::Impl::openReplayScene() {

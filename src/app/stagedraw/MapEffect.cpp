@@ -206,18 +206,21 @@ void Fog(StageDrawContext& world, int offsetX, int offsetY) {
   EndItem();
 }
 
+bool WavesShown(const StageDrawFields& fields) { return fields.risingWaves[0] != 0 || fields.risingWaves[1] != 0; }
+
+// The waves' top during a vertical room transition follows the sliding room.
+int WavesY(int offsetY) {
+  if (CurrentGameMode() == GameMode::TransitionDown) return offsetY + kRoomHeight;
+  if (CurrentGameMode() == GameMode::TransitionUp) return offsetY - kRoomHeight;
+  return 0;
+}
+
 void Waves(StageDrawContext& world, int offsetY) {
-  StageDrawFields& fields = world.stageFields();
-  if (fields.risingWaves[0] == 0 && fields.risingWaves[1] == 0) return;
-  const Stage::DrawValues& values = State().stage.drawValues;
-  const double d = values.previousScrollX - values.scrollX;
-  fields.wavePosition += world.isScrolling() ? d * 0.5 : d / 6.0;
+  const StageDrawFields& fields = world.stageFields();
+  if (!WavesShown(fields)) return;
   int x = Truncate(-fields.wavePosition) % kScreenWidth;
   if (x < 1) x += kScreenWidth;
-  int y = 0;
-  if (CurrentGameMode() == GameMode::TransitionDown) y = offsetY + kRoomHeight;
-  if (CurrentGameMode() == GameMode::TransitionUp) y = offsetY - kRoomHeight;
-  RisingWaves(world, y, kWaveSpeed, fields.flickerValue * fields.risingWaveAlpha, x);
+  RisingWaves(world, WavesY(offsetY), fields.flickerValue * fields.risingWaveAlpha, x);
 }
 
 void MiddleLayer(StageDrawContext& world, int offsetX, int offsetY) {
@@ -409,6 +412,15 @@ void ShortLayer(StageDrawContext& world, int quakeX, int quakeY, int offsetX, in
 }
 
 }  // namespace
+
+void AdvanceMiddleEffects(StageDrawContext& world, int offsetY) {
+  StageDrawFields& fields = world.stageFields();
+  if (!WavesShown(fields)) return;
+  const Stage::DrawValues& values = State().stage.drawValues;
+  const double d = values.previousScrollX - values.scrollX;
+  fields.wavePosition += world.isScrolling() ? d * 0.5 : d / 6.0;
+  AdvanceRisingWaves(WavesY(offsetY), kWaveSpeed);
+}
 
 void MapEffect(StageDrawContext& world, MapEffectLayer layer, int quakeX, int quakeY, int offsetX, int offsetY) {
   switch (layer) {

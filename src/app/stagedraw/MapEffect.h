@@ -21,6 +21,9 @@ enum class MapEffectLayer : int {
 // world's background scroll (during room transitions, the sliding room's
 // offset).
 void MapEffect(StageDrawContext& world, MapEffectLayer layer, int quakeX, int quakeY, int offsetX, int offsetY);
+// The middle layer's moving parts (the rising waves and their drift), advanced
+// once a world frame, drawn or not, with the background scroll's y.
+void AdvanceMiddleEffects(StageDrawContext& world, int offsetY);
 
 // The rain strips: code '#' from the chip effect layer (rain in front), code
 // '>' from the shot-effect layer task (rain behind).
@@ -34,8 +37,10 @@ void FogBand(StageDrawContext& world, int index, float speed, int offsetX, int o
 // for this room or for the other room of a transition.
 void SideBands(StageDrawContext& world, int variant, bool otherRoom, int offsetX, int offsetY);
 // Four bands rising from the bottom edge and widening; their state lives in
-// the stage's draw values and moves on every call unless time is stopped.
-void RisingWaves(StageDrawContext& world, int y, int speed, float alpha, int x);
+// the stage's draw values. The step moves them unless time is stopped (and
+// draws new columns as they restart); the drawing shows what it left.
+void AdvanceRisingWaves(int y, int speed);
+void RisingWaves(StageDrawContext& world, int y, float alpha, int x);
 void LensFlare(StageDrawContext& world);
 // Pass 0 draws drop rows 0 and 1, pass 1 row 2.
 void RainDrops(StageDrawContext& world, int pass, int offsetX, int offsetY);

@@ -112,17 +112,28 @@ void SideBands(StageDrawContext& world, int variant, bool otherRoom, int offsetX
   ClipIfDrawn(0, 0, kScreenWidth, kScreenHeight);
 }
 
-void RisingWaves(StageDrawContext& world, int y, int speed, float alpha, int x) {
-  const int picture = world.stagePictures().risingWave;
+void AdvanceRisingWaves(int y, int speed) {
   Stage::RisingWaves& waves = State().stage.drawValues.risingWaves;
   if (!waves.started) StartWaves(waves);
-  BeginFiltered();
   const bool stopped = TimeStopped();
-  for (Stage::RisingWaveBand& band : waves.bands) {
+  for (std::size_t i = 0; i < waves.bands.size(); ++i) {
+    Stage::RisingWaveBand& band = waves.bands[i];
     if (!stopped) {
       band.alpha = band.height < kWaveFadeHeight ? 1.0f : band.alpha - kWaveFade;
       band.width += band.growth;
     }
+    waves.shown[i] = band;
+    if (!stopped) {
+      band.height = Truncate(band.height + speed);
+      if (960 - band.height < y + 1) RestartBand(band);
+    }
+  }
+}
+
+void RisingWaves(StageDrawContext& world, int y, float alpha, int x) {
+  const int picture = world.stagePictures().risingWave;
+  BeginFiltered();
+  for (const Stage::RisingWaveBand& band : State().stage.drawValues.risingWaves.shown) {
     SetBlendAlpha(ALPHA_ADD, band.alpha * alpha);
     const int w = band.width;
     const int seam = (band.anchor + x) % kScreenWidth;
@@ -133,10 +144,6 @@ void RisingWaves(StageDrawContext& world, int y, int speed, float alpha, int x) 
     const int left = -w / 2;
     StretchRectGraph(left, top, l, bottom - top, 320 - q, 0, 319, 239, picture, 1, 0, 0);
     StretchRectGraph(l - w / 2, top, kScreenWidth + w - l, bottom - top, 0, 0, 319 - q, 239, picture, 1, 0, 0);
-    if (!stopped) {
-      band.height = Truncate(band.height + speed);
-      if (960 - band.height < y + 1) RestartBand(band);
-    }
   }
   EndItem();
 }

@@ -7,6 +7,7 @@
 #include "app/draw/DrawPrimitives.h"
 #include "app/state/GameState.h"
 #include "app/Random.h"
+#include "app/stagedraw/ShutterCells.h"
 #include "app/stagedraw/StageChips.h"
 #include "app/draw/WorkScreens.h"
 
@@ -105,8 +106,6 @@ void AnimatedChips(int blend, StageDrawContext& world, int chipLayer, int pictur
   if (blend != ALPHA_DELETE_ADD) SetBlendAlpha(blend, alpha);
   const Window window = CurrentWindow();
   const bool water = firstGroup == kGroupWater;
-  const bool magma = firstGroup == kGroupMagma;
-  const bool sparks = magma && State().stage.drawValues.animationCounter % 2 == 0 && !SparksStopped();
   const int alternativeWater = world.stagePictures().waterAlternative;
   for (int i = 0; i < kChipWindowColumns; ++i) {
     const int column = window.firstColumn + i;
@@ -130,11 +129,33 @@ void AnimatedChips(int blend, StageDrawContext& world, int chipLayer, int pictur
       }
       const int screenY = kChipSize * row + window.scrollY;
       Cell(graph, cellColumn, cellRow, kChipSize * column + window.scrollX + x, screenY + y);
-      if (sparks) MagmaSpark(world, group, column, row, screenY);
     }
   }
   if (water) WaterBody(picture, frame, world.stageFields().waterLevel, window, x, y);
   ResetBlend();
+}
+
+void MagmaSparks(StageDrawContext& world, bool mainChipsShown) {
+  if (!world.stageFields().chipGroups.magma || ChipsHidden(world)) return;
+  if (State().stage.drawValues.animationCounter % 2 != 0 || SparksStopped()) return;
+  const Window window = CurrentWindow();
+  // The back and front layers (when shown) and the over layer (unless its
+  // surface is skipped), in the order they are drawn.
+  const int first = mainChipsShown ? 0 : 2;
+  const int end = world.stageFields().skipOverChipSurface == 0 ? 3 : 2;
+  for (int chipLayer = first; chipLayer < end; ++chipLayer) {
+    for (int i = 0; i < kChipWindowColumns; ++i) {
+      const int column = window.firstColumn + i;
+      for (int j = 0; j < kChipWindowRows; ++j) {
+        const int row = window.firstRow + j;
+        const int code = world.chip(LayerOf(chipLayer), column, row);
+        if (code >= 0 || FrontTakesCell(world, chipLayer, column, row, kGroupMagma)) continue;
+        const int group = GroupRow(code);
+        if (group < kGroupMagma || group > kGroupMagmaLast) continue;
+        MagmaSpark(world, group, column, row, kChipSize * row + window.scrollY);
+      }
+    }
+  }
 }
 
 void BeltChips(StageDrawContext& world, int chipLayer, int frame, int x, int y) {

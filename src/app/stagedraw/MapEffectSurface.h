@@ -25,12 +25,16 @@ int CloudFrame(int counter);
 
 // One group range of one chip layer: 0 back, 1 front, 2 over chips. The blend
 // mode 9999 leaves the blend as it is; a positive frame count wraps the
-// column. Water (first group 9) also draws the water body; magma (19) spawns
-// its sparks on even counts.
+// column. Water (first group 9) also draws the water body.
 void AnimatedChips(int blend, StageDrawContext& world, int chipLayer, int picture, int firstGroup, int lastGroup,
                    float alpha, int frame, int frameCount, int x, int y);
 void BeltChips(StageDrawContext& world, int chipLayer, int frame, int x, int y);
 void CrystalChips(StageDrawContext& world, int chipLayer);
+
+// The magma cells in view throw their sparks on even counts, from every chip
+// layer the surface passes draw (the back and front ones only while the main
+// chip layer is shown); the world fires them once a world frame, drawn or not.
+void MagmaSparks(StageDrawContext& world, bool mainChipsShown);
 
 // Passes 0 and 1 around the main chips, 2 from the over-chip layer, 3 (water)
 // from the chip-animation layer.

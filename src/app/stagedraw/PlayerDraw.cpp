@@ -1,30 +1,20 @@
 #include <cmath>
 
 #include "app/state/GameState.h"
-#include "app/resources/CommonResources.h"
 #include "app/draw/DrawPrimitives.h"
 #include "app/FrameTiming.h"
 #include "app/stagedraw/PlayerPose.h"
-#include "app/sound/SoundEffect.h"
 #include "app/draw/SystemPictures.h"
 #include "app/draw/WorkScreens.h"
-#include "platform/Kit.h"
 
 namespace YMB::Draw {
 
 namespace {
 
 constexpr int kLifeLostHidden = 39;
-constexpr int kLandingActionTimer = 18;
-constexpr int kChargeStart = 15;
-constexpr int kChargeGlow = 21;
-constexpr int kChargeFull = 81;
-constexpr int kChargeLoopBack = 505;
-constexpr int kChargeLoopLength = 200;
 constexpr int kGlowRow = 192;
 constexpr int kFlashSize = 64;
 constexpr int kFlashInvulnerabilityEnd = 30;
-constexpr int kWeaponWithChargeFlag = 8;
 
 int DrawFrequency() { return State().shell.frameTiming.drawInterval; }
 
@@ -66,68 +56,14 @@ PoseSituation Situation(StageDrawContext& world, const PlayerRecord& record, int
   return situation;
 }
 
-// The frame's counter changes, made before the pose is read.
-void AdvanceCounters(PlayerRecord& record) {
-  if (record.landingTrigger > 0) record.actionTimer = kLandingActionTimer;
-  if (record.freezeCounter > 0) return;
-  const bool slide = State().player.kind != PlayerKind::Second && record.moveState == Player::MoveState::Slide;
-  if (record.actionTimer < 1 || slide) record.actionTimer = 0;
-}
-
-bool ChargeGlowStopped() {
-  const auto& record = State().player.record;
-  const GameMode mode = State().stage.gameMode;
-  if (mode == GameMode::StageClear || mode == GameMode::ShutterPassage || mode == GameMode::ShutterUp ||
-      mode == GameMode::EntryFall) {
-    return true;
-  }
-  const auto& values = State().stage.drawValues;
-  return values.bossIntro || values.stopWord != 0 || record.noShotF || record.controlStop || record.shotHoldSaveF ||
-         State().stage.timeStopped != 0;
-}
-
-// The bonus levels of a full charge: the weapon's charged shot is ready (3)
-// or the weapon has none to give (6).
-int ChargeBonus(int counter) {
-  if (State().player.kind == PlayerKind::Second) return 3;
-  const int weapon = State().player.currentWeapon;
-  const bool known = weapon >= 0 && weapon < Player::kWeaponCount;
-  const WeaponRecord none{};
-  const WeaponRecord& record = known ? State().player.weaponRecords[static_cast<std::size_t>(weapon)] : none;
-  const bool affordable = record.charge_consum <= record.energy;
-  int bonus = 0;
-  if (known && record.chargeFrames >= 1 && record.chargeFrames <= counter - 1 && affordable) {
-    bonus = 3;
-  } else if (!known || record.chargeFrames == 0 || !affordable) {
-    bonus = 6;
-  }
-  if (weapon == kWeaponWithChargeFlag && State().player.record.weapon8Charge) bonus = 0;
-  return bonus;
-}
-
+// The glow the frame's step left: drawn on every (5 - draw frequency)th count.
 void ChargeGlow(int offsetY) {
-  auto& record = State().player.record;
-  const int counter = record.chargeCount;
-  if (counter == kChargeStart) Sound::PlayEffect(-1, Start::CommonSoundVariable(Start::CommonSound::Charge), -1.0f);
-  int level = -1;
-  if (counter >= kChargeGlow) level = (counter - kChargeGlow) / 6 % 3;
-  if (counter >= kChargeFull) {
-    level = (counter - kChargeFull) / 4 % 3 + 3 + ChargeBonus(counter);
-    if (counter % 8 == 2) {
-      int* loop = Start::CommonSoundVariable(Start::CommonSound::ChargeMax);
-      if (record.shotHeldDuringHitF) {
-        if (*loop >= 0) KitStopSound(*loop);
-      } else {
-        Sound::PlayEffect(-1, loop, -1.0f);
-      }
-    }
-  }
-  if (level >= 0 && counter % (5 - DrawFrequency()) == 0) {
-    const int left = kPlayerCell * level;
-    RectGraph(left, kGlowRow, left + kPlayerCell, kGlowRow + kPlayerCell, ScreenX(record.x) - 2,
-              offsetY + ScreenY(record.y), State().graphics.smash, 1, 0, 0);
-  }
-  if (counter >= kChargeLoopBack) record.chargeCount -= kChargeLoopLength;
+  const auto& record = State().player.record;
+  const Player::ChargeGlow& glow = record.chargeGlow;
+  if (glow.level < 0 || glow.counter % (5 - DrawFrequency()) != 0) return;
+  const int left = kPlayerCell * glow.level;
+  RectGraph(left, kGlowRow, left + kPlayerCell, kGlowRow + kPlayerCell, ScreenX(record.x) - 2,
+            offsetY + ScreenY(record.y), State().graphics.smash, 1, 0, 0);
 }
 
 void DamageFlash(int offsetY) {
@@ -145,10 +81,8 @@ void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY) {
   auto& record = State().player.record;
   if (record.hidden) return;
   if (State().stage.gameMode == GameMode::LifeOut && record.deathCount > kLifeLostHidden) return;
-  if (record.damageCount > 0) ++record.blinkCount;
-  // Kinds 0 and 2 stop at the damage blink before anything else moves.
+  // Kinds 0 and 2 are not drawn in the damage blink's off phase.
   if (State().player.kind != PlayerKind::Second && record.blinkCount % 6 > 2) return;
-  AdvanceCounters(record);
   const Pose pose = PlayerPose(record, Situation(world, record, quakeX, quakeY));
   if (State().player.kind == PlayerKind::Second) {
     const auto& values = State().stage.drawValues;
@@ -171,7 +105,7 @@ void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY) {
 
 void PlayerEffect(StageDrawContext&) {
   const int offsetY = State().player.record.reversedGravityF ? -16 : 16;
-  if (!ChargeGlowStopped()) ChargeGlow(offsetY);
+  ChargeGlow(offsetY);
   DamageFlash(offsetY);
 }
 

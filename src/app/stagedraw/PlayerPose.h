@@ -55,11 +55,11 @@ Pose PlayerPose(const PlayerRecord& record, const PoseSituation& situation);
 void PlayerFiringPoseLow(const PlayerRecord& record, int& row);
 void PlayerFiringPoseLowJump(const PlayerRecord& record, int& row);
 
-// The player's draw: advances the frame's counters, works out the pose, draws
-// it and stores it as the last pose.
+// The player's draw: works out the pose from the counters the frame's figure
+// step left, draws it and stores it as the last pose.
 void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY);
 
-// The charge glow and the damage flash around the player.
+// The charge glow the frame's step left and the damage flash around the player.
 void PlayerEffect(StageDrawContext& world);
 // Slide dust, sweat and the breath bubble.
 void SimpleEffect(StageDrawContext& world);

@@ -35,8 +35,9 @@ struct RisingWaveBand {
 };
 
 struct RisingWaves {
-  bool started = false;  // the first call draws the anchors and growths
+  bool started = false;  // the first step draws the anchors and growths
   std::array<RisingWaveBand, 4> bands{};
+  std::array<RisingWaveBand, 4> shown{};  // the bands as this frame draws them
 };
 
 struct DrawValues {

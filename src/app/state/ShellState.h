@@ -38,6 +38,9 @@ struct ShellState {
   std::set<std::string> damagedArchivesTold;
   // What the command line chose, carried to the scene master.
   Debug::ExecShortCut::Impl startShortcut;
+  // The state of System::Rand, the generator the replay seeds beside the
+  // kit's: seed 1 until the first SeedRand.
+  std::uint32_t randState = 1;
 };
 
 }  // namespace YMB

@@ -55,12 +55,26 @@ struct StageLoadTimes {
   std::uint32_t minimumLoadMs = 0;
 };
 
+// Where the stage-play scene stands with its stage: loading it, showing the
+// entry, running, and the fades out to a restart and back from the menu.
+enum class StageLoadState : int {
+  NotLoaded = 0,        // the next stage-play scene must read the stage file again
+  EntryPending = 1,     // loaded; the first draw runs the entry transition
+  Running = 2,
+  LeaveRequested = 3,   // the death sequence ended: the scene fades out
+  Left = 4,             // faded out; the ready mode takes it back
+  ReturnRequested = 5,  // the ready mode fades the scene back in
+  BackFromMenu = 6,     // the weapon menu closed: the stage applies the change
+};
+
 struct StageState {
   int number = 1;    // current stage number
   GameMode gameMode = GameMode::Play;
   std::uint8_t timeStopped = 0;
-  // 0: the next stage-play scene must read the stage file again.
-  int loadState = 0;
+  StageLoadState loadState = StageLoadState::NotLoaded;
+  // Slow motion: tasks that honour it move on every third world frame only
+  // (Task::IsSlowMotionSkipFrame).
+  bool slowMotion = false;
   // Set by "/v": the stage-play scene draws its per-task debug layer.
   bool debugView = false;
   Stage::DrawValues drawValues;

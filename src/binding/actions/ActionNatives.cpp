@@ -13,6 +13,7 @@
 #include "binding/object/CallbackSend.h"
 #include "binding/object/InvalidStateException.h"
 #include "binding/object/ObjectNatives.h"
+#include "enemy/BossState.h"
 #include "binding/properties/KindTables.h"
 #include "platform/Kit.h"
 #include "player/PlayerRoutines.h"
@@ -317,8 +318,8 @@ template <class O> bool Prologue(O&) { return Action::ChkPrologue(); }
 template <class O> bool Equip(O&, int w) { return Action::ChkEquip(w); }
 template <class O> bool Story(O&) { return Action::ChkStory(); }
 template <class O> int GetTalk(O&) { return Action::GetTalk(); }
-template <class O> bool OldBossCruel(O&) { return Action::GetOldBossCruel(); }
-template <class O> int OldBossLife(O&) { return Action::GetOldBossLife(); }
+template <class O> bool OldBossCruel(O&) { return Enemy::OldBossCruel(); }
+template <class O> int OldBossLife(O&) { return Enemy::OldBossLife(); }
 template <class O> void Talk(O& o, int n) { Target<O> t(o); Action::Talk(t, n); }
 template <class O> void PlayBgm(O& o, int n) { Target<O> t(o); Action::PlayBgm(t, n); }
 template <class O> void SetBossRush(O& o, int i) { Target<O> t(o); Action::SetBossRush(t, i); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/state/GameState.h"
+#include "enemy/EnemyWalking.h"
 #include "world/ICtx.h"
 #include "world/ICtxEnemy.h"
 #include "world/map/MapCheck.h"
@@ -49,10 +50,11 @@ Square LookAheadOffsets(ActionTarget& target) {
   return raw;
 }
 
-int CheckTaskRect(ActionTarget& target, std::int64_t x, std::int64_t y, std::int64_t left, std::int64_t right,
-                  std::int64_t top, std::int64_t bottom) {
-  const Probe p = ProbeOf(x, y, left, right, top, bottom);
-  return target.context()->checkMapRect(target.task(), p.x, p.y, p.left, p.right, p.top, p.bottom, 0, 0);
+// The look-ahead of an enemy's script object, as the built-in walkers make it.
+Enemy::WalkProbe WalkProbeOf(ActionTarget& target) {
+  ITaskDrawable& task = *target.task();
+  return {&task, task.sprite.x, task.sprite.y, task.sprite.way, LookAheadOffsets(target),
+          task.sprite.turnStatus == 2};
 }
 
 }  // namespace
@@ -108,38 +110,12 @@ bool CheckOutside(ActionTarget& target, int x, int y, const Square& shift) {
 
 bool FrontIsWall(ActionTarget& target, double distance) {
   if (target.kind() != ScriptKind::Enemy || target.task() == nullptr || target.context() == nullptr) return false;
-  const ITaskDrawable& task = *target.task();
-  const Square o = LookAheadOffsets(target);
-  const double way = task.sprite.way;
-  const std::int64_t x = static_cast<std::int64_t>(task.sprite.x) + Truncate(way * distance - distance * (1 - way));
-  return IsWallChip(CheckTaskRect(target, x, task.sprite.y, o.x1, o.x2, o.y1, o.y2));
+  return !Enemy::FrontIsOpen(*target.context(), WalkProbeOf(target), distance);
 }
 
 bool FrontIsFall(ActionTarget& target) {
   if (target.kind() != ScriptKind::Enemy || target.task() == nullptr || target.context() == nullptr) return false;
-  const ITaskDrawable& task = *target.task();
-  const Square o = LookAheadOffsets(target);
-  const std::int64_t y = static_cast<std::int64_t>(task.sprite.y) + (task.sprite.turnStatus == 2 ? -1 : 1);
-  const double vx = target.speedX();
-  if (!std::isfinite(vx)) return true;
-  const std::int64_t speed = Truncate(vx);
-  auto floorAt = [&](std::int64_t x) {
-    if (CheckTaskRect(target, x, y, static_cast<std::int64_t>(o.x1) + 1, static_cast<std::int64_t>(o.x2) - 1, o.y1,
-                      o.y2) == 0)
-      return false;
-    const int code = CheckTaskRect(target, x, y, o.x1, o.x2, o.y1, o.y2);
-    return code != 2 && code != 21 && code != 3;
-  };
-  // One probe per pixel of the step, at most as many as a map is wide.
-  constexpr std::int64_t kMaxProbes = 4096;
-  if (vx > 0) {
-    for (std::int64_t i = 0; i < vx && i < kMaxProbes; ++i)
-      if (floorAt(speed + task.sprite.x + o.x2 - i - o.x1)) return false;
-  } else if (vx < 0) {
-    for (std::int64_t i = 0; i > vx && i > -kMaxProbes; --i)
-      if (floorAt(speed + task.sprite.x + o.x1 - i - o.x2)) return false;
-  }
-  return true;
+  return Enemy::FrontIsFall(*target.context(), WalkProbeOf(target), target.speedX());
 }
 
 bool IsMapScrollAfterFrame(ActionTarget& target) {

@@ -8,10 +8,13 @@
 #include "app/sound/SoundVoice.h"
 #include "app/state/GameState.h"
 #include "binding/actions/DrawActions.h"
-#include "enemy/BossServicesStandIn.h"
+#include "enemy/BossState.h"
 #include "enemy/EnemyScriptFields.h"
+#include "enemy/TaskVoice.h"
 #include "platform/Kit.h"
 #include "player/PlayTaskEffect.h"
+#include "world/ICtx.h"
+#include "world/StageData.h"
 
 namespace YMB::Action {
 namespace {
@@ -51,9 +54,8 @@ void PlayVoice(ActionTarget& target, int index) {
   }
   if (target.kind() != ScriptKind::Enemy) return;
   const int* entry = Entry(target.voices(), index);
-  const Enemy::ScriptFields* fields = target.enemy();
-  if (entry == nullptr || (fields != nullptr && fields->noVoice != 0)) return;
-  Sound::PlayVoice(Variable(entry), -1, -1.0f);
+  if (entry == nullptr) return;
+  Sound::PlayTaskVoice(Variable(entry), Sound::kAnyVoiceGroup, *target.task(), Sound::kDefaultVoiceVolume);
 }
 
 void StopVoice(ActionTarget& target) {
@@ -69,7 +71,7 @@ void EndCruelVoice(ActionTarget& target, int index) {
   if (target.task() == nullptr || entry == nullptr || fields == nullptr) return;
   fields->noVoice = 1;
   auto& record = State().enemy.cruelVoice;
-  record.timeMs = KitGetTimeMs();
+  fields->cruelVoiceStartFrame = target.context() != nullptr ? target.context()->stageData().worldFrame : 0;
   record.positionMs = KitGetSoundPosition(*entry);
   record.boss = boss->self();
 }

@@ -9,11 +9,13 @@
 #include "app/sound/SoundFade.h"
 #include "app/state/GameState.h"
 #include "binding/actions/TaskActions.h"
-#include "enemy/BossServicesStandIn.h"
+#include "enemy/BossState.h"
 #include "enemy/EnemyDefences.h"
 #include "enemy/EnemyScriptFields.h"
+#include "enemy/EnemyTask.h"
 #include "player/ITaskNPC.h"
 #include "player/PlayTaskEffect.h"
+#include "player/PlayerRoutines.h"
 #include "scene/talk/TalkDriver.h"
 #include "script/runtime/values/Map.h"
 #include "script/runtime/values/String.h"
@@ -152,19 +154,6 @@ bool ChkEquip(int weapon) { return weapon >= 0 && weapon < Player::kWeaponCount 
 bool ChkStory() { return Story(); }
 int GetTalk() { return Talk::CurrentTalk(); }
 
-bool GetOldBossCruel() {
-  const Enemy::ScriptFields* boss = Enemy::CurrentBossFields();
-  return boss != nullptr && boss->cruel;
-}
-
-int GetOldBossLife() {
-  // The boss's own life, not the sprite's copy: that one is refreshed only
-  // on drawn frames, so reading it would make skipped draws change the game.
-  ITask* boss = Enemy::CurrentBoss();
-  if (const auto* npc = dynamic_cast<const ITaskNPC*>(boss)) return npc->c_life;
-  if (boss == nullptr || !boss->isDrawable()) return 0;
-  return static_cast<ITaskDrawable*>(boss)->sprite.life;
-}
 
 void Talk(ActionTarget& target, int n) {
   if (!IsEnemy(target)) return;
@@ -216,7 +205,9 @@ void SetCruelLife(ActionTarget& target, int life) {
 void SetBoss(ActionTarget& target) {
   EnemyParts parts = PartsOf(target);
   if (!parts) return;
-  Enemy::BecomeBoss(*parts.task, *parts.fields, *target.context(), kBossGravity);
+  auto* enemy = dynamic_cast<EnemyTask*>(parts.task);
+  if (enemy == nullptr) return;
+  enemy->becomeBoss(*target.context(), kBossGravity);
   parts.task->c_priority = Const::PRIORITY_BOSS;
 }
 
@@ -243,7 +234,7 @@ void EndBossBattle(ActionTarget& target, int burstParameter) {
   if (!parts) return;
   parts.task->sprite.notDraw = 1;
   State().enemy.bossBattleStep = kBossStateEnded;
-  if (parts.ctx->stageData().bossItemFlag == 1)
+  if (parts.ctx->stageData().gimmicks.keepBossMusic)
     parts.ctx->createItem(kBossItemKind, {Wrap(BoxCentreX(*parts.task)), Wrap(HitCentreY(target))}, -1, false,
                           parts.task->self());
   PlayCommonForTask(*parts.task, Start::CommonSound::Dead);
@@ -268,11 +259,7 @@ void EndOpBattle(ActionTarget& target) {
   if (!parts) return;
   auto& record = State().player.record;
   record.bossEntryF = true;
-  record.damageCount = 0;
-  record.knockbackCount = 0;
-  record.blinkCount = 0;
-  record.shotHeldDuringHitF = false;
-  record.knockSlideF = false;
+  Player::ClearDamageState();
   target.onLose();
   record.hazardImmuneF = true;
   record.controlStop = 0;
@@ -329,7 +316,8 @@ void SetDefenceType(ActionTarget& target, std::string_view name) {
   const int code = DefenceTypeCode(name);
   Enemy::ScriptFields* fields = IsEnemy(target) ? target.enemy() : nullptr;
   if (code < 0 || fields == nullptr) return;
-  Enemy::SetDefenceType(*fields, code, Kind());
+  const auto* npc = dynamic_cast<const ITaskNPC*>(target.task());
+  Enemy::SetDefenceType(*fields, code, {target.task()->c_num, npc != nullptr ? npc->c_life : 0, Kind()});
 }
 
 std::array<int, 10> DefenceValues(const moss::Any& map) {

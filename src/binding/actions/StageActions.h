@@ -23,8 +23,6 @@ bool ChkPrologue();
 bool ChkEquip(int weapon);
 bool ChkStory();
 int GetTalk();
-bool GetOldBossCruel();
-int GetOldBossLife();
 
 // The talk id c_talk asks for, by the story rules; -1 when it asks for none
 // (a short talk outside story mode or while not armed, or 102 a second time).

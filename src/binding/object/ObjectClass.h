@@ -3,9 +3,12 @@
 // makes it: binder A makes the common class of IScriptObject its superclass
 // and gives it a constructor of unbound objects; binder 0 defines the fifteen
 // callback properties in slot order, then the kind's property rows, then its
-// action groups.
+// action groups; the background object's class then takes its own order.
 
+#include "binding/ScriptKind.h"
+#include "binding/object/BgMemberOrder.h"
 #include "binding/object/IScriptObject.h"
+#include "binding/object/MemberOrder.h"
 #include "binding/object/ObjectNatives.h"
 #include "binding/properties/PropertyTable.h"
 #include "script/runtime/library/BuiltinBinding.h"
@@ -62,6 +65,7 @@ void BindMembers(moss::Class& klass) {
   }
   DefineProperties<Object>(klass, KindProperties<Object>());
   DefineActionGroups<Object>(klass);
+  if constexpr (Object::Traits::kind == ScriptKind::Bg) ArrangeMembers(klass, 2 * kCallbackSlotCount, BgMemberOrder());
 }
 
 }  // namespace detail

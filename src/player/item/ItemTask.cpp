@@ -7,6 +7,8 @@
 #include "app/Log.h"
 #include "app/resources/CommonResources.h"
 #include "app/sound/Music.h"
+#include "app/sound/SoundFade.h"
+#include "app/sound/SoundVoice.h"
 #include "app/state/GameState.h"
 #include "platform/Kit.h"
 #include "player/PlayTaskEffect.h"
@@ -41,7 +43,25 @@ constexpr int kFarScreens = 10;
 constexpr int kSplashEffect = 35;
 constexpr int kSplashCount = 50;
 
+// The new weapon's sequence: the player warps out upward and the stage
+// restarts with the weapon owned.
+constexpr int kWarpFlashFrame = 301;
+constexpr int kWarpFlashEffect = 7;
+constexpr int kWarpSoundFrame = 310;
+constexpr int kRiseFrom = 319;
+constexpr int kRiseSpeed = 16;
+constexpr int kLeaveFrame = 400;
+// The two item voices follow the 27 entries every character's table shares;
+// a character whose table stops short plays nothing.
+constexpr int kItemVoiceFirst = 27;
+
 int Id(ItemId id) { return static_cast<int>(id); }
+
+void PlayItemVoice() {
+  const std::size_t entry = static_cast<std::size_t>(kItemVoiceFirst + KitRandom(1));
+  const auto voices = Sound::VoiceGroup(1);
+  if (entry < voices.size()) Sound::PlayVoice(&voices[entry], 1, -1.0f);
+}
 
 const int* CommonSound(Start::CommonSound sound) { return Start::CommonSoundVariable(sound); }
 
@@ -241,7 +261,7 @@ void ItemTask::pickUp(ICtxItem& face) {
       c_status = 2;
       return;
     case ItemId::NewWeapon:
-      if (player.moveState != Player::MoveState::Ground) return;
+      if (player.inJumpF) return;
       c_status = 2;
       State().player.record.shotHoldSaveF = true;
       Talk::RequestTalk(kNewWeaponTalk);
@@ -322,27 +342,48 @@ void ItemTask::runNewWeaponSequence(ICtxItem& face) {
   player.controlStop = 1;
   if (State().talk.active) return;
   const int frame = sequence_++;
-  if (frame == 0) {
-    player.vx = 0.0;
-    player.walkAnime = 0;
-    player.moveState = Player::MoveState::Ground;
-    State().stage.gameMode = GameMode::Play;
-    sprite.notDraw = 1;
-    KitRandom(1);  // which of the two item voices; the voices come with the player's set
-    Sound::PlayBgm("new_item", 0, -1.0f);
-  } else if (frame == 301) {
-    face.fireEffects(7,
-                     {static_cast<int>(player.x) + player.width / 2,
-                      static_cast<int>(player.y) + player.hitTop + (player.hitBottom - player.hitTop) / 2},
-                     1, 0, self());
-  } else if (frame == 310) {
-    PlaySound(*this, Start::CommonSound::ClearWarp);
-  } else if (frame >= 319 && frame < 400) {
-    player.y -= 16;
-  } else if (frame == 401) {
-    if (WeaponRecord* weapon = Weapons::Find(Weapons::kCompanionWeapon)) weapon->owned = 1;
-    finish(ctx);
-    ctx.requestStageRestart();
+  switch (frame) {
+    case 0:
+      player.bossEntryF = true;
+      player.vx = 0.0;
+      player.walkAnime = 0;
+      player.moveState = Player::MoveState::Ground;
+      player.landedF = false;
+      State().stage.gameMode = GameMode::Play;
+      sprite.notDraw = 1;
+      PlayItemVoice();
+      Sound::CancelFade(Sound::kMusicFadeKey);
+      Sound::PlayBgm("new_item", 0, -1.0f);
+      return;
+    case kWarpFlashFrame:
+      face.fireEffects(kWarpFlashEffect,
+                       {static_cast<int>(player.x) + player.width / 2,
+                        static_cast<int>(player.y) + player.hitTop + (player.hitBottom - player.hitTop) / 2},
+                       1, 0, self());
+      return;
+    case kWarpSoundFrame:
+      PlaySound(*this, Start::CommonSound::ClearWarp);
+      player.modeCount2 = 8;
+      return;
+    case kWarpSoundFrame + 4:
+      player.modeCount2 = 4;
+      return;
+    case kWarpSoundFrame + 8:
+      player.modeCount2 = 1;
+      return;
+    case kLeaveFrame:
+      player.bossEntryF = false;
+      State().stage.loadState = StageLoadState::LeaveRequested;
+      return;
+    case kLeaveFrame + 1:
+      if (WeaponRecord* weapon = Weapons::Find(Weapons::kCompanionWeapon)) weapon->owned = 1;
+      finish(ctx);
+      ctx.requestStageRestart();
+      player.modeCount2 = 0;
+      return;
+    default:
+      if (frame >= kRiseFrom && frame < kLeaveFrame) player.y -= kRiseSpeed;
+      return;
   }
 }
 

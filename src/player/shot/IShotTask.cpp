@@ -29,6 +29,7 @@ void IShotTask::recordTrail(const Shot::TrailSample& sample) {
                                      sample.playerValue1, sample.playerValue2, sample.sourceWay};
   for (int column = 0; column < kTrailColumns; ++column) trail[column][entry] = values[column];
   c_buf_count = (entry + 1) % kTrailLength;
+  if (trailRecorded < kTrailLength) ++trailRecorded;
 }
 
 int IShotTask::trailAt(TrailColumn column, int entry) const {

@@ -34,6 +34,9 @@ class IShotTask : public ITaskNPC {
   static bool isAttackingShotOver(ITask& task, const ITask& other);
 
   std::array<std::array<int, kTrailLength>, kTrailColumns> trail{};
+  // How many entries recordTrail has written, at most the trail's length:
+  // the entries from 0 up to it hold recorded values.
+  int trailRecorded = 0;
   // c_BackEffectF, c_MirrorF, c_hit_status and c_draw_angle are drawing
   // fields: sprite.backEffect, sprite.mirror, sprite.hitStatus, sprite.drawAngle.
   bool c_bufF = false;  // kind 99 left registry key -1 early

@@ -210,7 +210,7 @@ void MapScene::Impl::postDraw(int& result) {
   if (endCounter < kEndFrames || frameCounter <= 0) return;
   Scene::SetStageStartWait(Scene::kMapWaitMs);
   State().stage.gameMode = GameMode::Ready;
-  State().stage.loadState = 0;
+  State().stage.loadState = StageLoadState::NotLoaded;
   finish(SceneId::MainScene, true, false);
   System::ReleaseStageResources();
   result = 1;

@@ -26,7 +26,7 @@ void PrologueScene::Impl::update(int& result) {
   if (frameCounter == 0) return;
   Scene::SetStageStartWait(Scene::kPrologueWaitMs);
   State().stage.gameMode = GameMode::Ready;
-  State().stage.loadState = 0;
+  State().stage.loadState = StageLoadState::NotLoaded;
   System::ReleaseStageResources();
   finish(SceneId::MainScene, true, false);
   // The picture was shown once; the stage's first frame follows.

@@ -10,7 +10,7 @@
 #include "app/sound/SoundEffect.h"
 #include "app/sound/SoundFade.h"
 #include "app/state/GameState.h"
-#include "enemy/BossServicesStandIn.h"
+#include "enemy/BossState.h"
 #include "platform/Kit.h"
 #include "player/ITaskNPC.h"
 #include "scene/talk/TalkData.h"

@@ -11,16 +11,18 @@
 #include "app/state/GameState.h"
 #include "effect/BgScript.h"
 #include "effect/ParticleScript.h"
+#include "effect/ParticleStatic.h"
 #include "enemy/EnemyScript.h"
 #include "enemy/EnemyShotScript.h"
+#include "enemy/EnemyStatic.h"
+#include "enemy/shot/EnemyShotStatic.h"
 #include "player/PlayerTask.h"
 #include "player/item/ItemTask.h"
 #include "player/shot/PlayerShotScript.h"
 #include "player/shot/PlayerShotStatic.h"
 #include "script/runtime/values/Map.h"
-#include "world/ParticleStandIn.h"
+#include "effect/ParticleSpawners.h"
 #include "world/TaskSystemImpl.h"
-#include "world/create/CreatedTaskStandIns.h"
 
 namespace YMB {
 
@@ -38,20 +40,6 @@ bool IsScriptShotOfCharacter2(int kind) { return kind == 3 || kind == 5 || kind 
 // An empty map for a creation that takes no argument: fresh each time, since
 // a script may write into the map it is given.
 moss::AnyRef EmptyCreationMap() { return moss::make_map(); }
-
-CreationArguments Arguments(int kind, Point at, Facing facing, int cellId = kNoCell, bool roomFlag = false,
-                            int parameter = kNoParameter) {
-  CreationArguments arguments;
-  arguments.kind = kind;
-  arguments.way = ToInt(facing);
-  arguments.cellId = cellId;
-  arguments.x = at.x;
-  arguments.y = at.y;
-  arguments.roomFlag = roomFlag;
-  arguments.parameter = parameter;
-  arguments.argument = moss::AnyRef(moss::null_value());
-  return arguments;
-}
 
 }  // namespace
 
@@ -89,7 +77,7 @@ ITask* Spawner::addPlayerShotScript(int kind, Point at, Facing facing, const Tas
 // A Static shot starts as a Script shot with a null argument; only its
 // priority differs.
 ITask* Spawner::addEnemyShotStatic(int kind, Point at, Facing facing, int priority, const TaskParent& parent) {
-  return make<ShotStandInTask>("an enemy shot", priority, Arguments(kind, at, facing), parent);
+  return make<EnemyShotStatic>("an enemy shot", kind, at.x, at.y, ToInt(facing), priority, parent);
 }
 
 ITask* Spawner::addPlayerShotStatic(int kind, Point at, Facing facing, int priority, const TaskParent& parent) {
@@ -99,9 +87,8 @@ ITask* Spawner::addPlayerShotStatic(int kind, Point at, Facing facing, int prior
 // ---- creation operations --------------------------------------------------
 
 ITask* Spawner::createEnemy(const EnemyRequest& request, int priority) {
-  return make<EnemyStandInTask>("an enemy", false, priority,
-                                Arguments(request.kind, request.at, request.facing, request.cellId, request.roomFlag),
-                                request.parent);
+  return make<EnemyStatic>("an enemy", request.kind, ToInt(request.facing), request.cellId, request.at.x,
+                           request.at.y, request.roomFlag, priority, request.parent);
 }
 
 ITask* Spawner::createEnemyScript(const EnemyRequest& request, const moss::Any& argument, int parameter) {
@@ -132,9 +119,8 @@ ITask* Spawner::createPlayerShotScript(int kind, Point at, Facing facing, const 
 }
 
 ITask* Spawner::createEffect(const EffectRequest& request) {
-  CreationArguments arguments = Arguments(request.kind, request.at, Facing::Left, kNoCell, false, request.parameter);
-  arguments.half = request.half;
-  return make<ParticleStandInTask>("a particle", false, request.priority, arguments, request.parent);
+  return make<ParticleStatic>("a particle", request.kind, request.at.x, request.at.y, request.parameter, request.half,
+                              request.priority, request.parent);
 }
 
 ITask* Spawner::createEffectScript(int kind, Point at, Facing facing, const TaskParent& parent,
@@ -188,9 +174,9 @@ ITask* Spawner::fireEffects(int kind, Point at, int count, int parameter, const 
   return Particle::FireParticles(world_, kind, at, count, parameter, parent);
 }
 
-// The built-in enemy shots arrive with their own issue; until then the old
-// form fires nothing.
-ITask* Spawner::fireEnemyShot(int, Point, Facing, int, const TaskParent&) { return nullptr; }
+ITask* Spawner::fireEnemyShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) {
+  return createEnemyShot(kind, at, facing, priority, parent);
+}
 
 ITask* Spawner::firePlayerWeapon(int kind, const TaskParent& parent) {
   return createPlayerShot(kind, {}, FacingOf(State().player.record.way), kDefaultPriority, parent);

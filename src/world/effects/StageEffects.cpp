@@ -8,8 +8,10 @@
 
 #include "app/state/GameState.h"
 #include "app/sound/Sound.h"
+#include "enemy/BossState.h"
 #include "platform/Kit.h"
 #include "world/Scroll.h"
+#include "player/ITaskNPC.h"
 #include "world/ITask.h"
 #include "world/TaskSystemImpl.h"
 #include "world/background/ScreenPosition.h"
@@ -34,6 +36,10 @@ constexpr int kBossBattleState = 50;
 constexpr int kGaugeFull = 29;
 constexpr int kGaugeFullExtended = 57;
 constexpr int kWalkAnimeLimit = 80000;
+constexpr int kShotMotionLast = 17;
+constexpr int kSlashMotionLast = 19;
+constexpr int kLongSlashMotionLast = 23;
+constexpr int kLongSlash = 40;
 constexpr int kSparkKind = 102;
 constexpr int kSequenceParticleKind = 21;
 constexpr char kWarningSound[] = "data/common/sound/warning.wav";
@@ -90,7 +96,8 @@ void Spiral(TaskSystem::Impl& world, StageGimmicks& g, StageEffectState& state) 
     if (bothAlive) ++t;
     if (state.spiralFill >= kSpiralCells) {
       t = -1;
-      if (world.isBossAlive()) State().enemy.currentBoss.life = 0;
+      if (auto* boss = dynamic_cast<ITaskNPC*>(Enemy::CurrentBoss())) boss->c_life = 0;
+      State().enemy.currentBoss.life = 0;
       State().enemy.bossBattleStep = 98;
       PlayerRecord& record = State().player.record;
       record.life = 0;
@@ -262,10 +269,18 @@ void Sparks(TaskSystem::Impl& world, StageGimmicks& g, bool runs) {
   if (frame % 100 == 0) fire(value * 100 + 3);
 }
 
+// The last frame of the shot motion a shot starts; character 1's third ground
+// slash holds its pose longest.
+int ShotMotionLast(const PlayerRecord& record) {
+  if (State().player.kind != PlayerKind::Second) return kShotMotionLast;
+  return record.lastSlash == kLongSlash ? kLongSlashMotionLast : kSlashMotionLast;
+}
+
 void PlayerCounters() {
   if (State().stage.timeStopped != 0) return;
   PlayerRecord& record = State().player.record;
   if (record.walkAnime > kWalkAnimeLimit) record.walkAnime = 10;
+  if (record.shotMotion > 0 && ++record.shotMotion > ShotMotionLast(record)) record.shotMotion = 0;
 }
 
 void Tick() {

@@ -7,7 +7,8 @@
 #include "app/state/GameState.h"
 #include "app/input/InputButtons.h"
 #include "app/sound/Sound.h"
-#include "enemy/BossServicesStandIn.h"
+#include "enemy/BossState.h"
+#include "enemy/TaskVoice.h"
 #include "enemy/EnemyScriptFields.h"
 #include "platform/Kit.h"
 #include "player/PlayerRoutines.h"
@@ -215,7 +216,7 @@ constexpr DefeatVoice kDefeatVoices[] = {
 
 // The defeat voice plays as the boss's own voice; the boss stays mute for its
 // other voices until the enemy update sees this one's length has passed.
-void DefeatVoiceOf(ITaskDrawable& boss) {
+void DefeatVoiceOf(TaskSystem::Impl& world, ITaskDrawable& boss) {
   const int kind = boss.c_num;
   const auto* voice = std::find_if(std::begin(kDefeatVoices), std::end(kDefeatVoices),
                                    [kind](const DefeatVoice& entry) { return entry.kind == kind; });
@@ -228,10 +229,10 @@ void DefeatVoiceOf(ITaskDrawable& boss) {
     int& handle = group[static_cast<std::size_t>(index)];
     Enemy::ScriptFields* fields = Enemy::FieldsOf(&boss);
     if (fields != nullptr) fields->noVoice = 0;
-    Sound::PlayVoice(&handle, -1, -1.0f);
+    Sound::PlayTaskVoice(&handle, Sound::kAnyVoiceGroup, boss, Sound::kDefaultVoiceVolume);
     if (fields != nullptr) fields->noVoice = 1;
     auto& speaking = State().enemy.cruelVoice;
-    speaking.timeMs = KitGetTimeMs();
+    if (fields != nullptr) fields->cruelVoiceStartFrame = world.stageData().worldFrame;
     speaking.positionMs = KitGetSoundPosition(handle);
     speaking.boss = boss.self();
   }
@@ -309,7 +310,7 @@ void UpdateBossDefeat(TaskSystem::Impl& world) {
   const Square box = boss->hitRect();
   world.fireEffects(13, {(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2}, 1, 0, {});
   const int kind = boss->c_num;
-  DefeatVoiceOf(*boss);
+  DefeatVoiceOf(world, *boss);
   if (State().stage.number != 16) DefeatGimmicks(world, kind, *boss);
 }
 

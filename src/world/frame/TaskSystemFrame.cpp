@@ -5,6 +5,7 @@
 #include "app/state/GameState.h"
 #include "app/input/InputButtons.h"
 #include "app/stagedraw/ShutterCells.h"
+#include "enemy/BossState.h"
 #include "platform/Kit.h"
 #include "player/PlayerRoutines.h"
 #include "player/shot/ShotServices.h"
@@ -101,6 +102,7 @@ void TaskSystem::Impl::startStage() {
   state.enemy.bossBattleStep = 0;
   state.enemy.bossTask.reset();
   state.enemy.currentBoss = Enemy::BossView{};
+  state.enemy.shotRemovalRangeFactor = 0;
 
   // The command decoder's reset: an empty command of the room in view.
   Background::ApplyCommand(*this, -1, Background::kHere, Background::Layer::Long, false);
@@ -148,11 +150,13 @@ void TaskSystem::Impl::runWorldStep() {
     handleEventCells();
   }
   updateTasks();
+  Enemy::RefreshBossView();
   state.player.record.previousStopControlF = state.player.record.stopControlF;
   camera_.setMapScrolled(false);
   postUpdate();
   // The doors in view and the hatch passage belong to the frame, drawn or not.
   Stage::UpdateShutterCells(*this);
+  advanceDisplayState();
 }
 
 void TaskSystem::Impl::beginFrame() {

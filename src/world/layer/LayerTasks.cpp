@@ -185,38 +185,13 @@ void Flash::draw(ICtxDraw& /*ctx*/) {
 
 // ---- subtitle -------------------------------------------------------------
 
-void SubTitle::draw(ICtxDraw& ctx) {
-  StageGimmicks& g = ctx.stageData().gimmicks;
-  int& counter = g.subtitleCounter;
-  int& picture = ctx.stagePictures().subtitle;
-  if (counter > 0) ++counter;
-  int width = 0;
-  int height = 0;
-  if (picture != -1) KitGetImageSize(picture, &width, &height);
+namespace {
 
-  if (State().stage.gameMode == GameMode::Ready) {
-    const int window = g.subtitleLong ? 100 : 50;
-    if (counter > 0 && counter < window) {
-      const int slide = std::min(counter * 32, kScreenWidth);
-      if (Drawn()) {
-        Draw::RectGraph(0, 0, width, height / 2, 960 - width / 2 - slide, 240 - height / 2, picture, 1, 0, 0);
-        Draw::RectGraph(0, height / 2, width, height, slide - width / 2 - 320, 240, picture, 1, 0, 0);
-      }
-      const int flash = (counter - 25) * 32;
-      if (!g.subtitleLong && flash > 0 && Drawn()) {
-        const int alpha = flash < 600 ? std::min(flash, 255) : std::max(855 - flash, 0);
-        Draw::SetBlend(alpha, ALPHA_ADD);
-        Draw::RectGraph(0, 0, width, height, 320 - width / 2, 240 - height / 2, picture, 1, 0, 0);
-        Draw::ResetBlend();
-      }
-      g.subtitleLevel = counter == window - 1 ? 1.0 : 0.0;
-    }
-  }
+int SubTitleWindow(const StageGimmicks& g) { return g.subtitleLong ? 100 : 50; }
 
-  if (!(g.subtitleLevel > 0.0)) return;
-  const double level = g.subtitleLevel;
-  Draw::WaveRecord& wave = ctx.subtitleState();
-  wave = Draw::WaveRecord{};
+// The wave the dissolve draws the subtitle through at level L.
+Draw::WaveRecord DissolveWave(double level) {
+  Draw::WaveRecord wave;
   wave.enabled = 1;
   wave.baseAmplitude = static_cast<int>(20.0 * (1.0 - level));
   wave.extraAmplitude = 0;
@@ -226,16 +201,60 @@ void SubTitle::draw(ICtxDraw& ctx) {
   wave.firstRow = -1;
   wave.lastRow = -1;
   wave.alternate = 0;
-  if (Drawn()) {
-    Draw::SetBlend(static_cast<int>(level * 255.0), ALPHA_NORMAL);
-    Draw::WaveRect(&wave, 320 - width / 2, 240 - height / 2, picture, 0, 0, width, height, 1);
-    Draw::ResetBlend();
+  return wave;
+}
+
+}  // namespace
+
+void AdvanceSubTitle(ICtxDraw& ctx) {
+  StageGimmicks& g = ctx.stageData().gimmicks;
+  int& counter = g.subtitleCounter;
+  if (counter > 0) ++counter;
+  const int window = SubTitleWindow(g);
+  if (State().stage.gameMode == GameMode::Ready && counter > 0 && counter < window) {
+    g.subtitleLevel = counter == window - 1 ? 1.0 : 0.0;
   }
+  g.subtitleShownLevel = g.subtitleLevel;
+  if (!(g.subtitleLevel > 0.0)) return;
+  ctx.subtitleState() = DissolveWave(g.subtitleLevel);
   g.subtitleLevel -= 0.02;
   if (g.subtitleLevel > 0.0) return;
+  // The dissolve's last step is too faint to show; the picture goes with it.
   g.subtitleLevel = 0.0;
+  g.subtitleShownLevel = 0.0;
+  int& picture = ctx.stagePictures().subtitle;
   if (picture != -1) Graphic::Release(&picture);
   counter = 0;
+}
+
+void SubTitle::draw(ICtxDraw& ctx) {
+  const StageGimmicks& g = ctx.stageData().gimmicks;
+  const int counter = g.subtitleCounter;
+  const int picture = ctx.stagePictures().subtitle;
+  if (picture == -1 || !Drawn()) return;
+  int width = 0;
+  int height = 0;
+  KitGetImageSize(picture, &width, &height);
+
+  const int window = SubTitleWindow(g);
+  if (State().stage.gameMode == GameMode::Ready && counter > 0 && counter < window) {
+    const int slide = std::min(counter * 32, kScreenWidth);
+    Draw::RectGraph(0, 0, width, height / 2, 960 - width / 2 - slide, 240 - height / 2, picture, 1, 0, 0);
+    Draw::RectGraph(0, height / 2, width, height, slide - width / 2 - 320, 240, picture, 1, 0, 0);
+    const int flash = (counter - 25) * 32;
+    if (!g.subtitleLong && flash > 0) {
+      const int alpha = flash < 600 ? std::min(flash, 255) : std::max(855 - flash, 0);
+      Draw::SetBlend(alpha, ALPHA_ADD);
+      Draw::RectGraph(0, 0, width, height, 320 - width / 2, 240 - height / 2, picture, 1, 0, 0);
+      Draw::ResetBlend();
+    }
+  }
+
+  const double level = g.subtitleShownLevel;
+  if (!(level > 0.0)) return;
+  Draw::SetBlend(static_cast<int>(level * 255.0), ALPHA_NORMAL);
+  Draw::WaveRect(&ctx.subtitleState(), 320 - width / 2, 240 - height / 2, picture, 0, 0, width, height, 1);
+  Draw::ResetBlend();
 }
 
 // ---- the backdrops of the scenes outside stage play -----------------------

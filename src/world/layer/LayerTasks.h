@@ -71,6 +71,11 @@ YMB_LAYER_CLASS(DemoPlayerEventDefault, LayerEventTask, Const::LAYER_PLAYER)
 
 #undef YMB_LAYER_CLASS
 
+// The subtitle's counter and dissolve, advanced by the world once a world
+// frame, drawn or not: the slide-in counts, the wave dissolve steps down and
+// its end releases the picture. SubTitle draws what it left.
+void AdvanceSubTitle(ICtxDraw& ctx);
+
 // Player-relative effects, then the stage-wide effects, every frame.
 class SimpleEffect final : public LayerBgTask {
  public:

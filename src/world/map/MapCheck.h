@@ -44,6 +44,12 @@ int GetWaterChip(MapWorld& world, int column, int row, int eWaterFlag, int group
 // 1 for the codes that stop a step: 1, 2, 6, 7, 16 and 21.
 int IsBlockingCode(int code);
 
+// Water an enemy takes over: the cell and every water cell (raw 9) joined to
+// it read 1009; Unmark turns the joined 1009 cells back into 9. A start cell
+// in the other state changes nothing.
+void MarkWaterCells(MapWorld& world, int column, int row);
+void UnmarkWaterCells(MapWorld& world, int column, int row);
+
 // Sand that swallows the player: the cell and every sand cell joined to it
 // (4-neighbourhood) gain 3000 (24 -> 3024, 124 -> 3124); Unmark takes it back.
 void MarkSandDeath(MapWorld& world, int column, int row);

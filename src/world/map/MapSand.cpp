@@ -1,9 +1,8 @@
+#include <array>
 #include <cstdint>
-#include <utility>
-#include <vector>
 
-#include "world/map/MapCells.h"
 #include "world/map/MapCheck.h"
+#include "world/map/MapFlood.h"
 
 namespace YMB::MapCheck {
 namespace {
@@ -11,33 +10,15 @@ namespace {
 constexpr std::int32_t kLethalSand = 3000;
 
 // Adds `delta` to the start cell when it is in the `from` state, then to every
-// cell of raw value fromPlain or fromOForm joined to it; a work list, not
-// recursion, so a whole-map sand field cannot exhaust the stack. Each cell
-// leaves the followed values when it is changed, so each is visited once.
+// cell of raw value fromPlain or fromOForm joined to it.
 void FillSand(MapWorld& world, int column, int row, std::int32_t fromPlain, std::int32_t fromOForm,
               std::int32_t delta) {
   StageMap::Impl& map = world.stageMap();
   const StageFile::Header& record = world.stageRecord();
   if (!map.contains(record, column, row)) return;
-  const std::int32_t start = map.attributeAt(record, column, row);
-  const std::int32_t startCode = start % 10000;
-  if (startCode == fromPlain || startCode == fromOForm) map.setAttribute(record, column, row, start + delta);
-
-  std::vector<std::pair<int, int>> work{{column, row}};
-  constexpr int kSteps[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};  // above, right, below, left
-  while (!work.empty()) {
-    const auto [cellColumn, cellRow] = work.back();
-    work.pop_back();
-    for (const auto& step : kSteps) {
-      const int nextColumn = cellColumn + step[0];
-      const int nextRow = cellRow + step[1];
-      if (!map.contains(record, nextColumn, nextRow)) continue;
-      const std::int32_t value = map.attributeAt(record, nextColumn, nextRow);
-      if (value != fromPlain && value != fromOForm) continue;
-      map.setAttribute(record, nextColumn, nextRow, value + delta);
-      work.emplace_back(nextColumn, nextRow);
-    }
-  }
+  const std::int32_t startCode = map.attributeAt(record, column, row) % 10000;
+  const std::array<std::int32_t, 2> followed{fromPlain, fromOForm};
+  FloodAdd(world, column, row, startCode == fromPlain || startCode == fromOForm, followed, delta);
 }
 
 }  // namespace

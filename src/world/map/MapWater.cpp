@@ -3,6 +3,7 @@
 #include "world/GameConstants.h"
 #include "world/map/MapCells.h"
 #include "world/map/MapCheck.h"
+#include "world/map/MapFlood.h"
 
 namespace YMB::MapCheck {
 namespace {
@@ -66,6 +67,29 @@ int CheckWater(MapWorld& world, const MapSubject& subject, int x, int y, int lef
     result = Const::WATER;
   }
   return result;
+}
+
+namespace {
+
+// Water an enemy has taken over reads 1009 instead of 9 (as E_WATER) until
+// it is given back. Only the raw attribute counts, so whole-stage water or a
+// ladder reading as water never spreads the mark beyond the pool's cells.
+void FillWater(MapWorld& world, int column, int row, std::int32_t from, std::int32_t delta) {
+  StageMap::Impl& map = world.stageMap();
+  const StageFile::Header& record = world.stageRecord();
+  if (!map.contains(record, column, row) || map.attributeAt(record, column, row) != from) return;
+  const std::int32_t followed[] = {from};
+  FloodAdd(world, column, row, true, followed, delta);
+}
+
+}  // namespace
+
+void MarkWaterCells(MapWorld& world, int column, int row) {
+  FillWater(world, column, row, Const::WATER, Const::E_WATER - Const::WATER);
+}
+
+void UnmarkWaterCells(MapWorld& world, int column, int row) {
+  FillWater(world, column, row, Const::E_WATER, Const::WATER - Const::E_WATER);
 }
 
 }  // namespace YMB::MapCheck

@@ -2,15 +2,15 @@
 
 #include "app/input/InputButtons.h"
 #include "app/state/GameState.h"
+#include "enemy/MoveWalls.h"
 #include "world/GameConstants.h"
 #include "world/ICtxEnemy.h"
 #include "world/ICtxParticle.h"
 #include "world/ITask.h"
-#include "world/ParticleStandIn.h"
+#include "effect/ParticleSpawners.h"
 #include "world/Scroll.h"
 #include "world/StageData.h"
 #include "world/map/MapCheck.h"
-#include "world/map/MoveWallStandIn.h"
 
 namespace YMB {
 namespace {
@@ -72,13 +72,13 @@ bool WorldMapView::leftAndRightFree() const {
 int WorldMapView::searchMoveWallsForNpc(const MapSubject& subject, const MoveWallSearch& search, int result) {
   ctx_.findTaskByPriority(
       Const::PRIORITY_MOVEWALL,
-      [&](ITask& candidate) { return MoveWall::TestForNpc(candidate, subject, search, result); }, subject.task);
+      [&](ITask& candidate) { return MoveWall::BlocksRect(candidate, subject, search, result); }, subject.task);
   return result;
 }
 
 int WorldMapView::searchMoveWallsForPlayer(const MoveWallSearch& search, int result) {
   ctx_.findTaskByPriority(
-      Const::PRIORITY_MOVEWALL, [&](ITask& candidate) { return MoveWall::TestForPlayer(candidate, search, result); },
+      Const::PRIORITY_MOVEWALL, [&](ITask& candidate) { return MoveWall::BlocksPlayerRect(candidate, ctx_, search, result); },
       ctx_.player());
   return result;
 }

@@ -55,25 +55,25 @@ class CommonResourcesTest : public Testing::DrawingFixture {
 };
 
 TEST_F(CommonResourcesTest, TheCurrentKindLoadsNothing) {
-  EXPECT_FALSE(Start::ChangePlayerKind(static_cast<PlayerKind>(0)));
+  EXPECT_EQ(Start::ChangePlayerKind(static_cast<PlayerKind>(0)), -1);
   EXPECT_THAT(calls(), IsEmpty());
 }
 
 TEST_F(CommonResourcesTest, AKindOutsideTheThreeIsRefusedAndLogged) {
   const std::size_t before = kit.logLines().size();
-  EXPECT_FALSE(Start::ChangePlayerKind(static_cast<PlayerKind>(3)));
-  EXPECT_FALSE(Start::ChangePlayerKind(static_cast<PlayerKind>(-1)));
+  EXPECT_EQ(Start::ChangePlayerKind(static_cast<PlayerKind>(3)), -1);
+  EXPECT_EQ(Start::ChangePlayerKind(static_cast<PlayerKind>(-1)), -1);
   EXPECT_EQ(ToInt(State().player.kind), 0);
   EXPECT_EQ(kit.logLines().size(), before + 2);
   EXPECT_THAT(kit.callsStartingWith({"KitLoad", "KitMake", "KitDelete"}), IsEmpty());
 }
 
 TEST_F(CommonResourcesTest, KindTwoEndsWithTheTallSheetBufferAndKindZeroWithTheShortOne) {
-  EXPECT_TRUE(Start::ChangePlayerKind(static_cast<PlayerKind>(1)));
-  EXPECT_TRUE(Start::ChangePlayerKind(static_cast<PlayerKind>(2)));
+  EXPECT_EQ(Start::ChangePlayerKind(static_cast<PlayerKind>(1)), 1);
+  EXPECT_EQ(Start::ChangePlayerKind(static_cast<PlayerKind>(2)), 2);
   EXPECT_EQ(lastSheetBuffer(), "KitMakeScreenImage(288, 1440, 0)");
   kit.clearCalls();
-  EXPECT_TRUE(Start::ChangePlayerKind(static_cast<PlayerKind>(0)));
+  EXPECT_EQ(Start::ChangePlayerKind(static_cast<PlayerKind>(0)), 0);
   EXPECT_EQ(lastSheetBuffer(), "KitMakeScreenImage(288, 672, 0)");
   EXPECT_EQ(registeredPath(Start::SystemPictureVariable("system/number.bmp")),
             "data/common/graphic/system/number.bmp");

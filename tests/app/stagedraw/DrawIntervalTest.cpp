@@ -1,6 +1,6 @@
-// The stage drawing routines change game state the same whether a frame is
-// drawn or not: 100 frames at draw interval 1 and at 3 end alike. The door
-// shutters are not theirs to change at all.
+// The frame's display step and the stage drawing routines leave the same game
+// state whether a frame is drawn or not: 100 frames at draw interval 1 and at
+// 3 end alike. The door shutters are not theirs to change at all.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "app/stagedraw/MapEffect.h"
 #include "app/stagedraw/MapEffectSurface.h"
 #include "app/stagedraw/MapLayer.h"
+#include "app/stagedraw/PlayerFigureStep.h"
 #include "app/stagedraw/PlayerPose.h"
 #include "app/stagedraw/SpriteDraw.h"
 #include "app/stagedraw/StageChips.h"
@@ -83,6 +84,10 @@ class DrawIntervalTest : public Testing::DrawingFixture {
     for (int frame = 0; frame < 100; ++frame) {
       State().shell.frameSkipFlag = frame % interval != 0 ? 1 : 0;
       State().stage.drawValues.animationCounter = frame;
+      Draw::AdvanceMiddleEffects(world, frame % 7 - 3);
+      Draw::MagmaSparks(world, true);
+      Draw::AdvancePlayerFigure();
+      Draw::AdvanceChargeGlow();
       Draw::MapLayer(world, Draw::LayerKind::Long, 0, 0);
       Draw::StageChips(world, 0, 0, 0);
       Draw::StageChips(world, 1, 0, 0);

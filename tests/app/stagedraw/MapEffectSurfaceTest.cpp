@@ -72,17 +72,33 @@ TEST_F(MapEffectSurfaceTest, MagmaSparksOnEvenCountsOnlyAndNotWhileTimeStands) {
   world.setChip(Draw::ChipLayer::Back, 2, 3, -190001);
   for (int counter = 0; counter < 4; ++counter) {
     State().stage.drawValues.animationCounter = counter;
-    Draw::MapEffectSurface(world, 0, 0, 0);
+    Draw::MagmaSparks(world, true);
   }
   ASSERT_EQ(world.effects.size(), 2u);
   for (const std::string& effect : world.effects) EXPECT_EQ(effect.rfind("63 80 ", 0), 0u) << effect;
   State().stage.timeStopped = 1;
   State().stage.drawValues.animationCounter = 4;
-  Draw::MapEffectSurface(world, 0, 0, 0);
+  Draw::MagmaSparks(world, true);
   EXPECT_EQ(world.effects.size(), 2u);
   State().enemy.bossBattleStep = 50;  // a boss battle lets them run
-  Draw::MapEffectSurface(world, 0, 0, 0);
+  Draw::MagmaSparks(world, true);
   EXPECT_EQ(world.effects.size(), 3u);
+}
+
+TEST_F(MapEffectSurfaceTest, MagmaSparksComeFromTheShownLayersAndNotFromTheDrawing) {
+  world.fields.chipGroups.magma = true;
+  world.setChip(Draw::ChipLayer::Back, 2, 3, -190001);
+  world.setChip(Draw::ChipLayer::Over, 4, 3, -190001);
+  for (int pass = 0; pass < 3; ++pass) Draw::MapEffectSurface(world, pass, 0, 0);
+  EXPECT_TRUE(world.effects.empty());
+  // With the main chip layer hidden only the over layer throws.
+  Draw::MagmaSparks(world, false);
+  EXPECT_EQ(world.effects.size(), 1u);
+  Draw::MagmaSparks(world, true);
+  EXPECT_EQ(world.effects.size(), 3u);
+  world.fields.skipOverChipSurface = 1;
+  Draw::MagmaSparks(world, true);
+  EXPECT_EQ(world.effects.size(), 4u);
 }
 
 TEST_F(MapEffectSurfaceTest, TheBackLayerLeavesACellToAnAnimatedFrontChip) {

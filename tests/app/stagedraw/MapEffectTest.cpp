@@ -10,6 +10,7 @@
 #include "app/stagedraw/FakeStageDrawContext.h"
 #include "app/stagedraw/MapEffectShapes.h"
 #include "app/stagedraw/MapLayer.h"
+#include "app/Random.h"
 
 namespace YMB {
 namespace {
@@ -31,6 +32,11 @@ class MapEffectTest : public Testing::DrawingFixture {
       Draw::MapEffect(world, layer, 0, 0, 0, 0);
     }
     Draw::ShotEffect(world, Draw::kShotEffectBehind);
+  }
+  // One frame of the middle layer: the world's step, then the layer's draw.
+  void middleFrame() {
+    Draw::AdvanceMiddleEffects(world, 0);
+    Draw::MapEffect(world, MapEffectLayer::Middle, 0, 0, 0, 0);
   }
   Testing::FakeStageDrawContext world;
 };
@@ -263,7 +269,7 @@ TEST_F(MapEffectTest, RisingWavesAdvanceUnlessTimeStandsAndRestartAtTheTop) {
   world.fields.risingWaves = {1, 0};
   world.fields.risingWaveAlpha = 1.0f;
   world.fields.flickerValue = 1.0f;
-  Draw::MapEffect(world, MapEffectLayer::Middle, 0, 0, 0, 0);
+  middleFrame();
   const Stage::RisingWaves& waves = State().stage.drawValues.risingWaves;
   ASSERT_TRUE(waves.started);
   for (const auto& band : waves.bands) {
@@ -274,25 +280,49 @@ TEST_F(MapEffectTest, RisingWavesAdvanceUnlessTimeStandsAndRestartAtTheTop) {
   }
   const Stage::RisingWaves before = waves;
   State().stage.timeStopped = 1;
-  Draw::MapEffect(world, MapEffectLayer::Middle, 0, 0, 0, 0);
+  middleFrame();
   EXPECT_EQ(waves.bands[0].height, before.bands[0].height);
   EXPECT_EQ(waves.bands[0].width, before.bands[0].width);
   State().stage.timeStopped = 0;
-  for (int frame = 0; frame < 119; ++frame) Draw::MapEffect(world, MapEffectLayer::Middle, 0, 0, 0, 0);
+  for (int frame = 0; frame < 119; ++frame) middleFrame();
   EXPECT_EQ(waves.bands[0].height, 0);  // 960 reached: a new band
   EXPECT_EQ(waves.bands[0].width, 0);
-  EXPECT_LT(waves.bands[0].alpha, 1.0f);  // faded near the top; back to 1 on the next call
+  EXPECT_LT(waves.bands[0].alpha, 1.0f);  // faded near the top; back to 1 on the next step
 }
 
 TEST_F(MapEffectTest, TheWavePositionFollowsTheScroll) {
   world.fields.risingWaves = {0, 1};
   State().stage.drawValues.previousScrollX = 0.0;
   State().stage.drawValues.scrollX = -60.0;
-  Draw::MapEffect(world, MapEffectLayer::Middle, 0, 0, 0, 0);
+  middleFrame();
   EXPECT_DOUBLE_EQ(world.fields.wavePosition, 10.0);
   world.scrolling = true;
-  Draw::MapEffect(world, MapEffectLayer::Middle, 0, 0, 0, 0);
+  middleFrame();
   EXPECT_DOUBLE_EQ(world.fields.wavePosition, 40.0);
+}
+
+TEST_F(MapEffectTest, DrawingTheWavesMovesNothing) {
+  world.fields.risingWaves = {1, 0};
+  world.fields.risingWaveAlpha = 1.0f;
+  world.fields.flickerValue = 1.0f;
+  State().stage.drawValues.scrollX = -60.0;
+  middleFrame();
+  const Stage::RisingWaves before = State().stage.drawValues.risingWaves;
+  const double position = world.fields.wavePosition;
+  const int nextRand = [] {
+    const std::uint32_t state = System::RandState();
+    const int value = System::Rand();
+    System::SeedRand(state);
+    return value;
+  }();
+  for (int draw = 0; draw < 200; ++draw) Draw::MapEffect(world, MapEffectLayer::Middle, 0, 0, 0, 0);
+  const Stage::RisingWaves& after = State().stage.drawValues.risingWaves;
+  for (std::size_t i = 0; i < after.bands.size(); ++i) {
+    EXPECT_EQ(after.bands[i].height, before.bands[i].height);
+    EXPECT_EQ(after.bands[i].anchor, before.bands[i].anchor);
+  }
+  EXPECT_DOUBLE_EQ(world.fields.wavePosition, position);
+  EXPECT_EQ(System::Rand(), nextRand);
 }
 
 TEST_F(MapEffectTest, FogBandFramesAndItsShiftInHorizontalTransitions) {

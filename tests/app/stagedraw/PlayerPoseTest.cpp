@@ -1,3 +1,4 @@
+#include "app/stagedraw/PlayerFigureStep.h"
 #include "app/stagedraw/PlayerPose.h"
 #include "app/state/GameState.h"
 
@@ -172,6 +173,12 @@ class PlayerDrawTest : public Testing::DrawingFixture {
 
   std::vector<std::string> draws() const { return kit.callsStartingWith({"KitDrawImagePart"}); }
 
+  // One frame of the glow: the world's step, then the layer's draw.
+  void glowFrame() {
+    Draw::AdvanceChargeGlow();
+    Draw::PlayerEffect(world);
+  }
+
   Testing::FakeStageDrawContext world;
 };
 
@@ -216,7 +223,7 @@ TEST_F(PlayerDrawTest, TheGlowHasThreeLevelsEveryFourCountsAndLoopsBackAt505) {
   for (int counter = 81; counter < 97; ++counter) {
     kit.clearCalls();
     State().player.record.chargeCount = counter;
-    Draw::PlayerEffect(world);
+    glowFrame();
     for (const std::string& call : draws()) cells.push_back(call);
   }
   // Drawn on every fourth count (5 - draw interval 1); levels 6, 7, 8 for kind 1.
@@ -225,14 +232,14 @@ TEST_F(PlayerDrawTest, TheGlowHasThreeLevelsEveryFourCountsAndLoopsBackAt505) {
                                  "KitDrawImagePart(198, 116, 768, 192, 96, 96, 31, 1, 0)",
                                  "KitDrawImagePart(198, 116, 576, 192, 96, 96, 31, 1, 0)"));
   State().player.record.chargeCount = 505;
-  Draw::PlayerEffect(world);
+  glowFrame();
   EXPECT_EQ(State().player.record.chargeCount, 305);
 }
 
 TEST_F(PlayerDrawTest, AWeaponOutsideTheTableCountsAsNoWeapon) {
   State().player.currentWeapon = 40;
   State().player.record.chargeCount = 84;  // level (3 / 4) mod 3 + 3 + 6
-  Draw::PlayerEffect(world);
+  glowFrame();
   EXPECT_THAT(draws(), ElementsAre("KitDrawImagePart(198, 116, 864, 192, 96, 96, 31, 1, 0)"));
 }
 
@@ -240,7 +247,7 @@ TEST_F(PlayerDrawTest, TheGlowStaysOffInClearAndShutterModes) {
   State().player.record.chargeCount = 84;
   for (GameMode mode : {GameMode::StageClear, GameMode::ShutterPassage, GameMode::ShutterUp, GameMode::EntryFall}) {
     State().stage.gameMode = mode;
-    Draw::PlayerEffect(world);
+    glowFrame();
   }
   EXPECT_THAT(draws(), IsEmpty());
   EXPECT_EQ(State().player.record.chargeCount, 84);
@@ -249,9 +256,64 @@ TEST_F(PlayerDrawTest, TheGlowStaysOffInClearAndShutterModes) {
 TEST_F(PlayerDrawTest, TheChargeCounterMovesTheSameOnFramesNotDrawn) {
   State().shell.frameSkipFlag = 1;
   State().player.record.chargeCount = 600;
-  Draw::PlayerEffect(world);
+  glowFrame();
   EXPECT_EQ(State().player.record.chargeCount, 400);
   EXPECT_THAT(draws(), IsEmpty());
+}
+
+TEST_F(PlayerDrawTest, DrawingAloneMovesNoCounter) {
+  auto& record = State().player.record;
+  record.damageCount = 40;
+  record.landingTrigger = 1;
+  record.actionTimer = -3;
+  record.chargeCount = 506;  // past the loop back, on a charge-loop sound count
+  for (int frame = 0; frame < 4; ++frame) {
+    Draw::PlayerSprite(world, 0, 0);
+    Draw::PlayerEffect(world);
+  }
+  EXPECT_EQ(record.blinkCount, 0);
+  EXPECT_EQ(record.actionTimer, -3);
+  EXPECT_EQ(record.chargeCount, 506);
+  EXPECT_THAT(kit.callsStartingWith({"KitPlaySound"}), IsEmpty());
+}
+
+TEST_F(PlayerDrawTest, TheFigureStepBlinksAndSetsTheLandingTimer) {
+  struct Case {
+    PlayerKind kind;
+    int blinkBefore;
+    int landingTrigger;
+    int blinkAfter;
+    int actionTimer;
+  };
+  // Kinds 0 and 2 leave the timer alone in the blink's off phase; kind 1 does not.
+  const Case cases[] = {
+      {PlayerKind::First, 0, 1, 1, 18},
+      {PlayerKind::First, 2, 1, 3, 0},
+      {PlayerKind::Second, 2, 1, 3, 18},
+      {PlayerKind::Third, 5, 0, 6, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blinkBefore);
+    State().player.kind = c.kind;
+    auto& record = State().player.record;
+    record.damageCount = 10;
+    record.blinkCount = c.blinkBefore;
+    record.landingTrigger = c.landingTrigger;
+    record.actionTimer = 0;
+    Draw::AdvancePlayerFigure();
+    EXPECT_EQ(record.blinkCount, c.blinkAfter);
+    EXPECT_EQ(record.actionTimer, c.actionTimer);
+  }
+}
+
+TEST_F(PlayerDrawTest, AHiddenFigureKeepsItsCounters) {
+  auto& record = State().player.record;
+  record.hidden = true;
+  record.damageCount = 10;
+  record.landingTrigger = 1;
+  Draw::AdvancePlayerFigure();
+  EXPECT_EQ(record.blinkCount, 0);
+  EXPECT_EQ(record.actionTimer, 0);
 }
 
 }  // namespace

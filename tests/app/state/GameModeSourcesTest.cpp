@@ -1,5 +1,6 @@
-// Every comparison of the game mode names the mode: a bare number compiles
-// (through ToInt or a cast) and reads as any other mode.
+// Every comparison of the game mode and of the stage-play scene's load state
+// names the value: a bare number compiles (through ToInt or a cast) and reads
+// as any other value.
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,13 @@ bool ComparesAGameModeBare(const std::string& line) {
   static const std::regex numberThenMode(R"(\d\s*(==|!=|<=|>=|<|>)\s*[\w().\->]*[gG]ameMode)");
   static const std::regex convertedMode(R"(ToInt\([\w().\->]*[mM]ode\w*\)\s*(==|!=|<=|>=|<|>)\s*-?\d)");
   static const std::regex numberedConstant(R"(constexpr\s+int\s+k\w*GameMode\w*\s*=\s*\d)");
+  static const std::regex loadStateNumber(
+      R"((ToInt|static_cast<int>)\([\w().\->]*[lL]oadState\)\s*(==|!=|<=|>=|<|>|=)\s*-?\d)");
+  static const std::regex numberedLoadState(
+      R"(constexpr\s+int\s+k(NotLoaded|EntryPending|LeaveRequested|ReturnRequested|BackFromMenu)(State)?\s*=)");
   return std::regex_search(line, modeThenNumber) || std::regex_search(line, numberThenMode) ||
-         std::regex_search(line, convertedMode) || std::regex_search(line, numberedConstant);
+         std::regex_search(line, convertedMode) || std::regex_search(line, numberedConstant) ||
+         std::regex_search(line, loadStateNumber) || std::regex_search(line, numberedLoadState);
 }
 
 TEST(GameModeSources, TheCheckTellsBareNumbersFromNamedModes) {
@@ -40,11 +46,18 @@ TEST(GameModeSources, TheCheckTellsBareNumbersFromNamedModes) {
       {"hash.addInt(ToInt(State().stage.gameMode));", false},
       {"ctx.refreshBackground(ToInt(mode) - 6, false);", false},
       {"GameMode gameMode = GameMode::Play;", false},
+      {"if (ToInt(State().stage.loadState) == 4) {", true},
+      {"if (static_cast<int>(stage.loadState) != 2) return;", true},
+      {"constexpr int kBackFromMenuState = 6;", true},
+      {"constexpr int kLeaveRequested = 3;", true},
+      {"inline constexpr int kLeft = 1;", false},
+      {"if (stage.loadState == StageLoadState::EntryPending) {", false},
+      {"state.stage.loadState = StageLoadState::BackFromMenu;", false},
   };
   for (const Case& c : cases) EXPECT_EQ(ComparesAGameModeBare(c.line), c.bare) << c.line;
 }
 
-TEST(GameModeSources, NoGameModeIsComparedWithABareNumber) {
+TEST(GameModeSources, NoGameModeOrLoadStateIsComparedWithABareNumber) {
   const std::filesystem::path root(YMB_SOURCE_DIR);
   std::vector<std::string> offenders;
   for (const char* folder : {"src", "tests", "tools", "fuzz", "bench"}) {

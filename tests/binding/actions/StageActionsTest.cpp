@@ -5,9 +5,11 @@
 
 #include "binding/actions/ActionFixture.h"
 #include "binding/actions/StageActions.h"
-#include "enemy/BossServicesStandIn.h"
+#include "enemy/BossState.h"
 #include "enemy/EnemyDefences.h"
 #include "enemy/EnemyScriptFields.h"
+#include "enemy/EnemyTask.h"
+#include "enemy/StandingEnemy.h"
 #include "player/ITaskNPC.h"
 #include "script/runtime/values/Map.h"
 #include "script/runtime/values/String.h"
@@ -16,11 +18,13 @@
 namespace YMB {
 namespace {
 
-class ProbeEnemy : public Testing::ProbeCharacter, public Enemy::IScriptFieldsHolder {
+// An enemy task that stands still: no behaviour, nothing drawn.
+class ProbeEnemy : public EnemyTask {
  public:
-  using ProbeCharacter::ProbeCharacter;
-  Enemy::ScriptFields& enemyFields() override { return fields; }
-  Enemy::ScriptFields fields;
+  explicit ProbeEnemy(int priority) : EnemyTask(0, 0, -1, 0, 0, false, priority, {}, -1) {}
+  void update(ICtx&) override {}
+  int behave(ICtx&) override { return 0; }
+  void drawEnemy(ICtxDraw&) override {}
 };
 
 class StageActionsTest : public Testing::WorldFixture {
@@ -31,8 +35,8 @@ class StageActionsTest : public Testing::WorldFixture {
     enemy->sprite.y = 100;
     enemy->sprite.sizeX = 64;
     enemy->sprite.sizeY = 64;
-    enemy->hitU = 8;
-    enemy->hitD = 56;
+    enemy->c_hit_u = 8;
+    enemy->c_hit_d = 56;
     world.add(enemy);
     target = std::make_unique<Testing::ProbeTarget>(ScriptKind::Enemy, enemy, world);
     target->enemyFields = &enemy->fields;
@@ -107,8 +111,8 @@ TEST_F(StageActionsTest, TheBossRoundTrip) {
   EXPECT_TRUE(Action::ChkEquip(5));
   EXPECT_FALSE(Action::ChkEquip(12));
   EXPECT_FALSE(Action::ChkEquip(-1));
-  EXPECT_FALSE(Action::GetOldBossCruel());
-  EXPECT_EQ(Action::GetOldBossLife(), 0);
+  EXPECT_FALSE(Enemy::OldBossCruel());
+  EXPECT_EQ(Enemy::OldBossLife(), 0);
   Action::SetCruelLife(*target, 3);  // no boss yet: nothing
 
   Action::SetBoss(*target);
@@ -117,10 +121,10 @@ TEST_F(StageActionsTest, TheBossRoundTrip) {
   EXPECT_EQ(enemy->fields.cLife, 14);
   EXPECT_EQ(State().enemy.bossBattleStep, 10);
   EXPECT_EQ(Enemy::CurrentBoss(), enemy.get());
-  enemy->sprite.life = 9;
+  enemy->c_life = 9;
   enemy->fields.cruel = true;
-  EXPECT_EQ(Action::GetOldBossLife(), 9);
-  EXPECT_TRUE(Action::GetOldBossCruel());
+  EXPECT_EQ(Enemy::OldBossLife(), 9);
+  EXPECT_TRUE(Enemy::OldBossCruel());
   Action::SetCruelLife(*target, 20);
   EXPECT_EQ(enemy->fields.cLife, 20);
 
@@ -144,14 +148,9 @@ TEST_F(StageActionsTest, TheBossRoundTrip) {
 
 // An enemy as the game makes it: an NPC whose life is its own field, and
 // whose sprite copy of the life is refreshed only when it is drawn.
-class NpcEnemy : public ITaskNPC, public Enemy::IScriptFieldsHolder {
+class NpcEnemy : public Testing::StandingEnemy {
  public:
-  NpcEnemy() : ITaskNPC({}, 20, 1000, 40, 0, 100, 100) {}
-  bool isEnemy() const override { return true; }
-  void update(ICtx&) override {}
-  void draw(ICtxDraw&) override {}
-  Enemy::ScriptFields& enemyFields() override { return fields; }
-  Enemy::ScriptFields fields;
+  NpcEnemy() : StandingEnemy(1000, 100, 100, 20) {}
 };
 
 TEST_F(StageActionsTest, TheOldBossLifeIsTheBossesOwnLifeNotItsLastDrawnCopy) {
@@ -163,7 +162,7 @@ TEST_F(StageActionsTest, TheOldBossLifeIsTheBossesOwnLifeNotItsLastDrawnCopy) {
   ASSERT_EQ(Enemy::CurrentBoss(), boss.get());
   boss->c_life = 9;
   boss->sprite.life = 28;  // as the last drawn frame left it
-  EXPECT_EQ(Action::GetOldBossLife(), 9);
+  EXPECT_EQ(Enemy::OldBossLife(), 9);
 }
 
 TEST_F(StageActionsTest, MusicOnlyForTheFiveBossPieces) {

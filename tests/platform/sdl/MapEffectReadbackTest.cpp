@@ -132,9 +132,10 @@ TEST_F(MapEffectReadback, RisingWavesRiseFromTheBottomEdge) {
   world.fields.risingWaveAlpha = 0.5f;
   for (int frame = 0; frame < 20; ++frame) {
     KitClearScreen();
+    Draw::AdvanceMiddleEffects(world, 0);
     Draw::MapEffect(world, Draw::MapEffectLayer::Middle, 0, 0, 0, 0);
   }
-  // Twenty calls of 8 rows: the bands reach 160 rows above the bottom edge.
+  // Twenty steps of 8 rows: the bands reach 160 rows above the bottom edge.
   EXPECT_NE(pixel(320, 470), 0u);
   EXPECT_NE(pixel(320, 330), 0u);
   EXPECT_EQ(pixel(320, 300), 0u);

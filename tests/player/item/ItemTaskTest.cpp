@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../shot/ShotFixture.h"
+#include "app/sound/SoundVoice.h"
 #include "app/state/GameState.h"
 #include "world/StageData.h"
 
@@ -119,6 +120,56 @@ TEST_F(ItemTaskTest, ARefillAtTwentySevenGivesOnePointAndEnds) {
   EXPECT_EQ(refill->sequenceCounter(), 1);
   EXPECT_EQ(State().stage.drawValues.stopWord, 0);
   EXPECT_EQ(refill->c_life, 0);
+}
+
+TEST_F(ItemTaskTest, TheNewWeaponIsTakenStandingOnlyAndWarpsThePlayerOutWithIt) {
+  auto voices = Sound::VoiceGroup(1);
+  ASSERT_GT(voices.size(), 28u);
+  voices[27] = 827;
+  voices[28] = 828;
+  auto& player = State().player.record;
+  State().player.weaponRecords[11].owned = 0;
+  ItemTask* item = mapItem(30, 5, 8);
+  frames(2);
+  touch(*item);
+  player.inJumpF = true;
+  player.moveState = Player::MoveState::Ground;
+  frames(1);
+  EXPECT_EQ(item->c_status, 1) << "not taken in a jump";
+  player.inJumpF = false;
+  player.moveState = Player::MoveState::Airborne;  // only the jump flag counts
+  kit.clearCalls();
+  kit.setAnswer("KitRandom", 1);
+  frames(1);  // taken, and the sequence's first frame
+  kit.clearAnswer("KitRandom");
+  ASSERT_EQ(item->c_status, 2);
+  EXPECT_TRUE(player.bossEntryF);
+  EXPECT_EQ(player.moveState, Player::MoveState::Ground);
+  EXPECT_EQ(kit.callsStartingWith({"KitPlaySound(828"}).size(), 1u) << "the second item voice";
+
+  struct Step {
+    int frame;
+    int modeCount2;
+  };
+  int frame = 1;
+  const double startY = player.y;
+  for (const Step& step : {Step{309, 0}, Step{310, 8}, Step{313, 8}, Step{314, 4}, Step{318, 1}, Step{399, 1}}) {
+    frames(step.frame - frame + 1);
+    frame = step.frame + 1;
+    EXPECT_EQ(player.modeCount2, step.modeCount2) << step.frame;
+  }
+  EXPECT_EQ(player.y, startY - 16 * (399 - 319 + 1));
+  EXPECT_TRUE(player.bossEntryF);
+  EXPECT_NE(State().stage.loadState, StageLoadState::LeaveRequested);
+  frames(1);  // frame 400
+  EXPECT_FALSE(player.bossEntryF);
+  EXPECT_EQ(State().stage.loadState, StageLoadState::LeaveRequested);
+  EXPECT_FALSE(world.requests().stageRestart);
+  frames(1);  // frame 401
+  EXPECT_EQ(State().player.weaponRecords[11].owned, 1);
+  EXPECT_TRUE(world.requests().stageRestart);
+  EXPECT_EQ(player.modeCount2, 0);
+  EXPECT_EQ(item->c_life, 0);
 }
 
 TEST_F(ItemTaskTest, ATakenMapItemStaysTakenAfterARestartADroppedOneGoes) {

@@ -4,7 +4,7 @@
 
 #include "ShotFixture.h"
 #include "app/state/GameState.h"
-#include "world/create/CreatedTaskStandIns.h"
+#include "effect/ParticleStatic.h"
 
 namespace YMB {
 namespace {
@@ -154,8 +154,8 @@ TEST_F(PlayerShotMotionTest, EnteringWaterSlowsTheFallAndSplashesBelowTheHitBox)
   world.container().forEach(TaskIndexId::Update, std::nullopt, [&](ITask& task) {
     if (!task.isParticle()) return;
     ++splashes;
-    EXPECT_EQ(dynamic_cast<ParticleStandInTask&>(task).creation().y, 140 + 32 + 8);
-    EXPECT_EQ(dynamic_cast<ParticleStandInTask&>(task).creation().kind, 35);
+    EXPECT_EQ(dynamic_cast<ParticleStatic&>(task).origin().y, 140 + 32 + 8);
+    EXPECT_EQ(task.c_num, 35);
   });
   EXPECT_EQ(splashes, 50);
   shot->updateMotion(face());

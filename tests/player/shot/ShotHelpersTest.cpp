@@ -5,7 +5,6 @@
 #include "ShotFixture.h"
 #include "StillEnemy.h"
 #include "app/state/GameState.h"
-#include "world/create/CreatedTaskStandIns.h"
 
 namespace YMB {
 namespace {

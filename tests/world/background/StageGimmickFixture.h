@@ -8,8 +8,9 @@
 
 #include "effect/BgScript.h"
 #include "effect/ParticleScript.h"
+#include "enemy/EnemyStatic.h"
+#include "effect/ParticleStatic.h"
 #include "world/WorldFixture.h"
-#include "world/create/CreatedTaskStandIns.h"
 
 namespace YMB::Testing {
 
@@ -43,22 +44,23 @@ class StageGimmickFixture : public WorldFixture {
     State().stage.drawValues.scrollY = -32 * row;
   }
 
-  // What the world created so far, by kind of task.
+  // What the world created so far, by kind of task; a built-in enemy whose
+  // kind has no code yet ends as it enters, and is listed all the same.
   std::vector<Made> made(bool (ITask::*test)() const) {
     std::vector<Made> found;
-    world.forEachTask(
-        [&](ITask& task) {
+    world.container().forEachUnswept(TaskIndexId::Update, [&](ITask& task) {
           if (!(task.*test)()) return;
-          if (auto* created = dynamic_cast<CreatedTaskStandIn*>(&task)) {
-            const CreationArguments& c = created->creation();
-            found.push_back({c.kind, c.x, c.y, c.parameter});
+          if (task.isDead() && dynamic_cast<EnemyStatic*>(&task) == nullptr) return;
+          if (auto* enemy = dynamic_cast<EnemyStatic*>(&task)) {
+            found.push_back({enemy->c_num, enemy->sprite.x, enemy->sprite.y, enemy->fields.numArg});
           } else if (auto* bg = dynamic_cast<BgScript*>(&task)) {
             found.push_back({bg->c_num, bg->sprite.x, bg->sprite.y, -1});
+          } else if (auto* builtIn = dynamic_cast<ParticleStatic*>(&task)) {
+            found.push_back({builtIn->c_num, builtIn->origin().x, builtIn->origin().y, builtIn->c_param});
           } else if (auto* particle = dynamic_cast<ParticleScript*>(&task)) {
             found.push_back({particle->c_num, particle->sprite.x, particle->sprite.y, 0});
           }
-        },
-        nullptr);
+        });
     return found;
   }
   std::vector<Made> enemies() { return made(&ITask::isEnemy); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/sound/SoundVoice.h"
+#include "enemy/StandingEnemy.h"
 #include "world/background/StageGimmickFixture.h"
 #include "world/effects/StageEffects.h"
 
@@ -36,7 +37,7 @@ class StageEffectsTest : public StageGimmickFixture {
 };
 
 TEST_F(StageEffectsTest, SpiralIsFullExactlyAfterItsWarningItsCellsAndItsPause) {
-  ITask* boss = world.fireEnemyWithPriority(10300, {0, 0}, Facing::Left, 1, {});
+  ITask* boss = world.add(std::make_shared<StandingEnemy>(10300, 0, 0, 1));
   State().enemy.bossTask = boss->self();
   State().enemy.currentBoss.life = 28;
   State().player.record.life = 28;
@@ -51,6 +52,33 @@ TEST_F(StageEffectsTest, SpiralIsFullExactlyAfterItsWarningItsCellsAndItsPause) 
   EXPECT_EQ(State().player.record.life, 0);
   EXPECT_EQ(State().enemy.bossBattleStep, 98);
   EXPECT_TRUE(gimmicks().endF);
+}
+
+TEST_F(StageEffectsTest, AShotMotionRunsItsFramesThenEnds) {
+  struct Case {
+    PlayerKind kind;
+    int lastSlash;
+    int frames;  // frames counted from 1 until the motion is over
+  };
+  for (const Case& c : {Case{PlayerKind::First, 0, 17}, Case{PlayerKind::Third, 0, 17},
+                        Case{PlayerKind::Second, 20, 19}, Case{PlayerKind::Second, 40, 23}}) {
+    State().player.kind = c.kind;
+    PlayerRecord& record = State().player.record;
+    record.lastSlash = c.lastSlash;
+    record.shotMotion = 1;
+    step(c.frames - 1);
+    EXPECT_EQ(record.shotMotion, c.frames) << c.frames;
+    step();
+    EXPECT_EQ(record.shotMotion, 0) << c.frames;
+    step();
+    EXPECT_EQ(record.shotMotion, 0) << "an ended motion stays ended";
+  }
+  // A time stop holds the motion where it is.
+  State().player.kind = PlayerKind::First;
+  State().player.record.shotMotion = 5;
+  State().stage.timeStopped = 1;
+  step(30);
+  EXPECT_EQ(State().player.record.shotMotion, 5);
 }
 
 TEST_F(StageEffectsTest, TimeLimitRunsOutAfterThreeHundredTimesTwentyThreeFrames) {

@@ -4,8 +4,9 @@
 #include "support/TestWorkingFolder.h"
 #include "world/events/StageEvents.h"
 #include "app/sound/SoundVoice.h"
-#include "enemy/BossServicesStandIn.h"
+#include "enemy/BossState.h"
 #include "enemy/EnemyTask.h"
+#include "enemy/StandingEnemy.h"
 #include "enemy/EnemyScriptFields.h"
 
 namespace YMB::Testing {
@@ -14,7 +15,7 @@ namespace {
 class BossSequenceTest : public StageGimmickFixture {
  protected:
   void SetUp() override {
-    boss = world.fireEnemyWithPriority(10400, {300, 100}, Facing::Left, 1, {});
+    boss = world.add(std::make_shared<StandingEnemy>(10400, 300, 100, 1));
     State().enemy.bossTask = boss->self();
     Enemy::BossView& view = State().enemy.currentBoss;
     view.kind = 10400;
@@ -103,12 +104,7 @@ TEST_F(BossSequenceTest, DefeatVoiceSpeaksAsTheBossAndMutesItsOtherLines) {
   Sound::VoiceGroup(3)[0] = kLine;
   Sound::VoiceGroup(3)[1] = kLine;
   // An enemy with the script fields a boss keeps, doing nothing of its own.
-  struct StillEnemy : EnemyTask {
-    using EnemyTask::EnemyTask;
-    void update(ICtx&) override {}
-    void draw(ICtxDraw&) override {}
-  };
-  boss = world.add(std::make_shared<StillEnemy>(10400, 0, -1, 300, 100, false, 22, TaskParent{}, -1));
+  boss = world.add(std::make_shared<StandingEnemy>(10400, 300, 100));
   State().enemy.bossTask = boss->self();
   State().enemy.currentBoss.life = 10;
   kit.setAnswer("KitGetSoundPosition", 1500);

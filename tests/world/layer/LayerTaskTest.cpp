@@ -141,7 +141,7 @@ TEST_F(LayerTaskTest, GaugesInTheWholeWorldDrawInBothPassesOnlyWhenCovered) {
   EXPECT_EQ(routines->take(), (std::vector<std::string>{"life", "weapon"}));
 }
 
-TEST_F(LayerTaskTest, ShortSubtitleDissolveStartsAtFortyNineAndLastsFiftyDraws) {
+TEST_F(LayerTaskTest, ShortSubtitleDissolveStartsAtFortyNineAndLastsFiftyFrames) {
   State().stage.gameMode = GameMode::Ready;
   world.stagePictures().subtitle = 77;
   kit.setImageSize(77, 320, 64);
@@ -149,6 +149,7 @@ TEST_F(LayerTaskTest, ShortSubtitleDissolveStartsAtFortyNineAndLastsFiftyDraws) 
   auto task = make<SubTitle>();
   int draws = 0;
   while (!(gimmicks().subtitleLevel > 0.0) && draws < 100) {
+    AdvanceSubTitle(world);
     task->draw(world);
     ++draws;
   }
@@ -157,12 +158,27 @@ TEST_F(LayerTaskTest, ShortSubtitleDissolveStartsAtFortyNineAndLastsFiftyDraws) 
   EXPECT_EQ(world.subtitleState().enabled, 1);
   int dissolve = 1;
   while (gimmicks().subtitleLevel > 0.0 && dissolve < 100) {
+    AdvanceSubTitle(world);
     task->draw(world);
     ++dissolve;
   }
   EXPECT_EQ(dissolve, 50);
   EXPECT_EQ(gimmicks().subtitleCounter, 0);
   EXPECT_EQ(world.stagePictures().subtitle, -1);
+}
+
+TEST_F(LayerTaskTest, DrawingTheSubtitleMovesNothing) {
+  State().stage.gameMode = GameMode::Ready;
+  world.stagePictures().subtitle = 77;
+  kit.setImageSize(77, 320, 64);
+  gimmicks().subtitleCounter = 48;
+  auto task = make<SubTitle>();
+  AdvanceSubTitle(world);
+  ASSERT_NEAR(gimmicks().subtitleLevel, 0.98, 1e-9);
+  for (int draw = 0; draw < 60; ++draw) task->draw(world);
+  EXPECT_EQ(gimmicks().subtitleCounter, 49);
+  EXPECT_NEAR(gimmicks().subtitleLevel, 0.98, 1e-9);
+  EXPECT_EQ(world.stagePictures().subtitle, 77);
 }
 
 TEST_F(LayerTaskTest, EveryLayerClassIsABackgroundTaskOfPriority22ButTheDemoBackdrops) {

@@ -111,6 +111,65 @@ TEST(MapSandLargeTest, AWholeMapOfSandFillsWithoutRecursion) {
   EXPECT_EQ(world.at(999, 999), 3024);
 }
 
+class MapWaterMarkTest : public ::testing::Test {
+ protected:
+  FakeMapWorld world{12, 8};
+
+  std::vector<std::int32_t> cells() const {
+    std::vector<std::int32_t> out;
+    for (int row = 0; row < 8; ++row)
+      for (int column = 0; column < 12; ++column) out.push_back(world.at(column, row));
+    return out;
+  }
+};
+
+TEST_F(MapWaterMarkTest, OnlyTheJoinedWaterCellsChangeEvenUnderWholeStageWater) {
+  world.flags.wholeStageWater = true;  // every cell reads as water to the water test
+  const std::vector<std::pair<int, int>> pool = {{2, 3}, {3, 3}, {4, 3}, {2, 4}, {3, 4}, {4, 4}, {4, 5}};
+  for (auto [column, row] : pool) world.set(column, row, Const::WATER);
+  world.set(1, 3, Const::WALL);
+  world.set(5, 5, Const::WALL);
+  world.set(5, 6, Const::WATER);  // diagonal to the pool: apart
+  world.set(8, 3, Const::WATER);  // another pool
+  const std::vector<std::int32_t> before = cells();
+  MapCheck::MarkWaterCells(world, 3, 4);
+  for (auto [column, row] : pool) EXPECT_EQ(world.at(column, row), Const::E_WATER) << column << "," << row;
+  EXPECT_EQ(world.at(1, 3), Const::WALL);
+  EXPECT_EQ(world.at(5, 5), Const::WALL);
+  EXPECT_EQ(world.at(5, 6), Const::WATER);
+  EXPECT_EQ(world.at(8, 3), Const::WATER);
+  EXPECT_EQ(world.at(0, 0), Const::SPACE);
+  MapCheck::UnmarkWaterCells(world, 4, 5);
+  EXPECT_EQ(cells(), before);
+}
+
+TEST_F(MapWaterMarkTest, AStartCellInTheOtherStateOrOutsideChangesNothing) {
+  world.set(2, 2, Const::WATER);
+  world.set(3, 2, Const::WALL);
+  world.set(4, 2, Const::WATER);
+  const std::vector<std::int32_t> before = cells();
+  MapCheck::MarkWaterCells(world, 3, 2);  // a wall between two water cells
+  MapCheck::UnmarkWaterCells(world, 2, 2);  // unmarked water
+  MapCheck::MarkWaterCells(world, -1, 2);
+  MapCheck::MarkWaterCells(world, 12, 2);
+  EXPECT_EQ(cells(), before);
+  MapCheck::MarkWaterCells(world, 2, 2);
+  MapCheck::MarkWaterCells(world, 2, 2);  // marked already: no second 1000
+  EXPECT_EQ(world.at(2, 2), Const::E_WATER);
+  EXPECT_EQ(world.at(4, 2), Const::WATER);
+}
+
+TEST(MapWaterMarkLargeTest, AThousandByAHundredPoolFillsWithoutRecursion) {
+  FakeMapWorld world{1000, 100};
+  world.flags.wholeStageWater = true;
+  std::fill_n(world.map.memory().layerData(0), 1000 * 100, Const::WATER);
+  MapCheck::MarkWaterCells(world, 500, 50);
+  EXPECT_EQ(world.at(0, 0), Const::E_WATER);
+  EXPECT_EQ(world.at(999, 99), Const::E_WATER);
+  MapCheck::UnmarkWaterCells(world, 0, 0);
+  EXPECT_EQ(world.at(999, 99), Const::WATER);
+}
+
 class MapIceTest : public ::testing::Test {
  protected:
   void SetUp() override {

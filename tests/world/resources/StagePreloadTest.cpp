@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "platform/RecordingKit.h"
@@ -163,6 +164,34 @@ TEST_F(StagePreloadTest, AnimatedGroupsLoadInOrderOfFirstAppearance) {
   EXPECT_EQ(calls[0], "load graphic data/common/graphic/mapchip/water_chip.bmp");
   EXPECT_EQ(calls[1], "load sound data/common/sound/mizu.wav");
   EXPECT_EQ(calls[2], "load graphic data/common/graphic/mapchip/clowd_chip.bmp");
+}
+
+TEST_F(StagePreloadTest, OnStagesElevenAndFourteenWaterTakesTheAlternativePictureOnly) {
+  struct Case {
+    int stage;
+    bool alternative;
+    bool blood;
+  };
+  for (const Case& c : {Case{1, false, false}, Case{11, true, true}, Case{14, true, false}}) {
+    FakeMap map(1, 1);
+    map.set(2, 0, 0, -90001);
+    StageDrawFields fields;
+    StagePictures pictures;
+    const std::string chips = "data/common/graphic/mapchip/";
+    RecordingResourceLoader files;
+    for (const char* name : {"water_chip.bmp", "water_zerla.bmp", "water_blood.bmp"}) files.addFile(chips + name);
+    StageResources resources(files, c.stage, PlayerKind::First);
+    StagePreload scan(resources, handles, files, {c.stage, PlayerKind::First, 0}, {&fields, &pictures, nullptr});
+    scan.loadStagePropertyResources(map);
+    EXPECT_TRUE(fields.chipGroups.water) << c.stage;
+    // Ordinary water cells and the water body draw nothing where the water
+    // chips' picture is not loaded.
+    EXPECT_EQ(pictures.waterChips == -1, c.alternative) << c.stage;
+    EXPECT_EQ(pictures.waterAlternative != -1, c.alternative) << c.stage;
+    EXPECT_EQ(pictures.waterBlood != -1, c.blood) << c.stage;
+    EXPECT_EQ(files.countOf("load graphic " + chips + "water_chip.bmp"), c.alternative ? 0 : 1) << c.stage;
+    EXPECT_EQ(files.countOf("load graphic " + chips + "water_zerla.bmp"), c.alternative ? 1 : 0) << c.stage;
+  }
 }
 
 TEST_F(StagePreloadTest, ChipSetExtrasFollowThePlayerKind) {

@@ -57,6 +57,10 @@ class NativeMethod : public RefCountingBase {
   NativeMethod* param(int i, const char* name, const Any& default_value);
 
   int param_count() const { return param_count_; }
+  // Parameter i (from 1) as param() named it; null outside 1..param_count().
+  const NativeParam* parameter(int i) const {
+    return i >= 1 && i <= param_count_ && params_ != nullptr ? &params_[i - 1] : nullptr;
+  }
   int min_args() const { return min_args_; }
   int max_args() const { return max_args_; }
   // Whether the method runs this native function.

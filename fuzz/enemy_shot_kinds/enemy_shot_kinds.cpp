@@ -1,0 +1,134 @@
+// One built-in enemy shot of any kind, with a parent of any class or none,
+// run through world frames over a small map: every kind's set-up and steps,
+// its lookups of a parent that changes or dies, the motion against the map.
+//   0   kind                   int32
+//   4   flags                  uint8: 1 facing right, 2 player kind 1, 4 player kind 2, 8 a boss battle,
+//                              16 time stopped, 32 a vertical section, 64 draw every frame, 128 version 10400
+//   5   parent                 uint8 mod 4: 0 none, 1 an enemy, 2 an enemy shot, 3 a player shot
+//   6   x, y                   int16 each
+//   10  frames                 uint8 (at most 160: past the longest fuse)
+//   11  the parent's step      int8
+//   12  the parent's count     int16 (c_next_end of an enemy)
+//   14  the parent's life      int8; the frame it dies: uint8 (0: never)
+//   16  boss phase             uint8
+//   17  map cells              uint8 each: layer 0 of a 20 x 15 map, row by row
+//
+// One script host serves the whole process (GameFuzzEnvironment.h says what
+// is kept and what is put back); the world and the game state are made anew
+// for each input.
+
+#include "GameFuzzEnvironment.h"
+#include "app/state/GameState.h"
+#include "archive/LittleEndian.h"
+#include "enemy/EnemyTask.h"
+#include "platform/NullKit.h"
+#include "world/ICtxShot.h"
+#include "world/TaskSystem.h"
+#include "world/TaskSystemImpl.h"
+
+namespace {
+
+constexpr int kWidth = 20;
+constexpr int kHeight = 15;
+constexpr int kCells = kWidth * kHeight;
+constexpr int kMaxFrames = 160;
+constexpr std::size_t kArguments = 17;
+
+// An enemy that stands where it was put, as the shots see a parent.
+class StandingEnemy final : public YMB::EnemyTask {
+ public:
+  StandingEnemy(int x, int y) : EnemyTask(1000, 0, -1, x, y, false, 20, {}, -1) {
+    sprite.sizeX = 64;
+    sprite.sizeY = 64;
+    c_hit_r = 64;
+    c_hit_d = 64;
+  }
+  void update(YMB::ICtx&) override {}
+  int behave(YMB::ICtx&) override { return 0; }
+  void drawEnemy(YMB::ICtxDraw&) override {}
+};
+
+int Int16At(const std::uint8_t* at) { return static_cast<std::int16_t>(YMB::Archive::LoadU16(at)); }
+
+std::shared_ptr<YMB::ITask> MakeParent(YMB::TaskSystem::Impl& world, int parentClass, int x, int y,
+                                       const std::uint8_t* data) {
+  switch (parentClass) {
+    case 1: {
+      auto enemy = std::make_shared<StandingEnemy>(x + 40, y - 20);
+      enemy->c_status = static_cast<std::int8_t>(data[11]);
+      enemy->fields.nextEnd = static_cast<std::int16_t>(Int16At(data + 12));
+      enemy->c_life = static_cast<std::int8_t>(data[14]);
+      enemy->fields.cruel = (data[12] & 1) != 0;
+      world.add(enemy);
+      return enemy;
+    }
+    case 2: {
+      YMB::ITask* shot = world.createEnemyShot(18, {x + 40, y}, YMB::Facing::Left, 6, {});
+      return shot == nullptr ? nullptr : shot->self().lock();
+    }
+    case 3: {
+      YMB::ITask* shot = world.createPlayerShot(0, {x, y}, YMB::Facing::Left, 22, {});
+      return shot == nullptr ? nullptr : shot->self().lock();
+    }
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  moss::fuzzing::PutFirstOptions(argc, argv);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < kArguments) return 0;
+
+  YMB::fuzzing::GameEnvironment::begin();
+  {
+    YMB::ScopedGameState state;
+    YMB::GameState& game = state.state();
+    const int flags = data[4];
+    game.player.kind = (flags & 4) != 0 ? YMB::PlayerKind::Third
+                       : (flags & 2) != 0 ? YMB::PlayerKind::Second
+                                          : YMB::PlayerKind::First;
+    game.enemy.shotRemovalRangeFactor = (flags & 8) != 0 ? 1 : 0;
+    game.enemy.bossBattleStep = data[16];
+    game.stage.timeStopped = (flags & 16) != 0 ? 1 : 0;
+    game.replay.header.versionCode = (flags & 128) != 0 ? 10400 : 10500;
+
+    YMB::TaskSystem system;
+    YMB::TaskSystem::Impl& world = system.impl();
+    YMB::fuzzing::MakeBlankMap(world, kWidth, kHeight);
+    std::int32_t* map = world.stageMap().memory().layerData(0);
+    for (std::size_t cell = 0; cell < static_cast<std::size_t>(kCells) && kArguments + cell < size; ++cell)
+      map[cell] = data[kArguments + cell];
+    world.startStage();
+    world.stageData().drawFields.scrollY = (flags & 32) != 0 ? 1 : 0;
+    game.stage.gameMode = YMB::GameMode::Play;
+    YMB::PlayerRecord& player = game.player.record;
+    player.x = 200;
+    player.y = 300;
+    player.width = 96;
+    player.height = 96;
+    player.life = 28;
+
+    const int x = Int16At(data + 6);
+    const int y = Int16At(data + 8);
+    std::shared_ptr<YMB::ITask> parent = MakeParent(world, data[5] % 4, x, y, data);
+    const auto kind = static_cast<std::int32_t>(YMB::Archive::LoadU32(data));
+    world.createEnemyShot(kind, {x, y}, (flags & 1) != 0 ? YMB::Facing::Right : YMB::Facing::Left, 6, parent);
+    const int frames = data[10] % (kMaxFrames + 1);
+    const int parentDies = data[15];
+    for (int frame = 0; frame < frames; ++frame) {
+      if (frame + 1 == parentDies && parent) parent->kill(world);
+      world.runWorldStep();
+      if ((flags & 64) != 0 || frame % 8 == 0) world.drawWorld();
+    }
+    parent.reset();
+    world.resetRoom();
+    world.killAllTasks();
+  }
+  YMB::fuzzing::GameEnvironment::end();
+  return 0;
+}

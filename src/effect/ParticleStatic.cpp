@@ -1,0 +1,18 @@
+#include "effect/ParticleStatic.h"
+
+#include "effect/kinds/ParticleKinds.h"
+
+namespace YMB {
+
+ParticleStatic::ParticleStatic(int kind, int x, int y, int param, int half, int priority,
+                               const std::weak_ptr<ITask>& parent)
+    : ParticleTask(priority, kind, x, y, 0, param, half, parent), origin_{x, y} {}
+
+int ParticleStatic::behave(ICtxParticle& ctx) {
+  if (Particle::BehaveFirstGroup(*this, ctx) == -1) return -1;
+  return Particle::BehaveSecondGroup(*this, ctx) == -1 ? -1 : 0;
+}
+
+void ParticleStatic::drawParticle(ICtxDraw&) { drawDefault(); }
+
+}  // namespace YMB

@@ -1,0 +1,199 @@
+#include "effect/kinds/KindSupport.h"
+
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "app/resources/CommonResources.h"
+#include "app/state/GameState.h"
+#include "binding/actions/DrawActions.h"
+#include "enemy/BossState.h"
+#include "enemy/EnemyTask.h"
+#include "world/ICtxParticle.h"
+#include "world/Scroll.h"
+
+namespace YMB::Particle {
+
+void CentreOnPosition(ParticleTask& p) {
+  p.sprite.x -= p.sprite.sizeX / 2;
+  p.sprite.y -= p.sprite.sizeY / 2;
+  SyncExactPosition(p);
+}
+
+void SetFrontSpeed(ParticleTask& p, double speed) { p.c_vx = p.sprite.way * speed - (1 - p.sprite.way) * speed; }
+
+void SetSizeAndGraphic(ParticleTask& p, int width, int height, const int* graphic, bool centre) {
+  p.sprite.sizeX = width;
+  p.sprite.sizeY = height;
+  p.sprite.picture = graphic;
+  if (centre) {
+    p.sprite.x -= width / 2;
+    p.sprite.y -= height / 2;
+  }
+  SyncExactPosition(p);
+}
+
+void SetFlatBlend(ParticleTask& p, int blend, float alpha) {
+  p.sprite.drawType = Const::DRAW_FLAT;
+  p.sprite.alpha = alpha;
+  p.sprite.blend = blend;
+}
+
+void SetStretchDraw(ParticleTask& p, int blend, float alpha, int orgX, int orgY) {
+  p.sprite.drawType = Const::DRAW_STRETCH;
+  p.sprite.alpha = alpha;
+  p.sprite.blend = blend;
+  p.sprite.orgX = orgX;
+  p.sprite.orgY = orgY;
+}
+
+void SetStretchRotateDraw(ParticleTask& p, float alpha, float angle, int orgX, int orgY) {
+  p.sprite.drawType = Const::DRAW_STRETCH_ROTATE;
+  p.sprite.alpha = alpha;
+  p.sprite.blend = Const::ALPHA_ADD;
+  p.sprite.angle = angle;
+  p.sprite.orgX = orgX;
+  p.sprite.orgY = orgY;
+}
+
+void SetPolygonDraw(ParticleTask& p, int blend, float alpha, float angle, float drawAngle, float zLeft,
+                    float zRight) {
+  p.sprite.drawType = Const::DRAW_POLYGON;
+  p.sprite.alpha = alpha;
+  p.sprite.blend = blend;
+  p.sprite.angle = angle;
+  p.sprite.drawAngle = drawAngle;
+  p.sprite.zLeft = zLeft;
+  p.sprite.zRight = zRight;
+}
+
+void SyncExactPosition(ParticleTask& p) {
+  p.c_move_x = p.sprite.x;
+  p.c_move_y = p.sprite.y;
+}
+
+void AimAt(ParticleTask& p, int mode, double speed, double targetX, double targetY) {
+  const float angle = static_cast<float>(
+      std::atan2(targetY - p.sprite.sizeY / 2 - p.sprite.y, targetX - p.sprite.sizeX / 2 - p.sprite.x));
+  p.c_vx = static_cast<double>(static_cast<float>(std::cos(angle))) * speed;
+  p.c_vy = static_cast<double>(static_cast<float>(std::sin(angle))) * speed;
+  if (mode == 2) p.sprite.angle = angle;
+}
+
+bool IsOffScreenRightOrVertical(const ITaskDrawable& task) {
+  const long long sx = Scroll::XInt();
+  const long long sy = Scroll::Y();
+  const long long x = task.sprite.x;
+  const long long y = task.sprite.y;
+  return x + sx >= Const::SCREEN_X || y + task.sprite.sizeY + sy <= 0 || y + sy >= Const::SCREEN_Y;
+}
+
+bool IsOffScreenLeft(const ITaskDrawable& task) {
+  return static_cast<long long>(task.sprite.x) + task.sprite.sizeX + Scroll::XInt() < 0;
+}
+
+bool FadeBy(ParticleTask& p, double d) {
+  p.sprite.alpha = static_cast<float>(static_cast<double>(p.sprite.alpha) - d);
+  return p.sprite.alpha <= 0.0f;
+}
+
+void SetSize(ParticleTask& p, int size) {
+  p.sprite.sizeX = size;
+  p.sprite.sizeY = size;
+}
+
+void Grow(ParticleTask& p, int by) {
+  p.sprite.sizeX += by;
+  p.sprite.sizeY += by;
+}
+
+void Stretched(ParticleTask& p, int cell) {
+  p.sprite.drawType = Const::DRAW_STRETCH;
+  p.sprite.orgX = cell;
+  p.sprite.orgY = cell;
+}
+
+void RotatedStretched(ParticleTask& p, int cell) {
+  p.sprite.drawType = Const::DRAW_STRETCH_ROTATE;
+  p.sprite.orgX = cell;
+  p.sprite.orgY = cell;
+}
+
+void Additive(ParticleTask& p) { p.sprite.blend = Const::ALPHA_ADD; }
+
+void RandomDirection(ParticleTask& p) {
+  p.sprite.angle = static_cast<float>(Random(359) * kPi / 180.0);
+}
+
+void Spin(ParticleTask& p, double a) {
+  double angle = static_cast<double>(p.sprite.angle) + a;
+  if (angle > kTwoPi) angle -= kTwoPi;
+  if (angle < 0.0) angle += kTwoPi;
+  p.sprite.angle = static_cast<float>(angle);
+}
+
+int BlinkPeriod() { return Action::BlinkPeriod(); }
+
+void Blink(ParticleTask& p) {
+  const int period = BlinkPeriod();
+  p.sprite.notDraw = p.c_count % (2 * period) < period ? 1 : 0;
+  ++p.c_count;
+}
+
+int Die(ParticleTask& p, ICtxParticle& ctx) {
+  p.kill(ctx);
+  return -1;
+}
+
+int Truncate(double value) {
+  if (!(value == value)) return 0;
+  if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  return static_cast<int>(value);
+}
+
+Point PlayerCentre() {
+  const PlayerRecord& player = State().player.record;
+  return {static_cast<int>(player.x) + player.width / 2,
+          static_cast<int>(player.y) + player.hitTop + (player.hitBottom - player.hitTop) / 2};
+}
+
+ITaskDrawable* LiveParent(const ParticleTask& p) {
+  ITask* parent = ITask::getParent(p);
+  if (ITask::isNullOrDead(parent) || !parent->isDrawable()) return nullptr;
+  return static_cast<ITaskDrawable*>(parent);
+}
+
+EnemyTask* ParentEnemy(const ParticleTask& p) {
+  ITask* parent = ITask::getParent(p);
+  if (ITask::isNullOrDead(parent) || !parent->isEnemy()) return nullptr;
+  return dynamic_cast<EnemyTask*>(parent);
+}
+
+ITaskNPC* ParentEnemyShot(const ParticleTask& p) {
+  ITask* parent = ITask::getParent(p);
+  if (ITask::isNullOrDead(parent) || !parent->isEnemyShot()) return nullptr;
+  return dynamic_cast<ITaskNPC*>(parent);
+}
+
+Point HitCentre(const ITaskNPC& task) {
+  return {task.sprite.x + task.sprite.sizeX / 2, task.sprite.y + task.c_hit_u + (task.c_hit_d - task.c_hit_u) / 2};
+}
+
+ITaskNPC* CurrentBoss() { return dynamic_cast<ITaskNPC*>(Enemy::CurrentBoss()); }
+
+bool TimeStopped() { return State().stage.timeStopped != 0; }
+
+const int* EffectPicture(const char* file) {
+  const bool hasFolder = std::strchr(file, '/') != nullptr;
+  const std::string common = hasFolder ? std::string(file) : std::string("effect/") + file;
+  if (const int* variable = Start::SystemPictureVariable(common.c_str())) return variable;
+  const char* slash = std::strrchr(file, '/');
+  if (const int* variable = Start::KindPictureVariable(slash != nullptr ? slash + 1 : file)) return variable;
+  FixedResourceHandles& preloads = State().stage.fixedResources;
+  const std::string path = "data/common/graphic/" + common;
+  if (preloads.handle(path) == -1) return nullptr;
+  return &preloads.variable(path);
+}
+
+}  // namespace YMB::Particle

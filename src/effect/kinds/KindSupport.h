@@ -1,0 +1,97 @@
+#pragma once
+// The words the built-in particle kinds are written in: random draws, fades,
+// spins, blinks, the set-up shapes (centred, stretched, additive), the parent
+// and player reads, and the pictures by file name.
+
+#include <cmath>
+#include <numbers>
+
+#include "effect/ParticleStatic.h"
+#include "platform/Kit.h"
+#include "world/GameConstants.h"
+
+namespace YMB {
+class EnemyTask;
+class ICtxParticle;
+class ITaskNPC;
+}  // namespace YMB
+
+namespace YMB::Particle {
+
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+// KitRandom(n): 0 .. n inclusive.
+inline int Random(int n) { return KitRandom(n); }
+
+// ---- set-up and motion operations --------------------------------------
+
+// The box centred on the point the particle was created at.
+void CentreOnPosition(ParticleTask& p);
+// +speed facing right, -speed otherwise.
+void SetFrontSpeed(ParticleTask& p, double speed);
+void SetSizeAndGraphic(ParticleTask& p, int width, int height, const int* graphic, bool centre);
+void SetFlatBlend(ParticleTask& p, int blend, float alpha);
+void SetStretchDraw(ParticleTask& p, int blend, float alpha, int orgX, int orgY);
+void SetStretchRotateDraw(ParticleTask& p, float alpha, float angle, int orgX, int orgY);
+void SetPolygonDraw(ParticleTask& p, int blend, float alpha, float angle, float drawAngle, float zLeft,
+                    float zRight);
+void SyncExactPosition(ParticleTask& p);
+// Speed toward the target from the box centre, the angle in single
+// precision; mode 2 also keeps the angle in c_angle.
+void AimAt(ParticleTask& p, int mode, double speed, double targetX, double targetY);
+// c_x + scroll x >= 640, or the box wholly above or below the screen.
+bool IsOffScreenRightOrVertical(const ITaskDrawable& task);
+// The box wholly left of the screen.
+bool IsOffScreenLeft(const ITaskDrawable& task);
+
+// ---- vocabulary ----------------------------------------------------------
+
+// c_alpha -= d in double, stored back as a float; true when it reached 0.
+bool FadeBy(ParticleTask& p, double d);
+// A float field raised (or lowered) by d the same way.
+inline void AddFloat(float& field, double d) { field = static_cast<float>(static_cast<double>(field) + d); }
+void SetSize(ParticleTask& p, int size);
+void Grow(ParticleTask& p, int by);
+void Stretched(ParticleTask& p, int cell);
+void RotatedStretched(ParticleTask& p, int cell);
+void Additive(ParticleTask& p);
+// A random angle in whole degrees, kept in c_angle.
+void RandomDirection(ParticleTask& p);
+// c_angle += a, wrapped once into 0 .. 2 pi.
+void Spin(ParticleTask& p, double a);
+// +a when p is 1, -a when 0 (p * a - (1 - p) * a).
+inline double SignBy(int p, double a) { return p * a - (1 - p) * a; }
+// Hidden for the first blink period of every two, counting c_count.
+void Blink(ParticleTask& p);
+int BlinkPeriod();
+// Kills the particle; -1 for the behaviour's result.
+int Die(ParticleTask& p, ICtxParticle& ctx);
+// A zero divisor counts as 1.
+inline double SafeDivisor(double d) { return d == 0.0 ? 1.0 : d; }
+int Truncate(double value);
+
+// ---- world reads --------------------------------------------------------
+
+// The player's hit centre from the player record.
+Point PlayerCentre();
+// The parent while alive and an enemy (or enemy shot); else null.
+EnemyTask* ParentEnemy(const ParticleTask& p);
+ITaskNPC* ParentEnemyShot(const ParticleTask& p);
+// The parent while alive, of any class.
+ITaskDrawable* LiveParent(const ParticleTask& p);
+// A character task's hit centre.
+Point HitCentre(const ITaskNPC& task);
+// The live current boss, or null.
+ITaskNPC* CurrentBoss();
+// Time stands still for the world.
+bool TimeStopped();
+
+// ---- pictures -------------------------------------------------------------
+
+// The handle variable of a picture under "data/common/graphic/effect/" (or
+// another folder when the name has one): the common pictures, the player
+// kind's own, then the stage's preloads; null when none holds it.
+const int* EffectPicture(const char* file);
+
+}  // namespace YMB::Particle

@@ -1,0 +1,85 @@
+#include "enemy/EnemyStatic.h"
+
+#include <iterator>
+
+#include "app/Log.h"
+#include "app/stagedraw/SpriteDraw.h"
+#include "enemy/KindRanges.h"
+#include "world/ICtxDraw.h"
+#include "world/ICtxEnemy.h"
+
+namespace YMB {
+
+namespace {
+
+// The path followers that stay through a warp while in this step.
+constexpr int kFirstWarpKeeper = 1900;
+constexpr int kLastWarpKeeper = 1999;
+constexpr int kWarpKeeperStep = 2;
+// The special items' platforms.
+constexpr int kItemPlatformA = 3900;
+constexpr int kItemPlatformB = 3910;
+
+}  // namespace
+
+EnemyStatic::EnemyStatic(int kind, int way, int cellId, int x, int y, bool roomFlag, int priority,
+                         const TaskParent& parent)
+    : EnemyScript(kind, way, cellId, x, y, roomFlag, parent, moss::null_value(), -1) {
+  c_priority = priority;
+  fields.pathX.assign(kPathLength, 0);
+  fields.pathY.assign(kPathLength, 0);
+}
+
+void EnemyStatic::onAttach(ICtx& ctx) {
+  EnemyTask::onAttach(ctx);
+  update(ctx);
+  // A kind that ended in its set-up has been disposed already; an instance
+  // made now would never be released.
+  if (isDead()) return;
+  createScriptInstance(ctx);
+}
+
+int EnemyStatic::behave(ICtx& ctx) {
+  using Routine = KindResult (EnemyStatic::*)(ICtxEnemy&);
+  static constexpr Routine kChain[] = {&EnemyStatic::behaveKinds200,  &EnemyStatic::behaveEventKinds,
+                                       &EnemyStatic::behaveKinds1000, &EnemyStatic::behaveBosses,
+                                       &EnemyStatic::behaveKinds700,  &EnemyStatic::behaveKinds2000};
+  static_assert(std::size(kChain) == Enemy::kKindRoutines);
+  ICtxEnemy& face = ctx.enemyContext();
+  bool served = false;
+  int position = 0;
+  for (Routine routine : kChain) {
+    // Each routine runs only for the kinds of its ranges.
+    if (!Enemy::ServesKind(static_cast<Enemy::KindRoutine>(position++), c_num)) continue;
+    const KindResult result = (this->*routine)(face);
+    if (result == KindResult::Removed) return -1;
+    served = served || result == KindResult::Served;
+  }
+  if (served) return 0;
+  // A kind no code knows would otherwise stay at step 0 for ever, where the
+  // far-away removal never reaches it.
+  Log::Error("enemy", "no built-in enemy kind %d; the enemy ends", c_num);
+  // Its map cell stays marked, or the map would place it again next frame.
+  fields.id = -1;
+  end(ctx);
+  return -1;
+}
+
+void EnemyStatic::drawEnemy(ICtxDraw& ctx) {
+  if (sprite.notDraw != 0) return;
+  sprite.life = c_life;
+  Draw::EnemySprite(sprite, ctx);
+}
+
+bool EnemyStatic::isRemovedOnWarp() const {
+  return !(c_num >= kFirstWarpKeeper && c_num <= kLastWarpKeeper && c_status == kWarpKeeperStep);
+}
+
+bool EnemyStatic::isRemovedByShotClear() const { return c_num == kItemPlatformA || c_num == kItemPlatformB; }
+
+EnemyStatic::KindResult EnemyStatic::end(ICtx& ctx) {
+  kill(ctx);
+  return KindResult::Removed;
+}
+
+}  // namespace YMB

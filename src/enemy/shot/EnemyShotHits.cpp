@@ -1,0 +1,70 @@
+// An enemy shot against the player and the player's shots, at the end of
+// its frame (held shots too), and the draw gate.
+#include "app/state/GameState.h"
+#include "enemy/PlayerContact.h"
+#include "enemy/shot/EnemyShotTask.h"
+#include "player/PlayerRoutines.h"
+#include "player/shot/PlayerShotTask.h"
+#include "world/ICtxDraw.h"
+#include "world/ICtxShot.h"
+#include "world/StageData.h"
+
+namespace YMB {
+
+namespace {
+
+// The hit rectangle as the tests against player shots use it: mirrored by
+// the facing, never flipped.
+Square ShotRect(const EnemyShotTask& shot) {
+  int left = shot.c_hit_l;
+  int right = shot.c_hit_r;
+  if (shot.sprite.way == 1 && !shot.c_NoWayF) {
+    left = shot.sprite.sizeX - shot.c_hit_r;
+    right = shot.sprite.sizeX - shot.c_hit_l;
+  }
+  return {shot.sprite.x + left, shot.sprite.y + shot.c_hit_u, shot.sprite.x + right, shot.sprite.y + shot.c_hit_d};
+}
+
+bool OverlapsShot(ITask& task, const Square& mine) {
+  return task.isDrawable() && Overlaps(static_cast<ITaskDrawable&>(task).hitRect(), mine);
+}
+
+}  // namespace
+
+void EnemyShotTask::testHits(ICtxEnemyShot& face) {
+  ICtx& ctx = face;
+  const bool touches = Enemy::ShotTouchesPlayer(*this);
+  if (touches && c_HitDarkF) State().player.sequenceDarkening = 1.0f;
+
+  if (!c_StrongF && c_attack > 0) {
+    const Square mine = ShotRect(*this);
+    auto deletes = [&mine](ITask& task) { return task.isShot() && OverlapsShot(task, mine); };
+    if (ITask* found = ctx.findTaskByLayer(Const::LAYER_PS_CAN_DELETE_ES, deletes, this)) {
+      auto* shot = dynamic_cast<IShotTask*>(found);
+      if (shot == nullptr || !shot->c_StrongF || shot->c_OnceDeleteF) found->kill(ctx);
+      kill(ctx);
+      if (c_priority == Const::PRIORITY_ES_DUSKA) {
+        ctx.forEachTaskByPriority(Const::PRIORITY_ES_DUSKA, [&ctx](ITask& task) { task.kill(ctx); }, nullptr);
+      }
+    }
+    auto reflects = [&mine](ITask& task) { return task.isPlayerShot() && OverlapsShot(task, mine); };
+    if (ITask* found = ctx.findTaskByLayer(Const::LAYER_PS_TO_ES, reflects, this)) {
+      if (auto* shot = dynamic_cast<PlayerShotTask*>(found)) shot->onHitted(ctx, this);
+    }
+  }
+
+  if (!touches) return;
+  // A shot that touches only because it pushes does no harm: outside play,
+  // or while the player is protected.
+  const bool hurts = State().stage.gameMode == GameMode::Play && !State().player.record.hazardImmuneF;
+  if (c_attack > 0 && hurts) Player::TakeDamage(c_attack);
+  if (c_pushShotF) face.pushPlayer(c_vx, 0, 0, 1);
+}
+
+void EnemyShotTask::draw(ICtxDraw& ctx) {
+  if (State().stage.gameMode == GameMode::Ready && ctx.stageData().readyVisible != 1) return;
+  if (ctx.isScrolling() && !c_ScrollDrawF) return;
+  drawShot(ctx);
+}
+
+}  // namespace YMB

@@ -1,0 +1,101 @@
+// The boss as the rest of the game sees it: the gauge's view refreshed from
+// the boss, the cruel voice's watch counted in world frames, and the boss item
+// of c_end_boss_battle.
+#include <gtest/gtest.h>
+
+#include "binding/BindingWorldFixture.h"
+#include "enemy/BossState.h"
+
+namespace YMB {
+namespace {
+
+class BossStateTest : public Testing::BindingWorldFixture {
+ protected:
+  void SetUp() override {
+    BindingWorldFixture::SetUp();
+    State().stage.gameMode = GameMode::Play;
+  }
+  EnemyScript& addBoss(const std::string& snippet = "return 0") {
+    return addEnemy(snippet, "", "me.c_flyF = true; me.set_c_boss; me.c_life = 20");
+  }
+  int itemsMade() const {
+    int items = 0;
+    world->container().forEachUnswept(TaskIndexId::Update, [&](ITask& task) { items += task.isItem() ? 1 : 0; });
+    return items;
+  }
+};
+
+TEST_F(BossStateTest, TheGaugeViewFollowsTheBossAndEmptiesWhenItGoes) {
+  Enemy::RefreshBossView();
+  EXPECT_FALSE(State().enemy.currentBoss.present);
+  EnemyScript& boss = addBoss();
+  boss.c_life = 17;
+  boss.fields.cruel = true;
+  Enemy::RefreshBossView();
+  const Enemy::BossView& view = State().enemy.currentBoss;
+  EXPECT_TRUE(view.present);
+  EXPECT_EQ(view.kind, kProbeKind);
+  EXPECT_EQ(view.life, 17);
+  EXPECT_EQ(view.cruelLife, 14);
+  EXPECT_EQ(view.cruelFlag, 1);
+  EXPECT_EQ(view.cruel, 1);
+  boss.kill(*world);
+  EXPECT_FALSE(State().enemy.currentBoss.present);
+  Enemy::RefreshBossView();
+  EXPECT_FALSE(State().enemy.currentBoss.present);
+  EXPECT_EQ(State().enemy.currentBoss.life, 0);
+}
+
+TEST_F(BossStateTest, TheWorldStepRefreshesTheView) {
+  EnemyScript& boss = addBoss();
+  boss.c_life = 9;
+  world->runWorldStep();
+  EXPECT_EQ(State().enemy.currentBoss.life, 9);
+}
+
+// A voice 1000 ms long: 60 frames after its start are exactly its length, 61
+// are past it (the first update sees the frame it started in).
+TEST_F(BossStateTest, TheCruelVoiceEndsAfterItsLengthInWorldFrames) {
+  EnemyScript& boss = addBoss();
+  boss.fields.noVoice = 1;
+  EnemyState::CruelVoice& watch = State().enemy.cruelVoice;
+  watch.boss = boss.self();
+  watch.positionMs = 1000;
+  boss.fields.cruelVoiceStartFrame = world->stageData().worldFrame;
+  for (int k = 0; k < 61; ++k) frame();
+  EXPECT_EQ(boss.fields.noVoice, 1);
+  frame();
+  EXPECT_EQ(boss.fields.noVoice, 0);
+  EXPECT_TRUE(State().enemy.cruelVoice.boss.expired());
+}
+
+TEST_F(BossStateTest, TheCruelVoiceWatchIsTheSameWhateverTheClockSays) {
+  EnemyScript& boss = addBoss();
+  boss.fields.noVoice = 1;
+  EnemyState::CruelVoice& watch = State().enemy.cruelVoice;
+  watch.boss = boss.self();
+  watch.positionMs = 500;
+  boss.fields.cruelVoiceStartFrame = world->stageData().worldFrame;
+  kit.advanceTimeMs(100000);
+  frame();
+  EXPECT_EQ(boss.fields.noVoice, 1) << "the clock does not count";
+  Enemy::TickCruelVoice(boss, boss.fields.cruelVoiceStartFrame + 30);
+  EXPECT_EQ(boss.fields.noVoice, 1);
+  Enemy::TickCruelVoice(boss, boss.fields.cruelVoiceStartFrame + 31);
+  EXPECT_EQ(boss.fields.noVoice, 0);
+}
+
+TEST_F(BossStateTest, TheBossItemDropsOnlyInTheBossRoom) {
+  for (const bool bossRoom : {false, true}) {
+    SCOPED_TRACE(bossRoom);
+    world->stageData().gimmicks.keepBossMusic = bossRoom;
+    EnemyScript& boss = addBoss();
+    const int before = itemsMade();
+    callWith(boss.implementation().scriptObject(), "return fun(me) { me.c_end_boss_battle(0) }");
+    EXPECT_EQ(itemsMade() - before, bossRoom ? 1 : 0);
+    world->killAllTasks();
+  }
+}
+
+}  // namespace
+}  // namespace YMB

@@ -1,0 +1,220 @@
+// Enemies as moving walls: what they read as in the map tests of other tasks
+// and of the player, how they carry a standing player and other tasks, and
+// how they squeeze and crush a player caught against the map.
+#include <gtest/gtest.h>
+
+#include "EnemyWorldFixture.h"
+#include "enemy/MoveWalls.h"
+#include "enemy/PlayerContact.h"
+#include "player/PlayerGeometry.h"
+
+namespace YMB {
+namespace {
+
+using Testing::PlainEnemy;
+
+constexpr int kWallX = 256;
+constexpr int kWallY = 288;
+
+class MoveWallsTest : public Testing::EnemyWorldFixture {
+ protected:
+  static MoveWallSearch Search(int left, int top, int right, int bottom, int flags = 0) {
+    return {left, top, right, bottom, flags};
+  }
+  static MoveWallSearch OnWall(int flags = 0) { return Search(kWallX + 10, kWallY - 10, kWallX + 30, kWallY + 10, flags); }
+  static PlayerRecord& player() { return State().player.record; }
+};
+
+TEST_F(MoveWallsTest, WhatAWallReadsAsToOtherTasks) {
+  auto item = add("item", Const::PRIORITY_NONE);
+  item->item = true;
+  MapSubject itemSubject = MapSubject::Npc();
+  itemSubject.task = item.get();
+  struct Case {
+    const char* name;
+    int kind;
+    void (*setUp)(PlainEnemy&);
+    MoveWallSearch search;
+    const MapSubject* checker;
+    bool blocks;
+    int code;
+  };
+  const MapSubject npc = MapSubject::Npc();
+  const Case cases[] = {
+      {"solid", 500, [](PlainEnemy&) {}, OnWall(), &npc, true, Const::WALL},
+      {"outside", 500, [](PlainEnemy& w) { w.fields.moveWallOutSideF = true; }, OnWall(), &npc, true, Const::OUTSIDE},
+      {"water", 500, [](PlainEnemy& w) { w.fields.moveWallWaterF = true; }, OnWall(), &npc, true, Const::WATER},
+      {"player only", 500, [](PlainEnemy& w) { w.fields.moveWallPlayerF = true; }, OnWall(), &npc, false, 0},
+      {"lifeless", 500, [](PlainEnemy& w) { w.c_life = 0; }, OnWall(), &npc, false, 0},
+      {"no longer a wall", 500, [](PlainEnemy& w) { w.fields.moveWallF = false; }, OnWall(), &npc, false, 0},
+      {"apart", 500, [](PlainEnemy&) {}, Search(0, 0, 32, 32), &npc, false, 0},
+      {"edge to edge", 500, [](PlainEnemy&) {}, Search(kWallX - 32, kWallY, kWallX, kWallY + 32), &npc, false, 0},
+      {"bomb wall for a bomb", 700, [](PlainEnemy&) {}, OnWall(Const::MAPCHECK_NO_BOMBWALL), &npc, false, 0},
+      {"bomb wall for others", 700, [](PlainEnemy&) {}, OnWall(), &npc, true, Const::WALL},
+      {"item gate for an item", 6110, [](PlainEnemy&) {}, OnWall(), &itemSubject, false, 0},
+      {"item gate for others", 6110, [](PlainEnemy&) {}, OnWall(), &npc, true, Const::WALL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto wall = addWall(kWallX, kWallY, c.kind);
+    c.setUp(*wall);
+    int out = 0;
+    EXPECT_EQ(MoveWall::BlocksRect(*wall, *c.checker, c.search, out), c.blocks);
+    EXPECT_EQ(out, c.code);
+    wall->kill(world);
+  }
+}
+
+TEST_F(MoveWallsTest, AWallInTheMapTestOfAWalker) {
+  auto wall = addWall(kWallX, kWallY);
+  auto walker = addEnemy(250, kWallX + 8, kWallY - 40, 32, 32, {0, 0, 32, 32});
+  EXPECT_EQ(world.checkMapRect(walker.get(), kWallX + 8, kWallY - 16, 0, 32, 0, 32, 0, 0), Const::WALL);
+  EXPECT_EQ(world.checkMapRect(walker.get(), kWallX + 8, kWallY - 16, 0, 32, 0, 32, 0, Const::MAPCHECK_NOT_MOVE_WALL),
+            Const::SPACE);
+  // A wall never stops itself.
+  EXPECT_EQ(world.checkMapRect(wall.get(), kWallX, kWallY, 0, 64, 0, 32, 0, 0), Const::SPACE);
+}
+
+TEST_F(MoveWallsTest, WaterOilAndOneWayWallsForThePlayer) {
+  auto water = addWall(kWallX, kWallY);
+  water->fields.moveWallWaterF = true;
+  int out = 0;
+  EXPECT_FALSE(MoveWall::BlocksPlayerRect(*water, world, OnWall(), out));
+  EXPECT_EQ(out, Const::WATER);
+  const Square onWall{kWallX + 10, kWallY + 2, kWallX + 30, kWallY + 10};
+  EXPECT_TRUE(MoveWall::IsWaterAt(*water, onWall));
+  water->c_life = 0;  // water stays water without life
+  EXPECT_TRUE(MoveWall::IsWaterAt(*water, onWall));
+  EXPECT_FALSE(MoveWall::IsSolidForPlayer(*water, onWall));
+  EXPECT_FALSE(MoveWall::IsOilAt(*water, onWall));
+
+  auto oil = addWall(kWallX + 100, kWallY);
+  oil->fields.moveWallOilF = true;
+  EXPECT_TRUE(MoveWall::IsOilAt(*oil, {kWallX + 110, kWallY, kWallX + 120, kWallY + 5}));
+  EXPECT_FALSE(MoveWall::IsOilAt(*oil, onWall));
+
+  auto oneWay = addWall(kWallX, kWallY + 100);
+  oneWay->fields.moveWallThroughF = true;
+  const MoveWallSearch atTop = Search(kWallX + 10, kWallY + 95, kWallX + 30, kWallY + 105);
+  placePlayer(kWallX - 30, kWallY + 100);  // feet on its top edge: held
+  out = 0;
+  EXPECT_TRUE(MoveWall::BlocksPlayerRect(*oneWay, world, atTop, out));
+  EXPECT_TRUE(MoveWall::IsSolidForPlayer(*oneWay, {kWallX + 10, kWallY + 95, kWallX + 30, kWallY + 105}));
+  placePlayer(kWallX - 30, kWallY + 110);  // jumping up through it
+  EXPECT_FALSE(MoveWall::BlocksPlayerRect(*oneWay, world, atTop, out));
+  EXPECT_FALSE(MoveWall::IsSolidForPlayer(*oneWay, {kWallX + 10, kWallY + 95, kWallX + 30, kWallY + 105}));
+  placePlayer(kWallX - 30, kWallY + 100);
+  player().reversedGravityF = true;  // never held upside down
+  EXPECT_FALSE(MoveWall::BlocksPlayerRect(*oneWay, world, atTop, out));
+}
+
+TEST_F(MoveWallsTest, AStandingPlayerRidesADriftOfHalfAPixelOrMore) {
+  for (double drift : {0.4, 0.5, -0.5}) {
+    SCOPED_TRACE(drift);
+    auto wall = addWall(kWallX, kWallY);
+    wall->c_vx = drift;
+    placePlayer(kWallX - 30, kWallY);
+    player().vx = 0.0;
+    const int dx = drift > 0 ? 1 : -1;
+    Enemy::CarryPlayerOnMoveWall(*wall, world, dx, 0);
+    EXPECT_DOUBLE_EQ(player().x, kWallX - 30 + (drift == 0.4 ? 0 : dx));
+    wall->kill(world);
+  }
+}
+
+TEST_F(MoveWallsTest, StandingOnADriftingWallLendsItsSpeed) {
+  auto wall = addWall(kWallX, kWallY);
+  wall->c_vx = 1.5;
+  placePlayer(kWallX - 30, kWallY);
+  player().lastStepDirection = 4;
+  player().vx = 2.0;
+  const MoveWallSearch feet = Search(kWallX + 4, kWallY - 45, kWallX + 32, kWallY + 1);
+  int out = 0;
+  EXPECT_TRUE(MoveWall::BlocksPlayerRect(*wall, world, feet, out));
+  EXPECT_DOUBLE_EQ(player().carryVx, 1.5);
+  EXPECT_TRUE(wall->fields.downHitF);
+  EXPECT_TRUE(player().onPlatformF);
+  // A wall that keeps no inertia does not hold a moving player in this test.
+  wall->fields.notInertiaF = true;
+  player().carryVx = 0.0;
+  EXPECT_FALSE(MoveWall::BlocksPlayerRect(*wall, world, feet, out));
+  EXPECT_DOUBLE_EQ(player().carryVx, 0.0);
+  // Standing on the map as well: the map holds the player.
+  floor(9, 0, 19);
+  wall->fields.notInertiaF = false;
+  EXPECT_TRUE(MoveWall::BlocksPlayerRect(*wall, world, feet, out));
+  EXPECT_DOUBLE_EQ(player().carryVx, 0.0);
+}
+
+TEST_F(MoveWallsTest, ACrusherKillsOnScreenAndLiftsOffScreen) {
+  floor(10, 0, 19);  // y 320
+  for (int scrollY : {0, -300}) {
+    SCOPED_TRACE(scrollY);
+    State().stage.drawValues.scrollY = scrollY;
+    player().life = 28;
+    placePlayer(200, 320);  // hit box 234..262 x 275..320
+    auto crusher = addWall(220, 262);
+    crusher->fields.moveWallKillF = true;
+    Enemy::PushPlayerByMoveWall(*crusher, world, 260, 0, 2);
+    if (scrollY == 0) {
+      EXPECT_EQ(player().life, 0);
+    } else {
+      EXPECT_EQ(player().life, 28);
+      EXPECT_DOUBLE_EQ(player().y + player().hitBottom, 262.0);  // on top of the wall
+    }
+    crusher->kill(world);
+  }
+}
+
+TEST_F(MoveWallsTest, ASqueezedPlayerSlipsDownWhenThereIsRoom) {
+  placePlayer(200, 320);
+  auto wall = addWall(220, 262);
+  wall->fields.moveWallKillF = true;
+  Enemy::PushPlayerByMoveWall(*wall, world, 260, 0, 0);
+  EXPECT_EQ(player().life, 28);
+  EXPECT_DOUBLE_EQ(player().y + player().hitBottom, 337.0);
+}
+
+TEST_F(MoveWallsTest, AnOutsideWallSqueezesToTheNearerSideOrLeavesThePlayer) {
+  // A 32 x 32 outside-type wall over the player's right half.
+  auto wall = addEnemy(500, 250, 280, 32, 32, {0, 0, 32, 32}, Const::PRIORITY_MOVEWALL);
+  wall->fields.moveWallF = true;
+  wall->fields.moveWallOutSideF = true;
+  wall->c_flyF = true;
+  placePlayer(200, 320);  // centre x 248 < 264: the left side first
+  Enemy::PushPlayerByMoveWall(*wall, world, 280, 0, 0);
+  EXPECT_DOUBLE_EQ(player().x, 250 - 62);
+  // Walls on every side: the player stays.
+  for (int column = 0; column < kColumns; ++column)
+    for (int row = 0; row < kRows; ++row) set(column, row, Const::WALL);
+  placePlayer(200, 320);
+  Enemy::PushPlayerByMoveWall(*wall, world, 280, 0, 0);
+  EXPECT_DOUBLE_EQ(player().x, 200.0);
+  EXPECT_DOUBLE_EQ(player().y + player().hitBottom, 320.0);
+}
+
+TEST_F(MoveWallsTest, ALiftCarriesTheEnemyStandingOnIt) {
+  auto lift = addWall(kWallX, kWallY);
+  auto rider = addEnemy(250, kWallX + 16, kWallY - 32, 32, 32, {0, 0, 32, 32});
+  rider->c_wallF = true;
+  auto heavy = addEnemy(200000, kWallX + 40, kWallY - 32, 16, 32, {0, 0, 16, 32});
+  heavy->c_wallF = true;
+  // Up two pixels: the lift runs into the rider and lifts it.
+  lift->setPosition(kWallX, kWallY - 2);
+  MoveWall::CarryTasks(*lift, world, {kWallX, kWallY, 0, -2});
+  EXPECT_EQ(rider->sprite.y, kWallY - 34);
+  EXPECT_EQ(heavy->sprite.y, kWallY - 32);
+  // Down three and right two: the rider stood on it and rides along.
+  lift->setPosition(kWallX + 2, kWallY + 1);
+  MoveWall::CarryTasks(*lift, world, {kWallX, kWallY - 2, 2, 3});
+  EXPECT_EQ(rider->sprite.y, kWallY - 31);
+  EXPECT_EQ(rider->sprite.x, kWallX + 18);
+  // A walker that does not test walls stays.
+  rider->c_wallF = false;
+  lift->setPosition(kWallX + 2, kWallY - 1);
+  MoveWall::CarryTasks(*lift, world, {kWallX + 2, kWallY + 1, 0, -2});
+  EXPECT_EQ(rider->sprite.y, kWallY - 31);
+}
+
+}  // namespace
+}  // namespace YMB

@@ -1,0 +1,48 @@
+// Stage 5 of the sample game: the volley turret fires the built-in enemy
+// shot kinds in turn, and a run of it repeats frame by frame.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SimFixture.h"
+
+namespace YMB {
+namespace {
+
+class SimEnemyShotsTest : public Testing::SimFixture {
+ protected:
+  Sim::Options volley() const {
+    Sim::Options given = options();
+    given.stage = 5;
+    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage5-kind0.txt";
+    return given;
+  }
+};
+
+TEST_F(SimEnemyShotsTest, TheVolleyTurretFiresEveryKindOfItsRound) {
+  const Sim::Outcome outcome = run(volley());
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  EXPECT_EQ(outcome.endReason, "input");
+  // Each built-in shot's common script says when it ends.
+  const std::string printed = out.str();
+  // The rolling bomb (19) rests where it lands until the player touches it.
+  for (int kind : {0, 1, 2, 3, 5, 14, 21, 24, 20})
+    EXPECT_NE(printed.find("built-in shot " + std::to_string(kind) + " ends"), std::string::npos) << kind;
+  EXPECT_EQ(err.str().find("ERROR"), std::string::npos) << err.str();
+  EXPECT_GE(outcome.life, 1);  // the player dodges the round untouched
+}
+
+TEST_F(SimEnemyShotsTest, TheVolleyRepeatsFrameByFrameAtEveryDrawInterval) {
+  Sim::Options given = volley();
+  const Sim::Outcome first = run(given);
+  ASSERT_EQ(first.exitCode, 0) << err.str();
+  const Sim::Outcome second = run(given);
+  EXPECT_EQ(second.digests, first.digests);
+  given.drawInterval = 3;
+  const Sim::Outcome skipping = run(given);
+  EXPECT_EQ(skipping.digests, first.digests);
+  ASSERT_GT(first.digests.size(), 400u);
+}
+
+}  // namespace
+}  // namespace YMB

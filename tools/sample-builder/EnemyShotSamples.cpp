@@ -1,0 +1,75 @@
+// The sheets of the built-in enemy shots, each cut in the cells their kinds
+// set up (a coloured blob per cell, its shade stepping from cell to cell so
+// an animation shows), the volley turret's crawling spark of stage 5, and
+// short tones for the shots' sounds.
+#include <algorithm>
+
+#include "SampleStep.h"
+#include "SoundSynth.h"
+
+namespace sample {
+namespace {
+
+constexpr std::uint32_t kClear = 0x000000;
+
+struct Sheet {
+  const char* path;  // under "data/common/graphic/"
+  int cellWidth;
+  int cellHeight;
+  int columns;
+  int rows;
+  std::uint32_t colour;
+};
+
+constexpr Sheet kSheets[] = {
+    {"shot/s002.bmp", 16, 16, 2, 1, 0x40C0F0},   {"shot/s004.bmp", 64, 32, 1, 1, 0xF06040},
+    {"shot/s005.bmp", 32, 32, 3, 1, 0xF0A040},   {"shot/s006.bmp", 64, 32, 1, 1, 0xC040F0},
+    {"shot/s008.bmp", 96, 32, 1, 1, 0x40F0A0},   {"shot/s009.bmp", 32, 32, 3, 1, 0xF04080},
+    {"shot/s010.bmp", 128, 64, 1, 2, 0x8080F0},  {"shot/s011.bmp", 32, 32, 4, 4, 0xF08020},
+    {"shot/s012.bmp", 32, 512, 1, 1, 0xA0A0A0},  {"shot/s012w.bmp", 64, 32, 1, 1, 0x60C060},
+    {"shot/s019.bmp", 32, 32, 2, 1, 0x606060},   {"shot/s023.bmp", 32, 32, 1, 1, 0xF0F060},
+    {"shot/s024.bmp", 32, 32, 4, 1, 0x905030},   {"shot/s028.bmp", 32, 32, 2, 1, 0xF05050},
+    {"shot/s029.bmp", 32, 32, 3, 1, 0x50F0F0},   {"shot/s510.bmp", 32, 32, 1, 1, 0xF0C0C0},
+    {"shot/s801.bmp", 32, 32, 2, 1, 0xC0F0C0},   {"shot/s850.bmp", 128, 512, 4, 1, 0xD0D0F0},
+};
+
+std::uint32_t Shade(std::uint32_t colour, int step) {
+  const auto channel = [&](int shift) {
+    const int value = static_cast<int>((colour >> shift) & 0xFF) - step * 24;
+    return static_cast<std::uint32_t>(std::clamp(value, 0x20, 0xFF)) << shift;
+  };
+  return channel(16) | channel(8) | channel(0);
+}
+
+Picture Cells(const Sheet& sheet) {
+  Picture picture(sheet.cellWidth * sheet.columns, sheet.cellHeight * sheet.rows, kClear);
+  for (int row = 0; row < sheet.rows; ++row) {
+    for (int column = 0; column < sheet.columns; ++column) {
+      const int x = column * sheet.cellWidth;
+      const int y = row * sheet.cellHeight;
+      const int insetX = std::max(1, sheet.cellWidth / 8);
+      const int insetY = std::max(1, sheet.cellHeight / 8);
+      picture.fillRect(x + insetX, y + insetY, sheet.cellWidth - 2 * insetX, sheet.cellHeight - 2 * insetY,
+                       Shade(sheet.colour, column + row));
+      // A light core, so the shot reads against any background.
+      picture.fillRect(x + sheet.cellWidth / 2 - insetX, y + sheet.cellHeight / 2 - insetY, 2 * insetX, 2 * insetY,
+                       0xFFFFFF);
+    }
+  }
+  return picture;
+}
+
+void WriteEnemyShotSamples(const Context& context) {
+  for (const Sheet& sheet : kSheets)
+    WriteFile(context, std::string("data/common/graphic/") + sheet.path, EncodeBmp(Cells(sheet)));
+  WriteFile(context, "data/graphic/shot/s30311.bmp",
+            EncodeBmp(Cells({"", 16, 16, 2, 1, 0x80F040})));
+  WriteFile(context, "data/common/sound/sha.wav", EncodeWav(Blip(0.12, 1200.0, 600.0, false), 1, 22050));
+  WriteFile(context, "data/common/sound/yeldra_shot.wav",
+            EncodeWav(Blip(0.15, 300.0, 900.0, true), 1, 22050));
+}
+
+YMB_SAMPLE_STEP("enemy-shots", WriteEnemyShotSamples);
+
+}  // namespace
+}  // namespace sample
