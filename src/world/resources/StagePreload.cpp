@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/draw/Graphic.h"
+
 namespace YMB {
 namespace {
 
@@ -47,6 +49,8 @@ StagePreload::StagePreload(StageResources& resources, FixedResourceHandles& hand
   if (targets_.pictures == nullptr) targets_.pictures = &ownPictures_;
   if (targets_.layers == nullptr) targets_.layers = &ownLayers_;
 }
+
+StagePreload::~StagePreload() { Graphic::ReleaseWithin(this, sizeof(*this)); }
 
 void StagePreload::scanStageResources(const IPreloadMap& map) {
   for (int row = 0; row < map.rows(); ++row) {

@@ -57,6 +57,11 @@ class StagePreload {
 
   StagePreload(StageResources& resources, FixedResourceHandles& handles, IStageResourceLoader& loader,
                Settings settings, PreloadDrawTargets targets = {});
+  StagePreload(const StagePreload&) = delete;
+  StagePreload& operator=(const StagePreload&) = delete;
+  // Pictures loaded into the stand-in targets were registered at their
+  // addresses here: they leave the registries with the preload.
+  ~StagePreload();
 
   // Every cell (rows, then columns): its object cell, then its background
   // cells; then the player-shot scripts of the twelve weapons.
