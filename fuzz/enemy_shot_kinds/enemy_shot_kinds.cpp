@@ -8,7 +8,8 @@
 //   6   x, y                   int16 each
 //   10  frames                 uint8 (at most 160: past the longest fuse)
 //   11  the parent's step      int8
-//   12  the parent's count     int16 (c_next_end of an enemy)
+//   12  the parent's count     int16 (c_next_end of an enemy; bit 0 makes it cruel, the high byte
+//                              its path list: entry 2 bit 0, entry 3 bits 1-2, entry 4 bits 3-7)
 //   14  the parent's life      int8; the frame it dies: uint8 (0: never)
 //   16  boss phase             uint8
 //   17  map cells              uint8 each: layer 0 of a 20 x 15 map, row by row
@@ -59,6 +60,10 @@ std::shared_ptr<YMB::ITask> MakeParent(YMB::TaskSystem::Impl& world, int parentC
       enemy->fields.nextEnd = static_cast<std::int16_t>(Int16At(data + 12));
       enemy->c_life = static_cast<std::int8_t>(data[14]);
       enemy->fields.cruel = (data[12] & 1) != 0;
+      // The guns and balls of a built-in boss read its path list.
+      const int path = data[13];
+      enemy->fields.pathX = {0, 0, static_cast<std::int16_t>(path & 1), static_cast<std::int16_t>((path >> 1) & 3),
+                             static_cast<std::int16_t>(path >> 3)};
       world.add(enemy);
       return enemy;
     }
