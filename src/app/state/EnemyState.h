@@ -48,6 +48,14 @@ struct EnemyState {
     int positionMs = 0;
     std::weak_ptr<ITask> boss;
   } cruelVoice;
+  // The built-in bosses' shared values: the random entry choice drawn when
+  // the boss room settles, boss 10600's hop count and its dive's saved speed.
+  struct BuiltInBoss {
+    int entryChoice = 0;
+    int jumpCount = 0;
+    double savedVx = 0.0;
+    double savedVy = 0.0;
+  } builtInBoss;
 };
 
 }  // namespace YMB

@@ -1,6 +1,7 @@
 #include "world/resources/EnemyResourceTables.h"
 
 #include <array>
+#include <cstdio>
 
 namespace YMB::Preload {
 namespace {
@@ -93,8 +94,20 @@ constexpr ListedFile kSet10210[] = {{G, "data/common/graphic/enemy/e10200.bmp"},
                                     {G, "data/common/graphic/shot/s260.bmp"},    {G, "data/common/graphic/shot/s268.bmp"},
                                     {G, "data/common/graphic/shot/s280.bmp"},    {S, "data/common/sound/welm_laser.wav"},
                                     {S, "data/common/sound/crystal.wav"},        {S, "data/common/sound/welm_warp.wav"}};
-// Its other eight files come with the boss's own code.
-constexpr ListedFile kSet10300[] = {{G, "data/graphic/effect/zdirt.bmp"}};
+constexpr ListedFile kSet10300[] = {{G, "data/graphic/effect/zdirt.bmp"},
+                                    {G, "data/common/graphic/enemy/e10300.bmp"},
+                                    {S, "data/common/sound/bom_set.wav"},
+                                    {S, "data/common/sound/e10300_dash.wav"},
+                                    {S, "data/common/sound/e10300_land.wav"},
+                                    {S, "data/common/sound/e10300_leap.wav"}};
+constexpr ListedFile kSet10600[] = {{G, "data/common/graphic/enemy/e10600.bmp"},
+                                    {S, "data/common/sound/gjump.wav"},
+                                    {S, "data/common/sound/dash.wav"},
+                                    {S, "data/common/sound/dalmuth.wav"},
+                                    {S, "data/common/sound/s002.wav"}};
+constexpr ListedFile kSet10800[] = {{G, "data/common/graphic/enemy/e10800.bmp"},
+                                    {S, "data/common/sound/wind.wav"},
+                                    {S, "data/common/sound/storm.wav"}};
 constexpr ListedFile kSet12000[] = {{G, "data/common/graphic/enemy/e12000.bmp"}};
 
 struct BossSetRow {
@@ -103,8 +116,19 @@ struct BossSetRow {
 };
 
 constexpr BossSetRow kBossSets[] = {
-    {10200, kSet10200}, {10210, kSet10210}, {10300, kSet10300}, {12000, kSet12000},
+    {10200, kSet10200}, {10210, kSet10210}, {10300, kSet10300},
+    {10600, kSet10600}, {10800, kSet10800}, {12000, kSet12000},
 };
+
+// Fight lines, then the defeat lines (a third for the third player kind), then
+// the cruel line.
+struct BossVoiceRow {
+  int key;
+  int fightLines;
+  int defeatLines;
+};
+constexpr BossVoiceRow kBossVoices[] = {{10300, 21, 3}, {10600, 28, 3}, {10800, 21, 4}};
+constexpr int kCruelLines = 1;
 
 bool InHundreds(int kind, int first, int last) { return kind >= first && kind <= last + 99; }
 
@@ -138,6 +162,18 @@ std::span<const ListedFile> BossSetFiles(int key) {
   for (const BossSetRow& row : kBossSets)
     if (row.key == key) return row.files;
   return {};
+}
+
+int BossVoiceCount(int key) {
+  for (const BossVoiceRow& row : kBossVoices)
+    if (row.key == key) return row.fightLines + row.defeatLines + kCruelLines;
+  return 0;
+}
+
+std::string BossVoicePath(int key, int index) {
+  char path[48];
+  std::snprintf(path, sizeof path, "data/voice/e%d_%02d.wav", key, index);
+  return path;
 }
 
 }  // namespace YMB::Preload

@@ -75,6 +75,8 @@ class StagePreload {
   // 11000..12500. The number of sets that changed.
   int loadBossResources(int id, int mode);
   bool bossSetLoaded(int key) const;
+  void loadBossVoices(int key);
+  void releaseBossVoices(int key);
   // A floor picture of the chip set ("floor_%03d" + suffix), the player kind's
   // own first, else the common one, else the fallback (none when empty).
   void loadStageFloorGraphic(int& variable, const std::string& suffix, const std::string& fallback);

@@ -129,6 +129,23 @@ TEST_F(StagePreloadTest, NegativeIdsSelectTheirBossSets) {
   EXPECT_EQ(loader.liveHandles(), 0);
 }
 
+TEST_F(StagePreloadTest, ABuiltInBossSetLoadsItsVoicesIntoTheBossVoiceListInOrder) {
+  for (int n = 0; n < Preload::BossVoiceCount(10800); ++n) loader.addFile(Preload::BossVoicePath(10800, n));
+  preload().loadBossResources(10800, 1);
+  EXPECT_EQ(loader.countOf("load voice data/voice/e10800_"), Preload::BossVoiceCount(10800));
+  const HandleList& voices = resources_->handles(HandleTable::EnemyVoices, 10800);
+  ASSERT_EQ(static_cast<int>(voices.size()), Preload::BossVoiceCount(10800));
+  EXPECT_EQ(voices[20], &handles.variable("data/voice/e10800_20.wav"));
+  EXPECT_NE(*voices[20], -1);
+  EXPECT_GE(Preload::BossVoiceCount(10600), 28) << "boss 10600 speaks lines up to 27";
+  EXPECT_GE(Preload::BossVoiceCount(10300), 21);
+
+  preload().loadBossResources(10800, 0);
+  EXPECT_TRUE(resources_->handles(HandleTable::EnemyVoices, 10800).empty());
+  EXPECT_EQ(handles.handle("data/voice/e10800_20.wav"), -1);
+  EXPECT_EQ(loader.liveHandles(), 0);
+}
+
 TEST_F(StagePreloadTest, PlayerKindOneHasSet12600AndNot10600) {
   int rebuilt = 0;
   preload(1, PlayerKind::Second).rebuildPlayerSheet = [&] { ++rebuilt; };
