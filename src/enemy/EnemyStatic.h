@@ -30,6 +30,8 @@ class EnemyStatic : public EnemyScript {
   bool usesKindScript() const override { return false; }
   // One update first (the kind's set-up), then the common script's instance.
   void onAttach(ICtx& ctx) override;
+  // The stones that take a pool over give it back however they go.
+  void onDispose(ICtx& ctx) override;
   // Runs the six routines in order; -1 once one removed the enemy. A kind no
   // routine serves is logged and ends in its set-up frame.
   int behave(ICtx& ctx) override;

@@ -47,6 +47,7 @@ TaskSystem::Impl::~Impl() { Background::ReleaseGraphics(backgroundLayers_); }
 
 ITask* TaskSystem::Impl::add(const std::shared_ptr<ITask>& task) {
   if (!task) return nullptr;
+  if (creationWatch) creationWatch(*task);
   task->attach(*this, task);
   // The keys are read now: the first update may have set them.
   container_->insert(task);

@@ -13,6 +13,58 @@ constexpr ListedFile kGroup210[] = {{G, "data/common/graphic/enemy/e210.bmp"},
                                     {G, "data/common/graphic/shot/s009.bmp"},
                                     {S, "data/common/sound/g001.wav"},
                                     {S, "data/common/sound/j001.wav"}};
+// The field enemies: each with what it throws or drops and the shot pictures
+// outside the common set.
+constexpr ListedFile kGroup220[] = {{G, "data/common/graphic/enemy/e220.bmp"}};
+constexpr ListedFile kGroup230[] = {{G, "data/common/graphic/enemy/e230.bmp"}};
+constexpr ListedFile kGroup240[] = {{G, "data/common/graphic/enemy/e240.bmp"},
+                                    {G, "data/common/graphic/shot/s008.bmp"}};
+constexpr ListedFile kGroup250[] = {{G, "data/common/graphic/enemy/e250.bmp"},
+                                    {G, "data/common/graphic/shot/s005.bmp"}};
+constexpr ListedFile kGroup260[] = {{G, "data/common/graphic/enemy/e260.bmp"},
+                                    {G, "data/common/graphic/enemy/e2600.bmp"}};
+constexpr ListedFile kGroup270[] = {{G, "data/common/graphic/enemy/e270.bmp"}};
+constexpr ListedFile kGroup280[] = {{G, "data/common/graphic/enemy/e280.bmp"},
+                                    {G, "data/common/graphic/enemy/e2800.bmp"}};
+constexpr ListedFile kGroup290[] = {{G, "data/common/graphic/enemy/e290.bmp"}};
+constexpr ListedFile kGroup300[] = {{G, "data/common/graphic/enemy/e300.bmp"}};
+constexpr ListedFile kGroup310[] = {{G, "data/common/graphic/enemy/e310.bmp"}};
+constexpr ListedFile kGroup320[] = {{G, "data/common/graphic/enemy/e320.bmp"}};
+constexpr ListedFile kGroup330[] = {{G, "data/common/graphic/enemy/e330.bmp"},
+                                    {G, "data/common/graphic/shot/s006.bmp"}};
+constexpr ListedFile kGroup340[] = {{G, "data/common/graphic/enemy/e340.bmp"}};
+constexpr ListedFile kGroup350[] = {{G, "data/common/graphic/enemy/e350.bmp"}};
+constexpr ListedFile kGroup360[] = {{G, "data/common/graphic/enemy/e360.bmp"},
+                                    {G, "data/common/graphic/enemy/e3600.bmp"}};
+constexpr ListedFile kGroup370[] = {{G, "data/common/graphic/enemy/e370.bmp"},
+                                    {G, "data/common/graphic/enemy/e5100.bmp"}};
+constexpr ListedFile kGroup380[] = {{G, "data/common/graphic/enemy/e380.bmp"}};
+constexpr ListedFile kGroup390[] = {{G, "data/common/graphic/enemy/e390.bmp"}};
+constexpr ListedFile kGroup410[] = {{G, "data/common/graphic/enemy/e410.bmp"}};
+constexpr ListedFile kGroup420[] = {{G, "data/common/graphic/enemy/e420.bmp"}};
+constexpr ListedFile kGroup430[] = {{G, "data/common/graphic/enemy/e430.bmp"},
+                                    {G, "data/common/graphic/shot/s012.bmp"},
+                                    {S, "data/common/sound/g001.wav"}};
+constexpr ListedFile kGroup440[] = {{G, "data/common/graphic/enemy/e440.bmp"},
+                                    {G, "data/common/graphic/shot/s011.bmp"}};
+constexpr ListedFile kGroup450[] = {{G, "data/common/graphic/enemy/e450.bmp"}};
+constexpr ListedFile kGroup460[] = {{G, "data/common/graphic/enemy/e460.bmp"},
+                                    {G, "data/common/graphic/shot/s019.bmp"}};
+constexpr ListedFile kGroup470[] = {{G, "data/common/graphic/enemy/e470.bmp"}};
+constexpr ListedFile kGroup480[] = {{G, "data/common/graphic/enemy/e480.bmp"},
+                                    {G, "data/common/graphic/shot/s023.bmp"}};
+constexpr ListedFile kGroup490[] = {{G, "data/common/graphic/enemy/e490.bmp"}};
+constexpr ListedFile kGroup500[] = {{G, "data/common/graphic/enemy/e490.bmp"},
+                                    {G, "data/common/graphic/enemy/e500.bmp"}};
+constexpr ListedFile kGroup510[] = {{G, "data/common/graphic/enemy/e510.bmp"},
+                                    {G, "data/common/graphic/enemy/e5100.bmp"}};
+constexpr ListedFile kGroup520[] = {{G, "data/common/graphic/enemy/e520.bmp"}};
+constexpr ListedFile kGroup530[] = {{G, "data/common/graphic/enemy/e530.bmp"}};
+constexpr ListedFile kGroup540[] = {{G, "data/common/graphic/enemy/e540.bmp"},
+                                    {G, "data/common/graphic/shot/s028.bmp"}};
+constexpr ListedFile kGroup550[] = {{G, "data/common/graphic/enemy/e550.bmp"},
+                                    {G, "data/common/graphic/shot/s029.bmp"}};
+constexpr ListedFile kGroup3100[] = {{G, "data/common/graphic/enemy/e3100.bmp"}};
 constexpr ListedFile kGroup710[] = {{G, "data/common/graphic/effect/zerla_machine_blood.bmp"}};
 constexpr ListedFile kGroup850[] = {{S, "data/common/sound/snow.wav"}};
 constexpr ListedFile kGroup1900[] = {{G, "data/common/graphic/mapchip/capsel.bmp"}};
@@ -25,7 +77,13 @@ constexpr int kGroupKeys[] = {200,  210,  220,  230,  240,  250,  260,  270,  28
                               990,  1000, 1010, 1060, 1900, 2000, 3100, 6000, 8000, 9000, 9010, 90000};
 
 constexpr GroupRow kGroupRows[] = {
-    {200, kGroup200}, {210, kGroup210}, {710, kGroup710}, {850, kGroup850}, {1900, kGroup1900}, {90000, kGroup90000},
+    {200, kGroup200}, {210, kGroup210}, {220, kGroup220}, {230, kGroup230}, {240, kGroup240}, {250, kGroup250},
+    {260, kGroup260}, {270, kGroup270}, {280, kGroup280}, {290, kGroup290}, {300, kGroup300}, {310, kGroup310},
+    {320, kGroup320}, {330, kGroup330}, {340, kGroup340}, {350, kGroup350}, {360, kGroup360}, {370, kGroup370},
+    {380, kGroup380}, {390, kGroup390}, {410, kGroup410}, {420, kGroup420}, {430, kGroup430}, {440, kGroup440},
+    {450, kGroup450}, {460, kGroup460}, {470, kGroup470}, {480, kGroup480}, {490, kGroup490}, {500, kGroup500},
+    {510, kGroup510}, {520, kGroup520}, {530, kGroup530}, {540, kGroup540}, {550, kGroup550}, {3100, kGroup3100},
+    {710, kGroup710}, {850, kGroup850}, {1900, kGroup1900}, {90000, kGroup90000},
 };
 
 constexpr ListedFile kSet10200[] = {{G, "data/common/graphic/enemy/e10200.bmp"},
