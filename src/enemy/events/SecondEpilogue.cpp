@@ -443,6 +443,8 @@ KindResult BehaveSecondEpilogueFigure(EnemyStatic& f, ICtxEnemy& ctx) {
       if (KitRandom(99) < 10)
         ctx.fireEffects(kSparkParticle, {f.sprite.x + f.sprite.sizeX / 2, f.sprite.y + f.sprite.sizeY / 2}, 1, 0, {});
       break;
+    case 13114:
+      break;  // the cliff only stands there
     case 13115:
       f.sprite.anime = PingPongFrame(count, 3, 12);
       break;
