@@ -32,9 +32,8 @@ constexpr int kShotKinds = kDefenceEntries;
 // Piercing shots hit once in so many frames.
 constexpr int kPiercingPeriod = 8;
 constexpr float kDeflectBounce = 8.0f;
-// The boss phases of the defeat the enemy's own ending runs in.
+// The boss phase a beaten boss starts its defeat in.
 constexpr int kBossDefeated = 98;
-constexpr int kBossDefeatSequence = 99;
 constexpr int kBossGaugeFill = 40;
 constexpr int kInvincibleFrames = 60;
 constexpr int kInvincibleFramesKind2 = 50;
@@ -264,7 +263,7 @@ int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx, bool touchedPlayer) {
     return 0;
   }
   // The enemy dies now.
-  if (!fields.bossF && fields.explosion == 0) enemy.sprite.notDraw = 1;
+  if (!fields.bossF && fields.explosion == 0) enemy.sprite.graphic = -1;
   enemy.c_count = 0;
   if (auto& draw = ctx.stageData().drawFields; draw.scoreDisplay != 0) {
     const std::int64_t score = draw.score + std::int64_t{enemy.c_attack} * kScorePerAttack;
@@ -282,22 +281,6 @@ int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx, bool touchedPlayer) {
   const int result = enemy.onDead();
   fields.downHitF = false;
   return result;
-}
-
-bool UpdateDead(EnemyTask& enemy, ICtxEnemy& ctx) {
-  ScriptFields& fields = enemy.fields;
-  if (enemy.c_life > 0 || fields.noLifeActive != 0) return false;
-  const int phase = State().enemy.bossBattleStep;
-  if (fields.bossF) {
-    if (phase == kBossDefeated || phase == kBossDefeatSequence) enemy.runBossDefeat(ctx);
-    return true;
-  }
-  // An ordinary enemy that was set up stays hidden, and leaves when no map
-  // cell holds it.
-  if (enemy.c_status == 0) return true;
-  enemy.sprite.notDraw = 1;
-  if (fields.id == -1) enemy.kill(ctx);
-  return true;
 }
 
 }  // namespace YMB::Enemy

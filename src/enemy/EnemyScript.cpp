@@ -40,14 +40,6 @@ int EnemyScript::onWeak() { return impl_->onWeak(); }
 int EnemyScript::onDead() { return impl_->onDead(); }
 int EnemyScript::onDeadEffectEnd() { return impl_->onDeadEffectEnd(); }
 
-int EnemyScript::runBossDefeat(ICtx&) {
-  if (!fields.lose) {
-    fields.lose = true;
-    return impl_->onLose();
-  }
-  return impl_->callState();
-}
-
 void EnemyScript::drawEnemy(ICtxDraw& ctx) { impl_->drawState(ctx); }
 
 // The scroll event's position, which the world holds while it notifies.
@@ -84,6 +76,8 @@ void EnemyScript::Impl::beforeState() {
 void EnemyScript::Impl::drawDefault(ICtxDraw& draw) {
   if (owner->sprite.notDraw != 0) return;
   owner->sprite.life = owner->c_life;
+  owner->sprite.boss = owner->fields.bossF ? 1 : 0;
+  owner->sprite.explosion = owner->fields.explosion;
   Draw::EnemySprite(owner->sprite, draw);
 }
 

@@ -4,6 +4,7 @@
 #include "enemy/BossState.h"
 #include "enemy/EnemyBattle.h"
 #include "enemy/PlayerContact.h"
+#include "enemy/death/DefeatSteps.h"
 #include "player/Numbers.h"
 #include "player/shot/PlayerShotTask.h"
 #include "world/ICtxDraw.h"
@@ -84,7 +85,15 @@ void EnemyTask::update(ICtx& ctx) {
   if (fields.startState != Enemy::StartState::Created && manageRoomScroll(ctx)) return;
   if (fields.blink > 0) --fields.blink;
   Enemy::TickCruelVoice(*this, ctx.stageData().worldFrame);
-  if (Enemy::UpdateDead(*this, face)) return;
+  if (c_status != 0 && fields.startState == Enemy::StartState::Running && c_life <= 0 && !fields.bossF &&
+      fields.noLifeActive == 0)
+    updateDeath(ctx);
+  if (c_life <= 0 && fields.noLifeActive == 0) {
+    const int phase = State().enemy.bossBattleStep;
+    if (fields.bossF && (phase == Enemy::kBossPhaseDefeated || phase == Enemy::kBossPhaseDefeatSequence))
+      runBossDefeat(ctx);
+    return;
+  }
   const int startY = sprite.y;
   const int statusBefore = c_status;
   if (statusBefore == 0 || !(c_frozen && tickFreeze())) {

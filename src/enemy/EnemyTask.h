@@ -65,8 +65,21 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
   virtual int onDeadEffectEnd() { return 0; }
   // Whether a damaging hit of the player shot counts: the shot's own say.
   virtual bool hitBy(ICtx& ctx, ITask& shot);
-  // One frame of a beaten boss's own ending.
-  virtual int runBossDefeat(ICtx&) { return 0; }
+
+  // One frame of an ordinary enemy's death: its explosion or impact star and
+  // its item, then its removal; one the map placed stays, unseen, holding
+  // its cell (or comes back by c_revival).
+  void updateDeath(ICtx& ctx);
+  // One frame of the beaten boss's defeat: a scripted boss gets c_on_lose
+  // once and then plays its own ending in its states; a built-in boss runs
+  // its kind's sequence. The result is the update's.
+  int runBossDefeat(ICtx& ctx);
+  // One frame of the boss leaving upward in a ring of light (sheet row
+  // `row`, the columns from `columnBase`); gone from the top of the screen,
+  // it ends the battle.
+  void warpOut(ICtx& ctx, int columnBase, int row);
+  // The middle of the hit box as the enemy reports it (flipped upside down).
+  Point deathCentre() const;
 
   // The enemy becomes the current boss: boss flags on, cruel life 14, boss
   // phase 10, the shots' removal margin, and the boss's resources loaded.

@@ -36,7 +36,7 @@ TEST_F(BossSceneKindsTest, TheFlashStartsWithThePlayersFeetOnLine399AndWhitensTh
   int* spark = Start::CommonSoundVariable(Start::CommonSound::S003);
   Sound::LoadEffect("data/common/sound/s003.wav", spark);
   const auto sparkPlays = [&] { return playsOf(*spark); };
-  float& white = world->stageData().whiteAlpha;
+  float& white = world->stageData().drawFields.whiteAlpha;
   int sparkFrames = 0;
   int lastSparkCount = -1;
   for (int i = 0; i < 120; ++i) {
@@ -69,7 +69,7 @@ TEST_F(BossSceneKindsTest, TheFlashWaitsWhileThePlayerIsInTheAir) {
   player().moveState = Player::MoveState::Airborne;
   frames(5);
   EXPECT_EQ(flash.c_count, 0);
-  EXPECT_EQ(world->stageData().whiteAlpha, 0.0f);
+  EXPECT_EQ(world->stageData().drawFields.whiteAlpha, 0.0f);
 }
 
 struct WindCase {

@@ -42,7 +42,7 @@ PlayerRecord& Player() { return State().player.record; }
 double PlayerScreenX() { return Player().x + Scroll::X(); }
 
 void ClearWhite(ICtxEnemy& ctx) {
-  float& white = ctx.stageData().allWhiteAlpha;
+  float& white = ctx.stageData().drawFields.allWhiteAlpha;
   if (white > 0.0f) white -= 0.005f;
 }
 
