@@ -106,6 +106,9 @@ struct StageData {
   double chipVectorX = 0.0;
   double chipVectorY = 0.0;
 
+  // Raised by falling drops that meet water (at most 1.0).
+  float waterRipple = 0.0f;
+
   bool property(int index) const { return index >= 0 && index < kPropertyCount && properties[index] == 1; }
   // The room scrolls vertically (c_scroll_y to scripts).
   bool verticalSection() const { return drawFields.scrollY != 0; }
