@@ -23,6 +23,15 @@ EnemyStatic::KindResult StageTwelveBlock(EnemyStatic& enemy, ICtxEnemy& face);
 EnemyStatic::KindResult WeaponBlock(EnemyStatic& enemy, ICtxEnemy& face);
 EnemyStatic::KindResult BreakableBlock(EnemyStatic& enemy, ICtxEnemy& face);
 EnemyStatic::KindResult OutsideBlock(EnemyStatic& enemy, ICtxEnemy& face);
+// 80000 to 99999: laser emitters; 60000 to 79999: trigger platforms; the
+// shuttle, wrapping, appearing and circling families; blinking blocks.
+EnemyStatic::KindResult Laser(EnemyStatic& enemy, ICtxEnemy& face);
+EnemyStatic::KindResult TriggerPlatform(EnemyStatic& enemy, ICtxEnemy& face);
+EnemyStatic::KindResult ShuttlePlatform(EnemyStatic& enemy, ICtxEnemy& face);
+EnemyStatic::KindResult WrappingPlatform(EnemyStatic& enemy, ICtxEnemy& face);
+EnemyStatic::KindResult AppearingPlatform(EnemyStatic& enemy, ICtxEnemy& face);
+EnemyStatic::KindResult CirclingPlatform(EnemyStatic& enemy, ICtxEnemy& face);
+EnemyStatic::KindResult BlinkingBlock(EnemyStatic& enemy, ICtxEnemy& face);
 // 900, 800, 810 and 850: invisible cells that act on the player.
 EnemyStatic::KindResult ConveyorCell(EnemyStatic& enemy, ICtxEnemy& face);
 EnemyStatic::KindResult ConveyorBand(EnemyStatic& enemy, ICtxEnemy& face);
