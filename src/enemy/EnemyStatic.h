@@ -26,8 +26,9 @@ class EnemyStatic : public EnemyScript {
     Removed,    // the kind removed its enemy
   };
 
-  // Where the kind was set up: the platforms that go back to their map cell
-  // come back here when no cell placed them.
+  // Where the enemy was placed, before its kind's set-up moved it: the
+  // platforms that go back to their map cell come back here when no cell
+  // placed them.
   Point home{};
 
   EnemyStatic(int kind, int way, int cellId, int x, int y, bool roomFlag, int priority, const TaskParent& parent);

@@ -144,7 +144,6 @@ Result AppearingPlatform(EnemyStatic& platform, ICtxEnemy& face) {
       SetUpPlatform(platform, face, none, false);
       platform.sprite.anime = -1;
       platform.c_NotDeleteF = true;
-      platform.home = {platform.sprite.x, platform.sprite.y};
       break;
     }
     case kWaitStep:

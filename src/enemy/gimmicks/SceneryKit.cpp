@@ -1,5 +1,6 @@
 #include "enemy/gimmicks/SceneryKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -26,7 +27,10 @@ double DepthDivisor(ICtx& ctx, Depth depth) {
 bool Frozen() { return State().stage.timeStopped != 0 && State().enemy.bossBattleStep == 0; }
 
 int ParallaxPosition(double exact, int origin, int scroll, double divisor) {
-  return static_cast<int>(std::trunc(exact)) - static_cast<int>(std::trunc((origin - scroll) / divisor)) - scroll;
+  // In double and held to the Int range: origins and scrolls come from the map.
+  const double behind = std::trunc((static_cast<double>(origin) - scroll) / divisor);
+  const double x = std::trunc(exact) - behind - scroll;
+  return static_cast<int>(std::clamp(x, -2147483648.0, 2147483647.0));
 }
 
 void Flicker(EnemyStatic& light) {

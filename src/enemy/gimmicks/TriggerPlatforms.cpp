@@ -56,7 +56,6 @@ void SetUp(EnemyStatic& platform, ICtxEnemy& face, const GimmickDigits& digits) 
   platform.fields.ladderWallF = true;
   platform.sprite.way = digits.way;
   platform.c_vway = digits.vway;
-  platform.home = {platform.sprite.x, platform.sprite.y};
   const Speeds speeds = SpeedsOf(platform, digits);
   if (speeds.x > 0.0) {
     platform.sprite.picture = FloorVariant("_right.bmp");
