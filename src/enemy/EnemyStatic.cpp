@@ -31,6 +31,7 @@ EnemyStatic::EnemyStatic(int kind, int way, int cellId, int x, int y, bool roomF
                          const TaskParent& parent)
     : EnemyScript(kind, way, cellId, x, y, roomFlag, parent, moss::null_value(), -1) {
   c_priority = priority;
+  home = {sprite.x, sprite.y};
   fields.pathX.assign(kPathLength, 0);
   fields.pathY.assign(kPathLength, 0);
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "app/draw/Placement.h"
 #include "enemy/EnemyScript.h"
 
 namespace YMB {
@@ -24,6 +25,11 @@ class EnemyStatic : public EnemyScript {
     Served,     // the kind ran (or is waiting)
     Removed,    // the kind removed its enemy
   };
+
+  // Where the enemy was placed, before its kind's set-up moved it: the
+  // platforms that go back to their map cell come back here when no cell
+  // placed them.
+  Point home{};
 
   EnemyStatic(int kind, int way, int cellId, int x, int y, bool roomFlag, int priority, const TaskParent& parent);
 

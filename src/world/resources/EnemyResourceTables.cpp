@@ -132,6 +132,26 @@ constexpr int kCruelLines = 1;
 
 bool InHundreds(int kind, int first, int last) { return kind >= first && kind <= last + 99; }
 
+struct KindRange {
+  int first;
+  int last;
+};
+
+// The moving platforms draw the stage's floor picture: the trigger
+// platforms and every family of shuttle, wrapping, appearing and circling
+// platforms the gimmick routine runs.
+constexpr KindRange kPlatformFamilies[] = {
+    {60000, 79999},       {200000, 599999},     {1200000, 1599999},   {2300000, 2399999},
+    {3300000, 3399999},   {10200000, 10599999}, {11200000, 11599999}, {20200000, 20599999},
+    {21200000, 21599999}, {30300000, 30399999}, {31300000, 31399999},
+};
+
+bool IsPlatformFamily(int kind) {
+  for (const KindRange& range : kPlatformFamilies)
+    if (kind >= range.first && kind <= range.last) return true;
+  return false;
+}
+
 }  // namespace
 
 int EnemyResourceGroup(int kind) {
@@ -142,9 +162,7 @@ int EnemyResourceGroup(int kind) {
   if (kind >= 11020 && kind <= 11039) return 230;
   if (kind >= 11000 && kind <= 11099) return 11000;
   if (InHundreds(kind, 11100, 11500)) return kind / 100 * 100;
-  if ((kind >= 60000 && kind <= 79999) || (kind >= 200000 && kind <= 599999) || (kind >= 1300000 && kind <= 1399999) ||
-      (kind >= 2300000 && kind <= 2399999) || (kind >= 3300000 && kind <= 3399999))
-    return 9000;
+  if (IsPlatformFamily(kind)) return 9000;
   if (kind >= 900000 && kind <= 999999) return 9010;
   if (kind >= 1900 && kind <= 1999) return 1900;
   return kind;

@@ -66,6 +66,18 @@ TEST(EnemyResourceGroupTest, KindsFallIntoTheirGroupsInTableOrder) {
   EXPECT_EQ(Preload::GroupKeys().size(), 51u);
 }
 
+TEST(EnemyResourceGroupTest, EveryMovingPlatformFamilyLoadsTheFloorPicture) {
+  // The first and last kind of each family the gimmick routine runs.
+  const int platforms[] = {60000,    79990,    200000,   599990,   1200000,  1599990,  2300000,  2399990,
+                           3300000,  3399990,  10200000, 10599990, 11200000, 11599990, 20200000, 20599990,
+                           21200000, 21599990, 30300000, 30399990, 31300000, 31399990};
+  for (int kind : platforms) EXPECT_EQ(Preload::EnemyResourceGroup(kind), 9000) << kind;
+  // Beside them the other groups keep their own.
+  const std::pair<int, int> neighbours[] = {{59990, 59990}, {600000, 600000}, {1600000, 1600000},
+                                            {30400000, 30400000}, {902105, 9010}, {90300, 90000}};
+  for (const auto& [kind, group] : neighbours) EXPECT_EQ(Preload::EnemyResourceGroup(kind), group) << kind;
+}
+
 TEST_F(StagePreloadTest, CellsOfOneGroupLoadItsListOnceAndItsBossSetOnce) {
   loader.addFile("data/common/graphic/enemy/e210.bmp");
   loader.addFile("data/graphic/effect/zdirt.bmp");
