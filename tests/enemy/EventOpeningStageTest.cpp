@@ -48,13 +48,6 @@ class OpeningStageTest : public Testing::EventFixture {
     }
     return result;
   }
-
-  int candlesAsked() {
-    const std::vector<std::string> lines = logLines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-      return line.find("5063") != std::string::npos;
-    }));
-  }
 };
 
 TEST_F(OpeningStageTest, TheCandlesStandAtTheHallsPlaces) {
@@ -77,7 +70,7 @@ TEST_F(OpeningStageTest, TheCandlesStandAtTheHallsPlaces) {
 TEST_F(OpeningStageTest, SetsUpTheHallWithItsFiguresAndCandles) {
   EnemyStatic* director = createEvent(kStageOpening);
   ASSERT_NE(director, nullptr);
-  EXPECT_EQ(candlesAsked(), 23) << "every candle is created (its kind comes with the stage gimmicks)";
+  EXPECT_EQ(countKind(5063), 23) << "every candle is created";
   EXPECT_EQ(countKind(17050), 1);
   EXPECT_EQ(countKind(17030), 1);
   EXPECT_EQ(State().stage.drawValues.scrollX, -350.0 + 1) << "the first camera step taken";

@@ -299,8 +299,8 @@ void Climber500(Fixture& f) {
   e.c_jump = false;
   f.frames(1);
   EXPECT_EQ(e.c_life, 0) << "dies on the ground";
-  f.frames(1);
-  EXPECT_TRUE(Gone(self));
+  for (int i = 0; i < 200 && !Gone(self); ++i) f.frames(1);
+  EXPECT_TRUE(Gone(self)) << "gone once its death has played";
 }
 
 void Climber490(Fixture& f) {

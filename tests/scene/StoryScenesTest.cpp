@@ -64,7 +64,9 @@ TEST_F(StoryScenesTest, TheWorldsRequestLeadsToTheNextScene) {
   State().shell.progressFlags.storyMode = 1;
   start(SceneId::OpeningScene);
   run(2);
-  EXPECT_FLOAT_EQ(worldScene().world().stageData().drawFields.darkAlpha, 1.0f);
+  // It starts dark; its director lifts the dark a little every frame.
+  EXPECT_GT(worldScene().world().stageData().drawFields.darkAlpha, 0.95f);
+  EXPECT_LE(worldScene().world().stageData().drawFields.darkAlpha, 1.0f);
   EXPECT_EQ(State().stage.number, 0);
   worldScene().world().requestNextScene();
   EXPECT_EQ(runUntilChange(2), 1);

@@ -36,8 +36,12 @@ Result CrumbleBlock(EnemyStatic& block, ICtxEnemy& face) {
       block.sprite.notDrawWay = 1;
       block.c_ScrollDrawF = true;
       block.c_NotTimeStopF = true;
-      // Placed after the ship went down, it has crumbled already.
-      if (crumble > 0) block.c_life = 0;
+      // Placed after the ship went down, it has crumbled already: lifeless
+      // it never starts, so it is hidden too, not left standing as a ghost.
+      if (crumble > 0) {
+        block.c_life = 0;
+        block.sprite.notDraw = 1;
+      }
       block.setPosition(block.c_move_x, block.sprite.y + 16);
       break;
     case 1: {

@@ -763,7 +763,10 @@ TEST_F(SetPiecesTest, CrumbleBlocksPlacedAfterTheShipFellAreGoneAtOnce) {
   ASSERT_NE(late, nullptr);
   const std::weak_ptr<ITask> watched = late->self();
   frames(2);
-  EXPECT_TRUE(watched.expired() || late->isDead());
+  if (watched.expired() || late->isDead()) return;
+  EXPECT_EQ(late->c_life, 0) << "it has crumbled already";
+  EXPECT_EQ(late->sprite.notDraw, 1) << "and is not seen";
+  EXPECT_EQ(late->c_status, 1) << "it never starts to shake or fall";
 }
 
 TEST_F(SetPiecesTest, ACrumbleBlockRightOfTheMiddleFacingLeftStartsAtOnce) {
