@@ -1,7 +1,7 @@
 #pragma once
-// The stage gimmicks of the fifth kind routine, one entry per family; each
-// runs one frame of its enemy's kind. The routine (kinds/Kinds700.cpp) picks
-// the family by the kind number, in its fixed order.
+// Stage gimmicks, one entry per family; each call is one frame of its kind.
+// kinds/Kinds700.cpp chooses the family from the kind number, always testing
+// the families in the same order.
 
 #include "enemy/EnemyStatic.h"
 

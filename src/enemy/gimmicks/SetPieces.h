@@ -1,6 +1,6 @@
 #pragma once
-// The set pieces of the sixth kind routine: the flying ship's blocks and
-// emitters and the time limit; each runs one frame of its enemy's kind.
+// Stage props around the flying ship and the room's clock: crumbling blocks,
+// hidden shot emitters and the time limit. Each call is one frame of its kind.
 
 #include "app/draw/Placement.h"
 #include "app/state/PlayerRecord.h"
