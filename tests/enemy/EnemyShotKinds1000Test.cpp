@@ -23,9 +23,6 @@ using Testing::StillEnemy;
 class ShotKinds1000Test : public EnemyShotFixture {
  protected:
   ShotKinds1000Test() { State().player.record.width = 96; }
-  EnemyShotStatic* fire(int kind, int x, int y, Facing facing = Facing::Left, const TaskParent& parent = {}) {
-    return dynamic_cast<EnemyShotStatic*>(world.createEnemyShot(kind, {x, y}, facing, 6, parent));
-  }
   std::shared_ptr<StillEnemy> addBoss(int x, int y, int status = 1) {
     auto boss = std::make_shared<StillEnemy>(x, y);
     boss->c_priority = Const::PRIORITY_BOSS;
@@ -34,22 +31,6 @@ class ShotKinds1000Test : public EnemyShotFixture {
     boss->sprite.sizeY = 256;
     world.add(boss);
     return boss;
-  }
-  int countLive(int kind) {
-    int count = 0;
-    world.forEachTask([&](ITask& task) { count += task.isEnemyShot() && !task.isDead() && task.c_num == kind; },
-                      nullptr);
-    return count;
-  }
-  std::vector<EnemyShotStatic*> liveOf(int kind) {
-    std::vector<EnemyShotStatic*> found;
-    world.forEachTask(
-        [&](ITask& task) {
-          if (task.c_num == kind && !task.isDead())
-            if (auto* shot = dynamic_cast<EnemyShotStatic*>(&task)) found.push_back(shot);
-        },
-        nullptr);
-    return found;
   }
   void frames(EnemyShotStatic& shot, int count) {
     for (int i = 0; i < count && !shot.isDead(); ++i) shot.update(world);
@@ -123,9 +104,9 @@ TEST_F(ShotKinds1000Test, TheEyesBulletSplitsOnceWhenItReachesThePlayer) {
   ASSERT_NE(bullet, nullptr);
   int splitAt = -1;
   for (int frame = 1; frame <= 150 && !bullet->isDead(); ++frame) {
-    const int before = countLive(1003);
+    const int before = countKind(1003);
     bullet->update(world);
-    if (countLive(1003) > before) {
+    if (countKind(1003) > before) {
       EXPECT_EQ(splitAt, -1) << "splits twice";
       splitAt = frame;
       EXPECT_GE(bullet->sprite.x + bullet->sprite.sizeX / 2, 448);
@@ -133,8 +114,8 @@ TEST_F(ShotKinds1000Test, TheEyesBulletSplitsOnceWhenItReachesThePlayer) {
     }
   }
   EXPECT_GT(splitAt, 0);
-  EXPECT_EQ(countLive(1003), 1);
-  EXPECT_EQ(countLive(1004), 1);
+  EXPECT_EQ(countKind(1003), 1);
+  EXPECT_EQ(countKind(1004), 1);
   EXPECT_DOUBLE_EQ(liveOf(1003).front()->c_vy, -3.0);
   EXPECT_DOUBLE_EQ(liveOf(1004).front()->c_vy, 3.0);
   EXPECT_TRUE(bullet->isDead());  // the husk shrinks away
@@ -158,7 +139,7 @@ TEST_F(ShotKinds1000Test, TheEyeWaitsForTheFightThenFollowsThePlayer) {
   EXPECT_DOUBLE_EQ(eye->c_vy, -0.5);
   while (eye->c_count < 10) eye->update(world);
   eye->update(world);  // c 10: it fires
-  EXPECT_EQ(countLive(1002), 1);
+  EXPECT_EQ(countKind(1002), 1);
   wall->c_status = 2;
   eye->update(world);
   EXPECT_DOUBLE_EQ(eye->c_vy, 0.0);
@@ -198,7 +179,7 @@ TEST_F(ShotKinds1000Test, ACruelControllerSlowsItsBlocksToAFastClimb) {
   State().enemy.bossBattleStep = 50;
   EnemyShotStatic* controller = fire(1110, 300, 300, Facing::Left, boss);
   ASSERT_NE(controller, nullptr);
-  EXPECT_EQ(countLive(1111), 2);
+  EXPECT_EQ(countKind(1111), 2);
   EXPECT_DOUBLE_EQ(controller->c_org_v, 3.0);
   controller->update(world);  // the intro sees the fight: drive
   controller->update(world);  // its first drive frame emits
@@ -248,8 +229,8 @@ TEST_F(ShotKinds1000Test, SpawnersFillTheirColumnsAndBlocksFollowTheCommands) {
   State().enemy.shotRemovalRangeFactor = 1;  // a boss battle: the columns start beside the screen
   auto boss = addBoss(100, 100);
   EnemyShotStatic* controller = fire(1110, 300, 300, Facing::Left, boss);
-  EXPECT_EQ(countLive(1121), 10);
-  EXPECT_EQ(countLive(1122), 10);
+  EXPECT_EQ(countKind(1121), 10);
+  EXPECT_EQ(countKind(1122), 10);
   controller->c_buf_count = 5;
   controller->c_org_v = 2.0;
   for (EnemyShotStatic* block : liveOf(1121)) {
@@ -380,7 +361,7 @@ TEST_F(ShotKinds1000Test, TheCrusherFallsPullsThePlayerAndQuakes) {
   ASSERT_NE(crusher, nullptr);
   EXPECT_EQ(crusher->sprite.x, 148 - 160);
   EXPECT_TRUE(world.stageData().gimmicks.sd_QuakeF);
-  EXPECT_EQ(countLive(1211), 1);
+  EXPECT_EQ(countKind(1211), 1);
   int frames = 0;
   while (!crusher->isDead() && frames < 200) {
     crusher->update(world);
@@ -388,7 +369,7 @@ TEST_F(ShotKinds1000Test, TheCrusherFallsPullsThePlayerAndQuakes) {
   }
   EXPECT_TRUE(crusher->isDead());
   EXPECT_FALSE(world.stageData().gimmicks.sd_QuakeF);
-  EXPECT_GT(countLive(1223), 0);
+  EXPECT_GT(countKind(1223), 0);
 }
 
 TEST_F(ShotKinds1000Test, RingsGrowAsTheyFadeAroundTheirCentre) {

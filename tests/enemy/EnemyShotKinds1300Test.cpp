@@ -33,9 +33,6 @@ class Marker final : public Testing::TestEnemyShot {
 class ShotKinds1300Test : public EnemyShotFixture {
  protected:
   ShotKinds1300Test() { State().player.record.width = 96; }
-  EnemyShotStatic* shoot(int kind, int x, int y, Facing facing = Facing::Left, const TaskParent& parent = {}) {
-    return dynamic_cast<EnemyShotStatic*>(world.createEnemyShot(kind, {x, y}, facing, 6, parent));
-  }
   std::shared_ptr<StillEnemy> boss(int x, int y, int status = 1) {
     auto enemy = std::make_shared<StillEnemy>(x, y);
     enemy->c_priority = Const::PRIORITY_BOSS;
@@ -46,22 +43,6 @@ class ShotKinds1300Test : public EnemyShotFixture {
     enemy->c_hit_d = 128;
     world.add(enemy);
     return enemy;
-  }
-  int liveCount(int kind) {
-    int count = 0;
-    world.forEachTask([&](ITask& task) { count += task.isEnemyShot() && !task.isDead() && task.c_num == kind; },
-                      nullptr);
-    return count;
-  }
-  std::vector<EnemyShotStatic*> live(int kind) {
-    std::vector<EnemyShotStatic*> found;
-    world.forEachTask(
-        [&](ITask& task) {
-          if (task.c_num == kind && !task.isDead())
-            if (auto* shot = dynamic_cast<EnemyShotStatic*>(&task)) found.push_back(shot);
-        },
-        nullptr);
-    return found;
   }
   // Frames until the shot ends (at most `limit`); -1 when it lives on.
   int framesToEnd(EnemyShotStatic& shot, int limit) {
@@ -75,16 +56,16 @@ class ShotKinds1300Test : public EnemyShotFixture {
 
 TEST_F(ShotKinds1300Test, AFireBombRaisesEightColumnsTheLastOnItsGroundFrame106) {
   wallRow(12);  // floor at y 384
-  EnemyShotStatic* bomb = shoot(1300, 40, 340, Facing::Right);
+  EnemyShotStatic* bomb = fire(1300, 40, 340, Facing::Right);
   ASSERT_NE(bomb, nullptr);
   while (bomb->c_status == 3 && !bomb->isDead()) bomb->update(world);
   ASSERT_EQ(bomb->c_status, 1);
   std::vector<int> raised;
   for (int i = 0; i < 120 && !bomb->isDead(); ++i) {
-    const int before = liveCount(1307);
+    const int before = countKind(1307);
     const int c = bomb->c_count;
     bomb->update(world);
-    if (liveCount(1307) > before) raised.push_back(c);
+    if (countKind(1307) > before) raised.push_back(c);
   }
   EXPECT_EQ(raised.size(), 8u);
   if (!raised.empty()) {
@@ -94,14 +75,14 @@ TEST_F(ShotKinds1300Test, AFireBombRaisesEightColumnsTheLastOnItsGroundFrame106)
 
 TEST_F(ShotKinds1300Test, TheSmallBombRaisesOneColumnAndEnds) {
   wallRow(12);
-  EnemyShotStatic* bomb = shoot(1302, 300, 300, Facing::Right);
+  EnemyShotStatic* bomb = fire(1302, 300, 300, Facing::Right);
   int frames = 0;
   while (!bomb->isDead() && frames < 100) {
     bomb->update(world);
     ++frames;
   }
   EXPECT_TRUE(bomb->isDead());
-  EXPECT_EQ(liveCount(1309), 1);
+  EXPECT_EQ(countKind(1309), 1);
 }
 
 TEST_F(ShotKinds1300Test, ColumnsGrowAndShrinkOrFade) {
@@ -111,7 +92,7 @@ TEST_F(ShotKinds1300Test, ColumnsGrowAndShrinkOrFade) {
     int after;  // frames of shrinking or fading after that
   };
   for (const Case& c : {Case{1307, 40, 40}, Case{1308, 20, 20}, Case{1309, 20, 20}}) {
-    EnemyShotStatic* column = shoot(c.kind, 300, 400);
+    EnemyShotStatic* column = fire(c.kind, 300, 400);
     ASSERT_NE(column, nullptr);
     const int full = column->c_org;
     int tallestAt = 0;
@@ -132,7 +113,7 @@ TEST_F(ShotKinds1300Test, ColumnsGrowAndShrinkOrFade) {
 }
 
 TEST_F(ShotKinds1300Test, TheFireOrbLevelsOffAtItsHeightAndRollsAtEight) {
-  EnemyShotStatic* orb = shoot(1310, 300, 50, Facing::Right);
+  EnemyShotStatic* orb = fire(1310, 300, 50, Facing::Right);
   ASSERT_NE(orb, nullptr);
   const float target = orb->c_radius;
   int frames = 0;
@@ -147,7 +128,7 @@ TEST_F(ShotKinds1300Test, TheFireOrbLevelsOffAtItsHeightAndRollsAtEight) {
 
 TEST_F(ShotKinds1300Test, GlassShardsBurstReturnAndOrbitTheirBoss) {
   auto glass = boss(300, 200);
-  EnemyShotStatic* shard = shoot(1400, 364, 264, Facing::Left, glass);
+  EnemyShotStatic* shard = fire(1400, 364, 264, Facing::Left, glass);
   ASSERT_NE(shard, nullptr);
   EXPECT_EQ(shard->c_status, 3);
   int frames = 0;
@@ -161,7 +142,7 @@ TEST_F(ShotKinds1300Test, GlassShardsBurstReturnAndOrbitTheirBoss) {
   EXPECT_EQ(shard->c_status, 9);
   EXPECT_EQ(shard->c_attack, 0);
   EXPECT_FALSE(shard->c_NotDeleteF);
-  EnemyShotStatic* orphan = shoot(1401, 364, 264, Facing::Left, glass);
+  EnemyShotStatic* orphan = fire(1401, 364, 264, Facing::Left, glass);
   glass->kill(world);
   orphan->update(world);
   EXPECT_TRUE(orphan->isDead());
@@ -169,12 +150,12 @@ TEST_F(ShotKinds1300Test, GlassShardsBurstReturnAndOrbitTheirBoss) {
 
 TEST_F(ShotKinds1300Test, BouncingOrbsWaveOrLandAndRoll) {
   parkPlayer(0, 300);
-  EnemyShotStatic* wave = shoot(2110, 400, 200, Facing::Left);
+  EnemyShotStatic* wave = fire(2110, 400, 200, Facing::Left);
   EXPECT_LE(wave->c_vx, -3.0);
-  EnemyShotStatic* right = shoot(2110, 400, 200, Facing::Right);
+  EnemyShotStatic* right = fire(2110, 400, 200, Facing::Right);
   EXPECT_GE(right->c_vx, 3.0);
   for (int kind : {2111, 2112}) {
-    EnemyShotStatic* orb = shoot(kind, 400, 100, Facing::Left);
+    EnemyShotStatic* orb = fire(kind, 400, 100, Facing::Left);
     int frames = 0;
     while (orb->c_status != 5 && frames < 100) {
       orb->update(world);
@@ -189,7 +170,7 @@ TEST_F(ShotKinds1300Test, BouncingOrbsWaveOrLandAndRoll) {
 TEST_F(ShotKinds1300Test, TouchingTheDeadlyOrbLeavesOnePointOfLife) {
   parkPlayer(300, 300);
   State().player.record.life = 28;
-  EnemyShotStatic* orb = shoot(2159, 600, 360, Facing::Left);
+  EnemyShotStatic* orb = fire(2159, 600, 360, Facing::Left);
   ASSERT_NE(orb, nullptr);
   int frames = 0;
   while (!orb->isDead() && frames < 60) {
@@ -203,7 +184,7 @@ TEST_F(ShotKinds1300Test, TouchingTheDeadlyOrbLeavesOnePointOfLife) {
 
 TEST_F(ShotKinds1300Test, TheSweepingLaserTurnsFiresAndEnds) {
   parkPlayer(400, 300);
-  EnemyShotStatic* laser = shoot(2160, 100, 100, Facing::Left);
+  EnemyShotStatic* laser = fire(2160, 100, 100, Facing::Left);
   ASSERT_NE(laser, nullptr);
   std::vector<int> turned;
   std::vector<int> fired;
@@ -211,10 +192,10 @@ TEST_F(ShotKinds1300Test, TheSweepingLaserTurnsFiresAndEnds) {
   for (int i = 0; i < 80 && !laser->isDead(); ++i) {
     const int c = laser->c_count;
     const float angle = laser->sprite.angle;
-    const int bodies = liveCount(2165);
+    const int bodies = countKind(2165);
     laser->update(world);
     if (laser->sprite.angle != angle) turned.push_back(c);
-    if (liveCount(2165) > bodies) fired.push_back(c);
+    if (countKind(2165) > bodies) fired.push_back(c);
     if (laser->isDead()) ended = c;
   }
   ASSERT_FALSE(turned.empty());
@@ -228,7 +209,7 @@ TEST_F(ShotKinds1300Test, TheSweepingLaserTurnsFiresAndEnds) {
 }
 
 TEST_F(ShotKinds1300Test, AFixedEmitterFiresOn40To111) {
-  EnemyShotStatic* emitter = shoot(2184, 0, 0);
+  EnemyShotStatic* emitter = fire(2184, 0, 0);
   ASSERT_NE(emitter, nullptr);
   EXPECT_EQ(emitter->sprite.x, 0);
   EXPECT_EQ(emitter->sprite.y, 100);
@@ -236,21 +217,21 @@ TEST_F(ShotKinds1300Test, AFixedEmitterFiresOn40To111) {
   int ended = -1;
   for (int i = 0; i < 130 && !emitter->isDead(); ++i) {
     const int c = emitter->c_count;
-    const int bodies = liveCount(2165);
+    const int bodies = countKind(2165);
     emitter->update(world);
-    if (liveCount(2165) > bodies) fired.push_back(c);
+    if (countKind(2165) > bodies) fired.push_back(c);
     if (emitter->isDead()) ended = c;
   }
   ASSERT_FALSE(fired.empty());
   EXPECT_EQ(fired.front(), 40);
   EXPECT_EQ(fired.back(), 111);
   EXPECT_EQ(ended, 111);
-  EnemyShotStatic* orphan = shoot(2165, 0, 0);
+  EnemyShotStatic* orphan = fire(2165, 0, 0);
   EXPECT_TRUE(orphan == nullptr || orphan->isDead());
 }
 
 TEST_F(ShotKinds1300Test, AConvergingRingClosesOnFrame67AndEndsOn76) {
-  EnemyShotStatic* ring = shoot(2193, 300, 300);
+  EnemyShotStatic* ring = fire(2193, 300, 300);
   int closed = -1;
   int ended = -1;
   for (int frame = 1; frame <= 100 && !ring->isDead(); ++frame) {
@@ -273,10 +254,10 @@ TEST_F(ShotKinds1300Test, TheSwordVisitsTheMarkersThenThePlayerAndTheRunEnds) {
     markers.push_back(marker);
   }
   parkPlayer(300, 300);
-  EnemyShotStatic* run = shoot(2170, 250, 200, Facing::Left, finalBoss);
+  EnemyShotStatic* run = fire(2170, 250, 200, Facing::Left, finalBoss);
   ASSERT_NE(run, nullptr);
   ASSERT_FALSE(run->isDead());
-  std::vector<EnemyShotStatic*> swords = live(2171);
+  std::vector<EnemyShotStatic*> swords = liveOf(2171);
   ASSERT_EQ(swords.size(), 1u);
   EnemyShotStatic* sword = swords.front();
   std::vector<int> visited;
@@ -304,7 +285,7 @@ TEST_F(ShotKinds1300Test, AStrikeRunsBetweenItsMarkersAndHarmsInItsMiddle) {
   world.add(lower);
   finalBoss->children().push_back(upper->self());
   finalBoss->children().push_back(lower->self());
-  EnemyShotStatic* strike = shoot(2100, 316, 0, Facing::Left, finalBoss);
+  EnemyShotStatic* strike = fire(2100, 316, 0, Facing::Left, finalBoss);
   ASSERT_NE(strike, nullptr);
   ASSERT_FALSE(strike->isDead());
   EXPECT_NEAR(strike->sprite.sizeY, 320, 16);
@@ -318,7 +299,7 @@ TEST_F(ShotKinds1300Test, AStrikeRunsBetweenItsMarkersAndHarmsInItsMiddle) {
   EXPECT_EQ(attacks[5], 4);   // c 6: h 3
   EXPECT_EQ(attacks[26], 0);  // c 27: h 13
   auto lonely = boss(250, 100);
-  EnemyShotStatic* noMarkers = shoot(2100, 316, 0, Facing::Left, lonely);
+  EnemyShotStatic* noMarkers = fire(2100, 316, 0, Facing::Left, lonely);
   EXPECT_TRUE(noMarkers == nullptr || noMarkers->isDead());
 }
 

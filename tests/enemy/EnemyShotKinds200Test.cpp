@@ -26,21 +26,12 @@ constexpr double kPi = std::numbers::pi;
 
 class ShotKinds200Test : public EnemyShotFixture {
  protected:
-  EnemyShotStatic* fire(int kind, int x, int y, Facing facing = Facing::Left, const TaskParent& parent = {}) {
-    return dynamic_cast<EnemyShotStatic*>(world.createEnemyShot(kind, {x, y}, facing, 6, parent));
-  }
   std::shared_ptr<StillEnemy> addEnemy(int x, int y) {
     auto enemy = std::make_shared<StillEnemy>(x, y);
     // Not the gun's priority, which the gun looks for.
     enemy->c_priority = Const::PRIORITY_LOW;
     world.add(enemy);
     return enemy;
-  }
-  int countKind(int kind) {
-    int count = 0;
-    world.forEachTask([&](ITask& task) { count += task.isEnemyShot() && !task.isDead() && task.c_num == kind; },
-                      nullptr);
-    return count;
   }
   void run(EnemyShotStatic& shot, int frames) {
     for (int i = 0; i < frames && !shot.isDead(); ++i) shot.update(world);
