@@ -89,6 +89,13 @@ struct ScriptFields {
   int hit2U = 0;
   int hit2D = 0;
 
+  // The final boss's phase words, which the particles hanging on it follow:
+  // the machine phase (the cracking glass), the attack phase (the energy
+  // column) and the sub-phase (the floating pieces).
+  std::int16_t machinePhase = 0;
+  int attackPhase = 0;
+  std::int16_t subPhase = 0;
+
   // The picture shown while the enemy blinks after a hit; none when null.
   const int* damagePicture = nullptr;
 

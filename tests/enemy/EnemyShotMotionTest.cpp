@@ -129,6 +129,45 @@ TEST_F(EnemyShotMotionTest, HeldByTimeStopAndFreezeFromItsSecondStepOn) {
   }
 }
 
+TEST_F(EnemyShotMotionTest, SlowMotionLetsAShotActOnOneFrameInThree) {
+  State().stage.slowMotion = true;
+  struct Case {
+    const char* what;
+    bool notTimeStop;
+    bool frozen;
+    const char* acts;  // frames 3 to 8: 'a' acted, '.' held
+  };
+  const Case cases[] = {
+      {"ordinary", false, false, "a..a.."},
+      {"immune", true, false, "aaaaaa"},
+      // The freeze counts down only on the frames slow motion lets through.
+      {"frozen", false, true, "......"},
+  };
+  for (const Case& c : cases) {
+    auto shot = addShot(100, 100, 40);
+    shot->c_NotTimeStopF = c.notTimeStop;
+    if (c.frozen) shot->freeze(world, 50);
+    std::string acts;
+    for (int frame = 3; frame <= 8; ++frame) {
+      world.stageData().worldFrame = frame;
+      const int before = shot->behaviours;
+      shot->update(world);
+      acts += shot->behaviours != before ? 'a' : '.';
+    }
+    EXPECT_EQ(acts, c.acts) << c.what;
+    if (c.frozen) {
+      EXPECT_EQ(shot->c_frozenCount, 48) << c.what;
+    }
+    shot->kill(world);
+  }
+  // The set-up step is never held.
+  world.stageData().worldFrame = 4;
+  auto fresh = addShot(100, 100, 40);
+  fresh->c_status = 0;
+  fresh->update(world);
+  EXPECT_EQ(fresh->behaviours, 1);
+}
+
 TEST_F(EnemyShotMotionTest, TheSwordKindsLoseTheirTimeStopImmunityUnderPlayerKindTwo) {
   State().player.kind = PlayerKind::Third;
   State().stage.timeStopped = 1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "SampleStep.h"
+#include "ShotSheet.h"
 #include "SoundSynth.h"
 
 namespace sample {
@@ -12,16 +13,7 @@ namespace {
 
 constexpr std::uint32_t kClear = 0x000000;
 
-struct Sheet {
-  const char* path;  // under "data/common/graphic/"
-  int cellWidth;
-  int cellHeight;
-  int columns;
-  int rows;
-  std::uint32_t colour;
-};
-
-constexpr Sheet kSheets[] = {
+constexpr ShotSheet kSheets[] = {
     {"shot/s002.bmp", 16, 16, 2, 1, 0x40C0F0},   {"shot/s004.bmp", 64, 32, 1, 1, 0xF06040},
     {"shot/s005.bmp", 32, 32, 3, 1, 0xF0A040},   {"shot/s006.bmp", 64, 32, 1, 1, 0xC040F0},
     {"shot/s008.bmp", 96, 32, 1, 1, 0x40F0A0},   {"shot/s009.bmp", 32, 32, 3, 1, 0xF04080},
@@ -41,7 +33,9 @@ std::uint32_t Shade(std::uint32_t colour, int step) {
   return channel(16) | channel(8) | channel(0);
 }
 
-Picture Cells(const Sheet& sheet) {
+}  // namespace
+
+Picture ShotCells(const ShotSheet& sheet) {
   Picture picture(sheet.cellWidth * sheet.columns, sheet.cellHeight * sheet.rows, kClear);
   for (int row = 0; row < sheet.rows; ++row) {
     for (int column = 0; column < sheet.columns; ++column) {
@@ -59,11 +53,13 @@ Picture Cells(const Sheet& sheet) {
   return picture;
 }
 
+namespace {
+
 void WriteEnemyShotSamples(const Context& context) {
-  for (const Sheet& sheet : kSheets)
-    WriteFile(context, std::string("data/common/graphic/") + sheet.path, EncodeBmp(Cells(sheet)));
+  for (const ShotSheet& sheet : kSheets)
+    WriteFile(context, std::string("data/common/graphic/") + sheet.path, EncodeBmp(ShotCells(sheet)));
   WriteFile(context, "data/graphic/shot/s30311.bmp",
-            EncodeBmp(Cells({"", 16, 16, 2, 1, 0x80F040})));
+            EncodeBmp(ShotCells({"", 16, 16, 2, 1, 0x80F040})));
   WriteFile(context, "data/common/sound/sha.wav", EncodeWav(Blip(0.12, 1200.0, 600.0, false), 1, 22050));
   WriteFile(context, "data/common/sound/yeldra_shot.wav",
             EncodeWav(Blip(0.15, 300.0, 900.0, true), 1, 22050));

@@ -133,6 +133,15 @@ void BuildParticlePictures(const Context& context) {
       {"effect/zerla_laser_circle_2.bmp", 64, 0, 1, 1, Shape::Ring, 0xFF8080},
       {"effect/zerla_machine_blood.bmp", 16, 0, 8, 1, Shape::Drop, 0x40FF40},
       {"effect/zerla_debris.bmp", 32, 0, 6, 4, Shape::Square, 0x808080},
+      {"effect/zerla_piece_1.bmp", 64, 0, 1, 1, Shape::Square, 0xC080FF},
+      {"effect/zerla_piece_2.bmp", 64, 0, 1, 1, Shape::Cross, 0xC080FF},
+      {"effect/zerla_piece_3.bmp", 64, 0, 1, 1, Shape::Ring, 0xC080FF},
+      {"effect/zerla_piece_4.bmp", 64, 0, 1, 1, Shape::Disc, 0xC080FF},
+      {"effect/zerla_debris_1.bmp", 64, 96, 1, 1, Shape::Square, 0x909090},
+      {"effect/zerla_debris_2.bmp", 128, 0, 1, 1, Shape::Square, 0x909090},
+      {"effect/zerla_debris_3.bmp", 80, 160, 1, 1, Shape::Square, 0x909090},
+      {"effect/zerla_debris_4.bmp", 128, 160, 1, 1, Shape::Square, 0x909090},
+      {"effect/ghost.bmp", 64, 128, 1, 1, Shape::Column, 0xA0A0C0},
       {"shot/gw00.bmp", 128, 0, 3, 1, Shape::Ring, 0x80C0FF},
       {"shot/gw01.bmp", 192, 128, 3, 1, Shape::Ring, 0x80C0FF},
       {"shot/gw02.bmp", 128, 0, 3, 1, Shape::Ring, 0x80C0FF},
@@ -142,6 +151,13 @@ void BuildParticlePictures(const Context& context) {
   };
   for (const Sheet& sheet : sheets) Write(context, sheet);
   char name[64];
+  // The final boss's laser beams, four frames each, thin and broad.
+  for (int frame = 1; frame <= 4; ++frame) {
+    std::snprintf(name, sizeof name, "effect/s2160a_%d.bmp", frame);
+    Write(context, {name, 32, 128, 1, 1, Shape::Column, 0xFF60A0u + static_cast<std::uint32_t>(frame) * 0x000800u});
+    std::snprintf(name, sizeof name, "effect/s2160b_%d.bmp", frame);
+    Write(context, {name, 16, 128, 1, 1, Shape::Column, 0xFFA0D0u - static_cast<std::uint32_t>(frame) * 0x000800u});
+  }
   for (int number = 1; number <= 10; ++number) {
     std::snprintf(name, sizeof name, "effect/effect_dead_%03d.bmp", number);
     Write(context, {name, 64, 0, 3, 1, Shape::Ring, 0xFF8040u + static_cast<std::uint32_t>(number) * 0x000C10u});

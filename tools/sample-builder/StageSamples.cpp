@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SampleStep.h"
+#include "SnowRoomSamples.h"
 #include "StageLayout.h"
 #include "world/map/StageFileWriter.h"
 
@@ -176,6 +177,7 @@ Image Stage5(const StageLayout& layout) {
   Solid(image, c + 17, floor - 3, 4, 1, kWall, kWallChip);
   image.at(3, c + 18, floor - 5) = kVolleyTurret;  // 64 pixels tall, on the ledge
   Solid(image, c + 13, floor - 1, 1, 1, kWall, kWallChip);
+  AddSnowAndTorch(image, room, floor);
   return image;
 }
 

@@ -13,7 +13,7 @@ namespace YMB {
 
 namespace Start {
 inline constexpr int kCommonSoundCount = 41;
-inline constexpr int kSystemPictureCount = 117;
+inline constexpr int kSystemPictureCount = 136;
 inline constexpr int kEditionPictureCount = 1;
 inline constexpr int kPlayerSheetVariants = 10;
 inline constexpr int kKindSlotCount = 32;

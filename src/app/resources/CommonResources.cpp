@@ -47,9 +47,8 @@ constexpr const char* kSystemPictures[] = {
     "effect/charge_fire.bmp", "effect/charge_light.bmp", "effect/change_light.bmp", "effect/cruel_light.bmp",
     "effect/emerald.bmp", "effect/wing.bmp", "effect/rain_particle.bmp", "effect/white_light.bmp",
     "mapchip/shutter_up.bmp", "system/gauge.bmp", "system/item_1up.bmp",
-    // The items' pictures.
-    "system/item_wibbe.bmp", "system/item_life2.bmp", "system/item_lb.bmp", "system/item_weapon.bmp",
-    "system/item_coin.bmp", "system/item_point.bmp",
+    // The items' pictures (the life, weapon and energy ones are above).
+    "system/item_wibbe.bmp", "system/item_life2.bmp", "system/item_coin.bmp", "system/item_point.bmp",
     // The built-in particles' pictures no other list loads.
     "effect/dirt.bmp", "effect/dirt_yellow.bmp", "effect/note.bmp", "effect/jump_effect.bmp",
     "effect/e240_fragment.bmp", "effect/e250_fragment.bmp", "effect/e3600_fragment.bmp",
@@ -60,6 +59,16 @@ constexpr const char* kSystemPictures[] = {
     "effect/zerla_shot_circle.bmp", "effect/zerla_laser_circle_1.bmp", "effect/zerla_laser_circle_2.bmp",
     "effect/zerla_machine_blood.bmp", "effect/zerla_debris.bmp", "shot/gw00.bmp", "shot/gw01.bmp",
     "shot/gw02.bmp", "shot/gw03.bmp", "shot/gw04.bmp", "shot/gw05.bmp",
+    // Enemy shots that hurt yet had no picture anywhere: the long bullet,
+    // the wavy bullet and the tornado.
+    "shot/s004.bmp", "shot/s012w.bmp", "shot/s850.bmp",
+    // The final boss's pictures of its particles (floating pieces, debris,
+    // laser beams) and two particle pictures no set loads.
+    "effect/zerla_piece_1.bmp", "effect/zerla_piece_2.bmp", "effect/zerla_piece_3.bmp", "effect/zerla_piece_4.bmp",
+    "effect/zerla_debris_1.bmp", "effect/zerla_debris_2.bmp", "effect/zerla_debris_3.bmp",
+    "effect/zerla_debris_4.bmp", "effect/s2160a_1.bmp", "effect/s2160a_2.bmp", "effect/s2160a_3.bmp",
+    "effect/s2160a_4.bmp", "effect/s2160b_1.bmp", "effect/s2160b_2.bmp", "effect/s2160b_3.bmp",
+    "effect/s2160b_4.bmp", "effect/ghost.bmp", "effect/cross.bmp",
 };
 static_assert(std::size(kSystemPictures) == kSystemPictureCount);
 

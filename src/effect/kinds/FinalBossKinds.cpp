@@ -1,5 +1,6 @@
 // The final boss's effects: energy ball, shards, energy circles and laser
-// rings, the energy column, flashes, laser beams, debris and machine blood.
+// rings, flashes, laser beams, debris and machine blood (the energy column
+// and the floating pieces are in FinalBossPhaseKinds.cpp).
 // They hang on their parent (an enemy or an enemy shot) and die when it is
 // gone, dead or of another class.
 #include <cmath>
@@ -22,14 +23,6 @@ void CentreOnPoint(ParticleTask& p, int x, int y) {
   p.sprite.x = x - p.sprite.sizeX / 2;
   p.sprite.y = y - p.sprite.sizeY / 2;
   SyncExactPosition(p);
-}
-
-// "After n frames": true in the frame in which the step's count exceeds n.
-bool After(ParticleTask& p, int n) { return ++p.c_count > n; }
-
-void Step(ParticleTask& p, int step) {
-  p.c_status = step;
-  p.c_count = 0;
 }
 
 int EnergyBall(ParticleStatic& p, ICtxParticle& ctx) {
@@ -275,44 +268,6 @@ int LaserRing(ParticleStatic& p, ICtxParticle& ctx) {
   return 0;
 }
 
-int EnergyColumn(ParticleStatic& p, ICtxParticle& ctx) {
-  EnemyTask* parent = ParentEnemy(p);
-  if (p.c_status == 0) {
-    p.sprite.picture = EffectPicture("zerla_erec_circle.bmp");
-    SetSize(p, 0);
-    SetPolygonDraw(p, Const::ALPHA_ADD, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    p.c_power = 0.05f;
-    p.c_layer = 62;
-    if (p.c_param < 0) {
-      p.c_layer = 35;
-      p.c_param = -1 - p.c_param;
-    }
-    p.c_init_y = p.sprite.y + 64;
-    Step(p, 6);
-    return parent == nullptr ? Die(p, ctx) : 0;
-  }
-  if (parent == nullptr && p.c_status != 9) Step(p, 9);
-  if (p.c_status == 6) {
-    AddFloat(p.sprite.alpha, 0.01);
-    if (p.sprite.alpha >= 1.0f) {
-      p.sprite.alpha = 1.0f;
-      Step(p, 1);
-    }
-    const double t = 1.0 - p.sprite.alpha;
-    p.sprite.sizeX = Truncate(t * 1024 + 128);
-    p.sprite.sizeY = Truncate((p.c_init_y - p.sprite.y) / 8.0 + t * 256);
-    p.sprite.drawAngle = static_cast<float>(p.c_layer == 62 ? t * kPi : kTwoPi - t * kPi);
-  } else if (p.c_status == 9) {
-    if (FadeBy(p, 0.01)) return Die(p, ctx);
-  }
-  if (!TimeStopped()) Spin(p, SignBy(p.sprite.way, p.c_power));
-  if (p.c_status != 9 && parent != nullptr) {
-    p.sprite.x = parent->centerX() - p.sprite.sizeX / 2;
-    SyncExactPosition(p);
-  }
-  return 0;
-}
-
 int BossFlash(ParticleStatic& p, ICtxParticle& ctx) {
   if (p.c_status == 0) {
     p.sprite.picture = EffectPicture("zerla_flash.bmp");
@@ -355,55 +310,6 @@ int LaserBeam(ParticleStatic& p, ICtxParticle& ctx) {
     p.sprite.alpha = 0.5f;
   }
   return After(p, 20) ? Die(p, ctx) : 0;
-}
-
-// Kind 46: the boss's floating pieces, by a table of picture variables.
-int FloatingPiece(ParticleStatic& p, ICtxParticle& ctx) {
-  static constexpr const char* kPieces[] = {"zerla_piece_1.bmp", "zerla_piece_2.bmp", "zerla_piece_3.bmp",
-                                            "zerla_piece_4.bmp"};
-  if (p.c_status == 0) {
-    const int index = p.c_param % 100;
-    // A picture index outside the table ends the piece at its set-up.
-    if (index < 0 || index >= static_cast<int>(std::size(kPieces))) return Die(p, ctx);
-    p.sprite.picture = EffectPicture(kPieces[index]);
-    p.sprite.drawType = Const::DRAW_ROTATE;
-    Additive(p);
-    SetSize(p, 64);
-    p.sprite.alpha = 0.5f;
-    p.sprite.notDrawWay = 1;
-    p.c_layer = 35;
-    p.sprite.notDraw = 1;
-    p.sprite.x = Random(639) - 32 - Scroll::XInt();
-    p.sprite.y = Random(479) - Scroll::Y();
-    SyncExactPosition(p);
-    p.c_power = static_cast<float>(-2 - Random(7));
-    p.sprite.drawAngle = static_cast<float>((Random(64) - 32) / 1000.0 * kPi / 2);
-    p.c_param /= 100;
-    Step(p, 1);
-    return 0;
-  }
-  if (ParentEnemy(p) == nullptr && p.c_status != 9) Step(p, 9);
-  if (p.c_status == 1) {
-    if (p.sprite.y + p.sprite.sizeY + Scroll::Y() < 0) {
-      p.sprite.y = Const::SCREEN_Y - Scroll::Y();
-      p.sprite.x = Random(639) - 32 - Scroll::XInt();
-      p.sprite.notDraw = 0;
-      p.c_power = static_cast<float>(-2 - Random(7));
-      SyncExactPosition(p);
-    }
-    if (IsOffScreenLeft(p)) {
-      p.sprite.x = Const::SCREEN_X - Scroll::XInt();
-      SyncExactPosition(p);
-    } else if (p.sprite.x + Scroll::XInt() > Const::SCREEN_X) {
-      p.sprite.x = p.sprite.sizeX - Scroll::XInt();
-      SyncExactPosition(p);
-    }
-    p.c_vy = p.c_power + (p.sprite.notDraw == 0 ? ctx.stageData().particleValues.scrollSpeed : 0.0);
-  } else if (p.c_status == 9) {
-    if (FadeBy(p, 0.01)) return Die(p, ctx);
-  }
-  Spin(p, p.sprite.drawAngle);
-  return 0;
 }
 
 int BossDebris(ParticleStatic& p, ICtxParticle& ctx) {
@@ -526,9 +432,8 @@ int BehaveFinalBossKind(ParticleStatic& p, ICtxParticle& ctx) {
     case 41: return EnergyBall(p, ctx);
     case 42: return Shard(p, ctx);
     case 43: return ShotCircle(p, ctx);
-    case 44: return EnergyColumn(p, ctx);
+    case 44: case 46: return BehaveFinalBossPhaseKind(p, ctx);
     case 45: return BossFlash(p, ctx);
-    case 46: return FloatingPiece(p, ctx);
     case 47: case 48: return LaserBeam(p, ctx);
     case 49: case 50: return EnergyRing(p, ctx);
     case 51: case 52: case 300: case 301: return LaserRing(p, ctx);

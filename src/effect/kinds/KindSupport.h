@@ -65,6 +65,13 @@ inline double SignBy(int p, double a) { return p * a - (1 - p) * a; }
 // Hidden for the first blink period of every two, counting c_count.
 void Blink(ParticleTask& p);
 int BlinkPeriod();
+// "After n frames": true in the frame in which the step's count exceeds n.
+inline bool After(ParticleTask& p, int n) { return ++p.c_count > n; }
+// To another step, its count from 0.
+inline void Step(ParticleTask& p, int step) {
+  p.c_status = step;
+  p.c_count = 0;
+}
 // Kills the particle; -1 for the behaviour's result.
 int Die(ParticleTask& p, ICtxParticle& ctx);
 // A zero divisor counts as 1.

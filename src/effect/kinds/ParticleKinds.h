@@ -25,5 +25,6 @@ int BehaveLightKind(ParticleStatic& particle, ICtxParticle& ctx);
 int BehaveBossArcKind(ParticleStatic& particle, ICtxParticle& ctx);
 int BehaveWarpKind(ParticleStatic& particle, ICtxParticle& ctx);
 int BehaveFinalBossKind(ParticleStatic& particle, ICtxParticle& ctx);
+int BehaveFinalBossPhaseKind(ParticleStatic& particle, ICtxParticle& ctx);
 
 }  // namespace YMB::Particle

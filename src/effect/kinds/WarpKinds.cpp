@@ -12,10 +12,6 @@ namespace YMB::Particle {
 
 namespace {
 
-// The final boss's machine phase; no enemy record carries one yet, so the
-// glass stays hidden.
-int MachinePhase(const EnemyTask&) { return 0; }
-
 int WarpColumn(ParticleStatic& p, ICtxParticle& ctx) {
   if (p.c_status == 0) {
     p.sprite.picture = EffectPicture("kolve_warp_light.bmp");
@@ -173,7 +169,7 @@ int Overlay(ParticleStatic& p, ICtxParticle& ctx) {
     p.sprite.alpha = static_cast<float>(parent->sprite.sizeY / 400.0 * 0.5);
     return 0;
   }
-  const int phase = MachinePhase(*parent);
+  const int phase = parent->fields.machinePhase;
   if (p.c_status == 1 && phase != 0) {
     p.sprite.notDraw = 0;
     p.c_status = 2;

@@ -100,10 +100,14 @@ bool EnemyShotTask::removeIfFarOffScreen(ICtx& ctx) {
   return true;
 }
 
-bool EnemyShotTask::isHeld() {
+bool EnemyShotTask::isHeld(const ICtx& ctx) {
   if (c_status == 0) return false;
   const bool timeStopped = State().stage.timeStopped != 0;
-  if (!c_NotTimeStopF && timeStopped) return true;
+  if (!c_NotTimeStopF) {
+    if (timeStopped) return true;
+    // Slow motion lets a shot act on one frame in three.
+    if (Task::IsSlowMotionSkipFrame(ctx)) return true;
+  }
   if (c_num >= kStopWeaponKindsFirst && c_num <= kStopWeaponKindsLast && timeStopped &&
       State().player.record.stopTimeState != kPlayersOwnStop) {
     return true;
@@ -123,7 +127,7 @@ void EnemyShotTask::updateMotion(ICtxEnemyShot& face) {
   if (State().player.kind == PlayerKind::Third && c_num >= kSwordKindsFirst && c_num <= kSwordKindsLast)
     c_NotTimeStopF = false;
 
-  if (!isHeld()) {
+  if (!isHeld(ctx)) {
     behave(face);
     if (isDead()) return;
     if (c_life < 1) {

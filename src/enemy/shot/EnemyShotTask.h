@@ -85,7 +85,7 @@ class EnemyShotTask : public IShotTask {
   int end(ICtx& ctx);
 
  private:
-  bool isHeld();
+  bool isHeld(const ICtx& ctx);
   bool removeIfFarOffScreen(ICtx& ctx);
   void applyGravity();
   void stepAgainstMap(ICtx& ctx);

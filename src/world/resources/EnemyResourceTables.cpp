@@ -118,8 +118,17 @@ constexpr ListedFile kSet10600[] = {{G, "data/common/graphic/enemy/e10600.bmp"},
                                     {S, "data/common/sound/s002.wav"}};
 constexpr ListedFile kSet10800[] = {{G, "data/common/graphic/enemy/e10800.bmp"},
                                     {S, "data/common/sound/wind.wav"},
-                                    {S, "data/common/sound/storm.wav"}};
-constexpr ListedFile kSet12000[] = {{G, "data/common/graphic/enemy/e12000.bmp"}};
+                                    {S, "data/common/sound/storm.wav"},
+                                    // The wind blades.
+                                    {G, "data/common/graphic/shot/s801.bmp"},
+                                    {S, "data/common/sound/yeldra_shot.wav"}};
+// With the final boss's own shots: strike, bouncing orbs, rings, sword, laser.
+constexpr ListedFile kSet12000[] = {{G, "data/common/graphic/enemy/e12000.bmp"},
+                                    {G, "data/common/graphic/shot/s2100.bmp"},
+                                    {G, "data/common/graphic/shot/s2110.bmp"},
+                                    {G, "data/common/graphic/shot/s2150.bmp"},
+                                    {G, "data/common/graphic/shot/s2170.bmp"},
+                                    {S, "data/common/sound/zerla_laser.wav"}};
 
 struct BossSetRow {
   int key;

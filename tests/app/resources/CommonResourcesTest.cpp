@@ -106,6 +106,25 @@ TEST_F(CommonResourcesTest, KindChangesBalanceLoadsAndDeletes) {
   EXPECT_EQ(liveSounds(), -soundsOfKind1);
 }
 
+TEST_F(CommonResourcesTest, EverySystemPictureLoadsOnce) {
+  const GraphicRegistry& registry = State().graphics.persistentRegistry;
+  for (const char* name : {"system/item_lb.bmp", "system/item_weapon.bmp", "system/item_life.bmp"}) {
+    const std::string path = std::string("data/common/graphic/") + name;
+    int slots = 0;
+    for (int index = 0; index < GraphicRegistry::kSlotCount; ++index)
+      slots += registry.variableAt(index) != nullptr && path == registry.pathAt(index) ? 1 : 0;
+    EXPECT_EQ(slots, 1) << name;
+  }
+}
+
+TEST_F(CommonResourcesTest, TheEnemyShotsWithoutAPictureOfTheirOwnHaveOneInTheCommonSet) {
+  for (const char* name : {"shot/s004.bmp", "shot/s012w.bmp", "shot/s850.bmp"}) {
+    const int* picture = Start::SystemPictureVariable(name);
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_EQ(registeredPath(picture), std::string("data/common/graphic/") + name);
+  }
+}
+
 TEST_F(CommonResourcesTest, EveryKindHasTheFullChargedShotPictureOfItsEdition) {
   const int* picture = Start::SystemPictureVariable("shot/yvorde_shot_p.bmp");
   ASSERT_NE(picture, nullptr);

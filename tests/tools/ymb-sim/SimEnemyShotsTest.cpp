@@ -2,6 +2,8 @@
 // shot kinds in turn, and a run of it repeats frame by frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "SimFixture.h"
@@ -30,6 +32,27 @@ TEST_F(SimEnemyShotsTest, TheVolleyTurretFiresEveryKindOfItsRound) {
     EXPECT_NE(printed.find("built-in shot " + std::to_string(kind) + " ends"), std::string::npos) << kind;
   EXPECT_EQ(err.str().find("ERROR"), std::string::npos) << err.str();
   EXPECT_GE(outcome.life, 1);  // the player dodges the round untouched
+}
+
+TEST_F(SimEnemyShotsTest, TheSecondRoundFiresTheBossesShotsUnderTheSnow) {
+  const Sim::Outcome outcome = run(volley());
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  const std::string printed = out.str();
+  for (int kind : {300, 302, 310, 311, 510, 511, 517})
+    EXPECT_NE(printed.find("built-in shot " + std::to_string(kind) + " ends"), std::string::npos) << kind;
+  // The snow field fills the room with flakes from its first frames on: the
+  // digest's task column (the seventh) never falls below a hundred.
+  int fewest = 1 << 30;
+  for (const std::string& line : outcome.digests) {
+    std::istringstream fields(line);
+    long long frame = 0;
+    std::string skip;
+    int tasks = 0;
+    fields >> frame >> skip >> skip >> skip >> skip >> skip >> tasks;
+    if (frame >= 20) fewest = std::min(fewest, tasks);
+  }
+  EXPECT_GE(fewest, 100);
+  EXPECT_GE(outcome.life, 1);
 }
 
 TEST_F(SimEnemyShotsTest, TheVolleyRepeatsFrameByFrameAtEveryDrawInterval) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/RecordingKit.h"
 #include "support/TestWorkingFolder.h"
@@ -139,6 +141,21 @@ TEST_F(StagePreloadTest, NegativeIdsSelectTheirBossSets) {
   EXPECT_EQ(preload().loadBossResources(-1, 0), 8);
   EXPECT_EQ(handles.handle("data/common/graphic/enemy/e12000.bmp"), -1);
   EXPECT_EQ(loader.liveHandles(), 0);
+}
+
+TEST_F(StagePreloadTest, BossSetsLoadTheirBuiltInShotsPicturesAndSounds) {
+  const std::pair<int, std::vector<const char*>> sets[] = {
+      {10800, {"data/common/graphic/shot/s801.bmp", "data/common/sound/yeldra_shot.wav"}},
+      {12000,
+       {"data/common/graphic/shot/s2100.bmp", "data/common/graphic/shot/s2110.bmp",
+        "data/common/graphic/shot/s2150.bmp", "data/common/graphic/shot/s2170.bmp",
+        "data/common/sound/zerla_laser.wav"}},
+  };
+  for (const auto& [key, files] : sets) {
+    for (const char* file : files) loader.addFile(file);
+    preload().loadBossResources(key, 1);
+    for (const char* file : files) EXPECT_NE(handles.handle(file), -1) << key << " " << file;
+  }
 }
 
 TEST_F(StagePreloadTest, ABuiltInBossSetLoadsItsVoicesIntoTheBossVoiceListInOrder) {

@@ -1,0 +1,66 @@
+// The sheets of the later enemies' and bosses' built-in shots (kinds 200 and
+// up), cut in the cells their kinds set up, the glass shards' pictures, and
+// short tones for the sounds these kinds play.
+#include <cstdio>
+#include <string>
+
+#include "SampleStep.h"
+#include "ShotSheet.h"
+#include "SoundSynth.h"
+
+namespace sample {
+namespace {
+
+constexpr ShotSheet kLaterSheets[] = {
+    {"shot/s220.bmp", 96, 96, 4, 4, 0x80C0F0},    {"shot/s250.bmp", 32, 32, 4, 1, 0xC0F0FF},
+    {"shot/s260.bmp", 32, 32, 4, 2, 0xF0F080},    {"shot/s268.bmp", 32, 32, 4, 2, 0xF0A0F0},
+    {"shot/s280.bmp", 64, 64, 4, 2, 0xA0E0FF},    {"shot/s400.bmp", 32, 32, 2, 1, 0xE0E0E0},
+    {"shot/s420.bmp", 96, 96, 2, 2, 0xF06060},    {"shot/s621.bmp", 128, 128, 2, 1, 0xF0C060},
+    {"shot/s622.bmp", 32, 64, 2, 1, 0xF0C060},    {"shot/s705.bmp", 32, 32, 2, 1, 0xFFF080},
+    {"shot/s707.bmp", 64, 64, 4, 1, 0xFFD060},    {"shot/s910.bmp", 32, 32, 4, 2, 0x8040C0},
+    {"shot/s1002.bmp", 64, 64, 2, 2, 0xF08040},   {"shot/s1110.bmp", 96, 32, 2, 2, 0xA0A0C0},
+    {"shot/s1110_device.bmp", 64, 64, 1, 3, 0x60A0A0}, {"shot/s1200.bmp", 64, 64, 4, 2, 0xC0C0FF},
+    {"shot/s1210.bmp", 320, 960, 1, 1, 0x9090D0}, {"shot/s1220.bmp", 640, 32, 1, 2, 0xE0E0FF},
+    {"shot/s1300.bmp", 16, 128, 4, 1, 0xFF8030},  {"shot/s1310.bmp", 128, 128, 3, 1, 0xFF6020},
+    // Pictures of the project's own: the strike in two rows of eight, the
+    // bouncing orbs in two frames.
+    {"shot/s2100.bmp", 32, 128, 8, 2, 0xF0F0FF},  {"shot/s2110.bmp", 128, 128, 2, 1, 0xC060F0},
+    {"shot/s2150.bmp", 64, 64, 2, 1, 0xF040A0},   {"shot/s2170.bmp", 64, 64, 4, 1, 0xE0E0F0},
+};
+
+struct Tone {
+  const char* name;  // under "data/common/sound/"
+  double seconds;
+  double fromHz;
+  double toHz;
+  bool square;
+};
+
+constexpr Tone kTones[] = {
+    {"fenn_big", 0.30, 180.0, 90.0, true},         {"fire_arrow", 0.18, 900.0, 400.0, false},
+    {"neji", 0.25, 600.0, 640.0, true},            {"scythe_swing_light", 0.10, 1400.0, 900.0, false},
+    {"wall_shot_1", 0.12, 500.0, 300.0, true},     {"wall_shot_2", 0.14, 350.0, 700.0, true},
+    {"zerla_laser", 0.35, 1600.0, 400.0, false},
+};
+
+void WriteLaterShotSamples(const Context& context) {
+  for (const ShotSheet& sheet : kLaterSheets)
+    WriteFile(context, std::string("data/common/graphic/") + sheet.path, EncodeBmp(ShotCells(sheet)));
+  // The glass shards: eight pieces, whole and cracked.
+  for (int piece = 1; piece <= 8; ++piece) {
+    char path[64];
+    std::snprintf(path, sizeof path, "data/common/graphic/enemy/glass%02d.bmp", piece);
+    WriteFile(context, path, EncodeBmp(ShotCells({"", 32, 32, 1, 1, 0xB0E0F0})));
+    std::snprintf(path, sizeof path, "data/common/graphic/enemy/glass%02d_d.bmp", piece);
+    WriteFile(context, path, EncodeBmp(ShotCells({"", 32, 32, 1, 1, 0x7090A0})));
+  }
+  for (const Tone& tone : kTones) {
+    WriteFile(context, std::string("data/common/sound/") + tone.name + ".wav",
+              EncodeWav(Blip(tone.seconds, tone.fromHz, tone.toHz, tone.square), 1, 22050));
+  }
+}
+
+YMB_SAMPLE_STEP("enemy-shots-later", WriteLaterShotSamples);
+
+}  // namespace
+}  // namespace sample
