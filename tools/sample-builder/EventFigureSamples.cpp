@@ -1,7 +1,11 @@
-// The opening scene's figures: the portraits of the bosses its director
-// brings on, the crane, the room's chip strip and the two voices it plays.
-// Sheets of numbered cells at the figures' frame sizes ("row column" in
-// each cell, so a wrong pose shows), on the transparent colour.
+// The story scenes' figures: the portraits of the bosses the openings bring
+// on, the crane, the opening room's chip strip and the two voices it plays,
+// and the ending's pictures, staff plates and name lines. Sheets of
+// numbered cells at the figures' frame sizes ("row column" in each cell, so
+// a wrong pose shows), on the transparent colour; plates carry their file's
+// name and a numbered line every 32 pixels.
+#include <cctype>
+#include <cstdio>
 #include <string>
 
 #include "LabelFont.h"
@@ -23,8 +27,37 @@ struct FigureSheet {
 
 constexpr FigureSheet kSheets[] = {
     {"boss_yvorde", 128, 6, 4, 0x6040A0}, {"boss_gundhalm", 128, 6, 4, 0x806030}, {"boss_ostrik", 96, 6, 4, 0x308060},
-    {"boss_wirsk", 96, 6, 4, 0x803050},   {"crane", 96, 2, 4, 0x707070},
+    {"boss_wirsk", 96, 6, 4, 0x803050},   {"crane", 96, 2, 4, 0x707070},    {"boss_hosvek", 128, 6, 4, 0x405080},
+    {"boss_ysa", 96, 6, 4, 0x904070},     {"boss_welmira_op", 96, 6, 4, 0x709040},
 };
+
+// A plate: a tinted block with its name and numbered lines.
+Picture Plate(int width, int height, std::uint32_t tint, std::string name) {
+  // The label font has capitals only.
+  for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  Picture picture(width, height, kTransparent);
+  picture.fillRect(2, 2, width - 4, height - 4, tint);
+  for (int line = 0; line * 32 < height; ++line)
+    DrawLabel(picture, 8, 32 * line + 10, name + " " + std::to_string(line), 0xF0F0E0, 2);
+  return picture;
+}
+
+void WriteEndingPictures(const Context& context) {
+  const std::string ed = "data/common/graphic/ed/";
+  for (int number = 2; number <= 13; ++number) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d", number);
+    WriteFile(context, ed + name + ".bmp", EncodeBmp(Plate(640, 512, 0x304860, std::string("ED ") + name)));
+    WriteFile(context, ed + "text" + name + ".bmp", EncodeBmp(Plate(360, 480, 0x483050, std::string("TEXT ") + name)));
+  }
+  // The staff-roll lines: one 32-pixel row per member of a family.
+  for (const char* line : {"name_cast", "name_graphic", "name_sound", "name_music", "name_st", "name_you",
+                           "name_design"})
+    WriteFile(context, ed + line + ".bmp", EncodeBmp(Plate(384, 320, 0x305030, line)));
+  WriteFile(context, ed + "text_st.bmp", EncodeBmp(Plate(512, 512, 0x503030, "TEXT ST")));
+  for (const char* plate : {"text", "name", "presented", "cliff_yvolde"})
+    WriteFile(context, ed + plate + ".bmp", EncodeBmp(Plate(640, 480, 0x404040, plate)));
+}
 
 Picture Sheet(const FigureSheet& sheet) {
   Picture picture(sheet.cellSize * sheet.columns, sheet.cellSize * sheet.rows, kTransparent);
@@ -54,6 +87,7 @@ void WriteEventFigureSamples(const Context& context) {
   WriteFile(context, "data/common/graphic/op/room_chip.bmp", EncodeBmp(room));
   for (const char* voice : {"data/voice/ysa/02.wav", "data/voice/ysa/05.wav"})
     WriteFile(context, voice, EncodeWav(Blip(0.3, 520, 390, false), 1, 22050));
+  WriteEndingPictures(context);
 }
 
 }  // namespace
