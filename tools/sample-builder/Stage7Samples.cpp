@@ -58,7 +58,7 @@ void Place(Image& image, int column, int row, std::int32_t kind) { image.at(3, c
 
 // Rock, the rooms hollowed out between the ceiling row and the floor, and
 // the scroll stops beside each room in the top row. The ship room is walled
-// off on both sides: only the capsule leads there.
+// off on both sides: only the capsule leads in, only the ship out.
 void Carve(Image& image) {
   Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
   for (const Room& room : {kGimmicks, kCapsules, kShip, kClock, kBossRoom}) {
@@ -67,7 +67,8 @@ void Carve(Image& image) {
     if (room.column + room.columns < kWidth) Solid(image, room.column + room.columns, 0, 1, 1, kOWall, kWallChip);
   }
   Solid(image, kShip.column, 1, 1, kFloor - 1, kWall, kWallChip);
-  Solid(image, kShip.column + kShip.columns - 1, 1, 1, kFloor - 1, kWall, kWallChip);
+  // The ship carries the player out through a gap at the top of the right wall.
+  Solid(image, kShip.column + kShip.columns - 1, 5, 1, kFloor - 5, kWall, kWallChip);
 }
 
 void GimmickRoom(Image& image) {
@@ -91,8 +92,9 @@ void GimmickRoom(Image& image) {
   Place(image, c + 31, 3, 512020);
   Place(image, c + 34, 4, 902105);
   Place(image, c + 36, 4, 70010);
-  // The ladder down from the shelf's end, which collapses under a climber.
-  Place(image, c + 37, 6, 890);
+  // Behind the start, a ledge with the ladder that collapses under a climber.
+  Solid(image, c + 1, 6, 3, 1, kWall, kWallChip);
+  Place(image, c + 4, 6, 890);
   // The background: torches, candles, stars and the eye.
   Place(image, c + 2, 8, 5000);
   Place(image, c + 18, 8, 5020);
@@ -102,17 +104,19 @@ void GimmickRoom(Image& image) {
   Place(image, c + 16, 9, 6000);
 }
 
+// A capsule's frame reaches a cell into the floor, so a player standing on
+// the floor is wholly inside its hit box.
 void CapsuleRoom(Image& image) {
   const int c = kCapsules.column;
-  Place(image, c + 6, kFloor - 4, 1901);
-  Place(image, c + 12, kFloor - 4, 1900);
+  Place(image, c + 6, kFloor - 3, 1901);
+  Place(image, c + 12, kFloor - 3, 1900);
 }
 
 void ShipRoom(Image& image) {
   const int c = kShip.column;
   // The ship's frame reaches below the floor; its guardian's core is at the
   // height of a standing player's shots.
-  Place(image, c + 8, 8, 2000);
+  Place(image, c + 8, 9, 2000);
   for (int block = 0; block < 4; ++block) Place(image, c + 24 + 3 * block, kFloor - 4, 2020);
 }
 
@@ -138,12 +142,12 @@ Image Stage7() {
   return image;
 }
 
-// Capsule 0 (kind 1900) leads into the ship room, near its left wall;
-// capsule 1 (kind 1901) waits for the boss of stage 3.
+// A record moves the view by whole rooms and the player by cells from where
+// it stands. Capsule 0 (kind 1900) leads one room right, into the ship room
+// near its left wall; capsule 1 (kind 1901) waits for the boss of stage 3.
 std::string CapsuleTable() {
-  return "[capsule0]\nroom_x = " + std::to_string(kShip.column / 20) +
-         "\nroom_y = 0\ncell_x = 2\ncell_y = 9\nmode = 0\n"
-         "[capsule1]\nroom_x = 6\nroom_y = 0\ncell_x = 4\ncell_y = 9\nmode = 3\n";
+  return "[capsule0]\nroom_x = 1\nroom_y = 0\ncell_x = -9\ncell_y = 0\nmode = 0\n"
+         "[capsule1]\nroom_x = 1\nroom_y = 0\ncell_x = 0\ncell_y = 0\nmode = 3\n";
 }
 
 struct Sheet {
@@ -153,12 +157,22 @@ struct Sheet {
   int rows;
   int columns;
   std::uint32_t colour;
+  // A part drawn in every cell in its own colour: the guardian's core, the
+  // ship's deck (left, top, width, height; none when 0 wide).
+  int markX = 0;
+  int markY = 0;
+  int markWidth = 0;
+  int markHeight = 0;
+  std::uint32_t markColour = 0;
 };
 
 constexpr Sheet kSheets[] = {
-    {"enemy/e2000.bmp", 384, 320, 3, 1, 0x6070A0},       {"enemy/e2000_damage.bmp", 384, 320, 3, 1, 0xF0F0F0},
-    {"enemy/e2000_dock.bmp", 384, 320, 3, 1, 0x505868},  {"enemy/e2000_fly.bmp", 320, 320, 3, 1, 0x7080B0},
-    {"enemy/e2001.bmp", 320, 320, 3, 1, 0x303850},       {"effect/boss_marker.bmp", 96, 96, 1, 1, 0xE04040},
+    {"enemy/e2000.bmp", 384, 320, 3, 1, 0x6070A0, 118, 76, 22, 22, 0xF03030},
+    {"enemy/e2000_damage.bmp", 384, 320, 3, 1, 0xF0F0F0, 118, 76, 22, 22, 0xF0F030},
+    {"enemy/e2000_dock.bmp", 384, 320, 3, 1, 0x505868, 160, 126, 60, 8, 0xD0D0D0},
+    {"enemy/e2000_fly.bmp", 320, 320, 3, 1, 0x7080B0, 128, 126, 60, 8, 0xD0D0D0},
+    {"enemy/e2001.bmp", 320, 320, 3, 1, 0x303850, 40, 230, 240, 40, 0x404868},
+    {"effect/boss_marker.bmp", 96, 96, 1, 1, 0xE04040},
     {"mapchip/block_016.bmp", 32, 128, 1, 3, 0x907050},  {"mapchip/capsel.bmp", 64, 128, 2, 2, 0x50B0B0},
     {"mapchip/floor.bmp", 32, 32, 1, 4, 0x708090},       {"mapchip/block.bmp", 32, 32, 1, 4, 0x8090A0},
     {"mapchip/block_4x4.bmp", 128, 128, 1, 1, 0x6080A0}, {"enemy/e700.bmp", 32, 32, 1, 4, 0xA08060},
@@ -176,6 +190,8 @@ Picture Cells(const Sheet& sheet) {
       const int y = row * sheet.cellHeight;
       picture.fillRect(x + 2, y + 2, sheet.cellWidth - 4, sheet.cellHeight - 4, sheet.colour);
       DrawFrame(picture, x + 1, y + 1, sheet.cellWidth - 2, sheet.cellHeight - 2, 0xFFFFFF);
+      if (sheet.markWidth > 0)
+        picture.fillRect(x + sheet.markX, y + sheet.markY, sheet.markWidth, sheet.markHeight, sheet.markColour);
       DrawLabel(picture, x + 4, y + 4, std::to_string(row) + " " + std::to_string(column), 0x101010, scale);
     }
   }

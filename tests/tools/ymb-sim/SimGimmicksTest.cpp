@@ -1,0 +1,43 @@
+// Stage 7 of the sample game: the gimmick room crossed, the capsule ridden
+// into the ship room and the ship's guardian shot down; a run of it repeats
+// frame by frame.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "SimFixture.h"
+
+namespace YMB {
+namespace {
+
+class SimGimmicksTest : public Testing::SimFixture {
+ protected:
+  Sim::Options gimmicks() const {
+    Sim::Options given = options();
+    given.stage = 7;
+    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage7-kind0.txt";
+    return given;
+  }
+};
+
+TEST_F(SimGimmicksTest, TheGimmicksRepeatFrameByFrameAtEveryDrawInterval) {
+  Sim::Options given = gimmicks();
+  const Sim::Outcome first = run(given);
+  ASSERT_EQ(first.exitCode, 0) << err.str();
+  EXPECT_EQ(first.endReason, "input");
+  const Sim::Outcome second = run(given);
+  EXPECT_EQ(second.digests, first.digests);
+  given.drawInterval = 3;
+  const Sim::Outcome skipping = run(given);
+  EXPECT_EQ(skipping.digests, first.digests);
+  ASSERT_GT(first.digests.size(), 900u);
+  // frame scene player_x ...: the player ends in the ship room, past column 60.
+  std::istringstream last(first.digests.back());
+  int frame = 0, scene = 0, playerX = 0;
+  last >> frame >> scene >> playerX;
+  EXPECT_GE(playerX, 60 * 32) << first.digests.back();
+}
+
+}  // namespace
+}  // namespace YMB
