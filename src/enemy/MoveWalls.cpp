@@ -28,6 +28,14 @@ struct WallView {
   explicit operator bool() const { return npc != nullptr; }
 };
 
+// The cheap first test of every predicate: an enemy whose hit rectangle meets
+// the rectangle. Most candidates of a search fail it, before the casts of
+// EnemyOf, which cost far more than the overlap.
+bool EnemyMeets(const ITask& candidate, const Square& rect) {
+  return candidate.isEnemy() && candidate.isDrawable() &&
+         Overlaps(static_cast<const ITaskDrawable&>(candidate).hitRect(), rect);
+}
+
 WallView EnemyOf(ITask& candidate) {
   if (!candidate.isEnemy()) return {};
   auto* holder = dynamic_cast<Enemy::IScriptFieldsHolder*>(&candidate);
@@ -113,6 +121,7 @@ int KindOf(const Enemy::ScriptFields& wall) {
 }
 
 bool BlocksRect(ITask& candidate, const MapSubject& checker, const MoveWallSearch& search, int& out) {
+  if (!EnemyMeets(candidate, SearchRect(search))) return false;
   const WallView wall = EnemyOf(candidate);
   if (!wall) return false;
   if (checker.task != nullptr && checker.task->isItem() && wall.npc->c_num == kItemGateKind) return false;
@@ -124,6 +133,7 @@ bool BlocksRect(ITask& candidate, const MapSubject& checker, const MoveWallSearc
 }
 
 bool BlocksPlayerRect(ITask& candidate, ICtxEnemy& ctx, const MoveWallSearch& search, int& out) {
+  if (!EnemyMeets(candidate, SearchRect(search))) return false;
   const WallView wall = EnemyOf(candidate);
   if (!wall) return false;
   Enemy::ScriptFields& fields = *wall.fields;
@@ -157,6 +167,7 @@ bool BlocksPlayerRect(ITask& candidate, ICtxEnemy& ctx, const MoveWallSearch& se
 }
 
 bool IsSolidForPlayer(ITask& candidate, const Square& rect) {
+  if (!EnemyMeets(candidate, rect)) return false;
   const WallView wall = EnemyOf(candidate);
   if (!wall || OneWayLetsPlayerPass(wall)) return false;
   const Enemy::ScriptFields& fields = *wall.fields;
@@ -164,11 +175,13 @@ bool IsSolidForPlayer(ITask& candidate, const Square& rect) {
 }
 
 bool IsWaterAt(ITask& candidate, const Square& rect) {
+  if (!EnemyMeets(candidate, rect)) return false;
   const WallView wall = EnemyOf(candidate);
   return wall && wall.fields->moveWallF && wall.fields->moveWallWaterF && wall.npc->hitRectOverlaps(rect);
 }
 
 bool IsOilAt(ITask& candidate, const Square& rect) {
+  if (!EnemyMeets(candidate, rect)) return false;
   const WallView wall = EnemyOf(candidate);
   return wall && wall.fields->moveWallF && wall.fields->moveWallOilF && wall.npc->hitRectOverlaps(rect);
 }

@@ -5,11 +5,12 @@
 // The start room (two screens): a pen at the far left where a built-in
 // indestructible walker paces, and a sunk pool where a swimmer leaps; a pod
 // that always drops an item; a strong guard pacing a ledge overhead, which
-// turns the default shot away; then a pit crossed on a one-way platform that
-// drifts to and fro. The shaft room (two screens): a column of water that
-// bobs over the floor, a lift in a well of the floor that rises to the top of
-// a high block, and a crusher over the block's top. The boss room, entered
-// at floor level past the block, as stage 1's is.
+// shrugs off the default shot; then a pit crossed on a one-way platform that
+// carries its rider over and drifts back. The shaft room (two screens): a
+// column of water that bobs over the floor, a lift in a well of the floor
+// that carries its rider to the top of a high block, and a crusher over the
+// block's top. The boss room, entered at floor level past the block, as
+// stage 1's is.
 #include <string>
 #include <vector>
 
