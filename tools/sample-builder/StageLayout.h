@@ -45,6 +45,8 @@ const StageLayout& Stage1Layout();
 std::string Stage4Points();
 // The "stage_point.csv" row of stage 2, the enemy framework's stage.
 std::string Stage2Points();
+// The "stage_point.csv" row of stage 3, the mid-bosses' and boss 10300's stage.
+std::string Stage3Points();
 
 // Fills some layers of a stage from its layout. Decorators run in name order
 // after the chip layout is laid, once for each player kind's variant.
