@@ -47,6 +47,8 @@ std::string Stage4Points();
 std::string Stage2Points();
 // The "stage_point.csv" row of stage 3, the mid-bosses' and boss 10300's stage.
 std::string Stage3Points();
+// The "stage_point.csv" rows of stages 6 and 8, the stages of bosses 10600 and 10800.
+std::string BossStagePoints();
 
 // Fills some layers of a stage from its layout. Decorators run in name order
 // after the chip layout is laid, once for each player kind's variant.

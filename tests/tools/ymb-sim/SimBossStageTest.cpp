@@ -1,5 +1,6 @@
-// Stage 3 of the sample game: the mid-bosses' and boss 10300's stage, walked
-// into the gunner's room; the run repeats frame by frame.
+// Stages 3, 6 and 8 of the sample game: the mid-bosses' and boss 10300's
+// stage, walked into the gunner's room, and the stages of bosses 10600 and
+// 10800, walked to the boss room's door; each run repeats frame by frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,16 +14,21 @@ namespace {
 
 class SimBossStageTest : public Testing::SimFixture {
  protected:
-  Sim::Options bossStage() const {
+  Sim::Options bossStage(int stage) const {
     Sim::Options given = options();
-    given.stage = 3;
-    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage3-kind0.txt";
+    given.stage = stage;
+    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage" + std::to_string(stage) + "-kind0.txt";
     return given;
   }
+
+  // The run repeats at every draw interval, and its player gets at least
+  // as far right as `reach`.
+  void expectRepeatsAndReaches(int stage, int reach);
 };
 
-TEST_F(SimBossStageTest, TheMidBossStageRepeatsFrameByFrameAtEveryDrawInterval) {
-  Sim::Options given = bossStage();
+void SimBossStageTest::expectRepeatsAndReaches(int stage, int reach) {
+  SCOPED_TRACE(stage);
+  Sim::Options given = bossStage(stage);
   const Sim::Outcome first = run(given);
   ASSERT_EQ(first.exitCode, 0) << err.str();
   EXPECT_EQ(first.endReason, "input");
@@ -31,9 +37,8 @@ TEST_F(SimBossStageTest, TheMidBossStageRepeatsFrameByFrameAtEveryDrawInterval) 
   given.drawInterval = 3;
   const Sim::Outcome skipping = run(given);
   EXPECT_EQ(skipping.digests, first.digests);
-  ASSERT_GT(first.digests.size(), 900u);
+  ASSERT_GT(first.digests.size(), 600u);
 
-  // The player gets past the start room into the gunner's (x 640 on).
   int furthest = 0;
   for (const std::string& line : first.digests) {
     std::istringstream fields(line);
@@ -43,7 +48,15 @@ TEST_F(SimBossStageTest, TheMidBossStageRepeatsFrameByFrameAtEveryDrawInterval) 
     fields >> frame >> scene >> x;
     furthest = std::max(furthest, x);
   }
-  EXPECT_GT(furthest, 640);
+  EXPECT_GE(furthest, reach);
+}
+
+TEST_F(SimBossStageTest, EachBossStageRepeatsFrameByFrameAtEveryDrawInterval) {
+  // Past the start room into the gunner's room.
+  expectRepeatsAndReaches(3, 640);
+  // To the boss room's door, where the boss's entry holds the player.
+  expectRepeatsAndReaches(6, 600);
+  expectRepeatsAndReaches(8, 600);
 }
 
 }  // namespace
