@@ -45,6 +45,10 @@ const StageLayout& Stage1Layout();
 std::string Stage4Points();
 // The "stage_point.csv" row of stage 2, the enemy framework's stage.
 std::string Stage2Points();
+// The "stage_point.csv" row of stage 3, the mid-bosses' and boss 10300's stage.
+std::string Stage3Points();
+// The "stage_point.csv" rows of stages 6 and 8, the stages of bosses 10600 and 10800.
+std::string BossStagePoints();
 // The row of stage 7, the gimmicks' stage.
 std::string Stage7Points();
 

@@ -1,0 +1,63 @@
+// Stages 3, 6 and 8 of the sample game: the mid-bosses' and boss 10300's
+// stage, walked into the gunner's room, and the stages of bosses 10600 and
+// 10800, walked to the boss room's door; each run repeats frame by frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "SimFixture.h"
+
+namespace YMB {
+namespace {
+
+class SimBossStageTest : public Testing::SimFixture {
+ protected:
+  Sim::Options bossStage(int stage) const {
+    Sim::Options given = options();
+    given.stage = stage;
+    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage" + std::to_string(stage) + "-kind0.txt";
+    return given;
+  }
+
+  // The run repeats at every draw interval, and its player gets at least
+  // as far right as `reach`.
+  void expectRepeatsAndReaches(int stage, int reach);
+};
+
+void SimBossStageTest::expectRepeatsAndReaches(int stage, int reach) {
+  SCOPED_TRACE(stage);
+  Sim::Options given = bossStage(stage);
+  const Sim::Outcome first = run(given);
+  ASSERT_EQ(first.exitCode, 0) << err.str();
+  EXPECT_EQ(first.endReason, "input");
+  const Sim::Outcome second = run(given);
+  EXPECT_EQ(second.digests, first.digests);
+  given.drawInterval = 3;
+  const Sim::Outcome skipping = run(given);
+  EXPECT_EQ(skipping.digests, first.digests);
+  ASSERT_GT(first.digests.size(), 600u);
+
+  int furthest = 0;
+  for (const std::string& line : first.digests) {
+    std::istringstream fields(line);
+    int frame = 0;
+    int scene = 0;
+    int x = 0;
+    fields >> frame >> scene >> x;
+    furthest = std::max(furthest, x);
+  }
+  EXPECT_GE(furthest, reach);
+}
+
+TEST_F(SimBossStageTest, EachBossStageRepeatsFrameByFrameAtEveryDrawInterval) {
+  // Past the start room into the gunner's room.
+  expectRepeatsAndReaches(3, 640);
+  // To the boss room's door, where the boss's entry holds the player.
+  expectRepeatsAndReaches(6, 600);
+  expectRepeatsAndReaches(8, 600);
+}
+
+}  // namespace
+}  // namespace YMB

@@ -1,0 +1,118 @@
+// Stages 6 and 8 of the sample game, the stages of the built-in bosses 10600
+// (the sword fighter) and 10800 (the wind caster): "stage006.dat" and
+// "stage008.dat", each a plain one-screen start room and the boss room, where
+// the boss is made once the room is entered; with each boss's sheet and
+// numbered lines, and the sword fighter's companion.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "LabelFont.h"
+#include "SampleStep.h"
+#include "SoundSynth.h"
+#include "StageLayout.h"
+#include "world/map/StageFileWriter.h"
+
+namespace sample {
+
+namespace {
+
+using YMB::StageFile::Image;
+
+constexpr int kWidth = 40;
+constexpr int kHeight = 16;
+constexpr int kRoomColumns = 20;
+constexpr int kFloor = 13;  // rows 13 to 15 are floor
+constexpr std::int32_t kSpace = 0;
+constexpr std::int32_t kWall = 1;
+constexpr std::int32_t kBossWall = 8;
+constexpr std::int32_t kOWall = 101;
+constexpr std::int32_t kWallChip = 1;
+constexpr std::int32_t kBossChip = 40008;
+
+struct BossStage {
+  int stage;
+  int boss;
+  int cell;      // the boss's frame, square
+  int cells;     // how tall it stands, in map cells
+  int voices;    // its numbered lines
+  std::uint32_t colour;
+};
+
+constexpr BossStage kStages[] = {
+    {6, 10600, 128, 4, 32, 0x5070C0},
+    {8, 10800, 96, 3, 26, 0x50A0A0},
+};
+
+void Solid(Image& image, int column0, int row0, int columns, int rows, std::int32_t code, std::int32_t chip) {
+  for (int row = row0; row < row0 + rows; ++row) {
+    for (int column = column0; column < column0 + columns; ++column) {
+      image.at(0, column, row) = code;
+      image.at(1, column, row) = chip;
+    }
+  }
+}
+
+Image Stage(const BossStage& boss) {
+  Image image = Image::Blank(kWidth, kHeight);
+  image.startX = 0;
+  image.startY = 32;
+  image.chipSet = 1;
+  Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
+  Solid(image, 0, 1, kWidth, kFloor - 1, kSpace, 0);
+  Solid(image, kRoomColumns - 1, 0, 2, 1, kOWall, kWallChip);
+  // Made once the boss room is entered (a negative value).
+  image.at(3, kRoomColumns + 14, kFloor - boss.cells) = -boss.boss;
+  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  return image;
+}
+
+// Ten rows of three cells, each labelled with its row and column.
+Picture Sheet(const BossStage& boss) {
+  const int cell = boss.cell;
+  Picture picture(cell * 3, cell * 10, 0x000000);
+  for (int row = 0; row < 10; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const int x = column * cell;
+      const int y = row * cell;
+      picture.fillRect(x + cell / 4, y + cell / 4, cell / 2, cell * 3 / 4, boss.colour);
+      DrawFrame(picture, x + cell / 4, y + cell / 4, cell / 2, cell * 3 / 4, 0xFFFFFF);
+      DrawLabel(picture, x + cell / 4 + 4, y + cell / 4 + 4, std::to_string(row) + " " + std::to_string(column),
+                0x101010, 1);
+    }
+  }
+  return picture;
+}
+
+void WriteBossStageSamples(const Context& context) {
+  for (const BossStage& boss : kStages) {
+    char name[32];
+    std::snprintf(name, sizeof name, "stage%03d.dat", boss.stage);
+    const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage(boss));
+    for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
+      WriteFile(context, std::string(folder) + name, stage);
+    WriteFile(context, "data/common/graphic/enemy/e" + std::to_string(boss.boss) + ".bmp", EncodeBmp(Sheet(boss)));
+    // A rising tone for each line, so a wrong line is heard.
+    for (int n = 0; n < boss.voices; ++n) {
+      char path[40];
+      std::snprintf(path, sizeof path, "data/voice/e%d_%02d.wav", boss.boss, n);
+      WriteFile(context, path, EncodeWav(Blip(0.2, 250.0 + 15.0 * n, 290.0 + 15.0 * n, false), 1, 22050));
+    }
+  }
+  // Boss 10600's companion (sample/data/script/enemy/Enemy_s40650.moss).
+  Picture companion(64, 64, 0x000000);
+  companion.fillRect(16, 8, 32, 52, 0xC0C0F0);
+  DrawFrame(companion, 16, 8, 32, 52, 0x303060);
+  WriteFile(context, "data/graphic/enemy/e40650.bmp", EncodeBmp(companion));
+  WriteFile(context, "data/common/sound/wind.wav", EncodeWav(Blip(0.4, 200.0, 120.0, false), 1, 22050));
+}
+
+}  // namespace
+
+// p1 the start; p2, p3 and pb the boss room (its first column less one, and
+// the top row).
+std::string BossStagePoints() { return "6,sword,-1,-1,19,-1,19,-1,19,-1\n8,wind,-1,-1,19,-1,19,-1,19,-1\n"; }
+
+YMB_SAMPLE_STEP("boss-stages", WriteBossStageSamples);
+
+}  // namespace sample
