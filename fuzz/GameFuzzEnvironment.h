@@ -87,7 +87,6 @@ class GameEnvironment {
         stamp != state.stamp && moss::fuzzing::SharedClasses::fingerprint(state.shared) != state.fingerprint;
     state.stamp = stamp;
     if (sharedChanged || ++state.inputs >= kInputsPerSetUp) {
-      if (getenv("I60DBG")) fprintf(stderr, "SETUP changed=%d\n", sharedChanged);
       tearDown(state);
       setUp(state);
     }

@@ -5,12 +5,20 @@
 // on the layer that deletes enemy shots and ten on the layer that reflects
 // them. Shots that end are replaced between frames (outside the timing),
 // so every frame steps the same mix. The update and the null-kit draw are
-// timed apart.
+// timed apart. As in the game, every built-in shot finds the shots' common
+// script (here an empty one in a data folder of the run's own): a missing
+// script would be looked for on disk at every shot made.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "app/FrameTiming.h"
 #include "app/state/GameState.h"
@@ -93,11 +101,24 @@ void BuildMap(TaskSystem::Impl& world) {
   }
 }
 
+// A bomb refilled into a burning blast would go off at once and set off the
+// next: the refill puts bombs only where no blast burns, so the field keeps
+// its bombs and blasts come of fuses and landings, as in a stage.
+bool ClearOfBlasts(const std::vector<Square>& blasts, int x) {
+  for (const Square& blast : blasts)
+    if (x + 32 > blast.x1 && x < blast.x2) return false;
+  return true;
+}
+
 int TopUp(TaskSystem::Impl& world, Placement& place) {
   std::map<int, int> live;
+  std::vector<Square> blasts;
   world.forEachTask(
-      [&live](ITask& task) {
-        if (!task.isDead() && task.isEnemyShot()) ++live[task.c_num];
+      [&live, &blasts](ITask& task) {
+        if (task.isDead() || !task.isEnemyShot()) return;
+        ++live[task.c_num];
+        const auto& shot = static_cast<const ITaskDrawable&>(task);
+        if (shot.c_layer == Const::LAYER_UNIQUE_BOMB_EXPLOSION) blasts.push_back(shot.hitRect());
       },
       nullptr);
   int total = 0;
@@ -107,6 +128,7 @@ int TopUp(TaskSystem::Impl& world, Placement& place) {
       const int way = place.next(2);
       const int x = 48 + place.next(540);
       const bool onFloor = family.kind == 19 || family.kind == 21;
+      if (onFloor && !ClearOfBlasts(blasts, x)) continue;
       const int y = onFloor ? (kFloorRow - 1) * 32 + 8 : 32 + place.next(300);
       world.createEnemyShot(family.kind, {x, y}, FacingOf(way), Const::PRIORITY_NONE, {});
     }
@@ -114,7 +136,32 @@ int TopUp(TaskSystem::Impl& world, Placement& place) {
   return total;
 }
 
+// A data folder holding only the shots' common script, the current
+// directory while it lives.
+class CommonScriptFolder {
+ public:
+  CommonScriptFolder() : previous_(std::filesystem::current_path()) {
+    root_ = std::filesystem::temp_directory_path() / ("ymb-bench-shots-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root_ / "data/script/shot");
+    std::ofstream(root_ / "data/script/shot/Shot_common.moss")
+        << "class ShotCommon {\n  method initialize(me) {}\n}\nreturn |me| ShotCommon(me)\n";
+    std::filesystem::current_path(root_);
+  }
+  ~CommonScriptFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    std::filesystem::remove_all(root_, ignored);
+  }
+  CommonScriptFolder(const CommonScriptFolder&) = delete;
+  CommonScriptFolder& operator=(const CommonScriptFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path root_;
+};
+
 struct Scene {
+  CommonScriptFolder folder;
   NullKit kit;
   ScopedKit installed{kit};
   ScopedGameState fresh;

@@ -8,13 +8,15 @@
 //                              128 the enemy loses a point of life every 16 frames
 //   5   x, y                   int16 each
 //   9   player x, feet y       int16 each
-//   13  frames                 uint8
+//   13  frames                 uint8: 224 and up run that many frames, the rest
+//                              frames % 32 (most inputs are a few frames)
 //   14  random answers         uint8 each, four, taken in turn
 //   18  map cells              uint8 each: layer 0 of a 40 x 15 map, row by row
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the world and the game state are made anew
-// for each input.
+// for each input. The process works in an empty data folder: the files a
+// kind looks for are not there, and not looking costs no disk walk.
 
 #include <array>
 
@@ -34,6 +36,8 @@ constexpr int kCells = kWidth * kHeight;
 constexpr std::size_t kArguments = 18;
 constexpr int kAnswers = 4;
 constexpr int kWoundInterval = 16;
+constexpr int kLongFrom = 224;
+constexpr int kShortFrames = 32;
 
 // A kit whose random draws are the input's answers, in turn.
 class AnswerKit final : public YMB::NullKit {
@@ -61,6 +65,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  YMB::fuzzing::EnterEmptyDataFolder();
   if (size < kArguments) return 0;
 
   YMB::fuzzing::GameEnvironment::begin();
@@ -98,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                           .facing = (flags & 1) != 0 ? YMB::Facing::Right : YMB::Facing::Left},
                                          22);
     std::weak_ptr<YMB::ITask> enemy = made == nullptr ? std::weak_ptr<YMB::ITask>() : made->self();
-    const int frames = data[13];
+    const int frames = data[13] >= kLongFrom ? data[13] : data[13] % kShortFrames;
     for (int frame = 0; frame < frames; ++frame) {
       if ((flags & 128) != 0 && frame % kWoundInterval == kWoundInterval - 1) {
         if (auto alive = enemy.lock(); alive && !alive->isDead()) --static_cast<YMB::EnemyTask&>(*alive).c_life;

@@ -28,20 +28,16 @@ struct WallView {
   explicit operator bool() const { return npc != nullptr; }
 };
 
-// The cheap first test of every predicate: an enemy whose hit rectangle meets
-// the rectangle. Most candidates of a search fail it, before the casts of
-// EnemyOf, which cost far more than the overlap.
-bool EnemyMeets(const ITask& candidate, const Square& rect) {
-  return candidate.isEnemy() && candidate.isDrawable() &&
-         Overlaps(static_cast<const ITaskDrawable&>(candidate).hitRect(), rect);
-}
-
-WallView EnemyOf(ITask& candidate) {
-  if (!candidate.isEnemy()) return {};
+// The enemy behind a candidate whose hit box overlaps `rect`. Every map
+// test of every NPC searches the walls, and most walls are far away: the
+// overlap goes first, the cast to the fields only for the few that touch.
+WallView EnemyOverlapping(ITask& candidate, const Square& rect) {
+  if (!candidate.isEnemy() || !candidate.isNPC()) return {};
+  auto& npc = static_cast<ITaskNPC&>(candidate);
+  if (!npc.hitRectOverlaps(rect)) return {};
   auto* holder = dynamic_cast<Enemy::IScriptFieldsHolder*>(&candidate);
-  auto* npc = dynamic_cast<ITaskNPC*>(&candidate);
-  if (holder == nullptr || npc == nullptr) return {};
-  return {npc, &holder->enemyFields()};
+  if (holder == nullptr) return {};
+  return {&npc, &holder->enemyFields()};
 }
 
 // A one-way wall holds the player only from above, and never upside down.
@@ -121,26 +117,24 @@ int KindOf(const Enemy::ScriptFields& wall) {
 }
 
 bool BlocksRect(ITask& candidate, const MapSubject& checker, const MoveWallSearch& search, int& out) {
-  if (!EnemyMeets(candidate, SearchRect(search))) return false;
-  const WallView wall = EnemyOf(candidate);
+  const WallView wall = EnemyOverlapping(candidate, SearchRect(search));
   if (!wall) return false;
   if (checker.task != nullptr && checker.task->isItem() && wall.npc->c_num == kItemGateKind) return false;
   const Enemy::ScriptFields& fields = *wall.fields;
   if (!fields.moveWallF || fields.moveWallPlayerF || wall.npc->c_life <= 0) return false;
-  if (IgnoredByBombs(wall, search.flags) || !wall.npc->hitRectOverlaps(SearchRect(search))) return false;
+  if (IgnoredByBombs(wall, search.flags)) return false;
   out = KindOf(fields);
   return true;
 }
 
 bool BlocksPlayerRect(ITask& candidate, ICtxEnemy& ctx, const MoveWallSearch& search, int& out) {
-  if (!EnemyMeets(candidate, SearchRect(search))) return false;
-  const WallView wall = EnemyOf(candidate);
+  const WallView wall = EnemyOverlapping(candidate, SearchRect(search));
   if (!wall) return false;
   Enemy::ScriptFields& fields = *wall.fields;
   if ((search.flags & Const::MAPCHECK_QUAKE) != 0 && !fields.syncQuakeF) return false;
   if (OneWayLetsPlayerPass(wall)) return false;
   if (!fields.moveWallF || wall.npc->c_life <= 0) return false;
-  if (IgnoredByBombs(wall, search.flags) || !wall.npc->hitRectOverlaps(SearchRect(search))) return false;
+  if (IgnoredByBombs(wall, search.flags)) return false;
   out = KindOf(fields);
   // The player's water test finds water walls by itself.
   if (out == Const::WATER) return false;
@@ -167,23 +161,20 @@ bool BlocksPlayerRect(ITask& candidate, ICtxEnemy& ctx, const MoveWallSearch& se
 }
 
 bool IsSolidForPlayer(ITask& candidate, const Square& rect) {
-  if (!EnemyMeets(candidate, rect)) return false;
-  const WallView wall = EnemyOf(candidate);
+  const WallView wall = EnemyOverlapping(candidate, rect);
   if (!wall || OneWayLetsPlayerPass(wall)) return false;
   const Enemy::ScriptFields& fields = *wall.fields;
-  return fields.moveWallF && wall.npc->c_life > 0 && !fields.moveWallWaterF && wall.npc->hitRectOverlaps(rect);
+  return fields.moveWallF && wall.npc->c_life > 0 && !fields.moveWallWaterF;
 }
 
 bool IsWaterAt(ITask& candidate, const Square& rect) {
-  if (!EnemyMeets(candidate, rect)) return false;
-  const WallView wall = EnemyOf(candidate);
-  return wall && wall.fields->moveWallF && wall.fields->moveWallWaterF && wall.npc->hitRectOverlaps(rect);
+  const WallView wall = EnemyOverlapping(candidate, rect);
+  return wall && wall.fields->moveWallF && wall.fields->moveWallWaterF;
 }
 
 bool IsOilAt(ITask& candidate, const Square& rect) {
-  if (!EnemyMeets(candidate, rect)) return false;
-  const WallView wall = EnemyOf(candidate);
-  return wall && wall.fields->moveWallF && wall.fields->moveWallOilF && wall.npc->hitRectOverlaps(rect);
+  const WallView wall = EnemyOverlapping(candidate, rect);
+  return wall && wall.fields->moveWallF && wall.fields->moveWallOilF;
 }
 
 bool OverlapsShifted(const ITaskNPC& task, const Square& rect) {

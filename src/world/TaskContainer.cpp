@@ -236,7 +236,8 @@ void TaskContainer::update(ICtx& ctx, bool itemsOnly) {
     if (oldPriority != 0 && task->c_priority != 0 && task->c_priority != oldPriority) {
       impl.priorityMoves.push_back({oldPriority, task->self().lock()});
     }
-    if (oldLayer != 0) {
+    // The key can only have changed with c_layer: the screen test runs again only then.
+    if (oldLayer != 0 && static_cast<const ITaskDrawable*>(task)->c_layer != oldLayer) {
       const int newLayer = task->drawLayer();
       if (newLayer != 0 && newLayer != oldLayer) impl.layerMoves.push_back({oldLayer, task->self().lock()});
     }

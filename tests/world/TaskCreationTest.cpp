@@ -236,6 +236,28 @@ TEST_F(TaskCreationTest, TheWindowSpawnsOnceWhileTheEnemyLivesAndAgainAfterItGoe
   EXPECT_EQ(spawned().size(), 2u);
 }
 
+TEST_F(TaskCreationTest, TheWindowOverAMapSmallerThanItSpawnsTheMapsCellsColumnByColumn) {
+  // The window reaches 20 columns left of the view and 17 rows down: past
+  // every edge of this map when the view is at its origin.
+  loadEmptyMap(30, 6);
+  for (const auto& [column, row] : std::vector<std::pair<int, int>>{{21, 0}, {0, 5}, {0, 0}, {22, 3}, {29, 5}})
+    setCell(3, column, row, 160);
+  world.spawner().spawnMapObjects();
+  EXPECT_EQ(spawned(), (std::vector<Spawn>{{160, 0, 0, -1, -1, false}, {160, 0, 50000, -1, -1, false},
+                                            {160, 0, 21, -1, -1, false}}));
+  // The view 23 columns on: the window starts at column 3 and ends past the map.
+  State().stage.drawValues.scrollX = -23 * 32;
+  world.spawner().spawnMapObjects();
+  EXPECT_EQ(spawned(), (std::vector<Spawn>{{160, 0, 0, -1, -1, false}, {160, 0, 50000, -1, -1, false},
+                                            {160, 0, 21, -1, -1, false}, {160, 0, 30022, -1, -1, false},
+                                            {160, 0, 50029, -1, -1, false}}));
+  // Scrolled up past the map's top: the window's rows start inside it.
+  State().stage.drawValues.scrollX = 0;
+  State().stage.drawValues.scrollY = 3 * 32;
+  world.spawner().spawnMapObjects();
+  EXPECT_EQ(spawned().size(), 5u);
+}
+
 TEST_F(TaskCreationTest, NothingSpawnsUnderTheStopWordOrInTheShutterModes) {
   loadEmptyMap(30, 17);
   setCell(3, 3, 3, 160);

@@ -1,10 +1,13 @@
 #include "app/resources/CommonResources.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Log.h"
@@ -88,50 +91,80 @@ constexpr const char* kCommonSounds[] = {
     "coin", "score",
 };
 
-// Pictures the shell's own routines draw have their own variables.
+// Pictures the shell's own routines draw have their own variables, resolved
+// on every use: the variables live in the current game state.
 struct NamedPicture {
   const char* name;
-  int* variable;
+  int* (*variable)();
 };
 
-// Resolved on every use: the variables live in the current game state.
-std::vector<NamedPicture> NamedPictures() {
-  return {
-    {"system/number.bmp", &State().graphics.numberPicture},
-    {"system/cursor.bmp", &State().graphics.cursor},
-    {"effect/damage_effect.bmp", &State().graphics.damageEffect},
-    {"effect/sliding_effect.bmp", &State().graphics.slidingEffect},
-    {"effect/sweat.bmp", &State().graphics.sweat},
-    {"effect/smash.bmp", &State().graphics.smash},
-    {"effect/bubble.bmp", &State().graphics.bubble},
-    {"system/bossgauge.bmp", &State().graphics.bossGauge},
-    {"mapchip/shutter.bmp", &State().graphics.shutter},
-    {"mapchip/shutter_up.bmp", &State().graphics.shutterUp},
-    {"system/bar.bmp", &State().graphics.seekBar},
-    {"system/gauge.bmp", &State().graphics.gaugeSheet},
-    {"shot/weapon00.bmp", &State().graphics.weapon00},
-    {"shot/weapon06.bmp", &State().graphics.cursorBox},
-    {"system/menu_sel01.bmp", &State().graphics.menuSelected[0]},
-    {"system/menu_sel02.bmp", &State().graphics.menuSelected[1]},
-    {"system/menu_sel03.bmp", &State().graphics.menuSelected[2]},
-    {"system/menu_sel04.bmp", &State().graphics.menuSelected[3]},
-    {"system/menu_sel_normal01.bmp", &State().graphics.menuNormal[0]},
-    {"system/menu_sel_normal02.bmp", &State().graphics.menuNormal[1]},
-    {"system/menu_sel_normal03.bmp", &State().graphics.menuNormal[2]},
-    {"system/menu_sel_normal04.bmp", &State().graphics.menuNormal[3]},
-    {"effect/fade.bmp", &State().graphics.fadePanel},
-    {"effect/white.bmp", &State().graphics.whitePicture},
-  };
-}
+constexpr NamedPicture kNamedPictures[] = {
+    {"system/number.bmp", [] { return &State().graphics.numberPicture; }},
+    {"system/cursor.bmp", [] { return &State().graphics.cursor; }},
+    {"effect/damage_effect.bmp", [] { return &State().graphics.damageEffect; }},
+    {"effect/sliding_effect.bmp", [] { return &State().graphics.slidingEffect; }},
+    {"effect/sweat.bmp", [] { return &State().graphics.sweat; }},
+    {"effect/smash.bmp", [] { return &State().graphics.smash; }},
+    {"effect/bubble.bmp", [] { return &State().graphics.bubble; }},
+    {"system/bossgauge.bmp", [] { return &State().graphics.bossGauge; }},
+    {"mapchip/shutter.bmp", [] { return &State().graphics.shutter; }},
+    {"mapchip/shutter_up.bmp", [] { return &State().graphics.shutterUp; }},
+    {"system/bar.bmp", [] { return &State().graphics.seekBar; }},
+    {"system/gauge.bmp", [] { return &State().graphics.gaugeSheet; }},
+    {"shot/weapon00.bmp", [] { return &State().graphics.weapon00; }},
+    {"shot/weapon06.bmp", [] { return &State().graphics.cursorBox; }},
+    {"system/menu_sel01.bmp", [] { return &State().graphics.menuSelected[0]; }},
+    {"system/menu_sel02.bmp", [] { return &State().graphics.menuSelected[1]; }},
+    {"system/menu_sel03.bmp", [] { return &State().graphics.menuSelected[2]; }},
+    {"system/menu_sel04.bmp", [] { return &State().graphics.menuSelected[3]; }},
+    {"system/menu_sel_normal01.bmp", [] { return &State().graphics.menuNormal[0]; }},
+    {"system/menu_sel_normal02.bmp", [] { return &State().graphics.menuNormal[1]; }},
+    {"system/menu_sel_normal03.bmp", [] { return &State().graphics.menuNormal[2]; }},
+    {"system/menu_sel_normal04.bmp", [] { return &State().graphics.menuNormal[3]; }},
+    {"effect/fade.bmp", [] { return &State().graphics.fadePanel; }},
+    {"effect/white.bmp", [] { return &State().graphics.whitePicture; }},
+};
 
 CommonResourceState& Held() { return State().common; }
 
+// Where each system picture's variable is: its entry among the named
+// pictures, or one of the two below. Worked out once: particles and shots
+// look their pictures up by name every frame.
+constexpr int kOwnSlot = -1;
+constexpr int kExtraLifeSlot = -2;
+
+const std::array<int, kSystemPictureCount>& NamedSlots() {
+  static const std::array<int, kSystemPictureCount> slots = [] {
+    std::array<int, kSystemPictureCount> found{};
+    for (std::size_t index = 0; index < found.size(); ++index) {
+      found[index] = std::strcmp(kSystemPictures[index], "system/item_1up.bmp") == 0 ? kExtraLifeSlot : kOwnSlot;
+      for (std::size_t named = 0; named < std::size(kNamedPictures); ++named) {
+        if (std::strcmp(kNamedPictures[named].name, kSystemPictures[index]) == 0) {
+          found[index] = static_cast<int>(named);
+          break;
+        }
+      }
+    }
+    return found;
+  }();
+  return slots;
+}
+
 int* PictureVariable(std::size_t index) {
-  for (const NamedPicture& named : NamedPictures()) {
-    if (std::strcmp(named.name, kSystemPictures[index]) == 0) return named.variable;
-  }
-  if (std::strcmp(kSystemPictures[index], "system/item_1up.bmp") == 0) return &Held().item1Up;
+  const int slot = NamedSlots()[index];
+  if (slot >= 0) return kNamedPictures[slot].variable();
+  if (slot == kExtraLifeSlot) return &Held().item1Up;
   return &Held().systemPictures[index];
+}
+
+// A name's first place in the list (a name listed twice answers its first).
+const std::map<std::string_view, std::size_t>& SystemPictureIndex() {
+  static const std::map<std::string_view, std::size_t> index = [] {
+    std::map<std::string_view, std::size_t> places;
+    for (std::size_t place = 0; place < std::size(kSystemPictures); ++place) places.emplace(kSystemPictures[place], place);
+    return places;
+  }();
+  return index;
 }
 
 std::string CommonGraphic(const char* name) { return std::string(kCommonGraphic) + name; }
@@ -353,9 +386,8 @@ int* CommonSoundVariable(CommonSound sound) {
 }
 
 int* SystemPictureVariable(const char* name) {
-  for (std::size_t index = 0; index < std::size(kSystemPictures); ++index) {
-    if (std::strcmp(kSystemPictures[index], name) == 0) return PictureVariable(index);
-  }
+  const auto& index = SystemPictureIndex();
+  if (auto place = index.find(name); place != index.end()) return PictureVariable(place->second);
   for (std::size_t index = 0; index < std::size(kEditionPictures); ++index) {
     if (std::strcmp(kEditionPictures[index], name) == 0) return &Held().editionPictures[index];
   }

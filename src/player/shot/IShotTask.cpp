@@ -62,9 +62,12 @@ int IShotTask::trailAt(TrailColumn column, int entry) const {
 }
 
 bool IShotTask::isAttackingShotOver(ITask& task, const ITask& other) {
-  auto* shot = dynamic_cast<IShotTask*>(&task);
-  if (shot == nullptr || shot->c_attack <= 0 || !other.isDrawable()) return false;
-  return Overlaps(shot->hitRect(), static_cast<const ITaskDrawable&>(other).hitRect());
+  // Searches run this over whole layers every frame: the kind tests are
+  // virtual calls rather than a cast through the class tree.
+  if (!task.isShot() || !task.isNPC() || !other.isDrawable()) return false;
+  const auto& shot = static_cast<const ITaskNPC&>(task);
+  if (shot.c_attack <= 0) return false;
+  return Overlaps(shot.hitRect(), static_cast<const ITaskDrawable&>(other).hitRect());
 }
 
 }  // namespace YMB

@@ -27,6 +27,12 @@ int CellFloor(std::int64_t pixels) { return static_cast<int>(pixels >> 5); }
 int CellId(MapCell cell) { return cell.column + cell.row * 10000; }
 Point CellCorner(MapCell cell) { return {cell.column * kCell, cell.row * kCell}; }
 
+// The first step of a window starting at `first` whose cell is at 0 or past
+// it (in 64 bits: the window may start anywhere in the int range).
+int FirstOnMap(int first, int steps) {
+  return first >= 0 ? 0 : static_cast<int>(std::min<std::int64_t>(steps, -std::int64_t{first}));
+}
+
 }  // namespace
 
 void Spawner::spawnEnemyAtCell(int value, MapCell cell) {
@@ -58,11 +64,15 @@ void Spawner::spawnMapObjects() {
   if (world_.mapLoaded()) {
     const int firstColumn = CellFloor(-static_cast<std::int64_t>(sx)) - 20;
     const int firstRow = CellFloor(-std::int64_t{sy});
-    for (int i = 0; i < kWindowColumns; ++i) {
+    // Only cells on the map hold anything: the window starts at its first
+    // column and row on the map and stops past its last (in the order the
+    // whole window would be walked).
+    for (int i = FirstOnMap(firstColumn, kWindowColumns); i < kWindowColumns; ++i) {
       const int column = firstColumn + i;
-      for (int j = 0; j < kWindowRows; ++j) {
+      if (!world_.stageMap().contains(world_.stageData().header, column, 0)) break;
+      for (int j = FirstOnMap(firstRow, kWindowRows); j < kWindowRows; ++j) {
         const int row = firstRow + j;
-        if (!world_.stageMap().contains(world_.stageData().header, column, row)) continue;
+        if (!world_.stageMap().contains(world_.stageData().header, column, row)) break;
         const int value = world_.stageMap().objectAt(world_.stageData().header, column, row);
         if (value > 199) {
           spawnEnemyAtCell(value, {column, row});
