@@ -65,7 +65,7 @@ int EnemyStatic::behave(ICtx& ctx) {
     // Each routine runs only for the kinds of its ranges.
     if (!Enemy::ServesKind(static_cast<Enemy::KindRoutine>(position++), c_num)) continue;
     const KindResult result = (this->*routine)(face);
-    if (result == KindResult::Removed) return -1;
+    if (result == KindResult::Removed || result == KindResult::FrameEnded) return -1;
     served = served || result == KindResult::Served;
   }
   if (served) return 0;
@@ -83,6 +83,10 @@ void EnemyStatic::drawEnemy(ICtxDraw& ctx) {
   sprite.life = c_life;
   sprite.boss = fields.bossF ? 1 : 0;
   sprite.explosion = fields.explosion;
+  // After a hit: the blink, or the damage image on its hidden phases.
+  sprite.blink = fields.blink;
+  sprite.notBlink = fields.notBlinkF ? 1 : 0;
+  sprite.blinkPicture = fields.damagePicture;
   Draw::EnemySprite(sprite, ctx);
 }
 

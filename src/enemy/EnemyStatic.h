@@ -24,6 +24,7 @@ class EnemyStatic : public EnemyScript {
     NotServed,  // no kind of the routine has that number
     Served,     // the kind ran (or is waiting)
     Removed,    // the kind removed its enemy
+    FrameEnded, // the kind ended this frame's update; the enemy stays
   };
 
   // Where the enemy was placed, before its kind's set-up moved it: the

@@ -7,6 +7,7 @@
 #include "player/PlayerGeometry.h"
 #include "world/GameConstants.h"
 #include "world/ICtxEnemy.h"
+#include "world/ITask.h"
 #include "world/map/MapCheck.h"
 #include "world/map/WorldMapView.h"
 
@@ -145,7 +146,10 @@ bool BlocksPlayerRect(ITask& candidate, ICtxEnemy& ctx, const MoveWallSearch& se
   fields.downHitF = true;
   record.onPlatformF = true;
   const double drift = wall.npc->c_vx;
-  if (drift == 0.0 || State().stage.timeStopped != 0 || (record.vx == 0.0 && LeftAndRightFree())) return true;
+  if (drift == 0.0 || State().stage.timeStopped != 0 || Task::IsSlowMotionSkipFrame(ctx) ||
+      (record.vx == 0.0 && LeftAndRightFree())) {
+    return true;
+  }
   // The player moves or steers: the wall lends its drift, unless it keeps none.
   if (fields.notInertiaF) return false;
   record.carryVx = drift;

@@ -64,7 +64,8 @@ void FollowVertically(ICtx& ctx, int target, bool down) {
   PlayerRecord& record = Rec();
   const int dy = target - Y();
   record.y = target;
-  if (!ctx.stageData().verticalSection() || ScreenLocked(ctx)) return;
+  const StageData& stage = ctx.stageData();
+  if (!stage.verticalSection() || stage.verticalFollowHeldF || ScreenLocked(ctx)) return;
   const int centreScreenY = PlayerGeometry::HitCenterY(record) + Scroll().scrollY;
   if (down ? centreScreenY <= 319 : centreScreenY >= 160) return;
   WorldMapView view(ctx.enemyContext());
@@ -123,6 +124,35 @@ void CheckGround(ICtxPlayer& ctx, PlayerTask& task) {
   if (record.gravity != tuning.normalGravity && !InOilWall(ctx)) Stage::StartBubbleEffect();
 }
 
+namespace {
+
+// The locked screen moves by the automatic scroll speeds until a scroll stop
+// (across) or a fall cell (up and down) lies beyond its leading edge.
+void AutoScroll(ICtx& ctx) {
+  StageData& stage = ctx.stageData();
+  if (stage.autoScrollX != 0) {
+    if (ScrollStopAt(ctx, stage.autoScrollX > 0 ? kScreenWidth : -kCell)) {
+      stage.autoScrollX = 0;
+      Stage::AlignScrollX();
+    } else {
+      Scroll().scrollX -= stage.autoScrollX;
+    }
+  }
+  if (stage.autoScrollY != 0) {
+    WorldMapView view(ctx.enemyContext());
+    const int column = (319 - Numbers::Trunc(Scroll().scrollX)) / kCell;
+    const int row = stage.autoScrollY > 0 ? (kScreenHeight - Scroll().scrollY) / kCell : (-Scroll().scrollY - 1) / kCell;
+    if (MapCheck::IsFallChip(view, row, column) != 0) {
+      stage.autoScrollY = 0;
+      Stage::AlignScrollY();
+    } else {
+      Scroll().scrollY -= stage.autoScrollY;
+    }
+  }
+}
+
+}  // namespace
+
 void UpdateScreenLock(ICtxPlayer& ctx, PlayerTask&) {
   GameState& state = State();
   PlayerRecord& record = Rec();
@@ -132,6 +162,7 @@ void UpdateScreenLock(ICtxPlayer& ctx, PlayerTask&) {
     const int maxX = kScreenWidth - sx - record.hitRight;
     if (record.x < minX) record.x = minX;
     if (record.x > maxX) record.x = maxX;
+    AutoScroll(ctx);
     return;
   }
   const GameMode mode = state.stage.gameMode;

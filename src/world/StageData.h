@@ -108,6 +108,12 @@ struct StageData {
   int timeLimitWarning = 0;
   int timeLimitSeconds = 0;
   int crumbleCounter = 0;
+  // While the flying ship carries the player: the screen no longer follows
+  // the player up and down (the automatic scroll carries it), and the speed
+  // the locked screen scrolls by every frame until a scroll stop (0: none).
+  bool verticalFollowHeldF = false;
+  int autoScrollX = 0;
+  int autoScrollY = 0;
   // The stage's chips are not drawn (candles blown out stay out); the stars
   // of the star field may leave once it is cleared.
   bool chipsHiddenF = false;

@@ -101,6 +101,30 @@ TEST_F(EnemySetUpTest, TheDropInWaitsForAStandingPlayerThenLandsAndStartsTheBatt
   EXPECT_FALSE(boss->c_flyF);
 }
 
+// The landed boss's line comes `lead` frames before the battle starts: the
+// music is lowered for it on the landed step's frame 120 - lead.
+TEST_F(EnemySetUpTest, TheDropInVoiceComesItsLeadBeforeTheBattle) {
+  world.stageData().gimmicks.keepBossMusic = true;
+  for (const int lead : {0, 40, 100}) {
+    SCOPED_TRACE(lead);
+    State().sound.bgmFadeFactor = 1.0f;
+    auto boss = addEnemy(10600, 400, 256, 96, 96, {32, 49, 64, 95});
+    Enemy::StartBossDrop(*boss, world, 3, 2);
+    State().player.record.moveState = Player::MoveState::Ground;
+    for (int frame = 0; frame < 41; ++frame) Enemy::StepBossDrop(*boss, world, 0, boss->c_status, lead);
+    boss->setPosition(boss->sprite.x, 258);
+    Enemy::StepBossDrop(*boss, world, 0, boss->c_status, lead);
+    ASSERT_EQ(boss->c_status, Enemy::kDropLanded);
+    int lowered = -1;
+    for (int frame = 0; frame <= 120 && lowered < 0; ++frame) {
+      Enemy::StepBossDrop(*boss, world, 0, boss->c_status, lead);
+      if (State().sound.bgmFadeFactor == 0.3f) lowered = frame;
+    }
+    EXPECT_EQ(lowered, 120 - lead);
+    boss->kill(world);
+  }
+}
+
 TEST_F(EnemySetUpTest, NoDropInOutsideABossRoom) {
   auto boss = addEnemy(10600, 400, 256, 96, 96, {32, 49, 64, 95});
   boss->c_status = 36;

@@ -3,6 +3,8 @@
 // how they squeeze and crush a player caught against the map.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "EnemyWorldFixture.h"
 #include "enemy/MoveWalls.h"
 #include "enemy/PlayerContact.h"
@@ -144,6 +146,28 @@ TEST_F(MoveWallsTest, StandingOnADriftingWallLendsItsSpeed) {
   wall->fields.notInertiaF = false;
   EXPECT_TRUE(MoveWall::BlocksPlayerRect(*wall, world, feet, out));
   EXPECT_DOUBLE_EQ(player().carryVx, 0.0);
+}
+
+// In slow motion the wall holds the player without lending its drift on the
+// two frames in three that slow-motion tasks skip.
+TEST_F(MoveWallsTest, SlowMotionLendsTheDriftOnlyOnFramesThatRun) {
+  auto wall = addWall(kWallX, kWallY);
+  wall->c_vx = 1.5;
+  placePlayer(kWallX - 30, kWallY);
+  player().lastStepDirection = 4;
+  player().vx = 2.0;
+  State().stage.slowMotion = true;
+  const MoveWallSearch feet = Search(kWallX + 4, kWallY - 45, kWallX + 32, kWallY + 1);
+  std::string lent;
+  for (int frame = 3; frame <= 8; ++frame) {
+    world.stageData().worldFrame = frame;
+    player().carryVx = 0.0;
+    int out = 0;
+    EXPECT_TRUE(MoveWall::BlocksPlayerRect(*wall, world, feet, out)) << frame;
+    EXPECT_TRUE(player().onPlatformF);
+    lent += player().carryVx == 1.5 ? 'd' : '.';
+  }
+  EXPECT_EQ(lent, "d..d..");
 }
 
 TEST_F(MoveWallsTest, ACrusherKillsOnScreenAndLiftsOffScreen) {

@@ -9,6 +9,7 @@
 #include "scene/story/EpilogueScene.h"
 #include "scene/story/StoryDemoScenes.h"
 #include "scene/map/UfoScene.h"
+#include "world/ITask.h"
 
 namespace YMB {
 namespace {
@@ -141,6 +142,45 @@ TEST_F(StoryScenesTest, FlightGoesToTheMapWhenTheStageCounterReaches9) {
   worldScene().world().stageData().worldFrame = 9;
   EXPECT_EQ(runUntilChange(2), 1);
   EXPECT_EQ(topId(), SceneId::MapScene);
+}
+
+// The figures read the pictures their scene loaded: the flight's ship and
+// beams, the epilogue's castle, a demo's portraits.
+TEST_F(StoryScenesTest, FiguresDrawThePicturesTheirSceneLoaded) {
+  struct Case {
+    SceneId id;
+    int figure;
+    const char* picture;
+  };
+  player().kind = PlayerKind::First;
+  for (const Case& c : {Case{SceneId::UfoScene, 12060, "data/common/graphic/map/zerla_ufo.bmp"},
+                        Case{SceneId::UfoScene, 12070, "data/common/graphic/map/ufo_up.bmp"},
+                        Case{SceneId::EpilogueScene, 15000, nullptr},
+                        Case{SceneId::ZerlaStartScene, 16900, nullptr}}) {
+    start(c.id);
+    run(3);
+    const ITaskDrawable* found = nullptr;
+    worldScene().world().forEachTask(
+        [&](ITask& task) {
+          if (task.c_num == c.figure && !task.isDead()) found = dynamic_cast<const ITaskDrawable*>(&task);
+        },
+        nullptr);
+    ASSERT_NE(found, nullptr) << c.figure;
+    if (c.picture != nullptr) {
+      ASSERT_NE(found->sprite.picture, nullptr) << c.figure;
+      EXPECT_NE(*found->sprite.picture, -1) << c.figure;
+      EXPECT_EQ(*found->sprite.picture, State().stage.fixedResources.handle(c.picture)) << c.figure;
+    }
+    // Every picture a figure of the scene names is one the scene loaded.
+    worldScene().world().forEachTask(
+        [&](ITask& task) {
+          const auto* drawn = dynamic_cast<const ITaskDrawable*>(&task);
+          if (!task.isEnemy() || task.isDead() || drawn == nullptr || drawn->sprite.picture == nullptr) return;
+          EXPECT_NE(*drawn->sprite.picture, -1) << ToInt(c.id) << " kind " << task.c_num;
+        },
+        nullptr);
+    master.popAll();
+  }
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kLadderChip = 10002;
 constexpr std::int32_t kAnimatedWater = -100000;
 constexpr std::int32_t kCheckpoint = 190;
+constexpr int kEncounterColumn = 3;
 
 void Solid(Image& image, int column0, int row0, int columns, int rows, std::int32_t code, std::int32_t chip) {
   for (int row = row0; row < row0 + rows; ++row) {
@@ -111,6 +112,10 @@ Image Stage4() {
   image.chipSet = 1;
   Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
   Solid(image, 0, 1, kWidth, kFloor - 1, 0, 0);
+
+  // Behind the start, where a run to the right never goes: the companion
+  // waits (kind 980), met by walking back left.
+  Place(image, kEncounterColumn, kFloor - 1, 980, 0);
 
   // The floor run: walls and ledges among the walkers and guns.
   OnFloor(image, 22, 2, 200);

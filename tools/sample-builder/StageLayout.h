@@ -43,6 +43,10 @@ struct StageLayout {
 const StageLayout& Stage1Layout();
 // The "stage_point.csv" row of stage 4, the field enemies' stage.
 std::string Stage4Points();
+// The "stage_point.csv" row of stage 2, the enemy framework's stage.
+std::string Stage2Points();
+// The row of stage 7, the gimmicks' stage.
+std::string Stage7Points();
 
 // Fills some layers of a stage from its layout. Decorators run in name order
 // after the chip layout is laid, once for each player kind's variant.

@@ -45,9 +45,6 @@ struct EnemyState {
   Enemy::BossView currentBoss;
   int bossBattleStep = 0;  // 40 = gauge filling, 50 = battle
   int bossFillCount = 0;
-  // Raised by enemy code while the companion's look-alike (player shot 13)
-  // may stay; it leaves once this is not 1.
-  int companionFlag = 0;
   Enemy::EventValues events;
   // The current boss enemy task; it may go at any time.
   std::weak_ptr<ITask> bossTask;

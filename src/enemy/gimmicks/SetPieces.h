@@ -1,6 +1,7 @@
 #pragma once
-// Stage props around the flying ship and the room's clock: crumbling blocks,
-// hidden shot emitters and the time limit. Each call is one frame of its kind.
+// Stage props: the flying ship and the blocks that crumble around it, hidden
+// shot emitters, the room's clock and the landing marker of a dropping boss.
+// Each call is one frame of its kind.
 
 #include "app/draw/Placement.h"
 #include "app/state/PlayerRecord.h"
@@ -11,6 +12,16 @@ namespace YMB {
 class ICtxEnemy;
 
 namespace Gimmick {
+
+// 2000: the flying ship; 2001: its overlay; 2010: its guardian form.
+EnemyStatic::KindResult FlyingShip(EnemyStatic& enemy, ICtxEnemy& face);
+EnemyStatic::KindResult ShipOverlay(EnemyStatic& enemy, ICtxEnemy& face);
+EnemyStatic::KindResult ShipGuardian(EnemyStatic& enemy, ICtxEnemy& face);
+// The player stands on the ship's deck: whole pixels, the hit box as stored
+// (never mirrored), the feet within the ship's hit box.
+bool PlayerOnDeck(const EnemyStatic& ship, const PlayerRecord& player);
+// 6200: the landing marker of a dropping boss.
+EnemyStatic::KindResult BossMarker(EnemyStatic& enemy, ICtxEnemy& face);
 
 // 2020: a block that crumbles once the ship is disabled.
 EnemyStatic::KindResult CrumbleBlock(EnemyStatic& enemy, ICtxEnemy& face);

@@ -25,10 +25,10 @@ void UfoScene::Impl::load() {
   Stage::ResetPlayerState();
   System::ReleaseStageResources();
   sky_.load("data/common/graphic/map/ufo_bg.bmp");
-  shipUp_.load("data/common/graphic/map/ufo_up.bmp");
-  shipDown_.load("data/common/graphic/map/ufo_down.bmp");
-  ship_.load("data/common/graphic/map/zerla_ufo.bmp");
-  engine_.load("data/common/sound/ufo.wav");
+  for (const char* path : {"data/common/graphic/map/ufo_up.bmp", "data/common/graphic/map/ufo_down.bmp",
+                           "data/common/graphic/map/zerla_ufo.bmp"})
+    shipFiles_.loadPicture(path);
+  shipFiles_.loadEffect("data/common/sound/ufo.wav");
   GameState& state = State();
   state.stage.drawValues.scrollX = 0.0;
   state.stage.drawValues.scrollY = 0;

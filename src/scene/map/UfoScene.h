@@ -4,6 +4,7 @@
 // to 9 the map follows.
 
 #include "app/resources/OwnedResources.h"
+#include "app/resources/SceneResources.h"
 #include "scene/WorldSceneImpl.h"
 
 namespace YMB {
@@ -26,10 +27,9 @@ class UfoScene::Impl : public WorldSceneImpl {
 
  private:
   OwnedPicture sky_;
-  OwnedPicture shipUp_;
-  OwnedPicture shipDown_;
-  OwnedPicture ship_;
-  OwnedSound engine_{OwnedSound::Kind::Effect};
+  // The ship and its beams, drawn by the director and its children, and
+  // the engine sound the ship plays.
+  SceneResources shipFiles_;
 };
 
 }  // namespace YMB

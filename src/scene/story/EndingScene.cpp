@@ -100,7 +100,7 @@ void EndingScene::Impl::load() {
     world_->spawner().fireEnemyForDemo(14000);
     createSparkles();
   } else {
-    for (const std::string& path : SecondKindPictures()) pictures_.emplace_back().load(path.c_str());
+    for (const std::string& path : SecondKindPictures()) pictures_.loadPicture(path);
     world_->spawner().fireEnemyForDemo(14600);
   }
   GameState& state = State();
@@ -119,7 +119,7 @@ void EndingScene::Impl::load() {
 bool EndingScene::Impl::loadPictures() {
   const std::vector<Group> groups = StaffRollGroups();
   for (std::size_t group = 0; group < groups.size(); ++group) {
-    for (const std::string& path : groups[group]) pictures_.emplace_back().load(path.c_str());
+    for (const std::string& path : groups[group]) pictures_.loadPicture(path);
     if (group + 1 < groups.size() && Closing(static_cast<int>(group))) return false;
   }
   return true;

@@ -3,9 +3,8 @@
 // holding CANCEL runs it sixteen times as fast. Once the director raised the
 // event lock, START goes on to the end screen.
 
-#include <deque>
 
-#include "app/resources/OwnedResources.h"
+#include "app/resources/SceneResources.h"
 #include "scene/WorldSceneImpl.h"
 
 namespace YMB {
@@ -31,7 +30,8 @@ class EndingScene::Impl : public WorldSceneImpl {
   bool loadPictures();
   void createSparkles();
 
-  std::deque<OwnedPicture> pictures_;
+  // The figures' pictures.
+  SceneResources pictures_;
 };
 
 }  // namespace YMB

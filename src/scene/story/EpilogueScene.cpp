@@ -37,9 +37,9 @@ void EpilogueScene::Impl::load() {
   Stage::ResetPlayerState();
   System::ReleaseStageResources();
   castleBackdrop_.load("data/common/graphic/ed/castle_bg.bmp");
-  castle_.load("data/common/graphic/ed/castle.bmp");
-  ruin_.load("data/common/graphic/ed/ruin.bmp");
-  flyer_.load("data/common/graphic/enemy/e12500.bmp");
+  for (const char* path : {"data/common/graphic/ed/castle.bmp", "data/common/graphic/ed/ruin.bmp",
+                           "data/common/graphic/enemy/e12500.bmp"})
+    figurePictures_.loadPicture(path);
   blockFall_.load("data/common/sound/block_fall.wav");
   state.stage.drawValues.scrollX = 0.0;
   state.stage.drawValues.scrollY = 0;

@@ -5,6 +5,7 @@
 // playing into it ends there instead.
 
 #include "app/resources/OwnedResources.h"
+#include "app/resources/SceneResources.h"
 #include "scene/WorldSceneImpl.h"
 
 namespace YMB {
@@ -35,9 +36,8 @@ class EpilogueScene::Impl : public WorldSceneImpl {
 
  private:
   OwnedPicture castleBackdrop_;
-  OwnedPicture castle_;
-  OwnedPicture ruin_;
-  OwnedPicture flyer_;
+  // The figures' pictures: the castle strips, the ruin and the flyer.
+  SceneResources figurePictures_;
   OwnedSound blockFall_{OwnedSound::Kind::Effect};
 };
 

@@ -182,12 +182,12 @@ void StoryDemoImpl::loadBackdrop() {
 }
 
 bool StoryDemoImpl::loadOwnResources() {
-  for (const std::string& path : setting_.pictures) pictures_.emplace_back().load(path.c_str());
-  for (const std::string& path : setting_.sounds) sounds_.emplace_back(OwnedSound::Kind::Effect).load(path.c_str());
-  for (const std::string& path : setting_.voices) sounds_.emplace_back(OwnedSound::Kind::Voice).load(path.c_str());
+  for (const std::string& path : setting_.pictures) figureFiles_.loadPicture(path);
+  for (const std::string& path : setting_.sounds) figureFiles_.loadEffect(path);
+  for (const std::string& path : setting_.voices) figureFiles_.loadVoice(path);
   if (id_ != SceneId::Epilogue2Scene) return true;
   if (WindowClosing()) return false;
-  for (const char* path : kEpilogueTexts) pictures_.emplace_back().load(path);
+  for (const char* path : kEpilogueTexts) figureFiles_.loadPicture(path);
   return !WindowClosing();
 }
 

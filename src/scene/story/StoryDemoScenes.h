@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/resources/OwnedResources.h"
+#include "app/resources/SceneResources.h"
 #include "scene/WorldSceneImpl.h"
 
 namespace YMB {
@@ -60,8 +61,8 @@ class StoryDemoImpl : public WorldSceneImpl {
   Setting setting_;
   OwnedPicture chipSheet_;
   OwnedPicture snow_;
-  std::deque<OwnedPicture> pictures_;
-  std::deque<OwnedSound> sounds_;
+  // The figures' pictures, sounds and voices.
+  SceneResources figureFiles_;
 };
 
 class ZerlaStartScene : public SceneBase {

@@ -68,6 +68,16 @@ constexpr ListedFile kGroup550[] = {{G, "data/common/graphic/enemy/e550.bmp"},
 constexpr ListedFile kGroup3100[] = {{G, "data/common/graphic/enemy/e3100.bmp"}};
 constexpr ListedFile kGroup710[] = {{G, "data/common/graphic/effect/zerla_machine_blood.bmp"}};
 constexpr ListedFile kGroup850[] = {{S, "data/common/sound/snow.wav"}};
+constexpr ListedFile kGroup1000[] = {{G, "data/common/graphic/enemy/e1000.bmp"},   {G, "data/common/graphic/enemy/e1000_d.bmp"},
+                                     {G, "data/common/graphic/enemy/e1000_2.bmp"}, {G, "data/common/graphic/enemy/e1000_2_d.bmp"},
+                                     {G, "data/common/graphic/enemy/e2800.bmp"},   {S, "data/common/sound/shot_bis.wav"}};
+constexpr ListedFile kGroup1010[] = {
+    {G, "data/common/graphic/enemy/e1010.bmp"},      {G, "data/common/graphic/enemy/e1010_2.bmp"},
+    {G, "data/common/graphic/enemy/e1010_d.bmp"},    {G, "data/common/graphic/enemy/e1010_head.bmp"},
+    {G, "data/common/graphic/enemy/e1010_head_d.bmp"}, {G, "data/common/graphic/enemy/e1010_body.bmp"},
+    {G, "data/common/graphic/enemy/e1010_body_d.bmp"}};
+constexpr ListedFile kGroup1060[] = {{G, "data/common/graphic/enemy/e1060.bmp"}, {G, "data/common/graphic/enemy/e1060_d.bmp"},
+                                     {G, "data/common/graphic/enemy/e1070.bmp"}, {G, "data/common/graphic/enemy/e1070_d.bmp"}};
 constexpr ListedFile kGroup1900[] = {{G, "data/common/graphic/mapchip/capsel.bmp"}};
 constexpr ListedFile kGroup90000[] = {{G, "data/common/graphic/enemy/e90000.bmp"}, {S, "data/common/sound/laser.wav"}};
 
@@ -85,6 +95,7 @@ constexpr GroupRow kGroupRows[] = {
     {450, kGroup450}, {460, kGroup460}, {470, kGroup470}, {480, kGroup480}, {490, kGroup490}, {500, kGroup500},
     {510, kGroup510}, {520, kGroup520}, {530, kGroup530}, {540, kGroup540}, {550, kGroup550}, {3100, kGroup3100},
     {710, kGroup710}, {850, kGroup850}, {1900, kGroup1900}, {90000, kGroup90000},
+    {1000, kGroup1000}, {1010, kGroup1010}, {1060, kGroup1060},
 };
 
 constexpr ListedFile kSet10200[] = {{G, "data/common/graphic/enemy/e10200.bmp"},

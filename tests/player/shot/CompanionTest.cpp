@@ -134,8 +134,8 @@ TEST_F(CompanionTest, ItLeavesWhenTheWeaponIsPutAwayOrTheStageClears) {
   }
 }
 
-TEST_F(CompanionTest, TheLookAlikeIsHarmlessAndLeavesWithTheEnemyFlag) {
-  State().enemy.companionFlag = 1;
+TEST_F(CompanionTest, TheLookAlikeIsHarmlessAndLeavesWhileTheCompanionIsNotMet) {
+  State().shell.progressFlags.prologue = 1;
   weapon(11).energy = 0.0;
   auto first = summon(13);
   auto second = summon(13);
@@ -153,7 +153,7 @@ TEST_F(CompanionTest, TheLookAlikeIsHarmlessAndLeavesWithTheEnemyFlag) {
     EXPECT_DOUBLE_EQ(std::fabs(first->c_vy), 0.125);
   }
   EXPECT_EQ(weapon(11).maxblid, 3);
-  State().enemy.companionFlag = 0;
+  State().shell.progressFlags.prologue = 0;
   frame();
   EXPECT_EQ(first->c_status, 9);
   EXPECT_EQ(second->c_status, 9);

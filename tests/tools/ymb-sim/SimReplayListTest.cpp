@@ -1,7 +1,14 @@
 // The replay list from the title, fed by sample/replays/replay-list.txt: the
-// sample data's recorded stage 1 is listed first and its playback starts at
-// the stage select; the run repeats frame by frame whatever the draw interval.
+// sample data's recorded game (started at the title, through the opening and
+// stage 1) is listed first and its playback starts where the recording did;
+// the run repeats frame by frame whatever the draw interval, and the playback
+// plays the recorded stage to its clear and returns to the list.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "SimFixture.h"
 #include "app/scene/SceneId.h"
@@ -19,19 +26,41 @@ class SimReplayListTest : public Testing::SimFixture {
   }
 };
 
-TEST_F(SimReplayListTest, TheTitleLeadsToTheListAndTheRecordedReplayPlaysFromTheSelect) {
+TEST_F(SimReplayListTest, TheTitleLeadsToTheListAndTheRecordedReplayPlaysFromTheOpening) {
   Sim::Options given = replayListOptions();
   const Sim::Outcome first = run(given);
   ASSERT_EQ(first.exitCode, 0) << err.str();
   EXPECT_EQ(first.scenesEntered,
-            (std::vector<int>{ToInt(SceneId::TitleScene), ToInt(SceneId::ReplayScene), ToInt(SceneId::SelectScene)}));
-  EXPECT_EQ(first.lastScene, ToInt(SceneId::SelectScene));
+            (std::vector<int>{ToInt(SceneId::TitleScene), ToInt(SceneId::ReplayScene), ToInt(SceneId::OpeningScene),
+                              ToInt(SceneId::PrologueScene), ToInt(SceneId::MainScene)}));
+  EXPECT_EQ(first.lastScene, ToInt(SceneId::MainScene));
   EXPECT_EQ(first.loadErrors, std::vector<std::string>{});
   EXPECT_EQ(err.str().find("リプレイ"), std::string::npos) << err.str();
   ASSERT_GT(first.digests.size(), 500u);
   EXPECT_EQ(run(given).digests, first.digests);
   given.drawInterval = 3;
   EXPECT_EQ(run(given).digests, first.digests);
+}
+
+TEST_F(SimReplayListTest, ThePlaybackClearsTheRecordedStageAndReturnsToTheList) {
+  Sim::Options given = replayListOptions();
+  // The recording supplies the buttons during the playback; the lines
+  // after the list's only keep the run going to its end.
+  std::ifstream listFile(given.buttonsFile);
+  std::string text((std::istreambuf_iterator<char>(listFile)), std::istreambuf_iterator<char>());
+  for (int frame = 0; frame < 4000; ++frame) text += "0\n";
+  write("whole-playback.txt", text);
+  given.buttonsFile = path("whole-playback.txt");
+  given.digest = false;
+  const Sim::Outcome outcome = run(given);
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  EXPECT_TRUE(outcome.stageCleared);
+  EXPECT_TRUE(outcome.bossDefeated);
+  EXPECT_EQ(outcome.scenesEntered,
+            (std::vector<int>{ToInt(SceneId::TitleScene), ToInt(SceneId::ReplayScene), ToInt(SceneId::OpeningScene),
+                              ToInt(SceneId::PrologueScene), ToInt(SceneId::MainScene), ToInt(SceneId::GetScene),
+                              ToInt(SceneId::ClearScene), ToInt(SceneId::ReplayScene)}));
+  EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
 }
 
 }  // namespace

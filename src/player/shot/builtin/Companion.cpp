@@ -122,7 +122,9 @@ void TickVoices(PlayerShotStatic& shot) {
 bool LeavesNow(const PlayerShotStatic& shot) {
   switch (shot.c_num) {
     case kLookAlike:
-      return State().enemy.companionFlag != 1;
+      // The look-alike stays only once the companion has been met: the one
+      // flag the encounter and the opening talk raise.
+      return State().shell.progressFlags.prologue != 1;
     case kSequenceCompanion:
       return BossPhase() == 2007;
     default:

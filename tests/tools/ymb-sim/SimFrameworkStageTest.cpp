@@ -1,0 +1,116 @@
+// Stage 2 of the sample game, the built-in enemy framework's stage, played
+// from the buttons files of sample/replays: stage2-kindK.txt from the start,
+// and get-kindK.txt from the top of the shaft room's block through the boss
+// fight and the clear into the weapon get (weapon 1) and the clear screen.
+// Every run repeats frame by frame, drawn on every frame or not.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SimFixture.h"
+#include "app/scene/SceneId.h"
+
+namespace YMB {
+namespace {
+
+constexpr int kFrameworkStage = 2;
+
+int SceneOf(const std::string& digest) {
+  long long frame = 0;
+  int scene = 0;
+  std::istringstream(digest) >> frame >> scene;
+  return scene;
+}
+
+long FramesIn(const Sim::Outcome& outcome, SceneId scene) {
+  return std::count_if(outcome.digests.begin(), outcome.digests.end(),
+                       [&](const std::string& line) { return SceneOf(line) == ToInt(scene); });
+}
+
+class SimFrameworkStageTest : public Testing::SimFixture {
+ protected:
+  Sim::Options stageOptions(int kind) const {
+    Sim::Options given = options();
+    given.stage = kFrameworkStage;
+    given.playerKind = kind;
+    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage2-kind" + std::to_string(kind) + ".txt";
+    return given;
+  }
+  Sim::Options getOptions(int kind) const {
+    Sim::Options given = options();
+    given.stage = kFrameworkStage;
+    given.startPoint = "p3";
+    given.playerKind = kind;
+    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/get-kind" + std::to_string(kind) + ".txt";
+    return given;
+  }
+
+  // The same digests on a second run and when only every third frame is drawn.
+  void expectRepeats(const Sim::Options& given) {
+    const Sim::Outcome first = run(given);
+    ASSERT_EQ(first.exitCode, 0) << err.str();
+    const Sim::Outcome second = run(given);
+    EXPECT_EQ(second.digests, first.digests);
+    Sim::Options skipping = given;
+    skipping.drawInterval = 3;
+    const Sim::Outcome skipped = run(skipping);
+    EXPECT_EQ(skipped.digests, first.digests);
+  }
+};
+
+TEST_F(SimFrameworkStageTest, EachKindWalksInShootsThePodDownAndStaysUntouched) {
+  for (int kind = 0; kind <= 2; ++kind) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    const Sim::Outcome outcome = run(stageOptions(kind));
+    ASSERT_EQ(outcome.exitCode, 0) << err.str();
+    EXPECT_EQ(outcome.endReason, "input");
+    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
+    // The stage starts at life 1: nothing touched the player.
+    EXPECT_EQ(outcome.life, 1);
+    EXPECT_EQ(outcome.lastScene, ToInt(SceneId::MainScene));
+  }
+}
+
+TEST_F(SimFrameworkStageTest, TheStageRepeatsFrameByFrameAtEveryDrawInterval) {
+  for (int kind = 0; kind <= 2; ++kind) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    expectRepeats(stageOptions(kind));
+  }
+}
+
+TEST_F(SimFrameworkStageTest, EachKindBeatsTheBossIntoTheWeaponGetAndTheClearScreen) {
+  for (int kind = 0; kind <= 2; ++kind) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    const Sim::Outcome outcome = run(getOptions(kind));
+    ASSERT_EQ(outcome.exitCode, 0) << err.str();
+    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
+    EXPECT_TRUE(outcome.bossDefeated);
+    EXPECT_TRUE(outcome.stageCleared);
+    EXPECT_EQ(outcome.life, 1);
+    EXPECT_EQ(outcome.scenesEntered,
+              (std::vector<int>{ToInt(SceneId::MainScene), ToInt(SceneId::GetScene), ToInt(SceneId::ClearScene)}));
+    EXPECT_EQ(outcome.lastScene, ToInt(SceneId::ClearScene));
+    // Stage 2's boss gives weapon 1: the first and third characters watch it
+    // demonstrated; the second gets it without a demonstration.
+    if (kind == 1) {
+      EXPECT_EQ(FramesIn(outcome, SceneId::GetScene), 1);
+    } else {
+      EXPECT_GT(FramesIn(outcome, SceneId::GetScene), 300);
+    }
+  }
+}
+
+TEST_F(SimFrameworkStageTest, TheWeaponGetRunsRepeatFrameByFrameAtEveryDrawInterval) {
+  for (int kind = 0; kind <= 2; ++kind) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    expectRepeats(getOptions(kind));
+  }
+}
+
+}  // namespace
+}  // namespace YMB

@@ -1,0 +1,192 @@
+// Stage 2 of the sample game, the stage of the built-in enemy framework:
+// "stage002.dat", three rooms in a row and the pictures of its scripted
+// pieces (sample/data/script/enemy/Enemy_s32*.moss).
+//
+// The start room (two screens): a pen at the far left where a built-in
+// indestructible walker paces, and a sunk pool where a swimmer leaps; a pod
+// that always drops an item; a strong guard pacing a ledge overhead, which
+// turns the default shot away; then a pit crossed on a one-way platform that
+// drifts to and fro. The shaft room (two screens): a column of water that
+// bobs over the floor, a lift in a well of the floor that rises to the top of
+// a high block, and a crusher over the block's top. The boss room, entered
+// at floor level past the block, as stage 1's is.
+#include <string>
+#include <vector>
+
+#include "LabelFont.h"
+#include "SampleStep.h"
+#include "StageLayout.h"
+#include "world/map/StageFileWriter.h"
+
+namespace sample {
+
+namespace {
+
+using YMB::StageFile::Image;
+
+constexpr int kFloor = 13;  // rows 13 to 15 are floor
+constexpr std::int32_t kSpace = 0;
+constexpr std::int32_t kWall = 1;
+constexpr std::int32_t kFallPit = 5;
+constexpr std::int32_t kBossWall = 8;
+constexpr std::int32_t kWater = 9;
+constexpr std::int32_t kOWall = 101;
+constexpr std::int32_t kWallChip = 1;
+constexpr std::int32_t kBossChip = 40008;
+constexpr std::int32_t kLedgeChip = 30006;
+constexpr std::int32_t kAnimatedWater = -100000;
+
+// Built-in kinds, placed by kind + facing (0 left, 1 right).
+constexpr int kIndestructibleWalker = 220;
+// Scripted pieces by script number.
+enum Scripted : std::int32_t {
+  kSwimmer = 32100, kItemPod = 32200, kStrongGuard = 32300, kDriftingPlatform = 32400, kWaterColumn = 32500,
+  kLift = 32600, kCrusher = 32700, kBoss = 32900,
+};
+
+StageLayout MakeStage2Layout() {
+  StageLayout layout;
+  layout.width = 100;
+  layout.height = 16;
+  layout.startX = 0;
+  layout.startY = 32;
+  layout.rooms = {
+      {"start", 0, 0, 40, 16, "", "shaft", "", ""},
+      {"shaft", 40, 0, 40, 16, "start", "boss", "", ""},
+      {"boss", 80, 0, 20, 16, "shaft", "", "", ""},
+  };
+  return layout;
+}
+
+const StageLayout& Stage2Layout() {
+  static const StageLayout layout = MakeStage2Layout();
+  return layout;
+}
+
+void Solid(Image& image, int column0, int row0, int columns, int rows, std::int32_t code, std::int32_t chip) {
+  for (int row = row0; row < row0 + rows; ++row) {
+    for (int column = column0; column < column0 + columns; ++column) {
+      image.at(0, column, row) = code;
+      image.at(1, column, row) = chip;
+    }
+  }
+}
+
+// Rock everywhere, each room hollowed out above its floor, and the scroll
+// stops beside each room in the top row.
+void CarveRooms(Image& image, const StageLayout& layout) {
+  Solid(image, 0, 0, layout.width, layout.height, kWall, kWallChip);
+  for (const StageRoom& room : layout.rooms) {
+    Solid(image, room.column, room.row + 1, room.columns, kFloor - 1, kSpace, 0);
+    if (room.column > 0) Solid(image, room.column - 1, room.row, 1, 1, kOWall, kWallChip);
+    if (room.column + room.columns < layout.width) Solid(image, room.column + room.columns, room.row, 1, 1, kOWall, kWallChip);
+  }
+}
+
+void StartRoom(Image& image, const StageRoom& room) {
+  const int c = room.column;
+  // The pen: the walker cannot leave it, and the player never comes back to it.
+  Solid(image, c + 3, kFloor - 2, 1, 2, kWall, kWallChip);
+  image.at(3, c + 1, kFloor - 1) = kIndestructibleWalker + 1;
+  // The pool, sunk two rows into the floor, with the swimmer in it.
+  Solid(image, c + 4, kFloor, 4, 2, kWater, 0);
+  for (int row = kFloor; row < kFloor + 2; ++row)
+    for (int column = c + 4; column < c + 8; ++column) image.at(4, column, row) = kAnimatedWater;
+  image.at(3, c + 5, kFloor) = kSwimmer;
+  // The pod (64 pixels tall) stands on the floor ahead of where the player lands.
+  image.at(3, c + 15, kFloor - 2) = kItemPod;
+  // The guard's ledge, high over the floor.
+  Solid(image, c + 20, kFloor - 5, 5, 1, kWall, kLedgeChip);
+  image.at(3, c + 21, kFloor - 7) = kStrongGuard;
+  // The pit, and the platform that drifts over it from its left edge.
+  Solid(image, c + 28, kFloor, 8, 3, kFallPit, 0);
+  image.at(3, c + 28, kFloor) = kDriftingPlatform;
+}
+
+// The lift's well (one row deep) at the block's foot; the block's top is the
+// crusher's floor, and the block ends well before the boss room, so the
+// player comes down to the floor and walks in.
+constexpr int kBlockTop = kFloor - 7;
+
+void ShaftRoom(Image& image, const StageRoom& room) {
+  const int c = room.column;
+  image.at(3, c + 3, kFloor - 10) = kWaterColumn;
+  Solid(image, c + 9, kFloor, 3, 1, kSpace, 0);
+  image.at(3, c + 9, kFloor) = kLift;
+  Solid(image, c + 12, kBlockTop, 16, kFloor - kBlockTop, kWall, kWallChip);
+  image.at(3, c + 18, 1) = kCrusher;
+}
+
+// The boss waits at the room's far side before the boss wall, made when the
+// room has been entered (a negative value).
+void BossRoom(Image& image, const StageRoom& room) {
+  const int c = room.column;
+  image.at(3, c + 14, kFloor - 4) = -kBoss;  // 128 pixels tall
+  Solid(image, c + room.columns - 1, 1, 1, kFloor - 1, kBossWall, kBossChip);
+}
+
+Image Stage2() {
+  const StageLayout& layout = Stage2Layout();
+  Image image = Image::Blank(layout.width, layout.height);
+  image.startX = layout.startX;
+  image.startY = layout.startY;
+  image.chipSet = 1;
+  CarveRooms(image, layout);
+  StartRoom(image, layout.room("start"));
+  ShaftRoom(image, layout.room("shaft"));
+  BossRoom(image, layout.room("boss"));
+  return image;
+}
+
+constexpr std::uint32_t kClear = 0x000000;
+
+// A labelled block of two frames side by side: the body, a light top edge
+// and the frame number, so the sprite's animation shows.
+Picture Piece(int width, int height, std::uint32_t body, const std::string& label) {
+  Picture picture(width * 2, height, kClear);
+  for (int frame = 0; frame < 2; ++frame) {
+    const int left = frame * width;
+    picture.fillRect(left, 0, width, height, body);
+    picture.fillRect(left, 0, width, 3, 0xF0F0F0);
+    DrawFrame(picture, left, 0, width, height, 0x202020);
+    if (height >= 12) DrawLabel(picture, left + 4, height >= 24 ? 6 : 4, label + std::to_string(frame), 0x101010, 1);
+  }
+  return picture;
+}
+
+// A creature of two frames whose eye band moves between them.
+Picture Creature(int width, int height, std::uint32_t body, std::uint32_t eye) {
+  Picture picture(width * 2, height, kClear);
+  for (int frame = 0; frame < 2; ++frame) {
+    const int left = frame * width;
+    picture.fillRect(left + width / 8, height / 8, width * 3 / 4, height * 3 / 4, body);
+    picture.fillRect(left + width / 8, height / 8, width * 3 / 4, 3, 0xFFFFFF);
+    picture.fillRect(left + width / 4 + frame * 4, height / 3, width / 5, height / 8, eye);
+  }
+  return picture;
+}
+
+void WriteStage2Samples(const Context& context) {
+  const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage2());
+  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
+    WriteFile(context, std::string(folder) + "stage002.dat", stage);
+  WriteFile(context, "data/graphic/enemy/e32100.bmp", EncodeBmp(Creature(32, 32, 0x40A0E0, 0xF0F0F0)));
+  WriteFile(context, "data/graphic/enemy/e32200.bmp", EncodeBmp(Creature(64, 64, 0xC08030, 0x40F040)));
+  WriteFile(context, "data/graphic/enemy/e32300.bmp", EncodeBmp(Creature(64, 64, 0x707890, 0xF04040)));
+  WriteFile(context, "data/graphic/enemy/e32400.bmp", EncodeBmp(Piece(96, 16, 0x60C0A0, "")));
+  WriteFile(context, "data/graphic/enemy/e32500.bmp", EncodeBmp(Piece(96, 320, 0x3060D0, "WATER ")));
+  WriteFile(context, "data/graphic/enemy/e32600.bmp", EncodeBmp(Piece(96, 16, 0xD0C040, "")));
+  WriteFile(context, "data/graphic/enemy/e32700.bmp", EncodeBmp(Piece(64, 64, 0x905050, "CRUSH ")));
+  WriteFile(context, "data/graphic/enemy/e32900.bmp", EncodeBmp(Creature(128, 128, 0x206090, 0xFFC040)));
+}
+
+}  // namespace
+
+// p1 the start, p2 the pit's screen, p3 the block's top past the crusher
+// (the player drops in at the view's centre), pb the boss room: each the
+// view's first column less one, and the top row.
+std::string Stage2Points() { return "2,framework,-1,-1,19,-1,52,-1,79,-1\n"; }
+
+YMB_SAMPLE_STEP("stage2", WriteStage2Samples);
+
+}  // namespace sample

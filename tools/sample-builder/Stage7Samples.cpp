@@ -1,0 +1,221 @@
+// The stage gimmicks' sample data: stage 7, "stage007.dat", and the pictures
+// and sounds its gimmicks use. Its rooms, in one band:
+// - the gimmick room (two screens): conveyor cells and a breakable block on
+//   the way, and above the way a shelf of moving platforms, falling and
+//   blinking blocks, a laser, a flame vent, a drop and the collapsing ladder;
+//   torches, candles, stars and the eye in the background;
+// - the capsule room: capsule 1900 opens and carries the player to the ship
+//   room; capsule 1901 waits for a boss not yet fought and stays shut;
+// - the ship room (two screens, reached only by the capsule): the docked
+//   flying ship and its guardian, and four blocks that crumble once it is
+//   down;
+// - the clock room, with its time limit, and the boss room.
+#include <string>
+
+#include "LabelFont.h"
+#include "SampleStep.h"
+#include "SoundSynth.h"
+#include "StageLayout.h"
+#include "world/map/StageFileWriter.h"
+
+namespace sample {
+
+namespace {
+
+using YMB::StageFile::Image;
+
+constexpr int kWidth = 140;
+constexpr int kHeight = 16;
+constexpr int kFloor = 13;
+constexpr std::int32_t kWall = 1;
+constexpr std::int32_t kBoss = 8;
+constexpr std::int32_t kOWall = 101;
+constexpr std::int32_t kWallChip = 1;
+constexpr std::int32_t kBossChip = 40008;
+constexpr std::int32_t kCheckpoint = 190;
+constexpr std::int32_t kBossEnemy = 30900;
+
+struct Room {
+  int column;
+  int columns;
+};
+constexpr Room kGimmicks{0, 40};
+constexpr Room kCapsules{40, 20};
+constexpr Room kShip{60, 40};
+constexpr Room kClock{100, 20};
+constexpr Room kBossRoom{120, 20};
+
+void Solid(Image& image, int column0, int row0, int columns, int rows, std::int32_t code, std::int32_t chip) {
+  for (int row = row0; row < row0 + rows; ++row) {
+    for (int column = column0; column < column0 + columns; ++column) {
+      image.at(0, column, row) = code;
+      image.at(1, column, row) = chip;
+    }
+  }
+}
+
+void Place(Image& image, int column, int row, std::int32_t kind) { image.at(3, column, row) = kind; }
+
+// Rock, the rooms hollowed out between the ceiling row and the floor, and
+// the scroll stops beside each room in the top row. The ship room is walled
+// off on both sides: only the capsule leads there.
+void Carve(Image& image) {
+  Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
+  for (const Room& room : {kGimmicks, kCapsules, kShip, kClock, kBossRoom}) {
+    Solid(image, room.column, 1, room.columns, kFloor - 1, 0, 0);
+    if (room.column > 0) Solid(image, room.column - 1, 0, 1, 1, kOWall, kWallChip);
+    if (room.column + room.columns < kWidth) Solid(image, room.column + room.columns, 0, 1, 1, kOWall, kWallChip);
+  }
+  Solid(image, kShip.column, 1, 1, kFloor - 1, kWall, kWallChip);
+  Solid(image, kShip.column + kShip.columns - 1, 1, 1, kFloor - 1, kWall, kWallChip);
+}
+
+void GimmickRoom(Image& image) {
+  const int c = kGimmicks.column;
+  // On the way: two conveyor cells over the floor, a breakable block.
+  Place(image, c + 12, kFloor - 1, 900);
+  Place(image, c + 13, kFloor - 1, 900);
+  Place(image, c + 30, kFloor - 1, 700);
+  Place(image, c + 22, kFloor - 2, kCheckpoint);
+  // The shelf above the way (the player enters left of it) and what moves
+  // over it.
+  Solid(image, c + 12, 6, 26, 1, kWall, kWallChip);
+  Place(image, c + 13, 5, 9000);
+  Place(image, c + 15, 5, 9010);
+  Place(image, c + 17, 5, 800);
+  Place(image, c + 19, 5, 8350);
+  Place(image, c + 21, 2, 710);
+  Place(image, c + 23, 3, 90300);
+  Place(image, c + 25, 4, 204331);
+  Place(image, c + 28, 3, 401321);
+  Place(image, c + 31, 3, 512020);
+  Place(image, c + 34, 4, 902105);
+  Place(image, c + 36, 4, 70010);
+  // The ladder down from the shelf's end, which collapses under a climber.
+  Place(image, c + 37, 6, 890);
+  // The background: torches, candles, stars and the eye.
+  Place(image, c + 2, 8, 5000);
+  Place(image, c + 18, 8, 5020);
+  Place(image, c + 26, 9, 5061);
+  Place(image, c + 27, 9, 5062);
+  for (int star = 0; star < 4; ++star) Place(image, c + 3 + 9 * star, 1, 6300 + star);
+  Place(image, c + 16, 9, 6000);
+}
+
+void CapsuleRoom(Image& image) {
+  const int c = kCapsules.column;
+  Place(image, c + 6, kFloor - 4, 1901);
+  Place(image, c + 12, kFloor - 4, 1900);
+}
+
+void ShipRoom(Image& image) {
+  const int c = kShip.column;
+  // The ship's frame reaches below the floor; its guardian's core is at the
+  // height of a standing player's shots.
+  Place(image, c + 8, 8, 2000);
+  for (int block = 0; block < 4; ++block) Place(image, c + 24 + 3 * block, kFloor - 4, 2020);
+}
+
+void ClockRoom(Image& image) { Place(image, kClock.column + 2, 3, 6100 + 1); }
+
+void BossRoom(Image& image) {
+  const int c = kBossRoom.column;
+  Place(image, c + 14, kFloor - 4, -kBossEnemy);
+  Solid(image, c + kBossRoom.columns - 1, 1, 1, kFloor - 1, kBoss, kBossChip);
+}
+
+Image Stage7() {
+  Image image = Image::Blank(kWidth, kHeight);
+  image.startX = 0;
+  image.startY = 32;
+  image.chipSet = 1;
+  Carve(image);
+  GimmickRoom(image);
+  CapsuleRoom(image);
+  ShipRoom(image);
+  ClockRoom(image);
+  BossRoom(image);
+  return image;
+}
+
+// Capsule 0 (kind 1900) leads into the ship room, near its left wall;
+// capsule 1 (kind 1901) waits for the boss of stage 3.
+std::string CapsuleTable() {
+  return "[capsule0]\nroom_x = " + std::to_string(kShip.column / 20) +
+         "\nroom_y = 0\ncell_x = 2\ncell_y = 9\nmode = 0\n"
+         "[capsule1]\nroom_x = 6\nroom_y = 0\ncell_x = 4\ncell_y = 9\nmode = 3\n";
+}
+
+struct Sheet {
+  const char* path;  // under "data/common/graphic/"
+  int cellWidth;
+  int cellHeight;
+  int rows;
+  int columns;
+  std::uint32_t colour;
+};
+
+constexpr Sheet kSheets[] = {
+    {"enemy/e2000.bmp", 384, 320, 3, 1, 0x6070A0},       {"enemy/e2000_damage.bmp", 384, 320, 3, 1, 0xF0F0F0},
+    {"enemy/e2000_dock.bmp", 384, 320, 3, 1, 0x505868},  {"enemy/e2000_fly.bmp", 320, 320, 3, 1, 0x7080B0},
+    {"enemy/e2001.bmp", 320, 320, 3, 1, 0x303850},       {"effect/boss_marker.bmp", 96, 96, 1, 1, 0xE04040},
+    {"mapchip/block_016.bmp", 32, 128, 1, 3, 0x907050},  {"mapchip/capsel.bmp", 64, 128, 2, 2, 0x50B0B0},
+    {"mapchip/floor.bmp", 32, 32, 1, 4, 0x708090},       {"mapchip/block.bmp", 32, 32, 1, 4, 0x8090A0},
+    {"mapchip/block_4x4.bmp", 128, 128, 1, 1, 0x6080A0}, {"enemy/e700.bmp", 32, 32, 1, 4, 0xA08060},
+    {"enemy/e8000.bmp", 32, 32, 2, 4, 0xE07030},         {"enemy/e90000.bmp", 32, 32, 2, 4, 0xF03030},
+    {"effect/peye_body.bmp", 64, 32, 1, 2, 0xC0A0A0},    {"effect/peye_eye.bmp", 32, 32, 1, 1, 0x302020},
+    {"effect/peye_white.bmp", 64, 32, 1, 1, 0xF0F0F0},    {"effect/erec_spark.bmp", 32, 32, 1, 4, 0xF0E060},
+};
+
+Picture Cells(const Sheet& sheet) {
+  Picture picture(sheet.cellWidth * sheet.columns, sheet.cellHeight * sheet.rows, 0x000000);
+  const int scale = sheet.cellWidth >= 64 ? 2 : 1;
+  for (int row = 0; row < sheet.rows; ++row) {
+    for (int column = 0; column < sheet.columns; ++column) {
+      const int x = column * sheet.cellWidth;
+      const int y = row * sheet.cellHeight;
+      picture.fillRect(x + 2, y + 2, sheet.cellWidth - 4, sheet.cellHeight - 4, sheet.colour);
+      DrawFrame(picture, x + 1, y + 1, sheet.cellWidth - 2, sheet.cellHeight - 2, 0xFFFFFF);
+      DrawLabel(picture, x + 4, y + 4, std::to_string(row) + " " + std::to_string(column), 0x101010, scale);
+    }
+  }
+  return picture;
+}
+
+struct Tone {
+  const char* name;
+  double seconds;
+  double fromHz;
+  double toHz;
+  bool square;
+};
+
+constexpr Tone kTones[] = {{"wing", 0.10, 220.0, 160.0, false}, {"time", 0.15, 880.0, 880.0, true},
+                           {"hurry", 0.10, 600.0, 300.0, true}, {"laser", 0.20, 1500.0, 1400.0, true},
+                           {"erec", 0.20, 900.0, 400.0, true}};
+
+void WriteStage7Samples(const Context& context) {
+  for (const Sheet& sheet : kSheets)
+    WriteFile(context, std::string("data/common/graphic/") + sheet.path, EncodeBmp(Cells(sheet)));
+  for (const Tone& tone : kTones) {
+    WriteFile(context, std::string("data/common/sound/") + tone.name + ".wav",
+              EncodeWav(Blip(tone.seconds, tone.fromHz, tone.toHz, tone.square), 1, 22050));
+  }
+  const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage7());
+  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
+    WriteFile(context, std::string(folder) + "stage007.dat", stage);
+  WriteText(context, "data/stage/capsel007.ini", CapsuleTable());
+}
+
+}  // namespace
+
+// p1 the gimmick room, p2 the capsule room, p3 the clock room, pb the boss
+// room (each the view's first column less one, and the top row).
+std::string Stage7Points() {
+  return "7,gimmicks,-1,-1," + std::to_string(kCapsules.column - 1) + ",-1," + std::to_string(kClock.column - 1) +
+         ",-1," + std::to_string(kBossRoom.column - 1) + ",3\n";
+}
+
+YMB_SAMPLE_STEP("stage7-gimmicks", WriteStage7Samples);
+
+}  // namespace sample
