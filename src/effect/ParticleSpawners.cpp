@@ -103,8 +103,10 @@ void SideScan(ICtxParticle& ctx, int x, int width, Facing side, const std::weak_
            ToInt(side));
 }
 
-void FireBurstAt(ICtxParticle& ctx, int a, int b, Point at, const std::weak_ptr<ITask>& parent) {
-  for (int i = 0; i < 8; ++i) FireParticles(ctx, kBurstKind, at, 1, a * 100 + b * 10 + i, parent);
+ITask* FireBurstAt(ICtxParticle& ctx, int a, int b, Point at, const std::weak_ptr<ITask>& parent) {
+  ITask* last = nullptr;
+  for (int i = 0; i < 8; ++i) last = FireParticles(ctx, kBurstKind, at, 1, a * 100 + b * 10 + i, parent);
+  return last;
 }
 
 }  // namespace
@@ -129,11 +131,11 @@ void FirePlayerBurst(int a, int b, ICtxParticle& ctx) {
   FireBurstAt(ctx, a, b, at, ctx.playerWeakRef());
 }
 
-void FireTaskBurst(int a, int b, ITask& task, ICtxParticle& ctx) {
-  if (!task.isDrawable()) return;
+ITask* FireTaskBurst(int a, int b, ITask& task, ICtxParticle& ctx) {
+  if (!task.isDrawable()) return nullptr;
   const auto& box = static_cast<const ITaskDrawable&>(task);
   const Point at{box.sprite.x + box.sprite.sizeX / 2, HitCentreY(box, HitOffsetsOf(task))};
-  FireBurstAt(ctx, a, b, at, task.self());
+  return FireBurstAt(ctx, a, b, at, task.self());
 }
 
 void FireAtTaskFront(ITask& task, ICtxParticle& ctx, bool atFoot, int parameter, int count,

@@ -22,8 +22,9 @@ ITask* FireParticles(ICtxParticle& ctx, int kind, Point at, int count, int param
                      const std::weak_ptr<ITask>& parent);
 // Eight of kind 12 at the player's hit centre (params a * 100 + b * 10 + i).
 void FirePlayerBurst(int a, int b, ICtxParticle& ctx);
-// The same eight at a task's hit centre, the task their parent.
-void FireTaskBurst(int a, int b, ITask& task, ICtxParticle& ctx);
+// The same eight at a task's hit centre, the task their parent; the last
+// one made, or null.
+ITask* FireTaskBurst(int a, int b, ITask& task, ICtxParticle& ctx);
 // `count` of kind 27 at the task's foot (flag set) or head.
 void FireAtTaskFront(ITask& task, ICtxParticle& ctx, bool atFoot, int parameter, int count,
                      const std::weak_ptr<ITask>& parent);

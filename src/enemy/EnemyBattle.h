@@ -22,9 +22,5 @@ bool HitByPlayerShot(ITask& shot, EnemyTask& enemy, ICtxEnemy& ctx);
 // update's (-1 when the death hook removed the enemy).
 int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx, bool touchedPlayer);
 
-// A dead enemy's frame: true when it is handled (a beaten boss plays its
-// ending through `runDefeat`; any other dead enemy only waits or leaves).
-bool UpdateDead(EnemyTask& enemy, ICtxEnemy& ctx);
-
 }  // namespace Enemy
 }  // namespace YMB

@@ -3,6 +3,8 @@
 #include "app/stagedraw/SpriteDraw.h"
 #include "app/state/GameState.h"
 #include "binding/actions/EnemyFieldTable.h"
+#include "enemy/EnemyWater.h"
+#include "player/Numbers.h"
 #include "world/ICtxDraw.h"
 #include "world/Scroll.h"
 #include "world/StageData.h"
@@ -40,14 +42,6 @@ int EnemyScript::onWeak() { return impl_->onWeak(); }
 int EnemyScript::onDead() { return impl_->onDead(); }
 int EnemyScript::onDeadEffectEnd() { return impl_->onDeadEffectEnd(); }
 
-int EnemyScript::runBossDefeat(ICtx&) {
-  if (!fields.lose) {
-    fields.lose = true;
-    return impl_->onLose();
-  }
-  return impl_->callState();
-}
-
 void EnemyScript::drawEnemy(ICtxDraw& ctx) { impl_->drawState(ctx); }
 
 // The scroll event's position, which the world holds while it notifies.
@@ -65,7 +59,13 @@ void EnemyScript::Impl::initTask(ICtxEnemy& face) {
   if (owner == nullptr) return;
   Enemy::ScriptFields& fields = owner->fields;
   if (fields.startState == Enemy::StartState::Created) fields.startState = Enemy::StartState::WaitingForScroll;
+  // A walking script enemy starts a pixel down, in its floor.
+  if (owner->usesKindScript() && !owner->c_flyF) {
+    owner->c_move_y = owner->sprite.y + 1;
+    owner->sprite.y = Numbers::Trunc(owner->c_move_y);
+  }
   if (fields.moveWallF) owner->c_priority = Const::PRIORITY_MOVEWALL;
+  Enemy::UpdateWaterGravity(*owner, face, true);
   fields.initScrollX = Scroll::XInt();
   fields.initScrollY = Scroll::Y();
 }
@@ -84,6 +84,8 @@ void EnemyScript::Impl::beforeState() {
 void EnemyScript::Impl::drawDefault(ICtxDraw& draw) {
   if (owner->sprite.notDraw != 0) return;
   owner->sprite.life = owner->c_life;
+  owner->sprite.boss = owner->fields.bossF ? 1 : 0;
+  owner->sprite.explosion = owner->fields.explosion;
   Draw::EnemySprite(owner->sprite, draw);
 }
 

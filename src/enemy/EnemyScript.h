@@ -32,8 +32,6 @@ class EnemyScript : public EnemyTask {
   int onWeak() override;
   int onDead() override;
   int onDeadEffectEnd() override;
-  // A scripted boss's ending: c_on_lose once, then its current state.
-  int runBossDefeat(ICtx& ctx) override;
 
   Impl& implementation() { return *impl_; }
 

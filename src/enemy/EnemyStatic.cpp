@@ -68,6 +68,8 @@ int EnemyStatic::behave(ICtx& ctx) {
 void EnemyStatic::drawEnemy(ICtxDraw& ctx) {
   if (sprite.notDraw != 0) return;
   sprite.life = c_life;
+  sprite.boss = fields.bossF ? 1 : 0;
+  sprite.explosion = fields.explosion;
   Draw::EnemySprite(sprite, ctx);
 }
 

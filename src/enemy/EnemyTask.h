@@ -65,15 +65,32 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
   virtual int onDeadEffectEnd() { return 0; }
   // Whether a damaging hit of the player shot counts: the shot's own say.
   virtual bool hitBy(ICtx& ctx, ITask& shot);
-  // One frame of a beaten boss's own ending.
-  virtual int runBossDefeat(ICtx&) { return 0; }
+
+  // One frame of an ordinary enemy's death: its explosion or impact star and
+  // its item, then its removal; one the map placed stays, unseen, holding
+  // its cell (or comes back by c_revival).
+  void updateDeath(ICtx& ctx);
+  // One frame of the beaten boss's defeat: a scripted boss gets c_on_lose
+  // once and then plays its own ending in its states; a built-in boss runs
+  // its kind's sequence. The result is the update's.
+  int runBossDefeat(ICtx& ctx);
+  // One frame of the boss leaving upward in a ring of light (sheet row
+  // `row`, the columns from `columnBase`); gone from the top of the screen,
+  // it ends the battle.
+  void warpOut(ICtx& ctx, int columnBase, int row);
+  // The middle of the hit box as the enemy reports it (flipped upside down).
+  Point deathCentre() const;
 
   // The enemy becomes the current boss: boss flags on, cruel life 14, boss
   // phase 10, the shots' removal margin, and the boss's resources loaded.
   void becomeBoss(ICtx& ctx, double gravity);
 
-  // One step of the built-in motion (unless c_NotMoveF).
-  void moveStep();
+  // The enemy's whole frame, in its fixed order; -1 when its behaviour
+  // removed it.
+  int updateEnemy(ICtx& ctx);
+  // Gravity, the water's pull and the step, against the map when the enemy
+  // tests walls.
+  void moveWithMap(ICtx& ctx);
 
   // The room and scroll check before anything else of the frame: true ends
   // the frame. Nothing acts during READY or while the screen scrolls to
@@ -83,6 +100,14 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
   // The screen rectangle of the map cell the enemy was placed from lies
   // wholly outside the screen (false for an enemy not from the map).
   bool isSpawnCellOffScreen() const;
+  // The spawn cell beyond the screen's left (or right) edge, or far above or
+  // below it (ten screens in a vertically scrolling stage).
+  bool isCellOffScreenLeft(const ICtx& ctx) const;
+  bool isCellOffScreenRight(const ICtx& ctx) const;
+  // The enemy's box is a screen or more beyond the view (ten in a room that
+  // keeps its enemies or in a vertically scrolling stage; the boss's margin
+  // when one fights).
+  bool isFarOutOfScreen(const ICtx& ctx) const;
 
   Enemy::ScriptFields fields;
   // The last shot of a group that hit, so its group hits once.
@@ -95,9 +120,12 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
   // A scroll stop (or the map's outside) in the cell at screen x `screenX`
   // above the screen.
   static bool scrollStopBeyond(ICtx& ctx, int screenX);
-  // The spawn cell beyond the screen's left (or right) edge, or far above or
-  // below it (ten screens in a vertically scrolling stage).
   bool isCellOffScreenSide(bool right, bool vertical) const;
+  // Beyond a scroll stop at the screen's edge the enemy is out of the room;
+  // off the screen it goes. True ends the frame.
+  bool leavesWithItsRoom(ICtx& ctx);
+  // A boss held still while a boss rush brings it in.
+  bool heldForBossIntro(const ICtx& ctx) const;
 
   struct Placement {
     int x;

@@ -30,7 +30,8 @@ class ICtxEnemy : public virtual ICtx {
   virtual void turnToPlayer(ITask& task) = 0;
   virtual ITask* createPlayerShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) = 0;
   virtual ITask* createEffect(const EffectRequest& request) = 0;
-  virtual void fireDefeatBurst(ITask& task, int a) = 0;
+  // The two rings of the boss's death burst; 1 when the last particle was made.
+  virtual int fireDefeatBurst(ITask& task, int a) = 0;
   virtual void spawnAmbientEffects(int a) = 0;
   virtual void fireHitSpark(ITask& task) = 0;
   virtual void fireDust(ITask& task, bool atFoot, int parameter, int count, const TaskParent& parent) = 0;

@@ -84,14 +84,9 @@ struct StageData {
   bool talkWindowLoaded = false;
   // The boss's hit voice plays once per battle.
   std::uint8_t hitVoicePlayed = 0;
-  // 1: the boss drops its item when beaten.
-  int bossItemFlag = 0;
   // A stage property: an enemy that may drop an item but rolls none may
   // still leave item 170.
   bool itemDropF = false;
-  // The boss-room sequence's white fades, counted down by the stage events.
-  float whiteAlpha = 0.0f;
-  float allWhiteAlpha = 0.0f;
 
   // Stage values scripts set and read (c_sd_...); their readers are the
   // stage effects. Fog, the water level and the vertical-section flag are

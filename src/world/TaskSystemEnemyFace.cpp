@@ -76,9 +76,9 @@ void TaskSystem::Impl::turnToPlayer(ITask& task) {
   npc->sprite.way = npc->sprite.x + npc->sprite.sizeX / 2 <= playerCenter ? 1 : 0;
 }
 
-void TaskSystem::Impl::fireDefeatBurst(ITask& task, int a) {
+int TaskSystem::Impl::fireDefeatBurst(ITask& task, int a) {
   Particle::FireTaskBurst(0, a, task, *this);
-  Particle::FireTaskBurst(1, a, task, *this);
+  return Particle::FireTaskBurst(1, a, task, *this) != nullptr ? 1 : 0;
 }
 
 void TaskSystem::Impl::spawnAmbientEffects(int a) { MapCheck::SpawnAmbientEffects(*this, a); }

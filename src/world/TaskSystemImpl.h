@@ -272,7 +272,7 @@ class TaskSystem::Impl final : public ICtxDraw,
     return spawner_.createPlayerShot(kind, at, facing, priority, parent);
   }
   ITask* createEffect(const EffectRequest& request) override { return spawner_.createEffect(request); }
-  void fireDefeatBurst(ITask& task, int a) override;
+  int fireDefeatBurst(ITask& task, int a) override;
   void spawnAmbientEffects(int a) override;
   void fireHitSpark(ITask& task) override;
   void fireDust(ITask& task, bool atFoot, int parameter, int count, const TaskParent& parent) override;

@@ -5,6 +5,7 @@
 
 #include "binding/BindingWorldFixture.h"
 #include "enemy/BossState.h"
+#include "scene/talk/TalkDriver.h"
 
 namespace YMB {
 namespace {
@@ -95,6 +96,58 @@ TEST_F(BossStateTest, TheBossItemDropsOnlyInTheBossRoom) {
     EXPECT_EQ(itemsMade() - before, bossRoom ? 1 : 0);
     world->killAllTasks();
   }
+}
+
+TEST_F(BossStateTest, EndingTheBattleAnswersWhetherTheBurstWasMade) {
+  EnemyScript& boss = addBoss();
+  moss::AnyRef result =
+      callWith(boss.implementation().scriptObject(), "return fun(me) { return me.c_end_boss_battle(2) }");
+  EXPECT_EQ(result.to_i(), 1);
+  EXPECT_EQ(State().enemy.bossBattleStep, 100);
+  EXPECT_EQ(boss.sprite.notDraw, 1);
+  result = callWith(boss.implementation().scriptObject(), "return fun(me) { return me.c_end_boss_battle_big() }");
+  EXPECT_EQ(result.to_i(), 0);
+  EXPECT_TRUE(result.is_int());
+}
+
+TEST_F(BossStateTest, TalkAnswersByTheStoryRules) {
+  struct Case {
+    const char* name;
+    bool story;
+    bool armed;
+    int id;
+    int wantResult;
+    int wantTalk;  // the talk asked for, -1 none
+  };
+  const Case cases[] = {
+      {"a short talk outside the story", false, true, 3, 3, -1},
+      {"a short talk not armed", true, false, 4, 4, -1},
+      {"a short talk with a story variant", true, true, 3, 0, 3},
+      {"a story boss's talk", true, true, 1040, 0, 1040},
+      {"any other long talk", true, true, 2000, 1, 2000},
+      {"any other long talk outside the story", false, true, 2000, 0, -1},
+  };
+  EnemyScript& enemy = addEnemy("return 0");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    State().shell.progressFlags.storyMode = c.story ? 1 : 0;
+    State().stage.talkArmed = c.armed;
+    State().talk = {};
+    State().talk.id = -1;
+    moss::AnyRef result = callWith(enemy.implementation().scriptObject(),
+                                   "return fun(me) { return me.c_talk(" + std::to_string(c.id) + ") }");
+    EXPECT_EQ(result.to_i(), c.wantResult);
+    EXPECT_EQ(Talk::CurrentTalk(), c.wantTalk);
+  }
+}
+
+TEST_F(BossStateTest, TalkOneHundredAndTwoIsShownOnce) {
+  State().shell.progressFlags.storyMode = 1;
+  EnemyScript& enemy = addEnemy("return 0");
+  const std::string call = "return fun(me) { return me.c_talk(102) }";
+  EXPECT_EQ(callWith(enemy.implementation().scriptObject(), call).to_i(), 0);
+  EXPECT_EQ(Talk::CurrentTalk(), 102);
+  EXPECT_EQ(callWith(enemy.implementation().scriptObject(), call).to_i(), 102);
 }
 
 }  // namespace

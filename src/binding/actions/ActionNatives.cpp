@@ -320,16 +320,20 @@ template <class O> bool Story(O&) { return Action::ChkStory(); }
 template <class O> int GetTalk(O&) { return Action::GetTalk(); }
 template <class O> bool OldBossCruel(O&) { return Enemy::OldBossCruel(); }
 template <class O> int OldBossLife(O&) { return Enemy::OldBossLife(); }
-template <class O> void Talk(O& o, int n) { Target<O> t(o); Action::Talk(t, n); }
+template <class O> int Talk(O& o, int n) { Target<O> t(o); return Action::Talk(t, n); }
 template <class O> void PlayBgm(O& o, int n) { Target<O> t(o); Action::PlayBgm(t, n); }
 template <class O> void SetBossRush(O& o, int i) { Target<O> t(o); Action::SetBossRush(t, i); }
 template <class O> void SetCruelLife(O& o, int l) { Target<O> t(o); Action::SetCruelLife(t, l); }
-template <class O> void EndBossBattle(O& o, int p) { Target<O> t(o); Action::EndBossBattle(t, p); }
+template <class O> int EndBossBattle(O& o, int p) { Target<O> t(o); return Action::EndBossBattle(t, p); }
 template <class O> void SetBoss(O& o) { Target<O> t(o); Action::SetBoss(t); }
 template <class O> void ExplosionMidBoss(O& o) { Target<O> t(o); Action::SetExplosionMidBoss(t); }
 template <class O> void StartBossBattle(O& o) { Target<O> t(o); Action::StartBossBattle(t); }
 template <class O> void LoseBossBattle(O& o) { Target<O> t(o); Action::LoseBossBattle(t); }
-template <class O> void EndBossBattleBig(O& o) { Target<O> t(o); Action::EndBossBattleBig(t); }
+template <class O> int EndBossBattleBig(O& o) {
+  Target<O> t(o);
+  Action::EndBossBattleBig(t);
+  return 0;
+}
 template <class O> void EndOpBattle(O& o) { Target<O> t(o); Action::EndOpBattle(t); }
 template <class O> void EndLastStage(O& o) { Target<O> t(o); Action::EndLastStage(t); }
 template <class O> void EffectStar(O& o) { Target<O> t(o); Action::EffectStar(t); }

@@ -113,11 +113,11 @@ void SetBlend(ActionTarget& target, int blend) {
 }
 
 void SetWhiteAlpha(ActionTarget& target, float alpha) {
-  if (target.task() != nullptr && target.context() != nullptr) target.context()->stageData().whiteAlpha = alpha;
+  if (target.task() != nullptr && target.context() != nullptr) target.context()->stageData().drawFields.whiteAlpha = alpha;
 }
 
 void SetAllWhiteAlpha(ActionTarget& target, float alpha) {
-  if (target.task() != nullptr && target.context() != nullptr) target.context()->stageData().allWhiteAlpha = alpha;
+  if (target.task() != nullptr && target.context() != nullptr) target.context()->stageData().drawFields.allWhiteAlpha = alpha;
 }
 
 void SetDrawArea(ActionTarget& target, const Square& area) {

@@ -13,6 +13,7 @@
 #include "enemy/EnemyDefences.h"
 #include "enemy/EnemyScriptFields.h"
 #include "enemy/EnemyTask.h"
+#include "enemy/death/DefeatSteps.h"
 #include "player/ITaskNPC.h"
 #include "player/PlayTaskEffect.h"
 #include "player/PlayerRoutines.h"
@@ -30,11 +31,9 @@ namespace {
 
 constexpr const char* kWeaponKeys[10] = {"tq", "vd", "ff", "ak", "sc", "el", "wt", "fp", "is", "sl"};
 constexpr int kBossStateBattle = 30;
-constexpr int kBossStateEnded = 100;
 constexpr int kBossStateEndedBig = 260;
 constexpr int kBossStateOpBattleEnd = 1200;
 constexpr int kMidBossExplosion = 105;
-constexpr int kBossItemKind = 110;
 constexpr int kRingEffectKind = 7;
 constexpr double kBossGravity = 0.65;
 constexpr float kWarpFadeStep = 0.0075f;
@@ -68,23 +67,23 @@ PlayerKind Kind() { return State().player.kind; }
 bool Story() { return State().shell.progressFlags.storyMode != 0; }
 
 // The long talks (100 and above): the story's variants by what the player has.
-void RequestLongTalk(int n) {
+int RequestLongTalk(int n) {
   switch (n) {
     case 102:
-      if (State().shell.progressFlags.prologue == 1) return;
+      if (State().shell.progressFlags.prologue == 1) return 102;
       Talk::RequestTalk(102);
       State().shell.progressFlags.prologue = 1;
-      return;
-    case 103: Talk::RequestTalk(103); return;
-    case 1030: Talk::RequestTalk(Owned(3) ? 2030 : 1030); return;
-    case 1040: Talk::RequestTalk(Owned(2) ? 2040 : 1040); return;
-    case 1070: Talk::RequestTalk(Kind() == PlayerKind::Third && Owned(7) ? 2070 : 1070); return;
+      return 0;
+    case 103: Talk::RequestTalk(103); return 0;
+    case 1030: Talk::RequestTalk(Owned(3) ? 2030 : 1030); return 0;
+    case 1040: Talk::RequestTalk(Owned(2) ? 2040 : 1040); return 0;
+    case 1070: Talk::RequestTalk(Kind() == PlayerKind::Third && Owned(7) ? 2070 : 1070); return 0;
     case 1101:
       Talk::RequestTalk(Kind() == PlayerKind::Third && Cleared(11) && Cleared(12) && Cleared(13) ? 1104 : 1101);
-      return;
-    case 1120: Talk::RequestTalk(Cleared(13) ? 1121 : 1120); return;
-    case 1130: Talk::RequestTalk(Kind() != PlayerKind::Third && Cleared(12) ? 1131 : 1130); return;
-    default: Talk::RequestTalk(n); return;
+      return 0;
+    case 1120: Talk::RequestTalk(Cleared(13) ? 1121 : 1120); return 0;
+    case 1130: Talk::RequestTalk(Kind() != PlayerKind::Third && Cleared(12) ? 1131 : 1130); return 0;
+    default: return Talk::RequestTalk(n);
   }
 }
 
@@ -155,21 +154,16 @@ bool ChkStory() { return Story(); }
 int GetTalk() { return Talk::CurrentTalk(); }
 
 
-void Talk(ActionTarget& target, int n) {
-  if (!IsEnemy(target)) return;
-  if (n >= 100) {
-    RequestLongTalk(n);
-    return;
-  }
+int Talk(ActionTarget& target, int n) {
+  if (!IsEnemy(target)) return 0;
+  if (n >= 100) return RequestLongTalk(n);
   auto& stage = State().stage;
-  if (!Story() || !stage.talkArmed) return;
-  const int id = ShortTalkId(n);
-  if (id < 0) {
-    Talk::RequestTalk(n);
-  } else {
-    Talk::RequestTalk(id);
-  }
+  if (!Story() || !stage.talkArmed) return n;
   stage.talkArmed = false;
+  const int id = ShortTalkId(n);
+  if (id < 0) return Talk::RequestTalk(n);
+  Talk::RequestTalk(id);
+  return 0;
 }
 
 const char* BossBgmName(int number) {
@@ -229,16 +223,12 @@ void LoseBossBattle(ActionTarget& target) {
   target.speedY() = 0.0;
 }
 
-void EndBossBattle(ActionTarget& target, int burstParameter) {
+int EndBossBattle(ActionTarget& target, int burstParameter) {
   EnemyParts parts = PartsOf(target);
-  if (!parts) return;
-  parts.task->sprite.notDraw = 1;
-  State().enemy.bossBattleStep = kBossStateEnded;
-  if (parts.ctx->stageData().gimmicks.keepBossMusic)
-    parts.ctx->createItem(kBossItemKind, {Wrap(BoxCentreX(*parts.task)), Wrap(HitCentreY(target))}, -1, false,
-                          parts.task->self());
-  PlayCommonForTask(*parts.task, Start::CommonSound::Dead);
-  parts.ctx->fireDefeatBurst(*parts.task, burstParameter);
+  if (!parts) return 0;
+  auto* enemy = dynamic_cast<EnemyTask*>(parts.task);
+  if (enemy == nullptr) return 0;
+  return Enemy::FinishBossBattle(*enemy, *target.context(), burstParameter);
 }
 
 void EndBossBattleBig(ActionTarget& target) {

@@ -24,9 +24,11 @@ bool ChkEquip(int weapon);
 bool ChkStory();
 int GetTalk();
 
-// The talk id c_talk asks for, by the story rules; -1 when it asks for none
-// (a short talk outside story mode or while not armed, or 102 a second time).
-void Talk(ActionTarget& target, int n);
+// Asks for the talk by the story rules. The answer: 0 for the story's own
+// choices, what the talk request answered for any other id, 102 when talk
+// 102 was shown already, and a short id itself when it asks for nothing
+// (outside story mode or while not armed).
+int Talk(ActionTarget& target, int n);
 // 1..5 name the boss pieces; any other number plays nothing.
 const char* BossBgmName(int number);
 void PlayBgm(ActionTarget& target, int number);
@@ -36,7 +38,8 @@ void SetBoss(ActionTarget& target);
 void SetExplosionMidBoss(ActionTarget& target);
 void StartBossBattle(ActionTarget& target);
 void LoseBossBattle(ActionTarget& target);
-void EndBossBattle(ActionTarget& target, int burstParameter);
+// The battle ends with the burst's rings; 1 when they were made.
+int EndBossBattle(ActionTarget& target, int burstParameter);
 void EndBossBattleBig(ActionTarget& target);
 void EndLastStage(ActionTarget& target);
 void EndOpBattle(ActionTarget& target);
