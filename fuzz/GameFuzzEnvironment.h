@@ -21,8 +21,7 @@
 //     global object, "lib" (the game library's namespaces included), "cpp"
 //     or a builtin class, the next input gets a fresh script host. The game
 //     adds its script-object classes to "lib" when it makes their first
-//     objects, so the shared classes are taken as the first input after a
-//     set-up left them: what that input itself defined there carries over.
+//     objects: the set-up adds them all, so that making one is no change.
 // What this cannot see, and so may carry over to later inputs until the
 // periodic fresh set-up every kInputsPerSetUp inputs: instance state of
 // shared objects (streams, the generators of the math library), strings
@@ -31,12 +30,21 @@
 // cache itself). They change numbers drawn and memory use, not whether a
 // later input crashes through a fault of its own.
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <memory>
 #include <vector>
 
 #include "MossFuzzEnvironment.h"
+#include "archive/ArchiveLayer.h"
+#include "archive/ArchiveWriter.h"
 #include "archive/LittleEndian.h"
+#include "archive/ScrambleKey.h"
 #include "world/TaskSystemImpl.h"
 #include "binding/ScriptLoader.h"
 #include "effect/BgScript.h"
@@ -75,18 +83,11 @@ class GameEnvironment {
     moss::ObjectRegistry& registry = moss::environment()->registry;
     if (registry.object_count() > state.objectsAfterSetUp + kCollectAfterGrowth) registry.full_collection();
     const std::uint32_t stamp = moss::environment()->member_cache.stamp();
-    if (state.inputs == 0) {
-      // The game adds the script-object classes to "lib" when it first makes
-      // their objects: the shared classes are taken as the first input left
-      // them.
-      takeShared(state);
-      ++state.inputs;
-      return;
-    }
     const bool sharedChanged =
         stamp != state.stamp && moss::fuzzing::SharedClasses::fingerprint(state.shared) != state.fingerprint;
     state.stamp = stamp;
     if (sharedChanged || ++state.inputs >= kInputsPerSetUp) {
+      if (getenv("I60DBG")) fprintf(stderr, "SETUP changed=%d\n", sharedChanged);
       tearDown(state);
       setUp(state);
     }
@@ -120,6 +121,14 @@ class GameEnvironment {
     if (state.installed == nullptr) state.installed = std::make_unique<ScopedKit>(state.kit);
     state.manager = std::make_unique<ScriptManager>();
     Script::RegisterGameLibrary();
+    // The game defines each script-object class in "lib" when it makes the
+    // first object of its kind; defined here, an input that makes a kind the
+    // one before it did not make changes nothing shared.
+    ParticleObject::publishClass();
+    PlayerShotObject::publishClass();
+    EnemyShotObject::publishClass();
+    EnemyObject::publishClass();
+    BgObject::publishClass();
     takeShared(state);
     state.inputs = 0;
     moss::ScriptVM::current().set_call_depth_limit(moss::fuzzing::kCallDepthLimit);
@@ -140,6 +149,31 @@ class GameEnvironment {
   }
 };
 
+// For the targets that read no files of their own: moves the process into a
+// folder of its own, removed at exit, whose "data" folder is an empty
+// archive. The world looks up a script for every script enemy a map spawns
+// (and a background command's pictures); answered from the archive's table in
+// memory, a look-up that finds nothing costs no walk through the file system.
+// Nothing is found either way, wherever the target was started.
+inline void EnterEmptyDataFolder() {
+  static const bool entered = [] {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("ymb_fuzz_world_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path);
+    std::filesystem::current_path(path);
+    static const std::filesystem::path removed = path;
+    std::atexit([] { std::filesystem::remove_all(removed); });
+    Archive::SetExtension("dat");
+    ArchiveWriteOptions options;
+    options.key = Archive::CurrentScrambleKey();
+    const std::vector<std::uint8_t> bytes = BuildArchive(ArchiveNode{"", true, {}, 0, 0, {}}, options);
+    std::ofstream("data.dat", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return true;
+  }();
+  (void)entered;
+}
+
 // A world's map of the given size with every layer zero, as the world
 // targets start from.
 inline void MakeBlankMap(TaskSystem::Impl& world, int width, int height) {
@@ -149,13 +183,21 @@ inline void MakeBlankMap(TaskSystem::Impl& world, int width, int height) {
   world.stageMap().memory().clear();
 }
 
-// Fills one layer's cells in order with the input's little-endian 32-bit
-// values from `at` on, as far as the input goes.
-inline void FillLayer(TaskSystem::Impl& world, int layer, int cells, const std::uint8_t* data, std::size_t size,
-                      std::size_t& at) {
-  std::int32_t* values = world.stageMap().memory().layerData(layer);
-  for (int cell = 0; cell < cells && at + 4 <= size; ++cell, at += 4)
-    values[cell] = static_cast<std::int32_t>(Archive::LoadU32(data + at));
+// Sets single cells from the input's records, from `at` on as far as the
+// input goes, 7 bytes each:
+//   cell   uint16, modulo the map's cells (row by row)
+//   layer  uint8, an index into `layers` (modulo its size)
+//   value  int32
+// A few records place a few objects anywhere on the map; a layer filled cell
+// by cell would make most inputs spawn hundreds.
+inline void PlaceCells(TaskSystem::Impl& world, const std::vector<int>& layers, int cells, const std::uint8_t* data,
+                       std::size_t size, std::size_t at) {
+  constexpr std::size_t kRecord = 7;
+  for (; at + kRecord <= size; at += kRecord) {
+    const int cell = Archive::LoadU16(data + at) % cells;
+    const int layer = layers[data[at + 2] % layers.size()];
+    world.stageMap().memory().layerData(layer)[cell] = static_cast<std::int32_t>(Archive::LoadU32(data + at + 3));
+  }
 }
 
 }  // namespace YMB::fuzzing

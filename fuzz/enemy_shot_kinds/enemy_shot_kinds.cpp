@@ -6,16 +6,19 @@
 //                              16 time stopped, 32 a vertical section, 64 draw every frame, 128 version 10400
 //   5   parent                 uint8 mod 4: 0 none, 1 an enemy, 2 an enemy shot, 3 a player shot
 //   6   x, y                   int16 each
-//   10  frames                 uint8 (at most 160: past the longest fuse)
+//   10  frames                 uint8: below 240 that many modulo 24, else 160 (past the longest fuse)
 //   11  the parent's step      int8
-//   12  the parent's count     int16 (c_next_end of an enemy)
+//   12  the parent's count     int16 (c_next_end of an enemy; bit 0 makes it cruel, the high byte
+//                              its path list: entry 2 bit 0, entry 3 bits 1-2, entry 4 bits 3-7)
 //   14  the parent's life      int8; the frame it dies: uint8 (0: never)
 //   16  boss phase             uint8
 //   17  map cells              uint8 each: layer 0 of a 20 x 15 map, row by row
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the world and the game state are made anew
-// for each input.
+// for each input, in a folder whose data is an empty archive. A world frame
+// costs about a millisecond here, mostly the map's scans: most inputs run a
+// few frames, one in sixteen the longest fuse.
 
 #include "GameFuzzEnvironment.h"
 #include "app/state/GameState.h"
@@ -32,6 +35,8 @@ constexpr int kWidth = 20;
 constexpr int kHeight = 15;
 constexpr int kCells = kWidth * kHeight;
 constexpr int kMaxFrames = 160;
+constexpr int kLongFrom = 240;
+constexpr int kShortFrames = 24;
 constexpr std::size_t kArguments = 17;
 
 // An enemy that stands where it was put, as the shots see a parent.
@@ -59,6 +64,10 @@ std::shared_ptr<YMB::ITask> MakeParent(YMB::TaskSystem::Impl& world, int parentC
       enemy->fields.nextEnd = static_cast<std::int16_t>(Int16At(data + 12));
       enemy->c_life = static_cast<std::int8_t>(data[14]);
       enemy->fields.cruel = (data[12] & 1) != 0;
+      // The guns and balls of a built-in boss read its path list.
+      const int path = data[13];
+      enemy->fields.pathX = {0, 0, static_cast<std::int16_t>(path & 1), static_cast<std::int16_t>((path >> 1) & 3),
+                             static_cast<std::int16_t>(path >> 3)};
       world.add(enemy);
       return enemy;
     }
@@ -84,6 +93,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < kArguments) return 0;
 
+  YMB::fuzzing::EnterEmptyDataFolder();
   YMB::fuzzing::GameEnvironment::begin();
   {
     YMB::ScopedGameState state;
@@ -118,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::shared_ptr<YMB::ITask> parent = MakeParent(world, data[5] % 4, x, y, data);
     const auto kind = static_cast<std::int32_t>(YMB::Archive::LoadU32(data));
     world.createEnemyShot(kind, {x, y}, (flags & 1) != 0 ? YMB::Facing::Right : YMB::Facing::Left, 6, parent);
-    const int frames = data[10] % (kMaxFrames + 1);
+    const int frames = data[10] >= kLongFrom ? kMaxFrames : data[10] % kShortFrames;
     const int parentDies = data[15];
     for (int frame = 0; frame < frames; ++frame) {
       if (frame + 1 == parentDies && parent) parent->kill(world);

@@ -6,12 +6,13 @@
 //   8   flags                  uint8: 1 character 1, 2 character 2, 4 a weapon's energy is spent,
 //                              8 the player hurt (life 10), 16 draw every frame
 //   9   current weapon         int8 (any value)
-//   10  object cells           int32 each: layer 3 of a 20 x 15 map, row by row
-//   ..  map cells              uint8 each: layer 0, row by row (after the 300 object cells)
+//   10  cells                  7 bytes each (PlaceCells): cell of a 20 x 15 map, layer 3 (objects)
+//                              or 0 (map chips), value
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the world and the game state are made anew
-// for each input.
+// for each input, in a folder whose data is an empty archive. Inputs are at
+// most 512 bytes (71 cells).
 
 #include "GameFuzzEnvironment.h"
 #include "app/state/GameState.h"
@@ -37,7 +38,7 @@ int Int16At(const std::uint8_t* at) { return static_cast<std::int16_t>(YMB::Arch
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  moss::fuzzing::PutFirstOptions(argc, argv);
+  moss::fuzzing::PutFirstOptions(argc, argv, {"-max_len=512"});
   return 0;
 }
 
@@ -46,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < kArguments) return 0;
 
   // Creation arguments are script values: the host outlives the world.
+  YMB::fuzzing::EnterEmptyDataFolder();
   YMB::fuzzing::GameEnvironment::begin();
   {
     YMB::ScopedGameState state;
@@ -63,10 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     YMB::TaskSystem system;
     YMB::TaskSystem::Impl& world = system.impl();
     YMB::fuzzing::MakeBlankMap(world, kWidth, kHeight);
-    std::size_t at = kArguments;
-    YMB::fuzzing::FillLayer(world, kObjectLayer, kCells, data, size, at);
-    std::int32_t* map = world.stageMap().memory().layerData(0);
-    for (int cell = 0; cell < kCells && at < size; ++cell, ++at) map[cell] = data[at];
+    YMB::fuzzing::PlaceCells(world, {kObjectLayer, 0}, kCells, data, size, kArguments);
 
     world.startStage();
     game.stage.gameMode = YMB::GameMode::Play;

@@ -8,11 +8,12 @@
 //   9   frames               uint8 (mod 3, plus 1)
 //   10  flags                uint8: 1 player kind 1, 2 time stopped, 4 a boss
 //   11  unused
-//   12  cells                int32 each: layers 5, 6 and 7 of a 24 x 18 map, row by row
+//   12  cells                7 bytes each (PlaceCells): cell of a 24 x 18 map, layer 5, 6 or 7, value
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the world and the game state are made anew
-// for each input.
+// for each input, in a folder whose data is an empty archive. Inputs are at
+// most 512 bytes (72 cells).
 
 #include "GameFuzzEnvironment.h"
 #include "app/state/GameState.h"
@@ -29,7 +30,7 @@ namespace {
 
 constexpr int kWidth = 24;
 constexpr int kHeight = 18;
-constexpr int kLayers[] = {5, 6, 7};
+const std::vector<int> kLayers = {5, 6, 7};
 constexpr int kScrollRange = 1 << 24;
 
 int Int32At(const std::uint8_t* at) { return static_cast<std::int32_t>(YMB::Archive::LoadU32(at)); }
@@ -37,7 +38,7 @@ int Int32At(const std::uint8_t* at) { return static_cast<std::int32_t>(YMB::Arch
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  moss::fuzzing::PutFirstOptions(argc, argv);
+  moss::fuzzing::PutFirstOptions(argc, argv, {"-max_len=512"});
   return 0;
 }
 
@@ -46,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < kArguments) return 0;
 
   // Creation arguments are script values: the host outlives the world.
+  YMB::fuzzing::EnterEmptyDataFolder();
   YMB::fuzzing::GameEnvironment::begin();
   {
     YMB::ScopedGameState state;
@@ -56,9 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     YMB::TaskSystem system;
     YMB::TaskSystem::Impl& world = system.impl();
     YMB::fuzzing::MakeBlankMap(world, kWidth, kHeight);
-    std::size_t at = kArguments;
-    for (int layer : kLayers) YMB::fuzzing::FillLayer(world, layer, kWidth * kHeight, data, size, at);
-
+//   12  cells                7 bytes each (PlaceCells): cell of a 24 x 18 map, layer 5, 6 or 7, value
+//
+// One script host serves the whole process (GameFuzzEnvironment.h says what
+// is kept and what is put back); the world and the game state are made anew
+// for each input, in a folder whose data is an empty archive. Inputs are at
+// most 512 bytes (72 cells).
     world.startStage();
     game.stage.drawValues.scrollX = Int32At(data) % kScrollRange;
     game.stage.drawValues.scrollY = Int32At(data + 4) % kScrollRange;

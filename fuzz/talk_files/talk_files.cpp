@@ -6,6 +6,10 @@
 //                      4 START on frame 100, 8 a live boss facing right
 //   3   talk choice    uint8: which ids to run, one bit each of 101, 104, 3010, 10011, 20000
 //   4   ini bytes, then the scenario bytes
+//
+// One script host serves the whole process (GameFuzzEnvironment.h says what
+// is kept and what is put back); the files, the world and the game state are
+// made anew for each input.
 
 #include <unistd.h>
 
@@ -15,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "GameFuzzEnvironment.h"
 #include "app/input/InputButtons.h"
 #include "app/state/GameState.h"
 #include "archive/LittleEndian.h"
@@ -57,9 +62,12 @@ void WriteFile(const char* path, const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  moss::fuzzing::PutFirstOptions(argc, argv);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static YMB::NullKit kit;
-  static YMB::ScopedKit installed(kit);
   constexpr std::size_t kHeader = 4;
   if (size < kHeader) return 0;
   EnterScratchFolder();
@@ -70,33 +78,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char* scenario = (flags & 1) != 0 ? YMB::Talk::kKind1ScenarioPath : YMB::Talk::kScenarioPath;
   WriteFile(scenario, data + kHeader + iniSize, size - kHeader - iniSize);
 
-  YMB::ScopedGameState state;
-  YMB::ScriptManager scripts;
-  YMB::GameState& game = state.state();
-  game.shell.progressFlags.storyMode = 1;
-  game.player.kind = (flags & 1) != 0 ? YMB::PlayerKind::Second : YMB::PlayerKind::First;
-  game.player.record.way = (flags & 2) != 0 ? 0 : 1;
-  std::shared_ptr<StillBoss> boss;
-  if ((flags & 8) != 0) {
-    boss = std::make_shared<StillBoss>();
-    game.enemy.bossTask = boss;
-  }
-  YMB::TaskSystem system;
-  YMB::TaskSystem::Impl& world = system.impl();
-  YMB::Talk::LoadTalkIni();
+  YMB::fuzzing::GameEnvironment::begin();
+  {
+    YMB::ScopedGameState state;
+    YMB::GameState& game = state.state();
+    game.shell.progressFlags.storyMode = 1;
+    game.player.kind = (flags & 1) != 0 ? YMB::PlayerKind::Second : YMB::PlayerKind::First;
+    game.player.record.way = (flags & 2) != 0 ? 0 : 1;
+    std::shared_ptr<StillBoss> boss;
+    if ((flags & 8) != 0) {
+      boss = std::make_shared<StillBoss>();
+      game.enemy.bossTask = boss;
+    }
+    YMB::TaskSystem system;
+    YMB::TaskSystem::Impl& world = system.impl();
+    YMB::Talk::LoadTalkIni();
 
-  for (int bit = 0; bit < 5; ++bit) {
-    if ((choice & (1 << bit)) == 0) continue;
-    YMB::Talk::RequestTalk(kIds[bit]);
-    for (int frame = 0; frame < kFrames; ++frame) {
-      game.input.buttons.fill(YMB::Input::KEY_FREE);
-      if (frame % 2 == 1) game.input.buttons[YMB::Input::kOk] = YMB::Input::KEY_PUSH;
-      if ((flags & 4) != 0 && frame == 100) game.input.buttons[YMB::Input::kStart] = YMB::Input::KEY_PUSH;
-      // Game code answers the stops now and then.
-      if (frame % 50 == 25) game.talk.flags[static_cast<std::size_t>(frame / 50 % YMB::Talk::kFlagCount)] = 1;
-      if (YMB::Talk::IsTalkActive() && game.talk.id != -1) YMB::Talk::UpdateTalk(world);
-      if (YMB::Talk::IsTalkWindowShown()) YMB::Talk::DrawTalk(world);
+    for (int bit = 0; bit < 5; ++bit) {
+      if ((choice & (1 << bit)) == 0) continue;
+      YMB::Talk::RequestTalk(kIds[bit]);
+      for (int frame = 0; frame < kFrames; ++frame) {
+        game.input.buttons.fill(YMB::Input::KEY_FREE);
+        if (frame % 2 == 1) game.input.buttons[YMB::Input::kOk] = YMB::Input::KEY_PUSH;
+        if ((flags & 4) != 0 && frame == 100) game.input.buttons[YMB::Input::kStart] = YMB::Input::KEY_PUSH;
+        // Game code answers the stops now and then.
+        if (frame % 50 == 25) game.talk.flags[static_cast<std::size_t>(frame / 50 % YMB::Talk::kFlagCount)] = 1;
+        if (YMB::Talk::IsTalkActive() && game.talk.id != -1) YMB::Talk::UpdateTalk(world);
+        if (YMB::Talk::IsTalkWindowShown()) YMB::Talk::DrawTalk(world);
+      }
     }
   }
+  YMB::fuzzing::GameEnvironment::end();
   return 0;
 }

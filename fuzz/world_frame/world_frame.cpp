@@ -6,11 +6,13 @@
 //   9   stop word            uint8
 //   10  frames               uint8 (mod 3, plus 1)
 //   11  flags                uint8: 1 vertical section, 2 scroll finished, 4 character 2
-//   12  cells                int32 each: layer 3, then 5, 6 and 7 of a 24 x 18 map, row by row
+//   12  cells                7 bytes each (PlaceCells): cell of a 24 x 18 map, layer 3, 5, 6 or 7, value
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the world and the game state are made anew
-// for each input.
+// for each input, in a folder whose data is an empty archive. Inputs are at
+// most 512 bytes (72 cells): each spawned object costs a script look-up and
+// a frame's work, and a few show what hundreds would.
 
 #include "GameFuzzEnvironment.h"
 #include "app/state/GameState.h"
@@ -24,7 +26,7 @@ namespace {
 
 constexpr int kWidth = 24;
 constexpr int kHeight = 18;
-constexpr int kLayers[] = {3, 5, 6, 7};
+const std::vector<int> kLayers = {3, 5, 6, 7};
 
 // The input's numbers are little-endian, as the game's files are.
 int Int32At(const std::uint8_t* at) { return static_cast<std::int32_t>(YMB::Archive::LoadU32(at)); }
@@ -32,7 +34,7 @@ int Int32At(const std::uint8_t* at) { return static_cast<std::int32_t>(YMB::Arch
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  moss::fuzzing::PutFirstOptions(argc, argv);
+  moss::fuzzing::PutFirstOptions(argc, argv, {"-max_len=512"});
   return 0;
 }
 
@@ -41,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < kArguments) return 0;
 
   // Creation arguments are script values: the host outlives the world.
+  YMB::fuzzing::EnterEmptyDataFolder();
   YMB::fuzzing::GameEnvironment::begin();
   {
     YMB::ScopedGameState state;
@@ -53,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     YMB::TaskSystem system;
     YMB::TaskSystem::Impl& world = system.impl();
     YMB::fuzzing::MakeBlankMap(world, kWidth, kHeight);
-    std::size_t at = kArguments;
-    for (int layer : kLayers) YMB::fuzzing::FillLayer(world, layer, kWidth * kHeight, data, size, at);
+    YMB::fuzzing::PlaceCells(world, kLayers, kWidth * kHeight, data, size, kArguments);
 
     world.startStage();
     world.stageData().setVerticalSection((flags & 1) != 0);

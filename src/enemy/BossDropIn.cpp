@@ -5,6 +5,7 @@
 #include "enemy/EnemyFire.h"
 #include "enemy/EnemyTask.h"
 #include "enemy/TaskVoice.h"
+#include "enemy/bosses/BossKinds.h"
 #include "player/Numbers.h"
 #include "world/GameConstants.h"
 #include "world/ICtxEnemy.h"
@@ -53,7 +54,7 @@ void Land(EnemyTask& enemy) {
   enemy.c_wallF = true;
 }
 
-void FadeInAndSpeak(EnemyTask& enemy, ICtx& ctx, int voice, int voiceLead) {
+void FadeInAndSpeak(EnemyTask& enemy, int voice, int voiceLead) {
   SpriteFields& sprite = enemy.sprite;
   if (sprite.bright != 0) {
     sprite.red += kGlowStep;
@@ -68,10 +69,8 @@ void FadeInAndSpeak(EnemyTask& enemy, ICtx& ctx, int voice, int voiceLead) {
   }
   if (enemy.c_count == kLandedFrames - voiceLead) {
     Sound::SetBgmVolume(kVoiceMusicVolume);
-    const HandleList& voices = ctx.enemyContext().enemyVoiceHandles(enemy);
-    if (voice >= 0 && voice < static_cast<int>(voices.size()) && voices[static_cast<std::size_t>(voice)] != nullptr)
-      Sound::PlayTaskVoice(const_cast<int*>(voices[static_cast<std::size_t>(voice)]), Sound::kAnyVoiceGroup, enemy,
-                           Sound::kDefaultVoiceVolume);
+    if (int* line = Bosses::BossVoice(enemy.c_num, voice))
+      Sound::PlayTaskVoice(line, Sound::kAnyVoiceGroup, enemy, Sound::kDefaultVoiceVolume);
   }
   if (++enemy.c_count <= kLandedFrames) return;
   enemy.c_flyF = false;
@@ -103,11 +102,11 @@ void StartBossDrop(EnemyTask& enemy, ICtx& ctx, int row, int column) {
   enemy.sprite.blue = 1.0f;
 }
 
-void StepBossDrop(EnemyTask& enemy, ICtx& ctx, int voice, int step, int voiceLead) {
+void StepBossDrop(EnemyTask& enemy, ICtx&, int voice, int step, int voiceLead) {
   switch (step) {
     case kDropWait: WaitForStandingPlayer(enemy); break;
     case kDropFall: Land(enemy); break;
-    case kDropLanded: FadeInAndSpeak(enemy, ctx, voice, voiceLead); break;
+    case kDropLanded: FadeInAndSpeak(enemy, voice, voiceLead); break;
     default: break;
   }
 }

@@ -4,8 +4,10 @@
 
 #include "app/Log.h"
 #include "app/stagedraw/SpriteDraw.h"
+#include "enemy/field/FieldKit.h"
 #include "enemy/KindRanges.h"
 #include "world/ICtxDraw.h"
+#include "world/GameConstants.h"
 #include "world/ICtxEnemy.h"
 
 namespace YMB {
@@ -16,6 +18,9 @@ namespace {
 constexpr int kFirstWarpKeeper = 1900;
 constexpr int kLastWarpKeeper = 1999;
 constexpr int kWarpKeeperStep = 2;
+// The stones that mark the water they sink in.
+constexpr int kDroppedStone = 5100;
+constexpr int kThrownStone = 5110;
 // The special items' platforms.
 constexpr int kItemPlatformA = 3900;
 constexpr int kItemPlatformB = 3910;
@@ -26,6 +31,7 @@ EnemyStatic::EnemyStatic(int kind, int way, int cellId, int x, int y, bool roomF
                          const TaskParent& parent)
     : EnemyScript(kind, way, cellId, x, y, roomFlag, parent, moss::null_value(), -1) {
   c_priority = priority;
+  home = {sprite.x, sprite.y};
   fields.pathX.assign(kPathLength, 0);
   fields.pathY.assign(kPathLength, 0);
 }
@@ -37,6 +43,13 @@ void EnemyStatic::onAttach(ICtx& ctx) {
   // made now would never be released.
   if (isDead()) return;
   createScriptInstance(ctx);
+}
+
+void EnemyStatic::onDispose(ICtx& ctx) {
+  EnemyScript::onDispose(ctx);
+  if (c_ScrollDrawF || (c_num != kDroppedStone && c_num != kThrownStone)) return;
+  ICtxEnemy& face = ctx.enemyContext();
+  if (Enemy::Field::WaterUnder(*this, face) == Const::E_WATER) Enemy::Field::UnmarkWaterAtCentre(*this, face);
 }
 
 int EnemyStatic::behave(ICtx& ctx) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "app/draw/Placement.h"
 #include "enemy/EnemyScript.h"
 
 namespace YMB {
@@ -25,11 +26,18 @@ class EnemyStatic : public EnemyScript {
     Removed,    // the kind removed its enemy
   };
 
+  // Where the enemy was placed, before its kind's set-up moved it: the
+  // platforms that go back to their map cell come back here when no cell
+  // placed them.
+  Point home{};
+
   EnemyStatic(int kind, int way, int cellId, int x, int y, bool roomFlag, int priority, const TaskParent& parent);
 
   bool usesKindScript() const override { return false; }
   // One update first (the kind's set-up), then the common script's instance.
   void onAttach(ICtx& ctx) override;
+  // The stones that take a pool over give it back however they go.
+  void onDispose(ICtx& ctx) override;
   // Runs the six routines in order; -1 once one removed the enemy. A kind no
   // routine serves is logged and ends in its set-up frame.
   int behave(ICtx& ctx) override;

@@ -8,7 +8,18 @@
 #include "scene/ContinueScene.h"
 #include "scene/DecisionScene.h"
 #include "scene/GameoverScene.h"
-#include "scene/PlaceholderScene.h"
+#include "scene/story/PrologueScene.h"
+#include "scene/attract/LogoScene.h"
+#include "scene/attract/DemoScene.h"
+#include "scene/story/EndScene.h"
+#include "scene/story/BattleDrawScene.h"
+#include "scene/story/EndingScene.h"
+#include "scene/story/EpilogueScene.h"
+#include "scene/story/StoryDemoScenes.h"
+#include "scene/map/UfoScene.h"
+#include "scene/map/MapScene.h"
+#include "scene/GetScene.h"
+#include "scene/replay/ReplayScene.h"
 #include "scene/SelectScene.h"
 #include "scene/TitleScene.h"
 
@@ -40,22 +51,35 @@ std::shared_ptr<IScene> Create(SceneId id) {
     case SceneId::DecisionScene:
       return std::make_shared<DecisionScene>();
     case SceneId::PrologueScene:
-    case SceneId::OpeningScene:
+      return std::make_shared<PrologueScene>();
     case SceneId::LogoScene:
+      return std::make_shared<LogoScene>();
     case SceneId::DemoScene:
+      return std::make_shared<DemoScene>();
     case SceneId::EndScene:
-    case SceneId::EndingScene:
-    case SceneId::EpilogueScene:
-    case SceneId::Epilogue2Scene:
-    case SceneId::GetScene:
-    case SceneId::MapScene:
-    case SceneId::UfoScene:
-    case SceneId::ReplayScene:
+      return std::make_shared<EndScene>();
     case SceneId::BattleDrawScene:
+      return std::make_shared<BattleDrawScene>();
+    case SceneId::OpeningScene:
+      return std::make_shared<OpeningScene>();
+    case SceneId::EndingScene:
+      return std::make_shared<EndingScene>();
+    case SceneId::EpilogueScene:
+      return std::make_shared<EpilogueScene>();
+    case SceneId::Epilogue2Scene:
+      return std::make_shared<Epilogue2Scene>();
+    case SceneId::UfoScene:
+      return std::make_shared<UfoScene>();
     case SceneId::VdStartScene:
+      return std::make_shared<VdStartScene>();
     case SceneId::ZerlaStartScene:
-      // The scenes whose screens are not built yet stand in as placeholders.
-      return std::make_shared<PlaceholderScene>(id);
+      return std::make_shared<ZerlaStartScene>();
+    case SceneId::GetScene:
+      return std::make_shared<GetScene>();
+    case SceneId::MapScene:
+      return std::make_shared<MapScene>();
+    case SceneId::ReplayScene:
+      return std::make_shared<ReplayScene>();
   }
   return nullptr;  // a number that names no scene
 }

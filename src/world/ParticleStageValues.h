@@ -12,6 +12,9 @@ struct ParticleStageValues {
   float tintLevel = 0.0f;   // how red the splashes of stage 11 turn
   float glowValue = 0.0f;   // above 0: the laser rings brighten to full
   double scrollSpeed = 0.0; // added to the rise of the floating pieces
+  // The epilogues' flying and rolling speeds, set by their event enemies.
+  float flySpeed = 0.0f;
+  float rollSpeed = 0.0f;
 };
 
 }  // namespace YMB

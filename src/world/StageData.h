@@ -101,6 +101,20 @@ struct StageData {
   double chipVectorX = 0.0;
   double chipVectorY = 0.0;
 
+  // The room's time limit (kind 6100): running, its warning's frames and
+  // the seconds left; and the frames the disabled flying ship has been
+  // shown, which the blocks around it crumble by.
+  bool timeLimitF = false;
+  int timeLimitWarning = 0;
+  int timeLimitSeconds = 0;
+  int crumbleCounter = 0;
+  // The stage's chips are not drawn (candles blown out stay out); the stars
+  // of the star field may leave once it is cleared.
+  bool chipsHiddenF = false;
+  bool starFieldF = false;
+  // Raised by falling drops that meet water (at most 1.0).
+  float waterRipple = 0.0f;
+
   bool property(int index) const { return index >= 0 && index < kPropertyCount && properties[index] == 1; }
   // The room scrolls vertically (c_scroll_y to scripts).
   bool verticalSection() const { return drawFields.scrollY != 0; }

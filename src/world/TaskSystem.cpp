@@ -1,5 +1,7 @@
 #include "world/TaskSystem.h"
 
+#include "app/draw/Graphic.h"
+
 #include <cstdio>
 
 #include "app/state/GameState.h"
@@ -43,10 +45,16 @@ TaskSystem::Impl::Impl()
   subtitle_ = InitialWaveRecord();
 }
 
-TaskSystem::Impl::~Impl() { Background::ReleaseGraphics(backgroundLayers_); }
+// The stage load registers pictures into this object's own records (the
+// chip sheet, the stage pictures); they go with it.
+TaskSystem::Impl::~Impl() {
+  Background::ReleaseGraphics(backgroundLayers_);
+  Graphic::ReleaseWithin(this, sizeof(*this));
+}
 
 ITask* TaskSystem::Impl::add(const std::shared_ptr<ITask>& task) {
   if (!task) return nullptr;
+  if (creationWatch) creationWatch(*task);
   task->attach(*this, task);
   // The keys are read now: the first update may have set them.
   container_->insert(task);

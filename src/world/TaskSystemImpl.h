@@ -7,6 +7,7 @@
 // (scroll and quake), the stage data record and the per-frame requests.
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,6 +66,9 @@ class TaskSystem::Impl final : public ICtxDraw,
   // Attaches the task (its onAttach runs) and puts it into the indexes under
   // the keys it has afterwards. Returns the task.
   ITask* add(const std::shared_ptr<ITask>& task);
+  // Tests and fuzz targets watch what is made: each new task as it enters,
+  // before its first update has moved it.
+  std::function<void(const ITask&)> creationWatch;
   // The update pass; only items while the stop word is set.
   void updateTasks();
   // Both draw passes, with the draw rule of the stage's fade and mode.

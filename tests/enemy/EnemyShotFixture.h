@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "../world/WorldFixture.h"
+#include "enemy/shot/EnemyShotStatic.h"
 #include "enemy/shot/EnemyShotTask.h"
 #include "world/ICtxShot.h"
 #include "world/StageData.h"
@@ -68,6 +70,26 @@ class EnemyShotFixture : public WorldFixture {
     return shot;
   }
   ICtxEnemyShot& face() { return world.enemyShotContext(); }
+  // A built-in shot of `kind` made through the world, as an enemy fires it.
+  EnemyShotStatic* fire(int kind, int x, int y, Facing facing = Facing::Left, const TaskParent& parent = {}) {
+    return dynamic_cast<EnemyShotStatic*>(world.createEnemyShot(kind, {x, y}, facing, 6, parent));
+  }
+  int countKind(int kind) {
+    int count = 0;
+    world.forEachTask([&](ITask& task) { count += task.isEnemyShot() && !task.isDead() && task.c_num == kind; },
+                      nullptr);
+    return count;
+  }
+  std::vector<EnemyShotStatic*> liveOf(int kind) {
+    std::vector<EnemyShotStatic*> found;
+    world.forEachTask(
+        [&](ITask& task) {
+          if (task.c_num == kind && !task.isDead())
+            if (auto* shot = dynamic_cast<EnemyShotStatic*>(&task)) found.push_back(shot);
+        },
+        nullptr);
+    return found;
+  }
 };
 
 }  // namespace YMB::Testing

@@ -146,7 +146,7 @@ TEST_F(EnemyTaskTest, BuiltInKindsAnswerTheirOwnRemovalQuestions) {
   EXPECT_TRUE(platform->isRemovedOnWarp());
   EXPECT_EQ(platform->fields.pathX.size(), 720u);
   EXPECT_EQ(platform->fields.pathY.size(), 720u);
-  EXPECT_EQ(platform->c_priority, 22);
+  EXPECT_EQ(platform->c_priority, 28) << "the platform is a moving wall";
   platform->c_num = 1950;
   platform->c_status = 2;
   EXPECT_FALSE(platform->isRemovedOnWarp()) << "a path follower in its middle step stays through a warp";
@@ -258,6 +258,9 @@ TEST_F(EnemyTaskTest, TheSpecialItemsPlatformsLiveOnTheirLayersAndOneDrainsWeapo
   EXPECT_EQ(a->c_layer, 54);
   EXPECT_EQ(b->c_layer, 55);
   EXPECT_FALSE(a->isDead());
+  // The sled waits 66 frames before it flies, and drains only in flight.
+  for (int i = 0; i < 66; ++i) frame();
+  EXPECT_DOUBLE_EQ(State().player.weaponRecords[10].energy, 1.0);
   for (int i = 0; i < 5; ++i) frame();
   EXPECT_DOUBLE_EQ(State().player.weaponRecords[10].energy, 1.0);
   frame();
@@ -273,7 +276,7 @@ TEST_F(EnemyTaskTest, ABuiltInEnemyGetsTheCommonScriptsHooks) {
   ASSERT_NE(platform, nullptr);
   platform->onDead();
   EXPECT_EQ(platform->fields.count2, 77);
-  EXPECT_EQ(platform->c_status, 1) << "the common script does not reset the kind's step";
+  EXPECT_EQ(platform->c_status, 2) << "the common script does not reset the kind's step (it rises from step 2)";
 }
 
 }  // namespace

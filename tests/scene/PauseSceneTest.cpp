@@ -8,6 +8,7 @@
 
 #include <cctype>
 
+#include "SceneDriver.h"
 #include "StageMenuFixture.h"
 
 namespace YMB {
@@ -205,6 +206,12 @@ TEST_F(PauseSceneTest, AConfirmedQuitEndsAtTheReplaySceneWithTheStackEmptied) {
   frame();
   EXPECT_EQ(countCalls("KitDrawImagePart(220, 210, 0, 144, 196, 24, " + text() + ", 1, 0)"), 1);
 
+  // The replay scene loads pictures of its own: it stands in empty here, so
+  // the registry shows that the stage's pictures went.
+  creator = [](SceneId id) -> std::shared_ptr<IScene> {
+    if (id == SceneId::ReplayScene) return std::make_shared<Testing::StubScene>();
+    return SceneFactory::Create(id);
+  };
   tap(Input::kOk);
   EXPECT_EQ(depth(), 1);
   EXPECT_EQ(lastCreated.back(), SceneId::ReplayScene);

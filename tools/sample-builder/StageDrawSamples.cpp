@@ -59,7 +59,7 @@ void BuildStageDrawingSamples(const Context& context) {
       {"mapchip/shutter.bmp", 32, 128, 32, 32},        {"mapchip/shutter_up.bmp", 128, 32, 32, 32},
       {"system/bar.bmp", 219, 36, 219, 18},            {"system/gauge.bmp", 360, 360, 60, 180},
       {"shot/weapon00.bmp", 128, 128, 64, 64},         {"shot/weapon06.bmp", 64, 64, 32, 32},
-      {"effect/fade.bmp", 32, 32, 32, 32},             {"effect/white.bmp", 32, 32, 32, 32},
+      {"effect/white.bmp", 32, 32, 32, 32},
       {"system/score.bmp", 192, 64, 12, 18},           {"system/score_g.bmp", 192, 64, 12, 18},
       {"player/player_bomb.bmp", 288, 672, kCell, kCell},
       // READY: the common picture and stage 1's own (character 0 reads it here).

@@ -41,6 +41,8 @@ struct StageLayout {
 // Stage 1: the start room (two screens), a ladder room, the lower hall (two
 // screens, reached down the ladder) and the boss room through a doorway.
 const StageLayout& Stage1Layout();
+// The "stage_point.csv" row of stage 4, the field enemies' stage.
+std::string Stage4Points();
 
 // Fills some layers of a stage from its layout. Decorators run in name order
 // after the chip layout is laid, once for each player kind's variant.

@@ -47,6 +47,21 @@ ScratchFolder::ScratchFolder(const fs::path& dataDir) {
     error_ = "cannot read the data folder " + dataDir.string();
     return;
   }
+  // The saved replays are copied, not linked: the run lists and plays them,
+  // and what it saves stays its own.
+  const fs::path replays = data / "replay";
+  if (fs::is_directory(replays, failure)) {
+    fs::create_directory(path_ / "replay", failure);
+    for (const fs::directory_entry& entry : fs::directory_iterator(replays, failure)) {
+      if (!entry.is_regular_file(failure)) continue;
+      fs::copy_file(entry.path(), path_ / "replay" / entry.path().filename(), failure);
+      if (failure) break;
+    }
+    if (failure) {
+      error_ = "cannot copy the replays of " + dataDir.string();
+      return;
+    }
+  }
   previous_ = fs::current_path(failure);
   if (!failure) fs::current_path(path_, failure);
   if (failure) {

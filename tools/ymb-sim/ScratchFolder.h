@@ -1,7 +1,8 @@
 #pragma once
 // The working folder of one simulator run: a fresh temporary folder whose
-// entries link those of the data folder (except the files the game writes),
-// made the process's working folder for its lifetime, then removed.
+// entries link those of the data folder (except the files the game writes;
+// its saved replays are copied), made the process's working folder for its
+// lifetime, then removed.
 
 #include <filesystem>
 #include <string>

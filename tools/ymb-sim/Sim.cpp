@@ -46,7 +46,8 @@ namespace fs = std::filesystem;
 // A run fed by nothing at all stops here: ten seconds of the stage.
 constexpr long long kFramesWithoutInput = 600;
 // A run whose input ends in a stage's clear goes on, unfed, until the scene
-// after the clear is entered; the clear's run-out is far shorter than this.
+// after the clear is entered (past the weapon get, which plays by itself);
+// the clear's run-out and the weapon get are far shorter than this.
 constexpr long long kFramesAfterClear = 1800;
 // The run plays the saved replay from this slot of its own working folder.
 constexpr int kReplaySlotIndex = 0;
@@ -105,6 +106,12 @@ std::string StartWords(const Options& options) {
       return " /s stage " + std::to_string(options.stage) + " " + options.startPoint;
     case StartScene::Title:
       return " /s title";
+    case StartScene::Get:
+      return " /s get " + std::to_string(options.stage) + " " + options.startPoint;
+    case StartScene::Opening:
+      return " /s opening";
+    case StartScene::Epilogue:
+      return " /s epilogue";
     case StartScene::Logo:
       break;
   }
@@ -204,9 +211,10 @@ class Runner {
   void playFrames(Outcome& outcome);
   void noteDigest(long long frame, Outcome& outcome);
   void noteSceneDigest(long long frame, Outcome& outcome);
-  static void noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome);
+  void noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome);
   int saveRecording(const fs::path& recordPath);
   int topSceneId() const;
+  void notePlayer(Outcome& outcome) const;
   void refuse(const std::string& message) { err_ << "ymb-sim: " << message << '\n'; }
 
   const Options& options_;
@@ -217,6 +225,8 @@ class Runner {
   std::shared_ptr<IScene> lastTop_;
   const TaskSystem::Impl* lastWorld_ = nullptr;
   long long lastWorldFrame_ = -1;
+  // A world frame of stage play was seen.
+  bool stageSeen_ = false;
   long long frame_ = 0;
   bool stageNotLoaded_ = false;
 };
@@ -300,6 +310,15 @@ void Runner::noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome) 
   if (State().enemy.bossBattleStep >= kBossDefeatStep) outcome.bossDefeated = true;
   outcome.bossPhase = std::max(outcome.bossPhase, State().enemy.bossBattleStep);
   if (State().stage.gameMode == GameMode::StageClear) outcome.stageCleared = true;
+  notePlayer(outcome);
+  stageSeen_ = true;
+}
+
+void Runner::notePlayer(Outcome& outcome) const {
+  outcome.life = State().player.record.life;
+  outcome.lives = State().player.lives;
+  outcome.weaponEnergies.clear();
+  for (const WeaponRecord& weapon : State().player.weaponRecords) outcome.weaponEnergies.push_back(weapon.energy);
 }
 
 void Runner::noteDigest(long long frame, Outcome& outcome) {
@@ -377,7 +396,9 @@ void Runner::playFrames(Outcome& outcome) {
       break;
     }
     if (fedButtons && kit_.inputExhausted()) {
-      const bool sceneFollowed = services_.entered().size() > scenesAtStart;
+      // The weapon get runs by itself: the run follows it into the clear screen.
+      const bool sceneFollowed =
+          services_.entered().size() > scenesAtStart && topSceneId() != ToInt(SceneId::GetScene);
       if (!outcome.stageCleared || sceneFollowed) {
         outcome.endReason = "input";
         break;
@@ -394,9 +415,9 @@ void Runner::playFrames(Outcome& outcome) {
   for (const std::string& line : kit_.logLines())
     if (line.find("LoadError") != std::string::npos) outcome.loadErrors.push_back(Utf8FromShiftJis(line));
   for (const std::string& message : kit_.messageBoxes()) outcome.messageBoxes.push_back(Utf8FromShiftJis(message));
-  outcome.life = State().player.record.life;
-  outcome.lives = State().player.lives;
-  for (const WeaponRecord& weapon : State().player.weaponRecords) outcome.weaponEnergies.push_back(weapon.energy);
+  // The screens after a stage reset the player; a run that saw the stage
+  // reports the player as the stage left it.
+  if (!stageSeen_) notePlayer(outcome);
 }
 
 int Runner::saveRecording(const fs::path& recordPath) {

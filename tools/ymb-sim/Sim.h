@@ -31,13 +31,14 @@ struct Outcome {
   int lastScene = 0;
   // Every scene made during the run, in order, the first stage included.
   std::vector<int> scenesEntered;
-  // The player record's life and the lives left when the run ended.
+  // The player record's life and the lives left on the last world frame of
+  // stage play the run saw (when it saw none, when it ended).
   int life = 0;
   int lives = 0;
   // The stage's score and coin counters on the last world frame the run saw.
   int score = 0;
   int coins = 0;
-  // Every weapon's energy when the run ended, weapon 0 first.
+  // Every weapon's energy as life above, weapon 0 first.
   std::vector<double> weaponEnergies;
   // Whether the boss's defeat sequence began, and whether the stage reached
   // its clear (game mode 4), on any world frame of the run.

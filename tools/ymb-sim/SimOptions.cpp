@@ -25,7 +25,7 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 const char* Usage() {
-  return "usage: ymb-sim [--data DIR] [--kind 0|1|2] [--start stage|title|logo] [--stage N]\n"
+  return "usage: ymb-sim [--data DIR] [--kind 0|1|2] [--start stage|title|logo|get|opening|epilogue] [--stage N]\n"
          "               [--point p1|p2|p3|pb] [--frames N] [--buttons FILE | --replay FILE.rpy]\n"
          "               [--record FILE.rpy] [--draw-interval 1|2|3] [--digest] [--story]\n"
          "               [--script-output FILE]\n"
@@ -39,7 +39,9 @@ const char* Help() {
          "usage: ymb-sim [options]\n"
          "  --data DIR            the game folder (default: the working folder); only read\n"
          "  --kind 0|1|2          the player kind (default 0)\n"
-         "  --start stage|title|logo  the scene to start at (default stage)\n"
+         "  --start stage|title|logo|get|opening|epilogue\n"
+         "                        the scene to start at (default stage; get: the weapon get\n"
+         "                        after the boss of --stage)\n"
          "  --stage N             the stage to start (default 1)\n"
          "  --point p1|p2|p3|pb   its start point in stage_point.csv (default p1; pb the boss room)\n"
          "  --frames N            stop after N frames\n"
@@ -107,7 +109,10 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
       if (value == "stage") options.start = StartScene::Stage;
       else if (value == "title") options.start = StartScene::Title;
       else if (value == "logo") options.start = StartScene::Logo;
-      else return error = "--start takes stage, title or logo", false;
+      else if (value == "get") options.start = StartScene::Get;
+      else if (value == "opening") options.start = StartScene::Opening;
+      else if (value == "epilogue") options.start = StartScene::Epilogue;
+      else return error = "--start takes stage, title, logo, get, opening or epilogue", false;
     } else if (name == "--stage") {
       // The stage file names hold three digits.
       if (!ParseNumber(value, 0, 999, number)) return error = "--stage takes 0 to 999", false;

@@ -1,6 +1,6 @@
 #pragma once
 // The simulator's command line:
-//   ymb-sim [--data DIR] [--kind K] [--start stage|title|logo] [--stage N] [--frames N]
+//   ymb-sim [--data DIR] [--kind K] [--start stage|title|logo|get|opening|epilogue] [--stage N] [--frames N]
 //           [--buttons FILE | --replay FILE.rpy] [--record FILE.rpy]
 //           [--draw-interval 1|2|3] [--digest] [--story] [--script-output FILE]
 //   ymb-sim --help
@@ -14,7 +14,7 @@ namespace YMB::Sim {
 
 // Where the run begins: the stage-play scene of --stage, the title menu, or
 // the logo (as the game starts without a start-up shortcut).
-enum class StartScene { Stage, Title, Logo };
+enum class StartScene { Stage, Title, Logo, Get, Opening, Epilogue };
 
 struct Options {
   std::string dataDir = ".";

@@ -1,5 +1,7 @@
 #include "app/draw/Graphic.h"
 
+#include <cstdint>
+
 #include <cstring>
 #include <string>
 
@@ -79,6 +81,16 @@ int Release(int* variable) {
   const int result = KitDeleteImage(*variable);
   *variable = -1;
   return result;
+}
+
+void ReleaseWithin(const void* object, std::size_t bytes) {
+  const auto begin = reinterpret_cast<std::uintptr_t>(object);
+  for (GraphicRegistry* registry : {&State().graphics.sceneRegistry, &State().graphics.persistentRegistry})
+    for (int index = 0; index < GraphicRegistry::kSlotCount; ++index) {
+      int* variable = registry->variableAt(index);
+      const auto at = reinterpret_cast<std::uintptr_t>(variable);
+      if (variable != nullptr && at >= begin && at < begin + bytes) Release(variable);
+    }
 }
 
 void Forget(const int* variable) {

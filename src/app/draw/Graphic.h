@@ -4,6 +4,7 @@
 // load is remembered in one of the two registries (persistent while the
 // common-load flag is set, scene otherwise), keyed by the variable's address.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,10 @@ int Register(const char* path, int* variable);
 int Release(int* variable);
 // Clears the variable's registry slot, if any; the picture stays.
 void Forget(const int* variable);
+// Releases every registered variable that lies within the object of `bytes`
+// bytes at `object`: an object that holds graph variables calls it as it
+// ends, so no registry keeps the address of a variable that is gone.
+void ReleaseWithin(const void* object, std::size_t bytes);
 // Exchanges two pictures together with their registry entries.
 void Swap(int* a, int* b);
 

@@ -71,6 +71,8 @@ struct ReplayState {
   int timeDisplay = 1;
   std::array<Replay::ListingRow, Replay::kRowsPerPage> listing{};
   int currentPage = 0;
+  // The list row (0..14, 15 the back field) kept with the page between visits.
+  int currentRow = 0;
   // Loaded by the replay scene: the list's 640x480 background and the weapon
   // icon sheet (30x30 icons; weapon k at ((k / 6) x 156, (k mod 6) x 30)).
   int listBackground = -1;

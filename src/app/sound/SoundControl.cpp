@@ -57,6 +57,13 @@ void StopAll(int withVoices) {
   if (withVoices) State().sound.currentVoice = -1;
 }
 
+void StopAllVoices() {
+  ForEachUsedSlot(std::span<SoundRegistry* const>(AllRegistries()).last(2), [](SoundSlot& slot, const SoundRegistry*) {
+    if (*slot.variable != -1) KitStopSound(*slot.variable);
+  });
+  State().sound.currentVoice = -1;
+}
+
 void PauseAll() {
   ForEachUsedSlot(AllRegistries(), [](SoundSlot& slot, const SoundRegistry*) {
     slot.pauseMark = 0;

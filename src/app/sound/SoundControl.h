@@ -11,6 +11,9 @@ void ApplyAllVolumes();
 // Stops every registered effect; with 1 also every registered voice, and the
 // current voice is cleared.
 void StopAll(int withVoices);
+// Stops every registered voice (the effects play on); the current voice is
+// cleared.
+void StopAllVoices();
 // When the pause scene opens: stops every playing registered sound and marks it.
 void PauseAll();
 // When it closes: plays every marked sound on from where it stopped, looped for

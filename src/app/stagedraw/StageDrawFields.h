@@ -52,6 +52,8 @@ struct BackgroundLayerRecord {
   int endingPicture = -1;  // the middle-long layer's picture
   // "bg071.bmp".."bg073.bmp": frames 1..3 of the animated backgrounds.
   std::array<int, 3> extraFrames{-1, -1, -1};
+  // The flight scene's sky offset, moved by its director.
+  int flightWrapOffset = 0;
 };
 
 // Flags of the animated chip groups present in the map, set by the map scan.

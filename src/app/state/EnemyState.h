@@ -26,6 +26,19 @@ struct BossView {
   int defeatThreshold = -1;
 };
 
+// What the story events keep between their frames: where the companion's
+// encounter was placed (its look-alike's place), the background offset the
+// scene directors scroll, summed in whole pixels, and the camera steps the
+// directors take off the scroll after each of their frames (positive pans
+// the view right, or down).
+struct EventValues {
+  int companionX = 0;
+  int companionY = 0;
+  int backgroundOffset = 0;
+  int cameraStep = 0;
+  int verticalCameraStep = 0;
+};
+
 }  // namespace Enemy
 
 struct EnemyState {
@@ -35,6 +48,7 @@ struct EnemyState {
   // Raised by enemy code while the companion's look-alike (player shot 13)
   // may stay; it leaves once this is not 1.
   int companionFlag = 0;
+  Enemy::EventValues events;
   // The current boss enemy task; it may go at any time.
   std::weak_ptr<ITask> bossTask;
   // Raised when an enemy becomes the boss: its cruel phase is looked at anew.
@@ -48,6 +62,14 @@ struct EnemyState {
     int positionMs = 0;
     std::weak_ptr<ITask> boss;
   } cruelVoice;
+  // The built-in bosses' shared values: the random entry choice drawn when
+  // the boss room settles, boss 10600's hop count and its dive's saved speed.
+  struct BuiltInBoss {
+    int entryChoice = 0;
+    int jumpCount = 0;
+    double savedVx = 0.0;
+    double savedVy = 0.0;
+  } builtInBoss;
 };
 
 }  // namespace YMB

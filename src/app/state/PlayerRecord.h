@@ -125,6 +125,10 @@ struct StageState : DamageState {
   int clingDirection = 0;  // the wall's side: -1 left, +1 right
   int kickTimer = 0;       // frames left of a wall kick's push
   int kickSpeed = 0;       // the push per frame, signed away from the wall
+
+  // ---- a capsule's teleport ----
+  bool teleportF = false;  // a capsule carries the player
+  int teleportPhase = 0;   // how far the figure has dissolved: 8, 4, 1 going, 4..11 coming back
 };
 
 // Flags that hold for one player frame; the routine clears them all as the

@@ -19,13 +19,6 @@ constexpr EnemyShotKinds::GroupEntry kGroups[] = {
     {EnemyShotKinds::BehaveCharacterKinds, EnemyShotKinds::IsCharacterKind},
 };
 
-// The kinds of the groups 200 and 1000, whose code is not here yet: their
-// shots end quietly (the bombs fire their fuse trails every other frame).
-bool IsAwaitedKind(int kind) {
-  return (kind >= 200 && kind <= 911) || (kind >= 2600 && kind <= 2606) || (kind >= 1000 && kind <= 1500) ||
-         (kind >= 2100 && kind <= 2199);
-}
-
 }  // namespace
 
 EnemyShotStatic::EnemyShotStatic(int kind, int x, int y, int way, int priority, const TaskParent& parent)
@@ -68,7 +61,7 @@ int Dispatch(EnemyShotStatic& shot, ICtxEnemyShot& face, std::span<const GroupEn
     if (answer != kNotListed) listed = true;
   }
   if (listed) return kActed;
-  if (!IsAwaitedKind(shot.c_num)) Log::Error("enemy shot", "no built-in enemy shot kind %d; the shot ends", shot.c_num);
+  Log::Error("enemy shot", "no built-in enemy shot kind %d; the shot ends", shot.c_num);
   return shot.end(face);
 }
 

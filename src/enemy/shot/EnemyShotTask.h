@@ -44,9 +44,6 @@ class EnemyShotTask : public IShotTask {
   void updateWaterState(ICtxEnemyShot* face, WaterCheck mode);
 
   // ---- the built-in kinds' toolbox; placement keeps c_move_x/y on c_x/y.
-  struct Box {
-    int left, right, up, down;
-  };
   // Hit box, attack, picture, wall and fly flags, forward speed by c_way,
   // vy, size; centred on the creation point when `centre` is set.
   void setUp(ICtxEnemyShot& face, bool centre, const Box& hit, int attack, const int* picture, bool wall, bool fly,

@@ -7,6 +7,29 @@ namespace YMB {
 IShotTask::IShotTask(const std::weak_ptr<ITask>& parent, int kind, int layer, int way, int x, int y)
     : ITaskNPC(parent, Const::PRIORITY_NONE, kind, layer, way, x, y) {}
 
+void IShotTask::setUpBody(bool centre, const Box& hit, int attack, const int* picture, bool wall, bool fly,
+                          double vx, double vy, int sizeX, int sizeY) {
+  c_hit_l = hit.left;
+  c_hit_r = hit.right;
+  c_hit_u = hit.up;
+  c_hit_d = hit.down;
+  c_vx = vx;
+  c_attack = attack;
+  sprite.picture = picture;
+  c_vy = vy;
+  c_jump = true;
+  sprite.sizeX = sizeX;
+  sprite.sizeY = sizeY;
+  c_wallF = wall;
+  c_flyF = fly;
+  if (centre) {
+    sprite.x -= sizeX / 2;
+    sprite.y -= sizeY / 2;
+  }
+  c_move_x = sprite.x;
+  c_move_y = sprite.y;
+}
+
 void IShotTask::freeze(ICtx& ctx, int frames) {
   ITaskNPC::freeze(ctx, frames);
   savedAttack_ = c_attack;

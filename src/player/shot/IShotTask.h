@@ -57,6 +57,18 @@ class IShotTask : public ITaskNPC {
   bool c_StringF = false;
   bool c_WallStopF = false;
 
+  // A built-in kind's hit box, relative to its frame.
+  struct Box {
+    int left, right, up, down;
+  };
+
+ protected:
+  // The part of a built-in kind's set-up both shot families share: hit box,
+  // attack, picture, speeds, size, wall and fly flags, centred on the
+  // creation point when `centre` is set, c_move_x/y kept on c_x/y.
+  void setUpBody(bool centre, const Box& hit, int attack, const int* picture, bool wall, bool fly, double vx,
+                 double vy, int sizeX, int sizeY);
+
  private:
   int savedAttack_ = 0;
   bool savedStrongF_ = false;

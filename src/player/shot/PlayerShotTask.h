@@ -48,9 +48,6 @@ class PlayerShotTask : public IShotTask {
 
   // --- the built-in kinds' toolbox. Set-up and placement keep c_move_x and
   // c_move_y equal to c_x and c_y.
-  struct Box {
-    int left, right, up, down;  // the hit box
-  };
   // Hit box, forward speed (by c_way), attack, picture, size, wall and fly
   // flags; centred on the given position when `centre` is set.
   void setUp(ICtxPlayerShot& face, bool centre, const Box& hit, int attack, const int* picture, bool wall, bool fly,

@@ -75,25 +75,7 @@ void VisitHomingCandidate(ITask& task, HomingSearch& search) {
 
 void PlayerShotTask::setUp(ICtxPlayerShot& face, bool centre, const Box& hit, int attack, const int* picture,
                            bool wall, bool fly, double speed, double vy, int sizeX, int sizeY) {
-  c_hit_l = hit.left;
-  c_hit_r = hit.right;
-  c_hit_u = hit.up;
-  c_hit_d = hit.down;
-  c_vx = ForwardSpeed(speed, sprite.way);
-  c_attack = attack;
-  sprite.picture = picture;
-  c_vy = vy;
-  c_jump = true;
-  sprite.sizeX = sizeX;
-  sprite.sizeY = sizeY;
-  c_wallF = wall;
-  c_flyF = fly;
-  if (centre) {
-    sprite.x -= sizeX / 2;
-    sprite.y -= sizeY / 2;
-  }
-  c_move_x = sprite.x;
-  c_move_y = sprite.y;
+  setUpBody(centre, hit, attack, picture, wall, fly, ForwardSpeed(speed, sprite.way), vy, sizeX, sizeY);
   checkWater(face, false);
   sprite.notDraw = 0;
 }

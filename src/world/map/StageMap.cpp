@@ -16,6 +16,8 @@
 #include "world/map/MapMessages.h"
 
 namespace YMB {
+
+StageMap::Impl::~Impl() { Graphic::ReleaseWithin(this, sizeof(*this)); }
 namespace {
 
 constexpr const char* kLoadPlace = "YMB::StageMap::Impl::loadStage";

@@ -72,6 +72,12 @@ class StageMap {
 
 class StageMap::Impl {
  public:
+  Impl() = default;
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+  // The pictures the stage load registered into this map go with it.
+  ~Impl();
+
   // The stage file of a stage for a player kind (see the source for the
   // folders tried).
   static std::string stageFileName(PlayerKind playerKind, int stageNumber);

@@ -36,4 +36,11 @@ inline constexpr int kBossSetKeys[kBossSetCount] = {10200, 10210, 10300, 10400, 
                                                     11000, 11100, 11200, 11300, 11400, 11500, 12000, 12500, 12600};
 std::span<const ListedFile> BossSetFiles(int key);
 
+// A built-in boss's own voice list, loaded with its set: its fight lines
+// from index 0, then its defeat lines and its cruel line. 0 voices for a set
+// without a list.
+int BossVoiceCount(int key);
+// "data/voice/e10600_00.wav" for voice 0 of set 10600.
+std::string BossVoicePath(int key, int index);
+
 }  // namespace YMB::Preload

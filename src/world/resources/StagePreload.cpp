@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/draw/Graphic.h"
+
 namespace YMB {
 namespace {
 
@@ -47,6 +49,8 @@ StagePreload::StagePreload(StageResources& resources, FixedResourceHandles& hand
   if (targets_.pictures == nullptr) targets_.pictures = &ownPictures_;
   if (targets_.layers == nullptr) targets_.layers = &ownLayers_;
 }
+
+StagePreload::~StagePreload() { Graphic::ReleaseWithin(this, sizeof(*this)); }
 
 void StagePreload::scanStageResources(const IPreloadMap& map) {
   for (int row = 0; row < map.rows(); ++row) {
@@ -139,14 +143,37 @@ int StagePreload::loadBossResources(int id, int mode) {
       loaded = true;
       if (key == 12600 && rebuildPlayerSheet) rebuildPlayerSheet();
       for (const Preload::ListedFile& file : Preload::BossSetFiles(key)) loadListed(file);
+      loadBossVoices(key);
       ++changed;
     } else if (mode == 0 && loaded) {
       loaded = false;
       for (const Preload::ListedFile& file : Preload::BossSetFiles(key)) releaseListed(file);
+      releaseBossVoices(key);
       ++changed;
     }
   }
   return changed;
+}
+
+// The boss's voices go into their fixed variables, and the boss's voice list
+// (what the boss code and the drop-in read) refers to them in order.
+void StagePreload::loadBossVoices(int key) {
+  HandleList& list = resources_.handles(HandleTable::EnemyVoices, key);
+  list.clear();
+  for (int index = 0; index < Preload::BossVoiceCount(key); ++index) {
+    const std::string path = Preload::BossVoicePath(key, index);
+    int& variable = handles_.variable(path);
+    if (variable == -1) loader_.load(ResourceType::Voice, path, &variable);
+    list.push_back(&variable);
+  }
+}
+
+void StagePreload::releaseBossVoices(int key) {
+  resources_.handles(HandleTable::EnemyVoices, key).clear();
+  for (int index = 0; index < Preload::BossVoiceCount(key); ++index) {
+    int& variable = handles_.variable(Preload::BossVoicePath(key, index));
+    if (variable != -1) loader_.release(ResourceType::Voice, &variable);
+  }
 }
 
 bool StagePreload::bossSetLoaded(int key) const {

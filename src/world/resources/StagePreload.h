@@ -57,6 +57,11 @@ class StagePreload {
 
   StagePreload(StageResources& resources, FixedResourceHandles& handles, IStageResourceLoader& loader,
                Settings settings, PreloadDrawTargets targets = {});
+  StagePreload(const StagePreload&) = delete;
+  StagePreload& operator=(const StagePreload&) = delete;
+  // Pictures loaded into the stand-in targets were registered at their
+  // addresses here: they leave the registries with the preload.
+  ~StagePreload();
 
   // Every cell (rows, then columns): its object cell, then its background
   // cells; then the player-shot scripts of the twelve weapons.
@@ -70,6 +75,8 @@ class StagePreload {
   // 11000..12500. The number of sets that changed.
   int loadBossResources(int id, int mode);
   bool bossSetLoaded(int key) const;
+  void loadBossVoices(int key);
+  void releaseBossVoices(int key);
   // A floor picture of the chip set ("floor_%03d" + suffix), the player kind's
   // own first, else the common one, else the fallback (none when empty).
   void loadStageFloorGraphic(int& variable, const std::string& suffix, const std::string& fallback);

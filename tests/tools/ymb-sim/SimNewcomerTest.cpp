@@ -127,7 +127,7 @@ TEST_F(SimNewcomerTest, ARunWhoseInputEndsAtTheClearGoesOnIntoTheNextScene) {
   const Sim::Outcome outcome = run(cut);
   ASSERT_EQ(outcome.exitCode, 0) << err.str();
   EXPECT_TRUE(outcome.stageCleared);
-  EXPECT_EQ(outcome.lastScene, ToInt(SceneId::GetScene));
+  EXPECT_EQ(outcome.lastScene, ToInt(SceneId::ClearScene));
   EXPECT_EQ(outcome.endReason, "input");
   EXPECT_GT(outcome.frames, clearFrame + 2);
   EXPECT_LT(outcome.frames, full.frames + 1800);

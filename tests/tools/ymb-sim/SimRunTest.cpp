@@ -247,7 +247,8 @@ TEST_F(SimRunTest, StartOptionsParse) {
     Sim::StartScene start;
   };
   for (const Case& c : {Case{"stage", Sim::StartScene::Stage}, Case{"title", Sim::StartScene::Title},
-                        Case{"logo", Sim::StartScene::Logo}}) {
+                        Case{"logo", Sim::StartScene::Logo}, Case{"get", Sim::StartScene::Get},
+                        Case{"opening", Sim::StartScene::Opening}, Case{"epilogue", Sim::StartScene::Epilogue}}) {
     Sim::Options parsed;
     std::string error;
     EXPECT_TRUE(Sim::ParseOptions({"--start", c.word}, parsed, error)) << error;
@@ -279,6 +280,38 @@ TEST_F(SimRunTest, MenusGiveADigestLineEveryFrame) {
   EXPECT_EQ(logo.scenesEntered.front(), ToInt(SceneId::LogoScene));
   EXPECT_NE(logo.digests.back().substr(logo.digests.back().rfind(' ')),
             first.digests[19].substr(first.digests[19].rfind(' ')));
+}
+
+// The game as it starts: the logo, the whole attract demo, then the title;
+// the same lines whatever is drawn.
+TEST_F(SimRunTest, TheLogoAndTheDemoLeadToTheTitle) {
+  Sim::Options given = options();
+  given.start = Sim::StartScene::Logo;
+  given.frames = 3700;
+  const Sim::Outcome first = run(given);
+  ASSERT_EQ(first.exitCode, 0) << err.str();
+  EXPECT_EQ(first.scenesEntered,
+            (std::vector<int>{ToInt(SceneId::LogoScene), ToInt(SceneId::DemoScene), ToInt(SceneId::TitleScene)}));
+  EXPECT_EQ(first.lastScene, ToInt(SceneId::TitleScene));
+  EXPECT_EQ(first.loadErrors, std::vector<std::string>{});
+  EXPECT_EQ(run(given).digests, first.digests);
+  given.drawInterval = 3;
+  EXPECT_EQ(run(given).digests, first.digests);
+}
+
+// The weapon get after stage 5 plays both passes by itself and ends in the
+// clear screen.
+TEST_F(SimRunTest, TheWeaponGetPlaysItsDemonstrationsIntoTheClearScreen) {
+  Sim::Options given = options();
+  given.start = Sim::StartScene::Get;
+  given.stage = 5;
+  given.frames = 2300;
+  const Sim::Outcome first = run(given);
+  ASSERT_EQ(first.exitCode, 0) << err.str();
+  EXPECT_EQ(first.scenesEntered, (std::vector<int>{ToInt(SceneId::GetScene), ToInt(SceneId::ClearScene)}));
+  EXPECT_EQ(first.lastScene, ToInt(SceneId::ClearScene));
+  given.drawInterval = 3;
+  EXPECT_EQ(run(given).digests, first.digests);
 }
 
 TEST_F(SimRunTest, FramesStopTheRun) {

@@ -25,7 +25,7 @@ class SimStageClearTest : public Testing::SimFixture {
   }
 };
 
-TEST_F(SimStageClearTest, EachKindBeatsTheBossAndClearsIntoTheWeaponGetScene) {
+TEST_F(SimStageClearTest, EachKindBeatsTheBossAndClearsThroughTheWeaponGetIntoTheClearScreen) {
   for (int kind : kClearingKinds) {
     SCOPED_TRACE("kind " + std::to_string(kind));
     const Sim::Outcome outcome = run(routeOptions(kind));
@@ -34,14 +34,16 @@ TEST_F(SimStageClearTest, EachKindBeatsTheBossAndClearsIntoTheWeaponGetScene) {
     EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
     EXPECT_TRUE(outcome.bossDefeated);
     EXPECT_TRUE(outcome.stageCleared);
-    EXPECT_EQ(outcome.lastScene, ToInt(SceneId::GetScene));
-    EXPECT_EQ(outcome.scenesEntered, (std::vector<int>{ToInt(SceneId::MainScene), ToInt(SceneId::GetScene)}));
+    // Stage 1's boss gives no weapon: the weapon get goes straight on.
+    EXPECT_EQ(outcome.lastScene, ToInt(SceneId::ClearScene));
+    EXPECT_EQ(outcome.scenesEntered,
+              (std::vector<int>{ToInt(SceneId::MainScene), ToInt(SceneId::GetScene), ToInt(SceneId::ClearScene)}));
     // The run's last line says so.
     const std::string printed = out.str();
     const std::size_t last = printed.rfind("outcome ");
     ASSERT_NE(last, std::string::npos) << printed.substr(printed.size() > 400 ? printed.size() - 400 : 0);
     EXPECT_EQ(printed.substr(last), Sim::OutcomeLine(outcome) + "\n");
-    EXPECT_NE(printed.find(" scene=19 stage_cleared=yes boss_defeated=yes ", last), std::string::npos)
+    EXPECT_NE(printed.find(" scene=8 stage_cleared=yes boss_defeated=yes ", last), std::string::npos)
         << printed.substr(last);
     // Untouched through the fight (the stage starts at life 1), the coin over
     // the needle taken, no score, and only character 2's stream spends energy.

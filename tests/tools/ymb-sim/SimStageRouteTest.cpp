@@ -73,13 +73,14 @@ TEST_F(SimStageRouteTest, EachKindsButtonsFileCrossesEveryRoomIntoTheBossFight) 
     EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
     EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
     EXPECT_EQ(Scrolls(outcome.digests), (std::vector<int>{kScrollRight, kScrollDown, kScrollRight}));
-    // The last line of the stage: the weapon-get scene's lines follow it.
+    // The last line of the stage: the weapon get's and the clear screen's
+    // lines follow it.
     auto lastOfStage = std::find_if(outcome.digests.rbegin(), outcome.digests.rend(), [](const std::string& line) {
       return Fields(line).scene == ToInt(SceneId::MainScene);
     });
     ASSERT_NE(lastOfStage, outcome.digests.rend());
     const DigestFields last = Fields(*lastOfStage);
-    EXPECT_EQ(Fields(outcome.digests.back()).scene, ToInt(SceneId::GetScene));
+    EXPECT_EQ(Fields(outcome.digests.back()).scene, ToInt(SceneId::ClearScene));
     // The boss holds the player in the doorway while it enters.
     EXPECT_GT(last.x + kPlayerWidth, kBossRoomLeft);
     // Nothing hurt the player on the way (the stage starts at life 1), and

@@ -36,7 +36,7 @@ TEST_F(SimStoryTalkTest, TheBossTalkIsPagedThroughBeforeTheStageClears) {
   EXPECT_EQ(story.loadErrors, std::vector<std::string>{});
   EXPECT_TRUE(story.bossDefeated);
   EXPECT_TRUE(story.stageCleared);
-  EXPECT_EQ(story.lastScene, ToInt(SceneId::GetScene));
+  EXPECT_EQ(story.lastScene, ToInt(SceneId::ClearScene));
 
   // Without OK the talk never closes, so the battle never ends; outside
   // story mode there is no talk to wait for.
@@ -50,7 +50,7 @@ TEST_F(SimStoryTalkTest, TheBossTalkIsPagedThroughBeforeTheStageClears) {
   const Sim::Outcome plain = run(held);
   ASSERT_EQ(plain.exitCode, 0) << err.str();
   EXPECT_TRUE(plain.stageCleared);
-  EXPECT_EQ(plain.lastScene, ToInt(SceneId::GetScene));
+  EXPECT_EQ(plain.lastScene, ToInt(SceneId::ClearScene));
 }
 
 TEST_F(SimStoryTalkTest, TheTalkRepeatsFrameByFrameAndIgnoresSkippedDraws) {

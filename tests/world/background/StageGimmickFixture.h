@@ -52,7 +52,8 @@ class StageGimmickFixture : public WorldFixture {
           if (!(task.*test)()) return;
           if (task.isDead() && dynamic_cast<EnemyStatic*>(&task) == nullptr) return;
           if (auto* enemy = dynamic_cast<EnemyStatic*>(&task)) {
-            found.push_back({enemy->c_num, enemy->sprite.x, enemy->sprite.y, enemy->fields.numArg});
+            // Where the world placed it; its kind may centre itself after.
+            found.push_back({enemy->c_num, enemy->home.x, enemy->home.y, enemy->fields.numArg});
           } else if (auto* bg = dynamic_cast<BgScript*>(&task)) {
             found.push_back({bg->c_num, bg->sprite.x, bg->sprite.y, -1});
           } else if (auto* builtIn = dynamic_cast<ParticleStatic*>(&task)) {

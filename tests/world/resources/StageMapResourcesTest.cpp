@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/draw/Graphic.h"
+#include "app/resources/ResourceRegistries.h"
 #include "app/sound/SoundEffect.h"
 #include "app/sound/SoundVoice.h"
 #include "app/state/GameState.h"
@@ -74,6 +75,29 @@ TEST_F(StageMapResourcesTest, TheMapsEndReleasesHeaderResourcesButNotFixedVariab
   EXPECT_NE(State().stage.fixedResources.handle("data/common/graphic/enemy/e210.bmp"), -1);
   EXPECT_NE(State().stage.fixedResources.handle("data/common/graphic/shot/s009.bmp"), -1);
   manager.reset();
+}
+
+TEST_F(StageMapResourcesTest, PicturesTheChipSetLoadsWithoutDrawTargetsLeaveTheRegistryWithTheMap) {
+  // Chip set 6 loads three pictures into the preload's own stand-ins when
+  // the load has no drawing to fill (a world that is not drawn).
+  StageFile::Image image = StageFile::Image::Blank(1, 1);
+  image.chipSet = 6;
+  writeStage("data/common/stage/stage005.dat", image);
+  int fixedOnly = 0;
+  {
+    StageMap::Impl map;
+    ASSERT_EQ(map.loadStage(record, inputs), StageLoadResult::Loaded);
+    const int once = registered();
+    fixedOnly = once - 3;
+    // A second load replaces the preload: its stand-ins' pictures go too.
+    ASSERT_EQ(map.loadStage(record, inputs), StageLoadResult::Loaded);
+    EXPECT_EQ(registered(), once);
+  }
+  EXPECT_EQ(registered(), fixedOnly);
+  // The scene's release walks the registry: nothing in it may point into
+  // the map that is gone.
+  System::ReleaseStageResources();
+  EXPECT_EQ(registered(), 0);
 }
 
 TEST_F(StageMapResourcesTest, BossSetsGoThroughTheMapAndSet12600RebuildsThePlayerSheet) {

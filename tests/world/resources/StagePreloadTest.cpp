@@ -66,6 +66,18 @@ TEST(EnemyResourceGroupTest, KindsFallIntoTheirGroupsInTableOrder) {
   EXPECT_EQ(Preload::GroupKeys().size(), 51u);
 }
 
+TEST(EnemyResourceGroupTest, EveryMovingPlatformFamilyLoadsTheFloorPicture) {
+  // The first and last kind of each family the gimmick routine runs.
+  const int platforms[] = {60000,    79990,    200000,   599990,   1200000,  1599990,  2300000,  2399990,
+                           3300000,  3399990,  10200000, 10599990, 11200000, 11599990, 20200000, 20599990,
+                           21200000, 21599990, 30300000, 30399990, 31300000, 31399990};
+  for (int kind : platforms) EXPECT_EQ(Preload::EnemyResourceGroup(kind), 9000) << kind;
+  // Beside them the other groups keep their own.
+  const std::pair<int, int> neighbours[] = {{59990, 59990}, {600000, 600000}, {1600000, 1600000},
+                                            {30400000, 30400000}, {902105, 9010}, {90300, 90000}};
+  for (const auto& [kind, group] : neighbours) EXPECT_EQ(Preload::EnemyResourceGroup(kind), group) << kind;
+}
+
 TEST_F(StagePreloadTest, CellsOfOneGroupLoadItsListOnceAndItsBossSetOnce) {
   loader.addFile("data/common/graphic/enemy/e210.bmp");
   loader.addFile("data/graphic/effect/zdirt.bmp");
@@ -126,6 +138,23 @@ TEST_F(StagePreloadTest, NegativeIdsSelectTheirBossSets) {
 
   EXPECT_EQ(preload().loadBossResources(-1, 0), 8);
   EXPECT_EQ(handles.handle("data/common/graphic/enemy/e12000.bmp"), -1);
+  EXPECT_EQ(loader.liveHandles(), 0);
+}
+
+TEST_F(StagePreloadTest, ABuiltInBossSetLoadsItsVoicesIntoTheBossVoiceListInOrder) {
+  for (int n = 0; n < Preload::BossVoiceCount(10800); ++n) loader.addFile(Preload::BossVoicePath(10800, n));
+  preload().loadBossResources(10800, 1);
+  EXPECT_EQ(loader.countOf("load voice data/voice/e10800_"), Preload::BossVoiceCount(10800));
+  const HandleList& voices = resources_->handles(HandleTable::EnemyVoices, 10800);
+  ASSERT_EQ(static_cast<int>(voices.size()), Preload::BossVoiceCount(10800));
+  EXPECT_EQ(voices[20], &handles.variable("data/voice/e10800_20.wav"));
+  EXPECT_NE(*voices[20], -1);
+  EXPECT_GE(Preload::BossVoiceCount(10600), 28) << "boss 10600 speaks lines up to 27";
+  EXPECT_GE(Preload::BossVoiceCount(10300), 21);
+
+  preload().loadBossResources(10800, 0);
+  EXPECT_TRUE(resources_->handles(HandleTable::EnemyVoices, 10800).empty());
+  EXPECT_EQ(handles.handle("data/voice/e10800_20.wav"), -1);
   EXPECT_EQ(loader.liveHandles(), 0);
 }
 

@@ -455,7 +455,5 @@ int BehaveKinds1(EnemyShotStatic& shot, ICtxEnemyShot& face) {
   return answer;
 }
 
-int BehaveKinds200(EnemyShotStatic&, ICtxEnemyShot&) { return kNotListed; }
-int BehaveKinds1000(EnemyShotStatic&, ICtxEnemyShot&) { return kNotListed; }
 
 }  // namespace YMB::EnemyShotKinds

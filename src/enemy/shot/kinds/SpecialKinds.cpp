@@ -1,7 +1,6 @@
-// Shots that are not fired at anyone: the wings and the turning square that
-// ride along with the enemy that made them (130-132), a boss's fading
-// shadow copy (1099) and the solid blocks that stand in a passage (80000,
-// 90000).
+// Enemy shots that aim at nothing. 130-132 are ornaments pinned to their
+// owner, 1099 mirrors a boss's look and fades with the battle, and 80000 and
+// 90000 are solid blocks left in a corridor.
 #include <algorithm>
 #include <numbers>
 

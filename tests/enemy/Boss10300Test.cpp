@@ -1,0 +1,155 @@
+// Boss 10300, the wall leaper: its dash in from above between the walls,
+// the jump the player's SHOT button sets off, the silent first ground blast
+// and the wall leap that sounds only from the left half.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "BossFightFixture.h"
+#include "app/input/InputButtons.h"
+#include "app/state/GameState.h"
+#include "enemy/EnemyAim.h"
+#include "enemy/EnemyFire.h"
+#include "world/StageData.h"
+
+namespace YMB {
+namespace {
+
+constexpr int kLeaper = 10300;
+
+class Boss10300Test : public Testing::BossFightFixture {
+ protected:
+  void TearDown() override {
+    State().input.buttons.fill(Input::KEY_FREE);
+    BossFightFixture::TearDown();
+  }
+  EnemyStatic& fightingBoss(int x = 400) {
+    world->stageData().gimmicks.keepBossMusic = true;  // no dash in
+    EnemyStatic& boss = addBoss(kLeaper, x, kFloorY - 96);
+    frame();
+    boss.c_status = 301;
+    boss.c_count = 0;
+    boss.c_flyF = false;
+    boss.c_jump = false;
+    boss.c_vx = 0.0;
+    boss.c_vy = 0.0;
+    boss.setPosition(x, kFloorY - 95);
+    State().enemy.bossBattleStep = 50;
+    return boss;
+  }
+  int& quake() { return world->stageData().gimmicks.quakeTimer; }
+};
+
+TEST_F(Boss10300Test, TheEntryDashesFromWallToWallAndShakesTheScreenAtEachAndOnLanding) {
+  EnemyStatic& boss = addBoss(kLeaper, 400, 300);
+  EXPECT_EQ(boss.sprite.y, -96) << "it waits above the screen";
+  ASSERT_TRUE(runUntilStep(boss, 312, 200));
+  EXPECT_EQ(boss.c_vx, -22.0);
+  frames(3);
+  EXPECT_EQ(boss.c_status, 312);
+  boss.c_vx = 0.0;  // the left wall
+  frame();
+  EXPECT_EQ(boss.c_status, 313);
+  EXPECT_EQ(quake(), 2);
+  EXPECT_EQ(boss.sprite.way, 1);
+  quake() = 0;
+  boss.c_vx = 0.0;  // the right wall
+  frame();
+  EXPECT_EQ(boss.c_status, 314);
+  EXPECT_EQ(quake(), 2);
+  quake() = 0;
+  boss.c_vy = 0.0;  // the floor
+  frame();
+  EXPECT_EQ(boss.c_status, 315);
+  EXPECT_EQ(quake(), 8);
+  EXPECT_EQ(boss.c_vy, -8.0);
+  boss.c_vy = 0.0;
+  frame();
+  EXPECT_EQ(boss.c_status, 316);
+  ASSERT_TRUE(runUntilStep(boss, 6, 40));
+  ASSERT_TRUE(runUntilStep(boss, 301, 300));
+  EXPECT_EQ(boss.fields.count2, -1);
+  EXPECT_EQ(State().enemy.bossBattleStep, 30);
+}
+
+TEST_F(Boss10300Test, TheSettledRoomsEntryLineComesAtTheLeadOfItsChoice) {
+  world->stageData().gimmicks.keepBossMusic = true;
+  EnemyStatic& boss = addBoss(kLeaper, 400, kFloorY - 96);
+  EXPECT_EQ(boss.c_status, 800);
+  ASSERT_TRUE(runUntilStep(boss, 301, 600));
+  EXPECT_EQ(anyVoicePlays(kLeaper), 1);
+}
+
+TEST_F(Boss10300Test, TheShotButtonSetsOffAJumpOnlyWhileItWalks) {
+  EnemyStatic& boss = fightingBoss();
+  State().input.buttons[Input::kShot] = Input::KEY_PUSH;
+  boss.c_status = 304;
+  boss.c_count = 1;
+  frame();
+  EXPECT_EQ(boss.c_status, 304);
+  boss.c_status = 302;
+  boss.c_count = 1;
+  Enemy::FacePlayer(boss);
+  frame();
+  EXPECT_EQ(boss.c_status, 303);
+  EXPECT_EQ(boss.c_vy, -17.0);
+  State().input.buttons[Input::kShot] = Input::KEY_FREE;
+  boss.c_status = 302;
+  boss.c_count = 1;
+  frame();
+  EXPECT_EQ(boss.c_status, 302);
+}
+
+TEST_F(Boss10300Test, TheFirstGroundBlastIsSilentAndLaterOnesSpeak) {
+  EnemyStatic& boss = fightingBoss();
+  boss.fields.count2 = -1;
+  boss.c_status = 304;
+  boss.c_count = 0;
+  frame();
+  EXPECT_EQ(anyVoicePlays(kLeaper), 0);
+  EXPECT_EQ(boss.fields.count2, 0);
+  frames(90);
+  boss.c_status = 304;
+  boss.c_count = 0;
+  frame();
+  int spoken = 0;
+  for (int n = 11; n <= 17; ++n) spoken += voicePlays(kLeaper, n);
+  EXPECT_EQ(spoken, 1);
+  EXPECT_EQ(anyVoicePlays(kLeaper), 1);
+}
+
+TEST_F(Boss10300Test, TheWallLeapSoundsOnlyFromTheLeftHalf) {
+  struct LeapCase {
+    int x;
+    int sounds;
+    int way;
+  };
+  for (const LeapCase& c : {LeapCase{100, 1, 1}, LeapCase{450, 0, 0}}) {
+    SCOPED_TRACE(c.x);
+    kit.clearCalls();
+    State().enemy = {};
+    EnemyStatic& boss = fightingBoss(c.x);
+    boss.c_status = 306;
+    boss.c_count = 0;
+    frame();
+    EXPECT_EQ(boss.c_status, 307);
+    EXPECT_EQ(boss.sprite.way, c.way);
+    EXPECT_EQ(soundPlays("e10300_dash.wav"), c.sounds);
+    EXPECT_TRUE(c.way == 1 ? boss.c_vx <= -1.0 : boss.c_vx >= 1.0);
+    Enemy::KillTask(*world, &boss);
+    frame();
+  }
+}
+
+TEST_F(Boss10300Test, ThePlayersDefeatEndsTheFightInItsVictoryPose) {
+  EnemyStatic& boss = fightingBoss();
+  player().life = 0;
+  frames(62);
+  EXPECT_EQ(boss.c_status, 8);
+  EXPECT_TRUE(boss.fields.win);
+  EXPECT_EQ(boss.sprite.graphic, 0);
+  EXPECT_EQ(boss.sprite.anime, 2);
+}
+
+}  // namespace
+}  // namespace YMB

@@ -1,0 +1,161 @@
+// The opening played in a stage: its candles, its talks, its scene request
+// and the figures that act by its words.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EventFixture.h"
+#include "StandingEnemy.h"
+#include "enemy/events/OpeningStage.h"
+#include "support/TaskGone.h"
+
+namespace YMB {
+namespace {
+
+constexpr int kStageOpening = 17000;
+
+class OpeningStageTest : public Testing::EventFixture {
+ protected:
+  void SetUp() override {
+    EventFixture::SetUp();
+    PlayerRecord& player = State().player.record;
+    player.way = 1;
+    player.vy = 0.0;
+    world->stageData().drawFields.darkAlpha = 1.0f;
+  }
+
+  struct Run {
+    std::vector<int> talks;
+    int sceneRequests = 0;
+  };
+
+  Run run(int frames, const std::function<void()>& each = {}) {
+    Run result;
+    for (int frame = 0; frame < frames; ++frame) {
+      update();
+      if (each) each();
+      if (State().talk.id != -1) {
+        result.talks.push_back(State().talk.id);
+        endTalk();
+      }
+      if (world->sceneRequest().raised) {
+        ++result.sceneRequests;
+        world->sceneRequest() = {};
+      }
+    }
+    return result;
+  }
+};
+
+TEST_F(OpeningStageTest, TheCandlesStandAtTheHallsPlaces) {
+  const std::vector<Event::CandlePlace> places = Event::CandlePlaces();
+  ASSERT_EQ(places.size(), 23u);
+  EXPECT_EQ(places[0].x, 58 - 860);
+  EXPECT_EQ(places[0].y, 308);
+  EXPECT_EQ(places[4].x, 138 - 860);
+  EXPECT_EQ(places[4].y, 268);
+  EXPECT_EQ(places[8].y, 215);
+  EXPECT_EQ(places[9].x, -219 - 58);
+  EXPECT_EQ(places[17].x, -219 - 282);
+  EXPECT_EQ(places[17].y, 215);
+  EXPECT_EQ(places[18].x, 180 - 1500);
+  EXPECT_EQ(places[21].x, 504 - 1500);
+  EXPECT_EQ(places[22].x, 1408 - 1500);
+  EXPECT_EQ(places[22].y, 246);
+}
+
+TEST_F(OpeningStageTest, SetsUpTheHallWithItsFiguresAndCandles) {
+  EnemyStatic* director = createEvent(kStageOpening);
+  ASSERT_NE(director, nullptr);
+  EXPECT_EQ(countKind(5063), 23) << "every candle is created";
+  EXPECT_EQ(countKind(17050), 1);
+  EXPECT_EQ(countKind(17030), 1);
+  EXPECT_EQ(State().stage.drawValues.scrollX, -350.0 + 1) << "the first camera step taken";
+  EXPECT_EQ(State().stage.drawValues.backgroundOrigin.x, 1500);
+  EXPECT_EQ(State().enemy.events.cameraStep, -1);
+  EXPECT_EQ(State().player.record.y, 401.0 - 96);
+  EXPECT_EQ(State().player.record.x, 620 - 48) << "the hero's double takes the player's place";
+  EXPECT_EQ(State().player.record.frame, -1);
+}
+
+TEST_F(OpeningStageTest, WithTalksRefusedItRunsToOneSceneRequest) {
+  EnemyStatic* director = createEvent(kStageOpening);
+  ASSERT_NE(director, nullptr);
+  const Run result = run(6000);
+  EXPECT_EQ(result.sceneRequests, 1);
+  EXPECT_EQ(director->c_status, 305);
+}
+
+TEST_F(OpeningStageTest, AsksForItsFourTalksInOrder) {
+  grantTalks();
+  ASSERT_NE(createEvent(kStageOpening), nullptr);
+  const Run result = run(6000);
+  EXPECT_EQ(result.talks, (std::vector<int>{10011, 10012, 10013, 10014}));
+  EXPECT_EQ(result.sceneRequests, 1);
+}
+
+TEST_F(OpeningStageTest, ARunningTalkHoldsTheCounterUntilItsFlagComes) {
+  grantTalks();
+  EnemyStatic* director = createEvent(kStageOpening);
+  ASSERT_NE(director, nullptr);
+  director->c_status = 411;
+  director->c_count = 40;
+  Talk::RequestTalk(10011);
+  for (int i = 0; i < 30; ++i) update();
+  EXPECT_EQ(director->c_count, 49) << "held while the talk runs";
+  State().talk.flags[0] = 1;
+  update();
+  EXPECT_EQ(director->c_count, 50);
+  update();
+  EXPECT_EQ(director->fields.revival, 28);
+}
+
+TEST_F(OpeningStageTest, TheCandlesGoInOnePassAsTheBridgeDarkens) {
+  EnemyStatic* director = createEvent(kStageOpening);
+  ASSERT_NE(director, nullptr);
+  std::vector<std::weak_ptr<ITask>> candles;
+  for (int i = 0; i < 3; ++i) {
+    auto candle = std::make_shared<Testing::StandingEnemy>(Event::kCandle, 100 + 40 * i, 200);
+    candle->c_layer = 14;
+    world->add(candle);
+    candles.push_back(candle);
+  }
+  bool stoodUntilTheBridge = true;
+  bool onTheBridge = false;
+  run(6000, [&] {
+    onTheBridge = onTheBridge || director->c_status == 502;
+    if (!onTheBridge)
+      for (const auto& candle : candles) stoodUntilTheBridge = stoodUntilTheBridge && !Testing::Gone(candle);
+  });
+  EXPECT_TRUE(onTheBridge);
+  EXPECT_TRUE(stoodUntilTheBridge);
+  for (const auto& candle : candles) EXPECT_TRUE(Testing::Gone(candle));
+  EXPECT_EQ(world->backgroundLayers().longLayer.id, 1);
+  EXPECT_EQ(world->backgroundLayers().longLayer.width, 640);
+}
+
+TEST_F(OpeningStageTest, TheFiguresGoWhenTheDirectorSaysSo) {
+  EnemyStatic* director = createEvent(kStageOpening);
+  ASSERT_NE(director, nullptr);
+  run(6000);
+  EXPECT_EQ(countKind(17050), 0) << "the final boss leaves on 305";
+  EXPECT_EQ(countKind(17020), 0);
+  EXPECT_EQ(countKind(17010), 1) << "the puppet stays with the world";
+}
+
+TEST_F(OpeningStageTest, FiguresWithoutTheirDirectorStandStill) {
+  EnemyStatic* director = createEvent(kStageOpening);
+  ASSERT_NE(director, nullptr);
+  director->kill(*world);
+  world->sweep();
+  const int player = static_cast<int>(State().player.record.x);
+  for (int i = 0; i < 50; ++i) update();
+  EXPECT_EQ(countKind(17050), 1);
+  EXPECT_EQ(static_cast<int>(State().player.record.x), player);
+}
+
+}  // namespace
+}  // namespace YMB

@@ -1,0 +1,92 @@
+// The weapon get: the weapon owned, the demonstration's shots, the typed
+// name, the second pass after stages 5 and 9, and the stages without a
+// weapon.
+#include <gtest/gtest.h>
+
+#include "SceneDriver.h"
+#include "scene/GetScene.h"
+
+namespace YMB {
+namespace {
+
+using Fired = GetScene::Impl::Fired;
+
+class GetSceneTest : public Testing::SceneDriver {
+ protected:
+  GetSceneTest() {
+    for (auto& weapon : player().weaponRecords) weapon.owned = 0;
+    player().weaponRecords[0].owned = 1;
+  }
+  GetScene::Impl& get() { return topAs<GetScene::Impl>(); }
+  bool owned(int weapon) { return player().weaponRecords[static_cast<std::size_t>(weapon)].owned != 0; }
+  int ownedCount() {
+    int count = 0;
+    for (const auto& weapon : player().weaponRecords) count += weapon.owned;
+    return count;
+  }
+};
+
+TEST_F(GetSceneTest, ShotKindsFollowTheWeapon) {
+  for (auto [weapon, kind] : {std::pair{1, 1}, {3, 13}, {4, 4}, {5, 15}, {9, 19}, {10, 110}, {8, 8}})
+    EXPECT_EQ(GetScene::Impl::ShotKindOf(weapon), kind) << weapon;
+}
+
+TEST_F(GetSceneTest, StageFiveShowsTheAimedShotsThenTheSpecialItem) {
+  State().stage.number = 5;
+  player().kind = PlayerKind::First;
+  start(SceneId::GetScene);
+  EXPECT_TRUE(owned(4));
+  std::vector<Fired> fired;
+  bool secondPassSeen = false;
+  for (int frame = 0; frame < 3000 && topId() == SceneId::GetScene; ++frame) {
+    fired = get().fired;
+    secondPassSeen = secondPassSeen || get().secondPass;
+    run(1);
+  }
+  EXPECT_EQ(topId(), SceneId::ClearScene);
+  EXPECT_TRUE(secondPassSeen);
+  EXPECT_TRUE(owned(10));
+  EXPECT_EQ(fired, (std::vector<Fired>{{160, 4}, {180, 4}, {200, 4}, {220, 4}, {240, 4}, {162, 110}}));
+}
+
+TEST_F(GetSceneTest, TheNameIsTypedWithTheSecondWordInItsColumn) {
+  State().stage.number = 2;
+  player().kind = PlayerKind::First;
+  start(SceneId::GetScene);
+  bool skipped = true;
+  int lastShown = 0;
+  for (int frame = 0; frame < 1100 && topId() == SceneId::GetScene; ++frame) {
+    run(1);
+    if (topId() != SceneId::GetScene) break;
+    lastShown = get().shownLength;
+    if (lastShown > 8 && lastShown < 20) skipped = false;
+  }
+  EXPECT_TRUE(skipped);
+  EXPECT_EQ(lastShown, 27);  // "TALMERN             QUINSEL"
+  EXPECT_EQ(topId(), SceneId::ClearScene);
+}
+
+TEST_F(GetSceneTest, TheSecondCharacterGetsItsWeaponsWithoutADemonstration) {
+  State().stage.number = 5;
+  player().kind = PlayerKind::Second;
+  start(SceneId::GetScene);
+  EXPECT_EQ(runUntilChange(3), 1);
+  EXPECT_EQ(topId(), SceneId::ClearScene);
+  EXPECT_TRUE(owned(4));
+  EXPECT_TRUE(owned(10));
+}
+
+TEST_F(GetSceneTest, StagesWithoutAWeaponGoStraightToTheClearScreen) {
+  for (int stage : {1, 12, 0, -4}) {
+    State().stage.number = stage;
+    player().kind = PlayerKind::First;
+    start(SceneId::GetScene);
+    EXPECT_EQ(runUntilChange(3), 1) << stage;
+    EXPECT_EQ(topId(), SceneId::ClearScene) << stage;
+    EXPECT_EQ(ownedCount(), 1) << stage;
+    master.popAll();
+  }
+}
+
+}  // namespace
+}  // namespace YMB

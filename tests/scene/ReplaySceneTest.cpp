@@ -1,0 +1,237 @@
+// The replay scene over a folder of recordings: choosing where a playback
+// starts, the start itself, coming back, and saving a recorded game.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "SceneDriver.h"
+#include "app/replay/ReplayFiles.h"
+#include "app/replay/ReplayHeader.h"
+#include "app/replay/ReplayState.h"
+#include "app/state/Progress.h"
+#include "scene/replay/ReplayScene.h"
+#include "support/TestWorkingFolder.h"
+
+namespace YMB {
+namespace {
+
+// Long enough for the fade into the playback, which reads frames.
+constexpr int kRecordedFrames = 400;
+
+Replay::Header ThreeStages(int progress) {
+  Replay::Header header;
+  header.versionCode = 10400;
+  header.frames = kRecordedFrames;
+  header.name = {'T', 'H', 'R', 'E', 'E', ' ', ' ', ' '};
+  header.date = 201212290;
+  header.stageCount = 2;
+  header.playerKind = 0;
+  const int starts[] = {0, 50, 90};
+  for (int stage = 0; stage < 3; ++stage) {
+    Replay::StageRecord& record = header.stages[static_cast<std::size_t>(stage)];
+    record.frameIndex = starts[stage];
+    record.seed = 1000u + 700u * static_cast<unsigned>(stage);
+    record.progress = progress;
+    record.lives = 3;
+  }
+  return header;
+}
+
+std::string FileBytes(const Replay::Header& header) {
+  const Replay::HeaderBytes bytes = Replay::EncodeHeader(header);
+  std::string file(bytes.begin(), bytes.end());
+  for (int frame = 0; frame < header.frames; ++frame) {
+    const auto record = Replay::EncodeFrame({static_cast<std::uint32_t>(frame), static_cast<std::uint32_t>(16 * frame), 60.0f});
+    file.append(record.begin(), record.end());
+  }
+  return file;
+}
+
+std::string Deflated(const std::string& bytes) {
+  std::vector<Bytef> out(compressBound(bytes.size()));
+  uLongf size = out.size();
+  compress(out.data(), &size, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+  return std::string(out.begin(), out.begin() + static_cast<long>(size));
+}
+
+class ReplaySceneTest : public Testing::SceneDriver {
+ protected:
+  ReplaySceneTest() {
+    State().replay.mode = Replay::kNone;
+    State().replay.currentPage = 0;
+    State().replay.currentRow = 0;
+    State().replay.keptPlayerKind.reset();
+  }
+  ~ReplaySceneTest() override { Replay::CloseFile(); }
+
+  void writeSlot(int slotIndex, const Replay::Header& header) { folder.write(Replay::SlotPath(slotIndex), Deflated(FileBytes(header))); }
+  ReplayScene::Impl& replay() { return topAs<ReplayScene::Impl>(); }
+  void push(int button) {
+    pushAt(button, scriptFrame);
+    run(2);
+  }
+  // The list, then the stage window of the first row.
+  void openWindow() {
+    start(SceneId::ReplayScene);
+    run(2);
+    push(Input::kOk);
+    ASSERT_EQ(replay().state, ReplayScene::Impl::kStageWindow);
+  }
+
+  Testing::TestWorkingFolder folder{"replay_scene"};
+};
+
+TEST_F(ReplaySceneTest, TheStageWindowStopsAtTheLastRecord) {
+  writeSlot(0, ThreeStages(0));
+  openWindow();
+  push(Input::kRight);
+  EXPECT_EQ(replay().startIndex, 2);
+  push(Input::kDown);
+  EXPECT_EQ(replay().startIndex, 2);
+  push(Input::kLeft);
+  EXPECT_EQ(replay().startIndex, 0);
+}
+
+TEST_F(ReplaySceneTest, AStartSeeksToItsStageSeedsTheGeneratorsAndGoesToTheSelect) {
+  writeSlot(0, ThreeStages(0));
+  openWindow();
+  push(Input::kDown);
+  push(Input::kDown);
+  kit.clearCalls();
+  pushAt(Input::kOk, scriptFrame);
+  EXPECT_GT(runUntilChange(4), 0);
+  EXPECT_EQ(topId(), SceneId::SelectScene);
+  ASSERT_NE(State().replay.file, nullptr);
+  // The fade into the stage select already plays frames from the stage's own.
+  EXPECT_GE(State().replay.frameCounter, 90);
+  EXPECT_EQ(std::ftell(State().replay.file.get()),
+            static_cast<long>(Replay::kHeaderSize + 12 * static_cast<std::size_t>(State().replay.frameCounter)));
+  EXPECT_EQ(countCalls("KitSeedRandom(2400)"), 1);
+  EXPECT_EQ(State().replay.mode, Replay::kPlayback);
+  EXPECT_EQ(State().replay.stageCount, 2);
+  EXPECT_EQ(player().lives, 3);
+}
+
+TEST_F(ReplaySceneTest, AFlagBRecordingFromItsFirstStageStartsAtTheOpening) {
+  writeSlot(0, ThreeStages(Progress::kFlagBBit));
+  openWindow();
+  pushAt(Input::kOk, scriptFrame);
+  EXPECT_GT(runUntilChange(4), 0);
+  EXPECT_EQ(topId(), SceneId::OpeningScene);
+  EXPECT_EQ(std::ftell(State().replay.file.get()), static_cast<long>(Replay::kHeaderSize));
+}
+
+TEST_F(ReplaySceneTest, StartValuesTenToTwelveAreRefused) {
+  // Four stages further for the later part, five weapons owned: stage 10.
+  writeSlot(0, ThreeStages(Progress::kFlagCBit | 0x1f));
+  openWindow();
+  const int jump = State().sound.jumpSound;
+  const int before = plays(jump);
+  push(Input::kOk);
+  EXPECT_EQ(replay().state, ReplayScene::Impl::kStageWindow);
+  EXPECT_EQ(plays(jump), before + 1);
+}
+
+TEST_F(ReplaySceneTest, AStageFramePastTheRecordingWarnsAndStays) {
+  Replay::Header header = ThreeStages(0);
+  header.stages[2].frameIndex = kRecordedFrames + 40;
+  writeSlot(0, header);
+  openWindow();
+  push(Input::kRight);
+  push(Input::kOk);
+  EXPECT_EQ(topId(), SceneId::ReplayScene);
+  EXPECT_EQ(replay().state, ReplayScene::Impl::kList);
+  EXPECT_EQ(State().replay.mode, Replay::kNone);
+  EXPECT_EQ(State().replay.file, nullptr);
+  EXPECT_GT(State().shell.warning.frames, 0);
+}
+
+TEST_F(ReplaySceneTest, BackFromAPlaybackKeepsThePageAndRow) {
+  writeSlot(0, ThreeStages(0));
+  writeSlot(1, ThreeStages(0));
+  State().replay.mode = Replay::kPlaybackEnded;
+  State().replay.currentRow = 1;
+  State().replay.keptPlayerKind = PlayerKind::Third;
+  start(SceneId::ReplayScene);
+  EXPECT_EQ(replay().cursor, 1);
+  EXPECT_EQ(State().replay.mode, Replay::kNone);
+  EXPECT_EQ(player().kind, PlayerKind::Third);
+}
+
+class ReplaySaveTest : public ReplaySceneTest {
+ protected:
+  ReplaySaveTest() {
+    State().replay.mode = Replay::kRecording;
+    Replay::Header header = ThreeStages(0);
+    folder.write(Replay::kCacheFile, FileBytes(header));
+    State().replay.header = header;
+    State().replay.frameCounter = kRecordedFrames;
+    State().replay.stageCount = 2;
+  }
+  std::string slotName(int slotIndex) {
+    Replay::LoadListing(-2, -1);
+    return State().replay.listing[static_cast<std::size_t>(slotIndex)].name.data();
+  }
+};
+
+TEST_F(ReplaySaveTest, AnEmptySlotGoesStraightToTheNameAndSaves) {
+  start(SceneId::ReplayScene);
+  run(2);
+  push(Input::kOk);
+  EXPECT_EQ(replay().state, ReplayScene::Impl::kNameEntry);
+  EXPECT_EQ(State().replay.header.date, 201212290);
+  push(Input::kOk);  // "A"
+  push(Input::kRight);
+  push(Input::kOk);  // "B"
+  push(Input::kStart);
+  EXPECT_EQ(replay().characterCursor, ReplayNames::kDoneFirst);
+  push(Input::kStart);
+  EXPECT_EQ(slotName(0), "AB      ");
+  EXPECT_EQ(State().replay.listing[0].date, 201212290);
+  EXPECT_EQ(replay().state, ReplayScene::Impl::kList);
+}
+
+TEST_F(ReplaySaveTest, AnOccupiedSlotAsksFirstWithNoChosen) {
+  writeSlot(0, ThreeStages(0));
+  start(SceneId::ReplayScene);
+  run(2);
+  push(Input::kOk);
+  EXPECT_EQ(replay().state, ReplayScene::Impl::kOverwrite);
+  EXPECT_EQ(replay().choice, 1);
+  push(Input::kOk);
+  EXPECT_EQ(replay().state, ReplayScene::Impl::kList);
+  push(Input::kOk);
+  push(Input::kLeft);
+  push(Input::kOk);
+  EXPECT_EQ(replay().state, ReplayScene::Impl::kNameEntry);
+  EXPECT_EQ(std::string(State().replay.header.name.begin(), State().replay.header.name.end()), "THREE   ");
+}
+
+TEST(ReplayNamesTest, MovesSkipTheUnusedPositions) {
+  using namespace ReplayNames;
+  struct Case {
+    int (*move)(int);
+    int from, to;
+  };
+  for (const Case& c : {Case{MoveLeft, 0, 20}, Case{MoveLeft, 77, 72}, Case{MoveLeft, 81, 79}, Case{MoveLeft, 63, 83},
+                        Case{MoveRight, 72, 78}, Case{MoveRight, 20, 0}, Case{MoveRight, 83, 63}, Case{MoveRight, 79, 80},
+                        Case{MoveUp, 0, 63}, Case{MoveUp, 52, 31}, Case{MoveDown, 52, 10}, Case{MoveDown, 63, 0}}) {
+    EXPECT_EQ(c.move(c.from), c.to) << c.from;
+  }
+  for (int c = 0; c < kGridSize; ++c)
+    for (int (*move)(int) : {MoveLeft, MoveRight, MoveUp, MoveDown}) {
+      const int to = move(c);
+      EXPECT_TRUE(to >= 0 && to < kGridSize && (to < 73 || to > 76)) << c << " -> " << to;
+    }
+  EXPECT_EQ(CharacterAt(0), 'A');
+  EXPECT_EQ(CharacterAt(28), 'a');
+  EXPECT_EQ(CharacterAt(62), '?');
+  EXPECT_EQ(CharacterAt(72), '9');
+  EXPECT_EQ(CharacterAt(26), ' ');
+}
+
+}  // namespace
+}  // namespace YMB

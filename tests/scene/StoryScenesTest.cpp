@@ -1,0 +1,147 @@
+// The story scenes without their directors: what each loads and creates,
+// how START and the world's request lead on, the epilogue's and the ending's
+// event lock, and the flight's stage counter.
+#include <gtest/gtest.h>
+
+#include "SceneDriver.h"
+#include "app/replay/ReplayState.h"
+#include "scene/story/EndingScene.h"
+#include "scene/story/EpilogueScene.h"
+#include "scene/story/StoryDemoScenes.h"
+#include "scene/map/UfoScene.h"
+
+namespace YMB {
+namespace {
+
+class StoryScenesTest : public Testing::SceneDriver {
+ protected:
+  StoryScenesTest() { State().shell.progressFlags.storyMode = 0; }
+
+  WorldSceneImpl& worldScene() { return topAs<WorldSceneImpl>(); }
+  int& eventLock() { return player().record.controlStop; }
+};
+
+TEST_F(StoryScenesTest, EachDemoPicksItsDirectorByPlayerKind) {
+  struct Case {
+    SceneId id;
+    PlayerKind kind;
+    int director;
+    int longId;
+  };
+  for (const Case& c : {Case{SceneId::ZerlaStartScene, PlayerKind::Third, 16600, 1}, Case{SceneId::ZerlaStartScene, PlayerKind::First, 16900, 1},
+                        Case{SceneId::VdStartScene, PlayerKind::Third, 16500, 1}, Case{SceneId::VdStartScene, PlayerKind::First, 16800, 810},
+                        Case{SceneId::OpeningScene, PlayerKind::Second, 16700, 1}, Case{SceneId::OpeningScene, PlayerKind::First, 16000, 810},
+                        Case{SceneId::Epilogue2Scene, PlayerKind::Third, 13100, 1}, Case{SceneId::Epilogue2Scene, PlayerKind::Second, 13500, 1}}) {
+    player().kind = c.kind;
+    const StoryDemoImpl::Setting setting = StoryDemoImpl::SettingFor(c.id);
+    EXPECT_EQ(setting.director, c.director) << ToInt(c.id);
+    EXPECT_EQ(setting.longId, c.longId) << ToInt(c.id);
+  }
+}
+
+TEST_F(StoryScenesTest, StartSkipsOnTheFirstFrameInArcadeModeOnly) {
+  struct Case {
+    SceneId id, next;
+  };
+  for (const Case& c : {Case{SceneId::OpeningScene, SceneId::PrologueScene}, Case{SceneId::ZerlaStartScene, SceneId::UfoScene},
+                        Case{SceneId::VdStartScene, SceneId::SelectScene}, Case{SceneId::Epilogue2Scene, SceneId::EndingScene}}) {
+    State().shell.progressFlags.storyMode = 1;
+    pushAt(Input::kStart, scriptFrame);
+    start(c.id);
+    EXPECT_EQ(runUntilChange(3), -1) << ToInt(c.id);
+    master.popAll();
+
+    State().shell.progressFlags.storyMode = 0;
+    pushAt(Input::kStart, scriptFrame);
+    start(c.id);
+    EXPECT_EQ(runUntilChange(3), 1) << ToInt(c.id);
+    EXPECT_EQ(topId(), c.next);
+    master.popAll();
+  }
+}
+
+TEST_F(StoryScenesTest, TheWorldsRequestLeadsToTheNextScene) {
+  State().shell.progressFlags.storyMode = 1;
+  start(SceneId::OpeningScene);
+  run(2);
+  // It starts dark; its director lifts the dark a little every frame.
+  EXPECT_GT(worldScene().world().stageData().drawFields.darkAlpha, 0.95f);
+  EXPECT_LE(worldScene().world().stageData().drawFields.darkAlpha, 1.0f);
+  EXPECT_EQ(State().stage.number, 0);
+  worldScene().world().requestNextScene();
+  EXPECT_EQ(runUntilChange(2), 1);
+  EXPECT_EQ(topId(), SceneId::PrologueScene);
+}
+
+TEST_F(StoryScenesTest, SecondEpilogueStartsWhiteWithItsSnow) {
+  State().shell.progressFlags.storyMode = 1;
+  start(SceneId::Epilogue2Scene);
+  run(1);
+  const StageData& data = worldScene().world().stageData();
+  EXPECT_FLOAT_EQ(data.drawFields.whiteAlpha, 1.0f);
+  EXPECT_EQ(data.snowEffect, 2);
+  EXPECT_TRUE(top().isEndingSequence());
+}
+
+TEST_F(StoryScenesTest, AFlashWaitsForADrawnFrame) {
+  State().shell.progressFlags.storyMode = 1;
+  start(SceneId::VdStartScene);
+  run(1);
+  State().stage.flashRequest = true;
+  kit.clearCalls();
+  run(1);
+  EXPECT_FALSE(State().stage.flashRequest);
+  EXPECT_EQ(countCalls("KitDrawBox(0, 0, 640, 480, 16777215, 1)"), 1);
+}
+
+TEST_F(StoryScenesTest, EpilogueRunsSixteenUpdatesWhileCancelIsHeldAndLeavesOnTheLock) {
+  start(SceneId::EpilogueScene);
+  run(2);
+  auto& epilogue = topAs<EpilogueScene::Impl>();
+  EXPECT_EQ(epilogue.stepsLastFrame, 1);
+  EXPECT_EQ(State().stage.number, 18);
+  hold(Input::kCancel, scriptFrame, scriptFrame + 2);
+  run(2);
+  EXPECT_EQ(epilogue.stepsLastFrame, 16);
+  run(3);  // held, let go, free
+  EXPECT_EQ(epilogue.stepsLastFrame, 1);
+
+  eventLock() = 1;
+  kit.clearCalls();
+  EXPECT_EQ(runUntilChange(2), 1);
+  EXPECT_EQ(topId(), SceneId::Epilogue2Scene);
+}
+
+TEST_F(StoryScenesTest, EpilogueDuringAPlaybackEndsTheReplay) {
+  State().replay.mode = Replay::kPlayback;
+  start(SceneId::EpilogueScene);
+  EXPECT_EQ(State().replay.mode, Replay::kPlaybackEnded);
+  run(1);
+  EXPECT_EQ(topId(), SceneId::ReplayScene);
+}
+
+TEST_F(StoryScenesTest, EndingIgnoresStartUntilTheDirectorRaisesTheLock) {
+  start(SceneId::EndingScene);
+  EXPECT_EQ(eventLock(), -1);
+  run(1);
+  EXPECT_EQ(eventLock(), 0);  // the fade-in let the director start
+  EXPECT_EQ(State().stage.number, 19);
+  pushAt(Input::kStart, scriptFrame);
+  EXPECT_EQ(runUntilChange(3), -1);
+  eventLock() = 1;
+  pushAt(Input::kStart, scriptFrame);
+  EXPECT_EQ(runUntilChange(3), 1);
+  EXPECT_EQ(topId(), SceneId::EndScene);
+}
+
+TEST_F(StoryScenesTest, FlightGoesToTheMapWhenTheStageCounterReaches9) {
+  start(SceneId::UfoScene);
+  run(3);
+  EXPECT_EQ(State().stage.number, 14);
+  worldScene().world().stageData().worldFrame = 9;
+  EXPECT_EQ(runUntilChange(2), 1);
+  EXPECT_EQ(topId(), SceneId::MapScene);
+}
+
+}  // namespace
+}  // namespace YMB

@@ -1,0 +1,183 @@
+// The pictures, sounds and music of the screens around the stages: logo,
+// attract demo, replay list, weapon get, the two area maps, the flight, the
+// story scenes, the end and the battle draw. Tinted, labelled placeholders at
+// the sizes the screens cut them by; black is the transparent colour.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "LabelFont.h"
+#include "SampleStep.h"
+#include "SoundSynth.h"
+
+namespace sample {
+namespace {
+
+constexpr std::uint32_t kTransparent = 0x000000;
+
+void Write(const Context& context, const std::string& path, const Picture& picture) {
+  WriteFile(context, path, EncodeBmp(picture));
+}
+
+// A labelled panel of any size: bands of the tint, a frame, the label.
+Picture Panel(int width, int height, std::uint32_t tint, const std::string& label, int scale = 2) {
+  Picture picture(width, height, tint);
+  for (int y = 0; y < height; y += 32) picture.fillRect(0, y, width, 2, (tint >> 1) & 0x7F7F7F);
+  DrawFrame(picture, 1, 1, width - 2, height - 2, 0xF0F0F0);
+  DrawLabel(picture, 8, 8, label, 0xF0F0F0, scale);
+  return picture;
+}
+
+// A figure on the transparent colour: a block with its label.
+Picture Figure(int width, int height, std::uint32_t tint, const std::string& label) {
+  Picture picture(width, height, kTransparent);
+  picture.fillRect(width / 8, height / 8, width * 3 / 4, height * 3 / 4, tint);
+  DrawLabel(picture, width / 8 + 4, height / 2 - 5, label, 0xF0F0F0, 2);
+  return picture;
+}
+
+void BuildLogoAndDemo(const Context& context) {
+  Write(context, "data/graphic/title/logo.bmp", Panel(640, 480, 0x203050, "LOGO", 6));
+  Write(context, "data/common/graphic/title/caution.bmp", Figure(320, 48, 0x804020, "CAUTION"));
+  Picture text(512, 864, kTransparent);
+  for (int line = 0; line < 18; ++line)
+    DrawLabel(text, 16, 48 * line + 16, "CAPTION LINE " + std::to_string(line), 0xF0F0C0, 3);
+  Write(context, "data/graphic/demo/demotext.bmp", text);
+  Write(context, "data/graphic/demo/demo01.bmp", Panel(1024, 480, 0x304020, "DEMO 1", 4));
+  Write(context, "data/graphic/demo/demo02.bmp", Panel(1024, 480, 0x402030, "DEMO 2", 4));
+}
+
+void BuildReplay(const Context& context) {
+  const std::string common = "data/common/graphic/system/";
+  const std::string edition = "data/graphic/system/";
+  Write(context, common + "replay01.bmp", Panel(640, 480, 0x302040, "REPLAY"));
+  Write(context, common + "replay02.bmp", Panel(640, 480, 0x402030, "SAVE"));
+  Write(context, edition + "replay01_g.bmp", Panel(640, 480, 0x204030, "REPLAY G"));
+  Write(context, edition + "replay02_g.bmp", Panel(640, 480, 0x304020, "SAVE G"));
+  Write(context, edition + "replay01.bmp", Panel(640, 480, 0x203040, "REPLAY F"));
+  Write(context, edition + "replay02.bmp", Panel(640, 480, 0x204040, "SAVE F"));
+  Write(context, common + "replay_win.bmp", Panel(64, 64, 0x606080, ""));
+  Write(context, common + "replay_black.bmp", Picture(64, 64, 0x101010));
+}
+
+void BuildGet(const Context& context) {
+  const std::string get = "data/common/graphic/get/";
+  Write(context, get + "get_bg.bmp", Panel(640, 480, 0x202838, "WEAPON GET"));
+  char name[64];
+  for (int picture = 0; picture <= 10; ++picture) {
+    std::snprintf(name, sizeof name, "get%02d.bmp", picture);
+    Write(context, get + name, Figure(443, 480, 0x404060 + static_cast<std::uint32_t>(picture) * 0x100C00, picture == 0 ? "HERO" : "W" + std::to_string(picture)));
+  }
+  // Name sheets: 24 x 40 letter cells, two rows; each cell holds a letter mark.
+  for (int weapon = 1; weapon <= 10; ++weapon) {
+    Picture sheet(480, 80, kTransparent);
+    for (int cell = 0; cell < 40; ++cell) {
+      const int x = 24 * (cell % 20), y = 40 * (cell / 20);
+      sheet.fillRect(x + 4, y + 8, 16, 24, 0xE0E0F0);
+      DrawLabel(sheet, x + 8, y + 15, std::string(1, static_cast<char>('A' + cell % 26)), 0x202040, 1);
+    }
+    std::snprintf(name, sizeof name, "name%02d.bmp", weapon);
+    Write(context, get + name, sheet);
+  }
+}
+
+// A route tile sheet: eight 16 x 16 line pieces.
+Picture Lines(std::uint32_t color) {
+  Picture sheet(128, 16, kTransparent);
+  for (int tile = 0; tile < 8; ++tile) {
+    const int x = 16 * tile;
+    if (tile == 0 || tile == 3 || tile == 5 || tile == 6) sheet.fillRect(x, 6, 16, 4, color);
+    if (tile != 0) sheet.fillRect(x + 6, 0, 4, 16, color);
+  }
+  return sheet;
+}
+
+Picture Points(std::uint32_t color) {
+  Picture sheet(128, 128, kTransparent);
+  for (int row = 0; row < 2; ++row)
+    for (int column = 0; column < 2; ++column) {
+      const int size = column == 0 ? 40 : 24;
+      const int x = 64 * column + (64 - size) / 2, y = 64 * row + (64 - size) / 2;
+      sheet.fillRect(x, y, size, size, row == 0 ? color : 0xF04040);
+    }
+  return sheet;
+}
+
+void BuildMaps(const Context& context) {
+  const std::string map = "data/common/graphic/map/";
+  for (const auto& [name, tint] : {std::pair{"kolvenar", 0x305030u}, std::pair{"zerla", 0x303060u}}) {
+    const std::string base = map + name;
+    Write(context, base + "_map.bmp", Panel(648, 480, tint, std::string(name) + " MAP", 4));
+    Write(context, base + "_map2.bmp", Panel(648, 480, tint + 0x101010, std::string(name) + " ROUTE", 3));
+    Write(context, base + "_line.bmp", Lines(0xF0F040));
+    Write(context, base + "_point.bmp", Points(0x40F0F0));
+  }
+  Write(context, map + "kolvenar_thunder.bmp", Panel(640, 480, 0xC0C0F0, "THUNDER", 4));
+  Write(context, map + "ufo_bg.bmp", Panel(640, 480, 0x4070B0, "SKY", 4));
+  Write(context, map + "ufo_up.bmp", Figure(96, 96, 0x80F080, "UP"));
+  Write(context, map + "ufo_down.bmp", Figure(96, 96, 0x80F080, "DOWN"));
+  Write(context, map + "zerla_ufo.bmp", Figure(192, 96, 0xA0A0A0, "SHIP"));
+}
+
+void BuildStory(const Context& context) {
+  const std::string common = "data/common/graphic/";
+  const std::vector<std::pair<std::string, std::string>> backdrops = {
+      {"op/prologue.bmp", "PROLOGUE"},   {"ed/end.bmp", "END"},             {"ed/end_g.bmp", "END G"},
+      {"ed/castle.bmp", "CASTLE"},       {"ed/ruin.bmp", "RUIN"},           {"ed/boss_bg.bmp", "BOSSES"},
+      {"ed/staff.bmp", "STAFF"},         {"ed/bg_g.bmp", "ENDING G"},       {"ed/staff_g.bmp", "STAFF G"},
+      {"ed/sepia.bmp", "SEPIA"},         {"op/zerla_long.bmp", "ZERLA"},    {"op/zerla_middle.bmp", "ZERLA MID"},
+      {"op/vd_long.bmp", "VD"},          {"op/vd_middle.bmp", "VD MID"},    {"op/p_vd_long.bmp", "VD P"},
+      {"op/p_vd_middle.bmp", "VD P MID"}, {"op/bridge_long.bmp", "BRIDGE"}, {"op/bridge_middle.bmp", "BRIDGE MID"},
+      {"ed/ed_long.bmp", "EPILOGUE"},    {"ed/ed_middle.bmp", "EPILOGUE MID"}};
+  for (const auto& [path, label] : backdrops) Write(context, common + path, Panel(640, 480, 0x302820, label, 3));
+  Write(context, "data/graphic/op/p_op_long.bmp", Panel(640, 480, 0x283020, "OPENING G", 3));
+  // The demo map-chip strips: a band of ground under the screen's middle.
+  for (const char* chip : {"op/vd_chip.bmp", "op/p_vd_chip.bmp", "op/bridge_chip.bmp", "op/p_op_chip.bmp", "ed/ed_chip.bmp"}) {
+    Picture strip(640, 480, kTransparent);
+    strip.fillRect(0, 352, 640, 128, 0x605040);
+    for (int x = 0; x < 640; x += 32) strip.fillRect(x, 352, 2, 128, 0x403020);
+    DrawLabel(strip, 8, 360, chip, 0xF0E0C0, 2);
+    Write(context, common + chip, strip);
+  }
+  Picture castle(688, 480, 0x202030);
+  castle.fillRect(0, 300, 688, 180, 0x404050);
+  DrawLabel(castle, 8, 8, "CASTLE BACKDROP", 0xE0E0F0, 3);
+  Write(context, common + "ed/castle_bg.bmp", castle);
+  Write(context, common + "decision/decision008ed.bmp", Panel(640, 480, 0x402040, "DECISION 8 ED", 3));
+  Write(context, "data/graphic/system/draw.bmp", Panel(640, 480, 0x505020, "DRAW", 6));
+  Write(context, "data/graphic/system/draw_p.bmp", Panel(640, 480, 0x505030, "DRAW", 6));
+}
+
+void BuildSounds(const Context& context) {
+  const std::vector<std::pair<const char*, double>> effects = {
+      {"data/common/sound/pi.wav", 1200}, {"data/common/sound/map_thunder.wav", 80}, {"data/common/sound/ufo.wav", 300},
+      {"data/common/sound/block_fall.wav", 120}};
+  for (const auto& [path, hz] : effects) WriteFile(context, path, EncodeWav(Blip(0.15, hz, hz * 0.7, true), 1, 22050));
+  // With the welmira logo line the game counts the voice data as installed.
+  for (const char* voice : {"data/voice/yvolde/logo.wav", "data/voice/welmira/logo.wav", "data/voice/golvand/01.wav"})
+    WriteFile(context, voice, EncodeWav(Blip(0.3, 440, 660, false), 1, 22050));
+  const struct {
+    const char* name;
+    std::vector<int> notes;
+  } pieces[] = {
+      {"demo", {0, 4, 7, 11}},          {"new_weapon", {0, 4, 7, 12}},     {"kolvenar_map", {0, 3, 7, 3}},
+      {"zerla_map", {0, 2, 7, 2}},      {"talk_vd", {0, 1, 6, 1}},         {"talk010", {0, 5, 7, 5}},
+      {"op", {0, 7, 12, 7}},            {"epilogue", {12, 7, 4, 0}},       {"staffroll", {0, 4, 7, 9}},
+      {"staffroll_g", {0, 3, 8, 10}},   {"battle_draw", {0, 6, 0, 6}},
+  };
+  for (const auto& piece : pieces) WriteMusic(context, piece.name, Arpeggio(piece.notes, 0.25, 2), 0);
+}
+
+void BuildStoryScenes(const Context& context) {
+  BuildLogoAndDemo(context);
+  BuildReplay(context);
+  BuildGet(context);
+  BuildMaps(context);
+  BuildStory(context);
+  BuildSounds(context);
+}
+
+}  // namespace
+}  // namespace sample
+
+YMB_SAMPLE_STEP("64-story-scenes", sample::BuildStoryScenes);
