@@ -7,6 +7,7 @@
 #include "enemy/EnemyBattle.h"
 #include "enemy/PlayerContact.h"
 #include "enemy/EnemyWater.h"
+#include "enemy/KindRanges.h"
 #include "enemy/death/DefeatSteps.h"
 #include "player/Numbers.h"
 #include "player/shot/PlayerShotTask.h"
@@ -152,8 +153,15 @@ bool EnemyTask::manageRoomScroll(ICtx& ctx) {
   if (State().stage.gameMode == GameMode::Ready) return true;
   if (ctx.isScrolling()) return !fields.scrollManageF;
   if (fields.id != -1 && !c_eventF && !fields.roomF && ctx.isScrollFinished() && leavesWithItsRoom(ctx)) return true;
-  // Waiting to start, an enemy far off the screen does nothing yet.
-  return fields.startState == Enemy::StartState::WaitingForScroll && !fields.bossF && isFarOutOfScreen(ctx);
+  // Waiting to start, an enemy far off the screen does nothing yet. Enemies
+  // kept however far they go and scene figures are exempt: a scene's ship
+  // starts below the screen and must rise into it.
+  return fields.startState == Enemy::StartState::WaitingForScroll && !fields.bossF && !c_NotDeleteF &&
+         !isSceneFigure() && isFarOutOfScreen(ctx);
+}
+
+bool EnemyTask::isSceneFigure() const {
+  return !usesKindScript() && Enemy::ServesKind(Enemy::KindRoutine::EventKinds, c_num);
 }
 
 bool EnemyTask::leavesWithItsRoom(ICtx& ctx) {

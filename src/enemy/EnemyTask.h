@@ -124,6 +124,10 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
   // Beyond a scroll stop at the screen's edge the enemy is out of the room;
   // off the screen it goes. True ends the frame.
   bool leavesWithItsRoom(ICtx& ctx);
+  // A built-in figure of a scene: its director stands sizeless at the
+  // world's corner while the camera pans, so neither the far-away hold nor
+  // the far-away removal applies to it.
+  bool isSceneFigure() const;
   // A boss held still while a boss rush brings it in.
   bool heldForBossIntro(const ICtx& ctx) const;
 

@@ -84,12 +84,14 @@ TEST_F(EnemyMovementTest, StepsStopFlushWithAWallAndTheFloor) {
   enemy->c_flyF = true;
   enemy->c_vx = 5.0;
   enemy->moveWithMap(world);
-  EXPECT_EQ(enemy->sprite.x, 287) << "the step ends where the wall begins";
+  EXPECT_EQ(enemy->sprite.x, 287) << "the full step is free";
+  // The map test narrows the hit box by a pixel at each side, so the step
+  // ends with the box's last pixel on the wall's first.
   enemy->moveWithMap(world);
-  EXPECT_EQ(enemy->sprite.x, 288);
+  EXPECT_EQ(enemy->sprite.x, 289) << "the step ends where the wall begins";
   EXPECT_EQ(enemy->c_vx, 5.0);
   enemy->moveWithMap(world);
-  EXPECT_EQ(enemy->sprite.x, 288);
+  EXPECT_EQ(enemy->sprite.x, 289);
   EXPECT_EQ(enemy->c_vx, 0.0) << "pressed against the wall it stops";
 
   auto walker = addStepper(64, 270);
@@ -125,8 +127,11 @@ TEST_F(EnemyMovementTest, LaddersBlockOnlyAsTheFlagsSay) {
     across->fields.ladderF = c.ladder;
     across->c_vx = 8.0;
     across->moveWithMap(world);
-    EXPECT_EQ(across->sprite.x, c.sidewaysBlocked ? 128 : 136);
-    auto down = addStepper(160, 128);
+    // Blocked, it still goes on until its narrowed box meets the cell.
+    EXPECT_EQ(across->sprite.x, c.sidewaysBlocked ? 129 : 136);
+    // Its middle beside the ladder's column: a ladder under an enemy's
+    // middle is one to climb, not a wall.
+    auto down = addStepper(144, 128);
     down->c_wallF = true;
     down->c_flyF = true;
     down->fields.ladderWallF = c.ladderWall;
@@ -144,7 +149,8 @@ TEST_F(EnemyMovementTest, AClimberBoxedInDiesWithoutADrop) {
   for (int column = 3; column <= 5; ++column)
     for (int row = 3; row <= 5; ++row)
       if (column != 4 || row != 4) set(column, row, Const::WALL);
-  auto climber = addStepper(128, 128);
+  // Pressed against the right wall: its narrowed box already touches it.
+  auto climber = addStepper(129, 128);
   climber->c_wallF = true;
   climber->c_snakeF = true;
   climber->fields.itemPer = 100;
@@ -156,7 +162,7 @@ TEST_F(EnemyMovementTest, AClimberBoxedInDiesWithoutADrop) {
 
 TEST_F(EnemyMovementTest, AClimberRunIntoAWallGoesUpIt) {
   for (int row = 0; row < 15; ++row) set(6, row, Const::WALL);
-  auto climber = addStepper(160, 200);
+  auto climber = addStepper(161, 200);  // pressed against the wall
   climber->c_wallF = true;
   climber->c_snakeF = true;
   climber->c_vx = 2.0;
@@ -206,10 +212,21 @@ TEST_F(EnemyMovementTest, FarAwayEnemiesGoButAMapEnemyWaitsForItsCellToLeave) {
   auto farLeft = addStepper(-700, 64);
   farLeft->update(world);
   EXPECT_TRUE(farLeft->isDead());
-  auto near = addStepper(-40, 64);
+  // Without a boss, an enemy wholly off the screen's side is far away; one
+  // still reaching into it is not.
+  auto offLeft = addStepper(-40, 64);
+  offLeft->update(world);
+  EXPECT_TRUE(offLeft->isDead());
+  auto near = addStepper(-20, 64);
   near->update(world);
   EXPECT_FALSE(near->isDead());
   EXPECT_EQ(near->c_life, 3);
+  // While a boss fights, the limit lies a screen further out.
+  State().enemy.shotRemovalRangeFactor = 1;
+  auto withBoss = addStepper(-600, 64);
+  withBoss->update(world);
+  EXPECT_FALSE(withBoss->isDead());
+  State().enemy.shotRemovalRangeFactor = 0;
   // Placed from the cell at column 2, row 2 (on screen), it moved far right.
   auto placed = addStepper(2000, 64, 20002);
   placed->update(world);

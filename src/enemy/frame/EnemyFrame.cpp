@@ -85,7 +85,7 @@ int EnemyTask::updateEnemy(ICtx& ctx) {
       !fields.moveWallPlayerF && c_attack == 0)
     return 0;
   Enemy::TickCruelVoice(*this, stage.worldFrame);
-  if (!c_NotDeleteF && c_status != 0 && isFarOutOfScreen(ctx)) {
+  if (!c_NotDeleteF && c_status != 0 && !isSceneFigure() && isFarOutOfScreen(ctx)) {
     c_life = 0;
     sprite.graphic = 0;
     fields.explosion = 0;
