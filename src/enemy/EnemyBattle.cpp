@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 
 #include "app/resources/CommonResources.h"
+#include "app/sound/SoundVoice.h"
 #include "app/state/GameState.h"
 #include "enemy/EnemyDefences.h"
 #include "enemy/EnemyTask.h"
@@ -14,6 +16,8 @@
 #include "player/shot/PlayerShotTask.h"
 #include "world/ICtxEnemy.h"
 #include "world/StageData.h"
+#include "world/effects/StageSounds.h"
+#include "platform/Kit.h"
 
 namespace YMB::Enemy {
 namespace {
@@ -32,6 +36,11 @@ constexpr int kShotKinds = kDefenceEntries;
 // Piercing shots hit once in so many frames.
 constexpr int kPiercingPeriod = 8;
 constexpr float kDeflectBounce = 8.0f;
+constexpr int kBitingShot = 90;
+constexpr int kDrainingShot = 11;
+constexpr double kDrainPerHit = 2.0;
+constexpr int kDrainVoiceGroup = 30;
+constexpr int kDrainVoices = 5;
 // The boss phase a beaten boss starts its defeat in.
 constexpr int kBossDefeated = 98;
 constexpr int kBossGaugeFill = 40;
@@ -86,7 +95,7 @@ int SweepSteps(double vx, int stageWidth) {
 
 // Life less the damage, held in the int range (the life of an enemy that
 // never dies may already be far below 0).
-int LifeAfter(int life, int damage) {
+int LifeAfter(int life, std::int64_t damage) {
   return static_cast<int>(std::max<std::int64_t>(std::int64_t{life} - damage, INT32_MIN));
 }
 
@@ -168,6 +177,46 @@ void PlayHitSound(const EnemyTask& enemy) {
   Sound::PlayTaskEffect(enemy, Start::CommonSoundVariable(Start::CommonSound::Break), -1.0f);
 }
 
+// The sound of a kind breaking apart, or null.
+const char* CrashSoundOf(int kind) {
+  switch (kind) {
+    case 240:
+    case 470: return "data/common/sound/mecha_crash.wav";
+    case 250:
+    case 280:
+    case 390:
+    case 480: return "data/common/sound/skull_crash.wav";
+    case 410: return "data/common/sound/bubble_crash.wav";
+    default: return nullptr;
+  }
+}
+
+// Shot kind 90 bites one point deeper, except into the bosses it was made
+// against (and into 41700 only while its life is above 28).
+int ExtraDamage(const EnemyTask& enemy, int shotKind) {
+  if (shotKind != kBitingShot) return 0;
+  const int kind = enemy.c_num;
+  if (kind == 41400 || kind == 41500) return 0;
+  return kind != 41700 || enemy.c_life > 28 ? 1 : 0;
+}
+
+// The draining weapon of shot kind 11 pays for each hit, and the player
+// speaks one of its five lines.
+void DrainOnHit(PlayerShotTask& shot) {
+  const PlayerKind player = State().player.kind;
+  if (shot.c_num != kDrainingShot || (player != PlayerKind::First && player != PlayerKind::Third)) return;
+  WeaponRecord& weapon = State().player.weaponRecords[kDrainingShot];
+  weapon.energy = std::max(weapon.energy - kDrainPerHit, 0.0);
+  auto& children = shot.children();
+  if (children.empty()) children.resize(1);
+  children[0] = shot.self();
+  Sound::StopVoiceGroup(kDrainVoiceGroup);
+  const int line = KitRandom(kDrainVoices - 1);
+  const std::span<int> voices = Sound::VoiceGroup(kDrainVoiceGroup);
+  if (line < static_cast<int>(voices.size()))
+    Sound::PlayVoice(&voices[static_cast<std::size_t>(line)], -1, -1.0f);
+}
+
 }  // namespace
 
 bool HitByPlayerShot(ITask& task, EnemyTask& enemy, ICtxEnemy& ctx) {
@@ -220,7 +269,11 @@ bool HitByPlayerShot(ITask& task, EnemyTask& enemy, ICtxEnemy& ctx) {
   }
 
   if (enemy.hitBy(ctx, *shot)) {
-    if (!fields.bossF || survives) PlayHitSound(enemy);
+    if (!fields.bossF || survives) {
+      PlayHitSound(enemy);
+      if (const char* crash = survives ? nullptr : CrashSoundOf(enemy.c_num))
+        Sound::PlayTaskEffect(enemy, &Stage::Loaded(crash), -1.0f);
+    }
     StageData& stage = ctx.stageData();
     if (fields.bossF && stage.hitVoicePlayed == 0 && kind != 0 && kind != 99 && kind != 100 &&
         (damage > 3 || factor > 1.0f)) {
@@ -233,7 +286,8 @@ bool HitByPlayerShot(ITask& task, EnemyTask& enemy, ICtxEnemy& ctx) {
       } else if (enemy.c_life < kBlinkLifeLimit) {
         fields.blink = kBlinkFrames;
       }
-      enemy.c_life = LifeAfter(enemy.c_life, damage);
+      enemy.c_life = LifeAfter(enemy.c_life, std::int64_t{damage} + ExtraDamage(enemy, kind));
+      DrainOnHit(*shot);
     }
   }
 
@@ -251,8 +305,8 @@ int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx, bool touchedPlayer) {
 
   const GameMode mode = state.stage.gameMode;
   const int phase = state.enemy.bossBattleStep;
-  if (state.player.record.life > 0 && (mode == GameMode::Play || mode == GameMode::StageClear) &&
-      !state.player.record.bossEntryF && (phase == 0 || phase >= kBossGaugeFill) && !enemy.c_StrongF) {
+  if (state.player.record.life > 0 && state.player.record.controlStop == 0 &&
+      (mode == GameMode::Play || mode == GameMode::StageClear) && !state.player.record.bossEntryF && (phase == 0 || phase >= kBossGaugeFill) && !enemy.c_StrongF) {
     ctx.findRegisteredShot([&](ITask& shot) { return HitByPlayerShot(shot, enemy, ctx); });
   }
 

@@ -3,6 +3,8 @@
 #include "app/stagedraw/SpriteDraw.h"
 #include "app/state/GameState.h"
 #include "binding/actions/EnemyFieldTable.h"
+#include "enemy/EnemyWater.h"
+#include "player/Numbers.h"
 #include "world/ICtxDraw.h"
 #include "world/Scroll.h"
 #include "world/StageData.h"
@@ -57,7 +59,13 @@ void EnemyScript::Impl::initTask(ICtxEnemy& face) {
   if (owner == nullptr) return;
   Enemy::ScriptFields& fields = owner->fields;
   if (fields.startState == Enemy::StartState::Created) fields.startState = Enemy::StartState::WaitingForScroll;
+  // A walking script enemy starts a pixel down, in its floor.
+  if (owner->usesKindScript() && !owner->c_flyF) {
+    owner->c_move_y = owner->sprite.y + 1;
+    owner->sprite.y = Numbers::Trunc(owner->c_move_y);
+  }
   if (fields.moveWallF) owner->c_priority = Const::PRIORITY_MOVEWALL;
+  Enemy::UpdateWaterGravity(*owner, face, true);
   fields.initScrollX = Scroll::XInt();
   fields.initScrollY = Scroll::Y();
 }

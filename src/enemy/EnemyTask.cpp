@@ -1,9 +1,13 @@
 #include "enemy/EnemyTask.h"
 
+#include <cstdint>
+
 #include "app/state/GameState.h"
 #include "enemy/BossState.h"
 #include "enemy/EnemyBattle.h"
 #include "enemy/PlayerContact.h"
+#include "enemy/EnemyWater.h"
+#include "enemy/KindRanges.h"
 #include "enemy/death/DefeatSteps.h"
 #include "player/Numbers.h"
 #include "player/shot/PlayerShotTask.h"
@@ -37,6 +41,8 @@ constexpr int kVerticalRooms = 10;
 constexpr int kFacePlayer = 2;
 constexpr int kBossCruelLife = 14;
 constexpr int kBossPhaseAppointed = 10;
+// The flyer's stone that takes water cells over while it lies in them.
+constexpr int kWaterMarker = 5100;
 
 }  // namespace
 
@@ -78,35 +84,16 @@ void EnemyTask::onDispose(ICtx& ctx) {
   if (c_ScrollDrawF) return;
   c_life = 0;
   sprite.graphic = 0;
+  // The dropper's pool goes back to plain water.
+  if (c_num == kWaterMarker) {
+    const Square box = hitRect();
+    if (MapCheck::CheckWaterForTask(ctx.enemyContext(), this, sprite.x, sprite.y, hitLeftOffset(), hitRightOffset(),
+                                    hitTopOffset(), hitBottomOffset()) == Const::E_WATER)
+      Enemy::UnmarkWaterCells(ctx, (box.x1 + box.x2) / 2 / 32, (box.y1 + box.y2) / 2 / 32);
+  }
 }
 
-void EnemyTask::update(ICtx& ctx) {
-  ICtxEnemy& face = ctx.enemyContext();
-  if (fields.startState != Enemy::StartState::Created && manageRoomScroll(ctx)) return;
-  if (fields.blink > 0) --fields.blink;
-  Enemy::TickCruelVoice(*this, ctx.stageData().worldFrame);
-  if (c_status != 0 && fields.startState == Enemy::StartState::Running && c_life <= 0 && !fields.bossF &&
-      fields.noLifeActive == 0)
-    updateDeath(ctx);
-  if (c_life <= 0 && fields.noLifeActive == 0) {
-    const int phase = State().enemy.bossBattleStep;
-    if (fields.bossF && (phase == Enemy::kBossPhaseDefeated || phase == Enemy::kBossPhaseDefeatSequence))
-      runBossDefeat(ctx);
-    return;
-  }
-  const int startY = sprite.y;
-  const int statusBefore = c_status;
-  if (statusBefore == 0 || !(c_frozen && tickFreeze())) {
-    if (runBehaviour(ctx) == -1 || isDead()) return;
-    // The set-up frame does not move, nor does anything while the screen scrolls.
-    if (statusBefore != 0 && !ctx.isScrolling()) {
-      if (fields.startState == Enemy::StartState::WaitingForScroll) fields.startState = Enemy::StartState::Running;
-      moveStep();
-    }
-  }
-  const bool touched = c_life > 0 && Enemy::TouchesPlayer(*this, startY);
-  Enemy::UpdateFight(*this, face, touched);
-}
+void EnemyTask::update(ICtx& ctx) { updateEnemy(ctx); }
 
 int EnemyTask::runBehaviour(ICtx& ctx) {
   if (c_status != 0 && !fields.scrollManageF &&
@@ -162,18 +149,22 @@ void EnemyTask::becomeBoss(ICtx& ctx, double gravity) {
   ctx.stageMap().loadBossResources(c_num, 1);
 }
 
-void EnemyTask::moveStep() {
-  if (c_NotMoveF) return;
-  c_move_x += c_vx;
-  c_move_y += c_vy;
-  sprite.x = Numbers::Trunc(c_move_x);
-  sprite.y = Numbers::Trunc(c_move_y);
-}
-
 bool EnemyTask::manageRoomScroll(ICtx& ctx) {
   if (State().stage.gameMode == GameMode::Ready) return true;
   if (ctx.isScrolling()) return !fields.scrollManageF;
-  if (fields.id == -1 || c_eventF || fields.roomF || !ctx.isScrollFinished()) return false;
+  if (fields.id != -1 && !c_eventF && !fields.roomF && ctx.isScrollFinished() && leavesWithItsRoom(ctx)) return true;
+  // Waiting to start, an enemy far off the screen does nothing yet. Enemies
+  // kept however far they go and scene figures are exempt: a scene's ship
+  // starts below the screen and must rise into it.
+  return fields.startState == Enemy::StartState::WaitingForScroll && !fields.bossF && !c_NotDeleteF &&
+         !isSceneFigure() && isFarOutOfScreen(ctx);
+}
+
+bool EnemyTask::isSceneFigure() const {
+  return !usesKindScript() && Enemy::ServesKind(Enemy::KindRoutine::EventKinds, c_num);
+}
+
+bool EnemyTask::leavesWithItsRoom(ICtx& ctx) {
   if (c_priority != Const::PRIORITY_EFFECT) {
     const bool vertical = ctx.stageData().verticalSection();
     // Beyond a scroll stop at the screen's edge the enemy is out of the room:
@@ -208,6 +199,27 @@ bool EnemyTask::isCellOffScreenSide(bool right, bool vertical) const {
   const int rooms = vertical ? kVerticalRooms : 0;
   if (top <= kCellTopAbove - Const::SCREEN_Y * rooms || top >= kCellTopBelow + Const::SCREEN_Y * rooms) return true;
   return right ? left >= Const::SCREEN_X : left + sprite.sizeX <= 0.0;
+}
+
+bool EnemyTask::isCellOffScreenLeft(const ICtx& ctx) const {
+  return isCellOffScreenSide(false, const_cast<ICtx&>(ctx).stageData().verticalSection());
+}
+
+bool EnemyTask::isCellOffScreenRight(const ICtx& ctx) const {
+  return isCellOffScreenSide(true, const_cast<ICtx&>(ctx).stageData().verticalSection());
+}
+
+bool EnemyTask::isFarOutOfScreen(const ICtx& ctx) const {
+  const bool vertical = const_cast<ICtx&>(ctx).stageData().verticalSection();
+  const std::int64_t across =
+      fields.roomF || vertical ? kVerticalRooms : State().enemy.shotRemovalRangeFactor;
+  const std::int64_t down = vertical ? kVerticalRooms : 1;
+  const std::int64_t sx = Scroll::XInt();
+  const std::int64_t sy = Scroll::Y();
+  return std::int64_t{right()} + sx <= -Const::SCREEN_X * across ||
+         std::int64_t{left()} + sx >= Const::SCREEN_X * (across + 1) ||
+         std::int64_t{bottom()} + sy + 32 <= -32 - Const::SCREEN_Y * down ||
+         std::int64_t{top()} + sy >= 45 + Const::SCREEN_Y * down;
 }
 
 bool EnemyTask::isSpawnCellOffScreen() const {

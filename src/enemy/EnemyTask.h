@@ -85,8 +85,12 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
   // phase 10, the shots' removal margin, and the boss's resources loaded.
   void becomeBoss(ICtx& ctx, double gravity);
 
-  // One step of the built-in motion (unless c_NotMoveF).
-  void moveStep();
+  // The enemy's whole frame, in its fixed order; -1 when its behaviour
+  // removed it.
+  int updateEnemy(ICtx& ctx);
+  // Gravity, the water's pull and the step, against the map when the enemy
+  // tests walls.
+  void moveWithMap(ICtx& ctx);
 
   // The room and scroll check before anything else of the frame: true ends
   // the frame. Nothing acts during READY or while the screen scrolls to
@@ -96,6 +100,14 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
   // The screen rectangle of the map cell the enemy was placed from lies
   // wholly outside the screen (false for an enemy not from the map).
   bool isSpawnCellOffScreen() const;
+  // The spawn cell beyond the screen's left (or right) edge, or far above or
+  // below it (ten screens in a vertically scrolling stage).
+  bool isCellOffScreenLeft(const ICtx& ctx) const;
+  bool isCellOffScreenRight(const ICtx& ctx) const;
+  // The enemy's box is a screen or more beyond the view (ten in a room that
+  // keeps its enemies or in a vertically scrolling stage; the boss's margin
+  // when one fights).
+  bool isFarOutOfScreen(const ICtx& ctx) const;
 
   Enemy::ScriptFields fields;
   // The last shot of a group that hit, so its group hits once.
@@ -108,9 +120,16 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
   // A scroll stop (or the map's outside) in the cell at screen x `screenX`
   // above the screen.
   static bool scrollStopBeyond(ICtx& ctx, int screenX);
-  // The spawn cell beyond the screen's left (or right) edge, or far above or
-  // below it (ten screens in a vertically scrolling stage).
   bool isCellOffScreenSide(bool right, bool vertical) const;
+  // Beyond a scroll stop at the screen's edge the enemy is out of the room;
+  // off the screen it goes. True ends the frame.
+  bool leavesWithItsRoom(ICtx& ctx);
+  // A built-in figure of a scene: its director stands sizeless at the
+  // world's corner while the camera pans, so neither the far-away hold nor
+  // the far-away removal applies to it.
+  bool isSceneFigure() const;
+  // A boss held still while a boss rush brings it in.
+  bool heldForBossIntro(const ICtx& ctx) const;
 
   struct Placement {
     int x;

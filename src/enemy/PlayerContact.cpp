@@ -107,19 +107,32 @@ void SqueezeDown(EnemyTask& wall, ICtxEnemy& ctx) {
 
 }  // namespace
 
-bool TouchesPlayer(const EnemyTask& enemy, int startY) {
+bool ContactPlayer(EnemyTask& enemy, ICtxEnemy& ctx, const ContactMove& move) {
   const PlayerRecord& record = State().player.record;
   const ScriptFields& fields = enemy.fields;
   const int top = enemy.hitTopOffset();
   const int playerFeet = PlayerGeometry::PosY(record) + PlayerGeometry::HitBottomOffset(record) - 1;
   // A one-way platform that does no harm touches only a player above it.
-  if (enemy.c_attack < 1 && fields.moveWallThroughF && (record.reversedGravityF || startY + top <= playerFeet))
+  if (enemy.c_attack < 1 && fields.moveWallThroughF && (record.reversedGravityF || move.startY + top <= playerFeet))
     return false;
-  if (!Overlaps(PlayerGeometry::HitRect(record), enemy.hitRect())) return false;
-  if (State().stage.gameMode != GameMode::Play || record.damageCount != 0 || fields.notAttackF || enemy.c_attack <= 0)
+  const int dx = Numbers::Trunc(move.vx);
+  const int dy = Numbers::Trunc(move.vy);
+  const bool wall = fields.moveWallF && !fields.moveWallWaterF && !move.held;
+  if (!Overlaps(PlayerGeometry::HitRect(record), enemy.hitRect())) {
+    // A wall that moved into the player from where it stood pushes it.
+    if (wall && record.moveState != Player::MoveState::Ladder) {
+      const Square before{move.startX + enemy.hitLeftOffset(), move.startY + top,
+                          move.startX + enemy.hitRightOffset(), move.startY + enemy.hitBottomOffset()};
+      if (Overlaps(PlayerGeometry::HitRect(record), before)) PushPlayerByMoveWall(enemy, ctx, move.startY, dx, dy);
+    }
     return false;
+  }
+  bool touched = State().stage.gameMode == GameMode::Play && record.damageCount == 0 && !fields.notAttackF &&
+                 enemy.c_attack > 0;
   // Standing on a moving wall is no hit.
-  return !(fields.moveWallF && !record.reversedGravityF && playerFeet <= startY + top);
+  if (touched && fields.moveWallF && !record.reversedGravityF && playerFeet <= move.startY + top) touched = false;
+  if (wall && (!fields.moveWallThroughF || enemy.c_attack == 0)) CarryPlayerOnMoveWall(enemy, ctx, dx, dy);
+  return touched;
 }
 
 bool ShotTouchesPlayer(const IShotTask& shot) {

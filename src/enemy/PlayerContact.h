@@ -12,11 +12,22 @@ class IShotTask;
 
 namespace Enemy {
 
+// Where the enemy stood at the frame's start, whether it was held this
+// frame, and its contact speed.
+struct ContactMove {
+  int startX = 0;
+  int startY = 0;
+  bool held = false;
+  double vx = 0.0;
+  double vy = 0.0;
+};
+
 // The enemy's hit box against the player's, in play and with an attack of
-// its own; a moving wall the player stands on (its top not above the player's
-// feet at the frame's start, `startY`) carries rather than hurts, and a
+// its own: true when the touch hurts. A moving wall the player stands on
+// (its top not above the player's feet at the frame's start) carries rather
+// than hurts, one that moved into the player pushes it out of its way, and a
 // harmless one-way platform rising into the player from below is ignored.
-bool TouchesPlayer(const EnemyTask& enemy, int startY);
+bool ContactPlayer(EnemyTask& enemy, ICtxEnemy& ctx, const ContactMove& move);
 
 // An enemy shot's hit box (mirrored by its facing, never flipped) against the
 // player's, while the player can be hurt; a shot that pushes the player

@@ -491,6 +491,9 @@ TEST_F(ClassMembersTest, EveryMemberRefusesAnExtraArgumentAndLeavesTheTask) {
                          {shot->implementation().scriptObject(), shot},
                          {playerShot.implementation().scriptObject(), &playerShot}};
   for (const Bound& b : bound) {
+    // Where the set-up left it (a walking enemy starts a pixel down).
+    const int x = b.task->sprite.x;
+    const int y = b.task->sprite.y;
     const std::vector<std::string> names = memberNames(b.object.class_of());
     for (const std::string& name : names) {
       callWith(b.object, "return |me| me." + name + "(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
@@ -498,8 +501,8 @@ TEST_F(ClassMembersTest, EveryMemberRefusesAnExtraArgumentAndLeavesTheTask) {
       EXPECT_TRUE(key == "MRE1006" || key == "MRE1007") << text(b.object.class_of()->name()) << "::" << name
                                                         << ": " << key;
     }
-    EXPECT_EQ(b.task->sprite.x, 40);
-    EXPECT_EQ(b.task->sprite.y, 50);
+    EXPECT_EQ(b.task->sprite.x, x);
+    EXPECT_EQ(b.task->sprite.y, y);
     EXPECT_FALSE(b.task->isDead());
   }
 }
@@ -527,6 +530,8 @@ TEST_F(ClassMembersTest, EveryTypedPositionRefusesAWrongClass) {
                                             "set_c_guards"};
   for (const Bound& b : bound) {
     const std::string klass = text(b.object.class_of()->name());
+    const int x = b.task->sprite.x;
+    const int y = b.task->sprite.y;
     std::vector<std::string> accepted;
     for (const std::string& name : memberNames(b.object.class_of())) {
       std::string arguments = "lib::Vector3(1, 2, 3)";
@@ -540,8 +545,8 @@ TEST_F(ClassMembersTest, EveryTypedPositionRefusesAWrongClass) {
       }
     }
     EXPECT_EQ(accepted, untyped) << klass;
-    EXPECT_EQ(b.task->sprite.x, 40) << klass;
-    EXPECT_EQ(b.task->sprite.y, 50) << klass;
+    EXPECT_EQ(b.task->sprite.x, x) << klass;
+    EXPECT_EQ(b.task->sprite.y, y) << klass;
     EXPECT_FALSE(b.task->isDead()) << klass;
   }
 }

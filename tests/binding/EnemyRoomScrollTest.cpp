@@ -81,15 +81,19 @@ TEST_F(EnemyRoomScrollTest, AfterAScrollAnEnemyWhoseCellIsOffTheScreenLeaves) {
 }
 
 TEST_F(EnemyRoomScrollTest, EnemiesNotFromTheMapBossesAndRoomEnemiesStay) {
+  // While a boss fights the far-away removal reaches a screen further out, so
+  // only the room check can take these enemies just beyond the right edge.
+  State().enemy.shotRemovalRangeFactor = 1;
   EnemyScript& free = addPlaced(kOffScreenColumn, false);
   EnemyScript& boss = addPlaced(kOffScreenColumn + 1);
   boss.fields.bossF = true;
   EnemyScript& room = addPlaced(kOffScreenColumn + 2);
   room.fields.roomF = true;
+  const std::weak_ptr<ITask> tasks[] = {free.self(), boss.self(), room.self()};
   frameAfterScroll();
-  for (EnemyScript* enemy : {&free, &boss, &room}) {
-    EXPECT_FALSE(enemy->isDead());
-    EXPECT_EQ(enemy->c_count, 1);
+  for (const std::weak_ptr<ITask>& task : tasks) {
+    ASSERT_FALSE(Gone(task));
+    EXPECT_EQ(static_cast<EnemyScript&>(*task.lock()).c_count, 1);
   }
 }
 

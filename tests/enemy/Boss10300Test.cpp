@@ -62,7 +62,7 @@ TEST_F(Boss10300Test, TheEntryDashesFromWallToWallAndShakesTheScreenAtEachAndOnL
   frame();
   EXPECT_EQ(boss.c_status, 315);
   EXPECT_EQ(quake(), 8);
-  EXPECT_EQ(boss.c_vy, -8.0);
+  EXPECT_DOUBLE_EQ(boss.c_vy, -8.0 + boss.c_gravity) << "the bounce, and the frame's gravity";
   boss.c_vy = 0.0;
   frame();
   EXPECT_EQ(boss.c_status, 316);
@@ -92,7 +92,7 @@ TEST_F(Boss10300Test, TheShotButtonSetsOffAJumpOnlyWhileItWalks) {
   Enemy::FacePlayer(boss);
   frame();
   EXPECT_EQ(boss.c_status, 303);
-  EXPECT_EQ(boss.c_vy, -17.0);
+  EXPECT_DOUBLE_EQ(boss.c_vy, -17.0 + boss.c_gravity);
   State().input.buttons[Input::kShot] = Input::KEY_FREE;
   boss.c_status = 302;
   boss.c_count = 1;

@@ -160,7 +160,7 @@ TEST_F(Boss10600Test, TheSuperJumpRainsBladesAndReturnsToTheHubOnLanding) {
   boss.c_status = 4;
   boss.c_count = 0;
   frame();
-  EXPECT_EQ(boss.c_vy, -20.0) << "it leaps";
+  EXPECT_DOUBLE_EQ(boss.c_vy, -20.0 + boss.c_gravity) << "it leaps (and the frame's gravity acts)";
   // Rising until its speed falls below 4, then it hangs in the air.
   boss.c_vy = -3.0;
   frame();
@@ -170,10 +170,9 @@ TEST_F(Boss10600Test, TheSuperJumpRainsBladesAndReturnsToTheHubOnLanding) {
   while (boss.c_count <= 20) frame();
   EXPECT_FALSE(boss.c_flyF) << "it falls again after its throw";
   EXPECT_EQ(soundPlays("s002.wav"), 1) << "the first blade falls";
-  while (boss.c_count <= 50) frame();
-  EXPECT_EQ(boss.c_status, 4);
-  boss.c_jump = false;
-  frame();
+  // It falls to the floor; landed, it goes back to the hub.
+  for (int i = 0; i < 60 && boss.c_status == 4; ++i) frame();
+  EXPECT_FALSE(boss.c_jump);
   EXPECT_EQ(boss.c_status, 301);
 }
 
@@ -216,7 +215,7 @@ TEST_F(Boss10600Test, TheDiveHoversInvincibleThenStrikesAtThePlayer) {
   boss.c_status = 310;
   boss.c_count = 0;
   frame();
-  EXPECT_EQ(boss.c_vy, -12.0);
+  EXPECT_DOUBLE_EQ(boss.c_vy, -12.0 + boss.c_gravity);
   boss.c_vy = 1.0;  // falling
   frame();
   EXPECT_TRUE(boss.c_flyF);

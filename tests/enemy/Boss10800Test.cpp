@@ -50,6 +50,11 @@ TEST_F(Boss10800Test, TheSettlingRoomDrawsTheEntryLineAndAnIdleOfTenTwentyOrThir
 
 TEST_F(Boss10800Test, WithoutCrueltyTheHubNeverChoosesTheWhirlwindVolley) {
   EnemyStatic& boss = fightingBoss();
+  // The hub chooses only on the ground: let the boss land first.
+  boss.c_status = 301;
+  boss.c_org = -1;
+  for (int i = 0; i < 60 && boss.c_jump; ++i) frame();
+  ASSERT_FALSE(boss.c_jump);
   std::set<int> chosen;
   for (std::uint32_t s = 1; s <= 300; ++s) {
     KitSeedRandom(s);

@@ -104,6 +104,9 @@ class FieldEnemyFixture : public WorldFixture {
     player.x = x;
     player.y = feet - player.hitBottom;
   }
+  // The view's left edge at world x `left` (enemies wholly beyond the
+  // screen wait there).
+  static void viewFrom(int left) { State().stage.drawValues.scrollX = -left; }
   // A player whose frame centre is at (x, y).
   static void centrePlayer(int x, int y) {
     PlayerRecord& player = State().player.record;

@@ -1,7 +1,8 @@
 // The built-in field enemies, one row per kind: each creates the kind on the
 // field, runs it frame by frame and compares what it does and makes. The
-// world's gravity and landing are not part of this: a row lifts and lands
-// an enemy by its c_jump where the kind waits for that.
+// frame's gravity acts after the kind's step, so a speed read after a frame
+// has it added; a row lifts and lands an enemy by its c_jump where the kind
+// waits for that.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -72,7 +73,8 @@ void Jumper210(Fixture& f) {
   EXPECT_EQ(e.sprite.graphic, 1);
   EXPECT_EQ(f.plays(Fixture::kJ001), 0);
   f.frames(1);
-  EXPECT_DOUBLE_EQ(e.c_vy, -11.5);
+  // The leap's speed, then the same frame's gravity.
+  EXPECT_DOUBLE_EQ(e.c_vy, -11.5 + e.c_gravity);
   EXPECT_EQ(f.plays(Fixture::kJ001), 1);
   e.c_jump = true;
   f.frames(1);
@@ -189,6 +191,7 @@ void Crawler2600(Fixture& f) {
 
 void Burrower270(Fixture& f) {
   Fixture::placePlayer(1100, Fixture::kFloorY);
+  Fixture::viewFrom(600);  // an enemy beyond the screen waits there
   EnemyStatic& e = f.spawn(270, 890, 320);
   f.frames(46);
   EXPECT_EQ(e.c_status, 2);
@@ -209,6 +212,7 @@ void Swimmer300(Fixture& f) {
 void Leaper320(Fixture& f) {
   // In the pool's column; made by another task, its home is where it was made.
   Fixture::placePlayer(1000, Fixture::kFloorY);
+  Fixture::viewFrom(700);
   EnemyStatic& e = f.spawn(320, 992, 256);
   f.frames(1);
   EXPECT_EQ(e.c_status, 2);
@@ -226,6 +230,7 @@ void Leaper320(Fixture& f) {
 
 void Roller370Wall(Fixture& f) {
   Fixture::placePlayer(1200, Fixture::kFloorY);
+  Fixture::viewFrom(600);
   EnemyStatic& e = f.spawn(370, 850, 320);
   EXPECT_EQ(e.sprite.way, 1);
   e.c_jump = false;
@@ -242,7 +247,7 @@ void Roller370Leap(Fixture& f) {
   f.frames(10);
   EXPECT_TRUE(f.enemies().empty());
   f.frames(1);
-  EXPECT_DOUBLE_EQ(e.c_vy, -20.0);
+  EXPECT_DOUBLE_EQ(e.c_vy, -20.0 + e.c_gravity);
   EXPECT_DOUBLE_EQ(e.c_vx, 3.5);
   ASSERT_EQ(f.enemies().size(), 1u);
   ExpectMade(f.enemies()[0], 5110, 309, 321, 1, &e);
@@ -468,7 +473,7 @@ void Hopper340(Fixture& f) {
   EXPECT_DOUBLE_EQ(e.c_vy, 0.0);
   f.frames(1);
   EXPECT_DOUBLE_EQ(e.c_vx, 1.5);
-  EXPECT_DOUBLE_EQ(e.c_vy, -10.0);
+  EXPECT_DOUBLE_EQ(e.c_vy, -10.0 + e.c_gravity);
 }
 
 void Flyer350(Fixture& f) {
@@ -639,7 +644,7 @@ void Lurker520(Fixture& f) {
   EXPECT_EQ(e.c_status, 5);
   f.frames(1);
   EXPECT_EQ(e.c_status, 2);
-  EXPECT_DOUBLE_EQ(e.c_vy, -7.0);
+  EXPECT_DOUBLE_EQ(e.c_vy, -7.0 + e.c_gravity);
   EXPECT_DOUBLE_EQ(e.c_vx, 0.0) << "no sideways leap at 50";
   f.frames(10);
   EXPECT_TRUE(f.shots().empty());
