@@ -55,19 +55,24 @@ class MidBossTest : public Testing::BossFightFixture {
 };
 
 TEST_F(MidBossTest, EachMidBossStartsFourHundredAndEightyHigherAndIsBackAtItsPlaceOnFrameThirty) {
-  for (int kind : {kGunner, kNecked, kClawBody}) {
+  // Each stands on the floor once down: a mid-boss left in the air falls after its drop.
+  for (auto [kind, sizeY] : {std::pair{kGunner, 256}, std::pair{kNecked, 224}, std::pair{kClawBody, 256}}) {
     SCOPED_TRACE(kind);
-    EnemyStatic& boss = addBoss(kind, 200, 100);
-    EXPECT_EQ(boss.sprite.y, 100 - 480);
+    const int place = kFloorY - sizeY;
+    EnemyStatic& boss = addBoss(kind, 200, place);
+    EXPECT_EQ(boss.sprite.y, place - 480);
     EXPECT_TRUE(boss.fields.notAttackF) << "no contact damage while it drops";
     EXPECT_EQ(boss.fields.explosion, 105);
     EXPECT_TRUE(boss.fields.notBlinkF);
     EXPECT_NE(boss.fields.damagePicture, nullptr);
     frames(29);
-    EXPECT_EQ(boss.sprite.y, 100 - 16);
+    EXPECT_EQ(boss.sprite.y, place - 16);
     EXPECT_EQ(boss.c_status, 10);
     frame();
-    EXPECT_EQ(boss.sprite.y, 100);
+    // Back down, the walkers take their weight on the same frame and settle
+    // one pixel in, where the map probe (one pixel inside the hit box) meets
+    // the floor; the gunner hovers.
+    EXPECT_EQ(boss.sprite.y, kind == kGunner ? place : place + 1);
     EXPECT_EQ(boss.c_status, 11);
     Enemy::KillTask(*world, &boss);
     frame();
