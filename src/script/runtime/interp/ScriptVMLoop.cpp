@@ -80,6 +80,18 @@ bool builtin_string_cat(bool assign) {
   return string_cat_is_builtin(assign);
 }
 
+// `a ~ b` of two Strings into `out`, uncounted like a register; false when
+// memory ran out, for the call to report as the script error it is. Kept
+// out of the loop: a handler there costs every instruction.
+[[gnu::noinline]] bool concatenate(const Any& a, const Any& b, Any& out) {
+  try {
+    out = unheld(String::cat(a, b));
+    return true;
+  } catch (const AllocationFailure&) {
+    return false;
+  }
+}
+
 bool is_exactly_map(const Any& value, const Class* map_class) {
   return value.is_object() && static_cast<const Base*>(value.object())->get_class() == map_class;
 }
@@ -539,11 +551,7 @@ L_ARITH: {
     // The registers end as the call would leave them: the argument copied
     // into the base register, the new String in dst.
     Any joined;
-    try {
-      joined = unheld(String::cat(a, b));
-    } catch (const AllocationFailure&) {
-      goto L_ARITH_SEND;  // the call reports it as the script error it is
-    }
+    if (!concatenate(a, b, joined)) goto L_ARITH_SEND;
     REG(5) = REG(4);
     REG(1) = joined;
     NEXT(6);
