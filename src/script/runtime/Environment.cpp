@@ -241,6 +241,7 @@ void ScriptEnvironment::clean_up() {
   libs.thread_lib->delete_mutex(threads.mutex);
   threads = ThreadRegistry{};
 
+  tag_classes.fill(nullptr);
   for (Class*& c : class_table) {
     if (c) c->release();
     c = nullptr;
@@ -366,7 +367,9 @@ Class* bound_class(const ClassSymbol& symbol) {
   return env->class_table[n];
 }
 
-Class* class_of_tag(Tag tag) {
+namespace {
+
+Class* class_of_tag_by_symbol(Tag tag) {
   switch (tag) {
     case TAG_NULL: return class_of_type<Null>();
     case TAG_UNDEFINED: return class_of_type<Undefined>();
@@ -384,6 +387,16 @@ Class* class_of_tag(Tag tag) {
     case TAG_BASE: break;
   }
   return nullptr;
+}
+
+}  // namespace
+
+Class* class_of_tag(Tag tag) {
+  ScriptEnvironment* env = tls_environment;
+  if (!env) return nullptr;
+  Class*& known = env->tag_classes[tag & kTagMask];
+  if (!known) known = class_of_tag_by_symbol(tag);
+  return known;
 }
 
 const Any& value_of_symbol(const ValueSymbol& symbol) {

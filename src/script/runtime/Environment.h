@@ -78,6 +78,9 @@ class ScriptEnvironment {
   IsCache is_cache;
   ConstructorCache constructor_cache;
   std::vector<Class*> class_table;  // by class-symbol number; each holds one count
+  // The class of each value tag that is not an object, filled on first use:
+  // asked on every send to a number or a String.
+  std::array<Class*, kTagMask + 1> tag_classes{};
   AnyRef value_table;               // Array by value-symbol number
   AnyRef builtin, cpp, global, lib;
   ScriptVMPool vm_pool;
@@ -88,6 +91,11 @@ class ScriptEnvironment {
   // comparison at this member-cache stamp (0: not yet checked).
   std::uint32_t builtin_string_eq_stamp = 0;
   bool builtin_string_eq = false;
+  // The same for `~` and `~=` of two Strings (String::cat).
+  std::uint32_t builtin_string_cat_stamp = 0;
+  bool builtin_string_cat = false;
+  std::uint32_t builtin_string_cat_assign_stamp = 0;
+  bool builtin_string_cat_assign = false;
 };
 
 void initialize_environment(const EnvSettings& settings = EnvSettings());

@@ -14,8 +14,16 @@ AnyRef MemberCache::miss(std::uint32_t index, const Any& target, const Any& prim
   if (accessibility) *accessibility = found_accessibility;
   if (do_not_cache) return result;
   // The lookup may have run binders that advanced the stamp; the entry
-  // still describes the table as it is now.
-  Entry& slot = entries_[index];
+  // still describes the table as it is now. It takes the set's first free
+  // way; in a full set the others move down one way, the oldest leaving.
+  Entry* set = &entries_[index];
+  int way = 0;
+  while (way < kWays - 1 && set[way].stamp == stamp_) ++way;
+  if (set[way].stamp == stamp_) {
+    for (int i = kWays - 1; i > 0; --i) set[i] = set[i - 1];
+    way = 0;
+  }
+  Entry& slot = set[way];
   slot.stamp = stamp_;
   slot.accessibility = found_accessibility;
   slot.target = target;

@@ -8,9 +8,14 @@
 
 namespace moss {
 
+// Four ways per set: members whose keys hash alike (addresses decide the
+// hash, so any run may meet a few) share their set instead of each lookup's
+// miss evicting the other, which made a loop of a dozen sends miss on every
+// second run.
 class MemberCache {
  public:
   static constexpr int kSize = 128;
+  static constexpr int kWays = 4;
   AnyRef lookup(const Any& target, const Any& primary, const Any& secondary, int* accessibility) {
     const std::uint32_t index = index_of(target, primary, secondary);
     if (const Entry* e = hit(index, target, primary, secondary, accessibility)) return e->result;
@@ -39,20 +44,27 @@ class MemberCache {
     AnyRef target, primary, secondary, result;
   };
   static std::uint32_t index_of(const Any& target, const Any& primary, const Any& secondary) {
+    // Multiplied so that every bit of the three words reaches the index:
+    // short names are Strings held in the value itself ("x" and "vy" differ
+    // only in their low bytes) and objects' addresses share their high ones.
     const std::uint32_t s = secondary.payload32(), p = primary.payload32(), c = target.payload32();
-    return (((s >> 16) + (p >> 16) + (c >> 16)) ^ ((s >> 8) + (p >> 8) + (c >> 8)) ^ (s + p + c)) &
-           static_cast<std::uint32_t>(kSize - 1);
+    const std::uint32_t h = c * 0x9E3779B1u + p * 0x85EBCA77u + s * 0xC2B2AE3Du;
+    return (h >> 25) & static_cast<std::uint32_t>(kSize - kWays);
+  }
+  bool holds(const Entry& e, const Any& target, const Any& primary, const Any& secondary) const {
+    return e.stamp == stamp_ && raw_equal(e.target, target) && raw_equal(e.primary, primary) &&
+           raw_equal(e.secondary, secondary);
   }
   const Entry* hit(std::uint32_t index, const Any& target, const Any& primary, const Any& secondary,
                    int* accessibility) {
-    const Entry& e = entries_[index];
-    if (e.stamp != stamp_ || !raw_equal(e.target, target) || !raw_equal(e.primary, primary) ||
-        !raw_equal(e.secondary, secondary)) {
-      return nullptr;
+    for (int way = 0; way < kWays; ++way) {
+      const Entry& e = entries_[index + static_cast<std::uint32_t>(way)];
+      if (!holds(e, target, primary, secondary)) continue;
+      ++hits_;
+      if (accessibility) *accessibility = e.accessibility;
+      return &e;
     }
-    ++hits_;
-    if (accessibility) *accessibility = e.accessibility;
-    return &e;
+    return nullptr;
   }
   AnyRef miss(std::uint32_t index, const Any& target, const Any& primary, const Any& secondary, int* accessibility);
 

@@ -48,6 +48,23 @@ TEST_F(LibraryBuiltin, StringEqualityComparesTextsAndFollowsARedefinedOpEq) {
   });
 }
 
+TEST_F(LibraryBuiltin, StringConcatenationJoinsTextsAndFollowsARedefinedOpCat) {
+  expect_all({
+      {"a: \"ab\"; b: a ~ \"c\" ~ \"\"; println(b); b ~= \"defg\"; println(b); println(a); println(\"\" ~ a)",
+       "abc\nabcdefg\nab\nab\n"},
+      {"(\"a\" ~ 1) catch (e) println(e.class)", "<UnsupportedError>\n"},
+      // The cases share one environment: the redefinitions stay.
+      {"a: \"x\"; a ~= \"y\"; println(a);\n"
+       "String::op_cat_assign: method(other) { return \"assign\" };\n"
+       "println(a ~ \"z\"); a ~= \"z\"; println(a)",
+       "xy\nxyz\nassign\n"},
+      {"a: \"x\"; println(a ~ \"y\");\n"
+       "String::op_cat: method(other) { return other.length };\n"
+       "println(a ~ \"y\"); a ~= \"z\"; println(a)",
+       "xy\n1\nassign\n"},
+  });
+}
+
 TEST_F(LibraryBuiltin, Iteration) {
   expect_all({
       {"3.times { println(it) }", "0\n1\n2\n"},

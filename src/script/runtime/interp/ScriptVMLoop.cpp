@@ -14,6 +14,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "script/runtime/Allocator.h"
 #include "script/runtime/interp/Arithmetic.h"
 #include "script/runtime/interp/NativeStack.h"
 #include "script/runtime/values/Array.h"
@@ -66,6 +67,29 @@ bool builtin_string_eq() {
   const ScriptEnvironment* env = environment();
   if (env && env->builtin_string_eq_stamp == env->member_cache.stamp()) return env->builtin_string_eq;
   return string_eq_is_builtin();
+}
+
+// Whether `~` (`~=` when assign) of two Strings still concatenates them,
+// checked inline against the member cache's stamp like `==` above.
+bool builtin_string_cat(bool assign) {
+  const ScriptEnvironment* env = environment();
+  if (env && !assign && env->builtin_string_cat_stamp == env->member_cache.stamp()) return env->builtin_string_cat;
+  if (env && assign && env->builtin_string_cat_assign_stamp == env->member_cache.stamp()) {
+    return env->builtin_string_cat_assign;
+  }
+  return string_cat_is_builtin(assign);
+}
+
+// `a ~ b` of two Strings into `out`, uncounted like a register; false when
+// memory ran out, for the call to report as the script error it is. Kept
+// out of the loop: a handler there costs every instruction.
+[[gnu::noinline]] bool concatenate(const Any& a, const Any& b, Any& out) {
+  try {
+    out = unheld(String::cat(a, b));
+    return true;
+  } catch (const AllocationFailure&) {
+    return false;
+  }
 }
 
 bool is_exactly_map(const Any& value, const Class* map_class) {
@@ -521,6 +545,15 @@ L_ARITH: {
         break;
     }
     REG(1) = Any(r);
+    NEXT(6);
+  }
+  if (kind == ARITH_CAT && a.is_string() && b.is_string() && builtin_string_cat(pc[2] >= kAssignKindBit)) {
+    // The registers end as the call would leave them: the argument copied
+    // into the base register, the new String in dst.
+    Any joined;
+    if (!concatenate(a, b, joined)) goto L_ARITH_SEND;
+    REG(5) = REG(4);
+    REG(1) = joined;
     NEXT(6);
   }
 L_ARITH_SEND:

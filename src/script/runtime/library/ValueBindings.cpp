@@ -353,23 +353,45 @@ void register_value_bindings() {
   (void)registered;
 }
 
-bool string_eq_is_builtin() {
+namespace {
+
+// Whether `a OP b` of two Strings still runs `function`: the operator's
+// dispatcher picks the member keyed by the argument's class, so both the
+// dispatcher and that member must still be the built-in ones. Answered once
+// per member-cache stamp.
+template <class Function>
+bool string_operator_is_builtin(OperatorName op, Function function, std::uint32_t& stamp, bool& answer) {
   ScriptEnvironment* env = environment();
   if (!env) return false;
-  if (env->builtin_string_eq_stamp != env->member_cache.stamp()) {
-    // `a == b` sends op_eq, whose dispatcher picks the member keyed by the
-    // argument's class: both must still be the built-in ones.
-    const Any name = operator_name(OP_NAME_EQ);
+  if (stamp != env->member_cache.stamp()) {
+    const Any name = operator_name(op);
     const Any string_class(class_of_type<String>());
     AnyRef dispatcher = string_class.member(name);
     AnyRef method = string_class.member(name, string_class);
+    const auto* forwarder = dynamic_cast<const DualDispatchMethod*>(dispatcher.base());
     const auto* native = dynamic_cast<const NativeMethod*>(method.object());
-    const auto function = &string_eq;
-    env->builtin_string_eq = dynamic_cast<DualDispatchMethod*>(dispatcher.base()) != nullptr && native &&
-                             native->runs(&function, sizeof function);
-    env->builtin_string_eq_stamp = env->member_cache.stamp();
+    answer = forwarder && raw_equal(forwarder->name(), name) && native && native->runs(&function, sizeof function);
+    stamp = env->member_cache.stamp();
   }
-  return env->builtin_string_eq;
+  return answer;
+}
+
+}  // namespace
+
+bool string_eq_is_builtin() {
+  ScriptEnvironment* env = environment();
+  if (!env) return false;
+  return string_operator_is_builtin(OP_NAME_EQ, &string_eq, env->builtin_string_eq_stamp, env->builtin_string_eq);
+}
+
+bool string_cat_is_builtin(bool assign) {
+  ScriptEnvironment* env = environment();
+  if (!env) return false;
+  if (assign) {
+    return string_operator_is_builtin(OP_NAME_CAT_ASSIGN, &string_cat, env->builtin_string_cat_assign_stamp,
+                                      env->builtin_string_cat_assign);
+  }
+  return string_operator_is_builtin(OP_NAME_CAT, &string_cat, env->builtin_string_cat_stamp, env->builtin_string_cat);
 }
 
 }  // namespace moss

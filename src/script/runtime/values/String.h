@@ -101,6 +101,8 @@ inline bool string_equal_fast(const Any& a, const Any& b) {
 // interpreter may compare their bytes without a send: true until a script
 // redefines String's op_eq.
 bool string_eq_is_builtin();
+// The same for `~` (or `~=` when assign) of two Strings and String::cat.
+bool string_cat_is_builtin(bool assign);
 bool string_less(const Any& a, const Any& b);
 
 }  // namespace moss

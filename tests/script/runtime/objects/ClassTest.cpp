@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "../CoreFixture.h"
+#include "script/runtime/Environment.h"
 #include "script/runtime/objects/Class.h"
 #include "script/runtime/objects/NativeAdapters.h"
 #include "script/runtime/objects/ScriptInstance.h"
@@ -252,6 +255,28 @@ TEST_F(ClassTest, OverwriteInvalidatesTheMemberCache) {
   EXPECT_EQ(Any(c).member(name("v")).ivalue(), 1);
   c->overwrite_member(name("v"), Any(2));
   EXPECT_EQ(Any(c).member(name("v")).ivalue(), 2);
+}
+
+TEST_F(ClassTest, MemberCacheServesALoopOfLookupsWithoutMissesOnceWarm) {
+  Class* c = make_class("Warm");
+  // Short names live inside the value: their keys differ in a byte or two.
+  const char* names[] = {"x", "y", "vx", "vy", "hp", "frame", "set_x", "set_y"};
+  for (int i = 0; i < 8; ++i) c->define(name(names[i]), Any(i));
+  const MemberCache& cache = environment()->member_cache;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(Any(c).member(name(names[i])).ivalue(), i);
+  const std::uint32_t misses = cache.misses();
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(Any(c).member(name(names[i])).ivalue(), i);
+  EXPECT_EQ(cache.misses(), misses);
+}
+
+TEST_F(ClassTest, MemberCacheAnswersRightWhileFullSetsEvict) {
+  Class* c = make_class("Crowded");
+  for (int i = 0; i < 600; ++i) c->define(name(("m" + std::to_string(i)).c_str()), Any(i));
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < 600; i += 1 + round) EXPECT_EQ(Any(c).member(name(("m" + std::to_string(i)).c_str())).ivalue(), i);
+  c->overwrite_member(name("m7"), Any(-7));
+  EXPECT_EQ(Any(c).member(name("m7")).ivalue(), -7);
 }
 
 TEST_F(ClassTest, AncestorsAreDepthFirstEndingInAny) {
