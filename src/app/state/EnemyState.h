@@ -52,10 +52,11 @@ struct EnemyState {
   int cruelTransitionPending = 0;
   // How far beyond the view enemy shots are removed, as a factor of the view.
   int shotRemovalRangeFactor = 0;
-  // The cruel-voice record: the boss's c_no_voice is cleared once more
-  // milliseconds than the voice's play position have passed since timeMs.
+  // The cruel-voice record: the boss's c_no_voice is cleared once the
+  // voice's length (positionMs, counted as world frames at sixty a second)
+  // has passed since the boss's own start frame; never the wall clock, so a
+  // replay does not depend on it.
   struct CruelVoice {
-    std::uint32_t timeMs = 0;
     int positionMs = 0;
     std::weak_ptr<ITask> boss;
   } cruelVoice;
