@@ -233,7 +233,7 @@ Result BackgroundEye(EnemyStatic& eye, ICtxEnemy& face) {
   return Result::Served;
 }
 
-Result EyePart(EnemyStatic& part, ICtxEnemy& face) {
+Result EyeLayer(EnemyStatic& part, ICtxEnemy& face) {
   EnemyStatic* eye = LiveParent(part);
   if (eye == nullptr) return part.end(face);
   const bool settingUp = part.c_status == 0;

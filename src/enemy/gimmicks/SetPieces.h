@@ -33,9 +33,9 @@ EnemyStatic::KindResult TimeLimitBlock(EnemyStatic& enemy, ICtxEnemy& face);
 
 // 4990 to 5080 and 6300 to 6319: torches, small flames, candles and stars.
 EnemyStatic::KindResult SceneryLight(EnemyStatic& enemy, ICtxEnemy& face);
-// 6000: the background eye; 6020, 6030: its pupil and white.
+// 6000: the background eye; 6020, 6030: its pupil and white, each a layer over it.
 EnemyStatic::KindResult BackgroundEye(EnemyStatic& enemy, ICtxEnemy& face);
-EnemyStatic::KindResult EyePart(EnemyStatic& enemy, ICtxEnemy& face);
+EnemyStatic::KindResult EyeLayer(EnemyStatic& enemy, ICtxEnemy& face);
 // Where the eye heads: the player's centre, or in the boss battle one of
 // three screen columns by the player's; its screen height kept within 240
 // to 340 (140 to 240 upside down in the battle).

@@ -17,7 +17,7 @@ EnemyStatic::KindResult EnemyStatic::behaveKinds2000(ICtxEnemy& face) {
     case 6200: return Gimmick::BossMarker(*this, face);
     case 6000: return Gimmick::BackgroundEye(*this, face);
     case 6020:
-    case 6030: return Gimmick::EyePart(*this, face);
+    case 6030: return Gimmick::EyeLayer(*this, face);
     default: break;
   }
   const bool torch = c_num >= 4990 && c_num <= 5059;

@@ -15,7 +15,15 @@ namespace YMB::EnemyShotKinds {
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr float kSquareTurn = 0.024543693f;  // pi / 128
+// The square turns a full circle in 256 frames.
+constexpr float kSquareTurn = std::numbers::pi_v<float> / 128.0f;
+// The wings fade by these steps a frame; the small wing first fades in to a
+// softer peak.
+constexpr float kLargeWingFade = 1.0f / 100.0f;
+constexpr float kSmallWingFade = 3.0f / 200.0f;
+constexpr float kSmallWingFirstPeak = 16.0f / 25.0f;
+// The boss's after-image comes and goes over a hundred frames.
+constexpr float kAfterImageFade = 1.0f / 100.0f;
 constexpr int kSparkle = 29;
 constexpr int kSquareGlow = 30;
 // The player's weapon state while time stands still: the decorations rest.
@@ -73,9 +81,9 @@ void Wing130(EnemyShotStatic& shot, ICtxEnemyShot& face) {
   shot.sprite.graphic = kCells[m][0];
   shot.sprite.anime = kCells[m][1];
   if (c % 50 > 24) {
-    shot.sprite.alpha = std::min(1.0f, shot.sprite.alpha + 0.01f);
+    shot.sprite.alpha = std::min(1.0f, shot.sprite.alpha + kLargeWingFade);
   } else {
-    shot.sprite.alpha -= 0.01f;
+    shot.sprite.alpha -= kLargeWingFade;
   }
   if (KitRandom(99) < 8) {
     const int parameter = KitRandom(1);
@@ -96,11 +104,11 @@ void Wing131(EnemyShotStatic& shot, ICtxEnemyShot& face) {
   shot.sprite.graphic = row;
   float& alpha = shot.sprite.alpha;
   if (c <= 47) {
-    alpha = std::min(0.64f, alpha + 0.015f);
+    alpha = std::min(kSmallWingFirstPeak, alpha + kSmallWingFade);
   } else if (c % 48 > 23) {
-    alpha -= 0.015f;
+    alpha -= kSmallWingFade;
   } else {
-    alpha = std::min(1.0f, alpha + 0.015f);
+    alpha = std::min(1.0f, alpha + kSmallWingFade);
   }
   if (alpha > 0.6f && KitRandom(99) < 20) {
     const int parameter = KitRandom(1) + 10;
@@ -157,9 +165,9 @@ int AfterImage(EnemyShotStatic& shot, ICtxEnemyShot& face) {
   }
   const int phase = State().enemy.bossBattleStep;
   if (phase >= 1 && phase <= 99) {
-    shot.sprite.alpha = std::min(1.0f, shot.sprite.alpha + 0.01f);
+    shot.sprite.alpha = std::min(1.0f, shot.sprite.alpha + kAfterImageFade);
   } else {
-    shot.sprite.alpha -= 0.01f;
+    shot.sprite.alpha -= kAfterImageFade;
     if (shot.sprite.alpha < 0.0f) return shot.end(face);
   }
   return kActed;
