@@ -15,10 +15,7 @@ namespace {
 class SimBossStageTest : public Testing::SimFixture {
  protected:
   Sim::Options bossStage(int stage) const {
-    Sim::Options given = options();
-    given.stage = stage;
-    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage" + std::to_string(stage) + "-kind0.txt";
-    return given;
+    return sampleStage(stage, "stage" + std::to_string(stage) + "-kind0.txt");
   }
 
   // The run repeats at every draw interval, and its player gets at least
@@ -28,15 +25,9 @@ class SimBossStageTest : public Testing::SimFixture {
 
 void SimBossStageTest::expectRepeatsAndReaches(int stage, int reach) {
   SCOPED_TRACE(stage);
-  Sim::Options given = bossStage(stage);
-  const Sim::Outcome first = run(given);
+  const Sim::Outcome first = runRepeated(bossStage(stage));
   ASSERT_EQ(first.exitCode, 0) << err.str();
   EXPECT_EQ(first.endReason, "input");
-  const Sim::Outcome second = run(given);
-  EXPECT_EQ(second.digests, first.digests);
-  given.drawInterval = 3;
-  const Sim::Outcome skipping = run(given);
-  EXPECT_EQ(skipping.digests, first.digests);
   ASSERT_GT(first.digests.size(), 600u);
 
   int furthest = 0;

@@ -13,12 +13,7 @@ namespace {
 
 class SimEnemyShotsTest : public Testing::SimFixture {
  protected:
-  Sim::Options volley() const {
-    Sim::Options given = options();
-    given.stage = 5;
-    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage5-kind0.txt";
-    return given;
-  }
+  Sim::Options volley() const { return sampleStage(5, "stage5-kind0.txt"); }
 };
 
 TEST_F(SimEnemyShotsTest, TheVolleyTurretFiresEveryKindOfItsRound) {
@@ -56,14 +51,8 @@ TEST_F(SimEnemyShotsTest, TheSecondRoundFiresTheBossesShotsUnderTheSnow) {
 }
 
 TEST_F(SimEnemyShotsTest, TheVolleyRepeatsFrameByFrameAtEveryDrawInterval) {
-  Sim::Options given = volley();
-  const Sim::Outcome first = run(given);
+  const Sim::Outcome first = runRepeated(volley());
   ASSERT_EQ(first.exitCode, 0) << err.str();
-  const Sim::Outcome second = run(given);
-  EXPECT_EQ(second.digests, first.digests);
-  given.drawInterval = 3;
-  const Sim::Outcome skipping = run(given);
-  EXPECT_EQ(skipping.digests, first.digests);
   ASSERT_GT(first.digests.size(), 400u);
 }
 

@@ -9,26 +9,12 @@
 namespace YMB {
 namespace {
 
-class SimFieldEnemiesTest : public Testing::SimFixture {
- protected:
-  Sim::Options field() const {
-    Sim::Options given = options();
-    given.stage = 4;
-    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage4-kind0.txt";
-    return given;
-  }
-};
+using SimFieldEnemiesTest = Testing::SimFixture;
 
 TEST_F(SimFieldEnemiesTest, TheFieldRepeatsFrameByFrameAtEveryDrawInterval) {
-  Sim::Options given = field();
-  const Sim::Outcome first = run(given);
+  const Sim::Outcome first = runRepeated(sampleStage(4, "stage4-kind0.txt"));
   ASSERT_EQ(first.exitCode, 0) << err.str();
   EXPECT_EQ(first.endReason, "input");
-  const Sim::Outcome second = run(given);
-  EXPECT_EQ(second.digests, first.digests);
-  given.drawInterval = 3;
-  const Sim::Outcome skipping = run(given);
-  EXPECT_EQ(skipping.digests, first.digests);
   ASSERT_GT(first.digests.size(), 2000u);
 }
 

@@ -66,6 +66,28 @@ class SimFixture : public ::testing::Test {
     return Sim::Run(given, out, err);
   }
 
+  // A stage of the sample game played by one of the sample buttons files.
+  Sim::Options sampleStage(int stage, const std::string& buttonsFile) const {
+    Sim::Options given = options();
+    given.stage = stage;
+    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/" + buttonsFile;
+    return given;
+  }
+
+  // Runs `given`, then again and drawing only every third frame: the digests
+  // must agree. Returns the first run (the caller checks how it ended).
+  Sim::Outcome runRepeated(const Sim::Options& given) {
+    const Sim::Outcome first = run(given);
+    if (first.exitCode != 0) return first;
+    const Sim::Outcome second = run(given);
+    EXPECT_EQ(second.digests, first.digests);
+    Sim::Options skipping = given;
+    skipping.drawInterval = 3;
+    const Sim::Outcome skipped = run(skipping);
+    EXPECT_EQ(skipped.digests, first.digests);
+    return first;
+  }
+
   std::filesystem::path folder;
   std::ostringstream out;
   std::ostringstream err;

@@ -33,31 +33,21 @@ long FramesIn(const Sim::Outcome& outcome, SceneId scene) {
 class SimFrameworkStageTest : public Testing::SimFixture {
  protected:
   Sim::Options stageOptions(int kind) const {
-    Sim::Options given = options();
-    given.stage = kFrameworkStage;
+    Sim::Options given = sampleStage(kFrameworkStage, "stage2-kind" + std::to_string(kind) + ".txt");
     given.playerKind = kind;
-    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage2-kind" + std::to_string(kind) + ".txt";
     return given;
   }
   Sim::Options getOptions(int kind) const {
-    Sim::Options given = options();
-    given.stage = kFrameworkStage;
+    Sim::Options given = sampleStage(kFrameworkStage, "get-kind" + std::to_string(kind) + ".txt");
     given.startPoint = "p3";
     given.playerKind = kind;
-    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/get-kind" + std::to_string(kind) + ".txt";
     return given;
   }
 
   // The same digests on a second run and when only every third frame is drawn.
   void expectRepeats(const Sim::Options& given) {
-    const Sim::Outcome first = run(given);
+    const Sim::Outcome first = runRepeated(given);
     ASSERT_EQ(first.exitCode, 0) << err.str();
-    const Sim::Outcome second = run(given);
-    EXPECT_EQ(second.digests, first.digests);
-    Sim::Options skipping = given;
-    skipping.drawInterval = 3;
-    const Sim::Outcome skipped = run(skipping);
-    EXPECT_EQ(skipped.digests, first.digests);
   }
 };
 

@@ -11,26 +11,12 @@
 namespace YMB {
 namespace {
 
-class SimGimmicksTest : public Testing::SimFixture {
- protected:
-  Sim::Options gimmicks() const {
-    Sim::Options given = options();
-    given.stage = 7;
-    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage7-kind0.txt";
-    return given;
-  }
-};
+using SimGimmicksTest = Testing::SimFixture;
 
 TEST_F(SimGimmicksTest, TheGimmicksRepeatFrameByFrameAtEveryDrawInterval) {
-  Sim::Options given = gimmicks();
-  const Sim::Outcome first = run(given);
+  const Sim::Outcome first = runRepeated(sampleStage(7, "stage7-kind0.txt"));
   ASSERT_EQ(first.exitCode, 0) << err.str();
   EXPECT_EQ(first.endReason, "input");
-  const Sim::Outcome second = run(given);
-  EXPECT_EQ(second.digests, first.digests);
-  given.drawInterval = 3;
-  const Sim::Outcome skipping = run(given);
-  EXPECT_EQ(skipping.digests, first.digests);
   ASSERT_GT(first.digests.size(), 900u);
   // frame scene player_x ...: the player ends in the ship room, past column 60.
   std::istringstream last(first.digests.back());
