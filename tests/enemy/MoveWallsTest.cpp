@@ -147,6 +147,8 @@ TEST_F(MoveWallsTest, TheFramesTouchTakesAlongAPlayerStandingOnTheWall) {
     SCOPED_TRACE(c.name);
     auto wall = addWall(kWallX + c.dx, kWallY + c.dy);
     wall->c_attack = 0;
+    wall->c_vx = c.dx;
+    wall->c_vy = c.dy;
     placePlayer(c.playerX, kWallY);
     player().vx = 0.0;
     player().vy = 0.0;
