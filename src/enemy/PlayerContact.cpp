@@ -49,6 +49,14 @@ bool RoomForPlayer(int code) {
   return code == Const::SPACE || code == Const::LADDER || code == Const::LADDER_TOP || code == Const::LADDER_CATCH;
 }
 
+// The player's hit box, one pixel taller at the feet, touches the wall's rectangle.
+bool StandsOn(const PlayerRecord& record, const Square& wall) {
+  if (record.reversedGravityF) return false;
+  Square feet = PlayerGeometry::HitRect(record);
+  ++feet.y2;
+  return Overlaps(feet, wall);
+}
+
 bool PlayerOverlapsWall(const EnemyTask& wall) {
   const Square player = PlayerGeometry::HitRect(State().player.record);
   return Overlaps(player, wall.hitRect());
@@ -132,7 +140,13 @@ bool ContactPlayer(EnemyTask& enemy, ICtxEnemy& ctx, const ContactMove& move) {
     if (wall && record.moveState != Player::MoveState::Ladder) {
       const Square before{move.startX + enemy.hitLeftOffset(), move.startY + top,
                           move.startX + enemy.hitRightOffset(), move.startY + enemy.hitBottomOffset()};
-      if (Overlaps(PlayerGeometry::HitRect(record), before)) PushPlayerByMoveWall(enemy, ctx, move.startY, dx, dy);
+      if (Overlaps(PlayerGeometry::HitRect(record), before)) {
+        PushPlayerByMoveWall(enemy, ctx, move.startY, dx, dy);
+      } else if (StandsOn(record, before) && (!fields.moveWallThroughF || enemy.c_attack == 0)) {
+        // Feet on the wall's top where it stood: the player rides along, or
+        // the wall would drift or sink from under a player standing still.
+        CarryPlayerOnMoveWall(enemy, ctx, dx, dy);
+      }
     }
     return false;
   }

@@ -159,6 +159,42 @@ TEST_F(MoveWallsTest, ARisingWallLiftsThePlayerStandingOnItOntoItsTop) {
   }
 }
 
+// The enemy frame's touch of the player: a wall that drifted, rose or sank
+// by a few pixels takes along a player whose feet were on its top.
+TEST_F(MoveWallsTest, TheFramesTouchTakesAlongAPlayerStandingOnTheWall) {
+  State().stage.gameMode = GameMode::Play;
+  struct Case {
+    const char* name;
+    int dx;
+    int dy;
+    double playerX;  // the frame's x; its hit box spans x + 34 .. x + 62
+    double expectX;
+    int expectFeet;
+  };
+  const Case cases[] = {
+      {"drifts right", 1, 0, kWallX - 30, kWallX - 29, kWallY},
+      {"drifts left", -1, 0, kWallX - 30, kWallX - 31, kWallY},
+      {"rises", 0, -2, kWallX - 30, kWallX - 30, kWallY - 2},
+      {"sinks", 0, 3, kWallX - 30, kWallX - 30, kWallY + 3},
+      {"beside it: stays", 1, 0, kWallX - 80, kWallX - 80, kWallY},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto wall = addWall(kWallX + c.dx, kWallY + c.dy);
+    wall->c_attack = 0;
+    wall->c_vx = c.dx;
+    wall->c_vy = c.dy;
+    placePlayer(c.playerX, kWallY);
+    player().vx = 0.0;
+    player().vy = 0.0;
+    const Enemy::ContactMove move{kWallX, kWallY, false, static_cast<double>(c.dx), static_cast<double>(c.dy)};
+    EXPECT_FALSE(Enemy::ContactPlayer(*wall, world, move));
+    EXPECT_DOUBLE_EQ(player().x, c.expectX);
+    EXPECT_DOUBLE_EQ(player().y + player().hitBottom, c.expectFeet);
+    wall->kill(world);
+  }
+}
+
 TEST_F(MoveWallsTest, StandingOnADriftingWallLendsItsSpeed) {
   auto wall = addWall(kWallX, kWallY);
   wall->c_vx = 1.5;

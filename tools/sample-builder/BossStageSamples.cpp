@@ -25,10 +25,13 @@ constexpr int kRoomColumns = 20;
 constexpr int kFloor = 13;  // rows 13 to 15 are floor
 constexpr std::int32_t kSpace = 0;
 constexpr std::int32_t kWall = 1;
+constexpr std::int32_t kShutterTop = 6;
+constexpr std::int32_t kShutter = 7;
 constexpr std::int32_t kBossWall = 8;
 constexpr std::int32_t kOWall = 101;
 constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kBossChip = 40008;
+constexpr std::int32_t kShutterChip = 30007;
 
 struct BossStage {
   int stage;
@@ -61,9 +64,16 @@ Image Stage(const BossStage& boss) {
   Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
   Solid(image, 0, 1, kWidth, kFloor - 1, kSpace, 0);
   Solid(image, kRoomColumns - 1, 0, 2, 1, kOWall, kWallChip);
+  // The boss room is closed to its boss: a shutter the player walks through
+  // at its left and a wall behind the boss door at its right, so the boss's
+  // dashes and wall kicks stop at the screen's edges.
+  Solid(image, kRoomColumns, 1, 1, kFloor - 4, kWall, kWallChip);
+  Solid(image, kRoomColumns, kFloor - 3, 1, 1, kShutterTop, kShutterChip);
+  Solid(image, kRoomColumns, kFloor - 2, 1, 2, kShutter, kShutterChip);
   // Made once the boss room is entered (a negative value).
   image.at(3, kRoomColumns + 14, kFloor - boss.cells) = -boss.boss;
-  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
   return image;
 }
 

@@ -1,7 +1,7 @@
 // Stage 2 of the sample game, the built-in enemy framework's stage, played
-// from the buttons files of sample/replays: stage2-kindK.txt from the start,
-// and get-kindK.txt from the top of the shaft room's block through the boss
-// fight and the clear into the weapon get (weapon 1) and the clear screen.
+// from the buttons files of sample/replays: stage2-kindK.txt from the start
+// and get-kindK.txt from the top of the shaft room's block, each through the
+// boss fight and the clear into the weapon get (weapon 1) and the clear screen.
 // Every run repeats frame by frame, drawn on every frame or not.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "SimFixture.h"
 #include "app/scene/SceneId.h"
+#include "app/state/GameMode.h"
 
 namespace YMB {
 namespace {
@@ -51,17 +52,39 @@ class SimFrameworkStageTest : public Testing::SimFixture {
   }
 };
 
-TEST_F(SimFrameworkStageTest, EachKindWalksInShootsThePodDownAndStaysUntouched) {
+// From the start across the pit on the drifting platform, up the lift, under
+// the crusher and through the boss fight into the weapon get and the clear
+// screen, untouched.
+TEST_F(SimFrameworkStageTest, EachKindCrossesTheShaftAndBeatsTheBossFromTheStart) {
   for (int kind = 0; kind <= 2; ++kind) {
     SCOPED_TRACE("kind " + std::to_string(kind));
     const Sim::Outcome outcome = run(stageOptions(kind));
     ASSERT_EQ(outcome.exitCode, 0) << err.str();
-    EXPECT_EQ(outcome.endReason, "input");
     EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
     EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
+    EXPECT_TRUE(outcome.bossDefeated);
+    EXPECT_TRUE(outcome.stageCleared);
     // The stage starts at life 1: nothing touched the player.
     EXPECT_EQ(outcome.life, 1);
-    EXPECT_EQ(outcome.lastScene, ToInt(SceneId::MainScene));
+    EXPECT_EQ(outcome.scenesEntered,
+              (std::vector<int>{ToInt(SceneId::MainScene), ToInt(SceneId::GetScene), ToInt(SceneId::ClearScene)}));
+    EXPECT_EQ(outcome.lastScene, ToInt(SceneId::ClearScene));
+    // The lift lifted the player to the block's top (feet at y 192, the
+    // frame 96 tall), and the stage was cleared within a minute of play.
+    int highest = 1000;
+    long long clearedAt = -1;
+    for (const std::string& line : outcome.digests) {
+      std::istringstream fields(line);
+      long long frame = 0;
+      int scene = 0, x = 0, y = 0, life = 0, mode = 0;
+      fields >> frame >> scene >> x >> y >> life >> mode;
+      if (scene != ToInt(SceneId::MainScene)) continue;
+      if (x > 1664 && x < 2100) highest = std::min(highest, y);
+      if (mode == ToInt(GameMode::StageClear) && clearedAt < 0) clearedAt = frame;
+    }
+    EXPECT_LE(highest, 97);
+    EXPECT_GT(clearedAt, 0);
+    EXPECT_LT(clearedAt, 60 * 60);
   }
 }
 
