@@ -51,6 +51,8 @@ std::string Stage3Points();
 std::string BossStagePoints();
 // The row of stage 7, the gimmicks' stage.
 std::string Stage7Points();
+// The rows of stages 14 to 17, the final part.
+std::string FinalStagePoints();
 
 // Fills some layers of a stage from its layout. Decorators run in name order
 // after the chip layout is laid, once for each player kind's variant.
