@@ -65,9 +65,11 @@ class SimServices : public GameLibraryServices {
     std::shared_ptr<IScene> scene = GameLibraryServices::createScene(id);
     if (scene) ids_[scene.get()] = id;
     if (scene) entered_.push_back(ToInt(id));
+    if (scene) progress_.push_back(Progress::GetBits());
     return scene;
   }
   const std::vector<int>& entered() const { return entered_; }
+  const std::vector<int>& progress() const { return progress_; }
   int idOf(const IScene* scene) const {
     const auto found = ids_.find(scene);
     return found == ids_.end() ? 0 : ToInt(found->second);
@@ -76,6 +78,7 @@ class SimServices : public GameLibraryServices {
  private:
   std::map<const IScene*, SceneId> ids_;
   std::vector<int> entered_;
+  std::vector<int> progress_;
 };
 
 // Ends the application object while the kit, the services and the game state
@@ -423,6 +426,7 @@ void Runner::playFrames(Outcome& outcome) {
   }
   outcome.lastScene = topSceneId();
   outcome.scenesEntered = services_.entered();
+  outcome.progressAtScenes = services_.progress();
   outcome.talkPending = State().talk.active;
   for (const std::string& line : kit_.logLines())
     if (line.find("LoadError") != std::string::npos) outcome.loadErrors.push_back(Utf8FromShiftJis(line));

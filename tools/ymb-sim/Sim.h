@@ -30,8 +30,11 @@ struct Outcome {
   std::vector<std::string> digests;
   // The id of the top scene when the run ended (0 when the stack emptied).
   int lastScene = 0;
-  // Every scene made during the run, in order, the first stage included.
+  // Every scene made during the run, in order, the first stage included,
+  // and the game's progress mask (owned weapons, story and later flags) as
+  // each was made.
   std::vector<int> scenesEntered;
+  std::vector<int> progressAtScenes;
   // The player record's life and the lives left on the last world frame of
   // stage play the run saw (when it saw none, when it ended).
   int life = 0;
