@@ -38,6 +38,7 @@ constexpr std::int32_t kSpace = 0;
 constexpr std::int32_t kWall = 1;
 constexpr std::int32_t kBossWall = 8;
 constexpr std::int32_t kWater = 9;
+constexpr std::int32_t kWaterUp = 23;  // the surface row
 constexpr std::int32_t kOWall = 101;
 
 // Chips of the stage's sheet (row x 10000 + column), as stage 1's sheet lays them.
@@ -131,7 +132,8 @@ void Lights(Image& image, const FinalStage& stage) {
 void OwnPiece(Image& image, const FinalStage& stage) {
   switch (stage.stage) {
     case 14:
-      Solid(image, 4, kFloor, 4, 2, kWater, 0);
+      Solid(image, 4, kFloor, 4, 1, kWaterUp, 0);
+      Solid(image, 4, kFloor + 1, 4, 1, kWater, 0);
       for (int row = kFloor; row < kFloor + 2; ++row)
         for (int column = 4; column < 8; ++column) image.at(4, column, row) = kAnimatedWater;
       break;

@@ -75,6 +75,22 @@ class SimFixture : public ::testing::Test {
     return given;
   }
 
+  // A run from another start scene fed by one of the sample buttons files.
+  Sim::Options sampleStart(Sim::StartScene start, const std::string& buttonsFile) const {
+    Sim::Options given = options();
+    given.start = start;
+    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/" + buttonsFile;
+    return given;
+  }
+
+  // The text of a sample buttons file ("" when it cannot be read).
+  static std::string sampleButtonsText(const std::string& buttonsFile) {
+    std::ifstream file(std::string(YMB_SAMPLE_REPLAYS_DIR) + "/" + buttonsFile, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
   // Runs `given`, then again and drawing only every third frame: the digests
   // must agree. Returns the first run (the caller checks how it ended).
   Sim::Outcome runRepeated(const Sim::Options& given) {
