@@ -51,6 +51,8 @@ std::string Stage3Points();
 std::string BossStagePoints();
 // The row of stage 7, the gimmicks' stage.
 std::string Stage7Points();
+// The rows of stages 9 to 13.
+std::string GroupStagePoints();
 
 // Fills some layers of a stage from its layout. Decorators run in name order
 // after the chip layout is laid, once for each player kind's variant.

@@ -237,7 +237,8 @@ std::string StartPoints(const StageLayout& layout) {
   return "stage,name,p1x,p1y,p2x,p2y,p3x,p3y,pbx,pby\n1,sample," + PointFields(layout.room("start")) + "," +
          PointFields(layout.room("ladder")) + "," + PointFields(layout.room("hall")) + "," +
          PointUnderCeiling(layout.room("boss")) + "\n5,volley," + volley + "," + volley + "," + volley + "," +
-         volley + "\n" + Stage2Points() + Stage3Points() + Stage4Points() + BossStagePoints() + Stage7Points();
+         volley + "\n" + Stage2Points() + Stage3Points() + Stage4Points() + BossStagePoints() + Stage7Points() +
+         GroupStagePoints();
 }
 
 void WriteStageSamples(const Context& context) {
