@@ -30,12 +30,10 @@ constexpr int kFloor = 13;  // rows 13 to 15 are floor
 constexpr int kPitDepth = 3;
 
 enum Code : std::int32_t {
-  kSpace = 0, kWall = 1, kNeedle = 2, kLadder = 3, kLadderTop = 4, kFallPit = 5, kBossWall = 8, kWater = 9,
-  kIce = 20, kOWall = 101,
+  kSpace = 0, kWall = 1, kNeedle = 2, kFallPit = 5, kBossWall = 8, kWater = 9, kIce = 20, kOWall = 101,
 };
 
 constexpr std::int32_t kWallChip = 1;
-constexpr std::int32_t kLadderChip = 10002;
 constexpr std::int32_t kNeedleChip = 10003;
 constexpr std::int32_t kIceChip = 20004;
 constexpr std::int32_t kBossChip = 40008;
@@ -95,44 +93,41 @@ void Ruins(Image& image) {
   Place(image, 33, 8, kTorch);
 }
 
-// Stage 10, the frost: an ice run, a pool with a swimmer, a bomber above.
+// Stage 10, the frost: an ice run, a pool to jump, a dashing walker.
 void Frost(Image& image) {
   Solid(image, 8, kFloor, 8, 1, kIce, kIceChip);
-  Pool(image, 20, 8, 2);
-  Place(image, 24, kFloor, 300);
-  Place(image, 36, 4, 360);
+  Pool(image, 21, 2, 2);
+  Place(image, 32, kFloor - 1, 3100);
   for (int star = 0; star < 4; ++star) Place(image, 4 + 9 * star, 1, kStar + star);
 }
 
-// Stage 11, the tower: a ledge climbed by a ladder, a hanger under it and a
-// wall gun at the way down.
+// Stage 11, the tower: steps up to a ledge and down again, and a stone
+// thrower at the ledge's end.
 void Tower(Image& image) {
-  Solid(image, 16, kFloor - 5, 14, 1, kWall, kWallChip);
-  Solid(image, 15, kFloor - 5, 1, 1, kLadderTop, kLadderChip);
-  Solid(image, 15, kFloor - 4, 1, 4, kLadder, kLadderChip);
-  Solid(image, 34, kFloor - 3, 2, 3, kWall, kWallChip);
-  Place(image, 33, kFloor - 3, 290);
-  Place(image, 24, kFloor - 4, 420);
+  Solid(image, 14, kFloor - 2, 3, 2, kWall, kWallChip);
+  Solid(image, 17, kFloor - 4, 8, 4, kWall, kWallChip);
+  Place(image, 23, kFloor - 6, 280);
   Place(image, 10, 8, kCandle);
   Place(image, 26, 4, kCandle);
 }
 
-// Stage 12, the thorns: needles to jump, a hopper and a burrower.
+// Stage 12, the thorns: needles to jump, a hopper and a walker.
 void Thorns(Image& image) {
-  Solid(image, 12, kFloor - 1, 2, 1, kNeedle, kNeedleChip);
-  Solid(image, 26, kFloor - 1, 1, 1, kNeedle, kNeedleChip);
+  Solid(image, 12, kFloor - 1, 1, 1, kNeedle, kNeedleChip);
+  Solid(image, 27, kFloor - 1, 1, 1, kNeedle, kNeedleChip);
   Place(image, 20, kFloor - 3, 340);
-  Place(image, 33, kFloor - 2, 270);
+  Place(image, 24, kFloor - 1, 310);
   Place(image, 6, 8, kTorch);
   Place(image, 18, 8, kCandle);
   Place(image, 30, 8, kTorch);
 }
 
-// Stage 13, the keep: a raised floor with a gunner on it, a drop, a hopper.
+// Stage 13, the keep: a walker at the door, a raised floor with a hopper on
+// it.
 void Keep(Image& image) {
-  Solid(image, 10, kFloor - 1, 12, 1, kWall, kWallChip);
-  Place(image, 18, kFloor - 4, 250);
-  Place(image, 31, kFloor - 3, 340);
+  Place(image, 14, kFloor - 1, 310);
+  Solid(image, 18, kFloor - 1, 12, 1, kWall, kWallChip);
+  Place(image, 26, kFloor - 3, 340);
   Place(image, 5, 8, kCandle);
   for (int star = 0; star < 3; ++star) Place(image, 12 + 10 * star, 1, kStar + star);
 }
@@ -244,8 +239,10 @@ std::vector<std::uint8_t> TransChipTable() {
 Picture LongBackground(const GroupStage& stage) {
   Picture picture(1280, 480);
   for (int y = 0; y < 480; ++y) picture.fillRect(0, y, 1280, 1, Shade(stage.colour, 20 + y * 50 / 480));
+  // Hills as a zigzag, shifted by the stage.
   for (int x = 0; x < 1280; x += 4) {
-    const int height = 90 + ((x * 7 + stage.stage * 37) % 160 < 80 ? (x * 7 + stage.stage * 37) % 80 : 80 - (x * 7 + stage.stage * 37) % 80);
+    const int phase = (x * 7 + stage.stage * 37) % 160;
+    const int height = 90 + (phase < 80 ? phase : 160 - phase);
     picture.fillRect(x, 480 - height, 4, height, Shade(stage.colour, 45));
   }
   for (int copy = 0; copy < 2; ++copy)
@@ -281,7 +278,20 @@ Picture BossPicture(const GroupStage& stage) {
   return picture;
 }
 
+// What the stages' chip sets and enemies load besides: chip set 9 the
+// time-up warning, chip sets 10 and 11 the floor's right edge, the stone
+// thrower's death its crash.
+void WriteSharedFiles(const Context& context, const GroupStage& frost) {
+  WriteFile(context, "data/common/sound/time_up.wav", EncodeWav(Blip(0.5, 880.0, 440.0, true), 1, 22050));
+  Picture edge(64, 32, Shade(frost.colour, 60));
+  edge.fillRect(0, 0, 64, 2, Shade(frost.colour, 160));
+  DrawLabel(edge, 4, 8, std::to_string(frost.stage), Shade(frost.colour, 180), 2);
+  WriteFile(context, "data/common/graphic/mapchip/floor_010_right.bmp", EncodeBmp(edge));
+  WriteFile(context, "data/common/sound/skull_crash.wav", EncodeWav(Blip(0.3, 300.0, 80.0, true), 1, 22050));
+}
+
 void WriteGroupStageSamples(const Context& context) {
+  WriteSharedFiles(context, Stages()[1]);
   for (const GroupStage& stage : Stages()) {
     char name[32];
     std::snprintf(name, sizeof name, "stage%03d.dat", stage.stage);
@@ -299,10 +309,6 @@ void WriteGroupStageSamples(const Context& context) {
     WriteFile(context, "data/common/graphic/bg/bg" + std::to_string(MiddleGraphic(stage)) + ".bmp",
               EncodeBmp(MiddleBackground(stage)));
     WriteFile(context, "data/graphic/enemy/e" + std::to_string(stage.boss) + ".bmp", EncodeBmp(BossPicture(stage)));
-    if (stage.stage == 9) {
-      // Chip set 9 also loads the time-up warning.
-      WriteFile(context, "data/common/sound/time_up.wav", EncodeWav(Blip(0.5, 880.0, 440.0, true), 1, 22050));
-    }
     // Stage 10's piece is the one the title's demo plays.
     if (stage.notes.empty()) continue;
     char music[16];

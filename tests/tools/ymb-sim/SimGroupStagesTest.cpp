@@ -23,6 +23,10 @@ struct GroupStageRun {
 const std::vector<GroupStageRun>& GroupStageRuns() {
   static const std::vector<GroupStageRun> runs = {
       {9, {SceneId::MainScene, SceneId::GetScene, SceneId::ClearScene}},
+      {10, {SceneId::MainScene, SceneId::ClearScene}},
+      {11, {SceneId::MainScene, SceneId::ClearScene}},
+      {12, {SceneId::MainScene, SceneId::ClearScene}},
+      {13, {SceneId::MainScene, SceneId::ClearScene}},
   };
   return runs;
 }
