@@ -51,6 +51,8 @@ std::string Stage3Points();
 std::string BossStagePoints();
 // The row of stage 7, the gimmicks' stage.
 std::string Stage7Points();
+// The rows of stages 9 to 13.
+std::string GroupStagePoints();
 // The rows of stages 14 to 17, the final part.
 std::string FinalStagePoints();
 

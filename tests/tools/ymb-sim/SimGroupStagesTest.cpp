@@ -1,0 +1,57 @@
+// Stages 9 to 13 of the sample game, each cleared by player kind 0 from its
+// start by its sample buttons file: the boss is beaten untouched, nothing
+// fails to load, and the run repeats frame by frame, also drawing only
+// every third frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SimFixture.h"
+#include "app/scene/SceneId.h"
+
+namespace YMB {
+namespace {
+
+struct GroupStageRun {
+  int stage;
+  // The scenes the clear leads through: the weapon get follows the bosses
+  // of the select's first page only.
+  std::vector<SceneId> scenes;
+};
+
+const std::vector<GroupStageRun>& GroupStageRuns() {
+  static const std::vector<GroupStageRun> runs = {
+      {9, {SceneId::MainScene, SceneId::GetScene, SceneId::ClearScene}},
+      {10, {SceneId::MainScene, SceneId::ClearScene}},
+      {11, {SceneId::MainScene, SceneId::ClearScene}},
+      {12, {SceneId::MainScene, SceneId::ClearScene}},
+      {13, {SceneId::MainScene, SceneId::ClearScene}},
+  };
+  return runs;
+}
+
+class SimGroupStagesTest : public Testing::SimFixture {};
+
+TEST_F(SimGroupStagesTest, EachStageIsClearedUntouchedAndRepeatsAtEveryDrawInterval) {
+  for (const GroupStageRun& run : GroupStageRuns()) {
+    SCOPED_TRACE("stage " + std::to_string(run.stage));
+    const Sim::Outcome outcome =
+        runRepeated(sampleStage(run.stage, "stage" + std::to_string(run.stage) + "-kind0.txt"));
+    ASSERT_EQ(outcome.exitCode, 0) << err.str();
+    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
+    EXPECT_TRUE(outcome.bossDefeated);
+    EXPECT_TRUE(outcome.stageCleared);
+    std::vector<int> scenes;
+    for (SceneId scene : run.scenes) scenes.push_back(ToInt(scene));
+    EXPECT_EQ(outcome.scenesEntered, scenes);
+    EXPECT_EQ(outcome.lastScene, ToInt(SceneId::ClearScene));
+    // One point of life at the start, and never hit.
+    EXPECT_EQ(outcome.life, 1);
+    EXPECT_EQ(outcome.lives, 2);
+  }
+}
+
+}  // namespace
+}  // namespace YMB
