@@ -58,12 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     YMB::TaskSystem system;
     YMB::TaskSystem::Impl& world = system.impl();
     YMB::fuzzing::MakeBlankMap(world, kWidth, kHeight);
-//   12  cells                7 bytes each (PlaceCells): cell of a 24 x 18 map, layer 5, 6 or 7, value
-//
-// One script host serves the whole process (GameFuzzEnvironment.h says what
-// is kept and what is put back); the world and the game state are made anew
-// for each input, in a folder whose data is an empty archive. Inputs are at
-// most 512 bytes (72 cells).
+    YMB::fuzzing::PlaceCells(world, kLayers, kWidth * kHeight, data, size, kArguments);
     world.startStage();
     game.stage.drawValues.scrollX = Int32At(data) % kScrollRange;
     game.stage.drawValues.scrollY = Int32At(data + 4) % kScrollRange;

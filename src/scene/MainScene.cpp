@@ -57,8 +57,12 @@ void MainScene::Impl::load() {
   if (stage.loadState == StageLoadState::NotLoaded) {
     stage.loadState = StageLoadState::EntryPending;
     StageData& data = world_->stageData();
-    stageLoadResult_ = world_->stageMap().loadStage(data.header,
-                                                    CurrentStageLoadInputs(&world_->stagePictures().chipSheet));
+    StageLoadInputs inputs = CurrentStageLoadInputs(&world_->stagePictures().chipSheet);
+    // The chip groups and pictures the scan finds are the ones this world
+    // draws: left to the preload's own store, water and the other animated
+    // chips would never show.
+    inputs.drawTargets = {&world_->stageFields(), &world_->stagePictures(), &world_->backgroundLayers()};
+    stageLoadResult_ = world_->stageMap().loadStage(data.header, inputs);
     if (stageLoadResult_ == StageLoadResult::Rejected || stageLoadResult_ == StageLoadResult::NoMemory) {
       // A damaged stage would run as a black screen: the player is told
       // why, and the first frame leaves for the title.

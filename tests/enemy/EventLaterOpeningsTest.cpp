@@ -3,6 +3,7 @@
 // portraits pinned to their world columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -158,6 +159,36 @@ TEST_F(LaterOpeningsTest, TheLeavingPortraitWarpsAwayOnTheDirectorsWord) {
   EXPECT_EQ(wirsk->c_status, 305);
   for (int i = 0; i < 60; ++i) update();
   EXPECT_EQ(find(16808), nullptr);
+}
+
+// The boss the final opening throws: it flies up and back under gravity
+// and lands on the room's floor line again, where it slows to a stop.
+TEST_F(LaterOpeningsTest, TheThrownBossRisesFallsAndLandsOnTheFloorLine) {
+  grantTalks();
+  ASSERT_NE(createEvent(16600), nullptr);
+  constexpr int kFloorLine = 401 - 128;
+  int landedY = 0;
+  int highest = kFloorLine;
+  bool thrown = false;
+  bool landed = false;
+  run(8000, 1, [&] {
+    const EnemyStatic* boss = find(16612);
+    if (boss == nullptr) return;
+    if (boss->c_status == 6 && !boss->c_flyF) {
+      thrown = true;
+      highest = std::min(highest, boss->sprite.y + State().stage.drawValues.scrollY);
+    }
+    if (thrown && !landed && boss->c_status >= 7) {
+      landed = true;
+      landedY = boss->sprite.y + State().stage.drawValues.scrollY;
+      EXPECT_TRUE(boss->c_flyF);
+      EXPECT_EQ(boss->c_vy, 0.0);
+    }
+  });
+  ASSERT_TRUE(thrown);
+  ASSERT_TRUE(landed);
+  EXPECT_LT(highest, kFloorLine - 100) << "gravity turns a 17-pixel leap round well above the floor";
+  EXPECT_EQ(landedY, kFloorLine);
 }
 
 TEST_F(LaterOpeningsTest, FinalOpeningFiguresWithoutADirectorWait) {

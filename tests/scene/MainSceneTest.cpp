@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "app/state/GameState.h"
@@ -77,6 +80,36 @@ TEST_F(MainSceneTest, EntryWaitsTheMinimumLoadingTimeALeadingSceneSet) {
   const std::uint32_t before = kit.timeMs();
   enter();
   EXPECT_LT(kit.timeMs(), before + 100u);
+}
+
+// The chip groups the stage load finds belong to the world that draws them:
+// a pool of animated water loads the water chips into this world's pictures
+// and the chip-animation layer draws them over the characters.
+TEST_F(MainSceneTest, AStagesAnimatedWaterIsLoadedIntoTheWorldThatDrawsIt) {
+  StageFile::Image image = StageFile::Image::Blank(20, 15);
+  for (int column = 4; column < 8; ++column) {
+    image.at(0, column, 10) = 9;           // water
+    image.at(4, column, 10) = -100000;     // animated water, over the chips
+  }
+  const std::vector<std::uint8_t> stage = StageFile::Encode(image);
+  WriteFile("data/common/stage/stage001.dat", std::string(stage.begin(), stage.end()));
+  WriteFile("data/common/graphic/mapchip/water_chip.bmp", "BM");
+  enter();
+  TaskSystem::Impl& world = scene().world();
+  EXPECT_TRUE(world.stageFields().chipGroups.water);
+  const int water = world.stagePictures().waterChips;
+  ASSERT_NE(water, -1);
+  kit.clearCalls();
+  State().stage.gameMode = GameMode::Play;
+  frame();
+  // "KitDrawImagePart(x, y, left, top, width, height, graph, ...)"
+  int waterCells = 0;
+  for (const std::string& call : kit.callsStartingWith({"KitDrawImagePart("})) {
+    std::size_t at = 0;
+    for (int comma = 0; comma < 6 && at != std::string::npos; ++comma) at = call.find(", ", at + 1);
+    waterCells += at != std::string::npos && std::atoi(call.c_str() + at + 2) == water;
+  }
+  EXPECT_GE(waterCells, 4);
 }
 
 TEST_F(MainSceneTest, StartInTheFirstFrameOpensNothing) {

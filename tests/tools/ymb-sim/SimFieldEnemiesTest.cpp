@@ -1,8 +1,11 @@
-// Stage 4 of the sample game: the field enemies' room, crossed from end to
-// end, and a run of it repeats frame by frame.
+// Stage 4 of the sample game: the field enemies' room, walked alive along
+// its floor run and past the ladder shaft to the pool, and a run of it
+// repeats frame by frame.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "SimFixture.h"
 
@@ -11,11 +14,40 @@ namespace {
 
 using SimFieldEnemiesTest = Testing::SimFixture;
 
-TEST_F(SimFieldEnemiesTest, TheFieldRepeatsFrameByFrameAtEveryDrawInterval) {
+// The player's x, life and the game mode of a digest line ("frame scene x y
+// life mode tasks hash").
+struct FieldRunFrame {
+  int x = 0;
+  int life = 0;
+  int mode = 0;
+};
+
+std::vector<FieldRunFrame> FieldRunFrames(const Sim::Outcome& outcome) {
+  std::vector<FieldRunFrame> frames;
+  for (const std::string& line : outcome.digests) {
+    std::istringstream fields(line);
+    long long frame = 0;
+    int scene = 0, y = 0;
+    FieldRunFrame view;
+    if (fields >> frame >> scene >> view.x >> y >> view.life >> view.mode) frames.push_back(view);
+  }
+  return frames;
+}
+
+// The pool of the room is sunk into the floor from column 124 on.
+constexpr int kAtThePool = 124 * 32;
+constexpr int kLifeRanOut = 1;
+
+TEST_F(SimFieldEnemiesTest, TheFloorRunIsWalkedAliveAndRepeatsFrameByFrameAtEveryDrawInterval) {
   const Sim::Outcome first = runRepeated(sampleStage(4, "stage4-kind0.txt"));
   ASSERT_EQ(first.exitCode, 0) << err.str();
   EXPECT_EQ(first.endReason, "input");
-  ASSERT_GT(first.digests.size(), 2000u);
+  const std::vector<FieldRunFrame> frames = FieldRunFrames(first);
+  ASSERT_GT(frames.size(), 2000u);
+  for (const FieldRunFrame& frame : frames) ASSERT_NE(frame.mode, kLifeRanOut) << "the player fell on the way";
+  EXPECT_GE(frames.back().life, 1);
+  EXPECT_GE(first.lives, 2);  // none lost (the drops picked up on the way add some)
+  EXPECT_GE(frames.back().x, kAtThePool);
 }
 
 }  // namespace
