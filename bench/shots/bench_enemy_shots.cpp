@@ -197,30 +197,44 @@ struct Scene {
   }
 };
 
+// The burning bombs' flames and the other particles the shots fire live
+// beside them: they take their share of both passes.
+int LiveParticles(TaskSystem::Impl& world) {
+  int live = 0;
+  world.forEachTask([&live](ITask& task) { live += task.isParticle() && !task.isDead(); }, nullptr);
+  return live;
+}
+
 void EnemyShotsUpdate(benchmark::State& state) {
   Scene scene;
   double stepped = 0.0;
+  double particles = 0.0;
   for (auto _ : state) {
     scene.world.updateTasks();
     scene.world.sweep();
     ++scene.world.stageData().worldFrame;
     state.PauseTiming();
     stepped += TopUp(scene.world, scene.place);
+    particles += LiveParticles(scene.world);
     state.ResumeTiming();
   }
   state.counters["shots"] = stepped / static_cast<double>(state.iterations());
+  state.counters["particles"] = particles / static_cast<double>(state.iterations());
 }
 
 void EnemyShotsDraw(benchmark::State& state) {
   Scene scene;
   double drawn = 0.0;
+  double particles = 0.0;
   for (auto _ : state) {
     scene.world.drawTasks();
     state.PauseTiming();
+    particles += LiveParticles(scene.world);
     drawn += scene.step();
     state.ResumeTiming();
   }
   state.counters["shots"] = drawn / static_cast<double>(state.iterations());
+  state.counters["particles"] = particles / static_cast<double>(state.iterations());
 }
 
 static_assert(kShotCount == 300 + 200 + 150 + 150 + 200 + 200 + 200 + 200 + 140 + 130 + 130);
