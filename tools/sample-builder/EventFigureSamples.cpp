@@ -61,7 +61,7 @@ void WriteEndingPictures(const Context& context) {
                            "name_design"})
     WriteFile(context, ed + line + ".bmp", EncodeBmp(Plate(384, 320, 0x305030, line)));
   WriteFile(context, ed + "text_st.bmp", EncodeBmp(Plate(512, 512, 0x503030, "TEXT ST")));
-  for (const char* plate : {"text", "name", "presented", "cliff_yvolde"})
+  for (const char* plate : {"text", "name", "presented"})
     WriteFile(context, ed + plate + ".bmp", EncodeBmp(Plate(640, 480, 0x404040, plate)));
 }
 

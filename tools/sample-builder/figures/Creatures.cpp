@@ -337,6 +337,25 @@ void Draw(const Cell& c, Family family, std::uint32_t colour, int column, int ro
   }
 }
 
+// Where each family's head is, in the cell's fractions: the crown sits on it.
+Point HeadOf(Family family) {
+  switch (family) {
+    case Family::Beast: return {0.22, 0.45};
+    case Family::Hopper: return {0.4, 0.46};
+    case Family::Knight: return {0.5, 0.2};
+    case Family::Ghost: return {0.5, 0.32};
+    case Family::Turret: return {0.5, 0.4};
+    case Family::Soldier: return {0.47, 0.2};
+    case Family::Bug: return {0.5, 0.42};
+    case Family::Fish: return {0.4, 0.35};
+    case Family::Bird: return {0.28, 0.42};
+    case Family::Caster: return {0.5, 0.2};
+    case Family::Swordsman: return {0.5, 0.18};
+    case Family::Machine: return {0.5, 0.3};
+    default: return {0.5, 0.3};
+  }
+}
+
 int Seed(Family family, int column, int row) { return static_cast<int>(family) * 97 + column * 13 + row; }
 
 }  // namespace
@@ -356,15 +375,18 @@ void DrawBoss(Canvas& canvas, Family family, std::uint32_t colour, int column, i
   const double w = inner.width();
   const double h = inner.height();
   const Cell cell{inner, w, h, std::min(w, h)};
-  // An aura behind, then the body, then armour and a crown over it.
+  // An aura behind, then the body, then horns and a crown on its head.
   cell.blob(0.5, 0.55, 0.48, 0.44, Mix(colour, 0x100818, 0.75));
   Draw(cell, family, colour, column, row);
-  cell.canvas.polygon({cell.at(0.34, 0.1), cell.at(0.4, 0.0), cell.at(0.46, 0.08), cell.at(0.5, 0.0), cell.at(0.54, 0.08),
-                       cell.at(0.6, 0.0), cell.at(0.66, 0.1)},
+  const Point head = HeadOf(family);
+  const double x = head.x;
+  const double top = std::max(0.1, head.y - 0.12);
+  cell.canvas.polygon({cell.at(x - 0.12, top + 0.02), cell.at(x - 0.16, top - 0.14), cell.at(x - 0.07, top - 0.02)}, 0xE8E0D0);
+  cell.canvas.polygon({cell.at(x + 0.12, top + 0.02), cell.at(x + 0.16, top - 0.14), cell.at(x + 0.07, top - 0.02)}, 0xE8E0D0);
+  cell.canvas.polygon({cell.at(x - 0.09, top + 0.02), cell.at(x - 0.09, top - 0.08), cell.at(x - 0.045, top - 0.03),
+                       cell.at(x, top - 0.1), cell.at(x + 0.045, top - 0.03), cell.at(x + 0.09, top - 0.08),
+                       cell.at(x + 0.09, top + 0.02)},
                       kGold);
-  cell.canvas.polygon({cell.at(0.3, 0.14), cell.at(0.18, 0.02), cell.at(0.26, 0.18)}, 0xE8E0D0);  // horns
-  cell.canvas.polygon({cell.at(0.7, 0.14), cell.at(0.82, 0.02), cell.at(0.74, 0.18)}, 0xE8E0D0);
-  cell.blob(0.5, 0.5, 0.12, 0.05, Mix(colour, kGold, 0.5));  // a chest plate
   canvas.shadeDrawn(0.7, Seed(family, column, row) + 7);
   canvas.outline(kOutline);
 }

@@ -1,7 +1,8 @@
 // Pictures the story scenes load that no stage writes: the bosses of the
-// ending's parade that no sample stage fights, the second epilogue's flyer,
-// cliff and companion, the castle's falling rubble, and player kind 1's
-// ending pictures.
+// ending's parade that no sample stage fights, the first epilogue's figure,
+// the second epilogue's flyer, cliffs and companion, and player kind 1's
+// ending pictures. Sheets keep the sizes the final route's own step gives
+// them; this step runs after it and draws them finer.
 #include <cstdio>
 #include <string>
 
@@ -18,7 +19,7 @@ struct ParadeBoss {
   std::uint32_t colour;
 };
 
-// Seven rows of four 96-pixel cells, as the parade reads them.
+// Ten rows of eight 96-pixel cells: the parade takes poses from any of them.
 constexpr ParadeBoss kParadeBosses[] = {
     {"e10400", Family::Bird, 0xC06030},
     {"e10500", Family::Fish, 0x3070C0},
@@ -26,17 +27,19 @@ constexpr ParadeBoss kParadeBosses[] = {
     {"e10900", Family::Ghost, 0x9070D0},
 };
 
-// A sky, far hills and a cliff edge on the right where the figures stand.
+// A night sky, far hills and the cliff's rock edge on the left.
 Picture Cliff(std::uint32_t rock) {
   Picture picture(640, 480, kTransparent);
   Canvas canvas(picture, 0, 0, 640, 480);
-  for (int y = 0; y < 480; ++y) canvas.rect(0, y, 640, 1, Mix(0x304878, 0xF0B080, y / 480.0));
-  canvas.polygon({{0, 360}, {120, 300}, {260, 340}, {380, 290}, {520, 330}, {640, 310}, {640, 480}, {0, 480}},
-                 0x405868);
-  canvas.polygon({{220, 480}, {260, 300}, {300, 271}, {640, 271}, {640, 480}}, rock);
-  canvas.rect(300, 271, 340, 5, Shade(rock, 1.4));
-  for (int crack = 0; crack < 6; ++crack)
-    canvas.line({320.0 + crack * 50, 290.0}, {300.0 + crack * 55, 470.0}, Shade(rock, 0.6));
+  for (int y = 0; y < 480; ++y) canvas.rect(0, y, 640, 1, Mix(0x101830, 0x604870, y / 480.0));
+  for (int star = 0; star < 60; ++star)
+    canvas.rect(Grain(star, 1, 3) * 640, Grain(star, 2, 3) * 200, 1, 1, 0xF0F0FF);
+  canvas.polygon({{0, 360}, {120, 320}, {260, 350}, {380, 310}, {520, 340}, {640, 320}, {640, 480}, {0, 480}},
+                 0x283040);
+  canvas.polygon({{0, 200}, {220, 200}, {250, 260}, {280, 480}, {0, 480}}, rock);
+  canvas.rect(0, 200, 220, 4, Shade(rock, 1.4));
+  for (int crack = 0; crack < 5; ++crack)
+    canvas.line({20.0 + crack * 45, 215.0}, {10.0 + crack * 50, 470.0}, Shade(rock, 0.6));
   return picture;
 }
 
@@ -49,25 +52,16 @@ Picture EndingPlate(const std::string& name, std::uint32_t tint) {
   return picture;
 }
 
-// Small stones, four pixels a cell.
-Picture Rubble() {
-  Picture picture(32, 32, kTransparent);
-  Canvas canvas(picture, 0, 0, 32, 32);
-  for (int y = 0; y < 32; y += 4) {
-    for (int x = 0; x < 32; x += 4) canvas.rect(x, y, 3, 3, Mix(0x605040, 0xA09080, Grain(x, y, 5)));
-  }
-  return picture;
-}
-
 void WriteStoryFigureSheets(const Context& context) {
   const std::string enemy = "data/common/graphic/enemy/";
   const std::string ed = "data/common/graphic/ed/";
   for (const ParadeBoss& boss : kParadeBosses)
-    WriteFile(context, enemy + boss.name + ".bmp", EncodeBmp(BossSheet(boss.family, boss.colour, 96, 96, 7, 4)));
-  WriteFile(context, enemy + "e12500.bmp", EncodeBmp(Rubble()));
-  WriteFile(context, ed + "ed_flight.bmp", EncodeBmp(CreatureSheet(Family::Bird, 0xF0F0F8, 64, 64, 2, 4)));
-  WriteFile(context, ed + "cliff_pirwen.bmp", EncodeBmp(CreatureSheet(Family::Caster, 0x60A0E0, 96, 96, 2, 4)));
+    WriteFile(context, enemy + boss.name + ".bmp", EncodeBmp(BossSheet(boss.family, boss.colour, 96, 96, 10, 8)));
+  WriteFile(context, enemy + "e12500.bmp", EncodeBmp(CreatureSheet(Family::Ghost, 0xC0A0E0, 96, 96, 10, 8)));
+  WriteFile(context, ed + "ed_flight.bmp", EncodeBmp(CreatureSheet(Family::Bird, 0xF0F0F8, 64, 64, 1, 2)));
+  WriteFile(context, ed + "cliff_pirwen.bmp", EncodeBmp(CreatureSheet(Family::Caster, 0x60A0E0, 96, 96, 1, 3)));
   WriteFile(context, ed + "cliff.bmp", EncodeBmp(Cliff(0x706050)));
+  WriteFile(context, ed + "cliff_yvolde.bmp", EncodeBmp(Cliff(0x605868)));
   char name[32];
   for (int n = 1; n <= 8; ++n) {
     std::snprintf(name, sizeof name, "p_ed%02d", n);
