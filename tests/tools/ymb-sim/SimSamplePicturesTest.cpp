@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,6 @@ namespace YMB::Testing {
 namespace {
 
 constexpr std::uint32_t kSampleTransparent = 0x000000;
-constexpr std::uint32_t kSampleMagenta = 0xFF00FF;
 constexpr int kPlayerCell = 96;
 
 // A 24-bit BMP as the sample builder writes it; empty when it is not one.
@@ -35,9 +33,18 @@ std::uint32_t LittleEndian(const std::vector<std::uint8_t>& bytes, std::size_t a
   return value;
 }
 
-SamplePicture ReadSamplePicture(const std::filesystem::path& path) {
+std::vector<std::uint8_t> ReadSampleBytes(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  std::vector<std::uint8_t> bytes(error ? 0 : static_cast<std::size_t>(size));
+  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!file) bytes.clear();
+  return bytes;
+}
+
+SamplePicture ReadSamplePicture(const std::filesystem::path& path) {
+  const std::vector<std::uint8_t> bytes = ReadSampleBytes(path);
   SamplePicture picture;
   if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M' || LittleEndian(bytes, 28, 2) != 24) return picture;
   const auto offset = static_cast<std::size_t>(LittleEndian(bytes, 10, 4));
@@ -152,10 +159,19 @@ TEST_F(SimSamplePicturesTest, NoPictureKeysItsTransparentPartsInMagenta) {
   int pictures = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(SamplePath("data"))) {
     if (!entry.is_regular_file() || entry.path().extension() != ".bmp") continue;
-    const SamplePicture picture = ReadSamplePicture(entry.path());
+    // The pixel bytes as stored (blue, green, red), row by row; the rows'
+    // padding is skipped.
+    const std::vector<std::uint8_t> bytes = ReadSampleBytes(entry.path());
+    ASSERT_GT(bytes.size(), 54u) << entry.path();
     ++pictures;
+    const std::size_t offset = LittleEndian(bytes, 10, 4);
+    const std::size_t width = LittleEndian(bytes, 18, 4);
+    const std::size_t rowBytes = (width * 3 + 3) & ~std::size_t{3};
     bool magenta = false;
-    for (std::uint32_t pixel : picture.pixels) magenta = magenta || pixel == kSampleMagenta;
+    for (std::size_t row = offset; row + rowBytes <= bytes.size() && !magenta; row += rowBytes) {
+      for (std::size_t at = row; at + 3 <= row + width * 3; at += 3)
+        magenta = magenta || (bytes[at] == 0xFF && bytes[at + 1] == 0x00 && bytes[at + 2] == 0xFF);
+    }
     EXPECT_FALSE(magenta) << entry.path();
   }
   EXPECT_GT(pictures, 100);
