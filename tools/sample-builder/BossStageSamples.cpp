@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
 #include "StageLayout.h"
+#include "figures/Creatures.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -40,11 +40,12 @@ struct BossStage {
   int cells;     // how tall it stands, in map cells
   int voices;    // its numbered lines
   std::uint32_t colour;
+  Family family;
 };
 
 constexpr BossStage kStages[] = {
-    {6, 10600, 128, 4, 32, 0x5070C0},
-    {8, 10800, 96, 3, 26, 0x50A0A0},
+    {6, 10600, 128, 4, 32, 0x5070C0, Family::Swordsman},
+    {8, 10800, 96, 3, 26, 0x50A0A0, Family::Caster},
 };
 
 void Solid(Image& image, int column0, int row0, int columns, int rows, std::int32_t code, std::int32_t chip) {
@@ -77,22 +78,8 @@ Image Stage(const BossStage& boss) {
   return image;
 }
 
-// Ten rows of three cells, each labelled with its row and column.
-Picture Sheet(const BossStage& boss) {
-  const int cell = boss.cell;
-  Picture picture(cell * 3, cell * 10, 0x000000);
-  for (int row = 0; row < 10; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const int x = column * cell;
-      const int y = row * cell;
-      picture.fillRect(x + cell / 4, y + cell / 4, cell / 2, cell * 3 / 4, boss.colour);
-      DrawFrame(picture, x + cell / 4, y + cell / 4, cell / 2, cell * 3 / 4, 0xFFFFFF);
-      DrawLabel(picture, x + cell / 4 + 4, y + cell / 4 + 4, std::to_string(row) + " " + std::to_string(column),
-                0x101010, 1);
-    }
-  }
-  return picture;
-}
+// Ten rows of three cells of the boss's figure.
+Picture Sheet(const BossStage& boss) { return BossSheet(boss.family, boss.colour, boss.cell, boss.cell, 10, 3); }
 
 void WriteBossStageSamples(const Context& context) {
   for (const BossStage& boss : kStages) {
@@ -110,10 +97,7 @@ void WriteBossStageSamples(const Context& context) {
     }
   }
   // Boss 10600's companion (sample/data/script/enemy/Enemy_s40650.moss).
-  Picture companion(64, 64, 0x000000);
-  companion.fillRect(16, 8, 32, 52, 0xC0C0F0);
-  DrawFrame(companion, 16, 8, 32, 52, 0x303060);
-  WriteFile(context, "data/graphic/enemy/e40650.bmp", EncodeBmp(companion));
+  WriteFile(context, "data/graphic/enemy/e40650.bmp", EncodeBmp(CreatureSheet(Family::Ghost, 0xC0C0F0, 64, 64, 1, 1)));
   WriteFile(context, "data/common/sound/wind.wav", EncodeWav(Blip(0.4, 200.0, 120.0, false), 1, 22050));
 }
 

@@ -1,9 +1,8 @@
 // The story scenes' figures: the portraits of the bosses the openings bring
 // on, the crane, the opening room's chip strip and the two voices it plays,
-// and the ending's pictures, staff plates and name lines. Sheets of
-// numbered cells at the figures' frame sizes ("row column" in each cell, so
-// a wrong pose shows), on the transparent colour; plates carry their file's
-// name and a numbered line every 32 pixels.
+// and the ending's pictures, staff plates and name lines. The figures are
+// their family's creature at their frame sizes, on the transparent colour;
+// plates carry their file's name and a numbered line every 32 pixels.
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -11,11 +10,10 @@
 #include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
+#include "figures/Creatures.h"
 
 namespace sample {
 namespace {
-
-constexpr std::uint32_t kTransparent = 0x000000;
 
 struct FigureSheet {
   const char* name;  // under "enemy/" of both picture folders
@@ -23,12 +21,20 @@ struct FigureSheet {
   int rows;
   int columns;
   std::uint32_t tint;
+  Family family;
+  bool boss;  // crowned and armoured
 };
 
 constexpr FigureSheet kSheets[] = {
-    {"boss_yvorde", 128, 6, 4, 0x6040A0}, {"boss_gundhalm", 128, 6, 4, 0x806030}, {"boss_ostrik", 96, 6, 4, 0x308060},
-    {"boss_wirsk", 96, 6, 4, 0x803050},   {"crane", 96, 2, 4, 0x707070},    {"boss_hosvek", 128, 6, 4, 0x405080},
-    {"boss_ysa", 96, 6, 4, 0x904070},     {"boss_welmira_op", 96, 6, 4, 0x709040},
+    {"boss_yvorde", 128, 6, 4, 0x6040A0, Family::Swordsman, true},
+    {"boss_gundhalm", 128, 6, 4, 0x806030, Family::Machine, true},
+    {"boss_ostrik", 96, 6, 4, 0x308060, Family::Bird, true},
+    {"boss_wirsk", 96, 6, 4, 0x803050, Family::Beast, true},
+    {"crane", 96, 2, 4, 0x707070, Family::Machine, false},
+    {"boss_hosvek", 128, 6, 4, 0x405080, Family::Knight, true},
+    // The companions who stand by in the epilogues are figures, not bosses.
+    {"boss_ysa", 96, 6, 4, 0x904070, Family::Caster, false},
+    {"boss_welmira_op", 96, 6, 4, 0x709040, Family::Caster, false},
 };
 
 // A plate: a tinted block with its name and numbered lines.
@@ -55,22 +61,14 @@ void WriteEndingPictures(const Context& context) {
                            "name_design"})
     WriteFile(context, ed + line + ".bmp", EncodeBmp(Plate(384, 320, 0x305030, line)));
   WriteFile(context, ed + "text_st.bmp", EncodeBmp(Plate(512, 512, 0x503030, "TEXT ST")));
-  for (const char* plate : {"text", "name", "presented", "cliff_yvolde"})
+  for (const char* plate : {"text", "name", "presented"})
     WriteFile(context, ed + plate + ".bmp", EncodeBmp(Plate(640, 480, 0x404040, plate)));
 }
 
 Picture Sheet(const FigureSheet& sheet) {
-  Picture picture(sheet.cellSize * sheet.columns, sheet.cellSize * sheet.rows, kTransparent);
-  for (int row = 0; row < sheet.rows; ++row) {
-    for (int column = 0; column < sheet.columns; ++column) {
-      const int x = column * sheet.cellSize;
-      const int y = row * sheet.cellSize;
-      const int inset = sheet.cellSize / 8;
-      picture.fillRect(x + inset, y + inset, sheet.cellSize - 2 * inset, sheet.cellSize - 2 * inset, sheet.tint);
-      DrawLabel(picture, x + inset + 4, y + inset + 4, std::to_string(row) + " " + std::to_string(column), 0xF0F0F0, 2);
-    }
-  }
-  return picture;
+  const int cell = sheet.cellSize;
+  return sheet.boss ? BossSheet(sheet.family, sheet.tint, cell, cell, sheet.rows, sheet.columns)
+                    : CreatureSheet(sheet.family, sheet.tint, cell, cell, sheet.rows, sheet.columns);
 }
 
 void WriteEventFigureSamples(const Context& context) {

@@ -1,6 +1,6 @@
 // The field enemies' sample data: a sheet for every built-in field kind at its
-// frame size, each cell labelled with its row and column so a wrong cell
-// shows; short distinct tones for the sounds they play; and stage 4,
+// frame size, drawn as its family's creature (the column steps the motion);
+// short distinct tones for the sounds they play; and stage 4,
 // "stage004.dat", one long room that crosses every terrain the kinds need
 // (a floor run with walls and ledges, a ladder shaft, a deep pool, a low
 // ceiling and open air), with every placeable kind once and checkpoints
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
 #include "StageLayout.h"
+#include "figures/Creatures.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -27,41 +27,25 @@ struct EnemySheet {
   int rows;
   int columns;
   std::uint32_t colour;
+  Family family;
 };
 
 constexpr EnemySheet kSheets[] = {
-    {"e200", 64, 64, 3, 3, 0x70A040},    {"e210", 96, 128, 2, 2, 0xA07040},  {"e220", 32, 32, 1, 2, 0x909090},
-    {"e230", 32, 32, 2, 4, 0x8080E0},    {"e240", 96, 64, 2, 3, 0x40A0A0},   {"e250", 96, 96, 3, 3, 0xA04040},
-    {"e260", 64, 64, 1, 1, 0x60A060},    {"e2600", 32, 32, 2, 3, 0xC0C040},  {"e270", 64, 64, 2, 9, 0xA08050},
-    {"e280", 64, 64, 1, 4, 0x807060},    {"e2800", 32, 32, 1, 3, 0xB0B0B0},  {"e290", 32, 32, 2, 3, 0x6060C0},
-    {"e300", 64, 64, 3, 3, 0x40C0C0},    {"e310", 32, 32, 1, 3, 0xC06060},   {"e3100", 32, 32, 1, 4, 0x6060F0},
-    {"e320", 96, 192, 1, 3, 0x4080C0},   {"e330", 64, 64, 2, 2, 0xA0A040},   {"e340", 96, 96, 2, 2, 0x60C080},
-    {"e350", 64, 96, 2, 3, 0xC080C0},    {"e360", 64, 64, 2, 3, 0x80A0E0},   {"e3600", 32, 32, 1, 1, 0x404040},
-    {"e370", 64, 64, 2, 3, 0xB06030},    {"e380", 64, 64, 1, 3, 0x70B0B0},   {"e390", 64, 64, 1, 2, 0xE0C060},
-    {"e410", 64, 64, 4, 3, 0x9060A0},    {"e420", 64, 64, 2, 3, 0x507090},   {"e430", 96, 128, 1, 1, 0x808080},
-    {"e440", 32, 32, 2, 2, 0xC0A080},    {"e450", 96, 32, 1, 3, 0x80C040},   {"e460", 64, 64, 3, 3, 0xA0C0A0},
-    {"e470", 64, 64, 2, 2, 0xC07070},    {"e480", 64, 64, 1, 4, 0xE08040},   {"e490", 64, 64, 2, 2, 0x70C070},
-    {"e500", 64, 64, 2, 2, 0xC0C0C0},    {"e510", 64, 64, 2, 3, 0x6090E0},   {"e5100", 48, 48, 3, 2, 0x909060},
-    {"e520", 64, 64, 2, 3, 0x90B060},    {"e530", 128, 128, 1, 2, 0x7050A0}, {"e540", 64, 64, 1, 3, 0x607080},
-    {"e550", 96, 96, 3, 3, 0xB09030},
+    {"e200", 64, 64, 3, 3, 0x70A040, Family::Beast},    {"e210", 96, 128, 2, 2, 0xA07040, Family::Hopper},  {"e220", 32, 32, 1, 2, 0x909090, Family::Knight},
+    {"e230", 32, 32, 2, 4, 0x8080E0, Family::Ghost},    {"e240", 96, 64, 2, 3, 0x40A0A0, Family::Turret},   {"e250", 96, 96, 3, 3, 0xA04040, Family::Soldier},
+    {"e260", 64, 64, 1, 1, 0x60A060, Family::Soldier},    {"e2600", 32, 32, 2, 3, 0xC0C040, Family::Bug},  {"e270", 64, 64, 2, 9, 0xA08050, Family::Beast},
+    {"e280", 64, 64, 1, 4, 0x807060, Family::Soldier},    {"e2800", 32, 32, 1, 3, 0xB0B0B0, Family::Rock},  {"e290", 32, 32, 2, 3, 0x6060C0, Family::Turret},
+    {"e300", 64, 64, 3, 3, 0x40C0C0, Family::Fish},    {"e310", 32, 32, 1, 3, 0xC06060, Family::Beast},   {"e3100", 32, 32, 1, 4, 0x6060F0, Family::Bug},
+    {"e320", 96, 192, 1, 3, 0x4080C0, Family::Fish},   {"e330", 64, 64, 2, 2, 0xA0A040, Family::Knight},   {"e340", 96, 96, 2, 2, 0x60C080, Family::Hopper},
+    {"e350", 64, 96, 2, 3, 0xC080C0, Family::Bird},    {"e360", 64, 64, 2, 3, 0x80A0E0, Family::Bird},   {"e3600", 32, 32, 1, 1, 0x404040, Family::Rock},
+    {"e370", 64, 64, 2, 3, 0xB06030, Family::Wheel},    {"e380", 64, 64, 1, 3, 0x70B0B0, Family::Plant},   {"e390", 64, 64, 1, 2, 0xE0C060, Family::Lantern},
+    {"e410", 64, 64, 4, 3, 0x9060A0, Family::Bug},    {"e420", 64, 64, 2, 3, 0x507090, Family::Bird},   {"e430", 96, 128, 1, 1, 0x808080, Family::Block},
+    {"e440", 32, 32, 2, 2, 0xC0A080, Family::Block},    {"e450", 96, 32, 1, 3, 0x80C040, Family::Platform},   {"e460", 64, 64, 3, 3, 0xA0C0A0, Family::Knight},
+    {"e470", 64, 64, 2, 2, 0xC07070, Family::Soldier},    {"e480", 64, 64, 1, 4, 0xE08040, Family::Soldier},   {"e490", 64, 64, 2, 2, 0x70C070, Family::Bug},
+    {"e500", 64, 64, 2, 2, 0xC0C0C0, Family::Bug},    {"e510", 64, 64, 2, 3, 0x6090E0, Family::Bird},   {"e5100", 48, 48, 3, 2, 0x909060, Family::Rock},
+    {"e520", 64, 64, 2, 3, 0x90B060, Family::Beast},    {"e530", 128, 128, 1, 2, 0x7050A0, Family::Machine}, {"e540", 64, 64, 1, 3, 0x607080, Family::Turret},
+    {"e550", 96, 96, 3, 3, 0xB09030, Family::Caster},
 };
-
-// A cell: a body inset from the edges and its "row column" label.
-Picture Sheet(const EnemySheet& sheet) {
-  Picture picture(sheet.cellWidth * sheet.columns, sheet.cellHeight * sheet.rows, 0x000000);
-  const int scale = sheet.cellWidth >= 64 ? 2 : 1;
-  for (int row = 0; row < sheet.rows; ++row) {
-    for (int column = 0; column < sheet.columns; ++column) {
-      const int x = column * sheet.cellWidth;
-      const int y = row * sheet.cellHeight;
-      picture.fillRect(x + 2, y + 2, sheet.cellWidth - 4, sheet.cellHeight - 4, sheet.colour);
-      DrawFrame(picture, x + 1, y + 1, sheet.cellWidth - 2, sheet.cellHeight - 2, 0xFFFFFF);
-      const std::string label = std::to_string(row) + " " + std::to_string(column);
-      DrawLabel(picture, x + 4, y + 4, label, 0x101010, scale);
-    }
-  }
-  return picture;
-}
 
 struct SoundTone {
   const char* name;
@@ -180,7 +164,7 @@ Image Stage4() {
 
 void WriteFieldEnemySamples(const Context& context) {
   for (const EnemySheet& sheet : kSheets) {
-    WriteFile(context, std::string("data/common/graphic/enemy/") + sheet.name + ".bmp", EncodeBmp(Sheet(sheet)));
+    WriteFile(context, std::string("data/common/graphic/enemy/") + sheet.name + ".bmp", EncodeBmp(CreatureSheet(sheet.family, sheet.colour, sheet.cellWidth, sheet.cellHeight, sheet.rows, sheet.columns)));
   }
   for (const SoundTone& tone : kTones) {
     WriteFile(context, std::string("data/common/sound/") + tone.name + ".wav",

@@ -3,20 +3,29 @@
 // frames side by side, pure black (the kit's transparent colour) where
 // nothing is drawn.
 #include "SampleStep.h"
+#include "figures/Creatures.h"
 
 namespace sample {
 namespace {
 
 constexpr std::uint32_t kClear = 0x000000;
 
-// Two frames: a body with an eye band that moves between them.
-Picture Creature(int width, int height, std::uint32_t body, std::uint32_t eye) {
+// The boss's banner: a cloth on a pole with an emblem, its hem swaying
+// between the two frames.
+Picture Banner(int width, int height, std::uint32_t cloth, std::uint32_t emblem) {
   Picture picture(width * 2, height, kClear);
   for (int frame = 0; frame < 2; ++frame) {
-    const int left = frame * width;
-    picture.fillRect(left + width / 8, height / 8, width * 3 / 4, height * 3 / 4, body);
-    picture.fillRect(left + width / 8, height / 8, width * 3 / 4, 3, 0xFFFFFF);
-    picture.fillRect(left + width / 4 - frame * 4, height / 3, width / 5, height / 8, eye);
+    Canvas canvas(picture, frame * width, 0, width, height);
+    const double sway = frame == 0 ? -4.0 : 4.0;
+    canvas.rect(width * 0.1, 4, width * 0.8, 5, 0x806040);
+    canvas.polygon({{width * 0.15, 8.0}, {width * 0.85, 8.0}, {width * 0.85 + sway, height - 10.0},
+                    {width * 0.5 + sway, height - 24.0}, {width * 0.15 + sway, height - 10.0}},
+                   cloth);
+    canvas.polygon({{width * 0.5 + sway / 2, height * 0.25}, {width * 0.68 + sway / 2, height * 0.45},
+                    {width * 0.5 + sway / 2, height * 0.65}, {width * 0.32 + sway / 2, height * 0.45}},
+                   emblem);
+    canvas.shadeDrawn(0.5, frame);
+    canvas.outline(0x141018);
   }
   return picture;
 }
@@ -68,14 +77,14 @@ void BuildStageEffects(const Context& context) {
 
 void BuildGamePictures(const Context& context) {
   BuildStageEffects(context);
-  WriteFile(context, "data/graphic/enemy/e30100.bmp", EncodeBmp(Creature(64, 64, 0x3C8C3C, 0xF0E040)));
-  WriteFile(context, "data/graphic/enemy/e30200.bmp", EncodeBmp(Creature(48, 48, 0x5050C8, 0xF04040)));
-  WriteFile(context, "data/graphic/enemy/e30300.bmp", EncodeBmp(Creature(64, 64, 0x808080, 0xF08020)));
-  WriteFile(context, "data/graphic/enemy/e30900.bmp", EncodeBmp(Creature(128, 128, 0x902060, 0xFFFF80)));
+  WriteFile(context, "data/graphic/enemy/e30100.bmp", EncodeBmp(CreatureSheet(Family::Beast, 0x3C8C3C, 64, 64, 1, 2)));
+  WriteFile(context, "data/graphic/enemy/e30200.bmp", EncodeBmp(CreatureSheet(Family::Bird, 0x5050C8, 48, 48, 1, 2)));
+  WriteFile(context, "data/graphic/enemy/e30300.bmp", EncodeBmp(CreatureSheet(Family::Turret, 0x808080, 64, 64, 1, 2)));
+  WriteFile(context, "data/graphic/enemy/e30900.bmp", EncodeBmp(BossSheet(Family::Knight, 0x902060, 128, 128, 1, 2)));
   WriteFile(context, "data/graphic/shot/s30201.bmp", EncodeBmp(Ball(16, 0xF04040, 0xFFFFFF)));
   WriteFile(context, "data/graphic/shot/s30301.bmp", EncodeBmp(Ball(16, 0xF0A020, 0xFFFFFF)));
   WriteFile(context, "data/graphic/effect/f30301.bmp", EncodeBmp(Ball(32, 0xFFF0A0, 0xFFFFFF)));
-  WriteFile(context, "data/graphic/bg/b30900.bmp", EncodeBmp(Creature(96, 128, 0x402050, 0x8050A0)));
+  WriteFile(context, "data/graphic/bg/b30900.bmp", EncodeBmp(Banner(96, 128, 0x402050, 0x8050A0)));
 }
 
 }  // namespace

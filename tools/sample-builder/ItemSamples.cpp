@@ -13,7 +13,7 @@ constexpr int kEffectRate = 22050;
 // A sheet of `columns` x `rows` cells of `cell` pixels: each cell a framed
 // square whose inner colour steps with the column, so animation shows.
 Picture ItemSheet(int cell, int columns, int rows, std::uint32_t colour) {
-  Picture picture(cell * columns, cell * rows, 0xff00ff);  // magenta: transparent
+  Picture picture(cell * columns, cell * rows, 0x000000);  // the kit's transparent colour
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns; ++column) {
       const int x = column * cell;

@@ -32,15 +32,15 @@ Picture Haze(int width, int height, std::uint32_t colour, double rows) {
   return picture;
 }
 
-// Outlined cells shaded by column and row; the centre keeps the transparent key.
+// Outlined cells shaded by column and row; the centre is transparent (pure black).
 Picture Cells(int width, int height, int cell, std::uint32_t base) {
-  Picture picture(width, height, 0xFF00FF);
+  Picture picture(width, height, 0x000000);
   for (int top = 0; top < height; top += cell) {
     for (int left = 0; left < width; left += cell) {
       const std::uint32_t shade = base + static_cast<std::uint32_t>((left / cell) * 0x180000 + (top / cell) * 0x1800);
       picture.fillRect(left, top, cell, cell, 0x202020);
       picture.fillRect(left + 1, top + 1, cell - 2, cell - 2, shade & 0xFFFFFF);
-      picture.fillRect(left + cell / 4 + left / cell * 2, top + cell / 4, cell / 4, cell / 2, 0xFF00FF);
+      picture.fillRect(left + cell / 4 + left / cell * 2, top + cell / 4, cell / 4, cell / 2, 0x000000);
     }
   }
   return picture;
@@ -67,7 +67,7 @@ void BuildMapEffectSamples(const Context& context) {
   Write(context, effect + "fog.bmp", Haze(256, 192, 0xC0C8D0, 3.0));
   Write(context, effect + "fog_red.bmp", Haze(256, 192, 0xE04030, 3.0));
   Write(context, effect + "hurry_block.bmp", Cells(128, 32, 32, 0x806040));
-  Picture hurry(192, 64, 0xFF00FF);
+  Picture hurry(192, 64, 0x000000);
   hurry.fillRect(0, 8, 192, 48, 0xC02020);
   for (int letter = 0; letter < 5; ++letter) hurry.fillRect(12 + 36 * letter, 18, 24, 28, 0xFFE040);
   Write(context, effect + "hurry_text.bmp", hurry);

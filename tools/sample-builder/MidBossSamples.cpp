@@ -1,12 +1,11 @@
-// The mid-bosses' sample pictures: a sheet per piece at its frame size, each
-// cell labelled with its row and column, and a damage sheet beside it in a
-// harsher colour (shown instead of a blink after a hit); and the gunner's
+// The mid-bosses' sample pictures: a sheet per piece at its frame size, drawn
+// as its family's creature, and a damage sheet beside it in a harsher colour (shown instead of a blink after a hit); and the gunner's
 // shot sound.
 #include <string>
 
-#include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
+#include "figures/Creatures.h"
 
 namespace sample {
 namespace {
@@ -18,29 +17,22 @@ struct MidBossSheet {
   int rows;
   int columns;
   std::uint32_t colour;
+  Family family;
 };
 
 constexpr MidBossSheet kSheets[] = {
-    {"e1000", 224, 256, 2, 3, 0x607088},      {"e1000_2", 128, 32, 4, 1, 0x90A0C0},
-    {"e1010_2", 128, 224, 1, 3, 0x508060},    {"e1010", 128, 224, 1, 2, 0x60A070},
-    {"e1010_head", 96, 64, 1, 3, 0x70B080},   {"e1010_body", 64, 64, 1, 1, 0x488858},
-    {"e1060", 256, 256, 2, 2, 0x806050},      {"e1070", 96, 48, 1, 3, 0xA08060},
+    {"e1000", 224, 256, 2, 3, 0x607088, Family::Machine},  {"e1000_2", 128, 32, 4, 1, 0x90A0C0, Family::Platform},
+    {"e1010_2", 128, 224, 1, 3, 0x508060, Family::Beast},  {"e1010", 128, 224, 1, 2, 0x60A070, Family::Beast},
+    {"e1010_head", 96, 64, 1, 3, 0x70B080, Family::Fish},  {"e1010_body", 64, 64, 1, 1, 0x488858, Family::Rock},
+    {"e1060", 256, 256, 2, 2, 0x806050, Family::Bug},      {"e1070", 96, 48, 1, 3, 0xA08060, Family::Bug},
 };
 constexpr std::uint32_t kDamageColour = 0xE04040;
 
+// The bodies are bosses (crowned and armoured); the small pieces plain.
 Picture Sheet(const MidBossSheet& sheet, std::uint32_t colour) {
-  Picture picture(sheet.cellWidth * sheet.columns, sheet.cellHeight * sheet.rows, 0x000000);
-  const int scale = sheet.cellWidth >= 96 ? 2 : 1;
-  for (int row = 0; row < sheet.rows; ++row) {
-    for (int column = 0; column < sheet.columns; ++column) {
-      const int x = column * sheet.cellWidth;
-      const int y = row * sheet.cellHeight;
-      picture.fillRect(x + 2, y + 2, sheet.cellWidth - 4, sheet.cellHeight - 4, colour);
-      DrawFrame(picture, x + 1, y + 1, sheet.cellWidth - 2, sheet.cellHeight - 2, 0xFFFFFF);
-      DrawLabel(picture, x + 4, y + 4, std::to_string(row) + " " + std::to_string(column), 0x101010, scale);
-    }
-  }
-  return picture;
+  if (sheet.cellWidth >= 128 && sheet.cellHeight >= 128)
+    return BossSheet(sheet.family, colour, sheet.cellWidth, sheet.cellHeight, sheet.rows, sheet.columns);
+  return CreatureSheet(sheet.family, colour, sheet.cellWidth, sheet.cellHeight, sheet.rows, sheet.columns);
 }
 
 void WriteMidBossSamples(const Context& context) {

@@ -242,7 +242,7 @@ void BuildCursor(const Context& context) {
     const std::uint32_t shade = 0x406080u + static_cast<std::uint32_t>(left / 16) * 0x200000u;
     cursor.fillRect(left, 0, width, 16, 0x202020);
     if (width > 2) cursor.fillRect(left + 1, 1, width - 2, 14, shade & 0xFFFFFF);
-    if (width > 8) cursor.fillRect(left + width / 4, 4, width / 2, 8, 0xFF00FF);
+    if (width > 8) cursor.fillRect(left + width / 4, 4, width / 2, 8, 0x000000);
   }
   for (int k = 0; k < 4; ++k) {
     cursor.fillRect(k, 16, 1, 87 - k, 0xF8F040);

@@ -12,7 +12,7 @@ constexpr int kRate = 22050;
 
 // A striped square sprite sheet, so the variant and the plain picture differ.
 Picture Sprite(int size, std::uint32_t body, std::uint32_t stripe) {
-  Picture picture(size * 2, size, 0xFF00FF);
+  Picture picture(size * 2, size, 0x000000);
   for (int frame = 0; frame < 2; ++frame) {
     picture.fillRect(frame * size + 2, 2, size - 4, size - 4, body);
     picture.fillRect(frame * size + 2, size / 2 - 2 + frame * 4, size - 4, 4, stripe);

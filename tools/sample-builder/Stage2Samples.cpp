@@ -17,6 +17,7 @@
 #include "LabelFont.h"
 #include "SampleStep.h"
 #include "StageLayout.h"
+#include "figures/Creatures.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -155,30 +156,18 @@ Picture Piece(int width, int height, std::uint32_t body, const std::string& labe
   return picture;
 }
 
-// A creature of two frames whose eye band moves between them.
-Picture Creature(int width, int height, std::uint32_t body, std::uint32_t eye) {
-  Picture picture(width * 2, height, kClear);
-  for (int frame = 0; frame < 2; ++frame) {
-    const int left = frame * width;
-    picture.fillRect(left + width / 8, height / 8, width * 3 / 4, height * 3 / 4, body);
-    picture.fillRect(left + width / 8, height / 8, width * 3 / 4, 3, 0xFFFFFF);
-    picture.fillRect(left + width / 4 + frame * 4, height / 3, width / 5, height / 8, eye);
-  }
-  return picture;
-}
-
 void WriteStage2Samples(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage2());
   for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
     WriteFile(context, std::string(folder) + "stage002.dat", stage);
-  WriteFile(context, "data/graphic/enemy/e32100.bmp", EncodeBmp(Creature(32, 32, 0x40A0E0, 0xF0F0F0)));
-  WriteFile(context, "data/graphic/enemy/e32200.bmp", EncodeBmp(Creature(64, 64, 0xC08030, 0x40F040)));
-  WriteFile(context, "data/graphic/enemy/e32300.bmp", EncodeBmp(Creature(64, 64, 0x707890, 0xF04040)));
-  WriteFile(context, "data/graphic/enemy/e32400.bmp", EncodeBmp(Piece(96, 16, 0x60C0A0, "")));
+  WriteFile(context, "data/graphic/enemy/e32100.bmp", EncodeBmp(CreatureSheet(Family::Fish, 0x40A0E0, 32, 32, 1, 2)));
+  WriteFile(context, "data/graphic/enemy/e32200.bmp", EncodeBmp(CreatureSheet(Family::Plant, 0xC08030, 64, 64, 1, 2)));
+  WriteFile(context, "data/graphic/enemy/e32300.bmp", EncodeBmp(CreatureSheet(Family::Knight, 0x707890, 64, 64, 1, 2)));
+  WriteFile(context, "data/graphic/enemy/e32400.bmp", EncodeBmp(CreatureSheet(Family::Platform, 0x60C0A0, 96, 16, 1, 2)));
   WriteFile(context, "data/graphic/enemy/e32500.bmp", EncodeBmp(Piece(96, 320, 0x3060D0, "WATER ")));
-  WriteFile(context, "data/graphic/enemy/e32600.bmp", EncodeBmp(Piece(96, 16, 0xD0C040, "")));
-  WriteFile(context, "data/graphic/enemy/e32700.bmp", EncodeBmp(Piece(64, 64, 0x905050, "CRUSH ")));
-  WriteFile(context, "data/graphic/enemy/e32900.bmp", EncodeBmp(Creature(128, 128, 0x206090, 0xFFC040)));
+  WriteFile(context, "data/graphic/enemy/e32600.bmp", EncodeBmp(CreatureSheet(Family::Platform, 0xD0C040, 96, 16, 1, 2)));
+  WriteFile(context, "data/graphic/enemy/e32700.bmp", EncodeBmp(CreatureSheet(Family::Block, 0x905050, 64, 64, 1, 2)));
+  WriteFile(context, "data/graphic/enemy/e32900.bmp", EncodeBmp(BossSheet(Family::Bird, 0x206090, 128, 128, 1, 2)));
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 
 #include <cstdio>
 
-#include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
 #include "StageLayout.h"
+#include "figures/Creatures.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -72,27 +72,11 @@ Image Stage3() {
   return image;
 }
 
-// The boss's sheet: seven rows of three 96-pixel cells, each labelled.
-Picture BossSheet() {
-  constexpr int kCell = 96;
-  Picture picture(kCell * 3, kCell * 7, 0x000000);
-  for (int row = 0; row < 7; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const int x = column * kCell;
-      const int y = row * kCell;
-      picture.fillRect(x + 20, y + 20, kCell - 40, kCell - 20, 0xB05030);
-      DrawFrame(picture, x + 20, y + 20, kCell - 40, kCell - 20, 0xFFFFFF);
-      DrawLabel(picture, x + 24, y + 24, std::to_string(row) + " " + std::to_string(column), 0x101010, 1);
-    }
-  }
-  return picture;
-}
-
 void WriteStage3Samples(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage3());
   for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
     WriteFile(context, std::string(folder) + "stage003.dat", stage);
-  WriteFile(context, "data/common/graphic/enemy/e10300.bmp", EncodeBmp(BossSheet()));
+  WriteFile(context, "data/common/graphic/enemy/e10300.bmp", EncodeBmp(BossSheet(Family::Beast, 0xB05030, 96, 96, 7, 3)));  // the dashing beast
   Picture dirt(64, 32, 0x000000);
   dirt.fillRect(4, 8, 56, 20, 0x806040);
   WriteFile(context, "data/graphic/effect/zdirt.bmp", EncodeBmp(dirt));

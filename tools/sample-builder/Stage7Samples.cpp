@@ -12,10 +12,10 @@
 // - the clock room, with its time limit, and the boss room.
 #include <string>
 
-#include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
 #include "StageLayout.h"
+#include "figures/Canvas.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -186,18 +186,37 @@ constexpr Sheet kSheets[] = {
     {"effect/peye_white.bmp", 64, 32, 1, 1, 0xF0F0F0},    {"effect/erec_spark.bmp", 32, 32, 1, 4, 0xF0E060},
 };
 
+// The flying ship's sheets are a hull with portholes, the rest riveted
+// plates with lit top edges; the mark goes over either.
+void Plate(Canvas& cell, const Sheet& sheet, bool hull) {
+  const double w = cell.width();
+  const double h = cell.height();
+  if (hull) {
+    cell.polygon({{w * 0.02, h * 0.35}, {w * 0.98, h * 0.35}, {w * 0.85, h * 0.8}, {w * 0.15, h * 0.8}}, sheet.colour);
+    cell.polygon({{w * 0.3, h * 0.35}, {w * 0.4, h * 0.12}, {w * 0.65, h * 0.12}, {w * 0.72, h * 0.35}},
+                 Shade(sheet.colour, 0.8));
+    for (double x = 0.2; x < 0.85; x += 0.12) cell.disc({w * x, h * 0.55}, h * 0.035, 0xF0E080);
+  } else {
+    cell.rect(1, 1, w - 2, h - 2, sheet.colour);
+    cell.rect(1, 1, w - 2, 2, Shade(sheet.colour, 1.35));
+    cell.rect(1, h - 3, w - 2, 2, Shade(sheet.colour, 0.55));
+    if (w >= 16 && h >= 16) {
+      for (double x : {4.0, w - 6.0})
+        for (double y : {5.0, h - 7.0}) cell.rect(x, y, 2, 2, Shade(sheet.colour, 0.6));
+    }
+  }
+  cell.shadeDrawn(0.4, sheet.colour & 0xFF);
+  if (sheet.markWidth > 0) cell.rect(sheet.markX, sheet.markY, sheet.markWidth, sheet.markHeight, sheet.markColour);
+  cell.outline(0x141018);
+}
+
 Picture Cells(const Sheet& sheet) {
-  Picture picture(sheet.cellWidth * sheet.columns, sheet.cellHeight * sheet.rows, 0x000000);
-  const int scale = sheet.cellWidth >= 64 ? 2 : 1;
+  Picture picture(sheet.cellWidth * sheet.columns, sheet.cellHeight * sheet.rows, kTransparent);
+  const bool hull = std::string(sheet.path).rfind("enemy/e200", 0) == 0;
   for (int row = 0; row < sheet.rows; ++row) {
     for (int column = 0; column < sheet.columns; ++column) {
-      const int x = column * sheet.cellWidth;
-      const int y = row * sheet.cellHeight;
-      picture.fillRect(x + 2, y + 2, sheet.cellWidth - 4, sheet.cellHeight - 4, sheet.colour);
-      DrawFrame(picture, x + 1, y + 1, sheet.cellWidth - 2, sheet.cellHeight - 2, 0xFFFFFF);
-      if (sheet.markWidth > 0)
-        picture.fillRect(x + sheet.markX, y + sheet.markY, sheet.markWidth, sheet.markHeight, sheet.markColour);
-      DrawLabel(picture, x + 4, y + 4, std::to_string(row) + " " + std::to_string(column), 0x101010, scale);
+      Canvas cell(picture, column * sheet.cellWidth, row * sheet.cellHeight, sheet.cellWidth, sheet.cellHeight);
+      Plate(cell, sheet, hull);
     }
   }
   return picture;

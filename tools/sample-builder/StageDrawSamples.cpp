@@ -1,6 +1,6 @@
-// The common pictures and sounds every scene loads, the player sheets of the
-// three kinds and the kind sets: flat coloured stand-ins of the right sizes,
-// cells outlined so a drawn cell can be told apart.
+// The common pictures and sounds every scene loads and the kind sets: flat
+// coloured stand-ins of the right sizes, cells outlined so a drawn cell can be
+// told apart (the player sheets are figures/PlayerSheets.cpp).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -11,12 +11,10 @@
 namespace sample {
 namespace {
 
-constexpr int kCell = 96;
-
 // A picture whose cells of the given size are outlined and shaded by column
 // and row, so the cell the game picks shows on screen.
 Picture Cells(int width, int height, int cellWidth, int cellHeight, std::uint32_t base) {
-  Picture picture(width, height, 0xFF00FF);  // the transparent key
+  Picture picture(width, height, 0x000000);  // the kit's transparent colour
   for (int top = 0; top < height; top += cellHeight) {
     for (int left = 0; left < width; left += cellWidth) {
       const std::uint32_t shade = base + static_cast<std::uint32_t>((left / cellWidth) * 0x200000 + (top / cellHeight) * 0x2000);
@@ -24,7 +22,7 @@ Picture Cells(int width, int height, int cellWidth, int cellHeight, std::uint32_
       const int h = std::min(cellHeight, height - top);
       picture.fillRect(left, top, w, h, 0x202020);
       if (w > 2 && h > 2) picture.fillRect(left + 1, top + 1, w - 2, h - 2, shade & 0xFFFFFF);
-      if (w > 8 && h > 8) picture.fillRect(left + w / 4, top + h / 4, w / 2, h / 2, 0xFF00FF);
+      if (w > 8 && h > 8) picture.fillRect(left + w / 4, top + h / 4, w / 2, h / 2, 0x000000);
     }
   }
   return picture;
@@ -61,7 +59,6 @@ void BuildStageDrawingSamples(const Context& context) {
       {"shot/weapon00.bmp", 128, 128, 64, 64},         {"shot/weapon06.bmp", 64, 64, 32, 32},
       {"effect/white.bmp", 32, 32, 32, 32},
       {"system/score.bmp", 192, 64, 12, 18},           {"system/score_g.bmp", 192, 64, 12, 18},
-      {"player/player_bomb.bmp", 288, 672, kCell, kCell},
       // READY: the common picture and stage 1's own (character 0 reads it here).
       {"ready/ready.bmp", 320, 64, 320, 32},           {"ready/ready001.bmp", 384, 96, 384, 48},
   };
@@ -84,7 +81,7 @@ void BuildStageDrawingSamples(const Context& context) {
       "effect/change_light.bmp", "effect/cruel_light.bmp", "effect/emerald.bmp", "effect/wing.bmp",
       "effect/rain_particle.bmp", "effect/white_light.bmp", "system/item_1up.bmp",
       // Player kind 1's set and the pictures it puts in place of the common ones.
-      "player/ombrea.bmp", "effect/gslash.bmp", "effect/charge_slash.bmp", "effect/gdirt.bmp", "shot/gw_p00.bmp",
+      "effect/gslash.bmp", "effect/charge_slash.bmp", "effect/gdirt.bmp", "shot/gw_p00.bmp",
       "shot/gw01.bmp", "shot/gw_p01.bmp", "shot/gw02.bmp", "shot/gw_p03.bmp", "shot/gw_p04.bmp", "shot/gw05.bmp",
       "system/bar_g.bmp", "system/gauge_g.bmp", "system/item_1up_g.bmp", "weapon/golvand_light.bmp",
       "effect/butterfly_light3.bmp",
@@ -94,15 +91,6 @@ void BuildStageDrawingSamples(const Context& context) {
   for (int number = 1; number <= 10; ++number) {
     std::snprintf(name, sizeof name, "effect/effect_dead_%03d.bmp", number);
     Bmp(context, common + name, 64, 64, 32, 32, 0x804020);
-  }
-  // Ten colour variants of each player sheet: 288 x 672 for kinds 0 and 1,
-  // 288 x 1440 for kind 2.
-  for (int variant = 0; variant < 10; ++variant) {
-    const auto tint = static_cast<std::uint32_t>(variant * 0x100010);
-    std::snprintf(name, sizeof name, "data/common/graphic/player/player%02d.bmp", variant);
-    Bmp(context, name, 288, 672, kCell, kCell, 0x208040 + tint);
-    std::snprintf(name, sizeof name, "data/graphic/player/player%02d.bmp", variant);
-    Bmp(context, name, 288, 1440, kCell, kCell, 0x402080 + tint);
   }
   // Player kind 2's own pictures.
   const char* edition[] = {

@@ -12,6 +12,7 @@
 #include "SampleStep.h"
 #include "SnowRoomSamples.h"
 #include "StageLayout.h"
+#include "figures/ChipTexture.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -38,6 +39,7 @@ constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kLadderChip = 10002;
 constexpr std::int32_t kNeedleChip = 10003;
 constexpr std::int32_t kIceChip = 20004;
+constexpr std::int32_t kShutterChip = 30007;  // the movement stage's shutter
 constexpr std::int32_t kBossChip = 40008;
 constexpr std::int32_t kGrassChip = 50009;  // a front chip with transparent parts
 constexpr std::int32_t kAnimatedWater = -100000;  // animated group 10 (water)
@@ -186,7 +188,7 @@ std::uint32_t ChipColor(int row, int column) {
          static_cast<std::uint32_t>(0x80 + (row * kSheetColumns + column) % 128);
 }
 
-// Every chip of an odd column has a transparent (black) hole.
+// Every chip of an odd column is drawn with the transparent colour.
 bool HasHole(int column) { return column % 2 == 1; }
 
 std::vector<std::uint8_t> TransChipTable() {
@@ -201,13 +203,29 @@ std::vector<std::uint8_t> TransChipTable() {
   return bytes;
 }
 
+// What each chip of the sheet shows: the chips the stages use by name, the
+// rest plain stone (round, with transparent corners, where the table makes
+// the chip transparent).
+ChipLook LookOf(int row, int column) {
+  switch (row * 10000 + column) {
+    case kLadderChip: return ChipLook::Ladder;
+    case kNeedleChip: return ChipLook::Needles;
+    case kIceChip: return ChipLook::Ice;
+    case kShutterChip: return ChipLook::Shutter;
+    case kBossChip: return ChipLook::BossDoor;
+    case kGrassChip: return ChipLook::Grass;
+    default: break;
+  }
+  if (row == 0) return ChipLook::Brick;
+  return HasHole(column) ? ChipLook::RoundStone : ChipLook::Stone;
+}
+
 Picture ChipSheet() {
   Picture sheet(kSheetColumns * 32, kSheetRows * 32);
   for (int row = 0; row < kSheetRows; ++row) {
     for (int column = 0; column < kSheetColumns; ++column) {
-      sheet.fillRect(column * 32, row * 32, 32, 32, ChipColor(row, column));
-      sheet.fillRect(column * 32, row * 32, 32, 2, 0xF0F0F0);  // a light top edge
-      if (HasHole(column)) sheet.fillRect(column * 32 + 8, row * 32 + 8, 16, 16, 0x000000);
+      Canvas chip(sheet, column * 32, row * 32, 32, 32);
+      DrawChip(chip, LookOf(row, column), ChipColor(row, column), row * kSheetColumns + column);
     }
   }
   return sheet;

@@ -1,0 +1,194 @@
+// The sample pictures as the game reads them: the player sheets keep the
+// geometry the player drawing cuts them by and show poses that differ, no
+// picture marks its transparent parts with a colour the kit draws (pure black
+// is the transparent one), and the story scenes find every picture they load.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "SimFixture.h"
+
+namespace YMB::Testing {
+namespace {
+
+constexpr std::uint32_t kSampleTransparent = 0x000000;
+constexpr int kPlayerCell = 96;
+
+// A 24-bit BMP as the sample builder writes it; empty when it is not one.
+struct SamplePicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0xRRGGBB, top row first
+
+  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+std::uint32_t LittleEndian(const std::vector<std::uint8_t>& bytes, std::size_t at, int size) {
+  std::uint32_t value = 0;
+  for (int k = size - 1; k >= 0; --k) value = value << 8 | bytes[at + static_cast<std::size_t>(k)];
+  return value;
+}
+
+std::vector<std::uint8_t> ReadSampleBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  std::vector<std::uint8_t> bytes(error ? 0 : static_cast<std::size_t>(size));
+  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!file) bytes.clear();
+  return bytes;
+}
+
+SamplePicture ReadSamplePicture(const std::filesystem::path& path) {
+  const std::vector<std::uint8_t> bytes = ReadSampleBytes(path);
+  SamplePicture picture;
+  if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M' || LittleEndian(bytes, 28, 2) != 24) return picture;
+  const auto offset = static_cast<std::size_t>(LittleEndian(bytes, 10, 4));
+  const auto width = static_cast<std::int32_t>(LittleEndian(bytes, 18, 4));
+  const auto storedHeight = static_cast<std::int32_t>(LittleEndian(bytes, 22, 4));
+  const std::int32_t height = storedHeight < 0 ? -storedHeight : storedHeight;
+  const std::size_t rowBytes = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
+  if (width <= 0 || height <= 0 || offset + rowBytes * static_cast<std::size_t>(height) > bytes.size()) return picture;
+  picture.width = width;
+  picture.height = height;
+  picture.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const int stored = storedHeight < 0 ? y : height - 1 - y;
+    const std::size_t row = offset + rowBytes * static_cast<std::size_t>(stored);
+    for (int x = 0; x < width; ++x) {
+      const std::size_t at = row + static_cast<std::size_t>(x) * 3;
+      picture.pixels[static_cast<std::size_t>(y) * width + x] =
+          static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 1]) << 8 | bytes[at];
+    }
+  }
+  return picture;
+}
+
+std::filesystem::path SamplePath(const std::string& relative) {
+  return std::filesystem::path(YMB_SAMPLE_PLAIN_DIR) / relative;
+}
+
+int DrawnPixels(const SamplePicture& sheet, int row, int column) {
+  int drawn = 0;
+  for (int y = row * kPlayerCell; y < (row + 1) * kPlayerCell; ++y) {
+    for (int x = column * kPlayerCell; x < (column + 1) * kPlayerCell; ++x) drawn += sheet.at(x, y) != kSampleTransparent;
+  }
+  return drawn;
+}
+
+// Pixels whose drawn or transparent state differs between two cells.
+int ShapeDifference(const SamplePicture& sheet, int rowA, int columnA, int rowB, int columnB) {
+  int different = 0;
+  for (int y = 0; y < kPlayerCell; ++y) {
+    for (int x = 0; x < kPlayerCell; ++x) {
+      const bool a = sheet.at(columnA * kPlayerCell + x, rowA * kPlayerCell + y) != kSampleTransparent;
+      const bool b = sheet.at(columnB * kPlayerCell + x, rowB * kPlayerCell + y) != kSampleTransparent;
+      different += a != b;
+    }
+  }
+  return different;
+}
+
+class SimSamplePicturesTest : public SimFixture {};
+
+TEST_F(SimSamplePicturesTest, PlayerSheetsKeepTheGeometryThePlayerDrawingReads) {
+  struct Case {
+    const char* path;
+    int width;
+    int height;
+  };
+  // Kind 0: seven rows, its rows 7 and up on the second sheet; kind 2:
+  // fifteen rows; kind 1: ten rows of its own sheet.
+  const Case cases[] = {
+      {"data/common/graphic/player/player00.bmp", 288, 672}, {"data/common/graphic/player/player09.bmp", 288, 672},
+      {"data/graphic/player/player00.bmp", 288, 1440},        {"data/graphic/player/player09.bmp", 288, 1440},
+      {"data/common/graphic/player/player_bomb.bmp", 288, 672}, {"data/common/graphic/player/ombrea.bmp", 288, 960},
+  };
+  for (const Case& c : cases) {
+    const SamplePicture sheet = ReadSamplePicture(SamplePath(c.path));
+    EXPECT_EQ(sheet.width, c.width) << c.path;
+    EXPECT_EQ(sheet.height, c.height) << c.path;
+    if (sheet.width != c.width || sheet.height != c.height) continue;
+    // Every cell shows a figure (a blank cell would make the player vanish).
+    for (int row = 0; row < c.height / kPlayerCell; ++row) {
+      for (int column = 0; column < 3; ++column)
+        EXPECT_GT(DrawnPixels(sheet, row, column), 150) << c.path << " row " << row << " column " << column;
+    }
+  }
+}
+
+TEST_F(SimSamplePicturesTest, PlayerPosesDifferVisibly) {
+  struct Pose {
+    const char* name;
+    int row;
+    int column;
+  };
+  struct Sheet {
+    const char* path;
+    std::vector<Pose> poses;
+  };
+  const std::vector<Pose> shared = {{"stand", 0, 0}, {"walk", 1, 0},  {"jump", 2, 1},
+                                    {"fire", 3, 0},  {"climb", 4, 0}, {"hurt", 5, 2}};
+  const Sheet sheets[] = {
+      {"data/common/graphic/player/player00.bmp", shared},
+      {"data/graphic/player/player00.bmp", shared},
+      {"data/common/graphic/player/ombrea.bmp",
+       {{"stand", 0, 0}, {"walk", 1, 0}, {"slash", 2, 0}, {"jump", 4, 0}, {"climb", 5, 0}, {"hurt", 6, 2}}},
+  };
+  for (const Sheet& s : sheets) {
+    const SamplePicture sheet = ReadSamplePicture(SamplePath(s.path));
+    ASSERT_GT(sheet.width, 0) << s.path;
+    for (std::size_t a = 0; a < s.poses.size(); ++a) {
+      for (std::size_t b = a + 1; b < s.poses.size(); ++b) {
+        const Pose& one = s.poses[a];
+        const Pose& other = s.poses[b];
+        EXPECT_GT(ShapeDifference(sheet, one.row, one.column, other.row, other.column), 60)
+            << s.path << ": " << one.name << " and " << other.name;
+      }
+    }
+  }
+}
+
+// The kit's transparent colour is pure black: a picture keyed in magenta
+// shows its "transparent" parts as magenta blocks.
+TEST_F(SimSamplePicturesTest, NoPictureKeysItsTransparentPartsInMagenta) {
+  int pictures = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(SamplePath("data"))) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".bmp") continue;
+    // The pixel bytes as stored (blue, green, red), row by row; the rows'
+    // padding is skipped.
+    const std::vector<std::uint8_t> bytes = ReadSampleBytes(entry.path());
+    ASSERT_GT(bytes.size(), 54u) << entry.path();
+    ++pictures;
+    const std::size_t offset = LittleEndian(bytes, 10, 4);
+    const std::size_t width = LittleEndian(bytes, 18, 4);
+    const std::size_t rowBytes = (width * 3 + 3) & ~std::size_t{3};
+    bool magenta = false;
+    for (std::size_t row = offset; row + rowBytes <= bytes.size() && !magenta; row += rowBytes) {
+      for (std::size_t at = row; at + 3 <= row + width * 3; at += 3)
+        magenta = magenta || (bytes[at] == 0xFF && bytes[at + 1] == 0x00 && bytes[at + 2] == 0xFF);
+    }
+    EXPECT_FALSE(magenta) << entry.path();
+  }
+  EXPECT_GT(pictures, 100);
+}
+
+TEST_F(SimSamplePicturesTest, TheEpiloguesFindEveryPictureTheyLoad) {
+  for (int kind = 0; kind < 3; ++kind) {
+    Sim::Options given = options();
+    given.digest = false;
+    given.playerKind = kind;
+    given.start = Sim::StartScene::Epilogue;
+    given.frames = 4400;  // both epilogues, into the ending
+    const Sim::Outcome outcome = run(given);
+    EXPECT_EQ(outcome.exitCode, Sim::kExitOk) << "kind " << kind;
+    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{}) << "kind " << kind;
+  }
+}
+
+}  // namespace
+}  // namespace YMB::Testing
