@@ -41,7 +41,7 @@ test: asan-configure
 	bash -o pipefail -c 'cmake --build $(ASAN) -j $(JOBS) 2>&1 | tools/check-warnings.sh'
 	@echo "Test seed $(SHUFFLE_SEED) (make test SHUFFLE_SEED=N repeats another day's run)"
 	cd $(ASAN) && $(TEST_ENV) GTEST_RANDOM_SEED=$(SHUFFLE_SEED) \
-	  ctest --output-on-failure -j $(JOBS) --timeout 300
+	  ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # One test case (or a GoogleTest filter) in whichever program has it, on the
 # programs as last built (`make test`, or `cmake --build build/asan --target

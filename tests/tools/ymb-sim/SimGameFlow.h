@@ -8,7 +8,7 @@
 // One test file a kind, so the long runs spread over the shards.
 //
 // The flow reaches as far as the sample stages do: stage 1 cleared, a game
-// over in stage 3, the password entry, and stage 2 entered. Scenes the flow never
+// over in stage 3, the password entry, and stage 2 entered (cleared by kinds 1 and 2). Scenes the flow never
 // enters: the first map (stages 10 to 13 are chosen on the select's second
 // page and no clear route asks for the map before them) and the battle draw
 // (24), whose stage flag nothing sets; the scene tests show them through
@@ -41,8 +41,10 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
       S::SelectScene, S::DecisionScene, S::MainScene, S::GameoverScene, S::ReplayScene, S::TitleScene,
       S::ContinueScene};
   if (kind != 0) flow.push_back(S::TitleScene);
-  // the select and stage 2
+  // the select and stage 2; kinds 1 and 2 play it to its weapon get and clear screen
   for (SceneId scene : {S::SelectScene, S::DecisionScene, S::MainScene}) flow.push_back(scene);
+  if (kind != 0)
+    for (SceneId scene : {S::GetScene, S::ClearScene}) flow.push_back(scene);
   return flow;
 }
 
@@ -85,7 +87,7 @@ class SimGameFlowFixture : public SimFixture {
     EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
     EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
     EXPECT_EQ(outcome.scenesEntered, Ids(ExpectedFlow(kind)));
-    EXPECT_EQ(outcome.lastScene, ToInt(SceneId::MainScene));
+    EXPECT_EQ(outcome.lastScene, ToInt(ExpectedFlow(kind).back()));
     EXPECT_TRUE(outcome.stageCleared);
 
     // The key pass swapped JUMP and SHOT, and the settings were saved.

@@ -70,8 +70,11 @@ TEST_F(SimMenusTest, TheKeyPassIsWrittenAndAGameStartedOnItReadsIt) {
   // A data folder of the sample's entries with that file beside them.
   const std::filesystem::path data = folder / "data-with-config";
   std::filesystem::create_directories(data);
+  // A settings file in the sample folder (left by a game run there) is not
+  // linked: the write below would go through the link into the sample folder.
   for (const auto& entry : std::filesystem::directory_iterator(YMB_SAMPLE_RUN_DIR))
-    std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
+    if (entry.path().filename() != "config.dat")
+      std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
   write("data-with-config/config.dat", config);
   Sim::Options given = options();
   given.dataDir = data.string();
