@@ -113,6 +113,15 @@ void SqueezeDown(EnemyTask& wall, ICtxEnemy& ctx) {
   if (record.moveState == Player::MoveState::Ladder) Player::StartFall();
 }
 
+// A wall rising under the player lifts it onto its top (short of a ceiling),
+// so the wall's own hull does not hold back the sideways carry that follows.
+void LiftOntoRisingWall(const EnemyTask& wall, ICtxEnemy& ctx) {
+  const PlayerRecord& record = State().player.record;
+  const int onTop = wall.hitTop() - PlayerGeometry::HitBottomOffset(record);
+  const int rise = onTop - PlayerGeometry::PosY(record);
+  if (rise < 0) ctx.pushPlayerY(rise, 0.0);
+}
+
 }  // namespace
 
 bool ContactPlayer(EnemyTask& enemy, ICtxEnemy& ctx, const ContactMove& move) {
@@ -144,16 +153,11 @@ bool ContactPlayer(EnemyTask& enemy, ICtxEnemy& ctx, const ContactMove& move) {
   bool touched = State().stage.gameMode == GameMode::Play && record.damageCount == 0 && !fields.notAttackF &&
                  enemy.c_attack > 0;
   // Standing on a moving wall is no hit.
-  if (touched && fields.moveWallF && !record.reversedGravityF && playerFeet <= move.startY + top) touched = false;
+  const bool standing = !record.reversedGravityF && playerFeet <= move.startY + top;
+  if (touched && fields.moveWallF && standing) touched = false;
   if (wall && (!fields.moveWallThroughF || enemy.c_attack == 0)) {
-    // A wall rising under the player's feet lifts the player out of it; the
-    // player's own fall never looks for a wall that came up into its body.
-    const bool stoodOnIt = !record.reversedGravityF && playerFeet <= move.startY + top;
-    if (dy < 0 && stoodOnIt) {
-      PushPlayerByMoveWall(enemy, ctx, move.startY, dx, dy);
-    } else {
-      CarryPlayerOnMoveWall(enemy, ctx, dx, dy);
-    }
+    if (standing && dy < 0) LiftOntoRisingWall(enemy, ctx);
+    CarryPlayerOnMoveWall(enemy, ctx, dx, dy);
   }
   return touched;
 }
