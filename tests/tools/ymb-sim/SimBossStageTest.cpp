@@ -1,6 +1,7 @@
 // Stages 3, 6 and 8 of the sample game: the mid-bosses' and boss 10300's
-// stage, walked into the gunner's room, and the stages of bosses 10600 and
-// 10800, walked to the boss room's door; each run repeats frame by frame.
+// stage, walked into the gunner's room, boss 10600's stage, walked to the
+// boss room's door, and boss 10800's, fought to the boss's defeat and the
+// stage clear; each run repeats frame by frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +49,16 @@ TEST_F(SimBossStageTest, EachBossStageRepeatsFrameByFrameAtEveryDrawInterval) {
   // To the boss room's door, where the boss's entry holds the player.
   expectRepeatsAndReaches(6, 600);
   expectRepeatsAndReaches(8, 600);
+}
+
+TEST_F(SimBossStageTest, TheWindCasterIsBeatenUntouchedIntoTheStageClear) {
+  const Sim::Outcome outcome = run(bossStage(8));
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  EXPECT_TRUE(outcome.bossDefeated);
+  EXPECT_TRUE(outcome.stageCleared);
+  // The stage starts at life 1: nothing touched the player.
+  EXPECT_EQ(outcome.life, 1);
+  EXPECT_GE(outcome.bossPhase, 100);
 }
 
 }  // namespace
