@@ -53,6 +53,8 @@ std::string BossStagePoints();
 std::string Stage7Points();
 // The rows of stages 9 to 13.
 std::string GroupStagePoints();
+// The rows of stages 14 to 17, the final part.
+std::string FinalStagePoints();
 
 // Fills some layers of a stage from its layout. Decorators run in name order
 // after the chip layout is laid, once for each player kind's variant.

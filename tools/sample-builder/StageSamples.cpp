@@ -238,7 +238,7 @@ std::string StartPoints(const StageLayout& layout) {
          PointFields(layout.room("ladder")) + "," + PointFields(layout.room("hall")) + "," +
          PointUnderCeiling(layout.room("boss")) + "\n5,volley," + volley + "," + volley + "," + volley + "," +
          volley + "\n" + Stage2Points() + Stage3Points() + Stage4Points() + BossStagePoints() + Stage7Points() +
-         GroupStagePoints();
+         GroupStagePoints() + FinalStagePoints();
 }
 
 void WriteStageSamples(const Context& context) {

@@ -1,0 +1,300 @@
+// Stages 14 to 17 of the sample game, the final part reached through the
+// flight and the map: "stage014.dat" to "stage017.dat", each a start room two
+// screens wide and a boss room, on a chip sheet of its own ("mapchip014.bmp"
+// ...) under a sky of its own ("bg214.bmp" ...), both tinted and labelled with
+// the stage number.
+//
+// The start room: behind the start, to the left, a pen where a built-in
+// indestructible walker paces; torches, candles and stars of the built-in
+// lights; on the way right a conveyor; and the stage's own piece (a pool, the
+// eye, a ledge, a checkpoint). The boss room: the stage's scripted boss
+// (sample/data/script/enemy/Enemy_s41400.moss ... Enemy_s41700.moss, stage 17
+// the final boss) made when the room is entered, before the boss wall, and a
+// lantern (background object 2) hung as the room is entered.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "LabelFont.h"
+#include "SampleStep.h"
+#include "SoundSynth.h"
+#include "StageLayout.h"
+#include "world/map/StageFileWriter.h"
+
+namespace sample {
+
+namespace {
+
+using YMB::StageFile::Image;
+
+constexpr int kWidth = 60;
+constexpr int kHeight = 16;
+constexpr int kStartColumns = 40;  // two screens
+constexpr int kBossColumn = kStartColumns;
+constexpr int kBossColumns = 20;
+constexpr int kFloor = 13;  // rows 13 to 15 are floor
+
+constexpr std::int32_t kSpace = 0;
+constexpr std::int32_t kWall = 1;
+constexpr std::int32_t kBossWall = 8;
+constexpr std::int32_t kWater = 9;
+constexpr std::int32_t kOWall = 101;
+
+// Chips of the stage's sheet (row x 10000 + column), as stage 1's sheet lays them.
+constexpr std::int32_t kWallChip = 1;
+constexpr std::int32_t kLedgeChip = 30006;
+constexpr std::int32_t kBossChip = 40008;
+constexpr std::int32_t kAnimatedWater = -100000;
+
+constexpr int kSheetColumns = 16;
+constexpr int kSheetRows = 8;
+
+// Built-in kinds placed by the map (kind + facing).
+constexpr int kIndestructibleWalker = 220;
+constexpr int kConveyor = 900;
+constexpr int kTorch = 5000;
+constexpr int kCandle = 5020;
+constexpr int kFirstStar = 6300;
+constexpr int kEye = 6000;
+constexpr int kCheckpoint = 190;
+
+// A background command: rate tenths, layer mode, effect code, graphic number.
+constexpr std::int32_t Command(int rateTenths, int effect, int graphic) {
+  return -(rateTenths * 10'000'000 + effect * 1000 + graphic);
+}
+// A command that also places background object `kind` when its room is
+// entered (the billions digit: its script is read at the stage load; the
+// hundred-millions digit: the command places it).
+constexpr std::int32_t PlacingCommand(int rateTenths, int kind, int graphic) {
+  return -(1'100'000'000 + rateTenths * 10'000'000 + kind * 1000 + graphic);
+}
+constexpr int kLantern = 2;
+constexpr int kPillars = 13;  // the middle layer's picture, "bg013.bmp"
+
+struct FinalStage {
+  int stage;
+  const char* name;  // the "stage_point.csv" name
+  int boss;          // the scripted boss's script number
+  int bossCells;     // the boss's picture, square, in cells
+  std::uint32_t tint;
+  std::uint32_t skyTop;
+  std::uint32_t skyBottom;
+  std::vector<int> tune;  // the boss's music, semitones above A3
+  const char* bossMusic;
+};
+
+const std::vector<FinalStage>& Stages() {
+  static const std::vector<FinalStage> stages = {
+      {14, "zerla_gate", 41400, 4, 0x3080A0, 0x102840, 0x3080A0, {0, 2, 7, 2, 9, 7}, "boss_zerla_n"},
+      {15, "zerla_sky", 41500, 4, 0xA08030, 0x402810, 0xC0A050, {0, 3, 8, 3, 10, 8}, "boss_machine"},
+      {16, "zerla_hall", 41600, 4, 0x8040A0, 0x200830, 0x8040A0, {0, 5, 9, 5, 12, 9}, "boss_rush_n"},
+      {17, "zerla_throne", 41700, 5, 0xB03030, 0x300808, 0xB03030, {0, 1, 6, 1, 7, 12}, "boss_lastzerla"},
+  };
+  return stages;
+}
+
+void Solid(Image& image, int column0, int row0, int columns, int rows, std::int32_t code, std::int32_t chip) {
+  for (int row = row0; row < row0 + rows; ++row) {
+    for (int column = column0; column < column0 + columns; ++column) {
+      image.at(0, column, row) = code;
+      image.at(1, column, row) = chip;
+    }
+  }
+}
+
+void Place(Image& image, int column, int row, std::int32_t kind) { image.at(3, column, row) = kind; }
+
+// Rock, both rooms hollowed out above the floor, and the scroll stops beside
+// them in the top row.
+void Carve(Image& image) {
+  Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
+  Solid(image, 0, 1, kWidth, kFloor - 1, kSpace, 0);
+  Solid(image, kBossColumn - 1, 0, 2, 1, kOWall, kWallChip);
+}
+
+// Behind the start, where a run to the right never goes: the walker's pen.
+void Pen(Image& image) {
+  Solid(image, 3, kFloor - 2, 1, 2, kWall, kWallChip);
+  Place(image, 1, kFloor - 1, kIndestructibleWalker + 1);
+}
+
+// The lights: a torch and a candle on the back wall, stars over the room.
+void Lights(Image& image, const FinalStage& stage) {
+  Place(image, 5, 8, kTorch);
+  Place(image, 33, 8, kCandle);
+  for (int star = 0; star < 4; ++star) Place(image, 2 + 10 * star, 1, kFirstStar + (star + stage.stage) % 4);
+}
+
+// Each stage's own piece: stage 14 a pool sunk in the floor by the pen, 15
+// the eye watching from the back wall, 16 a ledge over the way, 17 a
+// checkpoint before the throne.
+void OwnPiece(Image& image, const FinalStage& stage) {
+  switch (stage.stage) {
+    case 14:
+      Solid(image, 4, kFloor, 4, 2, kWater, 0);
+      for (int row = kFloor; row < kFloor + 2; ++row)
+        for (int column = 4; column < 8; ++column) image.at(4, column, row) = kAnimatedWater;
+      break;
+    case 15:
+      Place(image, 24, 6, kEye);
+      break;
+    case 16:
+      Solid(image, 20, kFloor - 5, 6, 1, kWall, kLedgeChip);
+      break;
+    default:
+      Place(image, 24, kFloor - 2, kCheckpoint);
+      break;
+  }
+}
+
+void BossRoom(Image& image, const FinalStage& stage) {
+  Place(image, kBossColumn + 14, kFloor - stage.bossCells, -stage.boss);
+  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kBossWall, kBossChip);
+}
+
+// The sky over both rooms; the boss room also hangs the lantern.
+void Backgrounds(Image& image, const FinalStage& stage) {
+  const int sky = 200 + stage.stage;
+  for (int row = 0; row < kHeight; ++row) {
+    for (int column = 0; column < kWidth; ++column) {
+      image.at(5, column, row) = Command(5, 0, sky);
+      image.at(6, column, row) = column >= kBossColumn - 20 ? PlacingCommand(4, kLantern, kPillars) : -1;
+      image.at(7, column, row) = -1;
+    }
+  }
+}
+
+Image Stage(const FinalStage& stage) {
+  Image image = Image::Blank(kWidth, kHeight);
+  image.startX = 0;
+  image.startY = 32;
+  image.chipSet = stage.stage;
+  Carve(image);
+  Pen(image);
+  Lights(image, stage);
+  Place(image, 14, kFloor - 1, kConveyor);
+  Place(image, 15, kFloor - 1, kConveyor);
+  OwnPiece(image, stage);
+  BossRoom(image, stage);
+  Backgrounds(image, stage);
+  return image;
+}
+
+std::uint32_t Mix(std::uint32_t a, std::uint32_t b, double t) {
+  std::uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const double x = (a >> shift) & 0xFF;
+    const double y = (b >> shift) & 0xFF;
+    out |= static_cast<std::uint32_t>(x + (y - x) * t) << shift;
+  }
+  return out;
+}
+
+// The chip sheet of stage 1's layout in the stage's tint: each chip with a
+// light top edge, every odd column with a transparent hole, and the stage
+// number on every chip.
+Picture ChipSheet(const FinalStage& stage) {
+  Picture sheet(kSheetColumns * 32, kSheetRows * 32);
+  const std::string label = std::to_string(stage.stage);
+  for (int row = 0; row < kSheetRows; ++row) {
+    for (int column = 0; column < kSheetColumns; ++column) {
+      const std::uint32_t body = Mix(stage.tint, 0x202020, (row * kSheetColumns + column) % 5 * 0.15);
+      sheet.fillRect(column * 32, row * 32, 32, 32, body);
+      sheet.fillRect(column * 32, row * 32, 32, 2, 0xF0F0F0);
+      if (column % 2 == 1) sheet.fillRect(column * 32 + 8, row * 32 + 8, 16, 16, 0x000000);
+      else DrawLabel(sheet, column * 32 + 4, row * 32 + 8, label, 0xF0F0F0, 2);
+    }
+  }
+  return sheet;
+}
+
+std::vector<std::uint8_t> TransChipTable() {
+  std::vector<std::int32_t> words = {kSheetColumns, kSheetRows};
+  for (int column = 0; column < kSheetColumns; ++column)
+    for (int row = 0; row < kSheetRows; ++row) words.push_back(column % 2);
+  std::vector<std::uint8_t> bytes;
+  for (std::int32_t word : words)
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(word >> shift));
+  return bytes;
+}
+
+// A sky two screens wide, fading down to a band of towers, with the stage
+// number in large letters.
+Picture Sky(const FinalStage& stage) {
+  Picture picture(1280, 480);
+  for (int y = 0; y < 480; ++y) picture.fillRect(0, y, 1280, 1, Mix(stage.skyTop, stage.skyBottom, y / 479.0));
+  for (int x = 40; x < 1280; x += 160) {
+    const int height = 140 + (x / 160 % 3) * 40;
+    picture.fillRect(x, 480 - height, 48, height, Mix(stage.tint, 0x000000, 0.6) | 0x080808);
+    picture.fillRect(x + 18, 480 - height - 24, 12, 24, Mix(stage.tint, 0x000000, 0.6) | 0x080808);
+  }
+  for (int x : {80, 720}) DrawLabel(picture, x, 40, "STAGE " + std::to_string(stage.stage), 0xF0F0F0, 8);
+  return picture;
+}
+
+// Two frames of the boss: its body, a band of eyes that moves between them,
+// and "BOSS" with the stage number.
+Picture BossPicture(const FinalStage& stage) {
+  const int size = stage.bossCells * 32;
+  Picture picture(size * 2, size, 0x000000);
+  for (int frame = 0; frame < 2; ++frame) {
+    const int left = frame * size;
+    picture.fillRect(left + size / 8, size / 8, size * 3 / 4, size * 7 / 8, stage.tint);
+    DrawFrame(picture, left + size / 8, size / 8, size * 3 / 4, size * 7 / 8, 0xFFFFFF);
+    picture.fillRect(left + size / 4 + frame * 8, size / 4, size / 2, size / 10, 0xFFE040);
+    DrawLabel(picture, left + size / 8 + 6, size / 2, "BOSS " + std::to_string(stage.stage), 0xF0F0F0, 2);
+  }
+  return picture;
+}
+
+// Three frames of a bat, wings up, level and down.
+Picture Bat() {
+  Picture picture(192, 64, 0x000000);
+  for (int frame = 0; frame < 3; ++frame) {
+    const int left = frame * 64;
+    picture.fillRect(left + 26, 24, 12, 16, 0x403050);
+    for (int i = 0; i < 20; ++i) {
+      const int lift = (1 - frame) * i / 2;
+      picture.fillRect(left + 26 - i, 28 - lift, 1, 6, 0x504060);
+      picture.fillRect(left + 37 + i, 28 - lift, 1, 6, 0x504060);
+    }
+  }
+  return picture;
+}
+
+void WriteFinalStageSamples(const Context& context) {
+  for (const FinalStage& stage : Stages()) {
+    char name[32];
+    std::snprintf(name, sizeof name, "stage%03d.dat", stage.stage);
+    const std::vector<std::uint8_t> map = YMB::StageFile::Encode(Stage(stage));
+    for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
+      WriteFile(context, std::string(folder) + name, map);
+    char sheet[64];
+    std::snprintf(sheet, sizeof sheet, "data/common/graphic/mapchip/mapchip%03d.bmp", stage.stage);
+    WriteFile(context, sheet, EncodeBmp(ChipSheet(stage)));
+    std::snprintf(sheet, sizeof sheet, "data/graphic/mapchip/transchip%03d.dat", stage.stage);
+    WriteFile(context, sheet, TransChipTable());
+    WriteFile(context, "data/common/graphic/bg/bg" + std::to_string(200 + stage.stage) + ".bmp", EncodeBmp(Sky(stage)));
+    WriteFile(context, "data/graphic/enemy/e" + std::to_string(stage.boss) + ".bmp", EncodeBmp(BossPicture(stage)));
+    WriteMusic(context, stage.bossMusic, Arpeggio(stage.tune, 0.2, 1), 0);
+  }
+  // Chip set 14 brings the bats' picture.
+  WriteFile(context, "data/common/graphic/effect/bat.bmp", EncodeBmp(Bat()));
+}
+
+}  // namespace
+
+// Each stage: p1 the start, p2 the start room's second screen, p3 and pb the
+// boss room (the view's first column less one, and the top row).
+std::string FinalStagePoints() {
+  std::string rows;
+  for (const FinalStage& stage : Stages()) {
+    rows += std::to_string(stage.stage) + "," + stage.name + ",-1,-1,19,-1," + std::to_string(kBossColumn - 1) +
+            ",-1," + std::to_string(kBossColumn - 1) + ",-1\n";
+  }
+  return rows;
+}
+
+YMB_SAMPLE_STEP("stage14-final", WriteFinalStageSamples);
+
+}  // namespace sample
