@@ -137,8 +137,8 @@ constexpr std::int32_t Command(int rateTenths, int mode, int effect, int graphic
   return -(rateTenths * 10'000'000 + mode * 1'000'000 + effect * 1000 + graphic);
 }
 
-int LongGraphic(const GroupStage& stage) { return 200 + stage.stage; }
-int MiddleGraphic(const GroupStage& stage) { return 220 + stage.stage; }
+int LongGraphic(const GroupStage& stage) { return 240 + stage.stage; }
+int MiddleGraphic(const GroupStage& stage) { return 260 + stage.stage; }
 
 void Backgrounds(Image& image, const GroupStage& stage) {
   for (int row = 0; row < kHeight; ++row) {
