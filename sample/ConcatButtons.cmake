@@ -1,7 +1,28 @@
 # Joins buttons files into one, in the order given: -DPARTS="a;b" -DOUT=file.
+# -DLIST=file.parts names the parts instead, one a line, relative to the list's
+# folder ('#' starts a comment), so a part is added without touching CMake.
+if(DEFINED LIST)
+  get_filename_component(list_dir "${LIST}" DIRECTORY)
+  file(STRINGS "${LIST}" lines)
+  set(PARTS "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(NOT line STREQUAL "")
+      list(APPEND PARTS "${list_dir}/${line}")
+    endif()
+  endforeach()
+endif()
 set(joined "")
 foreach(part IN LISTS PARTS)
+  if(NOT EXISTS "${part}")
+    message(FATAL_ERROR "no buttons file ${part}")
+  endif()
   file(READ "${part}" text)
+  # A part that does not end its last line would join it to the next part's first.
+  if(NOT text STREQUAL "" AND NOT text MATCHES "\n$")
+    string(APPEND text "\n")
+  endif()
   string(APPEND joined "${text}")
 endforeach()
 file(WRITE "${OUT}" "${joined}")

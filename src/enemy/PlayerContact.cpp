@@ -105,6 +105,15 @@ void SqueezeDown(EnemyTask& wall, ICtxEnemy& ctx) {
   if (record.moveState == Player::MoveState::Ladder) Player::StartFall();
 }
 
+// A wall rising under the player lifts it onto its top (short of a ceiling),
+// so the wall's own hull does not hold back the sideways carry that follows.
+void LiftOntoRisingWall(const EnemyTask& wall, ICtxEnemy& ctx) {
+  const PlayerRecord& record = State().player.record;
+  const int onTop = wall.hitTop() - PlayerGeometry::HitBottomOffset(record);
+  const int rise = onTop - PlayerGeometry::PosY(record);
+  if (rise < 0) ctx.pushPlayerY(rise, 0.0);
+}
+
 }  // namespace
 
 bool ContactPlayer(EnemyTask& enemy, ICtxEnemy& ctx, const ContactMove& move) {
@@ -130,8 +139,12 @@ bool ContactPlayer(EnemyTask& enemy, ICtxEnemy& ctx, const ContactMove& move) {
   bool touched = State().stage.gameMode == GameMode::Play && record.damageCount == 0 && !fields.notAttackF &&
                  enemy.c_attack > 0;
   // Standing on a moving wall is no hit.
-  if (touched && fields.moveWallF && !record.reversedGravityF && playerFeet <= move.startY + top) touched = false;
-  if (wall && (!fields.moveWallThroughF || enemy.c_attack == 0)) CarryPlayerOnMoveWall(enemy, ctx, dx, dy);
+  const bool standing = !record.reversedGravityF && playerFeet <= move.startY + top;
+  if (touched && fields.moveWallF && standing) touched = false;
+  if (wall && (!fields.moveWallThroughF || enemy.c_attack == 0)) {
+    if (standing && dy < 0) LiftOntoRisingWall(enemy, ctx);
+    CarryPlayerOnMoveWall(enemy, ctx, dx, dy);
+  }
   return touched;
 }
 

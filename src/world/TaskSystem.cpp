@@ -7,7 +7,6 @@
 #include "app/state/GameState.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"
-#include "world/StageStandIn.h"
 #include "world/background/Background.h"
 #include "world/TaskSystemImpl.h"
 

@@ -1,11 +1,10 @@
 // The drawing face of the world: layer draw states, the background scroll,
 // the boss gauge phase and the shot trails.
-#include "app/state/GameState.h"
+#include "app/stagedraw/MapEffectSurface.h"
 #include "app/state/GameState.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"
 #include "player/shot/ShotServices.h"
-#include "world/StageStandIn.h"
 #include "world/TaskSystemImpl.h"
 #include "world/map/WorldMapView.h"
 
@@ -43,7 +42,7 @@ void TaskSystem::Impl::recordShotTrail(ITask& source, int layer, int value1, int
   });
 }
 
-void TaskSystem::Impl::drawMapEffectSurface(int a, int b, int c) { Stage::DrawMapEffectSurface(*this, a, b, c); }
+void TaskSystem::Impl::drawMapEffectSurface(int a, int b, int c) { Draw::MapEffectSurface(*this, a, b, c); }
 
 int TaskSystem::Impl::chip(Draw::ChipLayer layer, int column, int row) const {
   return stageMap_->getSheetChip(stageData_.header, static_cast<MapLayer>(layer), column, row);

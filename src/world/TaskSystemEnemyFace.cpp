@@ -6,7 +6,6 @@
 #include "player/ITaskNPC.h"
 #include "player/PlayerRoutines.h"
 #include "world/Square.h"
-#include "world/StageStandIn.h"
 #include "world/background/Background.h"
 #include "world/effects/StageEffects.h"
 #include "world/events/StageEvents.h"

@@ -21,7 +21,7 @@
 #include "world/ICtxPlayer.h"
 #include "world/ICtxShot.h"
 #include "world/StageData.h"
-#include "world/StageStandIn.h"
+#include "world/map/StageMap.h"
 #include "world/TaskContainer.h"
 #include "world/TaskSystem.h"
 #include "world/camera/Camera.h"

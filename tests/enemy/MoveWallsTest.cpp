@@ -124,6 +124,41 @@ TEST_F(MoveWallsTest, AStandingPlayerRidesADriftOfHalfAPixelOrMore) {
   }
 }
 
+// A wall that rose from under the player's feet lifts the player onto its
+// top, then its sideways carry takes the player along; a ceiling stops the
+// lift where the player's head meets it (and the hull then holds the player
+// back), and a player beside the wall is not lifted.
+TEST_F(MoveWallsTest, ARisingWallLiftsThePlayerStandingOnItOntoItsTop) {
+  constexpr int kRise = 20;
+  struct Case {
+    const char* what;
+    int playerX;
+    bool ceiling;  // row 6 (y 192..223), where the lifted hit box's top would be
+    int feetAfter;
+    double xAfter;
+  };
+  const Case cases[] = {
+      {"standing on it", kWallX - 30, false, kWallY - kRise, kWallX - 30 + 2},
+      {"under a ceiling", kWallX - 30, true, 224 + 45, kWallX - 30},
+      {"beside it", kWallX + 40, false, kWallY, kWallX + 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.ceiling) floor(6, 0, 19);
+    auto wall = addWall(kWallX, kWallY - kRise);
+    wall->c_vx = 2.0;
+    wall->c_vy = -kRise;
+    placePlayer(c.playerX, kWallY);
+    player().vx = 0.0;
+    Enemy::ContactPlayer(*wall, world, {kWallX, kWallY, false, 2.0, -kRise});
+    EXPECT_DOUBLE_EQ(player().y + player().hitBottom, c.feetAfter);
+    EXPECT_DOUBLE_EQ(player().x, c.xAfter);
+    wall->kill(world);
+    if (c.ceiling)
+      for (int column = 0; column <= 19; ++column) set(column, 6, 0);
+  }
+}
+
 TEST_F(MoveWallsTest, StandingOnADriftingWallLendsItsSpeed) {
   auto wall = addWall(kWallX, kWallY);
   wall->c_vx = 1.5;

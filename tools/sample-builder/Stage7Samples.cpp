@@ -7,8 +7,8 @@
 // - the capsule room: capsule 1900 opens and carries the player to the ship
 //   room; capsule 1901 waits for a boss not yet fought and stays shut;
 // - the ship room (two screens, reached only by the capsule): the docked
-//   flying ship and its guardian, and four blocks that crumble once it is
-//   down;
+//   flying ship and its guardian, four blocks that crumble once it is down,
+//   and a wall too high to jump that the ship carries the player over;
 // - the clock room, with its time limit, and the boss room.
 #include <string>
 
@@ -58,7 +58,8 @@ void Place(Image& image, int column, int row, std::int32_t kind) { image.at(3, c
 
 // Rock, the rooms hollowed out between the ceiling row and the floor, and
 // the scroll stops beside each room in the top row. The ship room is walled
-// off on both sides: only the capsule leads in, only the ship out.
+// off on its left and cut by a high wall: only the capsule leads in, only the
+// ship over the wall.
 void Carve(Image& image) {
   Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
   for (const Room& room : {kGimmicks, kCapsules, kShip, kClock, kBossRoom}) {
@@ -67,8 +68,12 @@ void Carve(Image& image) {
     if (room.column + room.columns < kWidth) Solid(image, room.column + room.columns, 0, 1, 1, kOWall, kWallChip);
   }
   Solid(image, kShip.column, 1, 1, kFloor - 1, kWall, kWallChip);
-  // The ship carries the player out through a gap at the top of the right wall.
-  Solid(image, kShip.column + kShip.columns - 1, 5, 1, kFloor - 5, kWall, kWallChip);
+  // A wall across the ship room, too high to jump: the ship carries the
+  // player over it, and beyond it the way goes on to the clock room.
+  Solid(image, kShip.column + 28, 8, 1, kFloor - 8, kWall, kWallChip);
+  // Further on, a wall hanging from the ceiling knocks the rider off the
+  // rising ship before it reaches the ceiling.
+  Solid(image, kShip.column + 34, 1, 1, 4, kWall, kWallChip);
 }
 
 void GimmickRoom(Image& image) {

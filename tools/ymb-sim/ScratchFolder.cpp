@@ -3,6 +3,8 @@
 #include <stdlib.h>
 
 #include <array>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace YMB::Sim {
@@ -14,10 +16,38 @@ namespace fs = std::filesystem;
 constexpr std::array<const char*, 6> kWrittenEntries = {"config.dat", "replay.cache", "temp_", "replay", "shot",
                                                         "log.txt"};
 
+// The replay layer's working files, which every run writes: no output.
+constexpr std::array<const char*, 2> kWorkingFiles = {"replay.cache", "temp_"};
+
+bool IsWorkingFile(const std::string& name) {
+  for (const char* working : kWorkingFiles)
+    if (name == working) return true;
+  return false;
+}
+
 bool IsWrittenEntry(const fs::path& name) {
   for (const char* written : kWrittenEntries)
     if (name == written) return true;
   return false;
+}
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// Every plain file below `root` (links are not followed), by its relative name.
+std::map<std::string, std::string> PlainFiles(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  std::error_code failure;
+  for (auto entry = fs::recursive_directory_iterator(root, failure); !failure && entry != fs::end(entry);
+       entry.increment(failure)) {
+    if (entry->is_symlink(failure) || !entry->is_regular_file(failure)) continue;
+    files[entry->path().lexically_relative(root).generic_string()] = FileBytes(entry->path());
+  }
+  return files;
 }
 
 }  // namespace
@@ -62,6 +92,15 @@ ScratchFolder::ScratchFolder(const fs::path& dataDir) {
       return;
     }
   }
+  // The settings a game started on this folder reads.
+  if (fs::is_regular_file(data / "config.dat", failure)) {
+    fs::copy_file(data / "config.dat", path_ / "config.dat", failure);
+    if (failure) {
+      error_ = "cannot copy the settings of " + dataDir.string();
+      return;
+    }
+  }
+  copied_ = PlainFiles(path_);
   previous_ = fs::current_path(failure);
   if (!failure) fs::current_path(path_, failure);
   if (failure) {
@@ -69,6 +108,17 @@ ScratchFolder::ScratchFolder(const fs::path& dataDir) {
     return;
   }
   entered_ = true;
+}
+
+std::map<std::string, std::string> ScratchFolder::writtenFiles() const {
+  std::map<std::string, std::string> written;
+  if (path_.empty()) return written;
+  for (auto& [name, bytes] : PlainFiles(path_)) {
+    if (IsWorkingFile(name)) continue;
+    const auto found = copied_.find(name);
+    if (found == copied_.end() || found->second != bytes) written.emplace(name, std::move(bytes));
+  }
+  return written;
 }
 
 ScratchFolder::~ScratchFolder() {

@@ -1,10 +1,11 @@
 #pragma once
 // The working folder of one simulator run: a fresh temporary folder whose
 // entries link those of the data folder (except the files the game writes;
-// its saved replays are copied), made the process's working folder for its
-// lifetime, then removed.
+// its saved replays and its "config.dat" are copied), made the process's
+// working folder for its lifetime, then removed.
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace YMB::Sim {
@@ -20,10 +21,17 @@ class ScratchFolder {
   const std::string& error() const { return error_; }
   const std::filesystem::path& path() const { return path_; }
 
+  // The files the run wrote: every plain file of the folder (links and the
+  // replay layer's working files aside) that is new or whose bytes changed,
+  // by its name in the folder ('/' between folders), with its bytes.
+  std::map<std::string, std::string> writtenFiles() const;
+
  private:
   std::filesystem::path previous_;
   std::filesystem::path path_;
   std::string error_;
+  // The copied files as the run found them.
+  std::map<std::string, std::string> copied_;
   bool entered_ = false;
 };
 

@@ -212,6 +212,7 @@ class Runner {
   void noteDigest(long long frame, Outcome& outcome);
   void noteSceneDigest(long long frame, Outcome& outcome);
   void noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome);
+  void noteTalk(Outcome& outcome);
   int saveRecording(const fs::path& recordPath);
   int topSceneId() const;
   void notePlayer(Outcome& outcome) const;
@@ -229,6 +230,8 @@ class Runner {
   bool stageSeen_ = false;
   long long frame_ = 0;
   bool stageNotLoaded_ = false;
+  bool talkActive_ = false;
+  int talkId_ = -1;
 };
 
 int Runner::loadReplay() {
@@ -314,6 +317,13 @@ void Runner::noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome) 
   stageSeen_ = true;
 }
 
+void Runner::noteTalk(Outcome& outcome) {
+  const TalkState& talk = State().talk;
+  if (talk.active && (!talkActive_ || talk.id != talkId_)) outcome.talks.push_back(talk.id);
+  talkActive_ = talk.active;
+  talkId_ = talk.id;
+}
+
 void Runner::notePlayer(Outcome& outcome) const {
   outcome.life = State().player.record.life;
   outcome.lives = State().player.lives;
@@ -387,6 +397,7 @@ void Runner::playFrames(Outcome& outcome) {
     const int result = scenes.update();
     outcome.frames = frame_;
     noteDigest(frame_, outcome);
+    noteTalk(outcome);
     if (result != 0) {
       outcome.endReason = "scenes";
       break;
@@ -412,6 +423,7 @@ void Runner::playFrames(Outcome& outcome) {
   }
   outcome.lastScene = topSceneId();
   outcome.scenesEntered = services_.entered();
+  outcome.talkPending = State().talk.active;
   for (const std::string& line : kit_.logLines())
     if (line.find("LoadError") != std::string::npos) outcome.loadErrors.push_back(Utf8FromShiftJis(line));
   for (const std::string& message : kit_.messageBoxes()) outcome.messageBoxes.push_back(Utf8FromShiftJis(message));
@@ -522,11 +534,21 @@ TaskSystem::Impl* Session::world() {
   return stage != nullptr ? &stage->world() : nullptr;
 }
 
+namespace {
+
+std::string WrittenNames(const Outcome& outcome) {
+  std::string names;
+  for (const auto& [name, bytes] : outcome.writtenFiles) names += (names.empty() ? "" : ",") + name;
+  return names.empty() ? "-" : names;
+}
+
+}  // namespace
+
 std::string OutcomeLine(const Outcome& outcome) {
   const auto yesNo = [](bool value) { return value ? "yes" : "no"; };
   return "outcome frames=" + std::to_string(outcome.frames) + " scene=" + std::to_string(outcome.lastScene) +
          " stage_cleared=" + yesNo(outcome.stageCleared) + " boss_defeated=" + yesNo(outcome.bossDefeated) +
-         " end=" + outcome.endReason;
+         " end=" + outcome.endReason + " written=" + WrittenNames(outcome);
 }
 
 namespace {
@@ -610,6 +632,7 @@ Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err) {
     outcome.exitCode = kExitRefused;
     outcome.endReason = "refused";
   }
+  outcome.writtenFiles = scratch.writtenFiles();
   return outcome;
 }
 

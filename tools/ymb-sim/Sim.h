@@ -6,6 +6,7 @@
 // run the game end to end through Sim::Run.
 
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,14 +48,23 @@ struct Outcome {
   // The highest boss phase any world frame of the run reached (0 none, 10 a
   // boss declared, 40 its gauge filling, 50 and above the fight).
   int bossPhase = 0;
+  // The talks that started, by id in order, and whether one was still
+  // requested or running when the run ended.
+  std::vector<int> talks;
+  bool talkPending = false;
   // Load errors the game logged (missing or damaged files), and the texts of
   // the message boxes it showed.
   std::vector<std::string> loadErrors;
   std::vector<std::string> messageBoxes;
+  // The files the game wrote in the run's working folder (its settings, saved
+  // replays), new or changed, by name ("config.dat", "replay/..."), with their
+  // bytes as the run left them.
+  std::map<std::string, std::string> writtenFiles;
 };
 
 // The one line every run ends with on standard output, after the digests:
 //   outcome frames=N scene=ID stage_cleared=yes|no boss_defeated=yes|no end=REASON
+//           written=NAME,NAME... (or written=-)
 // Fields are only ever added to this line, never a second line.
 std::string OutcomeLine(const Outcome& outcome);
 

@@ -9,6 +9,11 @@ namespace {
 // Bits 24 to 31 of a button word are always 0.
 constexpr std::uint64_t kButtonWordLimit = 1u << 24;
 
+// A file holds at most this many frames, repeats included (about nineteen
+// hours of play, 16 MiB of words): a count cannot make the reader ask for
+// gigabytes.
+constexpr long long kMaxButtonFrames = 1LL << 22;
+
 bool ParseNumber(const std::string& text, long long low, long long high, long long& value) {
   const char* end = text.data() + text.size();
   const auto [stop, failure] = std::from_chars(text.data(), end, value);
@@ -47,7 +52,8 @@ const char* Help() {
          "  --frames N            stop after N frames\n"
          "  --buttons FILE        the buttons, one frame a line: the twelve-button word in decimal\n"
          "                        (button i held: bits 2i and 2i+1; left, right, up, down, JUMP,\n"
-         "                        SHOT, START, PAUSE, WeaponChange L, R, OK, CANCEL); '#' comments\n"
+         "                        SHOT, START, PAUSE, WeaponChange L, R, OK, CANCEL); '#' comments;\n"
+         "                        \"WORD *N\" holds WORD for N frames\n"
          "  --replay FILE.rpy     play a saved replay (in its own player kind)\n"
          "  --record FILE.rpy     save the run as a replay\n"
          "  --draw-interval 1|2|3 draw every 1st, 2nd or 3rd frame\n"
@@ -61,6 +67,7 @@ const char* Help() {
          "the scene that follows it), or when the scenes end; with no input at all it runs 600\n"
          "frames. Its last line on standard output is the outcome:\n"
          "  outcome frames=N scene=ID stage_cleared=yes|no boss_defeated=yes|no end=REASON\n"
+         "          written=FILE,FILE... (the files the game wrote: config.dat, saved replays; - none)\n"
          "A script's output appears as \"script FRAME: text\"; the game's ERROR lines, warnings\n"
          "and message boxes go to standard error with their frame.\n"
          "Exit 0 after a run, 1 when the stage does not load or a replay is refused, 2 for bad\n"
@@ -147,14 +154,27 @@ bool ParseButtonsText(const std::string& text, std::vector<std::uint32_t>& words
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
-    const std::string word = Trimmed(line.substr(0, line.find('#')));
-    if (word.empty()) continue;
-    long long value = 0;
-    if (!ParseNumber(word, 0, static_cast<long long>(kButtonWordLimit) - 1, value)) {
-      error = "line " + std::to_string(number) + ": \"" + word + "\" is no button word (0 to 16777215)";
+    const std::string content = Trimmed(line.substr(0, line.find('#')));
+    if (content.empty()) continue;
+    const auto fail = [&](const std::string& reason) {
+      error = "line " + std::to_string(number) + ": " + reason;
       return false;
+    };
+    // "WORD *N": the word held for N frames.
+    const auto star = content.find('*');
+    const std::string word = Trimmed(content.substr(0, star));
+    long long value = 0;
+    if (!ParseNumber(word, 0, static_cast<long long>(kButtonWordLimit) - 1, value))
+      return fail("\"" + word + "\" is no button word (0 to 16777215)");
+    long long count = 1;
+    if (star != std::string::npos) {
+      const std::string repeat = Trimmed(content.substr(star + 1));
+      if (!ParseNumber(repeat, 1, kMaxButtonFrames, count))
+        return fail("\"*" + repeat + "\" is no repeat count (1 to " + std::to_string(kMaxButtonFrames) + ")");
     }
-    words.push_back(static_cast<std::uint32_t>(value));
+    if (static_cast<long long>(words.size()) + count > kMaxButtonFrames)
+      return fail("the file holds more than " + std::to_string(kMaxButtonFrames) + " frames");
+    words.insert(words.end(), static_cast<std::size_t>(count), static_cast<std::uint32_t>(value));
   }
   return true;
 }

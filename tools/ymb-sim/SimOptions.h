@@ -40,8 +40,9 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
 
 // A buttons file: one frame a line, the twelve-button word of the replay
 // layer in decimal; text after '#' is a comment, and a line with nothing else
-// on it is no frame. False, with the line's number in the reason, for a word
-// that is not a decimal below 2^24.
+// on it is no frame; "WORD *N" is WORD for N frames (N from 1 to 2^22). False,
+// with the line's number in the reason, for a word that is not a decimal below
+// 2^24, a bad count, or a file of more than 2^22 frames in all.
 bool ParseButtonsText(const std::string& text, std::vector<std::uint32_t>& words, std::string& error);
 
 // The command line in short (after a bad argument) and in full (--help).

@@ -87,6 +87,9 @@ void FollowParent(EnemyStatic& enemy, const EnemyStatic& parent) {
   enemy.setPosition(parent.c_move_x, parent.c_move_y);
 }
 
+// The ship's carried speed is the player's air push: a player standing on
+// the deck rides by the moving wall's contact carry (the air push does not
+// act on the ground); one that jumps is pushed along with the ship.
 void SetCarriedSpeed(double vx, double vy) {
   Rec().airPushX = vx;
   Rec().airPushY = vy;

@@ -104,11 +104,7 @@ TEST_F(FlyingShipTest, AShipFarBelowTheScreenTakesItsFlyingFormAndRises) {
   EXPECT_EQ(ship->sprite.way, 1);
 }
 
-// Held back: since enemies carry the player by contact, the ship's push of
-// the player along its flight meets the ship's own hull and clears the
-// carried speed the ship sets. The ship's carry has to be brought onto the
-// contact carry; until then these two cases would fail.
-TEST_F(FlyingShipTest, DISABLED_OutsideTheStoryTheShipLaunchesOnlyAtCountsEightyOneOneTwentyOneAndOn) {
+TEST_F(FlyingShipTest, OutsideTheStoryTheShipLaunchesOnlyAtCountsEightyOneOneTwentyOneAndOn) {
   struct Case {
     int arrive;  // the hover frame the player steps on the deck
     int launch;  // the hover frame it leaves
@@ -133,11 +129,7 @@ TEST_F(FlyingShipTest, DISABLED_OutsideTheStoryTheShipLaunchesOnlyAtCountsEighty
   }
 }
 
-// Held back: since enemies carry the player by contact, the ship's push of
-// the player along its flight meets the ship's own hull and clears the
-// carried speed the ship sets. The ship's carry has to be brought onto the
-// contact carry; until then these two cases would fail.
-TEST_F(FlyingShipTest, DISABLED_InATimeStopTheFlyingShipHoldsStillAndCarriesNothing) {
+TEST_F(FlyingShipTest, InATimeStopTheFlyingShipHoldsStillAndCarriesNothing) {
   EnemyStatic* ship = armedShip();
   startHovering(*ship);
   ship->c_status = 31;
@@ -157,6 +149,28 @@ TEST_F(FlyingShipTest, DISABLED_InATimeStopTheFlyingShipHoldsStillAndCarriesNoth
   EXPECT_FALSE(ship->c_NotMoveF);
   EXPECT_DOUBLE_EQ(State().player.record.airPushX, 16.0);
   EXPECT_TRUE(world->stageData().verticalFollowHeldF) << "near the ship the automatic scroll carries the view";
+}
+
+// Standing still on the deck, the player rides: each frame it is lifted
+// onto the rising deck and carried 16 pixels right with the ship.
+TEST_F(FlyingShipTest, APlayerStandingOnTheDeckRidesUpAndRightWithTheShip) {
+  EnemyStatic* ship = armedShip();
+  startHovering(*ship);
+  ship->c_count = 80;
+  standOnDeck(*ship);
+  State().player.record.vx = 0.0;
+  frame();
+  ASSERT_EQ(ship->c_status, 31);
+  for (int ride = 0; ride < 4; ++ride) {
+    const double shipX = ship->sprite.x;
+    const double playerX = State().player.record.x;
+    frame();
+    const PlayerRecord& player = State().player.record;
+    EXPECT_EQ(ship->sprite.x - shipX, 16);
+    EXPECT_DOUBLE_EQ(player.x - playerX, 16.0) << "frame " << ride;
+    EXPECT_EQ(static_cast<int>(player.y) + player.hitBottom, ship->sprite.y + ship->c_hit_u) << "on the deck";
+    EXPECT_TRUE(Gimmick::PlayerOnDeck(*ship, player));
+  }
 }
 
 TEST_F(FlyingShipTest, TheOverlayCopiesTheShipAndGoesWithIt) {

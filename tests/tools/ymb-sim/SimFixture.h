@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -108,6 +109,14 @@ class SimFixture : public ::testing::Test {
   std::ostringstream out;
   std::ostringstream err;
 };
+
+// A key code of "config.dat": twelve 32-bit little-endian ints from byte 48,
+// in the buttons' order (JUMP 4, SHOT 5).
+inline int ConfigKeyCode(const std::string& config, int button) {
+  std::int32_t code = 0;
+  if (config.size() >= 96) std::memcpy(&code, config.data() + 48 + 4 * button, sizeof code);
+  return code;
+}
 
 // Button words: each held button i sets bits 2i and 2i + 1.
 inline constexpr std::uint32_t Held(int button) { return 3u << (2 * button); }

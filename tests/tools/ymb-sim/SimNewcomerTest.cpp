@@ -57,8 +57,10 @@ TEST_F(SimNewcomerTest, EveryRunEndsWithOneOutcomeLine) {
     const char* expected;
   };
   const Case cases[] = {
-      {"digests", 5, true, "outcome frames=5 scene=2 stage_cleared=no boss_defeated=no end=frames\n"},
-      {"last digest only", 7, false, "outcome frames=7 scene=2 stage_cleared=no boss_defeated=no end=frames\n"},
+      {"digests", 5, true,
+       "outcome frames=5 scene=2 stage_cleared=no boss_defeated=no end=frames written=config.dat\n"},
+      {"last digest only", 7, false,
+       "outcome frames=7 scene=2 stage_cleared=no boss_defeated=no end=frames written=config.dat\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -78,11 +80,13 @@ TEST_F(SimNewcomerTest, EveryRunEndsWithOneOutcomeLine) {
   given.buttonsFile = buttons({{0, 12}});
   run(given);
   EXPECT_NE(out.str().find("\noutcome frames="), std::string::npos) << out.str();
-  EXPECT_NE(out.str().find(" scene=2 stage_cleared=no boss_defeated=no end=input\n"), std::string::npos)
+  EXPECT_NE(out.str().find(" scene=2 stage_cleared=no boss_defeated=no end=input written=config.dat\n"),
+            std::string::npos)
       << out.str();
   given.stage = 999;
   EXPECT_EQ(run(given).exitCode, Sim::kExitRefused);
-  EXPECT_NE(out.str().find("outcome frames=0 scene=0 stage_cleared=no boss_defeated=no end=not-loaded\n"),
+  EXPECT_NE(out.str().find(
+                "outcome frames=0 scene=0 stage_cleared=no boss_defeated=no end=not-loaded written=config.dat\n"),
             std::string::npos)
       << out.str();
 }

@@ -241,6 +241,46 @@ TEST_F(SimRunTest, ButtonsFileCommentsAndBlankLinesAreNoFrames) {
   }
 }
 
+// "WORD *N" stands for N lines of WORD; a count that is missing, not a
+// positive decimal, or more than the file may hold in all is refused with its
+// line, so a buttons file cannot make the reader ask for gigabytes.
+TEST_F(SimRunTest, ButtonsFileRepeatForm) {
+  struct Good {
+    const char* text;
+    std::vector<std::uint32_t> words;
+  };
+  for (const Good& c : {Good{"0 *3\n", {0, 0, 0}}, Good{"12*2\n3\n", {12, 12, 3}},
+                        Good{"  768 *  1  # one jump\n", {768}}, Good{"5 *2\r\n\n# end\n6\n", {5, 5, 6}}}) {
+    std::vector<std::uint32_t> words;
+    std::string error;
+    EXPECT_TRUE(Sim::ParseButtonsText(c.text, words, error)) << c.text << error;
+    EXPECT_EQ(words, c.words) << c.text;
+  }
+  std::vector<std::uint32_t> words;
+  std::string error;
+  ASSERT_TRUE(Sim::ParseButtonsText("0 *4194303\n12\n", words, error)) << error;
+  EXPECT_EQ(words.size(), 4194304u);
+  EXPECT_EQ(words.back(), 12u);
+
+  struct Bad {
+    const char* text;
+    const char* reason;
+    const char* line = "line 2";
+  };
+  for (const Bad& c : {Bad{"0 *0\n", "repeat count"}, Bad{"0 *-3\n", "repeat count"}, Bad{"0 *\n", "repeat count"},
+                       Bad{"0 *x\n", "repeat count"}, Bad{"0 *3 *4\n", "repeat count"}, Bad{"0 **3\n", "repeat count"},
+                       Bad{"0 *4194305\n", "repeat count"}, Bad{"0 *9223372036854775807\n", "repeat count"},
+                       Bad{"0 *99999999999999999999999\n", "repeat count"}, Bad{"*3\n", "button word"},
+                       Bad{"16777216 *2\n", "button word"}, Bad{"0 *4194304\n", "more than 4194304 frames"},
+                       Bad{"4 *2097152\n3 *2097152\n", "more than 4194304 frames", "line 3"}}) {
+    words.clear();
+    error.clear();
+    EXPECT_FALSE(Sim::ParseButtonsText(std::string("1\n") + c.text, words, error)) << c.text;
+    EXPECT_NE(error.find(c.line), std::string::npos) << c.text << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << error;
+  }
+}
+
 TEST_F(SimRunTest, StartOptionsParse) {
   struct Case {
     const char* word;
