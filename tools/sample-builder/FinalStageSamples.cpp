@@ -230,21 +230,23 @@ Picture Sky(const FinalStage& stage) {
     picture.fillRect(x, 480 - height, 48, height, Mix(stage.tint, 0x000000, 0.6) | 0x080808);
     picture.fillRect(x + 18, 480 - height - 24, 12, 24, Mix(stage.tint, 0x000000, 0.6) | 0x080808);
   }
-  for (int x : {80, 720}) DrawLabel(picture, x, 40, "STAGE " + std::to_string(stage.stage), 0xF0F0F0, 8);
+  // Below the band the boss room's lantern hangs its strip in.
+  for (int x : {80, 720}) DrawLabel(picture, x, 136, "STAGE " + std::to_string(stage.stage), 0xF0F0F0, 8);
   return picture;
 }
 
-// Two frames of the boss: its body, a band of eyes that moves between them,
-// and "BOSS" with the stage number.
+// Two frames of the boss: its body, lighter than the stage's sky behind it,
+// a band of eyes that moves between them, and "BOSS" with the stage number.
 Picture BossPicture(const FinalStage& stage) {
   const int size = stage.bossCells * 32;
   Picture picture(size * 2, size, 0x000000);
   for (int frame = 0; frame < 2; ++frame) {
     const int left = frame * size;
-    picture.fillRect(left + size / 8, size / 8, size * 3 / 4, size * 7 / 8, stage.tint);
-    DrawFrame(picture, left + size / 8, size / 8, size * 3 / 4, size * 7 / 8, 0xFFFFFF);
+    picture.fillRect(left + size / 8, size / 8, size * 3 / 4, size * 7 / 8, Mix(stage.tint, 0xFFFFFF, 0.45));
+    DrawFrame(picture, left + size / 8, size / 8, size * 3 / 4, size * 7 / 8, 0x101010);
+    DrawFrame(picture, left + size / 8 + 1, size / 8 + 1, size * 3 / 4 - 2, size * 7 / 8 - 2, 0x101010);
     picture.fillRect(left + size / 4 + frame * 8, size / 4, size / 2, size / 10, 0xFFE040);
-    DrawLabel(picture, left + size / 8 + 6, size / 2, "BOSS " + std::to_string(stage.stage), 0xF0F0F0, 2);
+    DrawLabel(picture, left + size / 8 + 6, size / 2, "BOSS " + std::to_string(stage.stage), 0x101010, 2);
   }
   return picture;
 }
