@@ -11,6 +11,7 @@
 #include "SoundSynth.h"
 #include "StageLayout.h"
 #include "figures/Creatures.h"
+#include "StageCells.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -47,15 +48,6 @@ constexpr BossStage kStages[] = {
     {6, 10600, 128, 4, 32, 0x5070C0, Family::Swordsman},
     {8, 10800, 96, 3, 26, 0x50A0A0, Family::Caster},
 };
-
-void Solid(Image& image, int column0, int row0, int columns, int rows, std::int32_t code, std::int32_t chip) {
-  for (int row = row0; row < row0 + rows; ++row) {
-    for (int column = column0; column < column0 + columns; ++column) {
-      image.at(0, column, row) = code;
-      image.at(1, column, row) = chip;
-    }
-  }
-}
 
 Image Stage(const BossStage& boss) {
   Image image = Image::Blank(kWidth, kHeight);

@@ -12,6 +12,7 @@
 #include "SoundSynth.h"
 #include "StageLayout.h"
 #include "figures/Creatures.h"
+#include "StageCells.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -73,15 +74,6 @@ constexpr std::int32_t kLadderChip = 10002;
 constexpr std::int32_t kAnimatedWater = -100000;
 constexpr std::int32_t kCheckpoint = 190;
 constexpr int kEncounterColumn = 3;
-
-void Solid(Image& image, int column0, int row0, int columns, int rows, std::int32_t code, std::int32_t chip) {
-  for (int row = row0; row < row0 + rows; ++row) {
-    for (int column = column0; column < column0 + columns; ++column) {
-      image.at(0, column, row) = code;
-      image.at(1, column, row) = chip;
-    }
-  }
-}
 
 // A built-in enemy in the object layer: its kind and facing (0 left, 1 right).
 void Place(Image& image, int column, int row, int kind, int way) { image.at(3, column, row) = kind + way; }

@@ -19,6 +19,7 @@
 #include "SampleStep.h"
 #include "SoundSynth.h"
 #include "StageLayout.h"
+#include "StageCells.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -92,15 +93,6 @@ const std::vector<FinalStage>& Stages() {
       {17, "zerla_throne", 41700, 5, 0xB03030, 0x300808, 0xB03030, {0, 1, 6, 1, 7, 12}, "boss_lastzerla"},
   };
   return stages;
-}
-
-void Solid(Image& image, int column0, int row0, int columns, int rows, std::int32_t code, std::int32_t chip) {
-  for (int row = row0; row < row0 + rows; ++row) {
-    for (int column = column0; column < column0 + columns; ++column) {
-      image.at(0, column, row) = code;
-      image.at(1, column, row) = chip;
-    }
-  }
 }
 
 void Place(Image& image, int column, int row, std::int32_t kind) { image.at(3, column, row) = kind; }

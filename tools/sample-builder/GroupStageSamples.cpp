@@ -14,6 +14,7 @@
 #include "SampleStep.h"
 #include "SoundSynth.h"
 #include "StageLayout.h"
+#include "StageCells.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -62,15 +63,6 @@ const std::vector<GroupStage>& Stages() {
       {13, "keep", 0x8070B0, 51300, 4, {0, 1, 5, 8, 7, 5}},
   };
   return stages;
-}
-
-void Solid(Image& image, int column0, int row0, int columns, int rows, std::int32_t code, std::int32_t chip) {
-  for (int row = row0; row < row0 + rows; ++row) {
-    for (int column = column0; column < column0 + columns; ++column) {
-      image.at(0, column, row) = code;
-      image.at(1, column, row) = chip;
-    }
-  }
 }
 
 // An object cell: a built-in kind (its facing in the last digit) or a light.

@@ -6,6 +6,7 @@
 
 #include "SampleStep.h"
 #include "world/map/StageFileWriter.h"
+#include "StageCells.h"
 
 namespace sample {
 namespace {
@@ -26,14 +27,6 @@ constexpr std::int32_t kAnimatedWater = -100000;
 // places the item within its cell (125 and 175 sit half a cell lower).
 constexpr std::int32_t kItems[] = {120, 125, 130, 140, 160, 170, 175, 90, 30};
 constexpr std::int32_t kCheckpoint = 191;
-
-void Solid(Image& image, int column0, int row0, int columns, int rows, std::int32_t code, std::int32_t chip) {
-  for (int row = row0; row < row0 + rows; ++row)
-    for (int column = column0; column < column0 + columns; ++column) {
-      image.at(0, column, row) = code;
-      image.at(1, column, row) = chip;
-    }
-}
 
 Image ItemStage() {
   Image image = Image::Blank(kColumns, kRows);

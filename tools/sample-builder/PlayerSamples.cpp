@@ -8,6 +8,7 @@
 
 #include "SampleStep.h"
 #include "world/map/StageFileWriter.h"
+#include "StageCells.h"
 
 namespace sample {
 namespace {
@@ -27,15 +28,6 @@ enum Code : std::int32_t {
   kSpace = 0, kWall = 1, kNeedle = 2, kLadder = 3, kLadderTop = 4, kFallPit = 5, kShutterTop = 6, kShutter = 7,
   kWater = 9, kIce = 20, kDamageNeedle = 21, kMagma = 22, kSand = 24, kOWall = 101,
 };
-
-void Solid(Image& image, int column0, int row0, int columns, int rows, std::int32_t code, std::int32_t chip) {
-  for (int row = row0; row < row0 + rows; ++row) {
-    for (int column = column0; column < column0 + columns; ++column) {
-      image.at(0, column, row) = code;
-      image.at(1, column, row) = chip;
-    }
-  }
-}
 
 Image MovementStage() {
   Image image = Image::Blank(kWidth, kHeight);

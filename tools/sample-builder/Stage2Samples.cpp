@@ -19,6 +19,7 @@
 #include "StageLayout.h"
 #include "figures/Creatures.h"
 #include "world/map/StageFileWriter.h"
+#include "StageCells.h"
 
 namespace sample {
 
@@ -63,15 +64,6 @@ StageLayout MakeStage2Layout() {
 const StageLayout& Stage2Layout() {
   static const StageLayout layout = MakeStage2Layout();
   return layout;
-}
-
-void Solid(Image& image, int column0, int row0, int columns, int rows, std::int32_t code, std::int32_t chip) {
-  for (int row = row0; row < row0 + rows; ++row) {
-    for (int column = column0; column < column0 + columns; ++column) {
-      image.at(0, column, row) = code;
-      image.at(1, column, row) = chip;
-    }
-  }
 }
 
 // Rock everywhere, each room hollowed out above its floor, and the scroll

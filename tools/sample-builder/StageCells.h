@@ -1,0 +1,20 @@
+#pragma once
+// Cell painting shared by the steps that lay out a sample stage's map.
+#include <cstdint>
+
+#include "world/map/StageFileWriter.h"
+
+namespace sample {
+
+// A block of cells of one collision code (layer 0) and chip (layer 1).
+inline void Solid(YMB::StageFile::Image& image, int column0, int row0, int columns, int rows, std::int32_t code,
+                  std::int32_t chip) {
+  for (int row = row0; row < row0 + rows; ++row) {
+    for (int column = column0; column < column0 + columns; ++column) {
+      image.at(0, column, row) = code;
+      image.at(1, column, row) = chip;
+    }
+  }
+}
+
+}  // namespace sample
