@@ -30,6 +30,9 @@ constexpr int kFloor = 13;
 constexpr std::int32_t kWall = 1;
 constexpr std::int32_t kBoss = 8;
 constexpr std::int32_t kOWall = 101;
+// The digit of ten-thousands marks a cell as a fall chip: the vertical
+// scroll the flying ship switches on stops at it.
+constexpr std::int32_t kFallMark = 10000;
 constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kBossChip = 40008;
 constexpr std::int32_t kCheckpoint = 190;
@@ -68,6 +71,12 @@ void Carve(Image& image) {
     if (room.column + room.columns < kWidth) Solid(image, room.column + room.columns, 0, 1, 1, kOWall, kWallChip);
   }
   Solid(image, kShip.column, 1, 1, kFloor - 1, kWall, kWallChip);
+  // The band's top and bottom rows bound the vertical scroll, so the view
+  // keeps to the band and still meets the scroll stops of row 0.
+  for (int column = 0; column < kWidth; ++column) {
+    image.at(0, column, 0) += kFallMark;
+    image.at(0, column, kHeight - 1) += kFallMark;
+  }
   // A wall across the ship room, too high to jump: the ship carries the
   // player over it, and beyond it the way goes on to the clock room.
   Solid(image, kShip.column + 28, 8, 1, kFloor - 8, kWall, kWallChip);
@@ -127,10 +136,13 @@ void ShipRoom(Image& image) {
 
 void ClockRoom(Image& image) { Place(image, kClock.column + 2, 3, 6100 + 1); }
 
+// The boss door lets the player in and not back out; the room's far wall
+// ends the stage.
 void BossRoom(Image& image) {
   const int c = kBossRoom.column;
   Place(image, c + 14, kFloor - 4, -kBossEnemy);
-  Solid(image, c + kBossRoom.columns - 1, 1, 1, kFloor - 1, kBoss, kBossChip);
+  Solid(image, c, 1, 1, kFloor - 1, kBoss, kBossChip);
+  Solid(image, c + kBossRoom.columns - 1, 1, 1, kFloor - 1, kWall, kWallChip);
 }
 
 Image Stage7() {
