@@ -28,14 +28,8 @@ TEST_F(SimFinalStagesTest, EachIsClearedUntouchedAndRepeatsAtEveryDrawInterval) 
     SCOPED_TRACE("stage " + std::to_string(stage));
     const Sim::Outcome outcome = runRepeated(finalStage(stage));
     ASSERT_EQ(outcome.exitCode, 0) << err.str();
-    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
-    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
-    EXPECT_TRUE(outcome.bossDefeated);
-    EXPECT_TRUE(outcome.stageCleared);
-    EXPECT_EQ(outcome.life, 1);
-    const int next = ToInt(stage == kFinalBossStage ? SceneId::EpilogueScene : SceneId::MapScene);
-    EXPECT_EQ(outcome.scenesEntered, (std::vector<int>{ToInt(SceneId::MainScene), next}));
-    EXPECT_EQ(outcome.lastScene, next);
+    const SceneId next = stage == kFinalBossStage ? SceneId::EpilogueScene : SceneId::MapScene;
+    expectUntouchedClear(outcome, {SceneId::MainScene, next});
   }
 }
 

@@ -60,15 +60,7 @@ TEST_F(SimFrameworkStageTest, EachKindCrossesTheShaftAndBeatsTheBossFromTheStart
     SCOPED_TRACE("kind " + std::to_string(kind));
     const Sim::Outcome outcome = run(stageOptions(kind));
     ASSERT_EQ(outcome.exitCode, 0) << err.str();
-    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
-    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
-    EXPECT_TRUE(outcome.bossDefeated);
-    EXPECT_TRUE(outcome.stageCleared);
-    // The stage starts at life 1: nothing touched the player.
-    EXPECT_EQ(outcome.life, 1);
-    EXPECT_EQ(outcome.scenesEntered,
-              (std::vector<int>{ToInt(SceneId::MainScene), ToInt(SceneId::GetScene), ToInt(SceneId::ClearScene)}));
-    EXPECT_EQ(outcome.lastScene, ToInt(SceneId::ClearScene));
+    expectUntouchedClear(outcome, {SceneId::MainScene, SceneId::GetScene, SceneId::ClearScene});
     // The lift lifted the player to the block's top (feet at y 192, the
     // frame 96 tall), and the stage was cleared within a minute of play.
     int highest = 1000;

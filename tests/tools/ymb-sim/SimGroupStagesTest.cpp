@@ -39,16 +39,7 @@ TEST_F(SimGroupStagesTest, EachStageIsClearedUntouchedAndRepeatsAtEveryDrawInter
     const Sim::Outcome outcome =
         runRepeated(sampleStage(run.stage, "stage" + std::to_string(run.stage) + "-kind0.txt"));
     ASSERT_EQ(outcome.exitCode, 0) << err.str();
-    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
-    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
-    EXPECT_TRUE(outcome.bossDefeated);
-    EXPECT_TRUE(outcome.stageCleared);
-    std::vector<int> scenes;
-    for (SceneId scene : run.scenes) scenes.push_back(ToInt(scene));
-    EXPECT_EQ(outcome.scenesEntered, scenes);
-    EXPECT_EQ(outcome.lastScene, ToInt(SceneId::ClearScene));
-    // One point of life at the start, and never hit.
-    EXPECT_EQ(outcome.life, 1);
+    expectUntouchedClear(outcome, run.scenes);
     EXPECT_EQ(outcome.lives, 2);
   }
 }
