@@ -1,7 +1,7 @@
 #pragma once
-// Stage props: the flying ship and the blocks that crumble around it, hidden
-// shot emitters, the room's clock and the landing marker of a dropping boss.
-// Each call is one frame of its kind.
+// The larger props a stage is built around: the ship the player rides, the
+// blocks that fall once it is down, unseen shot sources, the room's clock and
+// the spot a falling boss will land on. Each call runs one frame of its kind.
 
 #include "app/draw/Placement.h"
 #include "app/state/PlayerRecord.h"
@@ -13,27 +13,27 @@ class ICtxEnemy;
 
 namespace Gimmick {
 
-// 2000: the flying ship; 2001: its overlay; 2010: its guardian form.
+// The ship (2000), the hull drawn over its deck (2001) and the ship as a foe (2010).
 EnemyStatic::KindResult FlyingShip(EnemyStatic& enemy, ICtxEnemy& face);
 EnemyStatic::KindResult ShipOverlay(EnemyStatic& enemy, ICtxEnemy& face);
 EnemyStatic::KindResult ShipGuardian(EnemyStatic& enemy, ICtxEnemy& face);
 // The player stands on the ship's deck: whole pixels, the hit box as stored
 // (never mirrored), the feet within the ship's hit box.
 bool PlayerOnDeck(const EnemyStatic& ship, const PlayerRecord& player);
-// 6200: the landing marker of a dropping boss.
+// The mark where a falling boss will land (6200).
 EnemyStatic::KindResult BossMarker(EnemyStatic& enemy, ICtxEnemy& face);
 
-// 2020: a block that crumbles once the ship is disabled.
+// A block that breaks away once the ship is brought down (2020).
 EnemyStatic::KindResult CrumbleBlock(EnemyStatic& enemy, ICtxEnemy& face);
-// 2050, 2060: invisible emitters of shots across a band.
+// Unseen sources that fire across a strip of the room (2050, 2060).
 EnemyStatic::KindResult BandEmitter(EnemyStatic& enemy, ICtxEnemy& face);
-// 6100: the time limit; 6110: a block of its wall.
+// The room's countdown (6100) and the wall blocks it raises (6110).
 EnemyStatic::KindResult TimeLimit(EnemyStatic& enemy, ICtxEnemy& face);
 EnemyStatic::KindResult TimeLimitBlock(EnemyStatic& enemy, ICtxEnemy& face);
 
-// 4990 to 5080 and 6300 to 6319: torches, small flames, candles and stars.
+// Torches, flames, candles and stars: one routine for all their kinds.
 EnemyStatic::KindResult SceneryLight(EnemyStatic& enemy, ICtxEnemy& face);
-// 6000: the background eye; 6020, 6030: its pupil and white, each a layer over it.
+// The eye behind the room (6000), and the pupil and white drawn over it (6020, 6030).
 EnemyStatic::KindResult BackgroundEye(EnemyStatic& enemy, ICtxEnemy& face);
 EnemyStatic::KindResult EyeLayer(EnemyStatic& enemy, ICtxEnemy& face);
 // Where the eye heads: the player's centre, or in the boss battle one of

@@ -1,6 +1,6 @@
-// Enemy shots that aim at nothing. 130-132 are ornaments pinned to their
-// owner, 1099 mirrors a boss's look and fades with the battle, and 80000 and
-// 90000 are solid blocks left in a corridor.
+// Enemy shots that never fly at the player: wings and a spinning square
+// worn by their owner (130-132), a ghost of a boss that shows while the
+// battle runs (1099), and blocks that stand in a corridor (80000, 90000).
 #include <algorithm>
 #include <numbers>
 
@@ -15,14 +15,14 @@ namespace YMB::EnemyShotKinds {
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-// The square turns a full circle in 256 frames.
+// The square spins once every 256 frames.
 constexpr float kSquareTurn = std::numbers::pi_v<float> / 128.0f;
-// The wings fade by these steps a frame; the small wing first fades in to a
-// softer peak.
+// How far the wings' alpha moves each frame; the small wing's first glow
+// stops short of full.
 constexpr float kLargeWingFade = 1.0f / 100.0f;
 constexpr float kSmallWingFade = 3.0f / 200.0f;
 constexpr float kSmallWingFirstPeak = 16.0f / 25.0f;
-// The boss's after-image comes and goes over a hundred frames.
+// The boss's ghost takes a hundred frames to show and as many to go.
 constexpr float kAfterImageFade = 1.0f / 100.0f;
 constexpr int kSparkle = 29;
 constexpr int kSquareGlow = 30;
@@ -141,7 +141,7 @@ int DecorationFrame(EnemyShotStatic& shot, ICtxEnemyShot& face) {
 
 int AfterImage(EnemyShotStatic& shot, ICtxEnemyShot& face) {
   if (shot.c_status == 0) {
-    // The after-image copies its parent; without one there is nothing to show.
+    // The ghost takes its owner's look; an ownerless one ends at once.
     ParentEnemy parent = GetParentEnemy(shot);
     if (!parent) return shot.end(face);
     const SpriteFields& source = parent.task->sprite;
