@@ -187,15 +187,16 @@ struct Sheet {
 };
 
 // The flying ship's deck lies 138 rows down its picture (its hit box's top,
-// 126, less the picture's shift of -12); the ship flies right, mirrored, so
-// the deck's 60 pixels start at column 100.
+// 126, less the picture's shift of -12); the ship flies right, its picture
+// mirrored, so the deck's 60 pixels (hit box 128 to 188 less the shift of
+// 32) are columns 164 to 223 of the picture as stored.
 constexpr int kDeckRow = 138;
 
 constexpr Sheet kSheets[] = {
     {"enemy/e2000.bmp", 384, 320, 3, 1, 0x6070A0, 118, 76, 22, 22, 0xF03030},
     {"enemy/e2000_damage.bmp", 384, 320, 3, 1, 0xF0F0F0, 118, 76, 22, 22, 0xF0F030},
     {"enemy/e2000_dock.bmp", 384, 320, 3, 1, 0x505868, 160, 126, 60, 8, 0xD0D0D0},
-    {"enemy/e2000_fly.bmp", 320, 320, 3, 1, 0x7080B0, 100, kDeckRow - 8, 60, 8, 0xD0D0D0},
+    {"enemy/e2000_fly.bmp", 320, 320, 3, 1, 0x7080B0, 164, kDeckRow - 8, 60, 8, 0xD0D0D0},
     {"enemy/e2001.bmp", 320, 320, 3, 1, 0x303850, 40, 230, 240, 40, 0x404868, kDeckRow},
     {"effect/boss_marker.bmp", 96, 96, 1, 1, 0xE04040},
     {"mapchip/block_016.bmp", 32, 128, 1, 3, 0x907050},  {"mapchip/capsel.bmp", 64, 128, 2, 2, 0x50B0B0},
