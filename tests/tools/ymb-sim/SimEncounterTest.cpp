@@ -81,7 +81,7 @@ TEST_F(SimEncounterTest, TheFirstCharacterMeetsTheCompanionOnceAndGoesOn) {
   ASSERT_LT(event + 1, static_cast<long>(frames.size()));
   EXPECT_EQ(frames[event + 1].mode, 0);
   EXPECT_EQ(frames[event + 1].tasks, frames[event].tasks - 1);
-  EXPECT_EQ(first.life, 1);
+  EXPECT_EQ(first.life, 28);
 
   const Sim::Outcome second = run(given);
   EXPECT_EQ(second.digests, first.digests);

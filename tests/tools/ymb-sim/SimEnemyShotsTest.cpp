@@ -26,7 +26,7 @@ TEST_F(SimEnemyShotsTest, TheVolleyTurretFiresEveryKindOfItsRound) {
   for (int kind : {0, 1, 2, 3, 5, 14, 21, 24, 20})
     EXPECT_NE(printed.find("built-in shot " + std::to_string(kind) + " ends"), std::string::npos) << kind;
   EXPECT_EQ(err.str().find("ERROR"), std::string::npos) << err.str();
-  EXPECT_GE(outcome.life, 1);  // the player dodges the round untouched
+  EXPECT_EQ(outcome.life, 28);  // the player dodges the round untouched
 }
 
 TEST_F(SimEnemyShotsTest, TheSecondRoundFiresTheBossesShotsUnderTheSnow) {
