@@ -1,7 +1,8 @@
 // The pictures, sounds and music of the screens around the stages: logo,
 // attract demo, replay list, weapon get, the two area maps, the flight, the
 // story scenes, the end and the battle draw. Tinted, labelled placeholders at
-// the sizes the screens cut them by; black is the transparent colour.
+// the sizes the screens cut them by (the flight's ship and beams are drawn
+// figures); black is the transparent colour.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
+#include "figures/FlightFigures.h"
 
 namespace sample {
 namespace {
@@ -115,21 +117,11 @@ void BuildMaps(const Context& context) {
   Write(context, map + "kolvenar_thunder.bmp", Panel(640, 480, 0xC0C0F0, "THUNDER", 4));
   Write(context, map + "ufo_bg.bmp", Panel(640, 480, 0x4070B0, "SKY", 4));
   // The beams at their frame sizes: the upper one a single 128 x 64 frame,
-  // the lower one four 96 x 64 frames side by side (it cycles them).
-  Write(context, map + "ufo_up.bmp", Figure(128, 64, 0x80F080, "UP"));
-  Picture lowerBeam(4 * 96, 64, kTransparent);
-  for (int frame = 0; frame < 4; ++frame) {
-    lowerBeam.fillRect(96 * frame + 12 + 4 * frame, 8, 72 - 8 * frame, 48, 0x80F080);
-    DrawLabel(lowerBeam, 96 * frame + 16, 26, "DOWN " + std::to_string(frame), 0x204020, 2);
-  }
-  Write(context, map + "ufo_down.bmp", lowerBeam);
-  // The ship: two 96 x 96 frames.
-  Picture ship(2 * 96, 96, kTransparent);
-  for (int frame = 0; frame < 2; ++frame) {
-    ship.fillRect(96 * frame + 8, 32, 80, 40, 0xA0A0A0);
-    DrawLabel(ship, 96 * frame + 14, 46, "SHIP " + std::to_string(frame), 0x202020, 2);
-  }
-  Write(context, map + "zerla_ufo.bmp", ship);
+  // the lower one four 96 x 64 frames side by side (it cycles them); the
+  // ship two 96 x 96 frames.
+  Write(context, map + "ufo_up.bmp", UpperBeam());
+  Write(context, map + "ufo_down.bmp", LowerBeam());
+  Write(context, map + "zerla_ufo.bmp", FlightShip());
 }
 
 void BuildStory(const Context& context) {
