@@ -10,12 +10,12 @@
 #include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
+#include "figures/Canvas.h"
 #include "figures/FlightFigures.h"
+#include "figures/MapFigures.h"
 
 namespace sample {
 namespace {
-
-constexpr std::uint32_t kTransparent = 0x000000;
 
 void Write(const Context& context, const std::string& path, const Picture& picture) {
   WriteFile(context, path, EncodeBmp(picture));
@@ -94,25 +94,19 @@ Picture Lines(std::uint32_t color) {
   return sheet;
 }
 
-Picture Points(std::uint32_t color) {
-  Picture sheet(128, 128, kTransparent);
-  for (int row = 0; row < 2; ++row)
-    for (int column = 0; column < 2; ++column) {
-      const int size = column == 0 ? 40 : 24;
-      const int x = 64 * column + (64 - size) / 2, y = 64 * row + (64 - size) / 2;
-      sheet.fillRect(x, y, size, size, row == 0 ? color : 0xF04040);
-    }
-  return sheet;
-}
-
 void BuildMaps(const Context& context) {
   const std::string map = "data/common/graphic/map/";
-  for (const auto& [name, tint] : {std::pair{"kolvenar", 0x305030u}, std::pair{"zerla", 0x303060u}}) {
-    const std::string base = map + name;
-    Write(context, base + "_map.bmp", Panel(648, 480, tint, std::string(name) + " MAP", 4));
-    Write(context, base + "_map2.bmp", Panel(648, 480, tint + 0x101010, std::string(name) + " ROUTE", 3));
+  struct Area {
+    const char* name;
+    const char* label;  // the label font has capitals only
+    std::uint32_t sea, land;
+  };
+  for (const Area& area : {Area{"kolvenar", "KOLVENAR", 0x284878u, 0x5C8C48u}, Area{"zerla", "ZERLA", 0x302850u, 0x706478u}}) {
+    const std::string base = map + area.name;
+    Write(context, base + "_map.bmp", AreaMap(area.sea, area.land, std::string(area.label) + " MAP", 1));
+    Write(context, base + "_map2.bmp", AreaMap(Shade(area.sea, 1.2), Shade(area.land, 1.15), std::string(area.label) + " ROUTE", 2));
     Write(context, base + "_line.bmp", Lines(0xF0F040));
-    Write(context, base + "_point.bmp", Points(0x40F0F0));
+    Write(context, base + "_point.bmp", RouteMarkers(0x40F0F0));
   }
   Write(context, map + "kolvenar_thunder.bmp", Panel(640, 480, 0xC0C0F0, "THUNDER", 4));
   Write(context, map + "ufo_bg.bmp", Panel(640, 480, 0x4070B0, "SKY", 4));
