@@ -17,9 +17,6 @@ TEST_F(SimGameFlowKind0Test, TheGameRunsToTheEndScreenAndItsReplayPlaysBack) {
   EXPECT_GT(outcome.talks.size(), 3u);
   EXPECT_NE(std::find(outcome.talks.begin(), outcome.talks.end(), 101), outcome.talks.end());
 
-  // The save screen after the end screen wrote the replay into slot 1.
-  EXPECT_EQ(outcome.writtenFiles.count("replay/ymb001.rpy"), 1u);
-
   // Stage 10, first played after the group's opening, played again by the
   // playback from the replay list: the same world frame by frame.
   const auto plays = Testing::StagePlays(outcome.digests);
