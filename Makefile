@@ -30,9 +30,11 @@ run: deps $(RELEASE)/build.ninja
 	fi
 	cd $(RELEASE)/run && ../src/ymb
 
+# Full debug information, without GCC's variable-location tracking: at -O1 that
+# pass took 40 % of a test file's compile; sanitizer reports need only lines.
 asan-configure: deps
 	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYMB_SANITIZE=ON -DYMB_BENCH=OFF \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g -fno-var-tracking"
 
 # CTest runs every test program as a few shuffled shards (each test once, in
 # one process with the others of its file), the fuzz corpora and the tool tests.

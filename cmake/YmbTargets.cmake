@@ -21,6 +21,21 @@ function(ymb_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
+# ymb_precompile_standard_headers(TARGET [headers...])
+# Most files of the larger libraries reach the same standard headers through
+# the project's own; precompiled once for the target they take a third to a
+# half off each file's compile under the sanitizers. Standard headers only, so
+# a file still has to name the project headers it uses. Without a list, the
+# set the game and the shell have in common.
+function(ymb_precompile_standard_headers name)
+  set(headers ${ARGN})
+  if(NOT headers)
+    set(headers <algorithm> <array> <cmath> <cstdarg> <cstddef> <cstdint> <cstdio> <cstring>
+      <functional> <map> <memory> <optional> <set> <span> <string> <string_view> <utility> <vector>)
+  endif()
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
 # ymb_add_test(NAME DIR <dirs...> LIBS <libs...> [NO_LEAK_CHECK] [FRESH_GAME_STATE]
 #              [OWN_PRECOMPILED_HEADER] [EXCLUDE <regex>] [SHARDS <n>])
 # A GoogleTest program of every .cpp below the folders, run headless by CTest
