@@ -23,6 +23,7 @@ constexpr int kWallCode = 1;
 constexpr int kCell = 32;
 constexpr int kReadyShift = 48;
 constexpr int kFrameSize = 96;
+constexpr int kFullLife = 28;
 constexpr int kShotPriority = 22;
 constexpr int kCellInnerFrom = 12;
 constexpr int kCellInnerTo = 16;
@@ -64,7 +65,10 @@ void ResetForStage(ICtx& ctx) {
 
   record.gravity = state.player.tuning.normalGravity;
   record.moveState = MoveState::Airborne;
-  record.life = 1;
+  // Full life: this reset runs after the new-stage reset's 28 and after the
+  // restart's 1, so whatever it leaves is what the player plays with; a
+  // stage begun or restarted at one point would fall to the first touch.
+  record.life = kFullLife;
   record.airPushXOffF = false;
   record.airPushYOffF = false;
   state.player.currentWeapon = 0;

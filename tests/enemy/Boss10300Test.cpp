@@ -10,6 +10,7 @@
 #include "app/state/GameState.h"
 #include "enemy/EnemyAim.h"
 #include "enemy/EnemyFire.h"
+#include "scene/talk/TalkDriver.h"
 #include "world/StageData.h"
 
 namespace YMB {
@@ -139,6 +140,41 @@ TEST_F(Boss10300Test, TheWallLeapSoundsOnlyFromTheLeftHalf) {
     Enemy::KillTask(*world, &boss);
     frame();
   }
+}
+
+TEST_F(Boss10300Test, InTheStoryTheBeatenBossTalksOnceThePlayerStandsWithTheLineOfTheWeaponsOwned) {
+  struct Case {
+    bool ownsStage4Weapon;
+    int talk;
+  };
+  constexpr Case kCases[] = {{false, 1030}, {true, 2030}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.talk);
+    State().enemy = {};
+    State().shell.progressFlags.storyMode = 1;
+    State().player.weaponRecords[3].owned = c.ownsStage4Weapon ? 1 : 0;
+    Talk::RequestTalk(-1);
+    player().controlStop = 0;  // the last case's talk held the player
+    EnemyStatic& boss = fightingBoss();
+    world->stageData().gimmicks.keepBossMusic = false;  // fought on the stage, not in the boss room
+    player().moveState = Player::MoveState::Airborne;
+    boss.c_life = 1;
+    hit(boss, 4);
+    frames(5);
+    EXPECT_EQ(Talk::CurrentTalk(), -1) << "it waits for the player to stand";
+    player().moveState = Player::MoveState::Ground;
+    for (int i = 0; i < 10 && Talk::CurrentTalk() == -1; ++i) frame();
+    EXPECT_EQ(Talk::CurrentTalk(), c.talk);
+    EXPECT_EQ(world->stageData().bossRush[1], 1);
+    Talk::RequestTalk(-1);
+    for (int i = 0; i < 400 && State().enemy.bossBattleStep != 100; ++i) frame();
+    EXPECT_EQ(State().enemy.bossBattleStep, 100) << "it warps out";
+    EXPECT_EQ(particles(12), 0) << "a boss that warps out leaves no burst";
+    Enemy::KillTask(*world, &boss);
+    frame();
+  }
+  State().player.weaponRecords[3].owned = 0;
+  State().shell.progressFlags.storyMode = 0;
 }
 
 TEST_F(Boss10300Test, ThePlayersDefeatEndsTheFightInItsVictoryPose) {

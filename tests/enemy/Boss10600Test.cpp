@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "BossFightFixture.h"
+#include "app/resources/CommonResources.h"
+#include "app/sound/Sound.h"
 #include "app/state/GameState.h"
 #include "enemy/EnemyFire.h"
 #include "scene/talk/TalkDriver.h"
@@ -258,6 +260,35 @@ TEST_F(Boss10600Test, ThePlayersDefeatSendsTheBossToItsVictoryStep) {
   EXPECT_EQ(boss.c_status, 8);
   EXPECT_EQ(boss.sprite.graphic, 4);
   EXPECT_EQ(boss.sprite.anime, 1);
+}
+
+TEST_F(Boss10600Test, ShotDownOutsideTheStoryItBurstsAndEndsTheBattleFiftyOneFramesLater) {
+  int* dead = Start::CommonSoundVariable(Start::CommonSound::Dead);
+  Sound::LoadEffect("data/common/sound/dead.wav", dead);
+  EnemyStatic& boss = fightingBoss();
+  State().enemy.bossBattleStep = 50;
+  frames(3);
+  boss.c_life = 1;
+  hit(boss, 4);
+  frame();
+  ASSERT_LE(boss.c_life, 0);
+  EXPECT_EQ(State().enemy.bossBattleStep, 98) << "the last hit starts the defeat";
+  EXPECT_EQ(world->stageData().bossRush[4], 0);
+  // Its defeat pose and voice, then it waits in step 9.
+  ASSERT_TRUE(runUntilStep(boss, 9, 3));
+  EXPECT_EQ(world->stageData().bossRush[4], 1);
+  int frames = 0;
+  while (State().enemy.bossBattleStep != 100 && frames < 200) {
+    EXPECT_EQ(playsOf(*dead), 0);
+    frame();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 51);
+  EXPECT_EQ(playsOf(*dead), 1);
+  EXPECT_EQ(particles(12), 16) << "the death burst";
+  EXPECT_EQ(boss.sprite.notDraw, 1);
+  EXPECT_EQ(Talk::CurrentTalk(), -1) << "no talk outside the story";
+  *dead = -1;
 }
 
 TEST_F(Boss10600Test, TheStoryDefeatSceneFliesOutWithoutTheUnknownFigureAndThenStaysSilent) {

@@ -123,7 +123,7 @@ TEST_F(PlayerRecordTest, TheStageResetPlacesThePlayerAboveTheScreen) {
   EXPECT_EQ(record().x, 272.0);
   EXPECT_EQ(record().y, -96.0);
   EXPECT_EQ(record().moveState, Player::MoveState::Airborne);
-  EXPECT_EQ(record().life, 1);
+  EXPECT_EQ(record().life, 28);
   EXPECT_EQ(record().hitLeft, 34);
   EXPECT_EQ(record().hitRight, 62);
   EXPECT_EQ(record().hitTop, 50);

@@ -23,6 +23,7 @@ struct FigureSheet {
   std::uint32_t tint;
   Family family;
   bool boss;  // crowned and armoured
+  int cellHeight = 0;  // 0: square cells
 };
 
 constexpr FigureSheet kSheets[] = {
@@ -35,6 +36,8 @@ constexpr FigureSheet kSheets[] = {
     // The companions who stand by in the epilogues are figures, not bosses.
     {"boss_ysa", 96, 6, 4, 0x904070, Family::Caster, false},
     {"boss_welmira_op", 96, 6, 4, 0x709040, Family::Caster, false},
+    // The group's leader seen as a vision in its opening: a tall figure.
+    {"vd_vis", 160, 6, 4, 0x5030A0, Family::Caster, true, 224},
 };
 
 // A plate: a tinted block with its name and numbered lines.
@@ -66,9 +69,10 @@ void WriteEndingPictures(const Context& context) {
 }
 
 Picture Sheet(const FigureSheet& sheet) {
-  const int cell = sheet.cellSize;
-  return sheet.boss ? BossSheet(sheet.family, sheet.tint, cell, cell, sheet.rows, sheet.columns)
-                    : CreatureSheet(sheet.family, sheet.tint, cell, cell, sheet.rows, sheet.columns);
+  const int width = sheet.cellSize;
+  const int height = sheet.cellHeight > 0 ? sheet.cellHeight : sheet.cellSize;
+  return sheet.boss ? BossSheet(sheet.family, sheet.tint, width, height, sheet.rows, sheet.columns)
+                    : CreatureSheet(sheet.family, sheet.tint, width, height, sheet.rows, sheet.columns);
 }
 
 void WriteEventFigureSamples(const Context& context) {

@@ -4,7 +4,7 @@
 // "stage004.dat", one long room that crosses every terrain the kinds need
 // (a floor run with walls and ledges, a ladder shaft, a deep pool, a low
 // ceiling and open air), with every placeable kind once and checkpoints
-// between the stretches.
+// between the stretches, then a boss room with stage 1's boss.
 #include <string>
 #include <vector>
 
@@ -59,10 +59,15 @@ struct SoundTone {
 constexpr SoundTone kTones[] = {
     {"s001", 0.08, 1400.0, 900.0, true},  {"j001", 0.12, 300.0, 700.0, false}, {"g001", 0.10, 200.0, 90.0, true},
     {"burn", 0.20, 500.0, 350.0, true},   {"bom_set", 0.10, 800.0, 800.0, false}, {"s003", 0.18, 160.0, 60.0, true},
+    {"mecha_crash", 0.30, 240.0, 70.0, true},
 };
 
-// Stage 4: one room ten screens wide, 16 rows; the floor on row 13.
-constexpr int kWidth = 200;
+// Stage 4: one room ten screens wide and more, and a boss room of one screen,
+// 16 rows; the floor on row 13. The open air ends a screen before the boss
+// room, so the map no longer places its flyers once the boss room is in view.
+constexpr int kFieldColumns = 216;
+constexpr int kBossColumns = 20;
+constexpr int kWidth = kFieldColumns + kBossColumns;
 constexpr int kHeight = 16;
 constexpr int kFloor = 13;
 constexpr std::int32_t kWall = 1;
@@ -73,6 +78,10 @@ constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kLadderChip = 10002;
 constexpr std::int32_t kAnimatedWater = -100000;
 constexpr std::int32_t kCheckpoint = 190;
+constexpr std::int32_t kOWall = 101;
+constexpr std::int32_t kBossWall = 8;
+constexpr std::int32_t kBossChip = 40008;
+constexpr std::int32_t kStage1Boss = 30900;  // scripted, 128 pixels tall
 constexpr int kEncounterColumn = 3;
 
 // A built-in enemy in the object layer: its kind and facing (0 left, 1 right).
@@ -151,6 +160,14 @@ Image Stage4() {
   Place(image, 182, 3, 360, 0);
   Place(image, 186, 7, 440, 0);
   Place(image, 191, 8, 450, 0);
+
+  // The boss room past a scroll stop: a step at its door over the boss's
+  // low shots, and the boss,
+  // which belongs to the room (a negative value), before the boss wall.
+  Solid(image, kFieldColumns - 1, 0, 2, 1, kOWall, kWallChip);
+  Solid(image, kFieldColumns + 1, kFloor - 2, 3, 2, kWall, kWallChip);
+  image.at(3, kFieldColumns + 14, kFloor - 4) = -kStage1Boss;
+  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kBossWall, kBossChip);
   return image;
 }
 
@@ -169,11 +186,11 @@ void WriteFieldEnemySamples(const Context& context) {
 
 }  // namespace
 
-// One room; p1 its start, p2 the floor run, p3 the ladder shaft and the pool,
-// pb open air past the low ceiling (each the view's first column less one,
-// and the top row). The player drops in from above the view, so no point
-// starts under the low ceiling.
-std::string Stage4Points() { return "4,field,-1,-1,19,-1,103,-1,167,-1\n"; }
+// p1 the start, p2 the floor run, p3 the ladder shaft and the pool, pb the
+// boss room (each the view's first column less one, and the top row). The
+// player drops in from above the view, so no point starts under the low
+// ceiling.
+std::string Stage4Points() { return "4,field,-1,-1,19,-1,103,-1,215,-1\n"; }
 
 YMB_SAMPLE_STEP("field-enemies", WriteFieldEnemySamples);
 

@@ -28,8 +28,12 @@ Picture Cells(int width, int height, int cellWidth, int cellHeight, std::uint32_
   return picture;
 }
 
+// A stand-in only where no earlier step drew the real picture: the gauges,
+// bars and cursor pictures of the drawing and menu steps would otherwise be
+// painted over by flat cells.
 void Bmp(const Context& context, const std::string& path, int width, int height, int cellWidth, int cellHeight,
          std::uint32_t base) {
+  if (std::filesystem::exists(context.output / path)) return;
   WriteFile(context, path, EncodeBmp(Cells(width, height, cellWidth, cellHeight, base)));
 }
 

@@ -123,13 +123,15 @@ void Hall(Image& image, const StageRoom& room) {
   Solid(image, door, room.row + 1, 1, kFloorRow - 4, kWall, kWallChip);
 }
 
-// The boss room: the boss waits at its far side before the boss wall. It
-// belongs to the room (a negative value), so it is made when the room has
-// been entered, not while the screen scrolls toward it.
+// The boss room: the boss waits at its far side before the boss door, with
+// rock behind the door (a boss door lets the player through to the right).
+// The boss belongs to the room (a negative value), so it is made when the
+// room has been entered, not while the screen scrolls toward it.
 void BossRoom(Image& image, const StageRoom& room) {
   const int c = room.column, floor = room.row + kFloorRow;
   image.at(3, c + 14, floor - 4) = -kBossEnemy;  // 128 pixels tall
-  Solid(image, c + room.columns - 1, room.row + 1, 1, kFloorRow - 1, kBoss, kBossChip);
+  Solid(image, c + room.columns - 2, room.row + 1, 1, kFloorRow - 1, kBoss, kBossChip);
+  Solid(image, c + room.columns - 1, room.row + 1, 1, kFloorRow - 1, kWall, kWallChip);
 }
 
 Image Stage1(const StageLayout& layout) {
@@ -150,16 +152,17 @@ Image Stage1(const StageLayout& layout) {
 // turret stands on a ledge in the first screen, right of where the player
 // enters, and fires the built-in shot kinds in turn, with a crawling spark
 // after each round; a one-cell step on the floor between them gives the
-// spark a wall to climb.
+// spark a wall to climb. Past it, stage 1's boss room with a step at its
+// door over the boss's low shots.
 constexpr std::int32_t kVolleyTurret = 30310;
 
 StageLayout MakeStage5Layout() {
   StageLayout layout;
-  layout.width = 40;
+  layout.width = 60;
   layout.height = 16;
   layout.startX = 0;
   layout.startY = 32;
-  layout.rooms = {{"volley", 0, 0, 40, 16, "", "", "", ""}};
+  layout.rooms = {{"volley", 0, 0, 40, 16, "", "boss", "", ""}, {"boss", 40, 0, 20, 16, "volley", "", "", ""}};
   return layout;
 }
 
@@ -180,6 +183,9 @@ Image Stage5(const StageLayout& layout) {
   image.at(3, c + 18, floor - 5) = kVolleyTurret;  // 64 pixels tall, on the ledge
   Solid(image, c + 13, floor - 1, 1, 1, kWall, kWallChip);
   AddSnowAndTorch(image, room, floor);
+  const StageRoom& boss = layout.room("boss");
+  Solid(image, boss.column + 1, floor - 2, 3, 2, kWall, kWallChip);
+  BossRoom(image, boss);
   return image;
 }
 
@@ -249,13 +255,14 @@ std::string PointUnderCeiling(const StageRoom& room) {
 // The start-up shortcut's points of stage 1: p1 the start, p2 the ladder
 // room, p3 the hall by its checkpoint (entered down the ladder's shaft), pb
 // the boss room.
-// Stage 5 has one room: every point is its start.
+// Stage 5: p1, p2 and p3 the volley room's start, pb the boss room.
 std::string StartPoints(const StageLayout& layout) {
   const std::string volley = PointFields(Stage5Layout().room("volley"));
+  const std::string volleyBoss = PointFields(Stage5Layout().room("boss"));
   return "stage,name,p1x,p1y,p2x,p2y,p3x,p3y,pbx,pby\n1,sample," + PointFields(layout.room("start")) + "," +
          PointFields(layout.room("ladder")) + "," + PointFields(layout.room("hall")) + "," +
          PointUnderCeiling(layout.room("boss")) + "\n5,volley," + volley + "," + volley + "," + volley + "," +
-         volley + "\n" + Stage2Points() + Stage3Points() + Stage4Points() + BossStagePoints() + Stage7Points() +
+         volleyBoss + "\n" + Stage2Points() + Stage3Points() + Stage4Points() + BossStagePoints() + Stage7Points() +
          GroupStagePoints() + FinalStagePoints();
 }
 

@@ -56,8 +56,8 @@ TEST_F(SimBossStageTest, TheWindCasterIsBeatenUntouchedIntoTheStageClear) {
   ASSERT_EQ(outcome.exitCode, 0) << err.str();
   EXPECT_TRUE(outcome.bossDefeated);
   EXPECT_TRUE(outcome.stageCleared);
-  // The stage starts at life 1: nothing touched the player.
-  EXPECT_EQ(outcome.life, 1);
+  // The stage starts at full life: nothing touched the player.
+  EXPECT_EQ(outcome.life, 28);
   EXPECT_GE(outcome.bossPhase, 100);
 }
 

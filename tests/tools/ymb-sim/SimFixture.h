@@ -108,14 +108,14 @@ class SimFixture : public ::testing::Test {
 
   // A stage played from its start to the boss's defeat and the stage clear,
   // with no load error and no message box, entering `scenes` in order and
-  // ending in the last of them; the stage starts at life 1, so a life of 1
-  // at the end means nothing touched the player.
+  // ending in the last of them; the stage starts at full life, so a full
+  // life at the end means nothing touched the player.
   static void expectUntouchedClear(const Sim::Outcome& outcome, const std::vector<SceneId>& scenes) {
     EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
     EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
     EXPECT_TRUE(outcome.bossDefeated);
     EXPECT_TRUE(outcome.stageCleared);
-    EXPECT_EQ(outcome.life, 1);
+    EXPECT_EQ(outcome.life, 28);
     std::vector<int> ids;
     for (SceneId scene : scenes) ids.push_back(ToInt(scene));
     EXPECT_EQ(outcome.scenesEntered, ids);

@@ -96,7 +96,7 @@ TEST_F(SimFrameworkStageTest, EachKindBeatsTheBossIntoTheWeaponGetAndTheClearScr
     EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
     EXPECT_TRUE(outcome.bossDefeated);
     EXPECT_TRUE(outcome.stageCleared);
-    EXPECT_EQ(outcome.life, 1);
+    EXPECT_EQ(outcome.life, 28);
     EXPECT_EQ(outcome.scenesEntered,
               (std::vector<int>{ToInt(SceneId::MainScene), ToInt(SceneId::GetScene), ToInt(SceneId::ClearScene)}));
     EXPECT_EQ(outcome.lastScene, ToInt(SceneId::ClearScene));

@@ -7,16 +7,23 @@
 // kind 0's talks, and the same digests twice and drawing every third frame.
 // One test file a kind, so the long runs spread over the shards.
 //
-// The flow reaches as far as the sample stages do: stage 1 cleared, a game
-// over in stage 3, the password entry, and stage 2 entered (cleared by kinds 1 and 2). Scenes the flow never
-// enters: the first map (stages 10 to 13 are chosen on the select's second
-// page and no clear route asks for the map before them) and the battle draw
-// (24), whose stage flag nothing sets; the scene tests show them through
-// the driver.
+// Every kind: stage 1 cleared, a game over in stage 3, the password entry,
+// stage 2 cleared. Kind 0 goes on in story mode through stage 9, ends that
+// game, and starts the later stages from the title's stage-jump page: the
+// group's opening, the second page (10 to 13), the final part's opening, the
+// flight and the map, stages 14 to 17, the epilogues, the ending and the end
+// screen; it saves the game's replay and plays it back from the replay list.
+// Stages 3 to 8 do not clear yet, so the first page is not played through.
+// Scenes the flow never enters: the first map (stages 10 to 13 are chosen on
+// the select's second page and no clear route asks for the map before them)
+// and the battle draw (24), whose stage flag nothing sets; the scene tests
+// show them through the driver.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "SimFixture.h"
 #include "app/scene/SceneId.h"
@@ -41,10 +48,29 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
       S::SelectScene, S::DecisionScene, S::MainScene, S::GameoverScene, S::ReplayScene, S::TitleScene,
       S::ContinueScene};
   if (kind != 0) flow.push_back(S::TitleScene);
-  // the select and stage 2; kinds 1 and 2 play it to its weapon get and clear screen
-  for (SceneId scene : {S::SelectScene, S::DecisionScene, S::MainScene}) flow.push_back(scene);
-  if (kind != 0)
-    for (SceneId scene : {S::GetScene, S::ClearScene}) flow.push_back(scene);
+  // the select and stage 2 to its weapon get and clear screen
+  flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
+  if (kind != 0) return flow;
+  flow.insert(flow.end(), {
+      // stage 9, then the game ended through the save screen
+      S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene, S::ReplayScene, S::TitleScene,
+      // the stage-jump page: the select with the eight boss stages owned, the
+      // group's opening, the second page
+      S::SelectScene, S::VdStartScene, S::SelectScene});
+  // stages 10 to 12, each into the clear screen and back to the select
+  for (int stage = 10; stage <= 12; ++stage)
+    flow.insert(flow.end(), {S::DecisionScene, S::MainScene, S::ClearScene, S::SelectScene});
+  flow.insert(flow.end(), {
+      // stage 13 into the final part's opening, the flight and the map
+      S::DecisionScene, S::MainScene, S::ZerlaStartScene, S::UfoScene, S::MapScene,
+      // stages 14 to 17 with the map between them
+      S::MainScene, S::MapScene, S::MainScene, S::MapScene, S::MainScene, S::MapScene, S::MainScene,
+      // the epilogues, the ending, the end screen, the save screen, the title
+      S::EpilogueScene, S::Epilogue2Scene, S::EndingScene, S::EndScene, S::ReplayScene, S::TitleScene,
+      // the replay list and the playback from the select: the group's
+      // opening and stage 10 to its clear screen, where START ends it
+      S::ReplayScene, S::SelectScene, S::VdStartScene, S::SelectScene, S::DecisionScene, S::MainScene,
+      S::ClearScene, S::ReplayScene, S::TitleScene});
   return flow;
 }
 
@@ -65,6 +91,22 @@ inline int ProgressAt(const Sim::Outcome& outcome, SceneId scene, std::size_t fr
 inline std::size_t PositionOf(const Sim::Outcome& outcome, SceneId scene) {
   const auto found = std::find(outcome.scenesEntered.begin(), outcome.scenesEntered.end(), ToInt(scene));
   return static_cast<std::size_t>(found - outcome.scenesEntered.begin());
+}
+
+// The digest lines of each stage played (a run of stage-play lines), without
+// their frame column, in the order played.
+inline std::vector<std::vector<std::string>> StagePlays(const std::vector<std::string>& digests) {
+  const std::string stagePlay = " " + std::to_string(ToInt(SceneId::MainScene)) + " ";
+  std::vector<std::vector<std::string>> plays;
+  bool inStage = false;
+  for (const std::string& line : digests) {
+    const std::size_t afterFrame = line.find(' ');
+    const bool stageLine = afterFrame != std::string::npos && line.compare(afterFrame, stagePlay.size(), stagePlay) == 0;
+    if (stageLine && !inStage) plays.emplace_back();
+    if (stageLine) plays.back().push_back(line.substr(afterFrame + 1));
+    inStage = stageLine;
+  }
+  return plays;
 }
 
 class SimGameFlowFixture : public SimFixture {
@@ -89,6 +131,7 @@ class SimGameFlowFixture : public SimFixture {
     EXPECT_EQ(outcome.scenesEntered, Ids(ExpectedFlow(kind)));
     EXPECT_EQ(outcome.lastScene, ToInt(ExpectedFlow(kind).back()));
     EXPECT_TRUE(outcome.stageCleared);
+    EXPECT_TRUE(outcome.bossDefeated);
 
     // The key pass swapped JUMP and SHOT, and the settings were saved.
     const auto config = outcome.writtenFiles.find("config.dat");

@@ -76,7 +76,7 @@ TEST_F(SimGimmicksTest, TheShipRideLeadsOnToTheBossAndTheClearRepeatingAtEveryDr
   // The boss falls to charged attacks and the stage clears, untouched.
   EXPECT_TRUE(first.bossDefeated);
   EXPECT_TRUE(first.stageCleared);
-  EXPECT_EQ(first.life, 1);
+  EXPECT_EQ(first.life, 28);
   EXPECT_EQ(first.scenesEntered,
             (std::vector<int>{ToInt(SceneId::MainScene), ToInt(SceneId::GetScene), ToInt(SceneId::ClearScene)}));
   EXPECT_EQ(first.lastScene, ToInt(SceneId::ClearScene));

@@ -41,8 +41,8 @@ TEST_F(SimRunTest, TheSameInputTwiceGivesTheSameDigestOnEveryFrame) {
   EXPECT_EQ(first.lastScene, ToInt(SceneId::MainScene));
   ASSERT_FALSE(first.scenesEntered.empty());
   EXPECT_EQ(first.scenesEntered.front(), ToInt(SceneId::MainScene));
-  // The per-stage reset leaves life 1; the new-stage reset (28) is not yet run after it.
-  EXPECT_EQ(first.life, 1);
+  // The stage starts at full life.
+  EXPECT_EQ(first.life, 28);
   // Every frame printed, each line with its eight fields.
   std::istringstream line(first.digests.front());
   std::string field;

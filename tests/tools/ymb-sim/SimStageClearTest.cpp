@@ -45,9 +45,9 @@ TEST_F(SimStageClearTest, EachKindBeatsTheBossAndClearsThroughTheWeaponGetIntoTh
     EXPECT_EQ(printed.substr(last), Sim::OutcomeLine(outcome) + "\n");
     EXPECT_NE(printed.find(" scene=8 stage_cleared=yes boss_defeated=yes ", last), std::string::npos)
         << printed.substr(last);
-    // Untouched through the fight (the stage starts at life 1), the coin over
+    // Untouched through the fight (the stage starts at full life), the coin over
     // the needle taken, no score, and only character 2's stream spends energy.
-    EXPECT_EQ(outcome.life, 1);
+    EXPECT_EQ(outcome.life, 28);
     EXPECT_EQ(outcome.lives, 2);
     EXPECT_EQ(outcome.score, 0);
     EXPECT_EQ(outcome.coins, 1);

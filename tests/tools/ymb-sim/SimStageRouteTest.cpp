@@ -83,9 +83,9 @@ TEST_F(SimStageRouteTest, EachKindsButtonsFileCrossesEveryRoomIntoTheBossFight) 
     EXPECT_EQ(Fields(outcome.digests.back()).scene, ToInt(SceneId::ClearScene));
     // The boss holds the player in the doorway while it enters.
     EXPECT_GT(last.x + kPlayerWidth, kBossRoomLeft);
-    // Nothing hurt the player on the way (the stage starts at life 1), and
+    // Nothing hurt the player on the way (the stage starts at full life), and
     // the coin over the needle was taken.
-    EXPECT_EQ(outcome.life, 1);
+    EXPECT_EQ(outcome.life, 28);
     EXPECT_EQ(outcome.lives, 2);
     EXPECT_EQ(outcome.coins, 1);
     // Character 2's ice stream spends weapon 0 by the shard (a third for

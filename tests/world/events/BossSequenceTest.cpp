@@ -8,6 +8,7 @@
 #include "enemy/EnemyTask.h"
 #include "enemy/StandingEnemy.h"
 #include "enemy/EnemyScriptFields.h"
+#include "player/PlayerRoutines.h"
 
 namespace YMB::Testing {
 namespace {
@@ -97,6 +98,36 @@ TEST_F(BossSequenceTest, TurnOnlyFacesTheBossAndFreezesAGroundedPlayer) {
   State().player.record.x = 600;
   Stage::UpdateBossEntry(world, 1);
   EXPECT_EQ(State().player.record.way, 0);
+}
+
+// A boss such as 10600 ends its own entry at phase 30 and fights at once,
+// while the room still starts its tune and fills the gauge: the player it
+// holds through that cannot be hurt, and is free again once the gauge is full.
+TEST_F(BossSequenceTest, TheHeldPlayerCannotBeHurtWhileTheTuneStartsAndTheGaugeFills) {
+  PlayerRecord& player = State().player.record;
+  player.moveState = Player::MoveState::Ground;
+  player.life = 28;
+  player.bossEntryF = true;
+  for (const int phase : {20, 30, 35, 40}) {
+    SCOPED_TRACE(phase);
+    bossState() = phase;
+    player.hazardImmuneF = false;
+    Stage::UpdateBossEntry(world, 1);  // the turn toward the boss, early in the player's frame
+    EXPECT_EQ(player.controlStop, 1);
+    EXPECT_TRUE(player.noShotF);
+    EXPECT_EQ(Player::TakeDamage(5), -1);
+    EXPECT_EQ(player.life, 28);
+    EXPECT_EQ(player.damageCount, 0);
+    Stage::UpdateBossEntry(world, 0);  // the entry's own step, late in the frame
+    EXPECT_EQ(player.controlStop, 0) << "held again only by the next frame's turn";
+    EXPECT_TRUE(player.hazardImmuneF);
+  }
+  // The gauge is full: the fight is the player's too.
+  bossState() = 50;
+  player.bossEntryF = false;
+  player.hazardImmuneF = false;
+  EXPECT_NE(Player::TakeDamage(5), -1);
+  EXPECT_EQ(player.life, 23);
 }
 
 TEST_F(BossSequenceTest, DefeatVoiceSpeaksAsTheBossAndMutesItsOtherLines) {
