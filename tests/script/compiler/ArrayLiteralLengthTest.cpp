@@ -49,6 +49,33 @@ TEST_F(ArrayLiteralLength, TheWalkCountsOnlyAppendsAfterPlainLoads) {
   for (const Case& c : cases) EXPECT_EQ(appends_after_first(c.source), c.ahead) << c.source;
 }
 
+TEST_F(ArrayLiteralLength, LiteralsOfUpToFourPlainValuesAreSizedOthersGrowAsBefore) {
+  // The capacity of the Array a literal makes: exact up to four plain
+  // values, the usual growth (two, four, then twelve) otherwise.
+  struct Case {
+    const char* source;
+    int capacity;
+  };
+  const Case cases[] = {
+      {"return [1]", 2},
+      {"return [1, 2, 3]", 3},
+      {"a: \"x\"; return [a, 2.5, null, 4]", 4},
+      {"return [1, 2, 3, 4, 5]", 12},
+      {"fun f() { return 1 } return [f(), f(), f()]", 4},
+  };
+  for (const Case& c : cases) {
+    AnyRef code = compile(make_string(c.source));
+    ASSERT_NE(as_code(code), nullptr) << c.source;
+    ScriptCall call(ScriptVM::current(), 1);
+    call.invoke(code);
+    AnyRef literal = call.result(0);
+    call.finish();
+    Array* array = as_array(literal);
+    ASSERT_NE(array, nullptr) << c.source;
+    EXPECT_EQ(array->values().capacity(), c.capacity) << c.source;
+  }
+}
+
 TEST_F(ArrayLiteralLength, TheWalkStopsAtTheEndItIsGiven) {
   // The code ends right after the literal's stores: with the end moved in,
   // the appends behind it are not read.

@@ -17,9 +17,9 @@ inline constexpr int kSizedArrayLiteral = 4;
 
 // The appends to register `array` that follow the ARRAY_APPEND at `pc` (of
 // the length given by its opcode), each after one plain load; the count
-// stops at the first other instruction, at `end`, or once the literal is
-// known to be longer than kSizedArrayLiteral. Only a size hint: anything
-// the walk does not recognise ends it.
+// stops at the first other instruction, at `end`, or at kSizedArrayLiteral,
+// which (with the append at `pc`) already makes the literal longer than the
+// sized ones. Only a size hint: anything the walk does not recognise ends it.
 inline int array_appends_ahead(const std::uint8_t* pc, const std::uint8_t* end, std::uint8_t array) {
   int appends = 0;
   const std::uint8_t* at = pc + 3;

@@ -39,6 +39,23 @@ const bool kMakeVmHookSet = [] {
   return true;
 }();
 
+// Null is all zero bits, so registers are cleared as memory: in 64-byte
+// blocks of fixed size, which the compiler writes as a few vector stores.
+// A fiber's interpreter clears two to four kilobytes at every reset, where
+// one memset of the whole range becomes a string instruction that costs
+// its start-up on every reset and that valgrind counts once per byte.
+void clear_registers(Any* first, int count) {
+  auto* bytes = reinterpret_cast<unsigned char*>(first);
+  const std::size_t size = static_cast<std::size_t>(count) * sizeof(Any);
+  std::size_t done = 0;
+  for (; done + 64 <= size; done += 64) {
+    std::memset(bytes + done, 0, 64);
+    // Keeps the compiler from turning the loop back into one memset.
+    __asm__ __volatile__("" : : "r"(bytes + done) : "memory");
+  }
+  if (done < size) std::memset(bytes + done, 0, size - done);
+}
+
 }  // namespace
 
 ScriptVM::ScriptVM()
@@ -78,15 +95,11 @@ void ScriptVM::reset() {
   }
   frame_count_ = 0;
   base_ = kRegisterMargin;
-  // Null is all zero bits: one block clear, not a slot-by-slot store. The
-  // margin below the first base is left alone after the first reset: no
+  // The margin below the first base is left alone after the first reset: no
   // frame starts below that base, so only code reaching below its own frame
   // could have written there, and what it left is still counted by every
   // collection, never read after being freed.
-  if (variables_used_ > variables_low_) {
-    std::memset(static_cast<void*>(variables_ + variables_low_), 0,
-                static_cast<std::size_t>(variables_used_ - variables_low_) * sizeof(Any));
-  }
+  if (variables_used_ > variables_low_) clear_registers(variables_ + variables_low_, variables_used_ - variables_low_);
   variables_low_ = kRegisterMargin;
   variables_used_ = 0;
   ensure_variables(base_ + kRegisterMargin);

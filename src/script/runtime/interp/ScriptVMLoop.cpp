@@ -1018,8 +1018,10 @@ L_ARRAY_APPEND:
   if (Array* array = as_array(REG(1))) {
     ValueVector& values = array->values();
     if (values.capacity() == 0) {
-      // At least the pair that a first append always makes room for.
-      values.reserve_empty(std::max(2, 1 + array_appends_ahead(pc, code->start() + code->code_size(), pc[1])));
+      // At least the pair that a first append always makes room for; a
+      // literal longer than the sized ones grows as any Array does.
+      const int length = 1 + array_appends_ahead(pc, code->start() + code->code_size(), pc[1]);
+      values.reserve_empty(length <= kSizedArrayLiteral ? std::max(2, length) : 2);
     }
     values.push_back(REG(2));
   }
