@@ -98,15 +98,18 @@ void BuildTitle(const Context& context) {
 }
 
 // The select screen's frame sheet: nine 109 x 106 cells, each its stage's
-// number on the first page's layout.
-Picture SelectFrame(std::uint32_t light) {
-  static const char* const kCellLabels[9] = {"2", "3", "4", "5", "10", "6", "7", "8", "9"};
+// number on its page's layout (the first page's, or the second page's four
+// later stages, whose sheets only the second and third characters have).
+constexpr const char* kFirstPageLabels[9] = {"2", "3", "4", "5", "10", "6", "7", "8", "9"};
+constexpr const char* kSecondPageLabels[9] = {"", "10", "", "12", "", "11", "", "13", ""};
+
+Picture SelectFrame(std::uint32_t light, const char* const (&labels)[9] = kFirstPageLabels) {
   Picture sheet(327, 318, kTransparent);
   for (int cell = 0; cell < 9; ++cell) {
     const int x = 109 * (cell % 3), y = 106 * (cell / 3);
     sheet.fillRect(x + 4, y + 4, 101, 98, light & 0x3F3F3F);
     DrawFrame(sheet, x + 2, y + 2, 105, 102, light);
-    DrawLabel(sheet, x + (109 - LabelWidth(kCellLabels[cell], 4)) / 2, y + 43, kCellLabels[cell], light, 4);
+    DrawLabel(sheet, x + (109 - LabelWidth(labels[cell], 4)) / 2, y + 43, labels[cell], light, 4);
   }
   return sheet;
 }
@@ -128,8 +131,8 @@ void BuildSelect(const Context& context) {
   Write(context, edition + "select.bmp", SelectFrame(kLight[2]));
   Write(context, edition + "select_bg.bmp", Backdrop(kTints[2], kLight[2], "SELECT F"));
   Write(context, edition + "select_bg_g.bmp", Backdrop(kTints[1], kLight[1], "SELECT G"));
-  Write(context, edition + "select_vd.bmp", SelectFrame(0xF0F080));
-  Write(context, edition + "select_vd_g.bmp", SelectFrame(0xF0C080));
+  Write(context, edition + "select_vd.bmp", SelectFrame(0xF0F080, kSecondPageLabels));
+  Write(context, edition + "select_vd_g.bmp", SelectFrame(0xF0C080, kSecondPageLabels));
   Write(context, edition + "select_bg_vd.bmp", Backdrop(0x404010, 0xF0F080, "SELECT VD"));
   char name[64];
   for (int stage = 2; stage <= 10; ++stage) {

@@ -79,6 +79,7 @@ Image Stage3() {
   Solid(image, bossRoom, 1, 1, kFloor - 4, kWall, kWallChip);
   Solid(image, bossRoom, kFloor - 3, 1, 1, kShutterTop, kShutterChip);
   Solid(image, bossRoom, kFloor - 2, 1, 2, kShutter, kShutterChip);
+  // The boss door lets the player through to the right: rock behind it.
   Solid(image, kWidth - 2, 1, 1, kFloor - 1, kBossWall, kBossChip);
   Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
   return image;

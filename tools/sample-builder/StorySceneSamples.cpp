@@ -1,7 +1,8 @@
 // The pictures, sounds and music of the screens around the stages: logo,
 // attract demo, replay list, weapon get, the two area maps, the flight, the
 // story scenes, the end and the battle draw. Tinted, labelled placeholders at
-// the sizes the screens cut them by; black is the transparent colour.
+// the sizes the screens cut them by (the flight's ship and beams are drawn
+// figures); black is the transparent colour.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,11 +10,12 @@
 #include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
+#include "figures/Canvas.h"
+#include "figures/FlightFigures.h"
+#include "figures/MapFigures.h"
 
 namespace sample {
 namespace {
-
-constexpr std::uint32_t kTransparent = 0x000000;
 
 void Write(const Context& context, const std::string& path, const Picture& picture) {
   WriteFile(context, path, EncodeBmp(picture));
@@ -92,44 +94,28 @@ Picture Lines(std::uint32_t color) {
   return sheet;
 }
 
-Picture Points(std::uint32_t color) {
-  Picture sheet(128, 128, kTransparent);
-  for (int row = 0; row < 2; ++row)
-    for (int column = 0; column < 2; ++column) {
-      const int size = column == 0 ? 40 : 24;
-      const int x = 64 * column + (64 - size) / 2, y = 64 * row + (64 - size) / 2;
-      sheet.fillRect(x, y, size, size, row == 0 ? color : 0xF04040);
-    }
-  return sheet;
-}
-
 void BuildMaps(const Context& context) {
   const std::string map = "data/common/graphic/map/";
-  for (const auto& [name, tint] : {std::pair{"kolvenar", 0x305030u}, std::pair{"zerla", 0x303060u}}) {
-    const std::string base = map + name;
-    Write(context, base + "_map.bmp", Panel(648, 480, tint, std::string(name) + " MAP", 4));
-    Write(context, base + "_map2.bmp", Panel(648, 480, tint + 0x101010, std::string(name) + " ROUTE", 3));
+  struct Area {
+    const char* name;
+    const char* label;  // the label font has capitals only
+    std::uint32_t sea, land;
+  };
+  for (const Area& area : {Area{"kolvenar", "KOLVENAR", 0x284878u, 0x5C8C48u}, Area{"zerla", "ZERLA", 0x302850u, 0x706478u}}) {
+    const std::string base = map + area.name;
+    Write(context, base + "_map.bmp", AreaMap(area.sea, area.land, std::string(area.label) + " MAP", 1));
+    Write(context, base + "_map2.bmp", AreaMap(Shade(area.sea, 1.2), Shade(area.land, 1.15), std::string(area.label) + " ROUTE", 2));
     Write(context, base + "_line.bmp", Lines(0xF0F040));
-    Write(context, base + "_point.bmp", Points(0x40F0F0));
+    Write(context, base + "_point.bmp", RouteMarkers(0x40F0F0));
   }
   Write(context, map + "kolvenar_thunder.bmp", Panel(640, 480, 0xC0C0F0, "THUNDER", 4));
   Write(context, map + "ufo_bg.bmp", Panel(640, 480, 0x4070B0, "SKY", 4));
   // The beams at their frame sizes: the upper one a single 128 x 64 frame,
-  // the lower one four 96 x 64 frames side by side (it cycles them).
-  Write(context, map + "ufo_up.bmp", Figure(128, 64, 0x80F080, "UP"));
-  Picture lowerBeam(4 * 96, 64, kTransparent);
-  for (int frame = 0; frame < 4; ++frame) {
-    lowerBeam.fillRect(96 * frame + 12 + 4 * frame, 8, 72 - 8 * frame, 48, 0x80F080);
-    DrawLabel(lowerBeam, 96 * frame + 16, 26, "DOWN " + std::to_string(frame), 0x204020, 2);
-  }
-  Write(context, map + "ufo_down.bmp", lowerBeam);
-  // The ship: two 96 x 96 frames.
-  Picture ship(2 * 96, 96, kTransparent);
-  for (int frame = 0; frame < 2; ++frame) {
-    ship.fillRect(96 * frame + 8, 32, 80, 40, 0xA0A0A0);
-    DrawLabel(ship, 96 * frame + 14, 46, "SHIP " + std::to_string(frame), 0x202020, 2);
-  }
-  Write(context, map + "zerla_ufo.bmp", ship);
+  // the lower one four 96 x 64 frames side by side (it cycles them); the
+  // ship two 96 x 96 frames.
+  Write(context, map + "ufo_up.bmp", UpperBeam());
+  Write(context, map + "ufo_down.bmp", LowerBeam());
+  Write(context, map + "zerla_ufo.bmp", FlightShip());
 }
 
 void BuildStory(const Context& context) {
