@@ -1,6 +1,6 @@
 // Stages 3, 6 and 8 of the sample game: the mid-bosses' and boss 10300's
-// stage, walked into the gunner's room, with the boss's entry in its own
-// room, and the stages of bosses 10600 and 10800, each boss fought to its
+// stage, played through the gunner's fight into the necks' room, with the
+// boss's entry in its own room, and the stages of bosses 10600 and 10800, each boss fought to its
 // defeat and the stage clear; each run repeats frame by frame.
 #include <gtest/gtest.h>
 
@@ -45,8 +45,8 @@ void SimBossStageTest::expectRepeatsAndReaches(int stage, int reach) {
 }
 
 TEST_F(SimBossStageTest, EachBossStageRepeatsFrameByFrameAtEveryDrawInterval) {
-  // Past the start room into the gunner's room.
-  expectRepeatsAndReaches(3, 640);
+  // Through the gunner's room, the gunner beaten, into the necks' room.
+  expectRepeatsAndReaches(3, 1280);
   // Over the windy pit and through the boss room's door.
   expectRepeatsAndReaches(6, 600);
   expectRepeatsAndReaches(8, 600);
