@@ -54,7 +54,11 @@ void MeasureFps() {
   if (State().shell.frameTiming.fpsFrameCount < kFpsFrameCountLimit) ++State().shell.frameTiming.fpsFrameCount;
 }
 
-bool IsFrameDrawn() { return State().shell.frameSkipFlag <= 0 && State().replay.seekFlag == 0; }
+// Asked by every draw primitive: one look-up of the state.
+bool IsFrameDrawn() {
+  const GameState& state = State();
+  return state.shell.frameSkipFlag <= 0 && state.replay.seekFlag == 0;
+}
 
 void UpdateFrameTiming() {
   MeasureFps();

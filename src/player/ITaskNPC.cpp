@@ -45,22 +45,6 @@ void ITaskNPC::unfreeze() {
 
 bool ITaskNPC::tickFreeze() { return Task::TickFreeze(c_frozenCount, c_frozen, sprite.shiftX); }
 
-int ITaskNPC::hitLeftOffset() const {
-  return sprite.way == 0 || c_NoWayF ? c_hit_l : sprite.sizeX - c_hit_r;
-}
-
-int ITaskNPC::hitRightOffset() const {
-  return sprite.way == 0 || c_NoWayF ? c_hit_r : sprite.sizeX - c_hit_l;
-}
-
-int ITaskNPC::hitTopOffset() const {
-  return sprite.turnStatus == kTurnUpsideDown ? sprite.sizeY - c_hit_d : c_hit_u;
-}
-
-int ITaskNPC::hitBottomOffset() const {
-  return sprite.turnStatus == kTurnUpsideDown ? sprite.sizeY - c_hit_u : c_hit_d;
-}
-
 int ITaskNPC::hitCenterXUnmirrored() const { return sprite.x + c_hit_l + (c_hit_r - c_hit_l) / 2; }
 
 int ITaskNPC::hitCenterXMirrored() const { return sprite.x + sprite.sizeX - c_hit_r + (c_hit_r - c_hit_l) / 2; }

@@ -30,21 +30,23 @@ class ITaskNPC : public ITaskCharacter, public Movable, public Draw3DUsable {
 
   // Strictly inside the screen by the hit box.
   bool isInScreen() const override;
-  Square hitRect() const override { return {hitLeft(), hitTop(), hitRight(), hitBottom()}; }
+  // Final and inline: every shot tests the hit boxes of the shots on its
+  // layers each frame.
+  Square hitRect() const final { return {hitLeft(), hitTop(), hitRight(), hitBottom()}; }
 
   void freeze(ICtx& ctx, int frames) override;
   void unfreeze() override;
   bool tickFreeze() override;
 
   int way() const override { return sprite.way; }
-  int hitLeftOffset() const override;
-  int hitRightOffset() const override;
-  int hitTopOffset() const override;
-  int hitBottomOffset() const override;
-  int hitLeft() const override { return sprite.x + hitLeftOffset(); }
-  int hitRight() const override { return sprite.x + hitRightOffset(); }
-  int hitTop() const override { return sprite.y + hitTopOffset(); }
-  int hitBottom() const override { return sprite.y + hitBottomOffset(); }
+  int hitLeftOffset() const final { return sprite.way == 0 || c_NoWayF ? c_hit_l : sprite.sizeX - c_hit_r; }
+  int hitRightOffset() const final { return sprite.way == 0 || c_NoWayF ? c_hit_r : sprite.sizeX - c_hit_l; }
+  int hitTopOffset() const final { return sprite.turnStatus == kTurnUpsideDown ? sprite.sizeY - c_hit_d : c_hit_u; }
+  int hitBottomOffset() const final { return sprite.turnStatus == kTurnUpsideDown ? sprite.sizeY - c_hit_u : c_hit_d; }
+  int hitLeft() const final { return sprite.x + hitLeftOffset(); }
+  int hitRight() const final { return sprite.x + hitRightOffset(); }
+  int hitTop() const final { return sprite.y + hitTopOffset(); }
+  int hitBottom() const final { return sprite.y + hitBottomOffset(); }
   int hitCenterXUnmirrored() const override;
   int hitCenterXMirrored() const override;
   // The mirrored centre when facing right; c_NoWayF is not consulted here.

@@ -82,7 +82,8 @@ void SetButton(int button, int state) { State().input.buttons[static_cast<std::s
 
 GetScene::GetScene() : SceneBase(std::make_shared<Impl>()) {}
 
-int GetScene::Impl::ShotKindOf(int weapon) {
+int GetScene::Impl::ShotKindOf(PlayerKind kind, int weapon) {
+  if (kind != PlayerKind::Third) return weapon;
   if (weapon == 3 || weapon == 5 || weapon == 9) return weapon + 10;
   if (weapon == 10) return 110;
   return weapon;
@@ -192,8 +193,9 @@ void GetScene::Impl::demonstrate() {
     if (triggers[static_cast<std::size_t>(k)] != counter || counter < 0) continue;
     aimShot(k);
     const PlayerRecord& record = Record();
-    fired.push_back({counter, ShotKindOf(State().player.currentWeapon)});
-    world_->createPlayerShot(ShotKindOf(State().player.currentWeapon), {static_cast<int>(record.x), static_cast<int>(record.y)},
+    const int kind = ShotKindOf(State().player.kind, State().player.currentWeapon);
+    fired.push_back({counter, kind});
+    world_->createPlayerShot(kind, {static_cast<int>(record.x), static_cast<int>(record.y)},
                              record.way == 1 ? Facing::Right : Facing::Left, kShotPriority, {});
     Record().firing = true;
     Record().shotMotion = 1;

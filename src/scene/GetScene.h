@@ -33,8 +33,11 @@ class GetScene::Impl : public WorldSceneImpl {
   void draw() override;
   void postDraw(int& result) override;
 
-  // The player shot a weapon's demonstration fires.
-  static int ShotKindOf(int weapon);
+  // The player shot a weapon's demonstration fires. The third character's
+  // weapons 3, 5, 9 and 10 are shot kinds of its own (13, 15, 19, 110); the
+  // other characters fire the weapon's number, as their SHOT button does
+  // (9 and 10 are their special items).
+  static int ShotKindOf(PlayerKind kind, int weapon);
   // Stages 2 to 9 have a weapon to give.
   static bool GivesWeapon(int stage) { return stage >= 2 && stage <= 9; }
 

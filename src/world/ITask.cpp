@@ -49,8 +49,10 @@ void ITaskDrawable::drawOverlap(ICtxDraw& ctx) {
 }
 
 bool ITaskDrawable::isOutOfScreen() const {
-  const int sx = Scroll::XInt();
-  const int sy = Scroll::Y();
+  // One look-up of the scroll: the update pass asks this of every task.
+  const auto& scroll = State().stage.drawValues;
+  const int sx = static_cast<int>(scroll.scrollX);
+  const int sy = scroll.scrollY;
   return left() + sx >= Const::SCREEN_X || right() + sx <= 0 || top() + sy >= Const::SCREEN_Y || bottom() + sy <= 0;
 }
 

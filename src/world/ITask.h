@@ -111,13 +111,15 @@ class ITaskDrawable : public ITask {
 
   virtual int centerX() const { return sprite.x + sprite.sizeX / 2; }
   virtual int centerY() const { return sprite.y + sprite.sizeY / 2; }
-  virtual int left() const { return sprite.x; }
-  virtual int right() const { return sprite.x + sprite.sizeX; }
-  virtual int top() const { return sprite.y; }
-  virtual int bottom() const { return sprite.y + sprite.sizeY; }
+  // The box edges are the sprite's for every task: not virtual, since the
+  // update and draw passes read them for every task every frame.
+  int left() const { return sprite.x; }
+  int right() const { return sprite.x + sprite.sizeX; }
+  int top() const { return sprite.y; }
+  int bottom() const { return sprite.y + sprite.sizeY; }
   virtual Square boxRect() const { return {left(), top(), right(), bottom()}; }
   // Wholly outside the screen; touching it by one pixel counts as on it.
-  virtual bool isOutOfScreen() const;
+  bool isOutOfScreen() const;
   // Strictly inside the screen.
   virtual bool isInScreen() const;
   virtual Square hitRect() const { return {left(), top(), right(), bottom()}; }

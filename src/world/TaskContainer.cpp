@@ -291,8 +291,8 @@ GaugeCover TaskContainer::scanGaugeObstacles(bool withBoss, int scrollX, int scr
   return cover;
 }
 
-ITask* TaskContainer::find(TaskIndexId index, std::optional<int> key, TaskPredicate predicate) {
-  return impl_->walk(index, key, [&](ITask* task) { return !task->isDead() && predicate(*task); });
+ITask* TaskContainer::find(TaskIndexId index, std::optional<int> key, TaskPredicate predicate, const ITask* except) {
+  return impl_->walk(index, key, [&](ITask* task) { return task != except && !task->isDead() && predicate(*task); });
 }
 
 void TaskContainer::forEach(TaskIndexId index, std::optional<int> key, TaskAction action) {

@@ -82,8 +82,9 @@ class TaskContainer {
   // the boss gauge only when asked for.
   GaugeCover scanGaugeObstacles(bool withBoss, int scrollX, int scrollY);
 
-  // Live tasks only; a key limits the walk to that priority or layer.
-  ITask* find(TaskIndexId index, std::optional<int> key, TaskPredicate predicate);
+  // Live tasks only; a key limits the walk to that priority or layer; the
+  // excepted task (the asker) is passed over without asking the predicate.
+  ITask* find(TaskIndexId index, std::optional<int> key, TaskPredicate predicate, const ITask* except = nullptr);
   void forEach(TaskIndexId index, std::optional<int> key, TaskAction action);
   // Every task of the index, those killed since the last sweep included: what
   // the world made this frame, even a task that ended as it entered.

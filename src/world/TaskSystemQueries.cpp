@@ -21,16 +21,15 @@ int TaskSystem::Impl::countTasksByPriority(int priority) { return container_->co
 int TaskSystem::Impl::countTasksByLayer(int layer) { return container_->count(TaskIndexId::Draw, layer); }
 
 ITask* TaskSystem::Impl::findTask(TaskPredicate predicate, const ITask* self) {
-  return container_->find(TaskIndexId::Update, std::nullopt,
-                          [&](ITask& task) { return &task != self && predicate(task); });
+  return container_->find(TaskIndexId::Update, std::nullopt, predicate, self);
 }
 
 ITask* TaskSystem::Impl::findTaskByPriority(int priority, TaskPredicate predicate, const ITask* self) {
-  return container_->find(TaskIndexId::Update, priority, [&](ITask& task) { return &task != self && predicate(task); });
+  return container_->find(TaskIndexId::Update, priority, predicate, self);
 }
 
 ITask* TaskSystem::Impl::findTaskByLayer(int layer, TaskPredicate predicate, const ITask* self) {
-  return container_->find(TaskIndexId::Draw, layer, [&](ITask& task) { return &task != self && predicate(task); });
+  return container_->find(TaskIndexId::Draw, layer, predicate, self);
 }
 
 void TaskSystem::Impl::forEachTask(TaskAction action, const ITask* self) {

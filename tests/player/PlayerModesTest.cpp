@@ -1,10 +1,13 @@
 // The game modes of the player's main routine: the end of life, READY and
 // the stage-clear routing.
+#include <gmock/gmock.h>
+
 #include <string>
 
 #include "PlayerFixture.h"
 #include "app/sound/SoundEffect.h"
 #include "app/sound/SoundVoice.h"
+#include "support/TestWorkingFolder.h"
 
 namespace YMB {
 namespace {
@@ -103,6 +106,29 @@ TEST_F(PlayerModesTest, ReadyUsesTheFallbackImageSizeAndFallsOntoTheFloor) {
   EXPECT_EQ(State().stage.gameMode, GameMode::Play);
   EXPECT_EQ(record().moveState, Player::MoveState::Ground);
   EXPECT_EQ(record().y, 225.0);
+}
+
+// Every world names its stage's music after the stage; READY's first frame
+// plays it unless the stage keeps the music already playing.
+TEST_F(PlayerModesTest, ReadyPlaysTheMusicNamedAfterTheStage) {
+  const Testing::TestWorkingFolder folder("ready_music");
+  folder.write("data/bgm/stage001.ogg", "music");
+  EXPECT_EQ(world.stageData().bgmBaseName, "stage001");
+  makePlayer(0, 200, 0);
+  State().stage.gameMode = GameMode::Ready;
+  frame();
+  EXPECT_THAT(kit.callsStartingWith({"KitLoadSoundBuffered"}),
+              ::testing::ElementsAre("KitLoadSoundBuffered(\"data/bgm/stage001.ogg\", 3, -1)"));
+
+  world.stageData().keepBgm = 1;
+  makePlayer(0, 200, 0);
+  State().stage.gameMode = GameMode::Ready;
+  frame();
+  EXPECT_EQ(kit.countOf("KitLoadSoundBuffered"), 1);
+
+  State().stage.number = 12;
+  TaskSystem later;
+  EXPECT_EQ(later.impl().stageData().bgmBaseName, "stage012");
 }
 
 TEST_F(PlayerModesTest, TheDeathVoiceVariantComesAFrameLateOverTheSoundsPlaying) {

@@ -131,8 +131,11 @@ TEST_F(PlayerPoseInputsTest, TheDemoFigureDrawsTheRecordsPoseWithTheCharactersOf
   world.spawner().addDemoPlayerEvent();
   world.updateTasks();
   EXPECT_EQ(record().poseOffset, 8);
-  Demo::DemoPlayerEvent(world, 0, 0);
+  world.advanceDisplayState();
   EXPECT_EQ(record().lastRow, 5) << "character 1 climbs on row 5";
+  record().lastRow = 2;
+  Demo::DemoPlayerEvent(world, 0, 0);
+  EXPECT_EQ(record().lastRow, 2) << "the draw stores nothing";
 }
 
 }  // namespace

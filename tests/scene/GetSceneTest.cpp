@@ -26,9 +26,43 @@ class GetSceneTest : public Testing::SceneDriver {
   }
 };
 
-TEST_F(GetSceneTest, ShotKindsFollowTheWeapon) {
-  for (auto [weapon, kind] : {std::pair{1, 1}, {3, 13}, {4, 4}, {5, 15}, {9, 19}, {10, 110}, {8, 8}})
-    EXPECT_EQ(GetScene::Impl::ShotKindOf(weapon), kind) << weapon;
+// The third character's weapons 3, 5, 9 and 10 are shot kinds of its own;
+// the others fire the weapon's number (kinds 13, 15, 19 and 110 are no
+// shots of theirs).
+TEST_F(GetSceneTest, ShotKindsFollowTheWeaponAndTheCharacter) {
+  const struct {
+    PlayerKind character;
+    int weapon, kind;
+  } cases[] = {
+      {PlayerKind::Third, 1, 1},  {PlayerKind::Third, 3, 13},  {PlayerKind::Third, 4, 4},
+      {PlayerKind::Third, 5, 15}, {PlayerKind::Third, 9, 19},  {PlayerKind::Third, 10, 110},
+      {PlayerKind::Third, 8, 8},  {PlayerKind::First, 1, 1},   {PlayerKind::First, 3, 3},
+      {PlayerKind::First, 5, 5},  {PlayerKind::First, 9, 9},   {PlayerKind::First, 10, 10},
+      {PlayerKind::First, 7, 7},  {PlayerKind::Second, 9, 9},  {PlayerKind::Second, 10, 10},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GetScene::Impl::ShotKindOf(c.character, c.weapon), c.kind) << ToInt(c.character) << " " << c.weapon;
+}
+
+// After stage 9 the first character's second pass fires its special item,
+// which puts its platform into the demonstration's world.
+TEST_F(GetSceneTest, StageNineShowsTheFirstCharactersSpecialItem) {
+  constexpr int kSpecialItemPriority = 16;
+  State().stage.number = 9;
+  player().kind = PlayerKind::First;
+  start(SceneId::GetScene);
+  std::vector<Fired> fired;
+  bool itemSeen = false;
+  for (int frame = 0; frame < 3000 && topId() == SceneId::GetScene; ++frame) {
+    fired = get().fired;
+    if (get().secondPass && get().world().firstTaskByPriority(kSpecialItemPriority) != nullptr) itemSeen = true;
+    run(1);
+  }
+  EXPECT_EQ(topId(), SceneId::ClearScene);
+  EXPECT_TRUE(owned(8));
+  EXPECT_TRUE(owned(9));
+  EXPECT_EQ(fired, (std::vector<Fired>{{150, 8}, {170, 9}}));
+  EXPECT_TRUE(itemSeen);
 }
 
 TEST_F(GetSceneTest, StageFiveShowsTheAimedShotsThenTheSpecialItem) {
@@ -46,7 +80,7 @@ TEST_F(GetSceneTest, StageFiveShowsTheAimedShotsThenTheSpecialItem) {
   EXPECT_EQ(topId(), SceneId::ClearScene);
   EXPECT_TRUE(secondPassSeen);
   EXPECT_TRUE(owned(10));
-  EXPECT_EQ(fired, (std::vector<Fired>{{160, 4}, {180, 4}, {200, 4}, {220, 4}, {240, 4}, {162, 110}}));
+  EXPECT_EQ(fired, (std::vector<Fired>{{160, 4}, {180, 4}, {200, 4}, {220, 4}, {240, 4}, {162, 10}}));
 }
 
 TEST_F(GetSceneTest, TheNameIsTypedWithTheSecondWordInItsColumn) {

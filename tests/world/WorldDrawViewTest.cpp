@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
+#include "world/camera/Camera.h"
 
 namespace YMB::Testing {
 namespace {
@@ -64,6 +65,21 @@ TEST_F(WorldDrawViewTest, BackgroundScrollFollowsTheOriginOrTheTransition) {
   State().stage.transition.startScrollX = -640.0;
   EXPECT_EQ(view().backgroundScroll().x, -60);
   EXPECT_TRUE(view().isScrolling());
+}
+
+TEST_F(WorldDrawViewTest, TheBackgroundScrollIsAReadingOfTheCamera) {
+  State().stage.drawValues.backgroundOrigin = {-32, -96};
+  State().stage.drawValues.scrollX = -700.6;
+  State().stage.drawValues.scrollY = -200;
+  // The layers ask for it while they draw: it must keep nothing.
+  const Camera camera;
+  int x = 0;
+  int y = 0;
+  camera.backgroundScroll(&x, &y);
+  EXPECT_EQ(x, -668);
+  EXPECT_EQ(y, -104);
+  camera.backgroundScroll(nullptr, &y);
+  EXPECT_EQ(y, -104);
 }
 
 TEST_F(WorldDrawViewTest, SharedOperationsAnswerAlikeThroughEveryFace) {

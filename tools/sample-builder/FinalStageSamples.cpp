@@ -143,7 +143,9 @@ void OwnPiece(Image& image, const FinalStage& stage) {
 
 void BossRoom(Image& image, const FinalStage& stage) {
   Place(image, kBossColumn + 14, kFloor - stage.bossCells, -stage.boss);
-  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  // The boss door lets the player through to the right: rock behind it.
+  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
 }
 
 // The sky over both rooms; the boss room also hangs the lantern.

@@ -162,7 +162,9 @@ Image Stage(const GroupStage& stage) {
   Solid(image, kStartColumns + 1, kFloor - 2, 3, 2, kWall, kWallChip);
   // The boss belongs to its room (a negative value): made once it is entered.
   Place(image, kStartColumns + 14, kFloor - stage.bossCells, -stage.boss);
-  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  // The boss door lets the player through to the right: rock behind it.
+  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
   Backgrounds(image, stage);
   return image;
 }

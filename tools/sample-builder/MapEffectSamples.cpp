@@ -72,6 +72,8 @@ void BuildMapEffectSamples(const Context& context) {
   for (int letter = 0; letter < 5; ++letter) hurry.fillRect(12 + 36 * letter, 18, 24, 28, 0xFFE040);
   Write(context, effect + "hurry_text.bmp", hurry);
   Write(context, effect + "rain.bmp", Stripes(32, 32, 8, 0x8090C0));
+  // The storm weapon's rain strips (the stage's own rain is rain.bmp).
+  Write(context, "data/common/graphic/shot/weapon07.bmp", Stripes(32, 32, 8, 0xB0D0F0));
   Picture drop(12, 32);
   drop.fillRect(5, 0, 2, 32, 0xA02020);
   Write(context, effect + "rain_blood.bmp", drop);

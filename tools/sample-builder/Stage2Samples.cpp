@@ -111,12 +111,14 @@ void ShaftRoom(Image& image, const StageRoom& room) {
   image.at(3, c + 18, 1) = kCrusher;
 }
 
-// The boss waits at the room's far side before the boss wall, made when the
-// room has been entered (a negative value).
+// The boss waits at the room's far side before the boss door, made when the
+// room has been entered (a negative value); rock behind the door, which lets
+// the player through to the right.
 void BossRoom(Image& image, const StageRoom& room) {
   const int c = room.column;
   image.at(3, c + 14, kFloor - 4) = -kBoss;  // 128 pixels tall
-  Solid(image, c + room.columns - 1, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  Solid(image, c + room.columns - 2, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  Solid(image, c + room.columns - 1, 1, 1, kFloor - 1, kWall, kWallChip);
 }
 
 Image Stage2() {

@@ -68,7 +68,9 @@ Image Stage3() {
     Solid(image, room * kRoomColumns - 1, 0, 2, 1, kOWall, kWallChip);
   for (const Placed& piece : kPieces)
     image.at(3, piece.room * kRoomColumns + piece.column, kFloor - piece.cells) = piece.kind;
-  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  // The boss door lets the player through to the right: rock behind it.
+  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
   return image;
 }
 

@@ -181,14 +181,23 @@ struct Sheet {
   int markWidth = 0;
   int markHeight = 0;
   std::uint32_t markColour = 0;
+  // Rows left transparent at each cell's top: the overlay drawn over the
+  // ship's rider shows only the hull below the deck.
+  int clearRows = 0;
 };
+
+// The flying ship's deck lies 138 rows down its picture (its hit box's top,
+// 126, less the picture's shift of -12); the ship flies right, its picture
+// mirrored, so the deck's 60 pixels (hit box 128 to 188 less the shift of
+// 32) are columns 164 to 223 of the picture as stored.
+constexpr int kDeckRow = 138;
 
 constexpr Sheet kSheets[] = {
     {"enemy/e2000.bmp", 384, 320, 3, 1, 0x6070A0, 118, 76, 22, 22, 0xF03030},
     {"enemy/e2000_damage.bmp", 384, 320, 3, 1, 0xF0F0F0, 118, 76, 22, 22, 0xF0F030},
     {"enemy/e2000_dock.bmp", 384, 320, 3, 1, 0x505868, 160, 126, 60, 8, 0xD0D0D0},
-    {"enemy/e2000_fly.bmp", 320, 320, 3, 1, 0x7080B0, 128, 126, 60, 8, 0xD0D0D0},
-    {"enemy/e2001.bmp", 320, 320, 3, 1, 0x303850, 40, 230, 240, 40, 0x404868},
+    {"enemy/e2000_fly.bmp", 320, 320, 3, 1, 0x7080B0, 164, kDeckRow - 8, 60, 8, 0xD0D0D0},
+    {"enemy/e2001.bmp", 320, 320, 3, 1, 0x303850, 40, 230, 240, 40, 0x404868, kDeckRow},
     {"effect/boss_marker.bmp", 96, 96, 1, 1, 0xE04040},
     {"mapchip/block_016.bmp", 32, 128, 1, 3, 0x907050},  {"mapchip/capsel.bmp", 64, 128, 2, 2, 0x50B0B0},
     {"mapchip/floor.bmp", 32, 32, 1, 4, 0x708090},       {"mapchip/block.bmp", 32, 32, 1, 4, 0x8090A0},
@@ -229,6 +238,12 @@ Picture Cells(const Sheet& sheet) {
     for (int column = 0; column < sheet.columns; ++column) {
       Canvas cell(picture, column * sheet.cellWidth, row * sheet.cellHeight, sheet.cellWidth, sheet.cellHeight);
       Plate(cell, sheet, hull);
+      if (sheet.clearRows > 0) {
+        picture.fillRect(column * sheet.cellWidth, row * sheet.cellHeight, sheet.cellWidth, sheet.clearRows,
+                         kTransparent);
+        // The hull's cut edge along the deck.
+        cell.rect(sheet.cellWidth * 0.05, sheet.clearRows, sheet.cellWidth * 0.9, 2, Shade(sheet.colour, 1.6));
+      }
     }
   }
   return picture;
@@ -244,7 +259,7 @@ struct Tone {
 
 constexpr Tone kTones[] = {{"wing", 0.10, 220.0, 160.0, false}, {"time", 0.15, 880.0, 880.0, true},
                            {"hurry", 0.10, 600.0, 300.0, true}, {"laser", 0.20, 1500.0, 1400.0, true},
-                           {"erec", 0.20, 900.0, 400.0, true}};
+                           {"erec", 0.20, 900.0, 400.0, true}, {"candle", 0.12, 700.0, 1100.0, false}};
 
 void WriteStage7Samples(const Context& context) {
   for (const Sheet& sheet : kSheets)

@@ -101,10 +101,9 @@ int HighCloudShift(StageDrawContext& world, int offsetY) {
 }
 
 void HighClouds(StageDrawContext& world, int offsetY) {
-  StageDrawFields& fields = world.stageFields();
+  const StageDrawFields& fields = world.stageFields();
   if (fields.highCloud == 0) return;
   BeginFiltered();
-  if (KindUsesHighCloudFade()) fields.highCloudFade = std::min(1.0f, fields.highCloudFade + 0.01f);
   HighCloudBlend(fields, 0.6f, 153);
   const int h = HighCloudShift(world, offsetY);
   const int n = WorldCounter();
@@ -115,9 +114,8 @@ void HighClouds(StageDrawContext& world, int offsetY) {
 }
 
 void PerspectiveLines(StageDrawContext& world) {
-  StageDrawFields& fields = world.stageFields();
+  const StageDrawFields& fields = world.stageFields();
   if (fields.perspectiveLines == 0) return;
-  fields.perspectiveFade = std::min(1.0f, fields.perspectiveFade + 0.02f);
   BeginFiltered();
   const int n = WorldCounter();
   const int picture = world.stagePictures().perspective;
@@ -371,17 +369,11 @@ void ShortScroll(StageDrawContext& world, int offsetX) {
   ResetBlend();
 }
 
-void NearHighClouds(StageDrawContext& world, int offsetY) {
-  StageDrawFields& fields = world.stageFields();
+void NearHighClouds(StageDrawContext& world) {
+  const StageDrawFields& fields = world.stageFields();
   if (fields.highCloud == 0) return;
   BeginFiltered();
   HighCloudBlend(fields, 0.7f, 178);
-  if (offsetY != 0) {
-    fields.highCloudHeight += offsetY - fields.highCloudLastOffset;
-    fields.highCloudLastOffset = offsetY;
-  } else {
-    fields.highCloudLastOffset = 0;
-  }
   const int h = fields.highCloudHeight;
   const int n = WorldCounter();
   const int picture = world.stagePictures().highCloud;
@@ -400,7 +392,7 @@ void ShortLayer(StageDrawContext& world, int quakeX, int quakeY, int offsetX, in
   DepthFog(world, offsetX);
   WaterBand(world);
   ShortScroll(world, offsetX);
-  NearHighClouds(world, offsetY);
+  NearHighClouds(world);
   const float darkening = State().player.sequenceDarkening;
   if (darkening > 0.0f) Overlay(State().graphics.fadePanel, darkening);
   const StageDrawFields& fields = world.stageFields();
@@ -412,6 +404,24 @@ void ShortLayer(StageDrawContext& world, int quakeX, int quakeY, int offsetX, in
 }
 
 }  // namespace
+
+void AdvanceLongEffects(StageDrawContext& world) {
+  StageDrawFields& fields = world.stageFields();
+  if (fields.highCloud != 0 && KindUsesHighCloudFade()) fields.highCloudFade = std::min(1.0f, fields.highCloudFade + 0.01f);
+  if (fields.perspectiveLines != 0) fields.perspectiveFade = std::min(1.0f, fields.perspectiveFade + 0.02f);
+}
+
+void AdvanceShortEffects(StageDrawContext& world, int offsetY) {
+  StageDrawFields& fields = world.stageFields();
+  if (fields.highCloud == 0) return;
+  // The near clouds follow the vertical slide of a room transition.
+  if (offsetY != 0) {
+    fields.highCloudHeight += offsetY - fields.highCloudLastOffset;
+    fields.highCloudLastOffset = offsetY;
+  } else {
+    fields.highCloudLastOffset = 0;
+  }
+}
 
 void AdvanceMiddleEffects(StageDrawContext& world, int offsetY) {
   StageDrawFields& fields = world.stageFields();

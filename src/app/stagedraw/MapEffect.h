@@ -21,6 +21,12 @@ enum class MapEffectLayer : int {
 // world's background scroll (during room transitions, the sliding room's
 // offset).
 void MapEffect(StageDrawContext& world, MapEffectLayer layer, int quakeX, int quakeY, int offsetX, int offsetY);
+// The long layer's fades (the high clouds for player kinds 1 and 2, the
+// perspective lines), advanced once a world frame, drawn or not.
+void AdvanceLongEffects(StageDrawContext& world);
+// The near clouds' height, which follows the background scroll's y while the
+// rooms slide; advanced once a world frame, drawn or not.
+void AdvanceShortEffects(StageDrawContext& world, int offsetY);
 // The middle layer's moving parts (the rising waves and their drift), advanced
 // once a world frame, drawn or not, with the background scroll's y.
 void AdvanceMiddleEffects(StageDrawContext& world, int offsetY);

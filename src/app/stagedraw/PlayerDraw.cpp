@@ -56,6 +56,13 @@ PoseSituation Situation(StageDrawContext& world, const PlayerRecord& record, int
   return situation;
 }
 
+bool FigureShown(const PlayerRecord& record) {
+  if (record.hidden) return false;
+  if (State().stage.gameMode == GameMode::LifeOut && record.deathCount > kLifeLostHidden) return false;
+  // Kinds 0 and 2 are not drawn in the damage blink's off phase.
+  return State().player.kind == PlayerKind::Second || record.blinkCount % 6 <= 2;
+}
+
 // The glow the frame's step left: drawn on every (5 - draw frequency)th count.
 void ChargeGlow(int offsetY) {
   const auto& record = State().player.record;
@@ -77,30 +84,36 @@ void DamageFlash(int offsetY) {
 
 }  // namespace
 
-void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY) {
+void AdvancePlayerPose(StageDrawContext& world, int quakeX, int quakeY) {
   auto& record = State().player.record;
-  if (record.hidden) return;
-  if (State().stage.gameMode == GameMode::LifeOut && record.deathCount > kLifeLostHidden) return;
-  // Kinds 0 and 2 are not drawn in the damage blink's off phase.
-  if (State().player.kind != PlayerKind::Second && record.blinkCount % 6 > 2) return;
+  if (!FigureShown(record)) return;
   const Pose pose = PlayerPose(record, Situation(world, record, quakeX, quakeY));
+  if (pose.stored) {
+    record.lastFrame = pose.frame;
+    record.lastRow = pose.row;
+  }
+}
+
+void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY) {
+  const auto& record = State().player.record;
+  if (!FigureShown(record)) return;
+  // The pose step stored this pose as the last one; worked out again from it,
+  // the pose comes out the same.
+  const Pose pose = PlayerPose(record, Situation(world, record, quakeX, quakeY));
+  // The after-image shots below the player's layer have drawn by now: the
+  // sample recorded here shows from the next frame on.
   if (State().player.kind == PlayerKind::Second) {
     const auto& values = State().stage.drawValues;
     if (!world.isScrolling() && values.stopWord == 0 && !values.trailPause) {
       world.recordShotTrail(pose.trailShiftX, pose.trailShiftY);
     }
   }
-  if (pose.drawn) {
-    const int left = kPlayerCell * pose.frame;
-    const int top = kPlayerCell * pose.sheetRow;
-    RectGraph(left, top, left + kPlayerCell, top + kPlayerCell, ScreenX(record.x) + pose.shiftX,
-              ScreenY(record.y) + pose.shiftY, SheetGraph(pose.sheet), 1, record.way == 1 ? 1 : 0,
-              record.reversedGravityF ? 1 : 0);
-  }
-  if (pose.stored) {
-    record.lastFrame = pose.frame;
-    record.lastRow = pose.row;
-  }
+  if (!pose.drawn) return;
+  const int left = kPlayerCell * pose.frame;
+  const int top = kPlayerCell * pose.sheetRow;
+  RectGraph(left, top, left + kPlayerCell, top + kPlayerCell, ScreenX(record.x) + pose.shiftX,
+            ScreenY(record.y) + pose.shiftY, SheetGraph(pose.sheet), 1, record.way == 1 ? 1 : 0,
+            record.reversedGravityF ? 1 : 0);
 }
 
 void PlayerEffect(StageDrawContext&) {

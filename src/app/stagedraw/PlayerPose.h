@@ -55,8 +55,11 @@ Pose PlayerPose(const PlayerRecord& record, const PoseSituation& situation);
 void PlayerFiringPoseLow(const PlayerRecord& record, int& row);
 void PlayerFiringPoseLowJump(const PlayerRecord& record, int& row);
 
-// The player's draw: works out the pose from the counters the frame's figure
-// step left, draws it and stores it as the last pose.
+// The pose step, once a world frame for each player figure the draw pass
+// would show, drawn or not: stores the pose as the last one.
+void AdvancePlayerPose(StageDrawContext& world, int quakeX, int quakeY);
+// The player's draw: the pose the step left, worked out from the record, and
+// player kind 1's after-image trail.
 void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY);
 
 // The charge glow the frame's step left and the damage flash around the player.

@@ -82,7 +82,7 @@ struct LightningBolt {
 struct StageDrawFields {
   // Chips and background layers.
   std::int32_t perspectiveLines = 0;  // hides chips and backgrounds
-  float perspectiveFade = 0.0f;       // advanced by the drawing layer
+  float perspectiveFade = 0.0f;       // advanced by the display step
   std::int32_t shortScroll = 0;       // in stage 1 it also hides the chips
   float chipAlpha = 2.0f;             // applied below 2
   std::int32_t skipOverChipSurface = 0;
@@ -121,8 +121,8 @@ struct StageDrawFields {
   std::array<std::int32_t, 2> waterTint{};  // this room, the other room
   float waterBandAlpha = 0.0f;
   std::int32_t highCloud = 0;
-  float highCloudFade = 0.0f;  // advanced by the drawing layer
-  int highCloudHeight = 0;     // tracked by the drawing layer
+  float highCloudFade = 0.0f;  // advanced by the display step
+  int highCloudHeight = 0;     // tracked by the display step
   int highCloudLastOffset = 0;
   float light = 0.0f;          // 1 at each lightning strike, then decaying
   LightningBolt bolt;

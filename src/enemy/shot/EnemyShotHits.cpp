@@ -25,6 +25,8 @@ Square ShotRect(const EnemyShotTask& shot) {
   return {shot.sprite.x + left, shot.sprite.y + shot.c_hit_u, shot.sprite.x + right, shot.sprite.y + shot.c_hit_d};
 }
 
+// The box test first: most shots on a layer are far off, and the kind
+// question is one virtual call fewer for them.
 bool OverlapsShot(ITask& task, const Square& mine) {
   return task.isDrawable() && Overlaps(static_cast<ITaskDrawable&>(task).hitRect(), mine);
 }
@@ -38,7 +40,7 @@ void EnemyShotTask::testHits(ICtxEnemyShot& face) {
 
   if (!c_StrongF && c_attack > 0) {
     const Square mine = ShotRect(*this);
-    auto deletes = [&mine](ITask& task) { return task.isShot() && OverlapsShot(task, mine); };
+    auto deletes = [&mine](ITask& task) { return OverlapsShot(task, mine) && task.isShot(); };
     if (ITask* found = ctx.findTaskByLayer(Const::LAYER_PS_CAN_DELETE_ES, deletes, this)) {
       auto* shot = dynamic_cast<IShotTask*>(found);
       if (shot == nullptr || !shot->c_StrongF || shot->c_OnceDeleteF) found->kill(ctx);
@@ -47,7 +49,7 @@ void EnemyShotTask::testHits(ICtxEnemyShot& face) {
         ctx.forEachTaskByPriority(Const::PRIORITY_ES_DUSKA, [&ctx](ITask& task) { task.kill(ctx); }, nullptr);
       }
     }
-    auto reflects = [&mine](ITask& task) { return task.isPlayerShot() && OverlapsShot(task, mine); };
+    auto reflects = [&mine](ITask& task) { return OverlapsShot(task, mine) && task.isPlayerShot(); };
     if (ITask* found = ctx.findTaskByLayer(Const::LAYER_PS_TO_ES, reflects, this)) {
       if (auto* shot = dynamic_cast<PlayerShotTask*>(found)) shot->onHitted(ctx, this);
     }

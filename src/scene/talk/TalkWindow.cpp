@@ -111,35 +111,23 @@ void DrawNextPageMark(const TalkState& talk) {
   Draw::RectGraph(kMarkLeft, 0, kMarkLeft + kMarkSize, kMarkSize, x, y, State().graphics.cursor, 1, 0, 0);
 }
 
-void StepFaces() {
-  TalkState& talk = Talk();
-  bool fading = false;
-  if (talk.facesSettled) {
-    for (int index = 0; index < 2; ++index) {
-      FaceSlot& slot = talk.faces[static_cast<std::size_t>(index)];
-      switch (slot.state) {
-        case FaceState::Empty: slot.shown = false; break;
-        case FaceState::Pending:
-          Graphic::Reload(slot.pendingPath.c_str(), &slot.pendingImage);
-          if (slot.alpha >= kDimAlpha) slot.alpha = 255 - slot.alpha;
-          fading = true;
-          break;
-        case FaceState::FadeOut: fading = true; break;
-        case FaceState::Shown:
-          if (talk.speakingSide == index) slot.alpha = std::min(slot.alpha + kFaceStep, 255);
-          else slot.alpha = std::max(slot.alpha - kFaceStep, kDimAlpha);
-          DrawFace(index, slot.image, slot.alpha, slot.flip);
-          slot.shown = true;
-          break;
-      }
+// The faces as the step left them: a new face over the one it replaces, a
+// fading face, a shown one at its dimming.
+void DrawFaces(const TalkState& talk) {
+  for (int index = 0; index < 2; ++index) {
+    const FaceSlot& slot = talk.faces[static_cast<std::size_t>(index)];
+    switch (slot.state) {
+      case FaceState::Pending:
+        if (slot.shown) DrawFace(index, slot.image, 255 - slot.alpha, slot.flip);
+        DrawFace(index, slot.pendingImage, slot.alpha, slot.pendingFlip);
+        break;
+      case FaceState::Shown: DrawFace(index, slot.image, slot.alpha, slot.flip); break;
+      case FaceState::FadeOut:
+        if (slot.shown) DrawFace(index, slot.image, slot.alpha, slot.flip);
+        break;
+      case FaceState::Empty: break;
     }
-    if (!fading) return;
-    talk.facesSettled = DrawFaces(kFaceStep, talk.faces[0].state == FaceState::Shown,
-                                  talk.faces[1].state == FaceState::Shown);
-  } else {
-    talk.facesSettled = DrawFaces(kFaceStep, false, false);
   }
-  if (talk.facesSettled) SwapFaceImages();
 }
 
 }  // namespace
@@ -169,7 +157,7 @@ void RenderText() {
   KitCaptureScreen(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, State().graphics.talkTextCanvas);
 }
 
-bool DrawFaces(int step, bool skipLeft, bool skipRight) {
+bool StepFaceFades(int step, bool skipLeft, bool skipRight) {
   TalkState& talk = Talk();
   const bool skip[2] = {skipLeft, skipRight};
   for (int index = 0; index < 2; ++index) {
@@ -188,14 +176,11 @@ bool DrawFaces(int step, bool skipLeft, bool skipRight) {
             slot.done = true;
           }
         }
-        if (slot.shown) DrawFace(index, slot.image, 255 - slot.alpha, slot.flip);
-        DrawFace(index, slot.pendingImage, slot.alpha, slot.pendingFlip);
         break;
       case FaceState::Shown: {
         const int target = talk.speakingSide == index ? 255 : kDimAlpha;
         if (slot.alpha < target) slot.alpha = std::min(slot.alpha + step, target);
         else slot.alpha = std::max(slot.alpha - step, target);
-        DrawFace(index, slot.image, slot.alpha, slot.flip);
         slot.done = true;
         break;
       }
@@ -212,7 +197,6 @@ bool DrawFaces(int step, bool skipLeft, bool skipRight) {
             slot.done = true;
           }
         }
-        DrawFace(index, slot.image, slot.alpha, slot.flip);
         break;
       case FaceState::Empty: slot.done = true; break;
     }
@@ -238,12 +222,43 @@ void SwapFaceImages() {
   }
 }
 
+void AdvanceFaces() {
+  TalkState& talk = Talk();
+  if (talk.windowState == WindowState::Opening || talk.windowState == WindowState::Closing) return;
+  bool fading = false;
+  if (talk.facesSettled) {
+    for (int index = 0; index < 2; ++index) {
+      FaceSlot& slot = talk.faces[static_cast<std::size_t>(index)];
+      switch (slot.state) {
+        case FaceState::Empty: slot.shown = false; break;
+        case FaceState::Pending:
+          Graphic::Reload(slot.pendingPath.c_str(), &slot.pendingImage);
+          if (slot.alpha >= kDimAlpha) slot.alpha = 255 - slot.alpha;
+          fading = true;
+          break;
+        case FaceState::FadeOut: fading = true; break;
+        case FaceState::Shown:
+          if (talk.speakingSide == index) slot.alpha = std::min(slot.alpha + kFaceStep, 255);
+          else slot.alpha = std::max(slot.alpha - kFaceStep, kDimAlpha);
+          slot.shown = true;
+          break;
+      }
+    }
+    if (!fading) return;
+    talk.facesSettled = StepFaceFades(kFaceStep, talk.faces[0].state == FaceState::Shown,
+                                      talk.faces[1].state == FaceState::Shown);
+  } else {
+    talk.facesSettled = StepFaceFades(kFaceStep, false, false);
+  }
+  if (talk.facesSettled) SwapFaceImages();
+}
+
 void DrawTalk(ICtxDraw&) {
   const TalkState& talk = Talk();
   if (talk.windowState == WindowState::Opening || talk.windowState == WindowState::Closing) {
     DrawAnimatedWindow(talk);
   } else {
-    StepFaces();
+    DrawFaces(talk);
     Draw::SetBlend(kWindowAlpha, kAlphaNormal);
     Draw::RectGraph(0, 0, kWindowWidth, kWindowHeight, kWindowX, kWindowY, talk.windowImage, 1, 0, 0);
     if (talk.pageRendered && talk.pageOpacity > 0.4f) DrawLines(talk);

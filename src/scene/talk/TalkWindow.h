@@ -15,11 +15,14 @@ namespace YMB::Talk {
 
 // Draws the measured page into the text canvas, even on a frame that is not drawn.
 void RenderText();
-// The window, faces and text. The face fades advance here on every frame the
-// world draws, drawn or not; only the kit calls are skipped.
+// The face fades' step, once a world frame while the window shows and is
+// neither opening nor closing, drawn or not: the fades, the settling and the
+// swap of a settled new face. The talk reads whether they settled.
+void AdvanceFaces();
+// The window, faces and text as the step left them.
 void DrawTalk(ICtxDraw& ctx);
 // One step of the face fades; true when both slots are done. A skipped slot counts as done.
-bool DrawFaces(int step, bool skipLeft, bool skipRight);
+bool StepFaceFades(int step, bool skipLeft, bool skipRight);
 // Settled fades: a new face becomes the shown one, a faded-out slot empty.
 void SwapFaceImages();
 

@@ -25,12 +25,9 @@ Draw::ScrollOffset Camera::backgroundOffset() {
   return offset;
 }
 
-void Camera::backgroundScroll(int* x, int* y) {
+void Camera::backgroundScroll(int* x, int* y) const {
   const Draw::ScrollOffset offset = backgroundOffset();
-  if (x) {
-    *x = offset.x;
-    if (!isScrolling()) lastBackgroundX_ = offset.x;
-  }
+  if (x) *x = offset.x;
   if (y) *y = offset.y;
 }
 

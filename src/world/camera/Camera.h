@@ -27,14 +27,13 @@ class Camera {
   // The scroll position minus the background origin; during a room
   // transition x counts from where the transition began.
   static Draw::ScrollOffset backgroundOffset();
-  // The same, remembering x while no transition runs. Either output may be null.
-  void backgroundScroll(int* x, int* y);
+  // The same through two outputs, either of which may be null.
+  void backgroundScroll(int* x, int* y) const;
 
  private:
   int quakeX_ = 0;
   int quakeY_ = 0;
   bool mapScrolled_ = false;
-  int lastBackgroundX_ = 0;
 };
 
 }  // namespace YMB

@@ -33,6 +33,7 @@ class ShellLayerRoutines final : public ILayerRoutines {
   void fillScreen(int red, int green, int blue) override { Draw::FillScreen(red, green, blue); }
   void updateTalk(ICtx& ctx) override { Talk::UpdateTalk(ctx); }
   void drawTalk(ICtxDraw& ctx) override { Talk::DrawTalk(ctx); }
+  void advanceTalk() override { Talk::AdvanceFaces(); }
   void drawWrapScrollX(ICtxDraw& ctx, int wrapWidth, int sourceY, int offset, int quakeX, int quakeY) override {
     Demo::DrawWrapScrollX(ctx, wrapWidth, sourceY, offset, quakeX, quakeY);
   }

@@ -29,6 +29,8 @@ class ILayerRoutines {
   virtual void fillScreen(int red, int green, int blue) = 0;
   virtual void updateTalk(ICtx& ctx) = 0;
   virtual void drawTalk(ICtxDraw& ctx) = 0;
+  // The talk faces' step, once a world frame while the talk task would draw.
+  virtual void advanceTalk() = 0;
   virtual void drawWrapScrollX(ICtxDraw& ctx, int wrapWidth, int sourceY, int offset, int quakeX, int quakeY) = 0;
   virtual void demoPlayerEvent(ICtxDraw& ctx, int quakeX, int quakeY) = 0;
 };

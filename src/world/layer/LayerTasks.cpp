@@ -158,6 +158,10 @@ void TalkTask::draw(ICtxDraw& ctx) {
   if (Talk::IsTalkWindowShown()) routines().drawTalk(ctx);
 }
 
+void TalkTask::advanceFaces() {
+  if (Talk::IsTalkWindowShown()) routines().advanceTalk();
+}
+
 void AllDark::draw(ICtxDraw& ctx) {
   const float darkness = ctx.stageData().drawFields.darkAlpha;
   if (!(darkness > 0.0f) || !Drawn()) return;

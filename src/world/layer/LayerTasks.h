@@ -91,6 +91,8 @@ class TalkTask final : public LayerBgTask {
   explicit TalkTask(std::shared_ptr<ILayerRoutines> routines) : LayerBgTask(Const::LAYER_TALK, std::move(routines)) {}
   void update(ICtx& ctx) override;
   void draw(ICtxDraw& ctx) override;
+  // The faces' step, by the world's display step while the window shows.
+  void advanceFaces();
 };
 
 // The one-frame screen flash; its update runs the boss-defeat check.

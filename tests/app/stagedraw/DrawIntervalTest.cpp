@@ -84,10 +84,13 @@ class DrawIntervalTest : public Testing::DrawingFixture {
     for (int frame = 0; frame < 100; ++frame) {
       State().shell.frameSkipFlag = frame % interval != 0 ? 1 : 0;
       State().stage.drawValues.animationCounter = frame;
+      Draw::AdvanceLongEffects(world);
       Draw::AdvanceMiddleEffects(world, frame % 7 - 3);
+      Draw::AdvanceShortEffects(world, frame % 7 - 3);
       Draw::MagmaSparks(world, true);
       Draw::AdvancePlayerFigure();
       Draw::AdvanceChargeGlow();
+      Draw::AdvancePlayerPose(world, 0, 0);
       Draw::MapLayer(world, Draw::LayerKind::Long, 0, 0);
       Draw::StageChips(world, 0, 0, 0);
       Draw::StageChips(world, 1, 0, 0);
@@ -138,6 +141,55 @@ TEST_F(DrawIntervalTest, EveryThirdFrameDrawnEndsInTheSameState) {
   EXPECT_LT(calls().size(), drawnCalls);
   EXPECT_TRUE(everyThird == everyFrame);
   EXPECT_EQ(everyThird.effects, everyFrame.effects);
+}
+
+// What the step leaves for the layers (the long and short effects' fades, the
+// near clouds' height, the player's last pose) comes out alike whether the
+// layers draw on every frame or only on every third: the draws change nothing.
+struct StepOutcome {
+  float perspectiveFade = 0.0f;
+  float highCloudFade = 0.0f;
+  int highCloudHeight = 0;
+  int highCloudLastOffset = 0;
+  int lastRow = 0;
+  int lastFrame = 0;
+  bool operator==(const StepOutcome&) const = default;
+};
+
+class DrawSkippedTest : public Testing::DrawingFixture {
+ protected:
+  StepOutcome Run(int interval) {
+    ScopedGameState fresh;
+    Testing::FakeStageDrawContext world;
+    world.fields.highCloud = 1;
+    world.fields.perspectiveLines = 1;
+    auto& player = State().player;
+    player.kind = PlayerKind::Third;
+    player.record.walking = true;
+    for (int frame = 0; frame < 100; ++frame) {
+      const int offsetY = frame % 40 < 20 ? frame % 20 * 5 : 0;
+      player.record.walkAnime = frame;
+      player.record.moveState = frame % 30 < 10 ? Player::MoveState::Airborne : Player::MoveState::Ground;
+      player.record.actionTimer = frame % 30 < 10 ? 3 : 0;
+      Draw::AdvanceLongEffects(world);
+      Draw::AdvanceShortEffects(world, offsetY);
+      Draw::AdvancePlayerPose(world, 0, 0);
+      if (frame % interval != 0) continue;
+      Draw::MapEffect(world, Draw::MapEffectLayer::Long, 0, 0, 0, offsetY);
+      Draw::MapEffect(world, Draw::MapEffectLayer::Short, 0, 0, 0, offsetY);
+      Draw::PlayerSprite(world, 0, 0);
+    }
+    return {world.fields.perspectiveFade, world.fields.highCloudFade, world.fields.highCloudHeight,
+            world.fields.highCloudLastOffset, player.record.lastRow, player.record.lastFrame};
+  }
+};
+
+TEST_F(DrawSkippedTest, LayersDrawnOnEveryThirdFrameOnlyLeaveTheSameState) {
+  const StepOutcome everyFrame = Run(1);
+  EXPECT_GT(everyFrame.highCloudHeight, 0);
+  EXPECT_FLOAT_EQ(everyFrame.perspectiveFade, 1.0f);
+  EXPECT_TRUE(Run(3) == everyFrame);
+  EXPECT_TRUE(Run(7) == everyFrame);
 }
 
 }  // namespace

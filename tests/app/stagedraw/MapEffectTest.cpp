@@ -38,6 +38,15 @@ class MapEffectTest : public Testing::DrawingFixture {
     Draw::AdvanceMiddleEffects(world, 0);
     Draw::MapEffect(world, MapEffectLayer::Middle, 0, 0, 0, 0);
   }
+  // One frame of the long and the short layer: the world's step, then the draw.
+  void longFrame() {
+    Draw::AdvanceLongEffects(world);
+    Draw::MapEffect(world, MapEffectLayer::Long, 0, 0, 0, 0);
+  }
+  void shortFrame(int offsetY) {
+    Draw::AdvanceShortEffects(world, offsetY);
+    Draw::MapEffect(world, MapEffectLayer::Short, 0, 0, 0, offsetY);
+  }
   Testing::FakeStageDrawContext world;
 };
 
@@ -120,26 +129,26 @@ TEST(DropOutsideRoomTest, BeyondThePlayerByTransitionDirection) {
 TEST_F(MapEffectTest, PerspectiveLinesDrawSixPairsAndTheirFadeRises) {
   world.fields.perspectiveLines = 1;
   world.pictures.perspective = 4;
-  Draw::MapEffect(world, MapEffectLayer::Long, 0, 0, 0, 0);
+  longFrame();
   EXPECT_EQ(draws().size(), 12u);
   EXPECT_FLOAT_EQ(world.fields.perspectiveFade, 0.02f);
   // Strip 0 at count 0 has m = 0: alpha 0, the strips at their narrowest.
   EXPECT_EQ(kit.calls()[1], "KitSetBlendMode(2, 0)");
   EXPECT_EQ(draws()[0], "KitDrawImagePartStretched(0, 200, 640, 280, 0, 0, 320, 40, 4, 1)");
   EXPECT_EQ(draws()[1], "KitDrawImagePartStretched(0, 200, 640, 440, 0, 200, 320, 40, 4, 1)");
-  for (int frame = 0; frame < 60; ++frame) Draw::MapEffect(world, MapEffectLayer::Long, 0, 0, 0, 0);
+  for (int frame = 0; frame < 60; ++frame) longFrame();
   EXPECT_FLOAT_EQ(world.fields.perspectiveFade, 1.0f);
 }
 
 TEST_F(MapEffectTest, HighCloudFadeRisesForKindsOneAndTwoOnly) {
   world.fields.highCloud = 1;
-  Draw::MapEffect(world, MapEffectLayer::Long, 0, 0, 0, 0);
+  longFrame();
   EXPECT_FLOAT_EQ(world.fields.highCloudFade, 0.0f);
   EXPECT_THAT(calls(), Contains("KitSetBlendMode(1, 153)"));
   State().player.kind = PlayerKind::Second;
-  for (int frame = 0; frame < 50; ++frame) Draw::MapEffect(world, MapEffectLayer::Long, 0, 0, 0, 0);
+  for (int frame = 0; frame < 50; ++frame) longFrame();
   EXPECT_NEAR(world.fields.highCloudFade, 0.5f, 1e-4f);
-  for (int frame = 0; frame < 80; ++frame) Draw::MapEffect(world, MapEffectLayer::Long, 0, 0, 0, 0);
+  for (int frame = 0; frame < 80; ++frame) longFrame();
   EXPECT_FLOAT_EQ(world.fields.highCloudFade, 1.0f);
   kit.clearCalls();
   Draw::MapEffect(world, MapEffectLayer::Short, 0, 0, 0, 0);  // the near clouds read it, 0.7 x 255
@@ -163,12 +172,27 @@ TEST_F(MapEffectTest, HighCloudsSlideBetweenFarApartRoomOffsetsWithoutDividingBy
 
 TEST_F(MapEffectTest, NearHighCloudsTrackTheVerticalOffsetWhileItMoves) {
   world.fields.highCloud = 1;
-  Draw::MapEffect(world, MapEffectLayer::Short, 0, 0, 0, 30);
-  Draw::MapEffect(world, MapEffectLayer::Short, 0, 0, 0, 50);
+  shortFrame(30);
+  shortFrame(50);
   EXPECT_EQ(world.fields.highCloudHeight, 50);
-  Draw::MapEffect(world, MapEffectLayer::Short, 0, 0, 0, 0);
-  Draw::MapEffect(world, MapEffectLayer::Short, 0, 0, 0, -20);
+  shortFrame(0);
+  shortFrame(-20);
   EXPECT_EQ(world.fields.highCloudHeight, 30);
+}
+
+TEST_F(MapEffectTest, DrawingAloneLeavesTheFadesAndTheCloudHeight) {
+  world.fields.highCloud = 1;
+  world.fields.perspectiveLines = 1;
+  State().player.kind = PlayerKind::Second;
+  for (int offsetY : {30, 50, 0, -20}) {
+    Draw::MapEffect(world, MapEffectLayer::Long, 0, 0, 0, offsetY);
+    Draw::MapEffect(world, MapEffectLayer::Short, 0, 0, 0, offsetY);
+  }
+  EXPECT_FALSE(draws().empty());
+  EXPECT_FLOAT_EQ(world.fields.highCloudFade, 0.0f);
+  EXPECT_FLOAT_EQ(world.fields.perspectiveFade, 0.0f);
+  EXPECT_EQ(world.fields.highCloudHeight, 0);
+  EXPECT_EQ(world.fields.highCloudLastOffset, 0);
 }
 
 TEST_F(MapEffectTest, ScoreAndTimerDigitsAreClampedToWhatTheyCanShow) {

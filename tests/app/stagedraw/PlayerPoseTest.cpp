@@ -173,6 +173,12 @@ class PlayerDrawTest : public Testing::DrawingFixture {
 
   std::vector<std::string> draws() const { return kit.callsStartingWith({"KitDrawImagePart"}); }
 
+  // One frame of the figure: the world's pose step, then the player's draw.
+  void figureFrame() {
+    Draw::AdvancePlayerPose(world, 0, 0);
+    Draw::PlayerSprite(world, 0, 0);
+  }
+
   // One frame of the glow: the world's step, then the layer's draw.
   void glowFrame() {
     Draw::AdvanceChargeGlow();
@@ -186,7 +192,7 @@ TEST_F(PlayerDrawTest, ThePoseCellIsDrawnAndStored) {
   State().player.record.walkAnime = 105;
   State().player.record.way = 1;
   State().stage.drawValues.scrollX = -50.5;
-  Draw::PlayerSprite(world, 0, 0);
+  figureFrame();
   EXPECT_THAT(draws(), ElementsAre("KitDrawImagePart(149, 100, 96, 0, 96, 96, 30, 1, 1)"));
   EXPECT_EQ(State().player.record.lastFrame, 1);
   EXPECT_EQ(State().player.record.lastRow, 0);
@@ -199,11 +205,11 @@ TEST_F(PlayerDrawTest, TheLadderTopShowsTheClimbingOutFrame) {
   State().player.record.walkAnime = 10;  // ((10 - 10) / 10) mod 2 = 0 below the top
   // Centre (216, 132): the cell below at row 4 is the ladder, row 3 above it is empty.
   world.setAttribute(6, 4, Draw::kAttributeLadder);
-  Draw::PlayerSprite(world, 0, 0);
+  figureFrame();
   EXPECT_EQ(State().player.record.lastRow, 4);
   EXPECT_EQ(State().player.record.lastFrame, 2);
   world.setAttribute(6, 3, Draw::kAttributeWall);
-  Draw::PlayerSprite(world, 0, 0);
+  figureFrame();
   EXPECT_EQ(State().player.record.lastFrame, 0);
 }
 
@@ -267,6 +273,9 @@ TEST_F(PlayerDrawTest, DrawingAloneMovesNoCounter) {
   record.landingTrigger = 1;
   record.actionTimer = -3;
   record.chargeCount = 506;  // past the loop back, on a charge-loop sound count
+  record.walkAnime = 105;    // a blinking pose, not the one stored
+  record.lastRow = 7;
+  record.lastFrame = 2;
   for (int frame = 0; frame < 4; ++frame) {
     Draw::PlayerSprite(world, 0, 0);
     Draw::PlayerEffect(world);
@@ -274,7 +283,69 @@ TEST_F(PlayerDrawTest, DrawingAloneMovesNoCounter) {
   EXPECT_EQ(record.blinkCount, 0);
   EXPECT_EQ(record.actionTimer, -3);
   EXPECT_EQ(record.chargeCount, 506);
+  EXPECT_EQ(record.lastRow, 7);
+  EXPECT_EQ(record.lastFrame, 2);
   EXPECT_THAT(kit.callsStartingWith({"KitPlaySound"}), IsEmpty());
+}
+
+// The draw works the pose out again after the step stored it as the last one:
+// the last pose feeds the pose only as itself, so both come out alike.
+TEST_F(PlayerDrawTest, ThePoseStoredByTheStepIsThePoseTheDrawShows) {
+  struct Case {
+    const char* name;
+    PlayerKind kind;
+    void (*setUp)(PlayerRecord&, Draw::PoseSituation&);
+  };
+  const Case cases[] = {
+      {"standing", PlayerKind::First, [](PlayerRecord& r, Draw::PoseSituation&) { r.walkAnime = 105; }},
+      {"row kept from before", PlayerKind::First,
+       [](PlayerRecord& r, Draw::PoseSituation&) { r.moveState = MoveState::Airborne; }},
+      {"kept in a quake", PlayerKind::First,
+       [](PlayerRecord& r, Draw::PoseSituation& s) {
+         r.walking = true;
+         r.walkAnime = 16;
+         s.quake = true;
+       }},
+      {"kept and hurt", PlayerKind::Third,
+       [](PlayerRecord& r, Draw::PoseSituation& s) {
+         r.poseKeeping = 2;
+         r.damageCount = 10;
+         s.quake = true;
+       }},
+      {"life out", PlayerKind::First,
+       [](PlayerRecord&, Draw::PoseSituation& s) { s.gameMode = GameMode::LifeOut; }},
+      {"kind 1 acting", PlayerKind::Second,
+       [](PlayerRecord& r, Draw::PoseSituation&) {
+         r.actionTimer = 5;
+         r.actionCode = 40;
+       }},
+      {"kind 1 kept", PlayerKind::Second,
+       [](PlayerRecord& r, Draw::PoseSituation& s) {
+         r.actionTimer = 5;
+         r.actionCode = 70;
+         s.quake = true;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerRecord record;
+    record.lastRow = 3;
+    record.lastFrame = 1;
+    Draw::PoseSituation situation;
+    situation.kind = c.kind;
+    c.setUp(record, situation);
+    const Draw::Pose first = Draw::PlayerPose(record, situation);
+    if (first.stored) {
+      record.lastRow = first.row;
+      record.lastFrame = first.frame;
+    }
+    const Draw::Pose again = Draw::PlayerPose(record, situation);
+    EXPECT_EQ(Of(again), Of(first));
+    EXPECT_EQ(again.shiftX, first.shiftX);
+    EXPECT_EQ(again.shiftY, first.shiftY);
+    EXPECT_EQ(again.drawn, first.drawn);
+    EXPECT_EQ(again.sheet, first.sheet);
+  }
 }
 
 TEST_F(PlayerDrawTest, TheFigureStepBlinksAndSetsTheLandingTimer) {

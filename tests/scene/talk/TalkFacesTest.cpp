@@ -49,6 +49,30 @@ TEST_F(TalkFacesTest, ASpeakerFadesInOnItsSideAndStaysWithoutAFadeWhenItSpeaksAg
   EXPECT_TRUE(State().talk.facesSettled);
 }
 
+TEST_F(TalkFacesTest, DrawingTheWindowLeavesTheFacesAsTheStepLeftThem) {
+  writeTalk("リナ あ @c ミオ い @c @end");
+  start();
+  ASSERT_TRUE(runUntil(WindowState::WaitingForOk, 120));
+  pressOk();
+  for (int i = 0; i < 20 && slot(0).state != FaceState::Pending; ++i) frame();
+  ASSERT_EQ(slot(0).state, FaceState::Pending);
+  const auto faces = State().talk.faces;
+  const bool settled = State().talk.facesSettled;
+  for (int i = 0; i < 3; ++i) Talk::DrawTalk(world);
+  for (int index = 0; index < 2; ++index) {
+    SCOPED_TRACE(index);
+    const Talk::FaceSlot& now = slot(index);
+    const Talk::FaceSlot& before = faces[static_cast<std::size_t>(index)];
+    EXPECT_EQ(now.state, before.state);
+    EXPECT_EQ(now.alpha, before.alpha);
+    EXPECT_EQ(now.done, before.done);
+    EXPECT_EQ(now.shown, before.shown);
+    EXPECT_EQ(now.image, before.image);
+    EXPECT_EQ(now.pendingImage, before.pendingImage);
+  }
+  EXPECT_EQ(State().talk.facesSettled, settled);
+}
+
 TEST_F(TalkFacesTest, ANewFaceOnTheSameSideCrossFades) {
   writeTalk("リナ あ @c ミオ い @c @end");
   start();

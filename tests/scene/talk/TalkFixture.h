@@ -1,7 +1,7 @@
 #pragma once
 // A story-mode world with talk files in a fresh working folder, a recording
-// kit, and the talk task's two calls: a frame runs UpdateTalk while a talk is
-// active, then DrawTalk while the window is visible. Talk texts are written
+// kit, and a world frame's talk calls: UpdateTalk while a talk is active, then
+// the faces' step and DrawTalk while the window is visible. Talk texts are written
 // here in UTF-8 and stored in Shift-JIS, as the game reads them.
 
 #include <gtest/gtest.h>
@@ -64,7 +64,10 @@ class TalkFixture : public ::testing::Test {
   // One frame as the talk task runs it.
   void frame() {
     if (Talk::IsTalkActive() && State().talk.id != -1) Talk::UpdateTalk(world);
-    if (Talk::IsTalkWindowShown()) Talk::DrawTalk(world);
+    if (Talk::IsTalkWindowShown()) {
+      Talk::AdvanceFaces();
+      Talk::DrawTalk(world);
+    }
   }
   void frames(int count) {
     for (int i = 0; i < count; ++i) frame();

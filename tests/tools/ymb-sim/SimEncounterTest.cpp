@@ -90,6 +90,31 @@ TEST_F(SimEncounterTest, TheFirstCharacterMeetsTheCompanionOnceAndGoesOn) {
   EXPECT_EQ(skipping.digests, first.digests);
 }
 
+TEST_F(SimEncounterTest, InStoryModeTheCompanionsTalkHoldsTheEventUntilItsPagesAreRead) {
+  Sim::Options given = options();
+  given.stage = 4;
+  given.story = true;
+  // Back into the encounter, a wait, then OK for each page and on again.
+  given.buttonsFile = buttons({{0, 130},
+                               {Held(Input::kLeft), 150},
+                               {0, 60},
+                               {Held(Input::kOk), 2},
+                               {0, 38},
+                               {Held(Input::kOk), 2},
+                               {0, 38},
+                               {Held(Input::kOk), 2},
+                               {0, 38},
+                               {Held(Input::kRight), 60}});
+  const Sim::Outcome outcome = run(given);
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  EXPECT_EQ(outcome.talks, std::vector<int>{102});
+  EXPECT_FALSE(outcome.talkPending);
+  const std::vector<int> modes = GameModes(outcome);
+  // Held for the talk's length, not one frame; over once it is read.
+  EXPECT_GT(CountOf(modes, kEventMode), 60);
+  EXPECT_EQ(modes.back(), 0);
+}
+
 TEST_F(SimEncounterTest, TheSecondCharacterNeverMeetsIt) {
   const Sim::Outcome outcome = run(walkBackAndForth(1));
   ASSERT_EQ(outcome.exitCode, 0) << err.str();

@@ -55,15 +55,18 @@ TEST_F(SimEnemyShotsTest, TheVolleyTurretFiresEveryKindOfItsRound) {
   // this stage's), and the player dodges the round untouched.
   long long clearFrame = -1;
   for (const VolleyFrame& frame : VolleyFrames(outcome)) {
-    if (frame.frame <= kRoundOver) EXPECT_EQ(frame.life, 28) << "frame " << frame.frame;
+    if (frame.frame <= kRoundOver) {
+      EXPECT_EQ(frame.life, 28) << "frame " << frame.frame;
+    }
     if (clearFrame < 0 && frame.mode == kStageClearMode) clearFrame = frame.frame;
   }
   ASSERT_GT(clearFrame, 0);
   std::istringstream lines(err.str());
   for (std::string line; std::getline(lines, line);) {
     long long frame = 0;
-    if (line.find("ERROR") != std::string::npos && std::sscanf(line.c_str(), "frame %lld:", &frame) == 1)
+    if (line.find("ERROR") != std::string::npos && std::sscanf(line.c_str(), "frame %lld:", &frame) == 1) {
       EXPECT_GE(frame, clearFrame) << line;
+    }
   }
 }
 

@@ -190,5 +190,29 @@ TEST_F(SimSamplePicturesTest, TheEpiloguesFindEveryPictureTheyLoad) {
   }
 }
 
+// The flying ship's overlay is drawn over the player riding its deck: it
+// shows the hull below the deck only, so the rider stays in view. The deck
+// lies 138 rows down each 320-row cell (the hit box's top, 126, less the
+// picture's shift of -12).
+TEST_F(SimSamplePicturesTest, TheShipsOverlayIsClearAboveTheDeck) {
+  constexpr int kShipCell = 320;
+  constexpr int kDeckRow = 138;
+  const SamplePicture overlay = ReadSamplePicture(SamplePath("data/common/graphic/enemy/e2001.bmp"));
+  ASSERT_EQ(overlay.width, kShipCell);
+  ASSERT_EQ(overlay.height, 3 * kShipCell);
+  for (int cell = 0; cell < 3; ++cell) {
+    int above = 0;
+    int below = 0;
+    for (int y = 0; y < kShipCell; ++y) {
+      for (int x = 0; x < kShipCell; ++x) {
+        if (overlay.at(x, cell * kShipCell + y) == kSampleTransparent) continue;
+        ++(y < kDeckRow ? above : below);
+      }
+    }
+    EXPECT_EQ(above, 0) << "cell " << cell;
+    EXPECT_GT(below, kShipCell * 20) << "cell " << cell;
+  }
+}
+
 }  // namespace
 }  // namespace YMB::Testing

@@ -33,6 +33,7 @@ class RecordingRoutines final : public ILayerRoutines {
   }
   void updateTalk(ICtx&) override { log("updateTalk"); }
   void drawTalk(ICtxDraw&) override { log("drawTalk"); }
+  void advanceTalk() override { log("advanceTalk"); }
   void drawWrapScrollX(ICtxDraw&, int wrapWidth, int, int, int, int) override {
     log("wrap " + std::to_string(wrapWidth));
   }

@@ -1,0 +1,71 @@
+// The sample stages as the game reads them: a boss door lets the player
+// through to the right, so one in a map's last column would let the player
+// walk off the map; the sample stages close their boss rooms with a door
+// and rock behind it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace YMB::Testing {
+namespace {
+
+constexpr std::int32_t kBossDoorCode = 8;
+constexpr std::int32_t kWallCode = 1;
+constexpr std::size_t kStageHeaderBytes = 40;
+
+// Layer 0 of a stage file (attribute codes), with its size; empty when the
+// file is not one.
+struct AttributeLayer {
+  int width = 0;
+  int height = 0;
+  std::vector<std::int32_t> cells;
+
+  std::int32_t code(int column, int row) const { return cells[static_cast<std::size_t>(row) * width + column] % 10000; }
+};
+
+AttributeLayer ReadAttributeLayer(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::int32_t header[10] = {};
+  AttributeLayer layer;
+  if (!file.read(reinterpret_cast<char*>(header), kStageHeaderBytes) || header[0] <= 0 || header[1] <= 0) return layer;
+  std::vector<std::int32_t> cells(static_cast<std::size_t>(header[0]) * static_cast<std::size_t>(header[1]));
+  if (!file.read(reinterpret_cast<char*>(cells.data()), static_cast<std::streamsize>(cells.size() * 4))) return layer;
+  layer.width = header[0];
+  layer.height = header[1];
+  layer.cells = std::move(cells);
+  return layer;
+}
+
+TEST(SimSampleStages, NoBossDoorStandsInAMapsLastColumn) {
+  int stages = 0;
+  int doors = 0;
+  int closed = 0;
+  for (const char* folder : {"data/common/stage", "data/stage", "data/stage_p"}) {
+    const std::filesystem::path root = std::filesystem::path(YMB_SAMPLE_PLAIN_DIR) / folder;
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("stage", 0) != 0 || entry.path().extension() != ".dat") continue;
+      const AttributeLayer layer = ReadAttributeLayer(entry.path());
+      ASSERT_GT(layer.width, 0) << entry.path();
+      ++stages;
+      for (int row = 0; row < layer.height; ++row) {
+        for (int column = 0; column < layer.width; ++column) {
+          if (layer.code(column, row) != kBossDoorCode) continue;
+          ++doors;
+          ASSERT_LT(column, layer.width - 1) << folder << "/" << name << " row " << row;
+          if (layer.code(column + 1, row) == kWallCode) ++closed;
+        }
+      }
+    }
+  }
+  EXPECT_GE(stages, 17);
+  EXPECT_GT(doors, 0);
+  EXPECT_GT(closed, 0);
+}
+
+}  // namespace
+}  // namespace YMB::Testing
