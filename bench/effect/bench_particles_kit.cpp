@@ -74,11 +74,13 @@ void BuildFloor(TaskSystem::Impl& world) {
   for (int column = 0; column < kColumns; ++column) cells[(kRows - 2) * kColumns + column] = Const::WALL;
 }
 
-int Refill(TaskSystem::Impl& world, KitPlacement& place) {
+// Particles of one kind made in a row: 1 interleaves the kinds particle by
+// particle; the game's spawners fire runs of one kind (a burst, a fan).
+int Refill(TaskSystem::Impl& world, KitPlacement& place, int run) {
   int live = 0;
   world.forEachTask([&live](ITask& task) { live += task.isParticle() && !task.isDead(); }, nullptr);
   for (int n = live; n < kParticles; ++n) {
-    const Mix& mix = kKitMix[static_cast<std::size_t>(n) % kKitMix.size()];
+    const Mix& mix = kKitMix[static_cast<std::size_t>(n / run) % kKitMix.size()];
     world.createEffect({.kind = mix.kind,
                         .at = {place.next(640), place.next(400)},
                         .parameter = mix.param,
@@ -88,11 +90,11 @@ int Refill(TaskSystem::Impl& world, KitPlacement& place) {
   return live;
 }
 
-void StepWorld(TaskSystem::Impl& world, KitPlacement& place) {
+void StepWorld(TaskSystem::Impl& world, KitPlacement& place, int run) {
   world.updateTasks();
   world.sweep();
   ++world.stageData().worldFrame;
-  Refill(world, place);
+  Refill(world, place, run);
 }
 
 // The kit, the common resources and the script host as the game starts them.
@@ -127,6 +129,7 @@ class StartedGame {
 };
 
 void ParticlesDrawRealKit(benchmark::State& state) {
+  const int run = static_cast<int>(state.range(0));
   StartedGame game;
   if (!game.started()) {
     state.SkipWithError("the kit or the sample data did not start");
@@ -144,8 +147,8 @@ void ParticlesDrawRealKit(benchmark::State& state) {
   TaskSystem::Impl& world = system.impl();
   BuildFloor(world);
   KitPlacement place;
-  Refill(world, place);
-  for (int frame = 0; frame < 100; ++frame) StepWorld(world, place);
+  Refill(world, place, run);
+  for (int frame = 0; frame < 100; ++frame) StepWorld(world, place, run);
 
   double issueMs = 0.0;
   double fastestIssueMs = 1e9;
@@ -160,8 +163,8 @@ void ParticlesDrawRealKit(benchmark::State& state) {
     fastestIssueMs = std::min(fastestIssueMs, spent);
     KitFlip();
     state.PauseTiming();
-    drawn += Refill(world, place);
-    StepWorld(world, place);
+    drawn += Refill(world, place, run);
+    StepWorld(world, place, run);
     state.ResumeTiming();
   }
   const auto frames = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
@@ -170,7 +173,8 @@ void ParticlesDrawRealKit(benchmark::State& state) {
   state.counters["issue_cpu_ms"] = issueMs / frames;
   state.counters["issue_cpu_ms_best"] = fastestIssueMs;
 }
-BENCHMARK(ParticlesDrawRealKit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The argument is the run length: 1 as bench_particles mixes them, 16 in runs.
+BENCHMARK(ParticlesDrawRealKit)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -5,11 +5,11 @@
 //   0   kind                   int32
 //   4   flags                  uint8: 1 facing right, 2 player kind 1, 4 player kind 2, 8 gravity reversed,
 //                              16 time stopped, 32 player on a ladder, 64 draw every frame,
-//                              128 the enemy loses a point of life every 16 frames
+//                              128 the enemy loses a point of life every 4 frames
 //   5   x, y                   int16 each
 //   9   player x, feet y       int16 each
-//   13  frames                 uint8: 224 and up run that many frames, the rest
-//                              frames % 32 (most inputs are a few frames)
+//   13  frames                 uint8: 240 and up run 96 frames, the rest
+//                              frames % 16 (most inputs are a few frames)
 //   14  random answers         uint8 each, four, taken in turn
 //   18  map cells              uint8 each: layer 0 of a 40 x 15 map, row by row
 //
@@ -35,9 +35,10 @@ constexpr int kHeight = 15;
 constexpr int kCells = kWidth * kHeight;
 constexpr std::size_t kArguments = 18;
 constexpr int kAnswers = 4;
-constexpr int kWoundInterval = 16;
-constexpr int kLongFrom = 224;
-constexpr int kShortFrames = 32;
+constexpr int kWoundInterval = 4;
+constexpr int kLongFrom = 240;
+constexpr int kLongFrames = 96;
+constexpr int kShortFrames = 16;
 
 // A kit whose random draws are the input's answers, in turn.
 class AnswerKit final : public YMB::NullKit {
@@ -103,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                           .facing = (flags & 1) != 0 ? YMB::Facing::Right : YMB::Facing::Left},
                                          22);
     std::weak_ptr<YMB::ITask> enemy = made == nullptr ? std::weak_ptr<YMB::ITask>() : made->self();
-    const int frames = data[13] >= kLongFrom ? data[13] : data[13] % kShortFrames;
+    const int frames = data[13] >= kLongFrom ? kLongFrames : data[13] % kShortFrames;
     for (int frame = 0; frame < frames; ++frame) {
       if ((flags & 128) != 0 && frame % kWoundInterval == kWoundInterval - 1) {
         if (auto alive = enemy.lock(); alive && !alive->isDead()) --static_cast<YMB::EnemyTask&>(*alive).c_life;

@@ -9,6 +9,10 @@
 
 #include <array>
 
+#include "world/effects/LightningEffect.h"
+#include "world/effects/SequenceEffect.h"
+#include "world/effects/TimeLimitEffect.h"
+
 namespace YMB {
 
 // A flag kept for the current room and for the room being entered.
@@ -67,11 +71,7 @@ struct StageGimmicks {
   bool code502F = false;
   float code760Float = 2.0f;
   float code852Float = 0.0f;
-  // Code 901: the time limit.
-  bool code901F = false;
-  int timeLimit = 300;
-  bool timeLimitSoundMark = false;
-  bool timeLimitWarning = false;
+  Stage::TimeLimitState timeLimit;  // code 901
   // The long layer's anchor (codes 802, 840, 851, 852).
   bool longAnchorF = false;
   int longAnchorX = 0;
@@ -112,20 +112,8 @@ struct StageGimmicks {
   bool spiralF = false;
   int spiralTimeline = 0;
   bool endF = false;            // the spiral closed
-  bool sequenceF = false;
-  int sequenceState = 0;
-  float sequencePosition = 0.0f;
-  float sequenceSpeed = 0.0f;
-  float sequenceAlpha = 0.0f;
-  int sequenceCounter = 0;
-  bool sequenceMark = false;
-  bool lightningF = false;
-  int lightningMode = 0;
-  float lightningFlash = 0.0f;
-  bool secondFlashF = false;
-  float secondFlash = 0.0f;
-  bool ignitionF = false;
-  float ignitionFlash = 0.0f;
+  Stage::SequenceState sequence;
+  Stage::LightningState lightning;  // with the second and the ignition flash
   std::array<float, 2> glow{};
   int gaugeFillTicks = 0;
   // The stage subtitle: its counter (started by the ready mode), variant and

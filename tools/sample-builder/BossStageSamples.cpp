@@ -2,7 +2,10 @@
 // (the sword fighter) and 10800 (the wind caster): "stage006.dat" and
 // "stage008.dat", each a plain one-screen start room and the boss room, where
 // the boss is made once the room is entered; with each boss's sheet and
-// numbered lines, and the sword fighter's companion.
+// numbered lines, and the sword fighter's companion. Stage 6's start room
+// also has a pit with a wind zone (100100) over it, blowing back toward the
+// start, and the white flash (10310) that lights up as the player stands in
+// it before the boss.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -33,6 +36,9 @@ constexpr std::int32_t kOWall = 101;
 constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kBossChip = 40008;
 constexpr std::int32_t kShutterChip = 30007;
+constexpr std::int32_t kFallPit = 5;
+constexpr int kWindZone = 100100;
+constexpr int kFlash = 10310;
 
 struct BossStage {
   int stage;
@@ -63,6 +69,11 @@ Image Stage(const BossStage& boss) {
   Solid(image, kRoomColumns, 1, 1, kFloor - 4, kWall, kWallChip);
   Solid(image, kRoomColumns, kFloor - 3, 1, 1, kShutterTop, kShutterChip);
   Solid(image, kRoomColumns, kFloor - 2, 1, 2, kShutter, kShutterChip);
+  if (boss.boss == 10600) {
+    Solid(image, 11, kFloor, 2, kHeight - kFloor, kFallPit, 0);
+    image.at(3, 11, kFloor - 5) = kWindZone;
+    image.at(3, 15, 3) = kFlash;
+  }
   // Made once the boss room is entered (a negative value).
   image.at(3, kRoomColumns + 14, kFloor - boss.cells) = -boss.boss;
   Solid(image, kWidth - 2, 1, 1, kFloor - 1, kBossWall, kBossChip);
@@ -88,6 +99,13 @@ void WriteBossStageSamples(const Context& context) {
       WriteFile(context, path, EncodeWav(Blip(0.2, 250.0 + 15.0 * n, 290.0 + 15.0 * n, false), 1, 22050));
     }
   }
+  // The white flash: a bar brightening over its four rows.
+  Picture flash(96, 32 * 4, 0x000000);
+  for (int row = 0; row < 4; ++row) {
+    const std::uint32_t level = 0x40 + 0x3F * static_cast<std::uint32_t>(row);
+    flash.fillRect(0, 32 * row + 12, 96, 8, level * 0x010101);
+  }
+  WriteFile(context, "data/common/graphic/enemy/e10310.bmp", EncodeBmp(flash));
   // Boss 10600's companion (sample/data/script/enemy/Enemy_s40650.moss).
   WriteFile(context, "data/graphic/enemy/e40650.bmp", EncodeBmp(CreatureSheet(Family::Ghost, 0xC0C0F0, 64, 64, 1, 1)));
   WriteFile(context, "data/common/sound/wind.wav", EncodeWav(Blip(0.4, 200.0, 120.0, false), 1, 22050));

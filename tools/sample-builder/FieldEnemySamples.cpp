@@ -167,7 +167,9 @@ Image Stage4() {
   Solid(image, kFieldColumns - 1, 0, 2, 1, kOWall, kWallChip);
   Solid(image, kFieldColumns + 1, kFloor - 2, 3, 2, kWall, kWallChip);
   image.at(3, kFieldColumns + 14, kFloor - 4) = -kStage1Boss;
-  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  // The boss door lets the player through to the right: rock behind it.
+  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
   return image;
 }
 

@@ -3,7 +3,10 @@
 // (mid-boss 1000), the necks' room (1010 with its four heads) and the claw's
 // room (1060), each mid-boss waiting in the room's right half where it drops
 // in from above once the room is entered; and the boss room, where the
-// built-in boss 10300 makes its entry dash (no event cell before it).
+// built-in boss 10300 makes its entry dash (no event cell before it). The
+// boss room is closed like stages 6 and 8: a shutter the player walks
+// through at its left and a wall behind the boss door at its right, so the
+// boss's dashes and wall leaps stop at the screen's edges.
 #include <string>
 #include <vector>
 
@@ -28,7 +31,11 @@ constexpr int kFloor = 13;  // rows 13 to 15 are floor
 constexpr std::int32_t kSpace = 0;
 constexpr std::int32_t kWall = 1;
 constexpr std::int32_t kBossWall = 8;
+constexpr std::int32_t kShutterTop = 6;
+constexpr std::int32_t kShutter = 7;
 constexpr std::int32_t kOWall = 101;
+constexpr std::int32_t kShutterChip = 30007;
+constexpr int kBossRoom = 4;
 constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kBossChip = 40008;
 
@@ -43,7 +50,7 @@ constexpr Placed kPieces[] = {
     {1, 12, 8, 1000},
     {2, 13, 7, 1010},
     {3, 11, 8, 1060},
-    {4, 14, 3, -10300},
+    {kBossRoom, 18, 3, -10300},
 };
 
 void Solid(Image& image, int column0, int row0, int columns, int rows, std::int32_t code, std::int32_t chip) {
@@ -68,6 +75,10 @@ Image Stage3() {
     Solid(image, room * kRoomColumns - 1, 0, 2, 1, kOWall, kWallChip);
   for (const Placed& piece : kPieces)
     image.at(3, piece.room * kRoomColumns + piece.column, kFloor - piece.cells) = piece.kind;
+  const int bossRoom = kBossRoom * kRoomColumns;
+  Solid(image, bossRoom, 1, 1, kFloor - 4, kWall, kWallChip);
+  Solid(image, bossRoom, kFloor - 3, 1, 1, kShutterTop, kShutterChip);
+  Solid(image, bossRoom, kFloor - 2, 1, 2, kShutter, kShutterChip);
   // The boss door lets the player through to the right: rock behind it.
   Solid(image, kWidth - 2, 1, 1, kFloor - 1, kBossWall, kBossChip);
   Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);

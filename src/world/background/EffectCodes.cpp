@@ -444,8 +444,8 @@ void Code699(const EffectPass& pass) {
 
 void Code901(const EffectPass& pass) {
   if (!pass.here()) return;
-  G(pass).code901F = true;
-  G(pass).timeLimit = 300;
+  G(pass).timeLimit.on = true;
+  G(pass).timeLimit.count = 300;
 }
 
 void CodeSpark(const EffectPass& pass) {
@@ -579,7 +579,7 @@ void RoomReset(const EffectPass& pass) {
   for (RoomFlag* flag : flags) flag->next = false;
   g.sd_MiddleLongNextF = false;
   g.code102ModeNext = 0;
-  g.code901F = false;
+  g.timeLimit.on = false;
   g.field109 = 0;
   g.field110 = 0;
   if (!g.rainOn) KitStopSound(Stage::SoundHandle(Stage::kRainLoopSound));

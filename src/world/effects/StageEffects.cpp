@@ -1,6 +1,8 @@
 // The stage-wide effects' frame, in order: quake, effect scroll counters,
 // rain, storm, closing spiral, ramp, time limit, sequence, lightning, flash
-// floats, sparks, player counters, boss gauge fill.
+// floats, glow, sparks, player counters, boss gauge fill. The time limit, the
+// sequence and the lightning with its flashes keep their state and their
+// step in files of their own.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -16,8 +18,11 @@
 #include "world/TaskSystemImpl.h"
 #include "world/background/ScreenPosition.h"
 #include "world/effects/EffectSteps.h"
+#include "world/effects/LightningEffect.h"
+#include "world/effects/SequenceEffect.h"
 #include "world/effects/StageEffects.h"
 #include "world/effects/StageSounds.h"
+#include "world/effects/TimeLimitEffect.h"
 
 namespace YMB::Stage {
 namespace {
@@ -27,10 +32,6 @@ constexpr float kCounterBModeStep = 12.8f;
 constexpr int kWarningEvery = 70;
 constexpr int kWarningUntil = 210;
 constexpr int kSpiralStart = 300;
-constexpr int kTimeLimitTick = 23;
-constexpr int kTimeLimitWarning = 99;
-constexpr int kTimeLimitFast = 93;
-constexpr int kFastMusicHertz = 66150;
 constexpr int kBossGaugeFillState = 40;
 constexpr int kBossBattleState = 50;
 constexpr int kGaugeFull = 29;
@@ -41,11 +42,8 @@ constexpr int kSlashMotionLast = 19;
 constexpr int kLongSlashMotionLast = 23;
 constexpr int kLongSlash = 40;
 constexpr int kSparkKind = 102;
-constexpr int kSequenceParticleKind = 21;
 constexpr char kWarningSound[] = "data/common/sound/warning.wav";
 constexpr char kTickSound[] = "data/common/sound/tick.wav";
-constexpr char kThunderSound[] = "data/common/sound/thunder.wav";
-constexpr char kSequenceSound[] = "data/common/sound/explosion.wav";
 // Stage 2's boss greets the first character while its gauge fills: the line
 // after the two pairs of defeat lines in its voice group.
 constexpr int kGreetingStage = 2;
@@ -122,135 +120,7 @@ void Ramp(StageGimmicks& g) {
   }
 }
 
-void TimeLimit(StageGimmicks& g, StageEffectState& state) {
-  const int music = State().sound.bgmHandle;
-  if (State().stage.gameMode != GameMode::Play) {
-    if (g.timeLimitSoundMark) {
-      KitStopSound(SoundHandle(kWarningSound));
-      KitSetSoundFrequency(-1, music);
-    }
-    g.timeLimitSoundMark = false;
-    return;
-  }
-  if (!g.code901F || g.timeLimit <= 0) return;
-  if (++state.timeLimitFrames % kTimeLimitTick != 0) return;
-  --g.timeLimit;
-  if (g.timeLimit == kTimeLimitWarning && !g.timeLimitWarning) {
-    g.timeLimitWarning = true;
-    Sound::TogglePauseBgm();
-    Sound::PlayEffectLoop(-1, &Loaded(kWarningSound), 1.0f);
-    g.timeLimitSoundMark = true;
-  } else if (g.timeLimit == kTimeLimitFast) {
-    Sound::TogglePauseBgm();
-    KitSetSoundFrequency(kFastMusicHertz, State().sound.bgmHandle);
-  } else if (g.timeLimit == 0) {
-    PlayerRecord& record = State().player.record;
-    if (!record.hazardImmuneF && record.noDamage == 0) record.life = 0;
-  }
-}
-
-void Sequence(TaskSystem::Impl& world, StageGimmicks& g) {
-  if (!g.sequenceF) return;
-  float& alpha = world.stageData().drawFields.allWhiteAlpha;
-  switch (g.sequenceState) {
-    case 0:
-      g.sequencePosition = std::fmod(g.sequencePosition, 480.0f);
-      g.sequenceState = 1;
-      break;
-    case 1:
-    case 18:
-      g.sequenceSpeed = std::min(g.sequenceSpeed + 0.12f, 12.0f);
-      g.sequencePosition += g.sequenceSpeed;
-      if (g.sequencePosition > 479.0f) {
-        g.sequencePosition -= 480.0f;
-        if (g.sequenceState == 18) g.sequenceMark = true;
-        g.sequenceState = g.sequenceState == 1 ? 18 : 5;
-      }
-      break;
-    case 5:
-      if (g.sequencePosition < 480.0f) {
-        g.sequenceSpeed = std::max(g.sequenceSpeed - 0.165f, 0.75f);
-        g.sequencePosition += g.sequenceSpeed;
-      } else {
-        g.sequenceState = 9;
-        g.sequencePosition = 0.0f;
-        g.sequenceSpeed = 0.0f;
-      }
-      break;
-    case 13:
-      if (world.stageData().worldFrame % 6 == 0 && alpha < 1.0f) {
-        PlayOnce(kSequenceSound);
-        const int x = Background::StageX(KitRandom(639));
-        const int y = Background::StageY(KitRandom(479));
-        world.fireEffects(kSequenceParticleKind, {x, y}, 1, 0, {});
-        alpha = std::min(alpha + 0.05f, 1.0f);
-        g.quakeTimer = 10;
-        State().player.record.freezeCounter = 10;
-      }
-      break;
-    case 28:
-      if (g.sequenceAlpha < 1.0f) {
-        g.sequenceAlpha = std::min(g.sequenceAlpha + 0.01f, 1.0f);
-      } else if (++g.sequenceCounter >= 100) {
-        g.sequenceCounter = 0;
-        g.sequenceState = 22;
-      }
-      break;
-    case 22:
-    case 29:
-      g.sequenceAlpha = std::max(g.sequenceAlpha - 0.01f, 0.0f);
-      if (g.sequenceAlpha <= 0.0f) g.sequenceState = 9;
-      break;
-    default:
-      break;
-  }
-}
-
-void Bolt(StageDrawFields& fields, StageGimmicks& g, int baseLength) {
-  LightningBolt& bolt = fields.bolt;
-  bolt.column = KitRandom(1);
-  bolt.width = KitRandom(15) + 32;
-  bolt.height = KitRandom(95) + baseLength;
-  bolt.x = KitRandom(639 - bolt.width);
-  bolt.y = KitRandom(63);  // the shade
-  g.lightningFlash = 1.0f;
-}
-
-void Lightning(TaskSystem::Impl& world, StageGimmicks& g, StageEffectState& state, bool runs) {
-  StageDrawFields& fields = world.stageData().drawFields;
-  fields.lightning = g.lightningF ? 1 : 0;
-  if (!g.lightningF || !runs) {
-    fields.light = g.lightningFlash;
-    return;
-  }
-  struct Timing {
-    int period;
-    int thunder[2];
-    int bolts[3];
-    int baseLength;
-    float volume;
-  };
-  Timing timing{1000, {160, 680}, {200, 690, 700}, 96, 1.0f};
-  if (State().stage.number == 13) {
-    const float volume = g.lightningMode >= 0 ? 0.5f : 1.0f;
-    timing = g.lightningMode != 0 ? Timing{400, {160, 350}, {200, 350, 380}, 380, volume}
-                                  : Timing{800, {160, 570}, {200, 570, 600}, 380, volume};
-  }
-  state.lightningClock = (state.lightningClock + 1) % timing.period;
-  const int clock = state.lightningClock;
-  if (clock == timing.thunder[0] || clock == timing.thunder[1]) Sound::PlayEffect(-1, &Loaded(kThunderSound), timing.volume);
-  if (std::find(std::begin(timing.bolts), std::end(timing.bolts), clock) != std::end(timing.bolts)) {
-    Bolt(fields, g, timing.baseLength);
-  } else {
-    g.lightningFlash = std::max(g.lightningFlash - (g.lightningMode < 0 ? 0.05f : 0.04f), 0.0f);
-  }
-  fields.light = g.lightningFlash;
-}
-
-void FlashFloats(StageGimmicks& g, bool runs) {
-  if (g.secondFlashF && g.lightningMode >= 0) g.secondFlash = std::min(g.secondFlash + 0.04f, 1.0f);
-  else g.secondFlash = std::max(g.secondFlash - 0.04f, 0.0f);
-  if (runs) g.ignitionFlash = std::max(g.ignitionFlash - 0.05f, 0.0f);
+void Glow(StageGimmicks& g) {
   if (g.code100Started || g.code100.any())
     for (float& glow : g.glow) glow = std::min(glow + 0.005f, 1.0f);
 }
@@ -377,10 +247,11 @@ void UpdateEffects(TaskSystem::Impl& world) {
   }
   if (g.spiralF) Spiral(world, g, state);
   Ramp(g);
-  TimeLimit(g, state);
-  Sequence(world, g);
-  Lightning(world, g, state, runs);
-  FlashFloats(g, runs);
+  StepTimeLimit(g.timeLimit, state.timeLimitFrames);
+  StepSequence(world, g.sequence, g.quakeTimer);
+  StepLightning(world, g.lightning, state.lightningClock, runs);
+  StepFlashes(g.lightning, runs);
+  Glow(g);
   Sparks(world, g, runs);
   PlayerCounters();
   BossGaugeFill(state);

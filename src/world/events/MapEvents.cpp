@@ -86,16 +86,16 @@ void TouchParticles(TaskSystem::Impl& world, int column, int row) {
 void Ignition(TaskSystem::Impl& world, int column, int row) {
   if (!OverlapsCellCentre(column, row)) return;
   StageGimmicks& g = world.stageData().gimmicks;
-  if (!g.ignitionF) {
+  if (!g.lightning.ignitionOn) {
     g.code100.here = true;
     g.code100Float = 0.0f;
-    g.ignitionFlash = 1.0f;
+    g.lightning.ignitionFlash = 1.0f;
     if (State().stage.timeStopped == 0) {
       StartLoopedSound(kFireLoopSound, 0.4f, 0.02f);
       PlayOnce(kIgnitionSound);
     }
   }
-  g.ignitionF = true;
+  g.lightning.ignitionOn = true;
   g.code100Started = true;
 }
 

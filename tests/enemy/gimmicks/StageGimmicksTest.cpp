@@ -690,7 +690,7 @@ class SetPiecesTest : public Testing::GimmickFixture {
 
 TEST_F(SetPiecesTest, TheTimeLimitCountsAMinuteDownOncePerSixtyFramesNeverBelowZero) {
   StageData& stage = world->stageData();
-  const bool code901 = stage.gimmicks.code901F;
+  const bool code901 = stage.gimmicks.timeLimit.on;
   EnemyStatic* limit = gimmick(6100, 64, 64, 1);
   ASSERT_NE(limit, nullptr);
   EXPECT_FALSE(stage.timeLimitF) << "the clock waits for the room's scroll to end";
@@ -708,7 +708,7 @@ TEST_F(SetPiecesTest, TheTimeLimitCountsAMinuteDownOncePerSixtyFramesNeverBelowZ
   stage.timeLimitSeconds = 1;
   frames(200);
   EXPECT_EQ(stage.timeLimitSeconds, 0);
-  EXPECT_EQ(stage.gimmicks.code901F, code901) << "the map's own clock is another";
+  EXPECT_EQ(stage.gimmicks.timeLimit.on, code901) << "the map's own clock is another";
 }
 
 TEST_F(SetPiecesTest, TheWarningStartsAtTwentySixSecondsAndLastsThreeHundredFrames) {

@@ -1,12 +1,13 @@
 // Stages 3, 6 and 8 of the sample game: the mid-bosses' and boss 10300's
-// stage, walked into the gunner's room, boss 10600's stage, walked to the
-// boss room's door, and boss 10800's, fought to the boss's defeat and the
-// stage clear; each run repeats frame by frame.
+// stage, walked into the gunner's room, with the boss's entry in its own
+// room, and the stages of bosses 10600 and 10800, each boss fought to its
+// defeat and the stage clear; each run repeats frame by frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "SimFixture.h"
 
@@ -46,7 +47,7 @@ void SimBossStageTest::expectRepeatsAndReaches(int stage, int reach) {
 TEST_F(SimBossStageTest, EachBossStageRepeatsFrameByFrameAtEveryDrawInterval) {
   // Past the start room into the gunner's room.
   expectRepeatsAndReaches(3, 640);
-  // To the boss room's door, where the boss's entry holds the player.
+  // Over the windy pit and through the boss room's door.
   expectRepeatsAndReaches(6, 600);
   expectRepeatsAndReaches(8, 600);
 }
@@ -59,6 +60,31 @@ TEST_F(SimBossStageTest, TheWindCasterIsBeatenUntouchedIntoTheStageClear) {
   // The stage starts at full life: nothing touched the player.
   EXPECT_EQ(outcome.life, 28);
   EXPECT_GE(outcome.bossPhase, 100);
+}
+
+TEST_F(SimBossStageTest, TheSwordFighterIsBeatenIntoTheStageClear) {
+  const Sim::Outcome outcome = run(bossStage(6));
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  // The start room's flash and wind zone and the boss's companion all load.
+  EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+  EXPECT_TRUE(outcome.bossDefeated);
+  EXPECT_TRUE(outcome.stageCleared);
+  EXPECT_GT(outcome.life, 0);
+  EXPECT_GE(outcome.bossPhase, 100);
+}
+
+// Boss 10300 dashes in from above, from wall to wall of its room: the room
+// must stop it, or it leaves the map and its entry never ends.
+TEST_F(SimBossStageTest, TheWallLeapersEntryDashEndsBetweenItsRoomsWallsAndTheFightBegins) {
+  Sim::Options waiting = options();
+  waiting.stage = 3;
+  waiting.startPoint = "pb";
+  waiting.buttonsFile = buttons({{0, 800}});
+  const Sim::Outcome outcome = run(waiting);
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+  EXPECT_GE(outcome.bossPhase, 50);
+  EXPECT_FALSE(outcome.bossDefeated);
 }
 
 }  // namespace

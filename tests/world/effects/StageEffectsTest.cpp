@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/sound/SoundVoice.h"
 #include "enemy/StandingEnemy.h"
 #include "world/background/StageGimmickFixture.h"
@@ -81,16 +83,73 @@ TEST_F(StageEffectsTest, AShotMotionRunsItsFramesThenEnds) {
   EXPECT_EQ(State().player.record.shotMotion, 5);
 }
 
+TEST_F(StageEffectsTest, TheSequenceSlidesTwiceRoundAndSlowsToAStop) {
+  Stage::SequenceState& sequence = gimmicks().sequence;
+  sequence.on = true;
+  sequence.position = 1000.0f;
+  step();
+  EXPECT_EQ(sequence.state, 1);
+  EXPECT_FLOAT_EQ(sequence.position, 40.0f);  // 1000 mod 480
+  std::vector<int> states{1};
+  for (int frame = 0; frame < 400 && sequence.state != 9; ++frame) {
+    step();
+    if (sequence.state != states.back()) states.push_back(sequence.state);
+    if (sequence.state == 18) {
+      EXPECT_FALSE(sequence.mark);
+    }
+  }
+  EXPECT_EQ(states, (std::vector<int>{1, 18, 5, 9}));
+  EXPECT_TRUE(sequence.mark);
+  EXPECT_FLOAT_EQ(sequence.position, 0.0f);
+  EXPECT_FLOAT_EQ(sequence.speed, 0.0f);
+  // Its own alpha rises to 1, holds for 100 frames and fades out.
+  sequence.state = 28;
+  step(100);
+  EXPECT_NEAR(sequence.alpha, 1.0f, 1e-4f);
+  EXPECT_EQ(sequence.state, 28);
+  step(110);
+  EXPECT_EQ(sequence.state, 22);
+  step(110);
+  EXPECT_EQ(sequence.state, 9);
+  EXPECT_FLOAT_EQ(sequence.alpha, 0.0f);
+}
+
+TEST_F(StageEffectsTest, LightningStrikesOnItsClockAndItsFlashFades) {
+  Stage::LightningState& lightning = gimmicks().lightning;
+  lightning.on = true;
+  step(199);
+  EXPECT_FLOAT_EQ(lightning.flash, 0.0f);
+  EXPECT_EQ(world.stageData().drawFields.lightning, 1);
+  step();  // clock 200: a bolt
+  EXPECT_FLOAT_EQ(lightning.flash, 1.0f);
+  EXPECT_FLOAT_EQ(world.stageData().drawFields.light, 1.0f);
+  EXPECT_GE(world.stageData().drawFields.bolt.width, 32);
+  step(5);
+  EXPECT_NEAR(lightning.flash, 0.8f, 1e-5f);
+  // A time stop holds the clock and the flash.
+  State().stage.timeStopped = 1;
+  step(10);
+  EXPECT_NEAR(lightning.flash, 0.8f, 1e-5f);
+  EXPECT_EQ(world.stageData().effectState.lightningClock, 205);
+  // The second flash rises while its flag is on, the ignition flash only falls.
+  State().stage.timeStopped = 0;
+  lightning.secondFlashOn = true;
+  lightning.ignitionFlash = 1.0f;
+  step(10);
+  EXPECT_NEAR(lightning.secondFlash, 0.4f, 1e-5f);
+  EXPECT_NEAR(lightning.ignitionFlash, 0.5f, 1e-5f);
+}
+
 TEST_F(StageEffectsTest, TimeLimitRunsOutAfterThreeHundredTimesTwentyThreeFrames) {
-  gimmicks().code901F = true;
-  gimmicks().timeLimit = 300;
+  gimmicks().timeLimit.on = true;
+  gimmicks().timeLimit.count = 300;
   State().player.record.life = 28;
   step(300 * 23 - 1);
-  EXPECT_EQ(gimmicks().timeLimit, 1);
+  EXPECT_EQ(gimmicks().timeLimit.count, 1);
   EXPECT_EQ(State().player.record.life, 28);
   EXPECT_EQ(kit.callsStartingWith({"KitSetSoundFrequency(66150"}).size(), 1u);
   step();
-  EXPECT_EQ(gimmicks().timeLimit, 0);
+  EXPECT_EQ(gimmicks().timeLimit.count, 0);
   EXPECT_EQ(State().player.record.life, 0);
   // Leaving play mode takes the music back to its own frequency.
   State().stage.gameMode = GameMode::Ready;

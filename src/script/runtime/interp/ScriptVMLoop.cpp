@@ -10,12 +10,14 @@
 // loop reloads `regs` only where the base itself changes (calls, returns,
 // scopes, unwinding).
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <typeinfo>
 
 #include "script/runtime/Allocator.h"
 #include "script/runtime/interp/Arithmetic.h"
+#include "script/runtime/interp/ArrayLiteralLength.h"
 #include "script/runtime/interp/NativeStack.h"
 #include "script/runtime/values/Array.h"
 #include "script/runtime/objects/Class.h"
@@ -1013,7 +1015,14 @@ L_MAKE_ARRAY:
   NEXT(2);
 
 L_ARRAY_APPEND:
-  if (Array* array = as_array(REG(1))) array->push_back(REG(2));
+  if (Array* array = as_array(REG(1))) {
+    ValueVector& values = array->values();
+    if (values.capacity() == 0) {
+      // At least the pair that a first append always makes room for.
+      values.reserve_empty(std::max(2, 1 + array_appends_ahead(pc, code->start() + code->code_size(), pc[1])));
+    }
+    values.push_back(REG(2));
+  }
   NEXT(3);
 
 L_MAKE_MAP:

@@ -61,6 +61,12 @@ void ValueVector::grow_and_push_back(const Any& value) {
   data_[size_ - 1] = held;
 }
 
+void ValueVector::reserve_empty(int n) {
+  if (data_ || n <= 0) return;
+  data_ = allocate_slots(n);
+  capacity_ = n;
+}
+
 void ValueVector::insert(int index, const Any& value) {
   AnyRef held(value);
   upsize(1);

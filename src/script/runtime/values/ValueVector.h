@@ -39,6 +39,10 @@ class ValueVector {
       grow_and_push_back(value);
     }
   }
+  // Gives a vector without storage room for exactly n values (n >= 1): an
+  // Array literal whose length is known need not grow while it is filled.
+  // Does nothing once the vector has storage.
+  void reserve_empty(int n);
   void insert(int index, const Any& value);
   void erase(int index, int n);
   void clear();                  // releases every value, keeps the storage
