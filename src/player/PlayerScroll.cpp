@@ -151,6 +151,16 @@ void AutoScroll(ICtx& ctx) {
   }
 }
 
+// The room a vertical transition in `mode` slides to lies within the bounds
+// the stage clamp keeps scroll y in. (Across, the clamp only shortens the
+// slide and the transition still ends.)
+bool RoomBeyondInsideMap(ICtx& ctx, GameMode mode) {
+  const int height = ctx.stageData().header.height * kCell;
+  if (mode == GameMode::TransitionUp) return Scroll().scrollY + kRoomHeight <= 0;
+  if (mode == GameMode::TransitionDown) return Scroll().scrollY - kRoomHeight >= -height;
+  return true;
+}
+
 }  // namespace
 
 void UpdateScreenLock(ICtxPlayer& ctx, PlayerTask&) {
@@ -191,6 +201,13 @@ void UpdateScreenLock(ICtxPlayer& ctx, PlayerTask&) {
     }
   }
   if (next == GameMode::Play) return;
+  if (!RoomBeyondInsideMap(ctx, next)) {
+    // Past the map's edge the stage clamp would undo the slide and the same
+    // transition would start again every frame: none starts, and a player
+    // falling out of the map's last room is lost as in a pit.
+    if (next == GameMode::TransitionDown && record.moveState != MoveState::Ladder) FallIntoPit();
+    return;
+  }
   record.x = X();
   record.y = Y();
   record.overlayFadeActiveF = true;
