@@ -6,7 +6,7 @@
 #include "enemy/BossDropIn.h"
 #include "enemy/EnemyAnimation.h"
 #include "enemy/gimmicks/GimmickKit.h"
-#include "enemy/gimmicks/SetPieces.h"
+#include "enemy/gimmicks/StageProps.h"
 #include "world/GameConstants.h"
 #include "world/ICtxEnemy.h"
 

@@ -10,7 +10,7 @@
 #include "enemy/EnemyAnimation.h"
 #include "enemy/EnemyFire.h"
 #include "enemy/gimmicks/SceneryKit.h"
-#include "enemy/gimmicks/SetPieces.h"
+#include "enemy/gimmicks/StageProps.h"
 #include "platform/Kit.h"
 #include "world/GameConstants.h"
 #include "world/ICtxEnemy.h"

@@ -13,7 +13,7 @@
 #include "enemy/EnemyDefences.h"
 #include "enemy/EnemyFire.h"
 #include "enemy/gimmicks/GimmickKit.h"
-#include "enemy/gimmicks/SetPieces.h"
+#include "enemy/gimmicks/StageProps.h"
 #include "platform/Kit.h"
 #include "scene/talk/TalkDriver.h"
 #include "world/GameConstants.h"

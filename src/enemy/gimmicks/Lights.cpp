@@ -9,7 +9,7 @@
 #include "enemy/EnemyAim.h"
 #include "enemy/EnemyAnimation.h"
 #include "enemy/gimmicks/SceneryKit.h"
-#include "enemy/gimmicks/SetPieces.h"
+#include "enemy/gimmicks/StageProps.h"
 #include "platform/Kit.h"
 #include "world/GameConstants.h"
 #include "world/ICtxDraw.h"

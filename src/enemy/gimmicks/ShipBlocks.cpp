@@ -4,7 +4,7 @@
 #include "app/state/GameState.h"
 #include "enemy/EnemyFire.h"
 #include "enemy/gimmicks/GimmickKit.h"
-#include "enemy/gimmicks/SetPieces.h"
+#include "enemy/gimmicks/StageProps.h"
 #include "platform/Kit.h"
 #include "world/GameConstants.h"
 #include "world/ICtxEnemy.h"

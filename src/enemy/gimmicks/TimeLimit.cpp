@@ -6,7 +6,7 @@
 #include "enemy/EnemyFire.h"
 #include "enemy/EnemySetUp.h"
 #include "enemy/gimmicks/GimmickKit.h"
-#include "enemy/gimmicks/SetPieces.h"
+#include "enemy/gimmicks/StageProps.h"
 #include "world/GameConstants.h"
 #include "world/ICtxEnemy.h"
 #include "world/StageData.h"

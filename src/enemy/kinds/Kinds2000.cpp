@@ -1,6 +1,6 @@
 // The set pieces and the scenery: the flying ship, the time limit, the boss marker, lights, eye and stars.
 #include "enemy/EnemyStatic.h"
-#include "enemy/gimmicks/SetPieces.h"
+#include "enemy/gimmicks/StageProps.h"
 
 namespace YMB {
 

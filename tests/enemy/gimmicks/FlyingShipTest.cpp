@@ -2,7 +2,7 @@
 
 #include "app/state/GameState.h"
 #include "enemy/BossDropIn.h"
-#include "enemy/gimmicks/SetPieces.h"
+#include "enemy/gimmicks/StageProps.h"
 #include "GimmickFixture.h"
 #include "world/StageData.h"
 

@@ -11,7 +11,7 @@
 #include "world/map/StageMap.h"
 #include "enemy/gimmicks/PlatformDigits.h"
 #include "enemy/gimmicks/SceneryKit.h"
-#include "enemy/gimmicks/SetPieces.h"
+#include "enemy/gimmicks/StageProps.h"
 #include "world/ICtxDraw.h"
 
 namespace YMB {
@@ -674,7 +674,7 @@ TEST_F(PlatformGimmicksTest, TheSixtyThousandsArePlayerKindOnesOnly) {
 namespace YMB {
 namespace {
 
-class SetPiecesTest : public Testing::GimmickFixture {
+class StagePropsTest : public Testing::GimmickFixture {
  protected:
   std::set<std::pair<int, int>> wallBlocks() {
     std::set<std::pair<int, int>> at;
@@ -688,7 +688,7 @@ class SetPiecesTest : public Testing::GimmickFixture {
   }
 };
 
-TEST_F(SetPiecesTest, TheTimeLimitCountsAMinuteDownOncePerSixtyFramesNeverBelowZero) {
+TEST_F(StagePropsTest, TheTimeLimitCountsAMinuteDownOncePerSixtyFramesNeverBelowZero) {
   StageData& stage = world->stageData();
   const bool code901 = stage.gimmicks.timeLimit.on;
   EnemyStatic* limit = gimmick(6100, 64, 64, 1);
@@ -711,7 +711,7 @@ TEST_F(SetPiecesTest, TheTimeLimitCountsAMinuteDownOncePerSixtyFramesNeverBelowZ
   EXPECT_EQ(stage.gimmicks.timeLimit.on, code901) << "the map's own clock is another";
 }
 
-TEST_F(SetPiecesTest, TheWarningStartsAtTwentySixSecondsAndLastsThreeHundredFrames) {
+TEST_F(StagePropsTest, TheWarningStartsAtTwentySixSecondsAndLastsThreeHundredFrames) {
   StageData& stage = world->stageData();
   EnemyStatic* limit = gimmick(6100, 64, 64, 1);
   frame();
@@ -728,7 +728,7 @@ TEST_F(SetPiecesTest, TheWarningStartsAtTwentySixSecondsAndLastsThreeHundredFram
   EXPECT_EQ(limit->c_status, 2);
 }
 
-TEST_F(SetPiecesTest, TheWallIsASpiralOfEightyFiveBlocksFillingSeventeenByFive) {
+TEST_F(StagePropsTest, TheWallIsASpiralOfEightyFiveBlocksFillingSeventeenByFive) {
   EnemyStatic* limit = gimmick(6100, 64, 64, 0);
   ASSERT_NE(limit, nullptr);
   frame();
@@ -757,7 +757,7 @@ TEST_F(SetPiecesTest, TheWallIsASpiralOfEightyFiveBlocksFillingSeventeenByFive) 
   EXPECT_EQ(wallBlocks().size(), 85u) << "and there it rests";
 }
 
-TEST_F(SetPiecesTest, CrumbleBlocksPlacedAfterTheShipFellAreGoneAtOnce) {
+TEST_F(StagePropsTest, CrumbleBlocksPlacedAfterTheShipFellAreGoneAtOnce) {
   world->stageData().crumbleCounter = 1;
   EnemyStatic* late = gimmick(2020, 100, 100, 0);
   ASSERT_NE(late, nullptr);
@@ -769,7 +769,7 @@ TEST_F(SetPiecesTest, CrumbleBlocksPlacedAfterTheShipFellAreGoneAtOnce) {
   EXPECT_EQ(late->c_status, 1) << "it never starts to shake or fall";
 }
 
-TEST_F(SetPiecesTest, ACrumbleBlockRightOfTheMiddleFacingLeftStartsAtOnce) {
+TEST_F(StagePropsTest, ACrumbleBlockRightOfTheMiddleFacingLeftStartsAtOnce) {
   EnemyStatic* right = gimmick(2020, 400, 100, 0);
   EnemyStatic* left = gimmick(2020, 100, 100, 0);
   ASSERT_TRUE(right != nullptr && left != nullptr);
