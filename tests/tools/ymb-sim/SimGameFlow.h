@@ -8,14 +8,15 @@
 // One test file a kind, so the long runs spread over the shards.
 //
 // Every kind: stage 1 cleared, a game over in stage 3, the password entry,
-// stage 2 cleared. Kinds 1 and 2 end the game there, save its replay and
-// play it back from the replay list. Kind 0 goes on in story mode through
-// stages 5 and 9, ends that game, and starts the later stages from the
-// title's stage-jump page: the group's opening, the second page (10 to 13),
-// the final part's opening, the flight and the map, stages 14 to 17, the
-// epilogues, the ending and the end screen; it saves the game's replay and
-// plays it back from the replay list. Stages 3, 4, 6, 7 and 8 are not played
-// through yet, so the first page is not cleared in play.
+// stage 2 cleared. Kind 1 ends the game there, saves its replay and plays it
+// back from the replay list. Kind 0 goes on in story mode through stages 5
+// and 9, kind 2 in arcade mode straight on; each ends that game and starts
+// the later stages from the title's stage-jump page: the group's opening,
+// the second page (10 to 13), the final part's opening, the flight and the
+// map, stages 14 to 17, the epilogues, the ending and the end screen; it
+// saves the game's replay and plays it back from the replay list. Stages 3,
+// 4, 6, 7 and 8 are not played through yet, so the first page is not
+// cleared in play; kind 1 clears no stage after 2 yet.
 // Scenes the flow never enters: the first map (stages 10 to 13 are chosen on
 // the select's second page and no clear route asks for the map before them)
 // and the battle draw (24), whose stage flag nothing sets; the scene tests
@@ -52,7 +53,7 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
   if (kind != 0) flow.push_back(S::TitleScene);
   // the select and stage 2 to its weapon get and clear screen
   flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
-  if (kind != 0) {
+  if (kind == 1) {
     flow.insert(flow.end(), {
         // the game ended through the save screen, which keeps its replay
         S::ReplayScene, S::TitleScene,
@@ -62,10 +63,14 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
         S::ReplayScene, S::TitleScene});
     return flow;
   }
+  if (kind == 0) {
+    // stage 5, and stage 9
+    flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene,
+                             S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
+  }
   flow.insert(flow.end(), {
-      // stage 5, and stage 9, then the game ended through the save screen
-      S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene,
-      S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene, S::ReplayScene, S::TitleScene,
+      // the game ended through the save screen
+      S::ReplayScene, S::TitleScene,
       // the stage-jump page: the select with the eight boss stages owned, the
       // group's opening, the second page
       S::SelectScene, S::VdStartScene, S::SelectScene});
