@@ -23,14 +23,14 @@ constexpr int kRoomHeight = 512;
 constexpr int kCell = 32;
 constexpr int kMagmaFallP = 2022;
 constexpr int kSandFallP = 2024;
-constexpr int kDirectedMargin = 8 * kScreenWidth;
+constexpr int kDirectedMargin = 4 * kScreenWidth;
 
 Stage::DrawValues& Scroll() { return State().stage.drawValues; }
 int X() { return PlayerGeometry::PosX(Rec()); }
 int Y() { return PlayerGeometry::PosY(Rec()); }
 bool ScreenLocked(ICtx& ctx) { return ctx.stageData().screenLock; }
-// An event director owns the view: the player follows nothing and stays
-// where the director puts it.
+// An event director owns the view: it follows no walk and the player
+// starts no room transition.
 bool ViewDirected(const ICtx& ctx) { return ctx.stageData().viewDirected(); }
 
 // A scroll stop: a cell of the column at screen x `screenX`, 48 pixels above
@@ -92,17 +92,12 @@ void ClampToStage(ICtx& ctx) {
   const StageData& stage = ctx.stageData();
   const double width = static_cast<double>(stage.header.width) * kCell;
   const double height = static_cast<double>(stage.header.height) * kCell;
+  record.x = std::clamp(Numbers::Finite(record.x), 0.0, std::max(0.0, width));
   record.y = std::clamp(Numbers::Finite(record.y), 0.0, std::max(0.0, height));
-  if (stage.viewDirected()) {
-    // The director may stand the player and the view beyond the map's
-    // sides, a few screens at most.
-    const double margin = kDirectedMargin;
-    record.x = std::clamp(Numbers::Finite(record.x), -margin, std::max(0.0, width) + margin);
-    Scroll().scrollX = std::clamp(Numbers::Finite(Scroll().scrollX), -width - margin, margin);
-  } else {
-    record.x = std::clamp(Numbers::Finite(record.x), 0.0, std::max(0.0, width));
-    Scroll().scrollX = std::clamp(Numbers::Finite(Scroll().scrollX), -width, 0.0);
-  }
+  // A director may pan the view beyond the map's sides, a few screens at
+  // most; the player stays on the map.
+  const double margin = stage.viewDirected() ? kDirectedMargin : 0.0;
+  Scroll().scrollX = std::clamp(Numbers::Finite(Scroll().scrollX), -width - margin, margin);
   if (Scroll().scrollY > 0) Scroll().scrollY -= kRoomHeight;
   if (Scroll().scrollY < -height) Scroll().scrollY += kRoomHeight;
 }

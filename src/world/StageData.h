@@ -121,10 +121,10 @@ struct StageData {
   // of the star field may leave once it is cleared.
   bool chipsHiddenF = false;
   bool starFieldF = false;
-  // An event director that places the view and the player itself (the
-  // opening played in a stage): while it lives, the stage's bounds, the
-  // scroll follow and the room transitions leave both where it puts them,
-  // left of the map's edge included.
+  // An event director that moves the view itself (the opening played in a
+  // stage): while it lives the view may stand beyond the map's sides, it
+  // follows no walk, and a player the director puts off the view starts no
+  // room transition.
   std::weak_ptr<ITask> viewDirector;
   // Raised by falling drops that meet water (at most 1.0).
   float waterRipple = 0.0f;

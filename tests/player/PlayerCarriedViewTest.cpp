@@ -2,6 +2,8 @@
 // and a locked screen moved by the automatic scroll speeds until a stop.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PlayerFixture.h"
 #include "app/input/InputButtons.h"
 #include "player/PlayerRoutines.h"
@@ -74,24 +76,30 @@ class PlayerDirectedViewTest : public Testing::PlayerFixture {
   Stage::DrawValues& view() { return State().stage.drawValues; }
 };
 
-TEST_F(PlayerDirectedViewTest, ThePlayerAndTheViewStayBeyondTheMapsEdgeWhileDirected) {
-  // Off the view's left side too: a player there would start a transition.
-  makePlayer(0, -500, kStandY);
+TEST_F(PlayerDirectedViewTest, TheViewStaysBeyondTheMapsEdgeWhileDirected) {
+  makePlayer(0, 200, kStandY);
   ITask& director = direct();
   view().scrollX = 100.0;
-  for (int frame = 0; frame < 5; ++frame) {
-    this->frame();
-    EXPECT_EQ(State().stage.gameMode, GameMode::Play) << "no room transition starts, frame " << frame;
-  }
-  EXPECT_EQ(record().x, -500.0);
+  for (int frame = 0; frame < 5; ++frame) this->frame();
   EXPECT_EQ(view().scrollX, 100.0);
   ASSERT_TRUE(world.stageData().viewDirected());
   // Once the director is gone the stage's bounds hold again.
   endDirection(director);
   EXPECT_FALSE(world.stageData().viewDirected());
   this->frame();
-  EXPECT_GE(record().x, 0.0);
   EXPECT_LE(view().scrollX, 0.0);
+}
+
+TEST_F(PlayerDirectedViewTest, APlayerOffTheDirectedViewStartsNoTransition) {
+  makePlayer(0, -96, kStandY);
+  direct();
+  view().scrollX = -300.0;
+  for (int frame = 0; frame < 5; ++frame) {
+    this->frame();
+    EXPECT_EQ(State().stage.gameMode, GameMode::Play) << "frame " << frame;
+  }
+  EXPECT_EQ(record().x, 0.0) << "the player stays on the map";
+  EXPECT_EQ(view().scrollX, -300.0);
 }
 
 TEST_F(PlayerDirectedViewTest, ADirectedViewDoesNotFollowTheWalkingPlayer) {
@@ -110,13 +118,14 @@ TEST_F(PlayerDirectedViewTest, ADirectedViewDoesNotFollowTheWalkingPlayer) {
   }
 }
 
-TEST_F(PlayerDirectedViewTest, ADirectedPlayerIsKeptWithinAFewScreensOfTheMap) {
-  makePlayer(0, -1.0e9, kStandY);
+TEST_F(PlayerDirectedViewTest, ADirectedViewIsKeptWithinAFewScreensOfTheMap) {
+  makePlayer(0, 100, kStandY);
   direct();
-  view().scrollX = 1.0e12;
-  Player::ClampToStage(world);
-  EXPECT_GT(record().x, -10000.0);
-  EXPECT_LT(view().scrollX, 10000.0);
+  for (const double scroll : {1.0e12, -1.0e12}) {
+    view().scrollX = scroll;
+    Player::ClampToStage(world);
+    EXPECT_LT(std::abs(view().scrollX), 10000.0) << scroll;
+  }
 }
 
 }  // namespace
