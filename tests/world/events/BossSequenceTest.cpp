@@ -152,7 +152,7 @@ TEST_F(BossSequenceTest, RunOutOfBoss11100PlaysItsSoundOnceTheFloorIsNearlyUp) {
   TestWorkingFolder folder("boss_room_sound");
   folder.write("data/common/sound/boss_room.wav", "x");
   boss->c_num = 11100;
-  world.stageData().gimmicks.bossRoomFloat = -30.0f;
+  world.stageData().gimmicks.bossRoomFall.offset = -30.0f;
   bossState() = 100;
   State().player.record.moveState = Player::MoveState::Airborne;
   auto plays = [&] { return kit.callsStartingWith({"KitPlaySound("}).size(); };
@@ -163,7 +163,7 @@ TEST_F(BossSequenceTest, RunOutOfBoss11100PlaysItsSoundOnceTheFloorIsNearlyUp) {
   EXPECT_EQ(plays(), 1u);
   for (int frame = 0; frame < 100; ++frame) Stage::UpdateBossEntry(world, 0);
   EXPECT_EQ(plays(), 1u);
-  EXPECT_EQ(world.stageData().gimmicks.bossRoomFloat, 0.0f);
+  EXPECT_EQ(world.stageData().gimmicks.bossRoomFall.offset, 0.0f);
 }
 
 TEST_F(BossSequenceTest, TheRainStopsAboveTheCurrentBossBoxUntilItIsSwept) {
