@@ -57,10 +57,7 @@ struct StageEventState {
   bool eventSoundOn = false;  // events 210/211
   // Set by the enemy code when a boss may be defeated; cleared at stage start.
   bool bossDefeatPending = false;
-  int bossEntryCounter = 0;
-  int defeatFlashCounter = 0;
   int touchFrame = -1;  // the world frame whose touch particles were fired
-  bool musicStopped = false;
   // Player flags the events raise, read by the player's movement and modes.
   bool eventControlF = false;
   bool flag400 = false;

@@ -1,5 +1,5 @@
-// The boss-room entry (landing, music, gauge phase, defeat flashes and the
-// run-out to stage clear) and the boss defeat once the boss's life is down.
+#include "world/boss/BossSequence.h"
+
 #include <algorithm>
 #include <span>
 
@@ -18,7 +18,6 @@
 #include "world/background/Background.h"
 #include "world/effects/StageEffects.h"
 #include "world/effects/StageSounds.h"
-#include "world/events/StageEvents.h"
 
 namespace YMB::Stage {
 namespace {
@@ -122,7 +121,8 @@ void RunOut(TaskSystem::Impl& world, int& state) {
 
 }  // namespace
 
-void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
+void BossSequence::updateEntry(int turnOnly) {
+  TaskSystem::Impl& world = world_;
   GameState& game = State();
   PlayerRecord& record = game.player.record;
   StageEventState& events = world.stageData().events;
@@ -143,14 +143,14 @@ void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
       break;
     case kMusicStart:
       state = kMusicCount;
-      events.bossEntryCounter = 0;
+      entryCounter_ = 0;
       break;
     case kMusicCount:
-      if (events.bossEntryCounter == 0) ChooseEntryMusic();
-      if (++events.bossEntryCounter > kMusicCountFrames) {
+      if (entryCounter_ == 0) ChooseEntryMusic();
+      if (++entryCounter_ > kMusicCountFrames) {
         state = kGaugeFill;
-        events.bossEntryCounter = 0;
-        events.defeatFlashCounter = 0;
+        entryCounter_ = 0;
+        defeatFlashCounter_ = 0;
         game.stage.timeStopped = 0;
         FightMusic(world.stageData().gimmicks);
       }
@@ -158,17 +158,17 @@ void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
     case kDefeatFlash:
       if (LiveBossKind() != 41600) {
         StopMusic();
-        events.musicStopped = true;
+        musicStopped_ = true;
       }
       state = kDefeatFlashCount;
       Player::ClearDamageState();
       record.hazardImmuneF = true;
       State().stage.flashRequest = true;
-      events.defeatFlashCounter = 0;
+      defeatFlashCounter_ = 0;
       break;
     case kDefeatFlashCount:
-      if (events.defeatFlashCounter == 10) State().stage.flashRequest = true;
-      ++events.defeatFlashCounter;
+      if (defeatFlashCounter_ == 10) State().stage.flashRequest = true;
+      ++defeatFlashCounter_;
       break;
     case kSecondForm:
       StopMusic();
@@ -186,7 +186,7 @@ void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
       game.stage.gameMode = GameMode::Play;
       record.hazardImmuneF = false;
       record.bossEntryF = false;
-      events.musicStopped = false;
+      musicStopped_ = false;
       record.noShotF = false;
       return;
     }
@@ -299,7 +299,8 @@ void DefeatGimmicks(TaskSystem::Impl& world, int kind, const ITaskDrawable& boss
 
 }  // namespace
 
-void UpdateBossDefeat(TaskSystem::Impl& world) {
+void BossSequence::updateDefeat() {
+  TaskSystem::Impl& world = world_;
   StageEventState& events = world.stageData().events;
   if (!events.bossDefeatPending || !world.isBossAlive()) return;
   ITaskDrawable* boss = LiveBoss();
