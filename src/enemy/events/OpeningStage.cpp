@@ -77,7 +77,7 @@ void EnterBridge(EnemyStatic& director, ICtxEnemy& ctx) {
 
 void Burn(ICtxEnemy& ctx, int quake) {
   PlaySound("data/common/sound/burn.wav");
-  ctx.stageData().gimmicks.quakeTimer = quake;
+  ctx.stageData().gimmicks.quake.timer = quake;
 }
 
 void Step(EnemyStatic& director, ICtxEnemy& ctx) {
