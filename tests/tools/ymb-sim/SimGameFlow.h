@@ -10,12 +10,13 @@
 // Every kind: stage 1 cleared, a game over in stage 3, the password entry,
 // stage 2 cleared. Kinds 1 and 2 end the game there, save its replay and
 // play it back from the replay list. Kind 0 goes on in story mode through
-// stages 5 and 9, ends that game, and starts the later stages from the
-// title's stage-jump page: the group's opening, the second page (10 to 13),
-// the final part's opening, the flight and the map, stages 14 to 17, the
-// epilogues, the ending and the end screen; it saves the game's replay and
-// plays it back from the replay list. Stages 3, 4, 6, 7 and 8 are not played
-// through yet, so the first page is not cleared in play.
+// stages 5, 9, 4, 8 and 7, each boss's talk paged to its end, ends that
+// game, and starts the later stages from the title's stage-jump page: the
+// group's opening, the second page (10 to 13), the final part's opening, the
+// flight and the map, stages 14 to 17, the epilogues, the ending and the end
+// screen; it saves the game's replay and plays it back from the replay list.
+// Stages 3 and 6 are not cleared in play yet, so the first page is not
+// cleared in play.
 // Scenes the flow never enters: the first map (stages 10 to 13 are chosen on
 // the select's second page and no clear route asks for the map before them)
 // and the battle draw (24), whose stage flag nothing sets; the scene tests
@@ -62,10 +63,13 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
         S::ReplayScene, S::TitleScene});
     return flow;
   }
+  // stages 5, 9, 4, 8 and 7, each from the select to its weapon get and
+  // clear screen
+  for (int stage = 0; stage < 5; ++stage)
+    flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
   flow.insert(flow.end(), {
-      // stage 5, and stage 9, then the game ended through the save screen
-      S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene,
-      S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene, S::ReplayScene, S::TitleScene,
+      // the game ended through the save screen
+      S::ReplayScene, S::TitleScene,
       // the stage-jump page: the select with the eight boss stages owned, the
       // group's opening, the second page
       S::SelectScene, S::VdStartScene, S::SelectScene});
