@@ -1,5 +1,6 @@
 #include "enemy/BossDropIn.h"
 
+#include "app/state/BossPhase.h"
 #include "app/sound/Music.h"
 #include "app/state/GameState.h"
 #include "enemy/EnemyFire.h"
@@ -24,7 +25,6 @@ constexpr double kFallSpeed = 2.0;
 constexpr float kGlowStart = 0.6f;
 constexpr float kGlowStep = 0.02f;
 constexpr float kVoiceMusicVolume = 0.3f;
-constexpr int kBattlePhase = 30;
 constexpr char kBossMusic[] = "boss_zerla_n";
 
 // The landing height waits in c_init_scroll_y while the boss falls.
@@ -74,7 +74,7 @@ void FadeInAndSpeak(EnemyTask& enemy, int voice, int voiceLead) {
   }
   if (++enemy.c_count <= kLandedFrames) return;
   enemy.c_flyF = false;
-  State().enemy.bossBattleStep = kBattlePhase;
+  SetBossPhase(BossPhase::MusicStart);
   enemy.fields.count2 = 0;
   enemy.c_status = kDropBattle;
   enemy.c_count = 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "app/state/BossPhase.h"
 #include "app/resources/CommonResources.h"
 #include "app/sound/SoundVoice.h"
 #include "app/state/GameState.h"
@@ -42,8 +43,6 @@ constexpr double kDrainPerHit = 2.0;
 constexpr int kDrainVoiceGroup = 30;
 constexpr int kDrainVoices = 5;
 // The boss phase a beaten boss starts its defeat in.
-constexpr int kBossDefeated = 98;
-constexpr int kBossGaugeFill = 40;
 constexpr int kInvincibleFrames = 60;
 constexpr int kInvincibleFramesKind2 = 50;
 constexpr int kInvincibleFramesKind2Bosses = 45;
@@ -304,9 +303,9 @@ int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx, bool touchedPlayer) {
     enemy.lastHitShot.reset();
 
   const GameMode mode = state.stage.gameMode;
-  const int phase = state.enemy.bossBattleStep;
+  const BossPhase phase = CurrentBossPhase();
   if (state.player.record.life > 0 && state.player.record.controlStop == 0 &&
-      (mode == GameMode::Play || mode == GameMode::StageClear) && !state.player.record.bossEntryF && (phase == 0 || phase >= kBossGaugeFill) && !enemy.c_StrongF) {
+      (mode == GameMode::Play || mode == GameMode::StageClear) && !state.player.record.bossEntryF && (phase == BossPhase::None || phase >= BossPhase::GaugeFill) && !enemy.c_StrongF) {
     ctx.findRegisteredShot([&](ITask& shot) { return HitByPlayerShot(shot, enemy, ctx); });
   }
 
@@ -323,8 +322,8 @@ int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx, bool touchedPlayer) {
     const std::int64_t score = draw.score + std::int64_t{enemy.c_attack} * kScorePerAttack;
     draw.score = static_cast<int>(std::clamp<std::int64_t>(score, INT32_MIN, kScoreCap));
   }
-  if (fields.bossF && phase > 0) {
-    state.enemy.bossBattleStep = kBossDefeated;
+  if (fields.bossF && phase > BossPhase::None) {
+    SetBossPhase(BossPhase::Defeated);
     state.player.record.bossEntryF = true;
     Player::ClearDamageState();
     state.player.record.hazardImmuneF = true;

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "app/state/BossPhase.h"
 #include "app/sound/SoundControl.h"
 #include "app/state/GameState.h"
 #include "enemy/EnemyTask.h"
@@ -60,7 +61,7 @@ void DropItem(EnemyTask& enemy, ICtx& ctx) {
 
 void HideAndDropBossItem(EnemyTask& enemy, ICtx& ctx) {
   enemy.sprite.notDraw = 1;
-  State().enemy.bossBattleStep = kBossDefeated;
+  SetBossPhase(BossPhase::RunOut);
   if (InBossRoom(ctx)) ctx.enemyContext().createItem(kBossItem, HitCentre(enemy), -1, false, enemy.self());
 }
 

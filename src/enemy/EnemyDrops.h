@@ -9,7 +9,6 @@ class ICtx;
 
 namespace Enemy {
 
-inline constexpr int kBossDefeated = 100;  // the boss-battle phase once the boss is beaten
 
 // Rolls for an item by c_item_per and the player kind's thresholds and drops
 // it at the hit box's centre; a creation that fails drops nothing.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
 #include "enemy/BossState.h"
 #include "enemy/EnemyBattle.h"
@@ -40,7 +41,6 @@ constexpr int kVerticalRooms = 10;
 // Placement code 2: face the player.
 constexpr int kFacePlayer = 2;
 constexpr int kBossCruelLife = 14;
-constexpr int kBossPhaseAppointed = 10;
 // The flyer's stone that takes water cells over while it lies in them.
 constexpr int kWaterMarker = 5100;
 
@@ -144,7 +144,7 @@ void EnemyTask::becomeBoss(ICtx& ctx, double gravity) {
   EnemyState& enemy = State().enemy;
   enemy.bossTask = self();
   enemy.cruelTransitionPending = 1;
-  enemy.bossBattleStep = kBossPhaseAppointed;
+  enemy.bossBattleStep = ToInt(BossPhase::Declared);
   enemy.shotRemovalRangeFactor = 1;
   ctx.stageMap().loadBossResources(c_num, 1);
 }

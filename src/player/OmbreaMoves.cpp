@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/state/BossPhase.h"
 #include "app/sound/SoundVoice.h"
 #include "platform/Kit.h"
 #include "player/PlayerInternal.h"
@@ -154,11 +155,11 @@ void HoldOnWall(ICtxPlayer& ctx) {
 }  // namespace
 
 bool WallMovesAllowed(ICtxPlayer& ctx) {
-  const int phase = State().enemy.bossBattleStep;
+  const BossPhase phase = CurrentBossPhase();
   const int stage = State().stage.number;
-  if (phase == 10) return false;
-  if (phase == 260 && stage != 8 && stage != 10) return false;
-  if (stage > 10 && phase > 97) {
+  if (phase == BossPhase::Declared) return false;
+  if (phase == BossPhase::RunOutEnd && stage != 8 && stage != 10) return false;
+  if (stage > 10 && phase > BossPhase::GaugeLast) {
     if (ctx.stageData().readyVisible == 0) return false;
     const auto& boss = State().enemy.currentBoss;
     if ((boss.kind == 12110 || boss.kind == 12120) && ctx.isBossAlive()) return false;

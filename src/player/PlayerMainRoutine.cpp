@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "app/state/BossPhase.h"
 #include "app/sound/Music.h"
 #include "app/state/GameState.h"
 #include "app/sound/SoundControl.h"
@@ -36,7 +37,6 @@ constexpr int kControlledButtons = 10;
 
 int X() { return PlayerGeometry::PosX(Rec()); }
 int Y() { return PlayerGeometry::PosY(Rec()); }
-int BossPhase() { return State().enemy.bossBattleStep; }
 
 void StopMusic() {
   KitStopSound(State().sound.bgmHandle);
@@ -111,7 +111,7 @@ void LifeOut(ICtxPlayer& ctx, PlayerTask& task) {
     PlaySound(ctx, Start::CommonSound::Dead);
     const int colour = CharacterOf() == PlayerKind::First ? std::clamp(state.player.currentWeapon, 0, 9) : CharacterOf() == PlayerKind::Second ? 2 : 1;
     ctx.firePlayerBurst(colour);
-    if (state.shell.progressFlags.storyMode && BossPhase() == 50 && state.player.lives <= 0) {
+    if (state.shell.progressFlags.storyMode && CurrentBossPhase() == BossPhase::Battle && state.player.lives <= 0) {
       const int talk = LoseTalk(state.stage.number);
       if (talk >= 0) {
         state.talk.id = talk;
@@ -119,7 +119,7 @@ void LifeOut(ICtxPlayer& ctx, PlayerTask& task) {
       }
     }
   }
-  const int end = state.stage.number == 17 && BossPhase() == 50 ? kDeathEndFrame17 : kDeathEndFrame;
+  const int end = state.stage.number == 17 && CurrentBossPhase() == BossPhase::Battle ? kDeathEndFrame17 : kDeathEndFrame;
   if (frame == end) {
     if (state.talk.id != -1) return;  // the lose talk holds the end
     // The scene fades out; the restart follows on the next frame.
@@ -156,7 +156,7 @@ void RouteAfterClear(ICtxPlayer& ctx) {
   StageState& stage = state.stage;
   auto& flags = state.shell.progressFlags;
   const int number = stage.number;
-  if (BossPhase() >= 1200 && BossPhase() <= 1999) {
+  if (CurrentBossPhase() >= BossPhase::OpeningBattleEnded && CurrentBossPhase() <= BossPhase::OpeningBattleLast) {
     ctx.requestClearScene();
   } else if (number >= 1 && number <= 9) {
     ctx.requestGetScene();
@@ -215,7 +215,7 @@ void Clear(ICtxPlayer& ctx, PlayerTask& task) {
     StopMusic();
     step = 1;
   }
-  if (BossPhase() >= 1200 && step < 401) step = 401;
+  if (CurrentBossPhase() >= BossPhase::OpeningBattleEnded && step < 401) step = 401;
   if (step >= 1 && step < 20) {
     if (state.stage.number >= kFirstStageWithoutClearWalk) {
       if (grounded) step = 20;
@@ -283,7 +283,7 @@ void PlayFrame(ICtxPlayer& ctx, PlayerTask& task) {
   if (record.autoControlF)
     for (int button = 0; button < Input::kButtonCount; ++button)
       SetButton(button, record.autoKeys[static_cast<std::size_t>(button)]);
-  const bool sequenceBlocked = CurrentGameMode() == GameMode::StageClear || CurrentGameMode() == GameMode::ShutterPassage || (BossPhase() >= 100 && BossPhase() <= 1999);
+  const bool sequenceBlocked = CurrentGameMode() == GameMode::StageClear || CurrentGameMode() == GameMode::ShutterPassage || (CurrentBossPhase() >= BossPhase::RunOut && CurrentBossPhase() <= BossPhase::OpeningBattleLast);
   if (!sequenceBlocked) Player::RunDamageSequence(ctx, task);
   const Player::ActionButtonMask mask;
   Player::RunControls(ctx, task);
@@ -305,7 +305,7 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
   // 2: the no-shot flag and the boss-intro flag.
   if (record.controlStop == 0) record.noShotF = ctx.stageData().noShot != 0;
   if (record.controlStop == -1) record.noShotF = true;
-  record.bossIntroF = BossPhase() >= 10 && BossPhase() <= 49;
+  record.bossIntroF = CurrentBossPhase() >= BossPhase::Declared && CurrentBossPhase() <= BossPhase::EntryLast;
 
   // 3: frozen control.
   if (record.freezeControlCount > 0) {
@@ -317,7 +317,7 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
 
   if (state.stage.drawValues.stopWord == 0) {
     // 5: an entering boss turns the player toward it.
-    if (record.bossEntryF && BossPhase() >= 11 && BossPhase() <= 97) ctx.updateBossEntry(1);
+    if (record.bossEntryF && CurrentBossPhase() > BossPhase::Declared && CurrentBossPhase() <= BossPhase::GaugeLast) ctx.updateBossEntry(1);
 
     // 6: a stopped control keeps the buttons out of this frame.
     std::array<int, kControlledButtons> saved{};
@@ -349,7 +349,7 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
         state.stage.gameMode != GameMode::FrozenAfterGameOver) {
       state.stage.gameMode = GameMode::LifeOut;
       record.bossEntryF = false;
-    } else if (state.stage.gameMode == GameMode::Play && BossPhase() == 10) {
+    } else if (state.stage.gameMode == GameMode::Play && CurrentBossPhase() == BossPhase::Declared) {
       record.bossEntryF = true;
     }
 

@@ -2,6 +2,7 @@
 // (or climbs) through without control, and the door closes behind.
 #include "player/PlayerPassages.h"
 
+#include "app/state/BossPhase.h"
 #include "player/PlayerInternal.h"
 #include "player/PlayerRoutines.h"
 #include "player/PlayerTask.h"
@@ -102,7 +103,7 @@ void ShutterPassage(ICtxPlayer& ctx, PlayerTask& task) {
     // Through: without a door on screen to close there is nothing to wait for.
     if (!Door().onScreen) {
       EndPassage(ctx);
-      if (State().enemy.bossBattleStep == 10) record.bossEntryF = true;
+      if (CurrentBossPhase() == BossPhase::Declared) record.bossEntryF = true;
       return;
     }
     record.clearWalk = kClosingFrom - 1;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/state/BossPhase.h"
 #include "player/PlayerInternal.h"
 #include "player/PlayerTask.h"
 #include "world/ICtxEnemy.h"
@@ -92,12 +93,19 @@ void FollowMapEventScroll(ICtxPlayer& ctx) {
 
 void PressBossPhaseButtons(PlayerTask& task) {
   PlayerRecord& record = Rec();
-  int& phase = State().enemy.bossBattleStep;
+  const BossPhase phase = CurrentBossPhase();
   const bool ombrea = CharacterOf() == PlayerKind::Second;
   switch (phase) {
-    case 25:
-    case 2000: case 2001: case 2002: case 2003: case 2009: case 2010: case 2011: case 2020:
-    case 3000:
+    case BossPhase::WalkIn:
+    case BossPhase::SequenceJumpBack:
+    case BossPhase::SequenceHoldChange:
+    case BossPhase::SequenceStill:
+    case BossPhase::SequenceWalkRight:
+    case BossPhase::SequenceShoot:
+    case BossPhase::SequenceJumpForward:
+    case BossPhase::SequenceHoldChangeForward:
+    case BossPhase::SequenceCentre:
+    case BossPhase::SequenceFaceAhead:
       break;
     default:
       return;
@@ -105,16 +113,16 @@ void PressBossPhaseButtons(PlayerTask& task) {
   Input::ClearPlayerButtons();
   record.controlStop = 0;
   switch (phase) {
-    case 25:
+    case BossPhase::WalkIn:
       if (Held(Input::kShot)) record.shotHoldSaveF = true;
       task.clearActionInputs();
       Hold(Input::kRight);
-      phase = 20;
+      SetBossPhase(BossPhase::Landed);
       break;
-    case 2000:
-    case 2010:
+    case BossPhase::SequenceJumpBack:
+    case BossPhase::SequenceJumpForward:
       if (ombrea) {
-        if (phase == 2010) {
+        if (phase == BossPhase::SequenceJumpForward) {
           Press(Input::kRight);
         } else {
           Press(Input::kLeft);
@@ -126,27 +134,27 @@ void PressBossPhaseButtons(PlayerTask& task) {
         Press(Input::kJump);
         Press(Input::kDown);
       }
-      phase = phase == 2000 ? 2001 : 2011;
+      SetBossPhase(phase == BossPhase::SequenceJumpBack ? BossPhase::SequenceHoldChange : BossPhase::SequenceHoldChangeForward);
       break;
-    case 2001:
-    case 2011:
+    case BossPhase::SequenceHoldChange:
+    case BossPhase::SequenceHoldChangeForward:
       Hold(Input::kWeaponChangeL);
-      if (ombrea && phase == 2001) {
+      if (ombrea && phase == BossPhase::SequenceHoldChange) {
         Hold(Input::kLeft);
         Hold(Input::kJump);
       }
       break;
-    case 2003:
+    case BossPhase::SequenceWalkRight:
       Hold(Input::kRight);
       break;
-    case 2009:
+    case BossPhase::SequenceShoot:
       Press(Input::kShot);
-      phase = 2012;
+      SetBossPhase(BossPhase::SequenceShot);
       break;
-    case 2020:
+    case BossPhase::SequenceCentre:
       Hold(FrameCentreOnScreen() < 162 ? Input::kRight : Input::kLeft);
       break;
-    case 3000:
+    case BossPhase::SequenceFaceAhead:
       Hold(record.way == 1 ? Input::kRight : Input::kLeft);
       break;
     default:

@@ -1,5 +1,6 @@
 // The drawing face of the world: layer draw states, the background scroll,
 // the boss gauge phase and the shot trails.
+#include "app/state/BossPhase.h"
 #include "app/stagedraw/MapEffectSurface.h"
 #include "app/state/GameState.h"
 #include "world/Scroll.h"
@@ -14,8 +15,6 @@ namespace {
 // c_status values of a shot that keeps no trail: not set up yet, and finished.
 constexpr int kShotNotSetUp = 0;
 constexpr int kShotFinished = 9;
-constexpr int kBossGaugeFirst = 30;
-constexpr int kBossGaugeLast = 97;
 }  // namespace
 
 void TaskSystem::Impl::selectLayerState(int firstFlag) {
@@ -26,7 +25,8 @@ void TaskSystem::Impl::selectLayerState(int firstFlag) {
 void TaskSystem::Impl::restoreDrawStateFloat() { layerDrawStates_[0].phase = layerDrawStates_[1].phase; }
 
 bool TaskSystem::Impl::isBossGaugePhase() const {
-  return State().enemy.bossBattleStep >= kBossGaugeFirst && State().enemy.bossBattleStep <= kBossGaugeLast;
+  const BossPhase phase = CurrentBossPhase();
+  return phase >= BossPhase::MusicStart && phase <= BossPhase::GaugeLast;
 }
 
 void TaskSystem::Impl::recordShotTrail(ITask& source, int layer, int value1, int value2) {

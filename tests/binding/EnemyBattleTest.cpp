@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "app/state/BossPhase.h"
 #include "BindingWorldFixture.h"
 #include "enemy/EnemyBattle.h"
 #include "player/shot/PlayerShotScript.h"
@@ -17,7 +18,7 @@ using Testing::Gone;
 
 constexpr int kEnemyX = 100;
 constexpr int kEnemyY = 100;
-constexpr int kBattlePhase = 50;
+constexpr int kBattlePhase = ToInt(BossPhase::Battle);
 constexpr int kDefeatPhase = 98;
 
 class EnemyBattleTest : public Testing::BindingWorldFixture {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/state/BossPhase.h"
 #include "BossFightFixture.h"
 #include "app/input/InputButtons.h"
 #include "app/state/GameState.h"
@@ -167,7 +168,7 @@ TEST_F(Boss10300Test, InTheStoryTheBeatenBossTalksOnceThePlayerStandsWithTheLine
     EXPECT_EQ(Talk::CurrentTalk(), c.talk);
     EXPECT_EQ(world->stageData().bossRush[1], 1);
     Talk::RequestTalk(-1);
-    for (int i = 0; i < 400 && State().enemy.bossBattleStep != 100; ++i) frame();
+    for (int i = 0; i < 400 && CurrentBossPhase() != BossPhase::RunOut; ++i) frame();
     EXPECT_EQ(State().enemy.bossBattleStep, 100) << "it warps out";
     EXPECT_EQ(particles(12), 0) << "a boss that warps out leaves no burst";
     Enemy::KillTask(*world, &boss);

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "app/state/BossPhase.h"
 #include "BossFightFixture.h"
 #include "app/resources/CommonResources.h"
 #include "app/sound/Sound.h"
@@ -278,7 +279,7 @@ TEST_F(Boss10600Test, ShotDownOutsideTheStoryItBurstsAndEndsTheBattleFiftyOneFra
   ASSERT_TRUE(runUntilStep(boss, 9, 3));
   EXPECT_EQ(world->stageData().bossRush[4], 1);
   int frames = 0;
-  while (State().enemy.bossBattleStep != 100 && frames < 200) {
+  while (CurrentBossPhase() != BossPhase::RunOut && frames < 200) {
     EXPECT_EQ(playsOf(*dead), 0);
     frame();
     ++frames;

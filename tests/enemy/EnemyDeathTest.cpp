@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/state/BossPhase.h"
 #include "EnemyWorldFixture.h"
 #include "app/state/GameState.h"
 #include "effect/ParticleTask.h"
@@ -179,7 +180,7 @@ TEST_F(EnemyDeathTest, ThePlainDefeatFinishesAfterFiftyOneFramesWithTheItemOnlyI
     EXPECT_EQ(boss->sprite.graphic, 5);
     EXPECT_EQ(boss->sprite.anime, 1);
     EXPECT_EQ(world.stageData().bossRush[0], 1);
-    const int frames = framesWhile(*boss, world, 200, [] { return State().enemy.bossBattleStep != 100; });
+    const int frames = framesWhile(*boss, world, 200, [] { return CurrentBossPhase() != BossPhase::RunOut; });
     EXPECT_EQ(frames, 51);
     EXPECT_EQ(particles(12), 16) << "the death burst";
     EXPECT_EQ(items(110), bossRoom ? 1 : 0);
@@ -211,7 +212,7 @@ TEST_F(EnemyDeathTest, AStoryBossTalksAfterThePlayerStandsThenWarpsOut) {
   State().talk.id = -1;
   boss->update(world);
   EXPECT_EQ(boss->c_status, 501);
-  const int frames = framesWhile(*boss, world, 200, [] { return State().enemy.bossBattleStep != 100; });
+  const int frames = framesWhile(*boss, world, 200, [] { return CurrentBossPhase() != BossPhase::RunOut; });
   EXPECT_GT(frames, 10);
   EXPECT_EQ(particles(12), 0) << "a boss that warps out leaves no burst";
 }
@@ -222,7 +223,7 @@ TEST_F(EnemyDeathTest, OutsideTheStoryATalkingBossEndsWithItsBurst) {
   boss->update(world);
   EXPECT_EQ(boss->c_status, 9);
   EXPECT_EQ(State().talk.id, -1);
-  const int frames = framesWhile(*boss, world, 200, [] { return State().enemy.bossBattleStep != 100; });
+  const int frames = framesWhile(*boss, world, 200, [] { return CurrentBossPhase() != BossPhase::RunOut; });
   EXPECT_EQ(frames, 51);
   EXPECT_EQ(particles(12), 16);
 }
@@ -241,7 +242,7 @@ TEST_F(EnemyDeathTest, TheWhiteOutWaitsForThePlayerThenWhitensUntilTheBattleEnds
   EXPECT_EQ(world.stageData().drawFields.whiteAlpha, 0.0f);
   boss->update(world);
   EXPECT_FLOAT_EQ(world.stageData().drawFields.whiteAlpha, 0.0075f);
-  const int frames = framesWhile(*boss, world, 400, [] { return State().enemy.bossBattleStep != 100; });
+  const int frames = framesWhile(*boss, world, 400, [] { return CurrentBossPhase() != BossPhase::RunOut; });
   EXPECT_EQ(frames, 180);
   EXPECT_FLOAT_EQ(world.stageData().drawFields.whiteAlpha, 1.0f);
 }
@@ -278,7 +279,7 @@ TEST_F(EnemyDeathTest, Boss11500BurstsFadesAndRightsAnUpsideDownPlayer) {
   EXPECT_EQ(player.hitBottom, 96);
   int frames = framesWhile(*boss, world, 1000, [&] { return boss->c_status == 9; });
   EXPECT_EQ(frames, 61);
-  frames = framesWhile(*boss, world, 1000, [] { return State().enemy.bossBattleStep != 100; });
+  frames = framesWhile(*boss, world, 1000, [] { return CurrentBossPhase() != BossPhase::RunOut; });
   EXPECT_EQ(frames, 301);
   EXPECT_EQ(items(110), 1);
 }

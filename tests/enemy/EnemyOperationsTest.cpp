@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "app/state/BossPhase.h"
 #include "EnemyWorldFixture.h"
 #include "app/state/GameState.h"
 #include "enemy/EnemyAim.h"
@@ -198,7 +199,7 @@ TEST_F(EnemyOperationsTest, ABeatenBossHidesAndEndsItsBattle) {
     auto boss = addPlain(10600);
     Enemy::HideAndDropBossItem(*boss, world);
     EXPECT_EQ(boss->sprite.notDraw, 1);
-    EXPECT_EQ(State().enemy.bossBattleStep, Enemy::kBossDefeated);
+    EXPECT_EQ(CurrentBossPhase(), BossPhase::RunOut);
   }
   auto boss = addPlain(10600);
   boss->c_vx = 3.0;

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <streambuf>
 
+#include "app/state/BossPhase.h"
 #include "ScratchFolder.h"
 #include "SimKit.h"
 #include "WorldDigest.h"
@@ -52,7 +53,6 @@ constexpr long long kFramesAfterClear = 1800;
 // The run plays the saved replay from this slot of its own working folder.
 constexpr int kReplaySlotIndex = 0;
 // The boss-entry step its defeat starts (the flashes, then the run-out).
-constexpr int kBossDefeatStep = 98;
 constexpr char kRecordingName[Replay::kNameLength + 1] = "ymb-sim ";
 // The runtime-library generator's state in a fresh process; every run starts
 // from it, so runs in one process (the tests) repeat as separate ones do.
@@ -313,7 +313,7 @@ void Runner::noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome) 
   const StageData& data = world.stageData();
   outcome.score = data.drawFields.score;
   outcome.coins = data.coins;
-  if (State().enemy.bossBattleStep >= kBossDefeatStep) outcome.bossDefeated = true;
+  if (CurrentBossPhase() >= BossPhase::Defeated) outcome.bossDefeated = true;
   outcome.bossPhase = std::max(outcome.bossPhase, State().enemy.bossBattleStep);
   if (State().stage.gameMode == GameMode::StageClear) outcome.stageCleared = true;
   notePlayer(outcome);

@@ -1,5 +1,6 @@
 #include "app/draw/Gauges.h"
 
+#include "app/state/BossPhase.h"
 #include "app/draw/DrawPrimitives.h"
 #include "app/draw/SystemPictures.h"
 #include "app/state/GameState.h"
@@ -13,8 +14,6 @@ constexpr int kFillColumn = 44;
 constexpr int kCruelFillColumn = 60;
 constexpr int kWeaponCellWidth = 60;
 constexpr int kWeaponCellHeight = 180;
-constexpr int kBattleStepFilling = 40;
-constexpr int kBattleStepRunning = 50;
 
 // Every gauge piece is an opaque-keyed part draw without flip.
 void Piece(int graph, int sourceX, int sourceY, int width, int height, int x, int y) {
@@ -58,10 +57,10 @@ void BossGauge(bool bossAlive) {
   const int sheet = doubled ? State().graphics.bossGaugeMax : State().graphics.bossGauge;
   Piece(sheet, 0, 0, 44, doubled ? 288 : 144, 580, 24);
 
-  const int step = State().enemy.bossBattleStep;
-  if (step != kBattleStepFilling && step != kBattleStepRunning) return;
+  const BossPhase phase = CurrentBossPhase();
+  if (phase != BossPhase::GaugeFill && phase != BossPhase::Battle) return;
   const Enemy::BossView& boss = State().enemy.currentBoss;
-  const int value = step == kBattleStepFilling ? State().enemy.bossFillCount : bossAlive ? boss.life : 0;
+  const int value = phase == BossPhase::GaugeFill ? State().enemy.bossFillCount : bossAlive ? boss.life : 0;
   const bool cruel = bossAlive && boss.cruelFlag == 1 && boss.cruelLife >= boss.life;
   const int column = cruel ? kCruelFillColumn : kFillColumn;
   const int bottom = doubled ? 225 : 113;

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <utility>
 
+#include "app/state/BossPhase.h"
 #include "app/FrameTiming.h"
 #include "app/draw/DrawPrimitives.h"
 #include "app/state/GameState.h"
@@ -46,7 +47,7 @@ void WaveRect(WaveRecord* wave, int x, int y, int graph, int left, int top, int 
     return;
   }
   if (wave->bandHeight >= 1 && System::IsFrameDrawn()) DrawBands(*wave, x, y, graph, left, top, right, bottom, transparent);
-  if (State().stage.timeStopped && State().enemy.bossBattleStep <= 0) return;
+  if (State().stage.timeStopped && CurrentBossPhase() <= BossPhase::None) return;
   wave->phase += wave->speed * 0.016f;
   if (wave->phase >= 360.0f) wave->phase -= 360.0f;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "app/state/BossPhase.h"
 #include "app/draw/DrawPrimitives.h"
 #include "app/state/GameState.h"
 #include "app/Random.h"
@@ -56,7 +57,7 @@ void Cell(int graph, int cellColumn, int cellRow, int x, int y) {
             kChipSize * cellRow + kChipSize, x, y, graph, 1, 0, 0);
 }
 
-bool SparksStopped() { return State().stage.timeStopped != 0 && State().enemy.bossBattleStep <= 0; }
+bool SparksStopped() { return State().stage.timeStopped != 0 && CurrentBossPhase() <= BossPhase::None; }
 
 void MagmaSpark(StageDrawContext& world, int group, int column, int row, int screenY) {
   int drop = 42;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/state/BossPhase.h"
 #include "app/resources/CommonResources.h"
 #include "app/sound/Music.h"
 #include "app/sound/SoundControl.h"
@@ -30,9 +31,6 @@ namespace YMB::Action {
 namespace {
 
 constexpr const char* kWeaponKeys[10] = {"tq", "vd", "ff", "ak", "sc", "el", "wt", "fp", "is", "sl"};
-constexpr int kBossStateBattle = 30;
-constexpr int kBossStateEndedBig = 260;
-constexpr int kBossStateOpBattleEnd = 1200;
 constexpr int kMidBossExplosion = 105;
 constexpr int kRingEffectKind = 7;
 constexpr double kBossGravity = 0.65;
@@ -210,7 +208,7 @@ void SetExplosionMidBoss(ActionTarget& target) {
 }
 
 void StartBossBattle(ActionTarget& target) {
-  if (IsEnemy(target)) State().enemy.bossBattleStep = kBossStateBattle;
+  if (IsEnemy(target)) SetBossPhase(BossPhase::MusicStart);
 }
 
 void LoseBossBattle(ActionTarget& target) {
@@ -233,7 +231,7 @@ int EndBossBattle(ActionTarget& target, int burstParameter) {
 
 void EndBossBattleBig(ActionTarget& target) {
   if (!IsEnemy(target)) return;
-  State().enemy.bossBattleStep = kBossStateEndedBig;
+  SetBossPhase(BossPhase::RunOutEnd);
   EndLastStage(target);
 }
 
@@ -254,7 +252,7 @@ void EndOpBattle(ActionTarget& target) {
   record.hazardImmuneF = true;
   record.controlStop = 0;
   if (auto* npc = dynamic_cast<ITaskNPC*>(parts.task)) npc->c_StrongF = true;
-  State().enemy.bossBattleStep = kBossStateOpBattleEnd;
+  SetBossPhase(BossPhase::OpeningBattleEnded);
 }
 
 bool EndOpStage(ActionTarget& target, int row) {

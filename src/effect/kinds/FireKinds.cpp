@@ -3,6 +3,7 @@
 // sinking sparkle.
 #include <cmath>
 
+#include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
 #include "effect/kinds/KindSupport.h"
 #include "effect/kinds/ParticleKinds.h"
@@ -35,7 +36,7 @@ int FlameLayer(int kind) {
 bool AnchoredFlame(int kind) { return kind == 62 || kind == 65 || kind == 66 || kind == 68; }
 
 // Flames stand still while time stops, except in a boss battle.
-bool FlameHeld() { return TimeStopped() && State().enemy.bossBattleStep == 0; }
+bool FlameHeld() { return TimeStopped() && CurrentBossPhase() == BossPhase::None; }
 
 int Flame(ParticleStatic& p, ICtxParticle& ctx) {
   const int kind = p.c_num;

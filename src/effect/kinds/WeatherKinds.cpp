@@ -4,6 +4,7 @@
 // position from it each frame.
 #include <cmath>
 
+#include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
 #include "effect/kinds/KindSupport.h"
 #include "effect/kinds/ParticleKinds.h"
@@ -140,7 +141,7 @@ int IceSparkle(ParticleStatic& p, ICtxParticle& ctx) {
     p.keepInScroll = true;
     const int sx = Scroll::XInt();
     const int sy = Scroll::Y();
-    const int x = State().enemy.bossBattleStep == 2004 && small ? Random(959) - sx - 320 : Random(639) - sx;
+    const int x = CurrentBossPhase() == BossPhase::FinalLightsOut && small ? Random(959) - sx - 320 : Random(639) - sx;
     const int y = small ? Random(479) - sy - 240 : Random(479) - sy;
     int size = 4;
     switch (p.c_param) {
@@ -251,7 +252,7 @@ int Snow(ParticleStatic& p, ICtxParticle& ctx) {
     p.c_half = 0;
   }
   PlaceAnchored(p, p.c_power);
-  if (p.c_half == 0 && State().enemy.bossBattleStep > 0) {
+  if (p.c_half == 0 && CurrentBossPhase() > BossPhase::None) {
     ITaskNPC* boss = CurrentBoss();
     const bool bossAlive = ctx.isBossAlive() && boss != nullptr;
     const bool story = State().shell.progressFlags.storyMode != 0;

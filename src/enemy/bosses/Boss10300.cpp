@@ -1,6 +1,7 @@
 // Boss 10300, a wall-leaping fighter: it enters dashing from above between
 // the walls, then blasts the ground, walks at the player (jumping when the
 // player shoots) and leaps to a wall to throw and dive.
+#include "app/state/BossPhase.h"
 #include "app/input/InputButtons.h"
 #include "app/sound/SoundControl.h"
 #include "app/state/GameState.h"
@@ -217,7 +218,7 @@ void EntryLine(EnemyStatic& boss, ICtxEnemy& face) {
   boss.c_flyF = false;
   c = 0;
   boss.c_status = kHub;
-  State().enemy.bossBattleStep = 30;
+  SetBossPhase(BossPhase::MusicStart);
   // The first ground blast speaks no line.
   boss.fields.count2 = -1;
 }

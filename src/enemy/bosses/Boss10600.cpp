@@ -1,6 +1,7 @@
 // Boss 10600, a sword fighter: it fades in beside a scripted companion, then
 // walks, hops, dashes with after-images, throws swords, kicks off the walls
 // and dives; cruel, it leaps to the top of the screen and rains blades.
+#include "app/state/BossPhase.h"
 #include "app/sound/SoundControl.h"
 #include "app/state/GameState.h"
 #include "enemy/BossDropIn.h"
@@ -241,7 +242,7 @@ void Pose(EnemyStatic& boss, ICtxEnemy& face) {
   boss.c_status = kHub;
   boss.c_count = 0;
   boss.fields.count2 = 0;
-  State().enemy.bossBattleStep = 30;
+  SetBossPhase(BossPhase::MusicStart);
 }
 
 void Hub(EnemyStatic& boss) {

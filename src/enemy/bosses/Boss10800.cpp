@@ -1,6 +1,7 @@
 // Boss 10800, a flying wind caster: it sinks into the room, then idles and
 // chooses between a wind blast, a rise into a hovering storm and, cruel, a
 // volley of whirlwinds; a hit during the blast or the hover makes it leap.
+#include "app/state/BossPhase.h"
 #include "app/sound/SoundControl.h"
 #include "app/sound/SoundVoice.h"
 #include "app/state/GameState.h"
@@ -140,7 +141,7 @@ void EntryLine(EnemyStatic& boss, ICtxEnemy& face) {
   }
   c = 0;
   boss.c_status = kHub;
-  State().enemy.bossBattleStep = 30;
+  SetBossPhase(BossPhase::MusicStart);
 }
 
 void Hub(EnemyStatic& boss) {
@@ -281,7 +282,7 @@ void DefeatLanding(EnemyStatic& boss) {
   boss.c_flyF = false;
   if (boss.c_jump) return;
   boss.fields.noLifeActive = 0;
-  State().enemy.bossBattleStep = 99;
+  SetBossPhase(BossPhase::DefeatSequence);
 }
 
 void RunStep(EnemyStatic& boss, ICtxEnemy& face) {

@@ -3,6 +3,7 @@
 // 11500, and boss 12500, which hands the scene straight back.
 #include <algorithm>
 
+#include "app/state/BossPhase.h"
 #include "app/resources/CommonResources.h"
 #include "app/sound/SoundControl.h"
 #include "app/state/GameState.h"
@@ -113,7 +114,7 @@ void RunWhiteOutDefeat(EnemyTask& boss, ICtx& ctx) {
       boss.sprite.notDraw = 0;
       boss.fields.noLifeActive = kNoLifeAlways;
       SetDefenceThrough(boss);
-      State().enemy.bossBattleStep = kBossPhaseHandedOver;
+      SetBossPhase(BossPhase::Landed);
       boss.c_status = kDefeatFade;
       boss.c_count = 0;
     }
@@ -184,7 +185,7 @@ void RunDefeat11200(EnemyTask& boss, ICtx& ctx) {
         return;
       }
       GameState& state = State();
-      state.enemy.bossBattleStep = kBossPhaseBigClear;
+      SetBossPhase(BossPhase::RunOutEnd);
       state.stage.gameMode = GameMode::StageClear;
       state.player.record.bossEntryF = false;
       state.player.record.clearStep = 0;
@@ -260,7 +261,7 @@ void RunDefeat11500(EnemyTask& boss, ICtx& ctx) {
   sprite.green = sprite.blue = sprite.red;
   if (boss.c_count < 301) return;
   sprite.notDraw = 1;
-  State().enemy.bossBattleStep = kBossDefeated;
+  SetBossPhase(BossPhase::RunOut);
   if (InBossRoom(ctx)) ctx.enemyContext().createItem(110, boss.deathCentre(), -1, false, boss.self());
 }
 
@@ -273,7 +274,7 @@ void RunDefeat12500(EnemyTask& boss, ICtx& ctx) {
   SetDefenceThrough(boss);
   boss.c_status = kDefeatWait;
   boss.c_count = 0;
-  State().enemy.bossBattleStep = kBossPhaseHandedOver;
+  SetBossPhase(BossPhase::Landed);
   ctx.enemyContext().cancelPlayerSlide();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "app/state/BossPhase.h"
 #include "app/resources/CommonResources.h"
 #include "app/state/GameState.h"
 #include "enemy/EnemyAim.h"
@@ -63,7 +64,7 @@ void PlayDefeatVoice(EnemyTask& enemy, ICtx& ctx, int choices) {
 }
 
 void HandOver(EnemyTask& enemy) {
-  State().enemy.bossBattleStep = kBossPhaseHandedOver;
+  SetBossPhase(BossPhase::Landed);
   enemy.fields.noLifeActive = kNoLifeAlways;
 }
 

@@ -10,11 +10,6 @@ class ICtx;
 
 namespace YMB::Enemy {
 
-// The boss phases of the defeat.
-inline constexpr int kBossPhaseHandedOver = 20;
-inline constexpr int kBossPhaseDefeated = 98;
-inline constexpr int kBossPhaseDefeatSequence = 99;
-inline constexpr int kBossPhaseBigClear = 260;
 // c_NoLifeActive: the enemy never dies of its life.
 inline constexpr int kNoLifeAlways = 2;
 // The defeat steps kept in c_status.

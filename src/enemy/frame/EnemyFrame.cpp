@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "app/state/BossPhase.h"
 #include "app/resources/CommonResources.h"
 #include "app/sound/SoundVoice.h"
 #include "app/state/GameState.h"
@@ -25,9 +26,6 @@ namespace YMB {
 namespace {
 
 constexpr int kBossIntroRushFlag = 8;
-constexpr int kBossIntroGauge = 40;
-constexpr int kBossIntroLanded = 20;
-constexpr int kBossFight = 50;
 constexpr int kFirstLateBoss = 12000;
 // The special items' platforms wait while the player's time runs fast.
 constexpr int kItemPlatformA = 3900;
@@ -67,8 +65,9 @@ bool EnemyTask::heldForBossIntro(const ICtx& ctx) const {
   if (stage.gimmicks.mapSwitches.keepBossMusic && c_num <= kFirstLateBoss && State().stage.gameMode != GameMode::Play) return false;
   // Nothing raises the intro's release in a boss rush, so the gauge phase
   // does not hold the boss.
-  const int phase = State().enemy.bossBattleStep;
-  return phase >= 1 && phase <= 49 && phase != kBossIntroLanded && phase != kBossIntroGauge;
+  const BossPhase phase = CurrentBossPhase();
+  return phase > BossPhase::None && phase <= BossPhase::EntryLast && phase != BossPhase::Landed &&
+         phase != BossPhase::GaugeFill;
 }
 
 int EnemyTask::updateEnemy(ICtx& ctx) {
@@ -81,7 +80,7 @@ int EnemyTask::updateEnemy(ICtx& ctx) {
       state.player.record.timeState == kFastTime)
     return 0;
   // Moving walls stand still after a boss fight.
-  if (state.enemy.bossBattleStep > kBossFight && state.player.record.hazardImmuneF && fields.moveWallF &&
+  if (CurrentBossPhase() > BossPhase::Battle && state.player.record.hazardImmuneF && fields.moveWallF &&
       !fields.moveWallPlayerF && c_attack == 0)
     return 0;
   Enemy::TickCruelVoice(*this, stage.worldFrame);
@@ -100,12 +99,12 @@ int EnemyTask::updateEnemy(ICtx& ctx) {
       fields.noLifeActive == 0)
     updateDeath(ctx);
   if (c_life <= 0 && fields.noLifeActive == 0) {
-    const int phase = state.enemy.bossBattleStep;
-    if (fields.bossF && (phase == Enemy::kBossPhaseDefeated || phase == Enemy::kBossPhaseDefeatSequence))
+    const BossPhase phase = CurrentBossPhase();
+    if (fields.bossF && (phase == BossPhase::Defeated || phase == BossPhase::DefeatSequence))
       return runBossDefeat(ctx);
     return 0;
   }
-  if (c_num == kTimeStopBoss && state.enemy.bossBattleStep == kBossFight && c_life > 0 &&
+  if (c_num == kTimeStopBoss && CurrentBossPhase() == BossPhase::Battle && c_life > 0 &&
       state.stage.timeStopped != 0 && fields.damageCount == 0 && c_status != 0 && c_status != kTimeStopBossStill) {
     if (stage.hitVoicePlayed == 0) {
       Sound::StopVoiceGroup(1);

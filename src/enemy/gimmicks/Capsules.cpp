@@ -6,6 +6,7 @@
 // stage's last room for good.
 #include <cstdint>
 
+#include "app/state/BossPhase.h"
 #include "app/Log.h"
 #include "app/sound/Music.h"
 #include "app/state/GameState.h"
@@ -41,7 +42,6 @@ constexpr int kBackLayer = 4;
 constexpr float kFadeStep = 0.08f;
 constexpr float kOneWayFadeStep = 0.02f;
 constexpr double kFullShotEnergy = 28.0;
-constexpr int kBattle = 10;
 constexpr int kLeaderKind = 10700;
 
 constexpr int kOpenStep = 1;
@@ -126,7 +126,7 @@ void SetUp(EnemyStatic& capsule, ICtxEnemy& face) {
 
 void WaitForFight(EnemyStatic& capsule, ICtxEnemy& face) {
   const Enemy::ScriptFields* boss = Enemy::CurrentBossFields();
-  if (State().enemy.bossBattleStep > 0 && face.isBossAlive() && boss != nullptr && boss->bossF)
+  if (CurrentBossPhase() > BossPhase::None && face.isBossAlive() && boss != nullptr && boss->bossF)
     Step(capsule, kFightStep);
 }
 
@@ -136,7 +136,7 @@ void WatchFight(EnemyStatic& capsule) {
   const bool leaderAlive =
       boss != nullptr && fields != nullptr && boss->c_num == kLeaderKind && fields->revcnt == -1 && boss->c_life > 0;
   capsule.sprite.notDraw = leaderAlive ? 1 : 0;
-  if (boss != nullptr && !boss->isDead() && boss->c_life < 1 && State().enemy.bossBattleStep == 0)
+  if (boss != nullptr && !boss->isDead() && boss->c_life < 1 && CurrentBossPhase() == BossPhase::None)
     Step(capsule, kReadyStep);
 }
 
@@ -236,7 +236,7 @@ Result Teleport(EnemyStatic& capsule, ICtxEnemy& face) {
       player.teleportF = false;
       player.teleportPhase = 0;
       PlayFlatSound("warp.wav");
-      if (State().enemy.bossBattleStep == kBattle) ++capsule.c_count;
+      if (CurrentBossPhase() == BossPhase::Declared) ++capsule.c_count;
       return capsule.end(face);
     }
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
 #include "enemy/BossState.h"
 #include "enemy/EnemyAim.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int kCoastStep = 1;
 constexpr int kChaseStep = 5;
 constexpr int kFadeStep = 9;
-constexpr int kBattle = 50;
 constexpr int kPupil = 6020;
 constexpr int kWhite = 6030;
 constexpr float kFullScale = 2.0f;
@@ -68,7 +68,7 @@ void Bob(EnemyStatic& eye) {
 void Grow(EnemyStatic& eye, ICtxEnemy& face) {
   const auto* boss = dynamic_cast<const ITaskNPC*>(Enemy::CurrentBoss());
   const Enemy::ScriptFields* fields = Enemy::CurrentBossFields();
-  if (State().enemy.bossBattleStep != kBattle || eye.fields.revcnt != 0 || !face.isBossAlive() || boss == nullptr ||
+  if (CurrentBossPhase() != BossPhase::Battle || eye.fields.revcnt != 0 || !face.isBossAlive() || boss == nullptr ||
       fields == nullptr || boss->c_life > fields->cLife)
     return;
   float& scale = eye.fields.guards[0];
@@ -210,10 +210,10 @@ Point EyeTarget(const PlayerRecord& player, double scrollX, int scrollY, bool ba
 }
 
 Result BackgroundEye(EnemyStatic& eye, ICtxEnemy& face) {
-  const bool battle = State().enemy.bossBattleStep == kBattle;
+  const bool battle = CurrentBossPhase() == BossPhase::Battle;
   const Point target = EyeTarget(State().player.record, Scroll::X(), Scroll::Y(), battle);
-  const int phase = State().enemy.bossBattleStep;
-  if (eye.c_status != 0 && eye.c_status != kFadeStep && (phase == 98 || phase == 99)) {
+  const BossPhase phase = CurrentBossPhase();
+  if (eye.c_status != 0 && eye.c_status != kFadeStep && (phase == BossPhase::Defeated || phase == BossPhase::DefeatSequence)) {
     eye.c_status = kFadeStep;
     eye.c_count = 0;
   } else {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
 #include "enemy/EnemyAim.h"
 #include "enemy/EnemyAnimation.h"
@@ -29,7 +30,6 @@ constexpr int kPlayerCandleStep = 22;
 constexpr float kLevelStep = 0.05f;
 constexpr int kAdditive = 2;
 constexpr int kStillSky = 800;
-constexpr int kBossLightsOut = 2004;
 
 enum class Light : std::uint8_t { Torch, SmallFlame, Candle, Star };
 
@@ -215,7 +215,7 @@ Result Candle(EnemyStatic& light, ICtxEnemy& face) {
       if (fade > 0.0f) {
         light.c_status = kOutStep;
         light.c_count = 0;
-      } else if (State().enemy.bossBattleStep == kBossLightsOut) {
+      } else if (CurrentBossPhase() == BossPhase::FinalLightsOut) {
         light.kill(face);
         return Result::Served;
       } else if (OnScreen(light) && !frozen) {

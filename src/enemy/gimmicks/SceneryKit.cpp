@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
 #include "platform/Kit.h"
 #include "world/ICtxDraw.h"
@@ -24,7 +25,7 @@ double DepthDivisor(ICtx& ctx, Depth depth) {
   return std::isfinite(rate) && rate > 0.0 ? rate : 1.0;
 }
 
-bool Frozen() { return State().stage.timeStopped != 0 && State().enemy.bossBattleStep == 0; }
+bool Frozen() { return State().stage.timeStopped != 0 && CurrentBossPhase() == BossPhase::None; }
 
 int ParallaxPosition(double exact, int origin, int scroll, double divisor) {
   // In double and held to the Int range: origins and scrolls come from the map.

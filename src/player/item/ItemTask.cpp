@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "app/state/BossPhase.h"
 #include "app/FrameTiming.h"
 #include "app/Log.h"
 #include "app/resources/CommonResources.h"
@@ -38,7 +39,6 @@ constexpr int kBlinkFrom = 251;
 // The talk that follows the new weapon's pick-up in story mode.
 constexpr int kNewWeaponTalk = 20000;
 constexpr int kGoneAt = 351;
-constexpr int kBossPhaseAfterRefill = 2006;
 constexpr int kFarScreens = 10;
 constexpr int kSplashEffect = 35;
 constexpr int kSplashCount = 50;
@@ -325,7 +325,7 @@ void ItemTask::runTaken(ICtxItem& face) {
       } else {
         State().stage.drawValues.stopWord = 0;
         finish(ctx);
-        State().enemy.bossBattleStep = kBossPhaseAfterRefill;
+        SetBossPhase(BossPhase::RefillDone);
       }
       return;
     case ItemId::NewWeapon:

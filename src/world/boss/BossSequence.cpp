@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "app/state/BossPhase.h"
 #include "app/FrameTiming.h"
 #include "app/state/GameState.h"
 #include "app/input/InputButtons.h"
@@ -22,18 +23,6 @@
 namespace YMB::Stage {
 namespace {
 
-constexpr int kWaitingToLand = 10;
-constexpr int kLanded = 20;
-constexpr int kMusicStart = 30;
-constexpr int kMusicCount = 35;
-constexpr int kGaugeFill = 40;
-constexpr int kDefeatFlash = 98;
-constexpr int kDefeatFlashCount = 99;
-constexpr int kRunOut = 100;
-constexpr int kStoryRunOut = 210;
-constexpr int kRunOutEnd = 260;
-constexpr int kSecondForm = 1200;
-constexpr int kSecondFormHeld = 1201;
 constexpr int kMusicCountFrames = 50;
 constexpr int kSlideHold = 30;
 constexpr char kBossRoomSound[] = "data/common/sound/boss_room.wav";
@@ -79,7 +68,7 @@ void TurnTowardBoss(TaskSystem::Impl& world) {
   PlayerRecord& record = State().player.record;
   StageEventState& events = world.stageData().events;
   const ITaskDrawable* boss = LiveBoss();
-  if (State().enemy.bossBattleStep < kLanded && boss != nullptr) {
+  if (CurrentBossPhase() < BossPhase::Landed && boss != nullptr) {
     if (static_cast<long long>(boss->right()) + Scroll::XInt() <= 0) {
       record.way = 1;
     } else {
@@ -95,6 +84,7 @@ void TurnTowardBoss(TaskSystem::Impl& world) {
 }
 
 void RunOut(TaskSystem::Impl& world, int& state) {
+  // The run-out counts the phase on, one a frame.
   StageDrawFields& fields = world.stageData().drawFields;
   StageGimmicks& g = world.stageData().gimmicks;
   if (fields.whiteAlpha > 0.0f) fields.whiteAlpha = std::max(fields.whiteAlpha - 0.01f, 0.0f);
@@ -108,7 +98,7 @@ void RunOut(TaskSystem::Impl& world, int& state) {
     g.bossRoomFall.offset = std::min(g.bossRoomFall.offset, 0.0f);
     g.quake.on = false;
   }
-  if (state != kRunOutEnd && State().stage.number != 17) {
+  if (AsBossPhase(state) != BossPhase::RunOutEnd && State().stage.number != 17) {
     ++state;
     return;
   }
@@ -133,56 +123,56 @@ void BossSequence::updateEntry(int turnOnly) {
   }
   record.controlStop = 0;
   int& state = game.enemy.bossBattleStep;
-  switch (state) {
-    case kWaitingToLand:
+  switch (AsBossPhase(state)) {
+    case BossPhase::Declared:
       if (record.moveState == Player::MoveState::Slide) events.slideHold = kSlideHold;
       if (record.moveState == Player::MoveState::Ground) {
-        state = kLanded;
+        state = ToInt(BossPhase::Landed);
         if (game.input.buttons[Input::kShot] == Input::KEY_HOLD) record.shotHeldDuringHitF = true;
       }
       break;
-    case kMusicStart:
-      state = kMusicCount;
+    case BossPhase::MusicStart:
+      state = ToInt(BossPhase::MusicCount);
       entryCounter_ = 0;
       break;
-    case kMusicCount:
+    case BossPhase::MusicCount:
       if (entryCounter_ == 0) ChooseEntryMusic();
       if (++entryCounter_ > kMusicCountFrames) {
-        state = kGaugeFill;
+        state = ToInt(BossPhase::GaugeFill);
         entryCounter_ = 0;
         defeatFlashCounter_ = 0;
         game.stage.timeStopped = 0;
         FightMusic(world.stageData().gimmicks);
       }
       break;
-    case kDefeatFlash:
+    case BossPhase::Defeated:
       if (LiveBossKind() != 41600) {
         StopMusic();
         musicStopped_ = true;
       }
-      state = kDefeatFlashCount;
+      state = ToInt(BossPhase::DefeatSequence);
       Player::ClearDamageState();
       record.hazardImmuneF = true;
       State().stage.flashRequest = true;
       defeatFlashCounter_ = 0;
       break;
-    case kDefeatFlashCount:
+    case BossPhase::DefeatSequence:
       if (defeatFlashCounter_ == 10) State().stage.flashRequest = true;
       ++defeatFlashCounter_;
       break;
-    case kSecondForm:
+    case BossPhase::OpeningBattleEnded:
       StopMusic();
       Player::ClearDamageState();
       record.hazardImmuneF = true;
-      state = kSecondFormHeld;
+      state = ToInt(BossPhase::OpeningBattleHeld);
       break;
     default:
       break;
   }
-  if (state == kRunOut) {
+  if (AsBossPhase(state) == BossPhase::RunOut) {
     const int kind = LiveBossKind();
     if (world.stageData().gimmicks.mapSwitches.keepBossMusic && kind >= 42000 && kind <= 42999) {
-      state = 0;
+      state = ToInt(BossPhase::None);
       game.stage.gameMode = GameMode::Play;
       record.hazardImmuneF = false;
       record.bossEntryF = false;
@@ -190,13 +180,14 @@ void BossSequence::updateEntry(int turnOnly) {
       record.noShotF = false;
       return;
     }
-    if (game.shell.progressFlags.storyMode != 0 && kind >= 0 && kind < 11000) state = kStoryRunOut;
+    if (game.shell.progressFlags.storyMode != 0 && kind >= 0 && kind < 11000) state = ToInt(BossPhase::StoryRunOut);
   }
-  if (state >= kRunOut && state <= 999) RunOut(world, state);
+  const BossPhase phase = AsBossPhase(state);
+  if (phase >= BossPhase::RunOut && phase <= BossPhase::RunOutLast) RunOut(world, state);
   // The boss-room voice stays blocked through landing and the music start,
   // and opens for the gauge fill.
-  if (state >= kWaitingToLand && state <= kMusicCount) game.sound.voiceBlocked = 1;
-  else if (state == kGaugeFill) game.sound.voiceBlocked = 0;
+  if (phase >= BossPhase::Declared && phase <= BossPhase::MusicCount) game.sound.voiceBlocked = 1;
+  else if (phase == BossPhase::GaugeFill) game.sound.voiceBlocked = 0;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <span>
 
+#include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
 #include "app/sound/Sound.h"
 #include "enemy/BossState.h"
@@ -32,8 +33,6 @@ constexpr float kCounterBModeStep = 12.8f;
 constexpr int kWarningEvery = 70;
 constexpr int kWarningUntil = 210;
 constexpr int kSpiralStart = 300;
-constexpr int kBossGaugeFillState = 40;
-constexpr int kBossBattleState = 50;
 constexpr int kGaugeFull = 29;
 constexpr int kGaugeFullExtended = 57;
 constexpr int kWalkAnimeLimit = 80000;
@@ -96,7 +95,7 @@ void Spiral(TaskSystem::Impl& world, SpiralState& spiral, StageEffectState& stat
       t = -1;
       if (auto* boss = dynamic_cast<ITaskNPC*>(Enemy::CurrentBoss())) boss->c_life = 0;
       State().enemy.currentBoss.life = 0;
-      State().enemy.bossBattleStep = 98;
+      SetBossPhase(BossPhase::Defeated);
       PlayerRecord& record = State().player.record;
       record.life = 0;
       record.hazardImmuneF = false;
@@ -163,7 +162,7 @@ void Tick() {
 
 void BossGaugeFill(StageEffectState& state) {
   EnemyState& enemy = State().enemy;
-  if (enemy.bossBattleStep != kBossGaugeFillState) return;
+  if (CurrentBossPhase() != BossPhase::GaugeFill) return;
   if (enemy.bossFillCount == 0) {
     enemy.bossFillCount = 1;
     state.gaugeFillFrames = 0;
@@ -183,7 +182,7 @@ void BossGaugeFill(StageEffectState& state) {
   Tick();
   enemy.bossFillCount = 0;
   State().stage.gameMode = GameMode::Play;
-  enemy.bossBattleStep = kBossBattleState;
+  SetBossPhase(BossPhase::Battle);
   PlayerRecord& record = State().player.record;
   record.bossEntryF = false;
   record.shotHoldSaveF = false;
@@ -220,7 +219,7 @@ void ShowStorm(TaskSystem::Impl& world, const DropField& storm) {
 
 }  // namespace
 
-bool TimeRuns() { return State().stage.timeStopped == 0 || State().enemy.bossBattleStep >= 1; }
+bool TimeRuns() { return State().stage.timeStopped == 0 || CurrentBossPhase() > BossPhase::None; }
 
 void UpdateEffects(TaskSystem::Impl& world) {
   StageGimmicks& g = world.stageData().gimmicks;
@@ -255,7 +254,7 @@ void UpdateEffects(TaskSystem::Impl& world) {
   Sparks(world, g.sparks, runs);
   PlayerCounters();
   BossGaugeFill(state);
-  if (State().enemy.bossBattleStep == 14) State().enemy.bossBattleStep = 20;
+  if (CurrentBossPhase() == BossPhase::Landing) SetBossPhase(BossPhase::Landed);
 }
 
 }  // namespace YMB::Stage

@@ -2,6 +2,7 @@
 // world step with its requests, room reset and the world's part of drawing.
 #include <climits>
 
+#include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
 #include "app/input/InputButtons.h"
 #include "app/stagedraw/ShutterCells.h"
@@ -167,7 +168,7 @@ void TaskSystem::Impl::beginFrame() {
   CountUp(stageData_.worldFrame);
 
   bool advance = state.stage.timeStopped == 0;
-  if (!advance && state.enemy.bossBattleStep >= 1) {
+  if (!advance && CurrentBossPhase() > BossPhase::None) {
     auto boss = state.enemy.bossTask.lock();
     advance = boss && !boss->isDead() && boss->ignoresTimeStop();
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/state/BossPhase.h"
 #include "app/draw/DrawPrimitives.h"
 #include "app/FrameTiming.h"
 #include "app/state/GameState.h"
@@ -175,10 +176,10 @@ void Flash::draw(ICtxDraw& /*ctx*/) {
   // A request made on a skipped frame waits for the next drawn one.
   if (!State().stage.flashRequest || !Drawn()) return;
   const int stage = State().stage.number;
-  const int bossState = State().enemy.bossBattleStep;
-  if (stage == 1 || bossState == 2004) {
+  const BossPhase phase = CurrentBossPhase();
+  if (stage == 1 || phase == BossPhase::FinalLightsOut) {
     KitDrawBox(0, 0, kScreenWidth, kScreenHeight, KitMakeColor(0, 0, 255), 1);
-  } else if (stage == 15 && bossState == 20) {
+  } else if (stage == 15 && phase == BossPhase::Landed) {
     routines().fillScreen(255, 0, 0);
   } else {
     routines().fillScreen(255, 255, 255);

@@ -1,6 +1,6 @@
-// Every comparison of the game mode and of the stage-play scene's load state
-// names the value: a bare number compiles (through ToInt or a cast) and reads
-// as any other value.
+// Every comparison of the game mode, of the stage-play scene's load state and
+// of the boss phase names the value: a bare number compiles (through ToInt or
+// a cast) and reads as any other value.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,42 @@ bool ComparesAGameModeBare(const std::string& line) {
   return std::regex_search(line, modeThenNumber) || std::regex_search(line, numberThenMode) ||
          std::regex_search(line, convertedMode) || std::regex_search(line, numberedConstant) ||
          std::regex_search(line, loadStateNumber) || std::regex_search(line, numberedLoadState);
+}
+
+// The boss phase stays an int in the game state (scripts set any value), so
+// the code compares it only through BossPhase: the raw int compared, or a
+// boss-phase constant of a file's own, reads as any other number.
+bool ComparesABossPhaseBare(const std::string& line) {
+  static const std::regex rawThenOperator(R"(bossBattleStep\s*(==|!=|<=|>=|<|>)[^>])");
+  static const std::regex operatorThenRaw(R"((==|!=|<=|>=|<|>)\s*[\w().\->]*bossBattleStep)");
+  static const std::regex convertedPhase(R"(ToInt\([\w().\->]*[pP]hase\w*\)\s*(==|!=|<=|>=|<|>)\s*-?\d)");
+  static const std::regex numberedConstant(R"(constexpr\s+int\s+k\w*(Boss\w*(Phase|State)|Battle(Phase|State|Step))\w*\s*=\s*\d)");
+  return std::regex_search(line, rawThenOperator) || std::regex_search(line, operatorThenRaw) ||
+         std::regex_search(line, convertedPhase) || std::regex_search(line, numberedConstant);
+}
+
+TEST(GameModeSources, TheBossPhaseCheckTellsRawComparisonsFromNamedPhases) {
+  struct Case {
+    const char* line;
+    bool bare;
+  };
+  const Case cases[] = {
+      {"if (State().enemy.bossBattleStep == 10) record.bossEntryF = true;", true},
+      {"if (state.enemy.bossBattleStep >= 1) {", true},
+      {"return State().stage.timeStopped != 0 && State().enemy.bossBattleStep <= 0;", true},
+      {"if (100 == State().enemy.bossBattleStep) return;", true},
+      {"if (ToInt(phase) > 97) return;", true},
+      {"constexpr int kBossStateBattle = 30;", true},
+      {"constexpr int kBattleStepFilling = 40;", true},
+      {"inline constexpr int kBossPhaseHandedOver = 20;", true},
+      {"if (CurrentBossPhase() == BossPhase::Declared) {", false},
+      {"if (phase > BossPhase::None && phase <= BossPhase::EntryLast) {", false},
+      {"State().enemy.bossBattleStep = ToInt(BossPhase::Declared);", false},
+      {"outcome.bossPhase = std::max(outcome.bossPhase, State().enemy.bossBattleStep);", false},
+      {"constexpr int kBossCruelLife = 14;", false},
+      {"constexpr int kBossDefeatStepA = 8;", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ComparesABossPhaseBare(c.line), c.bare) << c.line;
 }
 
 TEST(GameModeSources, TheCheckTellsBareNumbersFromNamedModes) {
@@ -57,7 +93,7 @@ TEST(GameModeSources, TheCheckTellsBareNumbersFromNamedModes) {
   for (const Case& c : cases) EXPECT_EQ(ComparesAGameModeBare(c.line), c.bare) << c.line;
 }
 
-TEST(GameModeSources, NoGameModeOrLoadStateIsComparedWithABareNumber) {
+TEST(GameModeSources, NoGameModeLoadStateOrBossPhaseIsComparedWithABareNumber) {
   const std::filesystem::path root(YMB_SOURCE_DIR);
   std::vector<std::string> offenders;
   for (const char* folder : {"src", "tests", "tools", "fuzz", "bench"}) {
@@ -69,7 +105,7 @@ TEST(GameModeSources, NoGameModeOrLoadStateIsComparedWithABareNumber) {
       std::ifstream in(entry.path());
       std::string line;
       for (int number = 1; std::getline(in, line); ++number) {
-        if (ComparesAGameModeBare(line))
+        if (ComparesAGameModeBare(line) || ComparesABossPhaseBare(line))
           offenders.push_back(entry.path().lexically_relative(root).string() + ":" + std::to_string(number));
       }
     }

@@ -11,6 +11,7 @@
 
 #include "SimFixture.h"
 #include "app/scene/SceneId.h"
+#include "app/state/BossPhase.h"
 
 namespace YMB {
 namespace {
@@ -21,7 +22,7 @@ constexpr int kScrollDown = 10;
 constexpr int kBossRoomLeft = 2560;  // the boss room's first column, in pixels
 constexpr int kPlayerWidth = 96;
 // The boss phase of the fight, after the boss's music and gauge fill.
-constexpr int kBossFight = 50;
+constexpr int kBossFight = ToInt(BossPhase::Battle);
 
 struct DigestFields {
   long long frame = 0;

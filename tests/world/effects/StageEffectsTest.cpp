@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/state/BossPhase.h"
 #include "app/sound/SoundVoice.h"
 #include "enemy/StandingEnemy.h"
 #include "world/background/StageGimmickFixture.h"
@@ -191,7 +192,7 @@ TEST_F(StageEffectsTest, GaugeFillEndsAtTwentyNineOrFiftySevenInMaxMode) {
     State().player.record.bossEntryF = true;
     State().player.record.hazardImmuneF = true;
     int frames = 0;
-    while (State().enemy.bossBattleStep == 40 && frames < 1000) {
+    while (CurrentBossPhase() == BossPhase::GaugeFill && frames < 1000) {
       step();
       ++frames;
     }
@@ -253,7 +254,7 @@ TEST_F(StageEffectsTest, OnlyStageTwosBossGreetsTheFirstCharacterAtTheTenthTick)
     EXPECT_EQ(State().enemy.bossFillCount, 10);
     EXPECT_EQ(kit.callsStartingWith({"KitPlaySound(" + std::to_string(kGreeting) + ","}).size(), c.greetings)
         << c.stage << " " << ToInt(c.kind);
-    while (State().enemy.bossBattleStep == 40) step();
+    while (CurrentBossPhase() == BossPhase::GaugeFill) step();
   }
 }
 

@@ -184,9 +184,6 @@ int SpiralRing(EnemyShotStatic& shot, ICtxEnemyShot& face) {
   return kActed;
 }
 
-constexpr int kStillPhase = 2004;
-constexpr int kStruckPhase = 2012;
-
 void FadeAndFall(EnemyShotStatic& shot) {
   shot.sprite.alpha -= 0.05f;
   shot.c_vy = std::min(10.0, shot.c_vy + 0.23);
@@ -212,15 +209,15 @@ int DeadlyOrb(EnemyShotStatic& shot, ICtxEnemyShot& face) {
         State().stage.flashRequest = true;
         return shot.end(face);
       }
-      const int phase = BossPhase();
-      if (phase == kStillPhase) {
+      const BossPhase phase = CurrentBossPhase();
+      if (phase == BossPhase::FinalLightsOut) {
         shot.sprite.bright = 1;
         shot.sprite.red = 0.0f;
         shot.sprite.green = 0.0f;
         shot.c_vx = 0.0;
         shot.c_vy = 0.0;
         BeginStep(shot, 9);
-      } else if (phase == kStruckPhase) {
+      } else if (phase == BossPhase::SequenceShot) {
         BeginStep(shot, 13);
         Particles(face, shot, 1002, shot.centerX(), shot.hitCenterY(), 1, 0);
         PlaySound(shot, "slash_hit.wav");

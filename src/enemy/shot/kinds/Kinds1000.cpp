@@ -20,8 +20,6 @@ int BehaveKinds1000(EnemyShotStatic& shot, ICtxEnemyShot& face) {
 
 int BlinkStep() { return Action::BlinkPeriod(); }
 
-int BossPhase() { return State().enemy.bossBattleStep; }
-
 int ParentStatus(const ITask& shot) {
   ParentEnemy parent = GetParentEnemy(shot);
   return parent ? parent.task->c_status : -1;

@@ -2,6 +2,7 @@
 // The parts of the kind group 1000 (kinds 1000 to 1500 and 2100 to 2199),
 // each in its own file; every part answers kNotListed for the kinds it lacks.
 
+#include "app/state/BossPhase.h"
 #include "enemy/shot/kinds/Kinds200.h"
 
 namespace YMB::EnemyShotKinds {
@@ -22,8 +23,6 @@ int BehaveFinalKinds(EnemyShotStatic& shot, ICtxEnemyShot& face);
 // The blink step: 1, 2 or 3 by how often frames are drawn. Only what is
 // drawn may depend on it.
 int BlinkStep();
-// The boss battle's phase (40 the gauge filling, 50 the fight).
-int BossPhase();
 // The parent enemy's c_status, or -1 without a live one.
 int ParentStatus(const ITask& shot);
 // A sound of "data/common/sound/" played without a blocking handle.

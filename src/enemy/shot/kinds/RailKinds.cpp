@@ -16,7 +16,6 @@ enum Command : int { kNone = 0, kHold = 1, kShootOut = 2, kEmit = 4, kDrive = 5,
 
 constexpr int kBlockLayer = 56;
 constexpr int kLeavingLayer = 27;
-constexpr int kFightPhase = 50;
 constexpr int kAimStep = 1;
 constexpr int kShootStep = 2;
 constexpr int kDriveStep = 5;
@@ -99,7 +98,7 @@ int Controller(EnemyShotStatic& shot, ICtxEnemyShot& face) {
       BeginStep(shot, kIntroStep);
       break;
     case kIntroStep:
-      if (BossPhase() >= kFightPhase) {
+      if (CurrentBossPhase() >= BossPhase::Battle) {
         BeginStep(shot, kDriveStep);
         shot.c_kind = 1;
       } else if (ParentEnemy parent = GetParentEnemy(shot)) {
@@ -240,7 +239,7 @@ bool OutOfTheColumn(const EnemyShotStatic& shot) {
 
 void SetUpPiece(EnemyShotStatic& shot) {
   shot.c_ScrollDrawF = true;
-  if (BossPhase() >= kFightPhase) shot.c_NotDeleteF = true;
+  if (CurrentBossPhase() >= BossPhase::Battle) shot.c_NotDeleteF = true;
 }
 
 int Block(EnemyShotStatic& shot, ICtxEnemyShot& face) {

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kFightStep = 1;
 constexpr int kWaitStep = 3;
-constexpr int kFillingPhase = 40;
-constexpr int kFightPhase = 50;
 constexpr int kBlendTwoPass = 9999;
 
 // ---- the eye ----------------------------------------------------------------
@@ -46,8 +44,8 @@ int Eye(EnemyShotStatic& shot, ICtxEnemyShot& face) {
       BeginStep(shot, kWaitStep);
       break;
     case kWaitStep:
-      if (BossPhase() == kFillingPhase) shot.sprite.alpha = std::min(1.0f, shot.sprite.alpha + 0.01f);
-      if (BossPhase() == kFightPhase) BeginStep(shot, kFightStep);
+      if (CurrentBossPhase() == BossPhase::GaugeFill) shot.sprite.alpha = std::min(1.0f, shot.sprite.alpha + 0.01f);
+      if (CurrentBossPhase() == BossPhase::Battle) BeginStep(shot, kFightStep);
       break;
     case kFightStep:
       if (wall.c_status != 1) break;

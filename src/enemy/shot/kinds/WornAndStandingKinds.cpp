@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
 #include "enemy/shot/kinds/KindKit.h"
 #include "platform/Kit.h"
@@ -163,8 +164,8 @@ int AfterImage(EnemyShotStatic& shot, ICtxEnemyShot& face) {
     BeginStep(shot, 1);
     return kActed;
   }
-  const int phase = State().enemy.bossBattleStep;
-  if (phase >= 1 && phase <= 99) {
+  const BossPhase phase = CurrentBossPhase();
+  if (phase > BossPhase::None && phase <= BossPhase::DefeatSequence) {
     shot.sprite.alpha = std::min(1.0f, shot.sprite.alpha + kAfterImageFade);
   } else {
     shot.sprite.alpha -= kAfterImageFade;

@@ -87,7 +87,7 @@ void FireSpark(PlayerShotStatic& shot, ICtxPlayerShot& face, int column) {
 bool CanLift() {
   const PlayerRecord& player = Player();
   return player.bombTouchF && !player.bombLiftedF && ShotButton() == Input::KEY_PUSH && CurrentWeapon() == kWeapon &&
-         !player.reversedGravityF && BossPhase() == 0;
+         !player.reversedGravityF && CurrentBossPhase() == BossPhase::None;
 }
 
 int BombStep(PlayerShotStatic& shot, ICtxPlayerShot& face) {

@@ -65,9 +65,9 @@ void Anchor(int& x, int& y) {
 void TargetPoint(const PlayerShotStatic& shot, int& x, int& y) {
   Anchor(x, y);
   if (shot.c_num != kSequenceCompanion) return;
-  const int phase = BossPhase();
-  if (phase == 2000 || phase == 2001) x = 320 - Scroll::XInt();
-  if (phase == 2008) x = PlayerCentreX() - 96;
+  const BossPhase phase = CurrentBossPhase();
+  if (phase == BossPhase::SequenceJumpBack || phase == BossPhase::SequenceHoldChange) x = 320 - Scroll::XInt();
+  if (phase == BossPhase::CompanionBeside) x = PlayerCentreX() - 96;
   // On stage 0 the sequence's director sends it far off to the upper left.
   const ITask* director = ITask::getParent(shot);
   if (State().stage.number == 0 && director != nullptr && director->isEnemy() &&
@@ -126,10 +126,10 @@ bool LeavesNow(const PlayerShotStatic& shot) {
       // flag the encounter and the opening talk raise.
       return State().shell.progressFlags.prologue != 1;
     case kSequenceCompanion:
-      return BossPhase() == 2007;
+      return CurrentBossPhase() == BossPhase::CompanionLeaves;
     default:
       return Energy(kWeapon) < kLeastEnergy || CurrentWeapon() != kWeapon || CurrentGameMode() == GameMode::StageClear ||
-             (State().stage.number == 13 && BossPhase() > 97);
+             (State().stage.number == 13 && CurrentBossPhase() > BossPhase::GaugeLast);
   }
 }
 

@@ -58,7 +58,6 @@ bool WeaponDemo() { return Player().weaponDemoF; }
 int ShotButton() { return State().input.buttons[Input::kShot]; }
 bool TalkPending() { return State().talk.active; }
 GameMode CurrentGameMode() { return State().stage.gameMode; }
-int BossPhase() { return State().enemy.bossBattleStep; }
 
 int PlayerCentreX() { return static_cast<int>(Player().x) + Player().width / 2; }
 int PlayerCentreY() { return static_cast<int>(Player().y) + Player().height / 2; }

@@ -3,6 +3,7 @@
 // player's voices, the weapon energies they drain, and the player and stage
 // values they read.
 
+#include "app/state/BossPhase.h"
 #include "app/resources/CommonResources.h"
 #include "app/state/GameState.h"
 #include "player/shot/PlayerShotStatic.h"
@@ -37,7 +38,6 @@ bool WeaponDemo();
 int ShotButton();
 bool TalkPending();
 GameMode CurrentGameMode();
-int BossPhase();
 
 // The player's frame centre, as the controllers and the companion use it.
 int PlayerCentreX();

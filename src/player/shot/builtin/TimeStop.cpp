@@ -41,9 +41,9 @@ int EndScreenForm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
 
 bool ScreenFormEnds() {
   const PlayerRecord& player = Player();
-  const int phase = BossPhase();
+  const BossPhase phase = CurrentBossPhase();
   return Energy(kWeapon) < kDrain || player.life <= 0 || player.bossEntryF || State().talk.id != -1 ||
-         (phase >= 1 && phase <= 49);
+         (phase > BossPhase::None && phase <= BossPhase::EntryLast);
 }
 
 void SetUpSmall(PlayerShotStatic& shot, ICtxPlayerShot& face) {

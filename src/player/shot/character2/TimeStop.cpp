@@ -3,6 +3,7 @@
 // and drains the weapon a third every ninth frame; a shot fired while it runs
 // is a small shot that flies straight. The room's fire loop is silent while
 // the world stands still.
+#include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
 #include "platform/Kit.h"
 #include "player/shot/character2/Character2Kit.h"
@@ -73,9 +74,9 @@ void SetUpScreenForm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
 
 bool ScreenFormEnding() {
   const PlayerRecord& player = Player();
-  const int bossPhase = State().enemy.bossBattleStep;
+  const BossPhase phase = CurrentBossPhase();
   return Energy(kWeapon) < kDrain || player.life <= 0 || player.bossEntryF || TalkPending() ||
-         (bossPhase >= 1 && bossPhase <= 49);
+         (phase > BossPhase::None && phase <= BossPhase::EntryLast);
 }
 
 int EndScreenForm(PlayerShotStatic& shot, ICtxPlayerShot& face) {
