@@ -5,11 +5,17 @@
 #include "script/runtime/interp/Fiber.h"
 #include "script/runtime/interp/ScriptVM.h"
 #include "script/runtime/objects/ClassRegistry.h"
+#include "script/runtime/objects/ScopeFrame.h"
 
 namespace moss {
 
 MethodFunction::MethodFunction(const Any& outer, const Any& code, const FunctionRecord* record)
-    : outer_(outer), code_(code), record_(record), direct_code_(this->code()), direct_arity_(-1) {
+    : outer_(outer),
+      code_(code),
+      record_(record),
+      direct_code_(this->code()),
+      outer_scope_(outer_.base() ? exact_scope_frame(outer_.base()) : nullptr),
+      direct_arity_(-1) {
   if (record_ && !(record_->flags & kScopeRestParameter) && direct_code_ && direct_code_->verified()) {
     direct_arity_ = record_->parameters;
   }

@@ -9,6 +9,8 @@
 
 namespace moss {
 
+class ScopeFrame;
+
 class MethodFunction : public Base {
  public:
   MethodFunction(const Any& outer, const Any& code, const FunctionRecord* record);
@@ -24,6 +26,9 @@ class MethodFunction : public Base {
   int direct_arity() const { return direct_arity_; }
   // code() for the call path, which knows the function was made from a Code.
   Code* direct_code() const { return direct_code_; }
+  // outer() as a scope frame, or null when it is none (a class, nothing):
+  // settled when the function is made, as the outer scope never changes.
+  ScopeFrame* outer_scope() const { return outer_scope_; }
 
   void call(VMInterface& vm) override;
   AnyRef owner() const override;
@@ -37,6 +42,7 @@ class MethodFunction : public Base {
   AnyRef code_;
   const FunctionRecord* record_;
   Code* direct_code_;
+  ScopeFrame* outer_scope_;
   int direct_arity_;
 };
 

@@ -15,6 +15,7 @@ namespace moss {
 
 class Code;
 class InstanceVariables;
+class ScopeFrame;
 
 // Call states.
 enum CallState : int {
@@ -46,6 +47,10 @@ struct CallFrame {
   Code* code = nullptr;                     // the running function's Code
   const FunctionRecord* record = nullptr;
   Any outer;                                // captured scope of the function, or null
+  // `outer` as a scope frame, when the call was entered directly and the
+  // function's outer scope is one: reading an outer variable then skips the
+  // type test. Null otherwise (the general lookup runs).
+  ScopeFrame* outer_scope = nullptr;
   Any self;
 };
 

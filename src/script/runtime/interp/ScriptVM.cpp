@@ -176,6 +176,7 @@ void ScriptVM::setup_frame(int wanted, int destination, int argument_base, int o
   f.code = nullptr;
   f.record = nullptr;
   f.outer = null_value();
+  f.outer_scope = nullptr;
   f.self = self;
   raise_base(argument_base);
 }

@@ -160,6 +160,7 @@ inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& cal
   f.code = code;
   f.record = record;
   f.outer = function->outer();
+  f.outer_scope = function->outer_scope();
   f.self = *this_value;
   // The function's scope: its variables are registers -count..-1 of the
   // new base; it gets a scope entry only if something captures it.
@@ -186,8 +187,11 @@ inline Any* ScriptVM::variable_slot(const CallFrame& f, int index, int depth, bo
   if (depth != open) return nullptr;
   // The function's outer scope: a register while it is open, its own slot
   // once it closed (a closure called after the scope that made it ended).
-  Base* object = f.outer.base();
-  ScopeFrame* scope = object ? exact_scope_frame(object) : nullptr;
+  ScopeFrame* scope = f.outer_scope;
+  if (!scope) {
+    Base* object = f.outer.base();
+    scope = object ? exact_scope_frame(object) : nullptr;
+  }
   if (!scope) return nullptr;
   if (Any* slot = scope->borrowed_slot(index)) return slot;
   *counted = true;

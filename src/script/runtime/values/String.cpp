@@ -53,7 +53,9 @@ AnyRef new_heap_string(const char* bytes, int size, bool interned) {
 
 AnyRef make_string(const char* bytes, int size) {
   if (size <= kSmallStringMax) return make_small_string(bytes, size);
-  if (first_char_size(bytes, size) == size) return intern(bytes, size);
+  // No character is longer than eight bytes: a longer text is never one
+  // character, and needs no look at its first one.
+  if (size <= 8 && first_char_size(bytes, size) == size) return intern(bytes, size);
   return new_heap_string(bytes, size, false);
 }
 
@@ -170,9 +172,12 @@ int first_char_size(const char* bytes, int size) {
     } else if (expected < 0 && count == -expected) {
       expected = char_length_at(gathered);
     }
-    // A library answer outside 1..8 is taken as one byte: stepping must advance.
-    if (expected == 0 || expected > 8) expected = 1;
-    if (count == expected) return count;
+    // A library answer outside -8..8, zero, or one that asks again to see no
+    // more bytes than it has seen is taken as one byte: stepping must
+    // advance, and no more than eight bytes are ever gathered.
+    if (expected == 0 || expected > 8 || expected < -8 || (expected < 0 && -expected <= count)) expected = 1;
+    // A character may end inside the bytes the library asked to see.
+    if (expected > 0 && expected <= count) return expected;
   }
   return 0;
 }

@@ -93,6 +93,51 @@ TEST_F(StringTest, OneCharacterTextsAreInternedByConstructionButNotByConcatenati
   environment()->libs.ch_code_lib = saved;
 }
 
+// A character-code library that answers from a table: lead byte -> answer,
+// and the answer once the asked-for bytes are seen.
+class OddCharLib : public ChCodeLib {
+ public:
+  OddCharLib(int lead_answer, int later_answer) : lead_answer_(lead_answer), later_answer_(later_answer) {}
+  int char_length(std::uint8_t lead) override { return lead == 0xFE ? lead_answer_ : 1; }
+  int char_length_at(const char*) override { return later_answer_; }
+
+ private:
+  int lead_answer_;
+  int later_answer_;
+};
+
+// Whatever the library answers, stepping advances by one to eight bytes and
+// never reads past the eight it may gather.
+TEST_F(StringTest, FirstCharacterSizeStaysWithinEightBytesWhateverTheLibrarySays) {
+  struct Case {
+    int lead_answer;
+    int later_answer;
+    int expected;
+  };
+  const Case cases[] = {
+      {2, 0, 2},     // a plain two-byte character
+      {-3, 2, 2},    // decided after three bytes, ends inside them
+      {-3, 5, 5},    // decided after three bytes, longer
+      {-1, 4, 1},    // asks to see the one byte it has: taken as one
+      {-2, -2, 1},   // asks again for the bytes it has seen
+      {-2, -9, 1},   // asks for more than eight
+      {-9, 1, 1},    // asks for more than eight at once
+      {-2, 0, 1},    // no character
+      {-2, 12, 1},   // longer than eight
+  };
+  const std::string text = "\xfe" + std::string(30, 'a');
+  ChCodeLib* saved = environment()->libs.ch_code_lib;
+  for (const Case& c : cases) {
+    OddCharLib odd(c.lead_answer, c.later_answer);
+    environment()->libs.ch_code_lib = &odd;
+    EXPECT_EQ(first_char_size(text.data(), static_cast<int>(text.size())), c.expected)
+        << c.lead_answer << " then " << c.later_answer;
+    // Stepping through the whole text ends.
+    EXPECT_GT(string_length(make_string(text)), 0);
+  }
+  environment()->libs.ch_code_lib = saved;
+}
+
 TEST_F(StringTest, ConcatenationPicksTheRepresentationBySize) {
   EXPECT_EQ(String::cat(str("ab"), str("c")).tag(), TAG_SMALL_STRING);
   EXPECT_EQ(text(String::cat(str("ab"), str("cd"))), "abcd");
