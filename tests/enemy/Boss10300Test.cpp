@@ -7,6 +7,8 @@
 
 #include "app/state/BossPhase.h"
 #include "BossFightFixture.h"
+#include "app/resources/CommonResources.h"
+#include "app/sound/Sound.h"
 #include "app/input/InputButtons.h"
 #include "app/state/GameState.h"
 #include "enemy/EnemyAim.h"
@@ -176,6 +178,35 @@ TEST_F(Boss10300Test, InTheStoryTheBeatenBossTalksOnceThePlayerStandsWithTheLine
   }
   State().player.weaponRecords[3].owned = 0;
   State().shell.progressFlags.storyMode = 0;
+}
+
+TEST_F(Boss10300Test, ShotDownOutsideTheStoryItPosesAndBurstsFiftyOneFramesLater) {
+  int* dead = Start::CommonSoundVariable(Start::CommonSound::Dead);
+  Sound::LoadEffect("data/common/sound/dead.wav", dead);
+  EnemyStatic& boss = fightingBoss();
+  frames(3);
+  boss.c_life = 1;
+  hit(boss, 4);
+  frame();
+  ASSERT_LE(boss.c_life, 0);
+  EXPECT_EQ(State().enemy.bossBattleStep, 98) << "the last hit starts the defeat";
+  // Its defeat pose, then the wait in step 9.
+  ASSERT_TRUE(runUntilStep(boss, 9, 3));
+  EXPECT_EQ(world->stageData().bossRush[1], 1);
+  EXPECT_EQ(boss.sprite.graphic, 3);
+  EXPECT_EQ(boss.sprite.anime, 0);
+  int waited = 0;
+  while (State().enemy.bossBattleStep != 100 && waited < 200) {
+    EXPECT_EQ(playsOf(*dead), 0);
+    frame();
+    ++waited;
+  }
+  EXPECT_EQ(waited, 51);
+  EXPECT_EQ(playsOf(*dead), 1);
+  EXPECT_EQ(particles(12), 16) << "the death burst";
+  EXPECT_EQ(boss.sprite.notDraw, 1);
+  EXPECT_EQ(Talk::CurrentTalk(), -1) << "no talk outside the story";
+  *dead = -1;
 }
 
 TEST_F(Boss10300Test, ThePlayersDefeatEndsTheFightInItsVictoryPose) {

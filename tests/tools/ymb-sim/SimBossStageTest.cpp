@@ -1,7 +1,8 @@
 // Stages 3, 6 and 8 of the sample game: the mid-bosses' and boss 10300's
-// stage, played through the gunner's fight into the necks' room, with the
-// boss's entry in its own room, and the stages of bosses 10600 and 10800, each boss fought to its
-// defeat and the stage clear; each run repeats frame by frame.
+// stage, played through the three mid-bosses' fights to the boss room's door,
+// with the boss's entry in its own room, and the stages of bosses 10600 and
+// 10800, each boss fought to its defeat and the stage clear; each run repeats
+// frame by frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,8 +46,9 @@ void SimBossStageTest::expectRepeatsAndReaches(int stage, int reach) {
 }
 
 TEST_F(SimBossStageTest, EachBossStageRepeatsFrameByFrameAtEveryDrawInterval) {
-  // Through the gunner's room, the gunner beaten, into the necks' room.
-  expectRepeatsAndReaches(3, 1280);
+  // The gunner, the many-necked body and the claw body beaten, to the boss
+  // room's door.
+  expectRepeatsAndReaches(3, 2560);
   // Over the windy pit and through the boss room's door.
   expectRepeatsAndReaches(6, 600);
   expectRepeatsAndReaches(8, 600);
