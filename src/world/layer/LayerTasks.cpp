@@ -66,23 +66,42 @@ void MapLong::draw(ICtxDraw& ctx) {
   DrawBackground(routines(), ctx, LayerKind::Long, locked ? 1.0f : ctx.backgroundLayers().longLayer.rate);
 }
 
+void MapLong::advanceDisplay(ICtxDraw& ctx) { Draw::AdvanceMapLayer(ctx, LayerKind::Long); }
+
 void MapMiddle::draw(ICtxDraw& ctx) {
   ctx.selectMiddleLayerState();
   const BackgroundLayer& middle = ctx.backgroundLayers().middleLayer;
   DrawBackground(routines(), ctx, LayerKind::Middle, middle.id == kSlowMiddleId ? kSlowMiddleDivisor : middle.rate);
 }
 
-void MapMiddleLong::draw(ICtxDraw& ctx) {
+void MapMiddle::advanceDisplay(ICtxDraw& ctx) { Draw::AdvanceMapLayer(ctx, LayerKind::Middle); }
+
+namespace {
+
+// The middle-long layer shows only while the stage asks for it.
+bool MiddleLongShown(ICtxDraw& ctx) {
   const StageGimmicks& g = ctx.stageData().gimmicks;
-  if (!g.sd_MiddleLongF && !g.sd_MiddleLongNextF) return;
+  return g.sd_MiddleLongF || g.sd_MiddleLongNextF;
+}
+
+}  // namespace
+
+void MapMiddleLong::draw(ICtxDraw& ctx) {
+  if (!MiddleLongShown(ctx)) return;
   ctx.selectMiddleLayerState();
   DrawBackground(routines(), ctx, LayerKind::MiddleLong, kMiddleLongDivisor);
+}
+
+void MapMiddleLong::advanceDisplay(ICtxDraw& ctx) {
+  if (MiddleLongShown(ctx)) Draw::AdvanceMapLayer(ctx, LayerKind::MiddleLong);
 }
 
 void MapShort::draw(ICtxDraw& ctx) {
   ctx.selectShortLayerState();
   DrawBackground(routines(), ctx, LayerKind::Short, ctx.backgroundLayers().shortLayer.rate);
 }
+
+void MapShort::advanceDisplay(ICtxDraw& ctx) { Draw::AdvanceMapLayer(ctx, LayerKind::Short); }
 
 // ---- map effects -----------------------------------------------------------
 
