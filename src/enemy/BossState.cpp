@@ -41,7 +41,7 @@ void TickCruelVoice(ITask& enemy, int worldFrame) {
   constexpr std::int64_t kFramesPerSecond = 60;
   constexpr std::int64_t kMillisecondsPerSecond = 1000;
   const std::int64_t frames = static_cast<std::int64_t>(worldFrame) - fields->cruelVoiceStartFrame;
-  if (frames * kMillisecondsPerSecond <= static_cast<std::int64_t>(watch.positionMs) * kFramesPerSecond) return;
+  if (frames * kMillisecondsPerSecond <= static_cast<std::int64_t>(watch.lengthMs) * kFramesPerSecond) return;
   fields->noVoice = 0;
   watch = {};
 }

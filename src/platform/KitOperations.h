@@ -118,6 +118,7 @@
   X(int, StopSound, (int sound), (sound))                                                       \
   X(int, IsSoundPlaying, (int sound), (sound))                                                  \
   X(int, GetSoundPosition, (int sound), (sound))                                                \
+  X(int, GetSoundLength, (int sound), (sound))                                                  \
   X(int, SetSoundVolume, (int volume, int sound), (volume, sound))                              \
   X(int, SetSoundPan, (int pan, int sound), (pan, sound))                                       \
   X(int, SetSoundFrequency, (int hertz, int sound), (hertz, sound))                             \

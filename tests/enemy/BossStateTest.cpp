@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "binding/BindingWorldFixture.h"
+#include "binding/actions/ActionFixture.h"
+#include "binding/actions/SoundActions.h"
 #include "enemy/BossState.h"
 #include "scene/talk/TalkDriver.h"
 
@@ -61,7 +63,7 @@ TEST_F(BossStateTest, TheCruelVoiceEndsAfterItsLengthInWorldFrames) {
   boss.fields.noVoice = 1;
   EnemyState::CruelVoice& watch = State().enemy.cruelVoice;
   watch.boss = boss.self();
-  watch.positionMs = 1000;
+  watch.lengthMs = 1000;
   boss.fields.cruelVoiceStartFrame = world->stageData().worldFrame;
   for (int k = 0; k < 61; ++k) frame();
   EXPECT_EQ(boss.fields.noVoice, 1);
@@ -75,7 +77,7 @@ TEST_F(BossStateTest, TheCruelVoiceWatchIsTheSameWhateverTheClockSays) {
   boss.fields.noVoice = 1;
   EnemyState::CruelVoice& watch = State().enemy.cruelVoice;
   watch.boss = boss.self();
-  watch.positionMs = 500;
+  watch.lengthMs = 500;
   boss.fields.cruelVoiceStartFrame = world->stageData().worldFrame;
   kit.advanceTimeMs(100000);
   frame();
@@ -84,6 +86,32 @@ TEST_F(BossStateTest, TheCruelVoiceWatchIsTheSameWhateverTheClockSays) {
   EXPECT_EQ(boss.fields.noVoice, 1);
   Enemy::TickCruelVoice(boss, boss.fields.cruelVoiceStartFrame + 31);
   EXPECT_EQ(boss.fields.noVoice, 0);
+}
+
+// c_end_cruel_voice takes the voice's length from its data: with sound output
+// on (the voice plays, somewhere past its start) or off (it never starts)
+// the boss speaks again on the same frame.
+TEST_F(BossStateTest, TheCruelVoiceEndsOnTheSameFrameWithSoundOnOrOff) {
+  std::vector<int> framesMuted;
+  for (const int heard : {1, 0}) {
+    SCOPED_TRACE(heard);
+    EnemyScript& boss = addBoss();
+    int voice = 77;
+    Testing::ProbeTarget target(ScriptKind::Enemy, std::dynamic_pointer_cast<ITaskDrawable>(boss.self().lock()),
+                                *world);
+    target.voiceList = {&voice};
+    kit.setAnswer("KitGetSoundLength", 500);
+    kit.setAnswer("KitGetSoundPosition", heard ? 420 : 0);
+    kit.setAnswer("KitIsSoundPlaying", heard);
+    Action::EndCruelVoice(target, 0);
+    ASSERT_EQ(boss.fields.noVoice, 1);
+    int frames = 0;
+    for (; boss.fields.noVoice != 0 && frames < 100; ++frames) frame();
+    framesMuted.push_back(frames);
+    world->killAllTasks();
+  }
+  // 500 ms are 30 frames; the first update sees the start frame.
+  EXPECT_EQ(framesMuted, (std::vector<int>{32, 32}));
 }
 
 TEST_F(BossStateTest, TheBossItemDropsOnlyInTheBossRoom) {

@@ -1,5 +1,6 @@
 #include "app/draw/RowEffects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,6 +19,8 @@ namespace {
 // replays re-seed at every stage start.
 int NextRandom() { return System::Rand(); }
 
+int NoiseShift(int amplitude) { return NextRandom() % (2 * amplitude) - amplitude; }
+
 void DrawCapturedRow(int row) {
   RectGraph(0, row, Graphic::kScreenWidth, row + 1, 0, row, State().graphics.capturedScreen, 1, 0, 0);
 }
@@ -30,7 +33,23 @@ void NoiseRows(int y, int firstRow, int left, int x, int amplitude, int graph, i
     return;
   }
   for (int row = firstRow; row < endRow; ++row) {
-    const int shift = NextRandom() % (2 * amplitude) - amplitude;
+    const int shift = NoiseShift(amplitude);
+    RectGraph(left, row, right, row + 1, x + shift, y + row - firstRow, graph, 1, 0, 0);
+  }
+}
+
+std::vector<int> NoiseShifts(int rows, int amplitude) {
+  std::vector<int> shifts;
+  if (amplitude <= 0) return shifts;
+  shifts.reserve(static_cast<std::size_t>(std::max(rows, 0)));
+  for (int row = 0; row < rows; ++row) shifts.push_back(NoiseShift(amplitude));
+  return shifts;
+}
+
+void ShiftedRows(int y, int firstRow, int left, int x, int graph, int right, int endRow, std::span<const int> shifts) {
+  for (int row = firstRow; row < endRow; ++row) {
+    const auto index = static_cast<std::size_t>(row - firstRow);
+    const int shift = index < shifts.size() ? shifts[index] : 0;
     RectGraph(left, row, right, row + 1, x + shift, y + row - firstRow, graph, 1, 0, 0);
   }
 }

@@ -4,6 +4,9 @@
 // screen and a vertical fold. One kit call per row or band, no intermediate
 // pictures.
 
+#include <span>
+#include <vector>
+
 namespace YMB::Draw {
 
 // Source rows firstRow..endRow-1 drawn one by one at y, each shifted by a random
@@ -11,6 +14,14 @@ namespace YMB::Draw {
 // value of System::Rand per row even on a frame that is not drawn, so that the
 // sequence the game logic sees does not depend on drawing.
 void NoiseRows(int y, int firstRow, int left, int x, int amplitude, int graph, int right, int endRow);
+
+// The shifts NoiseRows would give `rows` rows at that amplitude, drawn from
+// System::Rand now, for a draw that comes later (ShiftedRows).
+std::vector<int> NoiseShifts(int rows, int amplitude);
+
+// Source rows firstRow..endRow-1 drawn one by one at y, row i shifted by
+// shifts[i] (rows past the end of the shifts unshifted); draws nothing random.
+void ShiftedRows(int y, int firstRow, int left, int x, int graph, int right, int endRow, std::span<const int> shifts);
 
 // Single rows of the captured screen at their own place: every n-th row for
 // n > 0, rows 1..|n| apart at random for n < 0, nothing for 0.

@@ -218,7 +218,7 @@ void Waves(StageDrawContext& world, int offsetY) {
   if (!WavesShown(fields)) return;
   int x = Truncate(-fields.wavePosition) % kScreenWidth;
   if (x < 1) x += kScreenWidth;
-  RisingWaves(world, WavesY(offsetY), fields.flickerValue * fields.risingWaveAlpha, x);
+  RisingWaves(world, WavesY(offsetY), fields.flickerAfterMiddle * fields.risingWaveAlpha, x);
 }
 
 void MiddleLayer(StageDrawContext& world, int offsetX, int offsetY) {

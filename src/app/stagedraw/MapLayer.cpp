@@ -7,6 +7,7 @@
 #include "app/draw/RowEffects.h"
 #include "app/draw/WaveRect.h"
 #include "app/draw/WorkScreens.h"
+#include "app/stagedraw/LayerFlicker.h"
 #include "app/stagedraw/MapEffectShapes.h"
 #include "app/state/GameState.h"
 #include "platform/Kit.h"
@@ -99,23 +100,35 @@ struct BossChoice {
   float crossFade = 0.0f;
 };
 
+// The current boss is in the phase whose pictures the layers show.
+bool BossPicturesShown(StageDrawContext& world) {
+  const Enemy::BossView& boss = State().enemy.currentBoss;
+  return world.isBossAlive() && boss.cruelLife >= boss.life && State().stage.number != kStageWithoutBossPictures;
+}
+
+// Boss 11500's cross-fade moves with the long layer, towards the second
+// picture while gravity is reversed and back while it is not.
+void StepCrossFade(StageDrawContext& world, const Layer& layer) {
+  if (layer.kind != LayerKind::Long || layer.record == nullptr) return;
+  if (!BossPicturesShown(world) || State().enemy.currentBoss.kind != kBossCrossFade) return;
+  StageDrawFields& fields = world.stageFields();
+  const float step = State().player.record.reversedGravityF ? kCrossFadeStep : -kCrossFadeStep;
+  fields.crossFade = std::clamp(fields.crossFade + step, 0.0f, 1.0f);
+}
+
 BossChoice ChooseBossPicture(StageDrawContext& world, const Layer& layer) {
   BossChoice choice{layer.picture};
   if (layer.record == nullptr) return choice;
   const Enemy::BossView& boss = State().enemy.currentBoss;
   const bool alive = world.isBossAlive();
-  StageDrawFields& fields = world.stageFields();
+  const StageDrawFields& fields = world.stageFields();
   const bool isLong = layer.kind == LayerKind::Long;
-  if (alive && boss.cruelLife >= boss.life && State().stage.number != kStageWithoutBossPictures) {
+  if (BossPicturesShown(world)) {
     const auto in = [&](const auto& kinds) { return std::find(std::begin(kinds), std::end(kinds), boss.kind) != std::end(kinds); };
     if (isLong && (in(kBossesLastPhase) || (in(kBossesLastPhaseAlive) && boss.life >= 1))) {
       choice.picture = layer.record->secondPicture;
     }
     if (boss.kind == kBossCrossFade) {
-      if (isLong) {
-        const float step = State().player.record.reversedGravityF ? kCrossFadeStep : -kCrossFadeStep;
-        fields.crossFade = std::clamp(fields.crossFade + step, 0.0f, 1.0f);
-      }
       if (fields.crossFade > 0.0f && (isLong || layer.kind == LayerKind::Middle)) {
         choice.replaced = layer.picture;
         choice.picture = layer.record->secondPicture;
@@ -129,8 +142,35 @@ BossChoice ChooseBossPicture(StageDrawContext& world, const Layer& layer) {
   return choice;
 }
 
-void MapLayerPicture(StageDrawContext& world, const Layer& layer, int x, int y, int baseX, int baseY) {
+// The special layer takes the place of the wrap.
+bool SpecialLayerDrawn(const StageDrawFields& fields, const Layer& layer) {
+  return fields.perspectiveLines == 0 && layer.id != 0 && fields.verticalFold == 0 && fields.specialLongLayer != 0;
+}
+
+float SpecialRate(const Layer& layer) {
+  return State().stage.number == kStageSpecialAtRateOne ? 1.0f : layer.rate;
+}
+
+// The display step's half of a layer shown without a transition: the
+// cross-fade, and the special layer's position and noise. The long layer
+// moves the position after it drew: the layers after it show the new one.
+void AdvancePicture(StageDrawContext& world, const Layer& layer, LayerDisplay& shown) {
   StageDrawFields& fields = world.stageFields();
+  StepCrossFade(world, layer);
+  if (SpecialLayerDrawn(fields, layer)) {
+    const BossChoice choice = ChooseBossPicture(world, layer);
+    shown.specialPosition = Truncate(fields.specialPosition);
+    shown.noiseShifts = SpecialNoiseShifts(world, choice.picture, layer.record->secondPicture,
+                                           shown.specialPosition, SpecialRate(layer));
+  }
+  if (fields.specialLongLayer != 0 && layer.kind == LayerKind::Long && layer.picture == layer.record->picture) {
+    fields.specialPosition += fields.specialSpeed;
+  }
+}
+
+void MapLayerPicture(StageDrawContext& world, const Layer& layer, int x, int y, int baseX, int baseY) {
+  const StageDrawFields& fields = world.stageFields();
+  const LayerDisplay& shown = fields.layerDisplay[LayerSlot(layer.kind)];
   if (layer.id >= kFixedLayerId) x = y = 0;
   const BossChoice choice = ChooseBossPicture(world, layer);
   bool blended = false;
@@ -150,12 +190,9 @@ void MapLayerPicture(StageDrawContext& world, const Layer& layer, int x, int y, 
       MapLayerWrap(layer.wave, choice.picture, layer.transparent, true, x, y, layer.rate, layer.width, baseX, baseY,
                    verticalLoop);
     } else {
-      const float rate = State().stage.number == kStageSpecialAtRateOne ? 1.0f : layer.rate;
-      MapLayerSpecial(world, choice.picture, layer.record->secondPicture, Truncate(fields.specialPosition), rate);
+      MapLayerSpecial(world, choice.picture, layer.record->secondPicture, shown.specialPosition, SpecialRate(layer),
+                      shown.noiseShifts);
     }
-  }
-  if (fields.specialLongLayer != 0 && layer.kind == LayerKind::Long && layer.picture == layer.record->picture) {
-    fields.specialPosition += fields.specialSpeed;
   }
   if (choice.replaced != -1) {
     SetBlendAlpha(ALPHA_NORMAL, 1.0f - choice.crossFade);
@@ -398,50 +435,57 @@ void MapLayerWrap(WaveRecord* wave, int picture, int transparent, bool enabled, 
   Wrap(wave, picture, transparent, enabled, x, y, rate, width, baseX, baseY, verticalLoop, kScreenHeight);
 }
 
-void AdvanceFlicker(StageDrawContext& world, float step) {
-  const int n = State().stage.drawValues.animationCounter;
-  float& value = world.stageFields().flickerValue;
-  if (n % 8 == 0) value = 1.0f;
-  value += n % 8 > 3 ? step : -step;
+std::size_t LayerSlot(LayerKind kind) {
+  switch (kind) {
+    case LayerKind::Long: return 0;
+    case LayerKind::Middle: return 1;
+    case LayerKind::Short: return 2;
+    case LayerKind::MiddleLong: break;
+  }
+  return 3;
 }
 
-void LayerFlicker(StageDrawContext& world, LayerKind kind, bool firstPass, int id) {
+namespace {
+
+// The fade, the ending and the long layer's mirrors hide a layer.
+bool LayerShown(StageDrawContext& world, LayerKind kind) {
+  const StageDrawFields& fields = world.stageFields();
+  if (State().stage.drawValues.fadeLevel >= 1.0f && fields.keepDrawingWhileFaded == 0) return false;
+  if (kind == LayerKind::MiddleLong && fields.ending == 0) return false;
+  if (kind == LayerKind::Long && (fields.longMirror[0] != 0 || fields.longMirror[1] != 0)) return false;
+  return true;
+}
+
+// The id of the picture entering in a room transition.
+int IncomingId(const Layer& layer, GameMode mode) {
+  if (layer.record == nullptr) return layer.id;
+  return layer.record->incomingId[static_cast<std::size_t>(ToInt(mode) - ToInt(GameMode::TransitionLeft))];
+}
+
+}  // namespace
+
+void AdvanceMapLayer(StageDrawContext& world, LayerKind kind) {
   StageDrawFields& fields = world.stageFields();
-  if (fields.flicker != 0) {
-    if (!firstPass || kind == LayerKind::Middle) AdvanceFlicker(world, 0.025f);
-    SetBrightGray(fields.flickerValue);
-    return;
+  LayerDisplay& shown = fields.layerDisplay[LayerSlot(kind)];
+  shown = LayerDisplay{};
+  if (LayerShown(world, kind)) {
+    const Layer layer = Describe(world, kind);
+    const GameMode mode = State().stage.gameMode;
+    if (!world.isScrolling()) {
+      shown.flickerGray[0] = StepLayerFlicker(world, kind, true, layer.id);
+      if (kind != LayerKind::MiddleLong) AdvancePicture(world, layer, shown);
+    } else if (IsRoomTransition(mode)) {
+      shown.flickerGray[0] = StepLayerFlicker(world, kind, true, layer.id);
+      shown.flickerGray[1] = StepLayerFlicker(world, kind, false, IncomingId(layer, mode));
+    }
   }
-  switch (id) {
-    case 302:
-      AdvanceFlicker(world, 0.025f);
-      SetBrightGray(fields.flickerValue);
-      break;
-    case 303:
-      AdvanceFlicker(world, 0.04f);
-      SetBrightGray(fields.flickerValue);
-      break;
-    case 304:
-      if (firstPass) AdvanceFlicker(world, 0.04f);
-      SetBrightGray(fields.flickerValue * 0.7f);
-      break;
-    case 402:
-      SetBrightGray(fields.flickerValue * 0.25f + 0.75f);
-      break;
-    default:
-      break;
-  }
-}
-
-void LayerFlickerReset(StageDrawContext& world, int id) {
-  if (world.stageFields().flicker != 0 || id == 302 || id == 303 || id == 304 || id == 402) ResetBright();
+  if (kind == LayerKind::Middle) fields.flickerAfterMiddle = fields.flickerValue;
 }
 
 void MapLayer(StageDrawContext& world, LayerKind kind, int baseX, int baseY) {
-  StageDrawFields& fields = world.stageFields();
-  if (State().stage.drawValues.fadeLevel >= 1.0f && fields.keepDrawingWhileFaded == 0) return;
-  if (kind == LayerKind::MiddleLong && fields.ending == 0) return;
-  if (kind == LayerKind::Long && (fields.longMirror[0] != 0 || fields.longMirror[1] != 0)) return;
+  const StageDrawFields& fields = world.stageFields();
+  if (!LayerShown(world, kind)) return;
+  const LayerDisplay& shown = fields.layerDisplay[LayerSlot(kind)];
   const Layer layer = Describe(world, kind);
   int x = 0;
   int y = 0;
@@ -457,7 +501,7 @@ void MapLayer(StageDrawContext& world, LayerKind kind, int baseX, int baseY) {
   if (kind == LayerKind::Long && longOffset.inUse) y += longOffset.current;
 
   if (!world.isScrolling()) {
-    LayerFlicker(world, kind, true, layer.id);
+    ApplyLayerFlicker(shown.flickerGray[0]);
     if (kind == LayerKind::MiddleLong) {
       if (fields.perspectiveLines == 0) {
         Wrap(nullptr, layer.picture, 1, true, x, y, 1.0f, kScreenWidth, baseX, baseY, false, kEndingSourceHeight);
@@ -465,22 +509,20 @@ void MapLayer(StageDrawContext& world, LayerKind kind, int baseX, int baseY) {
     } else {
       MapLayerPicture(world, layer, x, y, baseX, baseY);
     }
-    LayerFlickerReset(world, layer.id);
+    EndLayerFlicker(shown.flickerGray[0]);
     return;
   }
   const GameMode mode = State().stage.gameMode;
   if (!IsRoomTransition(mode)) return;
-  const int incoming = layer.record != nullptr
-                           ? layer.record->incomingId[static_cast<std::size_t>(ToInt(mode) - ToInt(GameMode::TransitionLeft))]
-                           : layer.id;
+  const int incoming = IncomingId(layer, mode);
   const Transition transition{mode, x, y, Mod(x, kScreenWidth)};
   if (kind == LayerKind::Long) LongFollowsTransition(world, transition);
-  LayerFlicker(world, kind, true, layer.id);
+  ApplyLayerFlicker(shown.flickerGray[0]);
   MapLayerScroll(world, layer, transition, incoming);
-  LayerFlickerReset(world, layer.id);
-  LayerFlicker(world, kind, false, incoming);
+  EndLayerFlicker(shown.flickerGray[0]);
+  ApplyLayerFlicker(shown.flickerGray[1]);
   MapLayerScrollSecond(world, layer, transition, incoming);
-  LayerFlickerReset(world, incoming);
+  EndLayerFlicker(shown.flickerGray[1]);
 }
 
 }  // namespace YMB::Draw

@@ -92,6 +92,14 @@ void AdvancePlayerPose(StageDrawContext& world, int quakeX, int quakeY) {
     record.lastFrame = pose.frame;
     record.lastRow = pose.row;
   }
+  // Player kind 1's after-image shots take the figure's place and pose shifts
+  // in their next update.
+  if (State().player.kind == PlayerKind::Second) {
+    const auto& values = State().stage.drawValues;
+    if (!world.isScrolling() && values.stopWord == 0 && !values.trailPause) {
+      world.recordShotTrail(pose.trailShiftX, pose.trailShiftY);
+    }
+  }
 }
 
 void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY) {
@@ -100,14 +108,6 @@ void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY) {
   // The pose step stored this pose as the last one; worked out again from it,
   // the pose comes out the same.
   const Pose pose = PlayerPose(record, Situation(world, record, quakeX, quakeY));
-  // The after-image shots below the player's layer have drawn by now: the
-  // sample recorded here shows from the next frame on.
-  if (State().player.kind == PlayerKind::Second) {
-    const auto& values = State().stage.drawValues;
-    if (!world.isScrolling() && values.stopWord == 0 && !values.trailPause) {
-      world.recordShotTrail(pose.trailShiftX, pose.trailShiftY);
-    }
-  }
   if (!pose.drawn) return;
   const int left = kPlayerCell * pose.frame;
   const int top = kPlayerCell * pose.sheetRow;

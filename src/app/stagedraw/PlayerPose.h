@@ -56,10 +56,10 @@ void PlayerFiringPoseLow(const PlayerRecord& record, int& row);
 void PlayerFiringPoseLowJump(const PlayerRecord& record, int& row);
 
 // The pose step, once a world frame for each player figure the draw pass
-// would show, drawn or not: stores the pose as the last one.
+// would show, drawn or not: stores the pose as the last one and, for player
+// kind 1, records it into the after-image shots' trails.
 void AdvancePlayerPose(StageDrawContext& world, int quakeX, int quakeY);
-// The player's draw: the pose the step left, worked out from the record, and
-// player kind 1's after-image trail.
+// The player's draw: the pose the step left, worked out from the record.
 void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY);
 
 // The charge glow the frame's step left and the damage flash around the player.

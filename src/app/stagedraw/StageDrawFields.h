@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "app/draw/WaveRect.h"
 
@@ -70,6 +72,16 @@ struct ChipGroupFlags {
 
 inline constexpr int kChipGroupListSize = 100;
 
+// What the display step leaves for one background layer's draw in this
+// frame: the brightness its flicker sets on each pass (the room shown or
+// left, the room entered), the special layer's position and the shifts of
+// its noise rows in the order they are drawn.
+struct LayerDisplay {
+  std::array<std::optional<float>, 2> flickerGray{};
+  int specialPosition = 0;
+  std::vector<int> noiseShifts;
+};
+
 struct LightningBolt {
   int column = 0;  // cell column 0 or 1 of the bolt picture
   int x = 0;
@@ -97,8 +109,12 @@ struct StageDrawFields {
   std::int32_t scrollY = 0;  // c_scroll_y: the layers wrap vertically
   std::int32_t keepDrawingWhileFaded = 0;
   std::int32_t flicker = 0;
-  float flickerValue = 0.0f;  // advanced by the drawing layer
-  float crossFade = 0.0f;     // boss 11500's picture change, advanced by the drawing layer
+  float flickerValue = 0.0f;  // advanced by the display step, layer by layer
+  float crossFade = 0.0f;     // boss 11500's picture change, advanced by the display step
+  // By LayerKind slot (long, middle, short, middle-long).
+  std::array<LayerDisplay, 4> layerDisplay{};
+  // The flicker as the middle layer left it: what the middle layer's effects show.
+  float flickerAfterMiddle = 0.0f;
   float middleAlpha = 2.0f;   // applied below 1.5
   std::array<std::int32_t, 2> longMirror{};
   std::array<std::int32_t, 2> cliff{};

@@ -53,11 +53,12 @@ struct EnemyState {
   // How far beyond the view enemy shots are removed, as a factor of the view.
   int shotRemovalRangeFactor = 0;
   // The cruel-voice record: the boss's c_no_voice is cleared once the
-  // voice's length (positionMs, counted as world frames at sixty a second)
-  // has passed since the boss's own start frame; never the wall clock, so a
-  // replay does not depend on it.
+  // voice's length (lengthMs, from the loaded sound's data, counted as world
+  // frames at sixty a second) has passed since the boss's own start frame;
+  // never the wall clock nor the sound's play position, which depend on the
+  // machine and on whether sound is heard, so a replay does not depend on them.
   struct CruelVoice {
-    int positionMs = 0;
+    int lengthMs = 0;
     std::weak_ptr<ITask> boss;
   } cruelVoice;
   // The built-in bosses' shared values: the random entry choice drawn when

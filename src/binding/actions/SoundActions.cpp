@@ -72,7 +72,7 @@ void EndCruelVoice(ActionTarget& target, int index) {
   fields->noVoice = 1;
   auto& record = State().enemy.cruelVoice;
   fields->cruelVoiceStartFrame = target.context() != nullptr ? target.context()->stageData().worldFrame : 0;
-  record.positionMs = KitGetSoundPosition(*entry);
+  record.lengthMs = KitGetSoundLength(*entry);
   record.boss = boss->self();
 }
 

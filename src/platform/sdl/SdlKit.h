@@ -131,6 +131,7 @@ class SdlKit : public NullKit {
   int StopSound(int sound) override;
   int IsSoundPlaying(int sound) override;
   int GetSoundPosition(int sound) override;
+  int GetSoundLength(int sound) override;
   int SetSoundVolume(int volume, int sound) override;
   int SetSoundPan(int pan, int sound) override;
   int SetSoundFrequency(int hertz, int sound) override;

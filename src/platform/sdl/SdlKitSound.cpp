@@ -19,6 +19,7 @@ int SdlKit::PlaySound(int sound, int playType, int fromStart) { return audio().p
 int SdlKit::StopSound(int sound) { return audio().stop(sound); }
 int SdlKit::IsSoundPlaying(int sound) { return audio().isPlaying(sound); }
 int SdlKit::GetSoundPosition(int sound) { return audio().position(sound); }
+int SdlKit::GetSoundLength(int sound) { return audio().length(sound); }
 int SdlKit::SetSoundVolume(int volume, int sound) { return audio().setVolume(volume, sound); }
 int SdlKit::SetSoundPan(int pan, int sound) { return audio().setPan(pan, sound); }
 int SdlKit::SetSoundFrequency(int hertz, int sound) { return audio().setFrequency(hertz, sound); }

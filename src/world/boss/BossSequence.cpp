@@ -224,7 +224,7 @@ void DefeatVoiceOf(TaskSystem::Impl& world, ITaskDrawable& boss) {
     if (fields != nullptr) fields->noVoice = 1;
     auto& speaking = State().enemy.cruelVoice;
     if (fields != nullptr) fields->cruelVoiceStartFrame = world.stageData().worldFrame;
-    speaking.positionMs = KitGetSoundPosition(handle);
+    speaking.lengthMs = KitGetSoundLength(handle);
     speaking.boss = boss.self();
   }
   if (kind == 10200) PlayOnce("data/common/sound/defeat.wav");

@@ -1,7 +1,8 @@
 // The display state's step: what the layers draw but the frame decides
-// (counters, fades, random draws, the sparks they throw, the player's pose),
-// advanced once a world frame for each layer the draw passes would show, so
-// that a skipped or repeated draw changes nothing in the game.
+// (counters, fades, the backgrounds' flicker, random draws, the sparks they
+// throw, the player's pose and trail), advanced once a world frame for each
+// layer the draw passes would show, so that a skipped or repeated draw
+// changes nothing in the game.
 #include "app/stagedraw/MapEffect.h"
 #include "app/stagedraw/MapEffectSurface.h"
 #include "app/stagedraw/PlayerFigureStep.h"
@@ -13,6 +14,9 @@
 namespace YMB {
 
 namespace {
+
+constexpr int kBackgroundLayers[] = {Const::LAYER_MAP_LONG, Const::LAYER_MAP_MIDDLELONG, Const::LAYER_MAP_MIDDLE,
+                                     Const::LAYER_MAP_SHORT};
 
 // Whether the draw pass would draw this task: the same test the container's
 // draw walk makes.
@@ -45,6 +49,14 @@ void TaskSystem::Impl::advanceDisplayState() {
   // (the player and a demo figure) stores the same pose twice.
   for (ITask* figure : {player(), demoPlayer()}) {
     if (IsTaskDrawn(figure, rule)) Draw::AdvancePlayerPose(*this, quakeOffsetX(), quakeOffsetY());
+  }
+  // The background layers in the draw order, after the step's other random
+  // draws: their noise rows drew from the generator after those.
+  for (const int layer : kBackgroundLayers) {
+    if (!DrawRule::isLayerDrawn(layer, rule)) continue;
+    container_->forEach(TaskIndexId::Draw, layer, [this](ITask& task) {
+      if (auto* background = dynamic_cast<MapLayerTask*>(&task)) background->advanceDisplay(*this);
+    });
   }
 }
 

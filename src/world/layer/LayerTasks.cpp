@@ -67,11 +67,15 @@ void MapLong::draw(ICtxDraw& ctx) {
   DrawBackground(routines(), ctx, LayerKind::Long, locked ? 1.0f : ctx.backgroundLayers().longLayer.rate);
 }
 
+void MapLong::advanceDisplay(ICtxDraw& ctx) { Draw::AdvanceMapLayer(ctx, LayerKind::Long); }
+
 void MapMiddle::draw(ICtxDraw& ctx) {
   ctx.selectMiddleLayerState();
   const BackgroundLayer& middle = ctx.backgroundLayers().middleLayer;
   DrawBackground(routines(), ctx, LayerKind::Middle, middle.id == kSlowMiddleId ? kSlowMiddleDivisor : middle.rate);
 }
+
+void MapMiddle::advanceDisplay(ICtxDraw& ctx) { Draw::AdvanceMapLayer(ctx, LayerKind::Middle); }
 
 void MapMiddleLong::draw(ICtxDraw& ctx) {
   if (!ctx.stageData().gimmicks.layers.middleLong.any()) return;
@@ -79,10 +83,16 @@ void MapMiddleLong::draw(ICtxDraw& ctx) {
   DrawBackground(routines(), ctx, LayerKind::MiddleLong, kMiddleLongDivisor);
 }
 
+void MapMiddleLong::advanceDisplay(ICtxDraw& ctx) {
+  if (MiddleLongShown(ctx)) Draw::AdvanceMapLayer(ctx, LayerKind::MiddleLong);
+}
+
 void MapShort::draw(ICtxDraw& ctx) {
   ctx.selectShortLayerState();
   DrawBackground(routines(), ctx, LayerKind::Short, ctx.backgroundLayers().shortLayer.rate);
 }
+
+void MapShort::advanceDisplay(ICtxDraw& ctx) { Draw::AdvanceMapLayer(ctx, LayerKind::Short); }
 
 // ---- map effects -----------------------------------------------------------
 

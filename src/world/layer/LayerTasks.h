@@ -43,6 +43,30 @@ using LayerEventTask = LayerTaskOf<DrawEventBase>;
 // offset passes undivided.
 int QuakeShare(int quake, float divisor);
 
+// A background layer task: besides its draw, the display step's half of it
+// (the flicker, the cross-fade, the special layer's position and noise),
+// advanced once a world frame while the draw pass would show the layer.
+class MapLayerTask : public LayerBgTask {
+ public:
+  using LayerBgTask::LayerBgTask;
+  virtual void advanceDisplay(ICtxDraw& ctx) = 0;
+};
+
+#define YMB_MAP_LAYER_CLASS(Name, Layer)                                                                 \
+  class Name final : public MapLayerTask {                                                               \
+   public:                                                                                               \
+    explicit Name(std::shared_ptr<ILayerRoutines> routines) : MapLayerTask(Layer, std::move(routines)) {} \
+    void draw(ICtxDraw& ctx) override;                                                                   \
+    void advanceDisplay(ICtxDraw& ctx) override;                                                         \
+  };
+
+YMB_MAP_LAYER_CLASS(MapLong, Const::LAYER_MAP_LONG)
+YMB_MAP_LAYER_CLASS(MapMiddleLong, Const::LAYER_MAP_MIDDLELONG)
+YMB_MAP_LAYER_CLASS(MapMiddle, Const::LAYER_MAP_MIDDLE)
+YMB_MAP_LAYER_CLASS(MapShort, Const::LAYER_MAP_SHORT)
+
+#undef YMB_MAP_LAYER_CLASS
+
 #define YMB_LAYER_CLASS(Name, Base, Layer)                                                      \
   class Name final : public Base {                                                               \
    public:                                                                                       \
@@ -51,10 +75,7 @@ int QuakeShare(int quake, float divisor);
   };
 
 YMB_LAYER_CLASS(MapEffectLongLong, LayerBgTask, Const::LAYER_MAPEFFECT_LONGLONG)
-YMB_LAYER_CLASS(MapLong, LayerBgTask, Const::LAYER_MAP_LONG)
 YMB_LAYER_CLASS(MapEffectLong, LayerBgTask, Const::LAYER_MAPEFFECT_LONG)
-YMB_LAYER_CLASS(MapMiddleLong, LayerBgTask, Const::LAYER_MAP_MIDDLELONG)
-YMB_LAYER_CLASS(MapMiddle, LayerBgTask, Const::LAYER_MAP_MIDDLE)
 YMB_LAYER_CLASS(MapEffectMiddle, LayerBgTask, Const::LAYER_MAPEFFECT_MIDDLE)
 YMB_LAYER_CLASS(StageChip, LayerBgTask, Const::LAYER_STAGE_CHIP)
 YMB_LAYER_CLASS(MapEffectChip, LayerBgTask, Const::LAYER_MAPEFFECT_CHIP)
@@ -62,7 +83,6 @@ YMB_LAYER_CLASS(StageChipOver, LayerBgTask, Const::LAYER_STAGE_CHIP_OVER)
 YMB_LAYER_CLASS(ShotEffect, LayerBgTask, Const::LAYER_SHOTEFFECT)
 YMB_LAYER_CLASS(PlayerEffect, LayerBgTask, Const::LAYER_PLAYEREFFECT)
 YMB_LAYER_CLASS(ChipAnime, LayerBgTask, Const::LAYER_CHIP_ANIME_OVER)
-YMB_LAYER_CLASS(MapShort, LayerBgTask, Const::LAYER_MAP_SHORT)
 YMB_LAYER_CLASS(MapEffectShort, LayerBgTask, Const::LAYER_MAPEFFECT_SHORT)
 YMB_LAYER_CLASS(AllDark, LayerBgTask, Const::LAYER_ALL_DARK)
 YMB_LAYER_CLASS(SubTitle, LayerBgTask, Const::LAYER_SUBTITLE)

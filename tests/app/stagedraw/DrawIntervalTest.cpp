@@ -91,6 +91,7 @@ class DrawIntervalTest : public Testing::DrawingFixture {
       Draw::AdvancePlayerFigure();
       Draw::AdvanceChargeGlow();
       Draw::AdvancePlayerPose(world, 0, 0);
+      Draw::AdvanceMapLayer(world, Draw::LayerKind::Long);
       Draw::MapLayer(world, Draw::LayerKind::Long, 0, 0);
       Draw::StageChips(world, 0, 0, 0);
       Draw::StageChips(world, 1, 0, 0);
@@ -190,6 +191,68 @@ TEST_F(DrawSkippedTest, LayersDrawnOnEveryThirdFrameOnlyLeaveTheSameState) {
   EXPECT_FLOAT_EQ(everyFrame.perspectiveFade, 1.0f);
   EXPECT_TRUE(Run(3) == everyFrame);
   EXPECT_TRUE(Run(7) == everyFrame);
+}
+
+// The background layers' step (the flicker of every pass, boss 11500's
+// cross-fade, the special layer's position and its noise rows' random
+// shifts) leaves the same state whether the layers draw on every frame, on
+// every third or twice a frame; the draws take nothing from the generator.
+struct LayerOutcome {
+  float flicker = 0.0f;
+  float flickerAfterMiddle = 0.0f;
+  float crossFade = 0.0f;
+  double specialPosition = 0.0;
+  std::vector<int> noiseShifts;
+  int nextRand = 0;
+  bool operator==(const LayerOutcome&) const = default;
+};
+
+class LayerDrawSkippedTest : public Testing::DrawingFixture {
+ protected:
+  static constexpr Draw::LayerKind kLayers[] = {Draw::LayerKind::Long, Draw::LayerKind::MiddleLong,
+                                                Draw::LayerKind::Middle, Draw::LayerKind::Short};
+  LayerOutcome Run(int interval, int drawsPerFrame) {
+    ScopedGameState fresh;
+    System::SeedRand(5);
+    Testing::FakeStageDrawContext world;
+    world.fields.flicker = 1;
+    world.fields.ending = 1;
+    world.fields.specialLongLayer = 1;
+    world.fields.specialPiece = 1;
+    world.fields.longPictureReplaced = 1;
+    world.fields.specialSpeed = 7.0;
+    world.fields.specialValue = 0.25f;
+    world.layers.longLayer = {.picture = 3, .secondPicture = 4, .id = 6, .width = 640};
+    world.layers.middleLayer = {.picture = 5, .secondPicture = 8, .id = 302, .width = 640};
+    world.layers.shortLayer = {.picture = 9, .id = 303, .width = 640};
+    world.pictures.special = 3;
+    world.bossAlive = true;
+    State().enemy.currentBoss.kind = 11500;
+    for (int frame = 0; frame < 120; ++frame) {
+      State().stage.drawValues.animationCounter = frame;
+      State().player.record.reversedGravityF = frame % 50 < 30;
+      // Frames 60 to 79 slide into the room on the right.
+      world.scrolling = frame >= 60 && frame < 80;
+      State().stage.gameMode = world.scrolling ? GameMode::TransitionRight : GameMode::Play;
+      for (const Draw::LayerKind kind : kLayers) Draw::AdvanceMapLayer(world, kind);
+      if (frame % interval != 0) continue;
+      for (int pass = 0; pass < drawsPerFrame; ++pass) {
+        for (const Draw::LayerKind kind : kLayers) Draw::MapLayer(world, kind, 0, 0);
+      }
+    }
+    return {world.fields.flickerValue, world.fields.flickerAfterMiddle, world.fields.crossFade,
+            world.fields.specialPosition, world.fields.layerDisplay[0].noiseShifts, System::Rand()};
+  }
+};
+
+TEST_F(LayerDrawSkippedTest, LayersDrawnOnEveryThirdFrameOrTwiceLeaveTheSameState) {
+  const LayerOutcome everyFrame = Run(1, 1);
+  EXPECT_GT(everyFrame.crossFade, 0.0f);
+  EXPECT_FALSE(everyFrame.noiseShifts.empty());
+  EXPECT_TRUE(Run(3, 1) == everyFrame);
+  EXPECT_TRUE(Run(1, 2) == everyFrame);
+  const LayerOutcome neverDrawn = Run(1000, 0);
+  EXPECT_TRUE(neverDrawn == everyFrame);
 }
 
 }  // namespace

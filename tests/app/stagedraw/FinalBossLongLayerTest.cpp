@@ -5,6 +5,7 @@
 #include "app/stagedraw/FakeStageDrawContext.h"
 #include "app/stagedraw/MapLayer.h"
 #include "app/state/GameState.h"
+#include "app/Random.h"
 
 namespace YMB {
 namespace {
@@ -93,14 +94,63 @@ TEST_F(MapLayerSpecialTest, ARisingValueEatsThePictureAndBringsTheOverPicture) {
   EXPECT_EQ(all.back(), "KitSetBlendMode(0, 255)");
 }
 
-TEST_F(MapLayerSpecialTest, TheLongLayerDrawsItUnderTheFlagAndAdvancesThePosition) {
+TEST_F(MapLayerSpecialTest, TheLongLayerDrawsItUnderTheFlagWhereTheStepLeftIt) {
   world.fields.specialLongLayer = 1;
   world.fields.specialPosition = 99.5;
   world.fields.specialSpeed = 2.0;
+  Draw::AdvanceMapLayer(world, Draw::LayerKind::Long);
+  EXPECT_DOUBLE_EQ(world.fields.specialPosition, 101.5);
+  // The long layer draws the position it had before the step moved it on.
   Draw::MapLayer(world, Draw::LayerKind::Long, 0, 0);
   EXPECT_THAT(draws(), ElementsAre("KitDrawImagePart(0, 0, 0, 381, 640, 99, 21, 1, 0)",
                                    "KitDrawImagePart(0, 99, 0, 0, 640, 381, 21, 1, 0)"));
   EXPECT_DOUBLE_EQ(world.fields.specialPosition, 101.5);
+}
+
+// The step draws one shift for every noise row the draw then makes, in the
+// draw's order, whichever pieces and dissolve the position and value give.
+TEST_F(MapLayerSpecialTest, TheStepDrawsAShiftForEveryNoiseRowTheDrawMakes) {
+  struct Case {
+    int position;
+    int type;
+    int piece;
+    float value;
+    int rows;
+  };
+  for (const Case& c : {Case{300, 0, 1, 0.0f, 60}, Case{100, 0, 1, 0.0f, 240}, Case{-100, 0, 1, 0.0f, 240},
+                        Case{100, 0, 0, 0.5f, 240}, Case{300, 0, 1, 0.5f, 300}, Case{100, 18, 1, 0.0f, 240},
+                        Case{300, 5, 1, 0.0f, 60}, Case{100, 13, 1, 0.5f, 0}}) {
+    kit.clearCalls();
+    world.fields.specialType = c.type;
+    world.fields.specialPiece = c.piece;
+    world.fields.longPictureReplaced = 1;
+    world.fields.specialValue = c.value;
+    System::SeedRand(11);
+    const std::vector<int> shifts = Draw::SpecialNoiseShifts(world, kLong, kSecond, c.position, 1.0f);
+    EXPECT_EQ(static_cast<int>(shifts.size()), c.rows) << c.position << " / " << c.type;
+    for (const int shift : shifts) ASSERT_TRUE(shift >= -20 && shift < 20) << shift;
+    // The draw takes no value of the generator and places each row by its shift.
+    const int next = System::Rand();
+    System::SeedRand(11);
+    (void)Draw::SpecialNoiseShifts(world, kLong, kSecond, c.position, 1.0f);
+    Draw::MapLayerSpecial(world, kLong, kSecond, c.position, 1.0f, shifts);
+    EXPECT_EQ(System::Rand(), next);
+    const std::vector<std::string> d = draws();
+    const auto noise = std::count_if(d.begin(), d.end(), [](const std::string& call) {
+      return call.find(", 42, 1, 0)") != std::string::npos || call.find(", 320, 1, 41, 1, 0)") != std::string::npos;
+    });
+    EXPECT_EQ(noise, c.rows) << c.position << " / " << c.type;
+  }
+}
+
+TEST_F(MapLayerSpecialTest, ANoiseRowMovesByItsShift) {
+  world.fields.specialPiece = 1;
+  world.fields.longPictureReplaced = 1;
+  const std::vector<int> shifts(60, 7);
+  Draw::MapLayerSpecial(world, kLong, kSecond, 300, 1.0f, shifts);
+  const std::vector<std::string> d = draws();
+  // Row 180 of the noise picture, 160 + 7 across, at the top.
+  EXPECT_EQ(d[1], "KitDrawImagePart(167, 0, 0, 180, 320, 1, 42, 1, 0)");
 }
 
 }  // namespace

@@ -111,27 +111,54 @@ TEST_F(MapLayerTest, TheLongLayerTakesItsSecondPictureInSomeBossesLastPhase) {
   for (const std::string& call : draws()) EXPECT_NE(call.find(", 21, 0,"), std::string::npos) << call;
 }
 
-TEST_F(MapLayerTest, TheCrossFadeMovesEveryFrameDrawnOrNot) {
+TEST_F(MapLayerTest, TheCrossFadeMovesInTheStepAndTheDrawOnlyReadsIt) {
   world.bossAlive = true;
   State().enemy.currentBoss.kind = 11500;
   State().player.record.reversedGravityF = true;
   State().shell.frameSkipFlag = 1;
-  for (int frame = 0; frame < 10; ++frame) Draw::MapLayer(world, LayerKind::Long, 0, 0);
+  for (int frame = 0; frame < 10; ++frame) Draw::AdvanceMapLayer(world, LayerKind::Long);
   EXPECT_FLOAT_EQ(world.fields.crossFade, 0.2f);
   EXPECT_THAT(calls(), IsEmpty());
   State().player.record.reversedGravityF = false;
-  for (int frame = 0; frame < 20; ++frame) Draw::MapLayer(world, LayerKind::Long, 0, 0);
+  for (int frame = 0; frame < 20; ++frame) Draw::AdvanceMapLayer(world, LayerKind::Long);
   EXPECT_FLOAT_EQ(world.fields.crossFade, 0.0f);
+  // Only the long layer moves it; the draws of both layers leave it.
+  world.fields.crossFade = 0.5f;
+  State().shell.frameSkipFlag = 0;
+  Draw::AdvanceMapLayer(world, LayerKind::Middle);
+  Draw::MapLayer(world, LayerKind::Long, 0, 0);
+  Draw::MapLayer(world, LayerKind::Middle, 0, 0);
+  EXPECT_FLOAT_EQ(world.fields.crossFade, 0.5f);
 }
 
 TEST_F(MapLayerTest, TheFlickerRestartsEveryEightCounts) {
   world.layers.middleLayer.id = 302;
   State().stage.drawValues.animationCounter = 8;
-  Draw::MapLayer(world, LayerKind::Middle, 0, 0);
+  Draw::AdvanceMapLayer(world, LayerKind::Middle);
   EXPECT_FLOAT_EQ(world.fields.flickerValue, 0.975f);
   State().stage.drawValues.animationCounter = 12;
-  Draw::MapLayer(world, LayerKind::Middle, 0, 0);
+  Draw::AdvanceMapLayer(world, LayerKind::Middle);
   EXPECT_FLOAT_EQ(world.fields.flickerValue, 1.0f);
+  EXPECT_FLOAT_EQ(world.fields.flickerAfterMiddle, 1.0f);
+}
+
+// Each pass shows the flicker as the step left it for that pass, though the
+// later layers moved it on; the draw moves it no further.
+TEST_F(MapLayerTest, EachPassShowsTheFlickerItsStepLeft) {
+  world.fields.flicker = 1;
+  State().stage.drawValues.animationCounter = 9;  // falling: 1 at count 8, then down
+  world.fields.flickerValue = 0.9f;
+  Draw::AdvanceMapLayer(world, LayerKind::Long);    // the first pass of a layer other than the middle does not move it
+  Draw::AdvanceMapLayer(world, LayerKind::Middle);  // 0.875
+  world.fields.flickerValue = 0.5f;                 // as if a later layer had moved it
+  Draw::MapLayer(world, LayerKind::Long, 0, 0);
+  Draw::MapLayer(world, LayerKind::Middle, 0, 0);
+  const std::vector<std::string> brights = kit.callsStartingWith({"KitSetBright"});
+  ASSERT_EQ(brights.size(), 4u);
+  EXPECT_EQ(brights[0], "KitSetBright(229, 229, 229)");
+  EXPECT_EQ(brights[2], "KitSetBright(223, 223, 223)");
+  EXPECT_FLOAT_EQ(world.fields.flickerValue, 0.5f);
+  EXPECT_FLOAT_EQ(world.fields.flickerAfterMiddle, 0.875f);
 }
 
 TEST_F(MapLayerTest, AnimatedBackgroundsStepThroughTheirExtraFrames) {

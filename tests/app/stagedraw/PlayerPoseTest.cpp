@@ -213,13 +213,20 @@ TEST_F(PlayerDrawTest, TheLadderTopShowsTheClimbingOutFrame) {
   EXPECT_EQ(State().player.record.lastFrame, 0);
 }
 
-TEST_F(PlayerDrawTest, KindOneRecordsItsTrailUnlessTheWorldScrolls) {
+TEST_F(PlayerDrawTest, KindOneRecordsItsTrailInThePoseStepUnlessTheWorldScrolls) {
   State().player.kind = PlayerKind::Second;
   State().player.record.actionTimer = 5;
   State().player.record.actionCode = 30;
-  Draw::PlayerSprite(world, 0, 0);
+  Draw::AdvancePlayerPose(world, 0, 0);
   world.scrolling = true;
-  Draw::PlayerSprite(world, 0, 0);
+  Draw::AdvancePlayerPose(world, 0, 0);
+  EXPECT_THAT(world.trails, ElementsAre("-8 0"));
+  // The draw records nothing, drawn or not.
+  world.scrolling = false;
+  for (const int skipped : {0, 1}) {
+    State().shell.frameSkipFlag = skipped;
+    Draw::PlayerSprite(world, 0, 0);
+  }
   EXPECT_THAT(world.trails, ElementsAre("-8 0"));
 }
 

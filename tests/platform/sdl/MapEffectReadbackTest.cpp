@@ -128,7 +128,7 @@ TEST_F(MapEffectReadback, RisingWavesRiseFromTheBottomEdge) {
     return x < 320 && y < 239 ? 0x2060C0 : 0x000000;
   });
   world.fields.risingWaves = {1, 0};
-  world.fields.flickerValue = 1.0f;
+  world.fields.flickerAfterMiddle = 1.0f;  // the flicker as the middle layer's step left it
   world.fields.risingWaveAlpha = 0.5f;
   for (int frame = 0; frame < 20; ++frame) {
     KitClearScreen();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,32 @@ const std::string kPause = kPlain + "data/common/sound/pause.wav";  // 0.25 s
 std::vector<char> ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+// A silent 16-bit mono WAV of `frames` frames at 22050 Hz.
+std::vector<char> SilentWav(int frames) {
+  const auto le32 = [](std::vector<char>& out, std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((value >> shift) & 0xFF));
+  };
+  const auto le16 = [](std::vector<char>& out, std::uint16_t value) {
+    out.push_back(static_cast<char>(value & 0xFF));
+    out.push_back(static_cast<char>(value >> 8));
+  };
+  const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames) * 2;
+  std::vector<char> wav = {'R', 'I', 'F', 'F'};
+  le32(wav, 36 + dataBytes);
+  wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  le32(wav, 16);
+  le16(wav, 1);  // PCM
+  le16(wav, 1);  // mono
+  le32(wav, 22050);
+  le32(wav, 22050 * 2);
+  le16(wav, 2);
+  le16(wav, 16);
+  wav.insert(wav.end(), {'d', 'a', 't', 'a'});
+  le32(wav, dataBytes);
+  wav.resize(wav.size() + dataBytes, 0);
+  return wav;
 }
 
 class SoundKit : public ::testing::Test {
@@ -198,6 +225,24 @@ TEST_F(SoundKit, DamagedOrMissingFilesAnswerMinusOneWithALogLine) {
   }
 }
 
+// A sound's length comes from its data: the same before, while and after it
+// plays, and (below) without a device.
+TEST_F(SoundKit, TheLengthIsTheSoundsWholeDataWhetherItPlaysOrNot) {
+  const int effect = audio_.load(writeFile("half-second.wav", SilentWav(11025)).c_str(), 1);
+  const int streamed = audio_.loadBuffered(writeFile("streamed.wav", SilentWav(44100)).c_str(), 3);
+  const int music = audio_.loadBuffered(kTitle.c_str(), 3);
+  const int musicLength = audio_.length(music);
+  EXPECT_EQ(audio_.length(effect), 500);
+  EXPECT_EQ(audio_.length(streamed), 2000);
+  EXPECT_GT(musicLength, 3900);
+  audio_.play(effect, 0, 1);
+  audio_.play(music, 3, 1);
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(audio_.length(effect), 500);
+  EXPECT_EQ(audio_.length(music), musicLength);
+  EXPECT_EQ(audio_.length(12345), -1);
+}
+
 TEST_F(SoundKit, UnknownHandlesAreRefused) {
   EXPECT_EQ(audio_.play(12345, 1, 1), -1);
   EXPECT_EQ(audio_.stop(12345), -1);
@@ -219,10 +264,14 @@ TEST(SoundKitWithoutDevice, EverythingAnswersSilentlyAfterOneLogLine) {
         AlAudio audio([&lines](const std::string&) { ++lines; });
         const int music = audio.loadBuffered(kTitle.c_str(), 3);
         const int effect = audio.load(kCursor.c_str(), 1);
+        Testing::TestWorkingFolder folder("ymb_sound_kit_silent");
+        folder.write("half-second.wav", std::string(SilentWav(11025).data(), 11025 * 2 + 44));
+        const int voice = audio.load((folder.path() / "half-second.wav").string().c_str(), 1);
         const bool silent = !audio.hasDevice() && music >= 0 && effect >= 0 && audio.play(music, 3, 1) == 0 &&
                             audio.play(effect, 0, 1) == 0 && audio.isPlaying(music) == 0 &&
                             audio.setLoopStart(100, music) == 0 && audio.setVolume(10, effect) == 0 &&
-                            audio.position(music) == 0 && audio.remove(music) == 0;
+                            audio.position(music) == 0 && audio.length(music) > 3900 &&
+                            audio.length(voice) == 500 && audio.remove(music) == 0;
         std::exit(silent && lines == 1 ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");

@@ -138,13 +138,13 @@ TEST_F(BossSequenceTest, DefeatVoiceSpeaksAsTheBossAndMutesItsOtherLines) {
   boss = world.add(std::make_shared<StandingEnemy>(10400, 300, 100));
   State().enemy.bossTask = boss->self();
   State().enemy.currentBoss.life = 10;
-  kit.setAnswer("KitGetSoundPosition", 1500);
+  kit.setAnswer("KitGetSoundLength", 1500);
   world.bossSequence().updateDefeat();
   EXPECT_EQ(kit.callsStartingWith({"KitPlaySound(" + std::to_string(kLine) + ","}).size(), 1u);
   const Enemy::ScriptFields* fields = Enemy::FieldsOf(boss);
   ASSERT_NE(fields, nullptr);
   EXPECT_EQ(fields->noVoice, 1);
-  EXPECT_EQ(State().enemy.cruelVoice.positionMs, 1500);
+  EXPECT_EQ(State().enemy.cruelVoice.lengthMs, 1500);
   EXPECT_EQ(State().enemy.cruelVoice.boss.lock().get(), boss);
 }
 

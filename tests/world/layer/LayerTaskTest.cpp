@@ -84,6 +84,34 @@ TEST_F(LayerTaskTest, MiddleLongDrawsOnlyWithItsFlags) {
   EXPECT_EQ(routines->take().size(), 1u);
 }
 
+// The world's display step advances each background layer task the draw
+// pass would show, once a frame and in the draw order: the middle layer's
+// effects see the flicker as the middle layer left it.
+TEST_F(LayerTaskTest, TheDisplayStepAdvancesTheBackgroundLayersTheDrawPassShows) {
+  State().stage.gameMode = GameMode::Play;
+  layers().middleLayer.id = 302;  // flickers by itself, 0.025 a count
+  layers().shortLayer.id = 303;   // 0.04 a count
+  world.add(make<MapShort>());
+  world.add(make<MapMiddle>());
+  world.updateTasks();  // in the draw index from here
+  State().stage.drawValues.animationCounter = 9;  // falling
+  world.stageFields().flickerValue = 1.0f;
+  // Faded out, the layers draw nothing and nothing moves.
+  State().stage.drawValues.fadeLevel = 1.0f;
+  world.advanceDisplayState();
+  EXPECT_FLOAT_EQ(world.stageFields().flickerValue, 1.0f);
+  State().stage.drawValues.fadeLevel = 0.0f;
+  world.advanceDisplayState();
+  EXPECT_FLOAT_EQ(world.stageFields().flickerAfterMiddle, 0.975f);
+  EXPECT_FLOAT_EQ(world.stageFields().flickerValue, 0.935f);
+  // The ready mode's first frame draws nothing either.
+  State().stage.gameMode = GameMode::Ready;
+  State().player.record.modeCount = 0;
+  world.advanceDisplayState();
+  EXPECT_FLOAT_EQ(world.stageFields().flickerValue, 0.935f);
+  EXPECT_TRUE(routines->take().empty()) << "the step draws nothing";
+}
+
 TEST_F(LayerTaskTest, MapEffectsPassTheirIdAndTheWholeQuake) {
   world.setQuakeOffsets(3, 4);
   make<MapEffectLongLong>()->draw(world);

@@ -113,10 +113,12 @@ struct AlAudio::Impl {
     // Decoding runs outside the lock so that music keeps playing during loads.
     std::unique_ptr<AlSound> sound;
     if (pcm != nullptr) {
+      const std::int64_t frames = pcm->totalFrames();
       if (streamed)
         sound = AlStreamedSound::Create(std::move(pcm), bufferCount, device != nullptr, error);
       else
         sound = AlStaticSound::Load(*pcm, device != nullptr, error);
+      if (sound != nullptr) sound->setLengthFrames(frames);
     }
     std::lock_guard lock(mutex);
     if (sound == nullptr) {
@@ -215,6 +217,13 @@ int AlAudio::position(int sound) {
   AlSound* found = impl_->find(sound);
   if (found == nullptr) return -1;
   return static_cast<int>(found->position() * 1000 / found->rate());
+}
+
+int AlAudio::length(int sound) {
+  std::lock_guard lock(impl_->mutex);
+  AlSound* found = impl_->find(sound);
+  if (found == nullptr) return -1;
+  return static_cast<int>(found->lengthFrames() * 1000 / found->rate());
 }
 
 int AlAudio::setVolume(int volume, int sound) {

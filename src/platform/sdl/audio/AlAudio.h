@@ -29,7 +29,8 @@ class AlAudio {
   bool hasDevice() const;
 
   // The kit's sound operations, with the kit's results: a handle or -1 for the
-  // loads, 0 or -1 for the others (1/0 for isPlaying, milliseconds for position).
+  // loads, 0 or -1 for the others (1/0 for isPlaying, milliseconds for position
+  // and length).
   int setLoadMode(int mode);
   int load(const char* path, int bufferCount);
   int loadBuffered(const char* path, int bufferCount);
@@ -38,6 +39,9 @@ class AlAudio {
   int stop(int sound);
   int isPlaying(int sound);
   int position(int sound);
+  // The whole sound's length, known from its data at load: the same with a
+  // device or without one, playing or not.
+  int length(int sound);
   int setVolume(int volume, int sound);
   int setPan(int pan, int sound);
   int setFrequency(int hertz, int sound);

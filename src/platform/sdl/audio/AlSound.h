@@ -17,6 +17,9 @@ class AlSound {
 
   int channels() const { return channels_; }
   int rate() const { return rate_; }
+  // The whole sound in frames, as its data says.
+  std::int64_t lengthFrames() const { return lengthFrames_; }
+  void setLengthFrames(std::int64_t frames) { lengthFrames_ = frames; }
 
   bool hasSource() const { return source_ != 0; }
   // Takes a fresh source and gives it this sound's volume, pan and pitch.
@@ -63,6 +66,7 @@ class AlSound {
 
   int channels_;
   int rate_;
+  std::int64_t lengthFrames_ = 0;
   unsigned source_ = 0;
   float gain_ = 1.0f;
   float panX_ = 0.0f;
