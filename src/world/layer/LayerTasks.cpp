@@ -84,7 +84,7 @@ void MapMiddleLong::draw(ICtxDraw& ctx) {
 }
 
 void MapMiddleLong::advanceDisplay(ICtxDraw& ctx) {
-  if (MiddleLongShown(ctx)) Draw::AdvanceMapLayer(ctx, LayerKind::MiddleLong);
+  if (ctx.stageData().gimmicks.layers.middleLong.any()) Draw::AdvanceMapLayer(ctx, LayerKind::MiddleLong);
 }
 
 void MapShort::draw(ICtxDraw& ctx) {
