@@ -252,6 +252,9 @@ void SelectScene::Impl::drawRightStrip() {
   } else {
     Draw::RectGraph(360, c, 640, 480, 360, 0, graph, 0, 0, 0);
     Draw::RectGraph(360, 0, 640, c - 240, 360, 480 - c, graph, 0, 0, 0);
+    // The mirror of both pieces: the wrapped rows below the middle line too,
+    // or the band from 240 down to c stays undrawn.
+    Draw::RectGraph(360, 0, 640, c - 240, 360, 240, graph, 0, 0, 1);
     Draw::RectGraph(360, c, 640, 480, 360, c, graph, 0, 0, 1);
   }
 }

@@ -1,6 +1,12 @@
 // The stage select and the boss presentation through the scene driver.
 #include "scene/SelectScene.h"
 
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -143,6 +149,43 @@ TEST_F(SelectSceneTest, ShadowNeedsAHeightAndALandingHeight) {
   EXPECT_EQ(square->side, 40);
   EXPECT_EQ(square->x, 296);
   EXPECT_EQ(square->y, 257);
+}
+
+// The right strip scrolls the background's rows and shows them mirrored
+// below the middle line: every screen row of the strip is drawn, the upper
+// half from row c on (wrapping at 480), the lower half its mirror image.
+TEST_F(SelectSceneTest, RightStripCoversEveryRowWithItsMirrorBelow) {
+  start(SceneId::SelectScene);
+  run(1);
+  for (int blink : {0, 60, 119, 120, 121, 180, 239}) {
+    const int c = 2 * blink;
+    select().blinkCounter = blink;
+    kit.clearCalls();
+    select().draw();
+    std::array<int, 480> source;
+    source.fill(-1);
+    for (const std::string& call : kit.callsStartingWith({"KitDrawImagePart(360, ", "KitDrawImagePartStretched(360, "})) {
+      std::vector<int> v;
+      for (const char* at = std::strchr(call.c_str(), '(') + 1; *at != '\0';) {
+        char* end = nullptr;
+        v.push_back(static_cast<int>(std::strtol(at, &end, 10)));
+        at = end;
+        while (*at == ',' || *at == ' ' || *at == ')') ++at;
+      }
+      const bool flipped = call.rfind("KitDrawImagePartStretched(", 0) == 0;
+      if (v[flipped ? 4 : 2] != 360) continue;  // a transition's band, not the strip
+      if (!flipped) {  // x, y, srcX, srcY, width, height, ...
+        for (int k = 0; k < v[5]; ++k) source.at(static_cast<std::size_t>(v[1] + k)) = v[3] + k;
+      } else {  // x1, y1, x2, y2, srcX, srcY, width, height: y1 below y2 is a vertical flip
+        ASSERT_GE(v[1], v[3]) << call;
+        for (int k = 0; k < v[7]; ++k) source.at(static_cast<std::size_t>(v[3] + k)) = v[5] + v[7] - 1 - k;
+      }
+    }
+    for (int y = 0; y < 240; ++y) {
+      EXPECT_EQ(source[static_cast<std::size_t>(y)], (c + y) % 480) << "c " << c << ", row " << y;
+      EXPECT_EQ(source[static_cast<std::size_t>(479 - y)], (c + y) % 480) << "c " << c << ", row " << 479 - y;
+    }
+  }
 }
 
 class DecisionSceneTest : public Testing::SceneDriver {

@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/MersenneTwister.h"
 #include "platform/ScanCodes.h"
 #include "platform/sdl/ScanCodeTable.h"
@@ -23,10 +25,12 @@ TEST_F(SdlKitTest, ClosingTheWindowMakesTheMessagePumpReportIt) {
 TEST_F(SdlKitTest, WaitingLastsAtLeastTheTimeAsked) {
   const std::uint32_t start = KitGetTimeMs();
   EXPECT_EQ(KitWaitMs(25), 0);
-  const std::uint32_t afterWait = KitGetTimeMs();
-  EXPECT_GE(afterWait - start, 25u);
+  EXPECT_GE(KitGetTimeMs() - start, 25u);
+  // The sleep is timed by a fine clock: the kit's millisecond count may
+  // round either way at its edges and read one short.
+  const auto beforeSleep = std::chrono::steady_clock::now();
   KitSleepMs(5);
-  EXPECT_GE(KitGetTimeMs() - afterWait, 5u);
+  EXPECT_GE(std::chrono::steady_clock::now() - beforeSleep, std::chrono::milliseconds(5));
 }
 
 TEST_F(SdlKitTest, WaitingEndsEarlyWhenTheWindowCloses) {
