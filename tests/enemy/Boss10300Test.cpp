@@ -189,14 +189,14 @@ TEST_F(Boss10300Test, ShotDownOutsideTheStoryItPosesAndBurstsFiftyOneFramesLater
   hit(boss, 4);
   frame();
   ASSERT_LE(boss.c_life, 0);
-  EXPECT_EQ(State().enemy.bossBattleStep, 98) << "the last hit starts the defeat";
+  EXPECT_EQ(CurrentBossPhase(), BossPhase::Defeated) << "the last hit starts the defeat";
   // Its defeat pose, then the wait in step 9.
   ASSERT_TRUE(runUntilStep(boss, 9, 3));
   EXPECT_EQ(world->stageData().bossRush[1], 1);
   EXPECT_EQ(boss.sprite.graphic, 3);
   EXPECT_EQ(boss.sprite.anime, 0);
   int waited = 0;
-  while (State().enemy.bossBattleStep != 100 && waited < 200) {
+  while (CurrentBossPhase() != BossPhase::RunOut && waited < 200) {
     EXPECT_EQ(playsOf(*dead), 0);
     frame();
     ++waited;
