@@ -1,11 +1,14 @@
 // One world frame with 2,000 built-in enemy shots alive on a stage map with
 // a floor and walls: straight and arcing bullets (0, 25, 30, 31), aimed
 // shots (3, 14), bombs that roll and burn on the floor with the stepped
-// move (19, 21) and spinning stars (5, 6, 7); against 20 player shots, ten
-// on the layer that deletes enemy shots and ten on the layer that reflects
-// them. Shots that end are replaced between frames (outside the timing),
-// so every frame steps the same mix. The update and the null-kit draw are
-// timed apart. As in the game, every built-in shot finds the shots' common
+// move (19, 21), spinning stars (5, 6, 7), blasts of the fuse bombs (310,
+// 311), orbs circling a standing enemy (rings 900 of six 901) and the rail
+// blocks of six controllers (1110: their spawners feed columns of blocks
+// 1121 and devices 1122); against 20 player shots, ten on the layer that
+// deletes enemy shots and ten on the layer that reflects them. Shots that
+// end are replaced between frames (outside the timing), so every frame
+// steps the same mix; the rail controllers stay and feed their own columns.
+// The update and the null-kit draw are timed apart. As in the game, every built-in shot finds the shots' common
 // script (here an empty one in a data folder of the run's own): a missing
 // script would be looked for on disk at every shot made.
 #include <benchmark/benchmark.h>
@@ -23,6 +26,7 @@
 #include "app/FrameTiming.h"
 #include "app/state/GameState.h"
 #include "binding/ScriptManager.h"
+#include "enemy/EnemyTask.h"
 #include "platform/Kit.h"
 #include "platform/NullKit.h"
 #include "player/shot/PlayerShotTask.h"
@@ -40,22 +44,37 @@ constexpr int kColumns = 20;
 constexpr int kRows = 15;
 constexpr int kFloorRow = 12;
 constexpr int kShotCount = 2000;
+constexpr int kRailControllers = 6;
+constexpr int kRailShots = 130;  // about what six controllers keep alive
+constexpr int kOrbsOfARing = 6;
 
 struct Family {
   int kind;
   int target;  // live shots of the kind kept each frame
 };
-constexpr std::array<Family, 11> kFamilies{{{0, 300},
-                                            {25, 200},
-                                            {30, 150},
-                                            {31, 150},
-                                            {3, 200},
-                                            {14, 200},
-                                            {19, 200},
-                                            {21, 200},
-                                            {5, 140},
-                                            {6, 130},
-                                            {7, 130}}};
+constexpr std::array<Family, 13> kFamilies{{{0, 250},
+                                            {25, 160},
+                                            {30, 120},
+                                            {31, 120},
+                                            {3, 160},
+                                            {14, 160},
+                                            {19, 170},
+                                            {21, 170},
+                                            {5, 110},
+                                            {6, 100},
+                                            {7, 100},
+                                            {310, 50},
+                                            {311, 50}}};
+constexpr int kOrbitingOrbs = 150;  // 901, fired six at a time by rings 900
+
+// The orbs' centre: an enemy that only stands there.
+class StandingEnemy final : public EnemyTask {
+ public:
+  StandingEnemy(int x, int y) : EnemyTask(100, 0, -1, x, y, false, Const::PRIORITY_NONE, {}, -1) {}
+  void update(ICtx&) override {}
+  int behave(ICtx&) override { return 0; }
+  void drawEnemy(ICtxDraw&) override {}
+};
 
 // A player shot that only stands on its layer.
 class StandingPlayerShot final : public PlayerShotTask {
@@ -104,13 +123,22 @@ void BuildMap(TaskSystem::Impl& world) {
 // A bomb refilled into a burning blast would go off at once and set off the
 // next: the refill puts bombs only where no blast burns, so the field keeps
 // its bombs and blasts come of fuses and landings, as in a stage.
-bool ClearOfBlasts(const std::vector<Square>& blasts, int x) {
+bool ClearOfBlasts(const std::vector<Square>& blasts, int x, int y) {
   for (const Square& blast : blasts)
-    if (x + 32 > blast.x1 && x < blast.x2) return false;
+    if (x + 32 > blast.x1 && x < blast.x2 && y + 32 > blast.y1 && y < blast.y2) return false;
   return true;
 }
 
-int TopUp(TaskSystem::Impl& world, Placement& place) {
+// Blasts burn in the air, their hit boxes clear of the floor where the
+// bombs roll: the horizontal ones anywhere above it, the upright ones
+// (304 pixels of hit box) from near the top.
+int PlaceY(int kind, Placement& place) {
+  if (kind == 19 || kind == 21) return (kFloorRow - 1) * 32 + 8;
+  if (kind == 311) return 8 + place.next(24);
+  return 32 + place.next(kind == 310 ? 260 : 300);
+}
+
+int TopUp(TaskSystem::Impl& world, Placement& place, std::shared_ptr<ITask> centre) {
   std::map<int, int> live;
   std::vector<Square> blasts;
   world.forEachTask(
@@ -127,11 +155,15 @@ int TopUp(TaskSystem::Impl& world, Placement& place) {
     for (int n = live[family.kind]; n < family.target; ++n) {
       const int way = place.next(2);
       const int x = 48 + place.next(540);
+      const int y = PlaceY(family.kind, place);
       const bool onFloor = family.kind == 19 || family.kind == 21;
-      if (onFloor && !ClearOfBlasts(blasts, x)) continue;
-      const int y = onFloor ? (kFloorRow - 1) * 32 + 8 : 32 + place.next(300);
+      if (onFloor && !ClearOfBlasts(blasts, x, y)) continue;
       world.createEnemyShot(family.kind, {x, y}, FacingOf(way), Const::PRIORITY_NONE, {});
     }
+  }
+  for (int n = live[901]; n < kOrbitingOrbs; n += kOrbsOfARing) {
+    const int way = place.next(2);
+    world.createEnemyShot(900, {300, 160}, FacingOf(way), Const::PRIORITY_NONE, centre);
   }
   return total;
 }
@@ -169,6 +201,7 @@ struct Scene {
   TaskSystem system;
   TaskSystem::Impl& world = system.impl();
   Placement place;
+  std::shared_ptr<ITask> centre = std::make_shared<StandingEnemy>(300, 160);
 
   Scene() {
     fresh.state().stage.drawValues.fadeLevel = 0.0f;  // every layer is drawn
@@ -180,20 +213,27 @@ struct Scene {
     player.width = 96;
     player.height = 96;
     player.life = 28;
+    // A boss fight: the rail blocks drive from their first frame and the
+    // far-off removal is the boss's.
+    State().enemy.bossBattleStep = 50;
+    State().enemy.shotRemovalRangeFactor = 1;
     KitSeedRandom(4357);
     BuildMap(world);
+    world.add(centre);
+    for (int i = 0; i < kRailControllers; ++i)
+      world.createEnemyShot(1110, {300, 300}, FacingOf(i % 2), Const::PRIORITY_NONE, centre);
     for (int i = 0; i < 10; ++i) {
       world.add(std::make_shared<StandingPlayerShot>(Const::LAYER_PS_CAN_DELETE_ES, 40 + 56 * i, 40));
       world.add(std::make_shared<StandingPlayerShot>(Const::LAYER_PS_TO_ES, 40 + 56 * i, 200));
     }
-    TopUp(world, place);
-    for (int frame = 0; frame < 60; ++frame) step();
+    TopUp(world, place, centre);
+    for (int frame = 0; frame < 120; ++frame) step();
   }
   int step() {
     world.updateTasks();
     world.sweep();
     ++world.stageData().worldFrame;
-    return TopUp(world, place);
+    return TopUp(world, place, centre);
   }
 };
 
@@ -205,6 +245,33 @@ int LiveParticles(TaskSystem::Impl& world) {
   return live;
 }
 
+// The later kinds' share of the mix, for the counters.
+struct LaterKinds {
+  int blasts = 0;
+  int orbs = 0;
+  int rail = 0;
+};
+LaterKinds CountLaterKinds(TaskSystem::Impl& world) {
+  LaterKinds count;
+  world.forEachTask(
+      [&count](ITask& task) {
+        if (task.isDead() || !task.isEnemyShot()) return;
+        const int kind = task.c_num;
+        count.blasts += kind == 310 || kind == 311;
+        count.orbs += kind == 901;
+        count.rail += kind >= 1110 && kind <= 1122;
+      },
+      nullptr);
+  return count;
+}
+
+void ReportLaterKinds(benchmark::State& state, TaskSystem::Impl& world) {
+  const LaterKinds count = CountLaterKinds(world);
+  state.counters["blasts"] = count.blasts;
+  state.counters["orbs"] = count.orbs;
+  state.counters["rail"] = count.rail;
+}
+
 void EnemyShotsUpdate(benchmark::State& state) {
   Scene scene;
   double stepped = 0.0;
@@ -214,12 +281,13 @@ void EnemyShotsUpdate(benchmark::State& state) {
     scene.world.sweep();
     ++scene.world.stageData().worldFrame;
     state.PauseTiming();
-    stepped += TopUp(scene.world, scene.place);
+    stepped += TopUp(scene.world, scene.place, scene.centre);
     particles += LiveParticles(scene.world);
     state.ResumeTiming();
   }
   state.counters["shots"] = stepped / static_cast<double>(state.iterations());
   state.counters["particles"] = particles / static_cast<double>(state.iterations());
+  ReportLaterKinds(state, scene.world);
 }
 
 void EnemyShotsDraw(benchmark::State& state) {
@@ -235,9 +303,15 @@ void EnemyShotsDraw(benchmark::State& state) {
   }
   state.counters["shots"] = drawn / static_cast<double>(state.iterations());
   state.counters["particles"] = particles / static_cast<double>(state.iterations());
+  ReportLaterKinds(state, scene.world);
 }
 
-static_assert(kShotCount == 300 + 200 + 150 + 150 + 200 + 200 + 200 + 200 + 140 + 130 + 130);
+constexpr int FamilyShots() {
+  int sum = 0;
+  for (const Family& family : kFamilies) sum += family.target;
+  return sum;
+}
+static_assert(kShotCount == FamilyShots() + kOrbitingOrbs + kRailShots);
 
 BENCHMARK(EnemyShotsUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EnemyShotsDraw)->Unit(benchmark::kMicrosecond);

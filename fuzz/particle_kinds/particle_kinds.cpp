@@ -90,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int values = data[7];
     YMB::StageData& stage = world.stageData();
-    stage.gimmicks.sd_SnowEffect = values & 3;
-    stage.gimmicks.sd_CandleF = (values & 4) != 0;
+    stage.gimmicks.fields.snow = values & 3;
+    stage.gimmicks.fixedSets.candles = (values & 4) != 0;
     stage.particleValues.starF = (values & 8) != 0;
     stage.particleValues.flameF = (values & 16) != 0;
     stage.particleValues.batWrap = (values >> 5) & 1;

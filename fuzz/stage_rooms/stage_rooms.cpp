@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       YMB::ITask* boss = world.fireEnemyWithPriority(10300, {0, 0}, YMB::Facing::Left, 1, {});
       if (boss != nullptr) game.enemy.bossTask = boss->self();
       game.enemy.currentBoss.life = 10;
-      world.stageData().gimmicks.spiralF = true;
+      world.stageData().gimmicks.spiral.on = true;
     }
     game.stage.timeStopped = (flags & 2) != 0 ? 1 : 0;
     game.stage.gameMode = static_cast<YMB::GameMode>(data[8] % 16);  // 14 and 15 are no mode

@@ -38,7 +38,7 @@ Point HitCentre(const EnemyTask& enemy) {
 }
 
 // The boss room's map event raises it.
-bool InBossRoom(ICtx& ctx) { return ctx.stageData().gimmicks.keepBossMusic; }
+bool InBossRoom(ICtx& ctx) { return ctx.stageData().gimmicks.mapSwitches.keepBossMusic; }
 
 }  // namespace
 

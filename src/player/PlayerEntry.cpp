@@ -68,7 +68,7 @@ void FirstReadyFrame(ICtxPlayer& ctx) {
   StageData& data = ctx.stageData();
   Sound::StopAll(0);
   if (data.keepBgm == 0 && !data.bgmBaseName.empty()) Sound::PlayBgm(data.bgmBaseName, -1, -1.0f);
-  ++data.gimmicks.subtitleCounter;
+  ++data.gimmicks.subtitle.counter;
   LoadReadyImage(ctx);
 }
 

@@ -72,6 +72,11 @@ void ResetForStage(ICtx& ctx) {
   record.airPushXOffF = false;
   record.airPushYOffF = false;
   state.player.currentWeapon = 0;
+  // The change step's memory starts level with it: the weapon the last stage
+  // ended with (which a replay started here never saw) must not make the
+  // first frame change weapons, where character 2 would get a second
+  // weapon-0 shot beside its task's own.
+  record.previousWeapon = 0;
 
   state.sound.currentVoice = -1;
   state.sound.voiceBlocked = 0;

@@ -23,11 +23,15 @@ constexpr int kRoomHeight = 512;
 constexpr int kCell = 32;
 constexpr int kMagmaFallP = 2022;
 constexpr int kSandFallP = 2024;
+constexpr int kDirectedMargin = 4 * kScreenWidth;
 
 Stage::DrawValues& Scroll() { return State().stage.drawValues; }
 int X() { return PlayerGeometry::PosX(Rec()); }
 int Y() { return PlayerGeometry::PosY(Rec()); }
 bool ScreenLocked(ICtx& ctx) { return ctx.stageData().screenLock; }
+// An event director owns the view: it follows no walk and the player
+// starts no room transition.
+bool ViewDirected(const ICtx& ctx) { return ctx.stageData().viewDirected(); }
 
 // A scroll stop: a cell of the column at screen x `screenX`, 48 pixels above
 // the screen top, holds an O_ form.
@@ -42,7 +46,7 @@ bool ScrollStopAt(ICtx& ctx, int screenX) {
 
 void ScrollFollowLeft(ICtx& ctx, int target) {
   PlayerRecord& record = Rec();
-  if (!ScreenLocked(ctx) && target + Scroll().scrollX + record.width / 2 < 320) {
+  if (!ScreenLocked(ctx) && !ViewDirected(ctx) && target + Scroll().scrollX + record.width / 2 < 320) {
     if (ScrollStopAt(ctx, -kCell)) Stage::AlignScrollX();
     else Scroll().scrollX += X() - target;
   }
@@ -51,7 +55,7 @@ void ScrollFollowLeft(ICtx& ctx, int target) {
 
 void ScrollFollowRight(ICtx& ctx, int target) {
   PlayerRecord& record = Rec();
-  if (!ScreenLocked(ctx) && target + Scroll().scrollX + record.width / 2 > 320) {
+  if (!ScreenLocked(ctx) && !ViewDirected(ctx) && target + Scroll().scrollX + record.width / 2 > 320) {
     if (ScrollStopAt(ctx, kScreenWidth)) Stage::AlignScrollX();
     else Scroll().scrollX -= target - X();
   }
@@ -90,7 +94,10 @@ void ClampToStage(ICtx& ctx) {
   const double height = static_cast<double>(stage.header.height) * kCell;
   record.x = std::clamp(Numbers::Finite(record.x), 0.0, std::max(0.0, width));
   record.y = std::clamp(Numbers::Finite(record.y), 0.0, std::max(0.0, height));
-  Scroll().scrollX = std::clamp(Numbers::Finite(Scroll().scrollX), -width, 0.0);
+  // A director may pan the view beyond the map's sides, a few screens at
+  // most; the player stays on the map.
+  const double margin = stage.viewDirected() ? kDirectedMargin : 0.0;
+  Scroll().scrollX = std::clamp(Numbers::Finite(Scroll().scrollX), -width - margin, margin);
   if (Scroll().scrollY > 0) Scroll().scrollY -= kRoomHeight;
   if (Scroll().scrollY < -height) Scroll().scrollY += kRoomHeight;
 }
@@ -166,6 +173,9 @@ bool RoomBeyondInsideMap(ICtx& ctx, GameMode mode) {
 void UpdateScreenLock(ICtxPlayer& ctx, PlayerTask&) {
   GameState& state = State();
   PlayerRecord& record = Rec();
+  // A player the director walks in from beyond the view starts no room
+  // transition.
+  if (ViewDirected(ctx)) return;
   if (ScreenLocked(ctx)) {
     const int sx = Numbers::Trunc(Scroll().scrollX);
     const int minX = -sx - record.hitLeft;

@@ -18,6 +18,7 @@
 #include "app/state/GameState.h"
 #include "app/state/Progress.h"
 #include "platform/Kit.h"
+#include "scene/StageJump.h"
 #include "world/ICtxEnemy.h"
 #include "world/events/StageEvents.h"
 
@@ -26,8 +27,8 @@ namespace {
 
 constexpr int kTransitionSpeed = 5;
 constexpr int kSkipEntryBelow = 48;
-constexpr int kFirstJumpStage = 10;
-constexpr int kLastJumpStage = 17;
+constexpr int kFirstJumpStage = StageJump::kFirstStage;
+constexpr int kLastJumpStage = StageJump::kLastStage;
 constexpr int kExitEntry = 5;
 constexpr int kFirstJumpWeapon = 1;
 constexpr int kLastJumpWeapon = 11;
@@ -299,8 +300,11 @@ void TitleScene::Impl::startGame() {
   if (Draw::ScreenTransition(Draw::kFadeToBlackWithMusic, *this, kTransitionSpeed) == 1) return;
   Replay::StartRecording();
   if (action == kStartAtStage && storyToggle == 0) flags.storyMode = 0;
-  Replay::SetStartProgress(getProgress());
+  // The progress as the game begins, before a stage jump's flags.
+  int startProgress = getProgress();
   const SceneId next = gameStartScene();
+  if (action == kStartAtStage) startProgress = StageJump::WithStage(startProgress, jumpStage);
+  Replay::SetStartProgress(startProgress);
   finish(next, true, false);
   cursor = 0;
   action = kNoAction;
@@ -316,19 +320,7 @@ SceneId TitleScene::Impl::gameStartScene() const {
     default:
       return SceneId::SelectScene;
   }
-  Progress::Flags& flags = State().shell.progressFlags;
-  State().stage.number = jumpStage;
-  // The later stages before the chosen one count as cleared, the group's
-  // opening as shown.
-  if (jumpStage >= 11 && jumpStage <= 13) {
-    flags.flagD = 1;
-    flags.cleared10 = 1;
-    if (jumpStage >= 12) flags.cleared11 = 1;
-    if (jumpStage >= 13) flags.cleared12 = 1;
-  }
-  if (jumpStage <= 13) return SceneId::SelectScene;
-  if (jumpStage == 14) return SceneId::ZerlaStartScene;
-  return SceneId::MapScene;
+  return StageJump::Begin(jumpStage);
 }
 
 void TitleScene::Impl::openSubMenu() {

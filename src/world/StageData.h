@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "app/stagedraw/StageDrawFields.h"
@@ -15,6 +16,8 @@
 #include "world/map/StageFile.h"
 
 namespace YMB {
+
+class ITask;
 
 // Where the view goes when a room transition starts: what the scroll event
 // holds while every task receives onStartScroll (scripts read x and y).
@@ -118,6 +121,11 @@ struct StageData {
   // of the star field may leave once it is cleared.
   bool chipsHiddenF = false;
   bool starFieldF = false;
+  // An event director that moves the view itself (the opening played in a
+  // stage): while it lives the view may stand beyond the map's sides, it
+  // follows no walk, and a player the director puts off the view starts no
+  // room transition.
+  std::weak_ptr<ITask> viewDirector;
   // Raised by falling drops that meet water (at most 1.0).
   float waterRipple = 0.0f;
 
@@ -125,6 +133,7 @@ struct StageData {
   // The room scrolls vertically (c_scroll_y to scripts).
   bool verticalSection() const { return drawFields.scrollY != 0; }
   void setVerticalSection(bool on) { drawFields.scrollY = on ? 1 : 0; }
+  bool viewDirected() const { return !viewDirector.expired(); }
 };
 
 }  // namespace YMB

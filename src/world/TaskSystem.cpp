@@ -98,12 +98,6 @@ void TaskSystem::Impl::updateGaugeObstacles() {
                                                Scroll::Y());
 }
 
-void TaskSystem::Impl::setPlayer(const std::shared_ptr<ITask>& player) {
-  player_ = player;
-  playerShared_ = player;
-}
-
-void TaskSystem::Impl::setDemoPlayer(const std::shared_ptr<ITask>& figure) { demoPlayer_ = figure; }
 
 void TaskSystem::Impl::restartStage() {
   container_->killAll(*this, KillFilter::OnRestart);

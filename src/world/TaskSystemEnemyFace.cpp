@@ -15,8 +15,6 @@
 namespace YMB {
 
 namespace {
-constexpr int kKnockbackFirst = 1;
-constexpr int kKnockbackLast = 30;
 constexpr int kHitSparkKind = 7;
 constexpr int kLandingDustKind = 15;
 constexpr int kEffectPriority = 4;
@@ -37,42 +35,6 @@ int TaskSystem::Impl::requestNextScene() {
 
 void TaskSystem::Impl::spawnEdgeShotField(int direction, int mode, int particleKind) {
   Background::SpawnSnowField(*this, direction, mode, particleKind);
-}
-
-void TaskSystem::Impl::movePlayer(double dx, double extraX, bool force) {
-  if (State().stage.gameMode != GameMode::Play) return;
-  const PlayerRecord& record = State().player.record;
-  const bool knockedBack = record.damageCount >= kKnockbackFirst && record.damageCount <= kKnockbackLast;
-  if (!force && !record.movewallOnDamagedF && knockedBack) return;
-  Player::StepHorizontal(*this, 0, dx, extraX);
-}
-
-void TaskSystem::Impl::pushPlayer(double dx, int a, int b, int c) { Player::PushHorizontal(*this, dx, a, b, c); }
-
-void TaskSystem::Impl::pushPlayerY(double dy, double second) { Player::PushVertical(*this, dy, second); }
-
-void TaskSystem::Impl::cancelPlayerSlide() {
-  PlayerRecord& record = State().player.record;
-  if (record.moveState != Player::MoveState::Slide) return;
-  record.moveState = Player::MoveState::Ground;
-  Player::ReturnToStanding(*this);
-  if (State().player.kind == PlayerKind::Second) record.dashF = false;
-}
-
-bool TaskSystem::Impl::isPlayerNear(const ITask& task, int left, int right, int top, int bottom) {
-  if (!task.isDrawable()) return false;
-  const auto& box = static_cast<const ITaskDrawable&>(task);
-  const Square hit = HitOffsets(task);
-  return Player::OverlapsRect(
-      {box.sprite.x + hit.x1 - left, box.sprite.y + hit.y1 - top, box.sprite.x + hit.x2 + right, box.sprite.y + hit.y2 + bottom});
-}
-
-void TaskSystem::Impl::turnToPlayer(ITask& task) {
-  auto* npc = dynamic_cast<ITaskNPC*>(&task);
-  if (npc == nullptr) return;
-  const PlayerRecord& record = State().player.record;
-  const int playerCenter = static_cast<int>(record.x) + record.width / 2;
-  npc->sprite.way = npc->sprite.x + npc->sprite.sizeX / 2 <= playerCenter ? 1 : 0;
 }
 
 int TaskSystem::Impl::fireDefeatBurst(ITask& task, int a) {
@@ -124,14 +86,6 @@ void TaskSystem::Impl::spawnFloorDustSweepWithWalls(int x, int width, Facing sid
   Particle::ScatterOnFloorCellsRect(*this, x, width, side, parent);
 }
 
-void TaskSystem::Impl::returnPlayerToStanding() { Player::ReturnToStanding(*this); }
-
-void TaskSystem::Impl::pushPlayerWithSparkles(double speed, int way, const TaskParent& parent) {
-  spawnFloorSparkles(way, parent);
-  State().player.record.pushedThisFrameF = true;
-  pushPlayer(way == 1 ? speed : -speed, 0, 0, 0);
-}
-
 void TaskSystem::Impl::refreshBackground(int direction, bool reload) {
   Background::SelectForRoom(*this, direction, reload);
 }
@@ -145,7 +99,7 @@ int TaskSystem::Impl::checkMapRect(ITask* task, int x, int y, int left, int righ
   return MapCheck::CheckRect(*this, task, x, y, left, right, top, bottom, callerMark, flags);
 }
 
-void TaskSystem::Impl::startBossDefeatEffect() { Stage::UpdateBossDefeat(*this); }
+void TaskSystem::Impl::startBossDefeatEffect() { bossSequence_.updateDefeat(); }
 void TaskSystem::Impl::updateStageEffects() { Stage::UpdateEffects(*this); }
 
 void TaskSystem::Impl::handleMapEventCell(int code, int /*ignored*/, int column, int row) {

@@ -4,7 +4,8 @@
 // face it holds. It owns its parts and answers the faces by handing each
 // operation to the part that does it: the task container (shared), the stage
 // map (shared), the spawner (every creation), the shot registry, the camera
-// (scroll and quake), the stage data record and the per-frame requests.
+// (scroll and quake), the player controller, the boss sequence, the stage
+// data record and the per-frame requests.
 
 #include <array>
 #include <functional>
@@ -24,9 +25,11 @@
 #include "world/map/StageMap.h"
 #include "world/TaskContainer.h"
 #include "world/TaskSystem.h"
+#include "world/boss/BossSequence.h"
 #include "world/camera/Camera.h"
 #include "world/create/ShotRegistry.h"
 #include "world/create/Spawner.h"
+#include "world/player/PlayerController.h"
 
 namespace YMB {
 
@@ -92,7 +95,6 @@ class TaskSystem::Impl final : public ICtxDraw,
   // Steps 1-7 of a frame, in order.
   void runWorldStep();
   void beginFrame();
-  void runPlayer();
   void handleEventCells();
   // Each event code (a layer 5-7 value of 1000 and more, / 1000) in the
   // cells around the screen, with its cell.
@@ -114,8 +116,10 @@ class TaskSystem::Impl final : public ICtxDraw,
   Spawner& spawner() { return spawner_; }
   WorldRequests& requests() { return requests_; }
   SceneRequest& sceneRequest() { return sceneRequest_; }
-  void setPlayer(const std::shared_ptr<ITask>& player);
-  void setDemoPlayer(const std::shared_ptr<ITask>& figure);
+  void setPlayer(const std::shared_ptr<ITask>& player) { playerController_.setPlayer(player); }
+  void setDemoPlayer(const std::shared_ptr<ITask>& figure) { playerController_.setDemoFigure(figure); }
+  PlayerController& playerController() { return playerController_; }
+  Stage::BossSequence& bossSequence() { return bossSequence_; }
   void setQuakeOffsets(int x, int y) { camera_.setQuakeOffsets(x, y); }
   void setMapScrolled(bool scrolled) { camera_.setMapScrolled(scrolled); }
   Camera& camera() { return camera_; }
@@ -148,10 +152,10 @@ class TaskSystem::Impl final : public ICtxDraw,
   std::optional<Draw::TaskBox> currentBossBox() const override;
   StageData& stageData() override { return stageData_; }
   const StageData& stageData() const override { return stageData_; }
-  ITask* player() override { return player_.lock().get(); }
-  std::weak_ptr<ITask> playerWeak() override { return playerShared_; }
-  const std::weak_ptr<ITask>& playerWeakRef() override { return playerShared_; }
-  ITask* demoPlayer() override { return demoPlayer_.lock().get(); }
+  ITask* player() override { return playerController_.player(); }
+  std::weak_ptr<ITask> playerWeak() override { return playerController_.playerWeak(); }
+  const std::weak_ptr<ITask>& playerWeakRef() override { return playerController_.playerWeak(); }
+  ITask* demoPlayer() override { return playerController_.demoFigure(); }
   ITask* firstTaskByPriority(int priority) override;
   ITask* firstTaskByLayer(int layer) override;
   int countTasksByPriority(int priority) override;
@@ -266,12 +270,14 @@ class TaskSystem::Impl final : public ICtxDraw,
   int requestNextScene() override;
   ITask* findRegisteredShot(TaskPredicate predicate) override { return shotRegistry_.findLive(predicate); }
   void spawnEdgeShotField(int direction, int mode, int particleKind) override;
-  void movePlayer(double dx, double extraX, bool force) override;
-  void pushPlayer(double dx, int a, int b, int c) override;
-  void pushPlayerY(double dy, double second) override;
-  void cancelPlayerSlide() override;
-  bool isPlayerNear(const ITask& task, int left, int right, int top, int bottom) override;
-  void turnToPlayer(ITask& task) override;
+  void movePlayer(double dx, double extraX, bool force) override { playerController_.move(dx, extraX, force); }
+  void pushPlayer(double dx, int a, int b, int c) override { playerController_.push(dx, a, b, c); }
+  void pushPlayerY(double dy, double second) override { playerController_.pushVertical(dy, second); }
+  void cancelPlayerSlide() override { playerController_.cancelSlide(); }
+  bool isPlayerNear(const ITask& task, int left, int right, int top, int bottom) override {
+    return playerController_.isNear(task, left, right, top, bottom);
+  }
+  void turnToPlayer(ITask& task) override { playerController_.turnToward(task); }
   ITask* createPlayerShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) override {
     return spawner_.createPlayerShot(kind, at, facing, priority, parent);
   }
@@ -289,8 +295,10 @@ class TaskSystem::Impl final : public ICtxDraw,
   ITask* createItem(int kind, Point at, int cellId, bool roomFlag, const TaskParent& parent) override {
     return spawner_.createItem(kind, at, cellId, roomFlag, parent);
   }
-  void returnPlayerToStanding() override;
-  void pushPlayerWithSparkles(double speed, int way, const TaskParent& parent) override;
+  void returnPlayerToStanding() override { playerController_.returnToStanding(); }
+  void pushPlayerWithSparkles(double speed, int way, const TaskParent& parent) override {
+    playerController_.pushWithSparkles(speed, way, parent);
+  }
   ITask* fireEnemyShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) override {
     return spawner_.fireEnemyShot(kind, at, facing, priority, parent);
   }
@@ -342,7 +350,7 @@ class TaskSystem::Impl final : public ICtxDraw,
   bool noSpecialShotAlive() const override { return shotRegistry_.noSpecialShotAlive(); }
   bool noChargedShotAlive() const override { return shotRegistry_.noChargedShotAlive(); }
   bool canFireWeaponShot() const override { return shotRegistry_.canFireWeaponShot(); }
-  void stepScreenScroll() override;
+  void stepScreenScroll() override { playerController_.stepRoomTransition(); }
   void requestGetScene() override { raiseScene(SceneId::GetScene); }
   void requestMapScene() override { raiseScene(SceneId::MapScene); }
   void requestZerlaStartScene() override { raiseScene(SceneId::ZerlaStartScene); }
@@ -351,9 +359,9 @@ class TaskSystem::Impl final : public ICtxDraw,
   void requestGameoverScene() override { raiseScene(SceneId::GameoverScene); }
   void requestBattleDrawScene() override { raiseScene(SceneId::BattleDrawScene); }
   void requestSelectScene() override { raiseScene(SceneId::SelectScene); }
-  void updateBossEntry(int turnOnly) override;
+  void updateBossEntry(int turnOnly) override { bossSequence_.updateEntry(turnOnly); }
   int findSolidMoveWallAt(int x, int y, int left, int right, int top, int bottom) override;
-  void firePlayerBurst(int a) override;
+  void firePlayerBurst(int a) override { playerController_.fireBurst(a); }
 
  private:
   void raiseScene(SceneId id) { sceneRequest_ = SceneRequest::To(id); }
@@ -361,19 +369,18 @@ class TaskSystem::Impl final : public ICtxDraw,
   void setUpWeaponParameters();
   const HandleList& handles(HandleTable table, const ITask& task);
 
-  // Destroyed in reverse: the spawner, the drawing records, the registry,
-  // the stage data, the stage map, the three references, then the container
-  // with the tasks it alone holds.
+  // Destroyed in reverse: the spawner, the drawing records, the boss
+  // sequence, the registry, the stage data, the stage map, the player
+  // controller's references, then the container with the tasks it alone holds.
   std::shared_ptr<TaskContainer> container_;
-  std::weak_ptr<ITask> player_;
-  std::weak_ptr<ITask> playerShared_;
-  std::weak_ptr<ITask> demoPlayer_;
+  PlayerController playerController_{*this};
   std::shared_ptr<StageMap::Impl> stageMap_;
   StageData stageData_;
   std::string stageName_;
   ShotRegistry shotRegistry_;
   WorldRequests requests_;
   SceneRequest sceneRequest_;
+  Stage::BossSequence bossSequence_{*this};
   Camera camera_;
   GaugeCover gaugeCover_;
   std::array<Draw::WaveRecord, 2> layerDrawStates_;

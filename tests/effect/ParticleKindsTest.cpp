@@ -138,7 +138,7 @@ TEST_F(ParticleKindsTest, DriftingSpark300StartsAtHalfAlphaAndDiesInIts201stUpda
 
 TEST_F(ParticleKindsTest, SnowBlowsLeftOnceWhenTheBossFallsToLife14) {
   view(0, 0);
-  world.stageData().gimmicks.sd_SnowEffect = 0;
+  world.stageData().gimmicks.fields.snow = 0;
   auto boss = addEnemy(10300, 200, 100);
   makeBoss(boss);
   boss->c_life = 20;

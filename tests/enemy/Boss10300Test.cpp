@@ -25,7 +25,7 @@ class Boss10300Test : public Testing::BossFightFixture {
     BossFightFixture::TearDown();
   }
   EnemyStatic& fightingBoss(int x = 400) {
-    world->stageData().gimmicks.keepBossMusic = true;  // no dash in
+    world->stageData().gimmicks.mapSwitches.keepBossMusic = true;  // no dash in
     EnemyStatic& boss = addBoss(kLeaper, x, kFloorY - 96);
     frame();
     boss.c_status = 301;
@@ -38,7 +38,7 @@ class Boss10300Test : public Testing::BossFightFixture {
     State().enemy.bossBattleStep = 50;
     return boss;
   }
-  int& quake() { return world->stageData().gimmicks.quakeTimer; }
+  int& quake() { return world->stageData().gimmicks.quake.timer; }
 };
 
 TEST_F(Boss10300Test, TheEntryDashesFromWallToWallAndShakesTheScreenAtEachAndOnLanding) {
@@ -74,7 +74,7 @@ TEST_F(Boss10300Test, TheEntryDashesFromWallToWallAndShakesTheScreenAtEachAndOnL
 }
 
 TEST_F(Boss10300Test, TheSettledRoomsEntryLineComesAtTheLeadOfItsChoice) {
-  world->stageData().gimmicks.keepBossMusic = true;
+  world->stageData().gimmicks.mapSwitches.keepBossMusic = true;
   EnemyStatic& boss = addBoss(kLeaper, 400, kFloorY - 96);
   EXPECT_EQ(boss.c_status, 800);
   ASSERT_TRUE(runUntilStep(boss, 301, 600));
@@ -156,7 +156,7 @@ TEST_F(Boss10300Test, InTheStoryTheBeatenBossTalksOnceThePlayerStandsWithTheLine
     Talk::RequestTalk(-1);
     player().controlStop = 0;  // the last case's talk held the player
     EnemyStatic& boss = fightingBoss();
-    world->stageData().gimmicks.keepBossMusic = false;  // fought on the stage, not in the boss room
+    world->stageData().gimmicks.mapSwitches.keepBossMusic = false;  // fought on the stage, not in the boss room
     player().moveState = Player::MoveState::Airborne;
     boss.c_life = 1;
     hit(boss, 4);

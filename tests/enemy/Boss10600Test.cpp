@@ -102,7 +102,7 @@ TEST_F(Boss10600Test, TheEntryChoiceCoversAllThreeLinesOverSeeds) {
 }
 
 TEST_F(Boss10600Test, InTheBossRoomItDropsInAndFightsAtOnce) {
-  world->stageData().gimmicks.keepBossMusic = true;
+  world->stageData().gimmicks.mapSwitches.keepBossMusic = true;
   folder.write("data/bgm/boss_zerla_n.ogg", "music");
   EnemyStatic& boss = addSwordBoss();
   EXPECT_EQ(boss.c_status, 800);

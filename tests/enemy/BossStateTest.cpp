@@ -117,7 +117,7 @@ TEST_F(BossStateTest, TheCruelVoiceEndsOnTheSameFrameWithSoundOnOrOff) {
 TEST_F(BossStateTest, TheBossItemDropsOnlyInTheBossRoom) {
   for (const bool bossRoom : {false, true}) {
     SCOPED_TRACE(bossRoom);
-    world->stageData().gimmicks.keepBossMusic = bossRoom;
+    world->stageData().gimmicks.mapSwitches.keepBossMusic = bossRoom;
     EnemyScript& boss = addBoss();
     const int before = itemsMade();
     callWith(boss.implementation().scriptObject(), "return fun(me) { me.c_end_boss_battle(0) }");

@@ -171,7 +171,7 @@ TEST_F(EnemyDeathTest, TheWarpOutShowsItsColumnsRisesAndEndsTheBattleAboveTheScr
 TEST_F(EnemyDeathTest, ThePlainDefeatFinishesAfterFiftyOneFramesWithTheItemOnlyInTheBossRoom) {
   for (const bool bossRoom : {false, true}) {
     SCOPED_TRACE(bossRoom);
-    world.stageData().gimmicks.keepBossMusic = bossRoom;
+    world.stageData().gimmicks.mapSwitches.keepBossMusic = bossRoom;
     world.stageData().bossRush = {};
     auto boss = addBeatenBoss(10200);
     boss->update(world);
@@ -263,7 +263,7 @@ TEST_F(EnemyDeathTest, Boss11200FadesOutAndClearsTheStage) {
 }
 
 TEST_F(EnemyDeathTest, Boss11500BurstsFadesAndRightsAnUpsideDownPlayer) {
-  world.stageData().gimmicks.keepBossMusic = true;
+  world.stageData().gimmicks.mapSwitches.keepBossMusic = true;
   PlayerRecord& player = State().player.record;
   player.reversedGravityF = true;
   player.y = 200.0;

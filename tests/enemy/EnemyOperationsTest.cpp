@@ -193,7 +193,7 @@ TEST_F(EnemyOperationsTest, ABeatenBossHidesAndEndsItsBattle) {
   // (The boss item itself, 110, is the items' to place or refuse.)
   for (bool bossRoom : {false, true}) {
     SCOPED_TRACE(bossRoom);
-    world.stageData().gimmicks.keepBossMusic = bossRoom;
+    world.stageData().gimmicks.mapSwitches.keepBossMusic = bossRoom;
     State().enemy.bossBattleStep = 50;
     auto boss = addPlain(10600);
     Enemy::HideAndDropBossItem(*boss, world);

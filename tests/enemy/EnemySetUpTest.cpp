@@ -73,7 +73,7 @@ TEST_F(EnemySetUpTest, TheScrollWaitEndsOnceTheWorldStandsStill) {
 }
 
 TEST_F(EnemySetUpTest, TheDropInWaitsForAStandingPlayerThenLandsAndStartsTheBattle) {
-  world.stageData().gimmicks.keepBossMusic = true;
+  world.stageData().gimmicks.mapSwitches.keepBossMusic = true;
   auto boss = addEnemy(10600, 400, 256, 96, 96, {32, 49, 64, 95});
   Enemy::StartBossDrop(*boss, world, 3, 2);
   EXPECT_EQ(boss->c_status, Enemy::kDropWait);
@@ -104,7 +104,7 @@ TEST_F(EnemySetUpTest, TheDropInWaitsForAStandingPlayerThenLandsAndStartsTheBatt
 // The landed boss's line comes `lead` frames before the battle starts: the
 // music is lowered for it on the landed step's frame 120 - lead.
 TEST_F(EnemySetUpTest, TheDropInVoiceComesItsLeadBeforeTheBattle) {
-  world.stageData().gimmicks.keepBossMusic = true;
+  world.stageData().gimmicks.mapSwitches.keepBossMusic = true;
   for (const int lead : {0, 40, 100}) {
     SCOPED_TRACE(lead);
     State().sound.bgmFadeFactor = 1.0f;

@@ -550,7 +550,7 @@ TEST_F(ShotKinds200Test, HeldWeaponsComeOutOfTheirHoldersHand) {
 TEST_F(ShotKinds200Test, TheStormHurtsForSixtyFramesAndRainsWhileItLasts) {
   EnemyShotStatic* storm = fire(800, 300, 300);
   ASSERT_NE(storm, nullptr);
-  EXPECT_TRUE(world.stageData().gimmicks.stormRainF);
+  EXPECT_TRUE(world.stageData().gimmicks.storm.asRain);
   run(*storm, 59);
   EXPECT_EQ(storm->c_attack, 6);
   EXPECT_FLOAT_EQ(storm->sprite.alpha, 0.5f);

@@ -227,9 +227,9 @@ TEST_F(EnemyTaskTest, TheDrawGateHidesEnemiesDuringReadyAndSectionScrolls) {
   EXPECT_EQ(draws(), 1);
   State().stage.gameMode = GameMode::Ready;
   EXPECT_EQ(draws(), 0);
-  world->stageData().gimmicks.keepBossMusic = true;
+  world->stageData().gimmicks.mapSwitches.keepBossMusic = true;
   EXPECT_EQ(draws(), 1) << "the boss room shows its enemies during READY";
-  world->stageData().gimmicks.keepBossMusic = false;
+  world->stageData().gimmicks.mapSwitches.keepBossMusic = false;
   enemy->c_ScrollDrawF = true;
   EXPECT_EQ(draws(), 1);
   State().stage.gameMode = GameMode::TransitionRight;

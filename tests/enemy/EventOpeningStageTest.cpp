@@ -157,5 +157,91 @@ TEST_F(OpeningStageTest, FiguresWithoutTheirDirectorStandStill) {
   EXPECT_EQ(static_cast<int>(State().player.record.x), player);
 }
 
+// The same opening with the player task and the stage's whole world step:
+// the view goes where the director sends it, left of the map's edge too.
+class OpeningStageViewTest : public OpeningStageTest {
+ protected:
+  void SetUp() override {
+    OpeningStageTest::SetUp();
+    world->createPlayer(0);
+    ASSERT_NE(world->player(), nullptr);
+  }
+
+  struct Frame {
+    int step;
+    double scrollX;
+    double playerX;
+    GameMode mode;
+  };
+  // The frames until the scene request; a director that is gone (a room
+  // transition clears it) shows as step -1.
+  std::vector<Frame> play(EnemyStatic& director, int frames) {
+    const std::weak_ptr<ITask> held = director.self();
+    std::vector<Frame> seen;
+    for (int frame = 0; frame < frames && !world->sceneRequest().raised; ++frame) {
+      world->runWorldStep();
+      const std::shared_ptr<ITask> alive = held.lock();
+      seen.push_back({alive ? alive->c_status : -1, State().stage.drawValues.scrollX, State().player.record.x,
+                      State().stage.gameMode});
+    }
+    return seen;
+  }
+  static bool Transition(GameMode mode) {
+    const int value = static_cast<int>(mode);
+    return value >= 7 && value <= 10;
+  }
+};
+
+TEST_F(OpeningStageViewTest, TheViewPansToTheHallAndStopsThere) {
+  EnemyStatic* director = createEvent(kStageOpening);
+  ASSERT_NE(director, nullptr);
+  EXPECT_EQ(State().stage.drawValues.scrollX, -349.0);
+  const std::vector<Frame> frames = play(*director, 600);
+  double previous = -349.0;
+  for (const Frame& frame : frames) {
+    if (frame.step != 1 && frame.step != 411) break;
+    const double expected = std::min(previous + 1.0, -200.0);
+    ASSERT_EQ(frame.scrollX, expected) << "one pixel a frame, then held";
+    previous = frame.scrollX;
+  }
+  EXPECT_EQ(previous, -200.0);
+}
+
+TEST_F(OpeningStageViewTest, ThePlayerWalksInFromBeyondTheViewWithoutARoomTransition) {
+  EnemyStatic* director = createEvent(kStageOpening);
+  ASSERT_NE(director, nullptr);
+  const std::vector<Frame> frames = play(*director, 1200);
+  const auto walk = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.step == 22; });
+  ASSERT_NE(walk, frames.end());
+  EXPECT_GE(walk->playerX, 0.0) << "the player stays on the map";
+  EXPECT_LT(walk->playerX + walk->scrollX, -150.0) << "far off the view's left side";
+  double last = walk->scrollX;
+  for (auto frame = walk; frame != frames.end() && frame->step == 22; ++frame) {
+    EXPECT_FALSE(Transition(frame->mode));
+    EXPECT_LE(frame->scrollX - last, 2.0) << "the camera steps two pixels a frame";
+    last = frame->scrollX;
+  }
+  EXPECT_EQ(last, 0.0) << "the pan ends at the map's edge";
+}
+
+TEST_F(OpeningStageViewTest, TheBridgeIsPlayedLeftOfTheMapToTheSceneRequest) {
+  EnemyStatic* director = createEvent(kStageOpening);
+  ASSERT_NE(director, nullptr);
+  const std::vector<Frame> frames = play(*director, 8000);
+  EXPECT_TRUE(world->sceneRequest().raised);
+  double widest = 0.0;
+  bool transition = false;
+  for (const Frame& frame : frames) {
+    widest = std::max(widest, frame.scrollX);
+    transition = transition || Transition(frame.mode);
+  }
+  EXPECT_FALSE(transition);
+  // It pans until the player, at the map's left edge, is past the view's
+  // middle.
+  EXPECT_GT(widest, 320.0 - 48) << "the view pans on past the map's left edge";
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames.back().step, 305);
+}
+
 }  // namespace
 }  // namespace YMB

@@ -2,7 +2,10 @@
 // and a locked screen moved by the automatic scroll speeds until a stop.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PlayerFixture.h"
+#include "app/input/InputButtons.h"
 #include "player/PlayerRoutines.h"
 #include "world/StageData.h"
 
@@ -50,6 +53,79 @@ TEST_F(PlayerCarriedViewTest, ALockedScreenScrollsByTheAutomaticSpeedsUntilAStop
   record().x = 200 - view().scrollX;
   Player::UpdateScreenLock(world, *player);
   EXPECT_EQ(view().scrollX, before) << "an unlocked screen follows the player alone";
+}
+
+// The opening played in a stage: while its director lives the view and the
+// player stay where it puts them, left of the map's edge included.
+class PlayerDirectedViewTest : public Testing::PlayerFixture {
+ protected:
+  void SetUp() override {
+    PlayerFixture::SetUp();
+    fillRow(kFloorRow, 0, kWidth - 1, 1);
+  }
+  // A stand-in for the director, owned by the world alone.
+  ITask& direct() {
+    auto director = add("director", 22);
+    world.stageData().viewDirector = director;
+    return *director;
+  }
+  void endDirection(ITask& director) {
+    director.kill(world);
+    world.sweep();
+  }
+  Stage::DrawValues& view() { return State().stage.drawValues; }
+};
+
+TEST_F(PlayerDirectedViewTest, TheViewStaysBeyondTheMapsEdgeWhileDirected) {
+  makePlayer(0, 200, kStandY);
+  ITask& director = direct();
+  view().scrollX = 100.0;
+  for (int frame = 0; frame < 5; ++frame) this->frame();
+  EXPECT_EQ(view().scrollX, 100.0);
+  ASSERT_TRUE(world.stageData().viewDirected());
+  // Once the director is gone the stage's bounds hold again.
+  endDirection(director);
+  EXPECT_FALSE(world.stageData().viewDirected());
+  this->frame();
+  EXPECT_LE(view().scrollX, 0.0);
+}
+
+TEST_F(PlayerDirectedViewTest, APlayerOffTheDirectedViewStartsNoTransition) {
+  makePlayer(0, -96, kStandY);
+  direct();
+  view().scrollX = -300.0;
+  for (int frame = 0; frame < 5; ++frame) {
+    this->frame();
+    EXPECT_EQ(State().stage.gameMode, GameMode::Play) << "frame " << frame;
+  }
+  EXPECT_EQ(record().x, 0.0) << "the player stays on the map";
+  EXPECT_EQ(view().scrollX, -300.0);
+}
+
+TEST_F(PlayerDirectedViewTest, ADirectedViewDoesNotFollowTheWalkingPlayer) {
+  struct Case {
+    bool directed;
+    bool follows;
+  };
+  for (const Case c : {Case{false, true}, Case{true, false}}) {
+    makePlayer(0, 400, kStandY);
+    view().scrollX = -100.0;
+    ITask* director = c.directed ? &direct() : nullptr;
+    for (int frame = 0; frame < 30; ++frame) this->frame({Input::kRight});
+    EXPECT_GT(record().x, 400.0) << "directed " << c.directed;
+    EXPECT_EQ(view().scrollX < -100.0, c.follows) << "directed " << c.directed;
+    if (director != nullptr) endDirection(*director);
+  }
+}
+
+TEST_F(PlayerDirectedViewTest, ADirectedViewIsKeptWithinAFewScreensOfTheMap) {
+  makePlayer(0, 100, kStandY);
+  direct();
+  for (const double scroll : {1.0e12, -1.0e12}) {
+    view().scrollX = scroll;
+    Player::ClampToStage(world);
+    EXPECT_LT(std::abs(view().scrollX), 10000.0) << scroll;
+  }
 }
 
 }  // namespace

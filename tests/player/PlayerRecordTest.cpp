@@ -132,6 +132,24 @@ TEST_F(PlayerRecordTest, TheStageResetPlacesThePlayerAboveTheScreen) {
   EXPECT_EQ(State().stage.drawValues.scrollY, -16);
 }
 
+// The weapon the last stage ended with must not reach the new stage's first
+// change step: a replay started at this stage has another history, and
+// character 2 would get a second weapon-0 shot beside the one its task makes.
+TEST_F(PlayerRecordTest, TheStageResetLeavesTheFirstWeaponChangeStepIdle) {
+  State().graphics.playerSheetBuffer = 77;
+  for (std::size_t n = 0; n < State().common.commonSheets.size(); ++n) State().common.commonSheets[n].assign(n + 1, 0);
+  for (int character : {0, 1, 2}) {
+    State().player.kind = static_cast<PlayerKind>(character);
+    State().player.currentWeapon = 3;
+    record().previousWeapon = 3;  // what the last stage's change step saw
+    Player::ResetForStage(world);
+    EXPECT_EQ(record().previousWeapon, State().player.currentWeapon) << character;
+    kit.clearCalls();
+    Player::ChangeWeapon(world);
+    EXPECT_EQ(kit.callsStartingWith({"KitReloadImageFromMemory"}).size(), 0u) << character;
+  }
+}
+
 TEST_F(PlayerRecordTest, TheStageResetSavesTheStartScrollAsTheLastFramesScroll) {
   world.stageData().header.startX = -640;
   world.stageData().header.startY = -512;

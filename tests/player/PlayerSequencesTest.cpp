@@ -54,11 +54,11 @@ TEST_F(PlayerSequencesTest, TheIntroScrollRunsTheScreenLeftThenHandsOverWithCont
 TEST_F(PlayerSequencesTest, ReadyCountsItsPictureAndLandsOnTheRestartRow) {
   makePlayer(0, 200, 0);
   world.stageData().entryLandingRow = 5;
-  const int counter = world.stageData().gimmicks.subtitleCounter;
+  const int counter = world.stageData().gimmicks.subtitle.counter;
   State().stage.gameMode = GameMode::Ready;
   frame();
   // Started by the ready mode, then counted on by the frame's subtitle step.
-  EXPECT_EQ(world.stageData().gimmicks.subtitleCounter, counter + 2);
+  EXPECT_EQ(world.stageData().gimmicks.subtitle.counter, counter + 2);
   for (int i = 0; i < 200 && record().modeCount2 == 0; ++i) frame();
   EXPECT_EQ(State().stage.gameMode, GameMode::Ready);
   EXPECT_EQ(record().y, 5 * 32 - 47);

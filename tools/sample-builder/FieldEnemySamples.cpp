@@ -59,7 +59,7 @@ struct SoundTone {
 constexpr SoundTone kTones[] = {
     {"s001", 0.08, 1400.0, 900.0, true},  {"j001", 0.12, 300.0, 700.0, false}, {"g001", 0.10, 200.0, 90.0, true},
     {"burn", 0.20, 500.0, 350.0, true},   {"bom_set", 0.10, 800.0, 800.0, false}, {"s003", 0.18, 160.0, 60.0, true},
-    {"mecha_crash", 0.30, 240.0, 70.0, true},
+    {"mecha_crash", 0.30, 240.0, 70.0, true}, {"bubble_crash", 0.15, 900.0, 1500.0, false},
 };
 
 // Stage 4: one room ten screens wide and more, and a boss room of one screen,

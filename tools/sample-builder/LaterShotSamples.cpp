@@ -26,6 +26,8 @@ constexpr ShotSheet kLaterSheets[] = {
     // bouncing orbs in two frames.
     {"shot/s2100.bmp", 32, 128, 8, 2, 0xF0F0FF},  {"shot/s2110.bmp", 128, 128, 2, 1, 0xC060F0},
     {"shot/s2150.bmp", 64, 64, 2, 1, 0xF040A0},   {"shot/s2170.bmp", 64, 64, 4, 1, 0xE0E0F0},
+    // The bomb of kind 10400's stage, also shown beside it as it is presented.
+    {"enemy/e10450.bmp", 64, 32, 1, 1, 0xE07030},
 };
 
 struct Tone {

@@ -164,7 +164,8 @@ template <class O> bool IsCollisionTask(O& o, moss::Any value) {
 template <class O> bool BombExplosion(O& o) {
   if constexpr (O::Traits::kind == ScriptKind::EnemyShot) {
     auto& shot = o.boundTaskRef();
-    auto overShot = [&shot](ITask& candidate) { return IShotTask::isAttackingShotOver(candidate, shot); };
+    const Square mine = shot.hitRect();
+    auto overShot = [&mine](ITask& candidate) { return IShotTask::isAttackingShotOver(candidate, mine); };
     return o.context().findTaskByLayer(Const::LAYER_UNIQUE_BOMB_EXPLOSION, overShot, &shot) != nullptr;
   } else {
     return false;

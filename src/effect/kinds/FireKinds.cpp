@@ -96,7 +96,7 @@ int Flame(ParticleStatic& p, ICtxParticle& ctx) {
     p.sprite.x = Truncate(p.c_move_x);
     p.sprite.y = Truncate(p.c_move_y);
   }
-  if (!ctx.stageData().gimmicks.sd_CandleF && (IsOffScreenLeft(p) || IsOffScreenRightOrVertical(p)))
+  if (!ctx.stageData().gimmicks.fixedSets.candles && (IsOffScreenLeft(p) || IsOffScreenRightOrVertical(p)))
     return Die(p, ctx);
   return 0;
 }

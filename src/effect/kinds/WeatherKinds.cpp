@@ -234,7 +234,7 @@ int Snow(ParticleStatic& p, ICtxParticle& ctx) {
   }
   DriftAndMove(p, ctx, p.c_vx / SafeDivisor(p.c_power), p.c_vy);
   PlaceAnchored(p, p.c_power);
-  if (setting != ctx.stageData().gimmicks.sd_SnowEffect && LeavesScreen(p)) return Die(p, ctx);
+  if (setting != ctx.stageData().gimmicks.fields.snow && LeavesScreen(p)) return Die(p, ctx);
   const int size = p.sprite.sizeX;
   const int screenX = ScreenX(p);
   const int screenY = ScreenY(p);

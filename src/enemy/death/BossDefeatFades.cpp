@@ -50,7 +50,7 @@ void FirstWhiteOutFrame(EnemyTask& boss, ICtx& ctx) {
     case 11100: boss.sprite.graphic = 0; break;
     case 11300:
       Stage::PlayOnce("data/common/sound/kolve_cry.wav");
-      stage.gimmicks.sd_QuakeF = false;
+      stage.gimmicks.quake.on = false;
       break;
     case 12120:
       PlayDefeatVoice(boss, ctx, 2);
@@ -193,7 +193,7 @@ void RunDefeat11200(EnemyTask& boss, ICtx& ctx) {
     default:
       BeginBossDefeat(boss, ctx);
       boss.c_layer = kLateLayer;
-      ctx.stageData().gimmicks.sd_QuakeF = false;
+      ctx.stageData().gimmicks.quake.on = false;
       boss.c_status = kDefeatWait;
       boss.c_count = 0;
       sprite.graphic = 3;

@@ -78,6 +78,6 @@ void FaceEachOther(EnemyTask& enemy) {
 
 bool StoryMode() { return State().shell.progressFlags.storyMode != 0; }
 
-bool InBossRoom(ICtx& ctx) { return ctx.stageData().gimmicks.keepBossMusic; }
+bool InBossRoom(ICtx& ctx) { return ctx.stageData().gimmicks.mapSwitches.keepBossMusic; }
 
 }  // namespace YMB::Enemy

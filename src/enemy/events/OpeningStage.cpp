@@ -41,6 +41,9 @@ void SetUp(EnemyStatic& director, ICtxEnemy& ctx) {
   director.fields.revcnt = 1;
   director.fields.revival = 2;
   director.c_org = -1;
+  // The scene is played left of the map's edge too: the view is the
+  // director's while it lives.
+  ctx.stageData().viewDirector = director.self();
   PlayerRecord& player = State().player.record;
   player.y = kHallFloor - player.height;
   Stage::DrawValues& view = State().stage.drawValues;
@@ -74,7 +77,7 @@ void EnterBridge(EnemyStatic& director, ICtxEnemy& ctx) {
 
 void Burn(ICtxEnemy& ctx, int quake) {
   PlaySound("data/common/sound/burn.wav");
-  ctx.stageData().gimmicks.quakeTimer = quake;
+  ctx.stageData().gimmicks.quake.timer = quake;
 }
 
 void Step(EnemyStatic& director, ICtxEnemy& ctx) {

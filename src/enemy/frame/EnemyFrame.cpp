@@ -64,7 +64,7 @@ void PlayEnemyHit(const EnemyTask& enemy) {
 bool EnemyTask::heldForBossIntro(const ICtx& ctx) const {
   const StageData& stage = const_cast<ICtx&>(ctx).stageData();
   if (!fields.bossF || stage.bossRush[kBossIntroRushFlag] == 0) return false;
-  if (stage.gimmicks.keepBossMusic && c_num <= kFirstLateBoss && State().stage.gameMode != GameMode::Play) return false;
+  if (stage.gimmicks.mapSwitches.keepBossMusic && c_num <= kFirstLateBoss && State().stage.gameMode != GameMode::Play) return false;
   // Nothing raises the intro's release in a boss rush, so the gauge phase
   // does not hold the boss.
   const int phase = State().enemy.bossBattleStep;

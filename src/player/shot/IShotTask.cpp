@@ -64,10 +64,14 @@ int IShotTask::trailAt(TrailColumn column, int entry) const {
 bool IShotTask::isAttackingShotOver(ITask& task, const ITask& other) {
   // Searches run this over whole layers every frame: the kind tests are
   // virtual calls rather than a cast through the class tree.
-  if (!task.isShot() || !task.isNPC() || !other.isDrawable()) return false;
+  if (!other.isDrawable()) return false;
+  return isAttackingShotOver(task, static_cast<const ITaskDrawable&>(other).hitRect());
+}
+
+bool IShotTask::isAttackingShotOver(ITask& task, const Square& rect) {
+  if (!task.isShot() || !task.isNPC()) return false;
   const auto& shot = static_cast<const ITaskNPC&>(task);
-  if (shot.c_attack <= 0) return false;
-  return Overlaps(shot.hitRect(), static_cast<const ITaskDrawable&>(other).hitRect());
+  return shot.c_attack > 0 && Overlaps(shot.hitRect(), rect);
 }
 
 }  // namespace YMB

@@ -32,6 +32,9 @@ class IShotTask : public ITaskNPC {
   // Predicate of the task searches: the task is a shot with c_attack > 0 whose
   // hit rectangle overlaps the other task's.
   static bool isAttackingShotOver(ITask& task, const ITask& other);
+  // The same against a rectangle: a search asks it of every candidate, so
+  // the searching shot's own hit rectangle is worked out once.
+  static bool isAttackingShotOver(ITask& task, const Square& rect);
 
   std::array<std::array<int, kTrailLength>, kTrailColumns> trail{};
   // How many entries recordTrail has written, at most the trail's length:

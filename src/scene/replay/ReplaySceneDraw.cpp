@@ -21,6 +21,7 @@
 #include "app/state/GameState.h"
 #include "app/state/Progress.h"
 #include "platform/Kit.h"
+#include "scene/StageJump.h"
 #include "scene/replay/ReplayScene.h"
 #include "world/events/StageEvents.h"
 
@@ -306,6 +307,12 @@ void ReplayScene::Impl::startPlayback() {
     State().stage.number = o + 2;
     if (o == 12) next = SceneId::ZerlaStartScene;
     else if (State().stage.number > 14) next = SceneId::MapScene;
+  }
+  // A game begun at the stage-jump page opens where it began, with the
+  // stages it counted as cleared.
+  if (index == 0) {
+    const int jumpStage = StageJump::StageOf(record.progress);
+    if (jumpStage != 0) next = StageJump::Begin(jumpStage);
   }
   finish(next, true, false);
   if (index == 0) {

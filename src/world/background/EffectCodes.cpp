@@ -77,7 +77,7 @@ void MusicFadeOnTransition(const EffectPass& pass, float step) {
   if (!pass.here()) Sound::StartFade(Sound::kMusicFadeKey, 0.0f, step);
 }
 
-void MiddleLong(const EffectPass& pass) { (pass.here() ? G(pass).sd_MiddleLongF : G(pass).sd_MiddleLongNextF) = true; }
+void MiddleLong(const EffectPass& pass) { (pass.here() ? G(pass).layers.middleLong.here : G(pass).layers.middleLong.next) = true; }
 
 // Particles placed relative to where the transition started.
 void FireTransitionParticle(const EffectPass& pass, int kind, int offsetY) {
@@ -91,48 +91,48 @@ void FireTransitionParticle(const EffectPass& pass, int kind, int offsetY) {
 
 void Code1(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
-  if (g.sd_CandleF) return;
-  g.sd_CandleF = true;
+  if (g.fixedSets.candles) return;
+  g.fixedSets.candles = true;
   if (pass.graphic == kCandleGraphic) PlaceFixedSet(pass, 1);
 }
 
 void Code96Or98(const EffectPass& pass) {
-  G(pass).sd_CandleF = false;
-  OncePerRoom(pass, G(pass).sd_CandleSubF, pass.code);
+  G(pass).fixedSets.candles = false;
+  OncePerRoom(pass, G(pass).fixedSets.secondSet, pass.code);
 }
 
 void Code97Or99(const EffectPass& pass) {
   if (pass.code == 99) MiddleLong(pass);
-  G(pass).sd_CandleSubF = false;
-  OncePerRoom(pass, G(pass).sd_CandleF, pass.code);
+  G(pass).fixedSets.secondSet = false;
+  OncePerRoom(pass, G(pass).fixedSets.candles, pass.code);
 }
 
 void CodeSet610(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
   if (pass.code == 804 || pass.code == 805) {
     if (pass.here()) {
-      g.code800.here = false;
+      g.layers.longShifted.here = false;
       ShiftOff(pass);
     }
-    g.code800.next = false;
+    g.layers.longShifted.next = false;
   }
-  OncePerRoom(pass, g.sd_CandleF, pass.code);
+  OncePerRoom(pass, g.fixedSets.candles, pass.code);
 }
 
 void Code100(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
   if (pass.here()) {
-    if (!g.code100Started) {
-      g.code100Started = true;
-      g.code100Float = 0.0f;
+    if (!g.fire.lit) {
+      g.fire.lit = true;
+      g.fire.level = 0.0f;
     }
-    g.code100.here = true;
-    g.code100.next = false;
-    g.code102ModeHere = 0;
+    g.fire.burning.here = true;
+    g.fire.burning.next = false;
+    g.fire.modeHere = 0;
   } else {
-    g.code100.next = true;
+    g.fire.burning.next = true;
   }
-  g.code102ModeNext = 0;
+  g.fire.modeNext = 0;
   FireSound(0.4f);
 }
 
@@ -146,35 +146,35 @@ void Code140(const EffectPass& pass) {
 
 void Code300(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
-  if (g.sd_LongLockF) return;
+  if (g.layers.longLocked) return;
   if (pass.here()) {
-    g.code300 = {true, false};
-    g.code301 = {};
+    g.fire.blaze = {true, false};
+    g.fire.blazeRising = {};
   } else {
-    g.code300.next = true;
+    g.fire.blaze.next = true;
   }
   FireSound(0.4f);
 }
 
 void Code301(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
-  if (!g.sd_LongLockF && g.code300.any()) Stage::FadeOutSound(Stage::kFireLoopSound, 0.02f);
+  if (!g.layers.longLocked && g.fire.blaze.any()) Stage::FadeOutSound(Stage::kFireLoopSound, 0.02f);
   if (pass.here()) {
-    g.code300 = {true, false};
-    g.code301 = {true, false};
+    g.fire.blaze = {true, false};
+    g.fire.blazeRising = {true, false};
   } else {
-    g.code300.next = true;
-    g.code301.next = true;
+    g.fire.blaze.next = true;
+    g.fire.blazeRising.next = true;
   }
 }
 
 void Code102(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
   if (pass.here()) {
-    g.code102ModeHere = 5;
-    g.code102ModeNext = 0;
+    g.fire.modeHere = 5;
+    g.fire.modeNext = 0;
   } else {
-    g.code102ModeNext = 5;
+    g.fire.modeNext = 5;
   }
 }
 
@@ -186,12 +186,12 @@ void Code650(const EffectPass& pass) {
   if (pass.here()) {
     RaiseEvent(pass, 150);
     RaiseEvent(pass, 101);
-    g.rainModeHere = 0;
-    g.rainMark = false;
-  } else if (!g.rainHere) {
+    g.rain.modeHere = 0;
+    g.rain.eased = false;
+  } else if (!g.rain.here) {
     RaiseEvent(pass, 150);
     RaiseEvent(pass, 101);
-    g.rainModeHere = 1;
+    g.rain.modeHere = 1;
   }
   RainSound(0.6f);
 }
@@ -200,96 +200,96 @@ void Code651(const EffectPass& pass) {
   Stage::StartLoopedSound(Stage::kRainLoopSound, -1.0f, 0.0f);
   Stage::FadeOutSound(Stage::kRainLoopSound, 0.02f);
   if (pass.here()) RaiseEvent(pass, 102);
-  else G(pass).rainModeHere = 2;
+  else G(pass).rain.modeHere = 2;
 }
 
 void Code700(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
   RaiseEvent(pass, 150);
   RaiseEvent(pass, 101);
-  g.code394FirstFloat = 0.0f;
-  g.rainMark = false;
-  g.rainModeHere = g.rainModeNext = 0;
-  g.heavyRain = false;
-  g.code393A = true;
+  g.sky.firstLevel = 0.0f;
+  g.rain.eased = false;
+  g.rain.modeHere = g.rain.modeNext = 0;
+  g.rain.heavy = false;
+  g.sky.flagA = true;
   RainSound(0.6f);
   ShiftOn(pass, 64);
 }
 
 void Code701(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
-  g.heavyRain = false;
-  g.code393A = false;
+  g.rain.heavy = false;
+  g.sky.flagA = false;
   RainSound(0.2f);
   RaiseEvent(pass, 101);
   if (pass.here()) {
     ShiftOff(pass);
-    g.rainMark = true;
-    g.rainModeHere = g.rainModeNext = 0;
+    g.rain.eased = true;
+    g.rain.modeHere = g.rain.modeNext = 0;
   } else {
-    g.rainModeNext = 1;
-    if (!g.rainHere) g.rainModeHere = 1;
+    g.rain.modeNext = 1;
+    if (!g.rain.here) g.rain.modeHere = 1;
   }
 }
 
 void Code702(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
-  g.heavyRain = false;
-  g.code394FirstFloat = 0.0f;
-  g.code393A = true;
+  g.rain.heavy = false;
+  g.sky.firstLevel = 0.0f;
+  g.sky.flagA = true;
   RainSound(0.6f);
   ShiftOn(pass, 0);
   if (pass.here()) {
     RaiseEvent(pass, 101);
-    g.rainModeHere = 0;
-    g.rainMark = false;
-  } else if (!g.rainHere) {
+    g.rain.modeHere = 0;
+    g.rain.eased = false;
+  } else if (!g.rain.here) {
     RaiseEvent(pass, 101);
-    g.rainModeHere = 1;
+    g.rain.modeHere = 1;
   }
 }
 
 void Code703(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
-  g.heavyRain = false;
-  g.code393A = false;
+  g.rain.heavy = false;
+  g.sky.flagA = false;
   RainSound(0.2f);
   if (pass.here()) {
     ShiftOff(pass);
     RaiseEvent(pass, 102);
-    g.rainModeHere = g.rainModeNext = 0;
-    g.rainMark = false;
+    g.rain.modeHere = g.rain.modeNext = 0;
+    g.rain.eased = false;
   } else {
-    g.rainModeHere = 2;
+    g.rain.modeHere = 2;
   }
 }
 
 void Code704(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
-  g.heavyRain = false;
-  g.code393A = false;
+  g.rain.heavy = false;
+  g.sky.flagA = false;
   Stage::FadeOutSound(Stage::kRainLoopSound, 0.02f);
   if (pass.here()) {
     RaiseEvent(pass, 102);
-    g.rainModeHere = g.rainModeNext = 0;
-  } else if (g.rainMark) {
-    g.rainModeNext = 2;
+    g.rain.modeHere = g.rain.modeNext = 0;
+  } else if (g.rain.eased) {
+    g.rain.modeNext = 2;
   } else {
-    g.rainModeHere = 2;
-    g.rainModeNext = 0;
+    g.rain.modeHere = 2;
+    g.rain.modeNext = 0;
   }
 }
 
 void Code705(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
   RaiseEvent(pass, 101);
-  g.heavyRain = false;
+  g.rain.heavy = false;
   RainSound(0.2f);
-  if (pass.here()) g.code393A = false;
+  if (pass.here()) g.sky.flagA = false;
 }
 
 void CodeMusicFade(const EffectPass& pass) {
-  if (pass.code == 760) G(pass).code760Float = 1.0f;
+  if (pass.code == 760) G(pass).levels.code760 = 1.0f;
   MusicFadeOnTransition(pass, 0.02f);
   if (!pass.here()) return;
   BackgroundLayerRecord& layers = pass.world.backgroundLayers();
@@ -313,26 +313,26 @@ void CodeSnow(const EffectPass& pass) {
   else if (CurrentGameMode() == GameMode::Ready) Stage::StopMusic();
 }
 
-void Code297(const EffectPass& pass) { G(pass).field110 = 0; }
+void Code297(const EffectPass& pass) { G(pass).fields.kind110 = 0; }
 
 void Code298Or299(const EffectPass& pass) {
-  if (G(pass).field110 == 0) SpawnParticleField110(pass.world, pass.direction, pass.code == 298 ? 2 : 1);
+  if (G(pass).fields.kind110 == 0) SpawnParticleField110(pass.world, pass.direction, pass.code == 298 ? 2 : 1);
 }
 
 void Code397(const EffectPass& pass) {
   SpawnParticleField109(pass.world, pass.direction);
-  G(pass).code397Mark = false;
+  G(pass).sky.code397Mark = false;
 }
 
 void Code360(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
-  g.code393A = false;
+  g.sky.flagA = false;
   if (!pass.here()) {
-    g.code398.next = g.code399.next = false;
+    g.sky.code398.next = g.sky.code399.next = false;
     Sound::StartFade(Sound::kMusicFadeKey, 0.0f, 0.03f);
     return;
   }
-  g.code398.here = g.code399.here = false;
+  g.sky.code398.here = g.sky.code399.here = false;
   Sound::CancelFade(Sound::kMusicFadeKey);
   Sound::PlayBgm("talk013", -1, 0.0f);
   Sound::StartFade(Sound::kMusicFadeKey, 1.0f, 0.001f);
@@ -341,13 +341,13 @@ void Code360(const EffectPass& pass) {
 
 void Code500Or501(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
-  g.code500F = true;
+  g.slide.on = true;
   if (pass.here()) {
-    g.code500State = 0;
+    g.slide.state = 0;
     return;
   }
-  g.code500AnchorX = ClampToInt(static_cast<double>(Scroll::XInt()) + (pass.code == 500 ? -640 : 2560));
-  g.code500State = 1;
+  g.slide.anchorX = ClampToInt(static_cast<double>(Scroll::XInt()) + (pass.code == 500 ? -640 : 2560));
+  g.slide.state = 1;
 }
 
 void Code540(const EffectPass& pass) {
@@ -373,14 +373,14 @@ void CodeFog(const EffectPass& pass) {
   switch (pass.code) {
     case 600:
       fog = 1;
-      g.fogNext = true;
+      g.layers.fogNext = true;
       break;
     case 601:
       fog = 1;
-      g.fogNext = false;
+      g.layers.fogNext = false;
       break;
     default:
-      g.fogNext = false;
+      g.layers.fogNext = false;
       if (pass.here()) fog = 0;
       break;
   }
@@ -391,13 +391,13 @@ void CodeShift800(const EffectPass& pass) {
   ShiftOn(pass, kValues[static_cast<std::size_t>(pass.code - 800)]);
   StageGimmicks& g = G(pass);
   if (pass.code == 800 || pass.code == 801) {
-    g.sd_CandleF = false;
-    if (pass.here()) g.code800 = {true, false};
-    else g.code800.next = true;
+    g.fixedSets.candles = false;
+    if (pass.here()) g.layers.longShifted = {true, false};
+    else g.layers.longShifted.next = true;
   }
   if (pass.code == 802 && !pass.here()) {
-    g.longAnchorF = true;
-    g.longAnchorX = -640;
+    g.layers.longAnchored = true;
+    g.layers.longAnchorX = -640;
   }
 }
 
@@ -405,38 +405,38 @@ void Code840(const EffectPass& pass) {
   ShiftOn(pass, 0);
   if (!pass.here()) return;
   LoadCurrentLong(pass, "data/common/graphic/bg/bg926_cruel.bmp");
-  G(pass).longAnchorF = true;
-  G(pass).longAnchorX = 362;
+  G(pass).layers.longAnchored = true;
+  G(pass).layers.longAnchorX = 362;
 }
 
 void Code851(const EffectPass& pass) {
-  if (pass.here()) G(pass).longAnchorF = false;
+  if (pass.here()) G(pass).layers.longAnchored = false;
 }
 
 void Code852(const EffectPass& pass) {
   if (!pass.here()) return;
   LoadCurrentLong(pass, "data/common/graphic/bg/bg087_cruel.bmp");
-  G(pass).code852Float = 0.0f;
-  G(pass).longAnchorF = true;
-  G(pass).longAnchorX = 362;
+  G(pass).layers.longFade = 0.0f;
+  G(pass).layers.longAnchored = true;
+  G(pass).layers.longAnchorX = 362;
 }
 
-void Code199(const EffectPass& pass) { G(pass).code199Float = 0.0f; }
+void Code199(const EffectPass& pass) { G(pass).levels.code199 = 0.0f; }
 
 void Code200(const EffectPass& pass) {
-  if (pass.here()) G(pass).sd_SnowEffect = 0;
+  if (pass.here()) G(pass).fields.snow = 0;
 }
 
 void Code502(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
-  if (g.code500F) {
-    g.code500State = 2;
-    if (pass.here()) g.code500F = false;
+  if (g.slide.on) {
+    g.slide.state = 2;
+    if (pass.here()) g.slide.on = false;
   }
-  g.code502F = true;
+  g.scrolls.cloudBand = true;
 }
 
-void Code806(const EffectPass& pass) { G(pass).code300.here = true; }
+void Code806(const EffectPass& pass) { G(pass).fire.blaze.here = true; }
 
 void Code699(const EffectPass& pass) {
   if (pass.here()) pass.world.stageMap().loadBossResources(-2, 0);
@@ -452,40 +452,40 @@ void CodeSpark(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
   switch (pass.code) {
     case 101:
-      g.sd_Spark = 1;
-      if (pass.here()) g.code101 = {true, false};
-      else g.code101.next = true;
+      g.sparks.level = 1;
+      if (pass.here()) g.sparks.room = {true, false};
+      else g.sparks.room.next = true;
       if (!pass.here() && CurrentGameMode() == GameMode::TransitionUp) FireTransitionParticle(pass, 103, -512);
       break;
     case 103:
     case 104:
-      g.sd_Spark = pass.code == 103 && pass.here() ? 2 : 0;
-      if (pass.here()) g.code101.here = false;
+      g.sparks.level = pass.code == 103 && pass.here() ? 2 : 0;
+      if (pass.here()) g.sparks.room.here = false;
       else FireTransitionParticle(pass, 104, CurrentGameMode() == GameMode::TransitionUp ? -576 : 448);
       break;
     default:
-      g.sd_Spark = 2;
+      g.sparks.level = 2;
       break;
   }
 }
 
 void Code393(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
-  g.code393A = false;
-  g.code393B = true;
-  g.code393Value = 0;
+  g.sky.flagA = false;
+  g.sky.flagB = true;
+  g.sky.value = 0;
 }
 
 void Code394Or395(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
-  g.code393A = g.code393B = true;
-  g.code393Value = pass.code == 394 ? 1 : 0;
+  g.sky.flagA = g.sky.flagB = true;
+  g.sky.value = pass.code == 394 ? 1 : 0;
   if (pass.here()) {
-    g.code399.here = false;
-    g.code394FirstFloat = 0.0f;
-    g.code394SecondFloat = 1.0f;
+    g.sky.code399.here = false;
+    g.sky.firstLevel = 0.0f;
+    g.sky.secondLevel = 1.0f;
   } else {
-    g.code399.next = false;
+    g.sky.code399.next = false;
   }
 }
 
@@ -503,20 +503,20 @@ void ExclusivePair(const EffectPass& pass, RoomFlag& own, RoomFlag& partner) {
 void Code398To401(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
   switch (pass.code) {
-    case 398: ExclusivePair(pass, g.code398, g.code399); break;
-    case 399: ExclusivePair(pass, g.code399, g.code398); break;
-    case 400: ExclusivePair(pass, g.code400, g.code401); break;
-    default: ExclusivePair(pass, g.code401, g.code400); break;
+    case 398: ExclusivePair(pass, g.sky.code398, g.sky.code399); break;
+    case 399: ExclusivePair(pass, g.sky.code399, g.sky.code398); break;
+    case 400: ExclusivePair(pass, g.scrolls.mirrorStill, g.scrolls.mirrorMoving); break;
+    default: ExclusivePair(pass, g.scrolls.mirrorMoving, g.scrolls.mirrorStill); break;
   }
   if (pass.code == 398 || pass.code == 399) {
-    if (pass.here()) g.code393B = false;
-    g.code393Value = -1;
+    if (pass.here()) g.sky.flagB = false;
+    g.sky.value = -1;
   }
 }
 
 void Code396(const EffectPass& pass) {
-  G(pass).code396F = true;
-  G(pass).code396Float = 0.0f;
+  G(pass).sky.code396On = true;
+  G(pass).sky.code396Level = 0.0f;
 }
 
 void Nothing(const EffectPass&) {}
@@ -556,42 +556,42 @@ void RoomReset(const EffectPass& pass) {
   StageGimmicks& g = G(pass);
   if (pass.value == 0) {
     if (pass.here()) {
-      g.code300.next = false;
-      g.code400.next = false;
+      g.fire.blaze.next = false;
+      g.scrolls.mirrorStill.next = false;
     } else {
       // The gimmick continues into the next room.
-      if (g.code300.here) g.code300.next = true;
-      if (g.code400.here) g.code400.next = true;
+      if (g.fire.blaze.here) g.fire.blaze.next = true;
+      if (g.scrolls.mirrorStill.here) g.scrolls.mirrorStill.next = true;
     }
     return;
   }
-  if (g.code500F) g.code500State = 2;
-  RoomFlag* const flags[] = {&g.code100, &g.code101, &g.code300, &g.code301, &g.code398,
-                             &g.code399, &g.code400, &g.code401, &g.code800};
+  if (g.slide.on) g.slide.state = 2;
+  RoomFlag* const flags[] = {&g.fire.burning, &g.sparks.room, &g.fire.blaze, &g.fire.blazeRising, &g.sky.code398,
+                             &g.sky.code399, &g.scrolls.mirrorStill, &g.scrolls.mirrorMoving, &g.layers.longShifted};
   if (pass.here()) {
     for (RoomFlag* flag : flags) flag->here = false;
-    g.code500F = false;
-    g.code102ModeHere = 0;
-    g.sd_MiddleLongF = false;
-    g.sd_Spark = 0;
-    g.sd_SnowEffect = 0;
+    g.slide.on = false;
+    g.fire.modeHere = 0;
+    g.layers.middleLong.here = false;
+    g.sparks.level = 0;
+    g.fields.snow = 0;
   }
   for (RoomFlag* flag : flags) flag->next = false;
-  g.sd_MiddleLongNextF = false;
-  g.code102ModeNext = 0;
+  g.layers.middleLong.next = false;
+  g.fire.modeNext = 0;
   g.timeLimit.on = false;
-  g.field109 = 0;
-  g.field110 = 0;
-  if (!g.rainOn) KitStopSound(Stage::SoundHandle(Stage::kRainLoopSound));
-  if (g.code300.any() && !g.sd_LongLockF) Stage::FadeOutSound(Stage::kFireLoopSound, 0.02f);
-  g.sd_CandleF = false;
-  g.sd_CandleSubF = false;
-  g.code100Started = false;
-  g.code393A = false;
-  g.code393B = false;
-  g.code397Mark = false;
-  g.rampFloat = 0.0f;
-  g.code393Value = -1;
+  g.fields.kind109 = 0;
+  g.fields.kind110 = 0;
+  if (!g.rain.on) KitStopSound(Stage::SoundHandle(Stage::kRainLoopSound));
+  if (g.fire.blaze.any() && !g.layers.longLocked) Stage::FadeOutSound(Stage::kFireLoopSound, 0.02f);
+  g.fixedSets.candles = false;
+  g.fixedSets.secondSet = false;
+  g.fire.lit = false;
+  g.sky.flagA = false;
+  g.sky.flagB = false;
+  g.sky.code397Mark = false;
+  g.defeat.ramp = 0.0f;
+  g.sky.value = -1;
   if (pass.here()) ShiftOff(pass);
 }
 

@@ -48,7 +48,7 @@ constexpr std::array<int, 2> kTwoGroups{15, 10};
 }  // namespace
 
 void SpawnSnowField(TaskSystem::Impl& world, int direction, int mode, int particleKind) {
-  int& state = world.stageData().gimmicks.sd_SnowEffect;
+  int& state = world.stageData().gimmicks.fields.snow;
   const int before = state;
   state = mode;
   if (direction == kHere && before != 0) return;
@@ -56,7 +56,7 @@ void SpawnSnowField(TaskSystem::Impl& world, int direction, int mode, int partic
 }
 
 void SpawnParticleField109(TaskSystem::Impl& world, int direction) {
-  int& state = world.stageData().gimmicks.field109;
+  int& state = world.stageData().gimmicks.fields.kind109;
   const int before = state;
   state = 1;
   if (direction == kHere && before != 0) return;
@@ -64,7 +64,7 @@ void SpawnParticleField109(TaskSystem::Impl& world, int direction) {
 }
 
 void SpawnParticleField110(TaskSystem::Impl& world, int direction, int mode) {
-  int& state = world.stageData().gimmicks.field110;
+  int& state = world.stageData().gimmicks.fields.kind110;
   if (state == mode) return;
   const int before = state;
   state = mode;

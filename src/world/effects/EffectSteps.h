@@ -1,13 +1,13 @@
 #pragma once
 // Steps of the stage-wide effects kept in their own files.
 
-#include "world/StageGimmicks.h"
+#include "world/effects/WeatherEffect.h"
 #include "world/effects/StageEffectState.h"
 
 namespace YMB::Stage {
 
-void StepRain(StageGimmicks& gimmicks, DropField& field, bool timeRuns);
-void StepStorm(StageGimmicks& gimmicks, DropField& field, bool timeRuns);
+void StepRain(const RainState& rain, DropField& field, bool timeRuns);
+void StepStorm(const StormState& storm, DropField& field, bool timeRuns);
 void AdvanceSpiralCells(StageEffectState& state);
 
 }  // namespace YMB::Stage

@@ -62,15 +62,15 @@ bool BossAliveWithLife(TaskSystem::Impl& world) {
 }
 
 void ScrollCounters(StageGimmicks& g, StageEffectState& state, bool runs, const StageDrawFields& fields) {
-  if (runs && g.code502F && !g.boss10500F) Wrap640(state.counterA, 1);
-  if (g.code301.any()) {
+  if (runs && g.scrolls.cloudBand && !g.scrolls.cloudBandStopped) Wrap640(state.counterA, 1);
+  if (g.fire.blazeRising.any()) {
     if (runs) state.counterB += 1.0f;
     if (State().stage.gameMode == GameMode::TransitionLeft) state.counterB -= kCounterBModeStep;
     if (State().stage.gameMode == GameMode::TransitionRight) state.counterB += kCounterBModeStep;
   }
-  if (runs && g.code401.any()) state.counterC = state.counterC == INT_MAX ? 0 : state.counterC + 1;
+  if (runs && g.scrolls.mirrorMoving.any()) state.counterC = state.counterC == INT_MAX ? 0 : state.counterC + 1;
   if (runs && fields.fog != 0) Wrap640(state.counterD, 1);
-  if (runs && g.reverseScrollF) {
+  if (runs && g.scrolls.fogReversed) {
     state.counterD -= 2;
     if (state.counterD < 0) state.counterD += kCounterWrap;
   }
@@ -81,8 +81,8 @@ void ScrollCounters(StageGimmicks& g, StageEffectState& state, bool runs, const 
   shown.fog = state.counterD;
 }
 
-void Spiral(TaskSystem::Impl& world, StageGimmicks& g, StageEffectState& state) {
-  int& t = g.spiralTimeline;
+void Spiral(TaskSystem::Impl& world, SpiralState& spiral, StageEffectState& state) {
+  int& t = spiral.timeline;
   const bool bothAlive = BossAliveWithLife(world) && State().player.record.life > 0;
   if (t < 0) {
     if (bothAlive) ++t;
@@ -104,29 +104,29 @@ void Spiral(TaskSystem::Impl& world, StageGimmicks& g, StageEffectState& state) 
         record.damageCount = 0;
         record.knockbackCount = 0;
       }
-      g.endF = true;
+      spiral.closed = true;
     }
   }
   AdvanceSpiralCells(state);
 }
 
-void Ramp(StageGimmicks& g) {
+void Ramp(float& ramp) {
   if (State().stage.number == 15) return;
-  if (g.rampFloat < 0.0f) {
-    g.rampFloat = 0.02f;
-  } else if (g.rampFloat > 0.0f) {
-    g.rampFloat += 0.02f;
-    if (g.rampFloat >= 1.0f) g.rampFloat = 0.0f;
+  if (ramp < 0.0f) {
+    ramp = 0.02f;
+  } else if (ramp > 0.0f) {
+    ramp += 0.02f;
+    if (ramp >= 1.0f) ramp = 0.0f;
   }
 }
 
-void Glow(StageGimmicks& g) {
-  if (g.code100Started || g.code100.any())
-    for (float& glow : g.glow) glow = std::min(glow + 0.005f, 1.0f);
+void Glow(FireState& fire) {
+  if (fire.lit || fire.burning.any())
+    for (float& glow : fire.glow) glow = std::min(glow + 0.005f, 1.0f);
 }
 
-void Sparks(TaskSystem::Impl& world, StageGimmicks& g, bool runs) {
-  const int value = g.sd_Spark;
+void Sparks(TaskSystem::Impl& world, const SparkState& sparks, bool runs) {
+  const int value = sparks.level;
   if (value == 0 || !runs) return;
   const int frame = world.stageData().worldFrame;
   const int x = Background::StageX(0);
@@ -226,33 +226,33 @@ void UpdateEffects(TaskSystem::Impl& world) {
   StageGimmicks& g = world.stageData().gimmicks;
   StageEffectState& state = world.stageData().effectState;
   const bool runs = TimeRuns();
-  if (g.quakeTimer > 0) {
-    --g.quakeTimer;
-    g.sd_QuakeF = g.quakeTimer >= 1;
+  if (g.quake.timer > 0) {
+    --g.quake.timer;
+    g.quake.on = g.quake.timer >= 1;
   }
   ScrollCounters(g, state, runs, world.stageData().drawFields);
   // The map effects draw the drops while the rain is here, and the storm's
   // strips (in front of the tasks with the storm-rain picture) while it blows.
   StageDrawFields& fields = world.stageData().drawFields;
-  fields.rainDrops = g.rainHere ? 1 : 0;
-  fields.rainStrip = g.stormF ? 1 : 0;
-  fields.rainInFront = g.stormRainF ? 1 : 0;
-  if (g.rainHere) {
-    StepRain(g, state.rain, runs);
+  fields.rainDrops = g.rain.here ? 1 : 0;
+  fields.rainStrip = g.storm.on ? 1 : 0;
+  fields.rainInFront = g.storm.asRain ? 1 : 0;
+  if (g.rain.here) {
+    StepRain(g.rain, state.rain, runs);
     ShowRain(world, state.rain);
   }
-  if (g.stormF) {
-    StepStorm(g, state.storm, runs);
+  if (g.storm.on) {
+    StepStorm(g.storm, state.storm, runs);
     ShowStorm(world, state.storm);
   }
-  if (g.spiralF) Spiral(world, g, state);
-  Ramp(g);
+  if (g.spiral.on) Spiral(world, g.spiral, state);
+  Ramp(g.defeat.ramp);
   StepTimeLimit(g.timeLimit, state.timeLimitFrames);
-  StepSequence(world, g.sequence, g.quakeTimer);
+  StepSequence(world, g.sequence, g.quake.timer);
   StepLightning(world, g.lightning, state.lightningClock, runs);
   StepFlashes(g.lightning, runs);
-  Glow(g);
-  Sparks(world, g, runs);
+  Glow(g.fire);
+  Sparks(world, g.sparks, runs);
   PlayerCounters();
   BossGaugeFill(state);
   if (State().enemy.bossBattleStep == 14) State().enemy.bossBattleStep = 20;

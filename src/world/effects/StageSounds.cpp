@@ -3,7 +3,7 @@
 #include "app/sound/Sound.h"
 #include "app/state/GameState.h"
 #include "platform/Kit.h"
-#include "world/StageGimmicks.h"
+#include "world/effects/FireEffect.h"
 
 namespace YMB::Stage {
 
@@ -40,8 +40,8 @@ void StopMusic() {
   if (State().sound.bgmHandle != -1) KitStopSound(State().sound.bgmHandle);
 }
 
-bool FireAmbiencePlays(const StageGimmicks& gimmicks) {
-  return gimmicks.code100.here || (gimmicks.code300.here && !gimmicks.code301.here);
+bool FireAmbiencePlays(const FireState& fire) {
+  return fire.burning.here || (fire.blaze.here && !fire.blazeRising.here);
 }
 
 void StopFireAmbience() {

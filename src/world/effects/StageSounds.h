@@ -2,11 +2,9 @@
 // The looped room sounds (fire, rain) the background commands, map events and
 // boss sequences start and fade, through the handles the stage preload made.
 
-namespace YMB {
-struct StageGimmicks;
-}  // namespace YMB
-
 namespace YMB::Stage {
+
+struct FireState;
 
 inline constexpr char kFireLoopSound[] = "data/common/sound/fire_loop.wav";
 inline constexpr char kRainLoopSound[] = "data/common/sound/rain_loop.wav";
@@ -28,7 +26,7 @@ void StopMusic();
 
 // The room's fire burns with its looped sound: a fire code (100, 140) or a
 // fire ramp (300) that no fade command (301) has put out.
-bool FireAmbiencePlays(const StageGimmicks& gimmicks);
+bool FireAmbiencePlays(const FireState& fire);
 // Silences the fire loop while something else holds the stage still, and
 // starts it again as the rooms start it.
 void StopFireAmbience();

@@ -46,13 +46,13 @@ void Renew(Drop& drop, float margin) {
 
 }  // namespace
 
-void StepRain(StageGimmicks& gimmicks, DropField& field, bool timeRuns) {
+void StepRain(const RainState& rain, DropField& field, bool timeRuns) {
   const float dx = static_cast<float>(Scroll::X() - field.previousScrollX);
   const float dy = static_cast<float>(static_cast<double>(Scroll::Y()) - field.previousScrollY);
   for (int group = 0; group < 3; ++group) {
     const float follow = group == 0 ? 0.0f : group == 1 ? dx / 3.0f : dx;
     float margin = 32.0f * static_cast<float>(group + 1);
-    if (gimmicks.heavyRain) margin *= 2.0f;
+    if (rain.heavy) margin *= 2.0f;
     for (int n = 0; n < kDropGroups[static_cast<std::size_t>(group)]; ++n) {
       Drop& drop = field.groups[static_cast<std::size_t>(group)][static_cast<std::size_t>(n)];
       if (!timeRuns) {
@@ -65,14 +65,14 @@ void StepRain(StageGimmicks& gimmicks, DropField& field, bool timeRuns) {
       if (drop.x + 12.0f < 0.0f || drop.x > kScreenWidth || drop.y + margin < 0.0f || drop.y > kScreenHeight) {
         Renew(drop, margin);
         drop.drift = RainDrift();
-        drop.fall = RainFall(group, gimmicks.heavyRain);
+        drop.fall = RainFall(group, rain.heavy);
       }
     }
   }
   Snapshot(field);
 }
 
-void StepStorm(StageGimmicks& gimmicks, DropField& field, bool timeRuns) {
+void StepStorm(const StormState& storm, DropField& field, bool timeRuns) {
   const float dx = static_cast<float>(Scroll::X() - field.previousScrollX);
   const float dy = static_cast<float>(static_cast<double>(Scroll::Y()) - field.previousScrollY);
   for (int group = 0; group < 3; ++group) {
@@ -84,7 +84,7 @@ void StepStorm(StageGimmicks& gimmicks, DropField& field, bool timeRuns) {
         drop.x += dx;
         drop.y += dy;
       } else {
-        const float drift = gimmicks.stormRainF ? -drop.drift : drop.drift;
+        const float drift = storm.asRain ? -drop.drift : drop.drift;
         drop.x -= drift - follow;
         drop.y += dy + drop.fall;
       }
@@ -114,7 +114,7 @@ void StartRainField(TaskSystem::Impl& world) {
 
 void StartRain(TaskSystem::Impl& world) {
   StageGimmicks& g = world.stageData().gimmicks;
-  if (g.stormF) return;
+  if (g.storm.on) return;
   DropField& field = world.stageData().effectState.storm;
   Snapshot(field);
   for (int group = 0; group < 3; ++group) {
@@ -126,16 +126,16 @@ void StartRain(TaskSystem::Impl& world) {
       drop.fall = StormFall(group);
     }
   }
-  Graphic::Load(g.stormRainF ? "data/common/graphic/effect/rain.bmp" : "data/common/graphic/shot/weapon07.bmp",
+  Graphic::Load(g.storm.asRain ? "data/common/graphic/effect/rain.bmp" : "data/common/graphic/shot/weapon07.bmp",
                 &world.stagePictures().rainStrip);
-  g.stormF = true;
+  g.storm.on = true;
 }
 
 void StopRain(TaskSystem::Impl& world) {
   StageGimmicks& g = world.stageData().gimmicks;
-  if (g.stormF) Graphic::Release(&world.stagePictures().rainStrip);
-  g.stormF = false;
-  g.stormRainF = false;
+  if (g.storm.on) Graphic::Release(&world.stagePictures().rainStrip);
+  g.storm.on = false;
+  g.storm.asRain = false;
 }
 
 }  // namespace YMB::Stage

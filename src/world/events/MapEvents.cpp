@@ -87,8 +87,8 @@ void Ignition(TaskSystem::Impl& world, int column, int row) {
   if (!OverlapsCellCentre(column, row)) return;
   StageGimmicks& g = world.stageData().gimmicks;
   if (!g.lightning.ignitionOn) {
-    g.code100.here = true;
-    g.code100Float = 0.0f;
+    g.fire.burning.here = true;
+    g.fire.level = 0.0f;
     g.lightning.ignitionFlash = 1.0f;
     if (State().stage.timeStopped == 0) {
       StartLoopedSound(kFireLoopSound, 0.4f, 0.02f);
@@ -96,7 +96,7 @@ void Ignition(TaskSystem::Impl& world, int column, int row) {
     }
   }
   g.lightning.ignitionOn = true;
-  g.code100Started = true;
+  g.fire.lit = true;
 }
 
 }  // namespace
@@ -113,17 +113,17 @@ void HandleEventCell(TaskSystem::Impl& world, int code, int column, int row) {
   StageEventState& events = world.stageData().events;
   switch (code) {
     case 101:
-      if (g.rainOn) g.rainHere = true;
+      if (g.rain.on) g.rain.here = true;
       break;
     case 102:
-      g.rainHere = false;
+      g.rain.here = false;
       break;
     case 107:
     case 220: {
       if (world.isScrolling()) break;
       const float screenX = static_cast<float>(State().player.record.x + Scroll::X());
       events.overlayFade = std::min(std::max(events.overlayFade, screenX / 500.0f), kOverlayFadeCap);
-      if (code == 107) g.overlayFade = events.overlayFade;
+      if (code == 107) g.mapSwitches.overlayFade = events.overlayFade;
       break;
     }
     case 108: {
@@ -132,13 +132,13 @@ void HandleEventCell(TaskSystem::Impl& world, int code, int column, int row) {
       if (shortLayer.id == 0) break;
       shortLayer.id = 0;
       shortLayer.incomingId.fill(0);
-      g.shortLock = kShortLockValue;
+      g.mapSwitches.shortLock = kShortLockValue;
       break;
     }
     case 150:
-      if (!g.rainOn) {
+      if (!g.rain.on) {
         StartRainField(world);
-        g.rainOn = true;
+        g.rain.on = true;
         // Only the chip set that uses rain preloads its drop; another
         // stage's rain room loads it then.
         if (world.stagePictures().rainDrop == -1)
@@ -148,10 +148,10 @@ void HandleEventCell(TaskSystem::Impl& world, int code, int column, int row) {
     case 200:
     case 201:
       if (PlayerOverlaps(CellPart(column, row, 0, kCell))) {
-        if (!g.contactF) PlayOnce(code == 200 ? kContactSound200 : kContactSound201);
-        g.contactF = true;
+        if (!g.mapSwitches.contact) PlayOnce(code == 200 ? kContactSound200 : kContactSound201);
+        g.mapSwitches.contact = true;
       } else {
-        g.contactF = false;
+        g.mapSwitches.contact = false;
       }
       break;
     case 210:
@@ -187,8 +187,8 @@ void HandleEventCell(TaskSystem::Impl& world, int code, int column, int row) {
       if (world.isScrolling()) Sound::StartFade(Sound::kMusicFadeKey, 0.0f, 0.02f);
       break;
     case 1002:
-      g.keepBossMusic = true;
-      if (!world.isScrolling() && std::all_of(g.switches.begin(), g.switches.end(), [](bool on) { return on; })) {
+      g.mapSwitches.keepBossMusic = true;
+      if (!world.isScrolling() && std::all_of(g.mapSwitches.switches.begin(), g.mapSwitches.switches.end(), [](bool on) { return on; })) {
         State().stage.drawValues.scrollY -= 512;
         State().player.record.y += 512;
         world.refreshBackground(0, true);

@@ -1,9 +1,8 @@
 #pragma once
 // The stage's happenings that are not tasks: the map event cells (codes of
-// map layers 5 to 7), the boss-room entry and boss-defeat sequences, the
-// resets of the player record, weapons, progress and stage effects, and the
-// scroll snapping. Their state is the stage data record's (gimmicks, events)
-// and the game state's.
+// map layers 5 to 7), the resets of the player record, weapons, progress and
+// stage effects, and the scroll snapping. Their state is the stage data
+// record's (gimmicks, events) and the game state's.
 
 #include "world/TaskSystem.h"
 
@@ -11,11 +10,6 @@ namespace YMB::Stage {
 
 // One map event; the cell is (column, row), code = layer value / 1000.
 void HandleEventCell(TaskSystem::Impl& world, int code, int column, int row);
-// Every frame while the player's boss-entry flag is set; turnOnly 1 only
-// turns the player toward the boss.
-void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly);
-// Every frame, from the flash layer: the boss defeat once its life is down.
-void UpdateBossDefeat(TaskSystem::Impl& world);
 
 // New stage: the player record and the per-stage values.
 void ResetPlayerState();

@@ -114,6 +114,7 @@ void ResetStageEffects(TaskSystem::Impl& world) {
   StageData& data = world.stageData();
   data.gimmicks = StageGimmicks{};
   data.events = StageEventState{};
+  world.bossSequence().reset();
   data.effectState = StageEffectState{};
   data.drawFields.fog = 0;
   data.drawFields.whiteAlpha = 0.0f;

@@ -9,10 +9,10 @@
 #include "platform/Kit.h"
 #include "player/PlayerRoutines.h"
 #include "player/shot/ShotServices.h"
-#include "player/PlayerTask.h"
 #include "world/Scroll.h"
 #include "world/background/Background.h"
 #include "world/events/StageEvents.h"
+#include "world/ITask.h"
 #include "world/TaskSystemImpl.h"
 #include "world/frame/LayerDrawStates.h"
 #include "world/frame/WeaponParameters.h"
@@ -143,7 +143,7 @@ void TaskSystem::Impl::runWorldStep() {
   state.stage.menuBlock = false;
   if (state.stage.drawValues.stopWord != 0)
     for (int button = 0; button < kButtonsStoppedByStopWord; ++button) State().input.buttons[static_cast<std::size_t>(button)] = Input::KEY_FREE;
-  runPlayer();
+  playerController_.run();
   if (state.stage.drawValues.stopWord == 0) {
     if (state.stage.gameMode != GameMode::ShutterPassage && state.stage.gameMode != GameMode::ShutterUp)
       spawner_.spawnMapObjects();
@@ -174,12 +174,6 @@ void TaskSystem::Impl::beginFrame() {
   if (!advance) return;
   CountUp(draw.animationCounter);
   if (stageData_.property(67)) ++draw.slowAnimationCounter;
-}
-
-void TaskSystem::Impl::runPlayer() {
-  auto player = player_.lock();
-  if (!player || player->isDead()) return;
-  if (auto* task = dynamic_cast<PlayerTask*>(player.get())) task->updateImpl(*this);
 }
 
 void TaskSystem::Impl::postUpdate() {

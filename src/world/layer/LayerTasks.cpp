@@ -62,7 +62,7 @@ int QuakeShare(int quake, float divisor) {
 
 void MapLong::draw(ICtxDraw& ctx) {
   ctx.selectLongLayerState();
-  const bool locked = ctx.stageData().gimmicks.sd_LongLockF && State().stage.number == kLockedLongStage;
+  const bool locked = ctx.stageData().gimmicks.layers.longLocked && State().stage.number == kLockedLongStage;
   DrawBackground(routines(), ctx, LayerKind::Long, locked ? 1.0f : ctx.backgroundLayers().longLayer.rate);
 }
 
@@ -80,8 +80,7 @@ namespace {
 
 // The middle-long layer shows only while the stage asks for it.
 bool MiddleLongShown(ICtxDraw& ctx) {
-  const StageGimmicks& g = ctx.stageData().gimmicks;
-  return g.sd_MiddleLongF || g.sd_MiddleLongNextF;
+  return ctx.stageData().gimmicks.layers.middleLong.any();
 }
 
 }  // namespace
@@ -210,7 +209,7 @@ void Flash::draw(ICtxDraw& /*ctx*/) {
 
 namespace {
 
-int SubTitleWindow(const StageGimmicks& g) { return g.subtitleLong ? 100 : 50; }
+int SubTitleWindow(const Stage::SubtitleState& subtitle) { return subtitle.longWindow ? 100 : 50; }
 
 // The wave the dissolve draws the subtitle through at level L.
 Draw::WaveRecord DissolveWave(double level) {
@@ -230,42 +229,42 @@ Draw::WaveRecord DissolveWave(double level) {
 }  // namespace
 
 void AdvanceSubTitle(ICtxDraw& ctx) {
-  StageGimmicks& g = ctx.stageData().gimmicks;
-  int& counter = g.subtitleCounter;
+  Stage::SubtitleState& subtitle = ctx.stageData().gimmicks.subtitle;
+  int& counter = subtitle.counter;
   if (counter > 0) ++counter;
-  const int window = SubTitleWindow(g);
+  const int window = SubTitleWindow(subtitle);
   if (State().stage.gameMode == GameMode::Ready && counter > 0 && counter < window) {
-    g.subtitleLevel = counter == window - 1 ? 1.0 : 0.0;
+    subtitle.level = counter == window - 1 ? 1.0 : 0.0;
   }
-  g.subtitleShownLevel = g.subtitleLevel;
-  if (!(g.subtitleLevel > 0.0)) return;
-  ctx.subtitleState() = DissolveWave(g.subtitleLevel);
-  g.subtitleLevel -= 0.02;
-  if (g.subtitleLevel > 0.0) return;
+  subtitle.shownLevel = subtitle.level;
+  if (!(subtitle.level > 0.0)) return;
+  ctx.subtitleState() = DissolveWave(subtitle.level);
+  subtitle.level -= 0.02;
+  if (subtitle.level > 0.0) return;
   // The dissolve's last step is too faint to show; the picture goes with it.
-  g.subtitleLevel = 0.0;
-  g.subtitleShownLevel = 0.0;
+  subtitle.level = 0.0;
+  subtitle.shownLevel = 0.0;
   int& picture = ctx.stagePictures().subtitle;
   if (picture != -1) Graphic::Release(&picture);
   counter = 0;
 }
 
 void SubTitle::draw(ICtxDraw& ctx) {
-  const StageGimmicks& g = ctx.stageData().gimmicks;
-  const int counter = g.subtitleCounter;
+  const Stage::SubtitleState& subtitle = ctx.stageData().gimmicks.subtitle;
+  const int counter = subtitle.counter;
   const int picture = ctx.stagePictures().subtitle;
   if (picture == -1 || !Drawn()) return;
   int width = 0;
   int height = 0;
   KitGetImageSize(picture, &width, &height);
 
-  const int window = SubTitleWindow(g);
+  const int window = SubTitleWindow(subtitle);
   if (State().stage.gameMode == GameMode::Ready && counter > 0 && counter < window) {
     const int slide = std::min(counter * 32, kScreenWidth);
     Draw::RectGraph(0, 0, width, height / 2, 960 - width / 2 - slide, 240 - height / 2, picture, 1, 0, 0);
     Draw::RectGraph(0, height / 2, width, height, slide - width / 2 - 320, 240, picture, 1, 0, 0);
     const int flash = (counter - 25) * 32;
-    if (!g.subtitleLong && flash > 0) {
+    if (!subtitle.longWindow && flash > 0) {
       const int alpha = flash < 600 ? std::min(flash, 255) : std::max(855 - flash, 0);
       Draw::SetBlend(alpha, ALPHA_ADD);
       Draw::RectGraph(0, 0, width, height, 320 - width / 2, 240 - height / 2, picture, 1, 0, 0);
@@ -273,7 +272,7 @@ void SubTitle::draw(ICtxDraw& ctx) {
     }
   }
 
-  const double level = g.subtitleShownLevel;
+  const double level = subtitle.shownLevel;
   if (!(level > 0.0)) return;
   Draw::SetBlend(static_cast<int>(level * 255.0), ALPHA_NORMAL);
   Draw::WaveRect(&ctx.subtitleState(), 320 - width / 2, 240 - height / 2, picture, 0, 0, width, height, 1);

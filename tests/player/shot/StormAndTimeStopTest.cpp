@@ -24,7 +24,7 @@ class StormTest : public BuiltinShotFixture {
     State().player.currentWeapon = 7;
     weapon(7).consum = 4.0;
   }
-  bool stormBlows() { return world.stageData().gimmicks.stormF; }
+  bool stormBlows() { return world.stageData().gimmicks.storm.on; }
 };
 
 TEST_F(StormTest, TheVeilRisesStrikesForEightFramesAndFadesWithTheRain) {
@@ -63,7 +63,7 @@ TEST_F(StormTest, AStormAlreadyBlowingGivesTheCostBackAndEndsUnseen) {
   // The refund is whole whatever the energy: full stays full.
   for (const Case& c : {Case{28.0, 28.0}, Case{10.0, 10.0}, Case{4.0, 4.0}}) {
     SCOPED_TRACE(c.energy);
-    world.stageData().gimmicks.stormF = true;
+    world.stageData().gimmicks.storm.on = true;
     weapon(7).energy = c.energy;
     PlayerShotStatic* storm = fire(7);
     auto held = storm->self();
@@ -118,7 +118,7 @@ constexpr PlayerKind kTimeStopCharacters[] = {PlayerKind::First, PlayerKind::Thi
 
 TEST_F(TimeStopStageTest, TheFireLoopIsSilentWhileTheScreenFormRuns) {
   ASSERT_NE(fireLoop, -1);
-  world.stageData().gimmicks.code100.here = true;
+  world.stageData().gimmicks.fire.burning.here = true;
   for (PlayerKind character : kTimeStopCharacters) {
     SCOPED_TRACE(ToInt(character));
     State().player.kind = character;
@@ -155,10 +155,10 @@ TEST_F(TimeStopStageTest, WithoutFireInTheRoomTheLoopIsLeftAlone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StageGimmicks& g = world.stageData().gimmicks;
-    g.code100.here = c.fire100;
-    g.code300.here = c.ramp300;
-    g.code301.here = c.fade301;
-    EXPECT_EQ(Stage::FireAmbiencePlays(g), c.burns);
+    g.fire.burning.here = c.fire100;
+    g.fire.blaze.here = c.ramp300;
+    g.fire.blazeRising.here = c.fade301;
+    EXPECT_EQ(Stage::FireAmbiencePlays(g.fire), c.burns);
     kit.clearCalls();
     fire(6);
     EXPECT_EQ(stopsOfFireLoop(), c.burns ? 1 : 0);
@@ -168,7 +168,7 @@ TEST_F(TimeStopStageTest, WithoutFireInTheRoomTheLoopIsLeftAlone) {
 }
 
 TEST_F(TimeStopStageTest, TransitionCounter1000EndsBothForms) {
-  world.stageData().gimmicks.code100.here = true;
+  world.stageData().gimmicks.fire.burning.here = true;
   for (PlayerKind character : kTimeStopCharacters) {
     SCOPED_TRACE(ToInt(character));
     State().player.kind = character;

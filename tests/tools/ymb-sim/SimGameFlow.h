@@ -8,14 +8,16 @@
 // One test file a kind, so the long runs spread over the shards.
 //
 // Every kind: stage 1 cleared, a game over in stage 3, the password entry,
-// stage 2 cleared. Kinds 1 and 2 end the game there, save its replay and
-// play it back from the replay list. Kind 0 goes on in story mode through
-// stages 5 and 9, ends that game, and starts the later stages from the
-// title's stage-jump page: the group's opening, the second page (10 to 13),
-// the final part's opening, the flight and the map, stages 14 to 17, the
-// epilogues, the ending and the end screen; it saves the game's replay and
-// plays it back from the replay list. Stages 3, 4, 6, 7 and 8 are not played
-// through yet, so the first page is not cleared in play.
+// stage 2 cleared. Kind 0 goes on in story mode through stages 5, 9, 4, 8
+// and 7, each boss's talk paged to its end; each kind then ends that game
+// and starts the later stages from the title's stage-jump page. Kinds 0 and
+// 2 take stage 10: the group's opening, the second page (10 to 13), the
+// final part's opening, the flight and the map; kind 1, whose slash does not
+// beat the second page's bosses on kind 0's routes, takes stage 14 and its
+// opening, flight and map. Then stages 14 to 17, the epilogues, the ending
+// and the end screen; each saves the game's replay and plays it back from
+// the replay list, from where the game began. Stages 3 and 6 are not
+// cleared in play yet, so the first page is not cleared in play.
 // Scenes the flow never enters: the first map (stages 10 to 13 are chosen on
 // the select's second page and no clear route asks for the map before them)
 // and the battle draw (24), whose stage flag nothing sets; the scene tests
@@ -52,20 +54,31 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
   if (kind != 0) flow.push_back(S::TitleScene);
   // the select and stage 2 to its weapon get and clear screen
   flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
-  if (kind != 0) {
+  if (kind == 1) {
     flow.insert(flow.end(), {
-        // the game ended through the save screen, which keeps its replay
-        S::ReplayScene, S::TitleScene,
-        // the replay list and the playback from the select: stage 2 to its
-        // clear screen, where START ends it
-        S::ReplayScene, S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene,
+        // the game ended through the save screen; the stage-jump page to
+        // stage 14: the final part's opening, the flight and the map
+        S::ReplayScene, S::TitleScene, S::ZerlaStartScene, S::UfoScene, S::MapScene,
+        // stages 14 to 17 with the map between them
+        S::MainScene, S::MapScene, S::MainScene, S::MapScene, S::MainScene, S::MapScene, S::MainScene,
+        // the epilogues, the ending, the end screen, the save screen, the title
+        S::EpilogueScene, S::Epilogue2Scene, S::EndingScene, S::EndScene, S::ReplayScene, S::TitleScene,
+        // the replay list and the playback from where the game began: the
+        // final part's opening, the flight, the map and stage 14 into the
+        // map, where START ends it
+        S::ReplayScene, S::ZerlaStartScene, S::UfoScene, S::MapScene, S::MainScene, S::MapScene,
         S::ReplayScene, S::TitleScene});
     return flow;
   }
+  if (kind == 0) {
+    // stages 5, 9, 4, 8 and 7, each from the select to its weapon get and
+    // clear screen
+    for (int stage = 0; stage < 5; ++stage)
+      flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
+  }
   flow.insert(flow.end(), {
-      // stage 5, and stage 9, then the game ended through the save screen
-      S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene,
-      S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene, S::ReplayScene, S::TitleScene,
+      // the game ended through the save screen
+      S::ReplayScene, S::TitleScene,
       // the stage-jump page: the select with the eight boss stages owned, the
       // group's opening, the second page
       S::SelectScene, S::VdStartScene, S::SelectScene});

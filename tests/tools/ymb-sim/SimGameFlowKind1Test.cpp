@@ -1,6 +1,7 @@
 // Kind 1's whole game from the logo (SimGameFlow.h), in arcade mode: it
-// skips its opening with START, and no talk runs. The game's replay, saved
-// after stage 2's clear, plays stage 2 again from the replay list.
+// skips its opening with START, and no talk runs. After stage 2 it ends the
+// game and starts the final part from the stage-jump page; the game's
+// replay, saved after the end screen, plays from where the game began.
 #include "SimGameFlow.h"
 
 namespace YMB {
@@ -9,19 +10,20 @@ namespace {
 using Testing::ProgressAt;
 using SimGameFlowKind1Test = Testing::SimGameFlowFixture;
 
-TEST_F(SimGameFlowKind1Test, TheGameRunsInArcadeModeWithoutTalks) {
+TEST_F(SimGameFlowKind1Test, TheGameRunsInArcadeModeToTheEndScreenAndItsReplayPlaysBack) {
   const Sim::Outcome outcome = playGame(1);
   // Nothing owned after stage 1 in arcade mode: the game-over grid encodes
   // nothing, which the password entry refuses (back to the title).
   EXPECT_EQ(ProgressAt(outcome, SceneId::GameoverScene) & ~Progress::kFlagBBit, 0);
   EXPECT_EQ(outcome.talks, std::vector<int>{});
 
-  // Stage 2 as first played and as the playback plays it: the same world
-  // frame by frame.
+  // Stage 14, first played after the final part's opening, played again by
+  // the playback from the replay list, which opens where the game began:
+  // the same world frame by frame.
   const auto plays = Testing::StagePlays(outcome.digests);
-  ASSERT_EQ(plays.size(), 4u);  // 1, 3, 2, and stage 2 again
-  EXPECT_GT(plays[2].size(), 1000u);
-  EXPECT_EQ(plays.back(), plays[2]);
+  ASSERT_EQ(plays.size(), 8u);  // 1, 3, 2, 14 to 17, and stage 14 again
+  EXPECT_GT(plays[3].size(), 1000u);
+  EXPECT_EQ(plays.back(), plays[3]);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Kind 2's whole game from the logo (SimGameFlow.h), in arcade mode: it
-// watches its opening to the end, and no talk runs.
+// watches its opening to the end, and no talk runs. After stage 2 it ends
+// the game and starts the later stages from the stage-jump page; the game's
+// replay is saved after the end screen and played back from the replay list.
 #include "SimGameFlow.h"
 
 namespace YMB {
@@ -8,12 +10,20 @@ namespace {
 using Testing::ProgressAt;
 using SimGameFlowKind2Test = Testing::SimGameFlowFixture;
 
-TEST_F(SimGameFlowKind2Test, TheGameRunsInArcadeModeWithoutTalks) {
+TEST_F(SimGameFlowKind2Test, TheGameRunsInArcadeModeToTheEndScreenAndItsReplayPlaysBack) {
   const Sim::Outcome outcome = playGame(2);
   // Nothing owned after stage 1 in arcade mode: the game-over grid encodes
   // nothing, which the password entry refuses (back to the title).
   EXPECT_EQ(ProgressAt(outcome, SceneId::GameoverScene) & ~Progress::kFlagBBit, 0);
   EXPECT_EQ(outcome.talks, std::vector<int>{});
+
+  // Stage 10, first played after the group's opening, played again by the
+  // playback from the replay list: the same world frame by frame, though the
+  // stages before the two left different weapons behind.
+  const auto plays = Testing::StagePlays(outcome.digests);
+  ASSERT_EQ(plays.size(), 12u);  // 1, 3, 2, 10 to 17, and stage 10 again
+  EXPECT_GT(plays[3].size(), 1000u);
+  EXPECT_EQ(plays.back(), plays[3]);
 }
 
 }  // namespace

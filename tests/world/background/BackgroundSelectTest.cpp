@@ -97,15 +97,15 @@ TEST_F(BackgroundSelectTest, EveryTaskHearsTheScrollStartWithItsDirectionAndTheE
 TEST_F(BackgroundSelectTest, ScriptMarkTakesThePlaceOfTheEffectCodeForOtherCharacters) {
   // -150,002,034: two-digit rate tenths (script mark 1), effect code 2 as the kind.
   setCell(kLong, 20, 16, -150'002'034);
-  gimmicks().sd_CandleF = true;
+  gimmicks().fixedSets.candles = true;
   Background::SelectForRoom(world, Background::kHere, true);
-  EXPECT_FALSE(gimmicks().sd_CandleF) << "the default character applies code 2, the room reset";
+  EXPECT_FALSE(gimmicks().fixedSets.candles) << "the default character applies code 2, the room reset";
 
   State().player.kind = PlayerKind::Second;
   world.createPlayer(1);
-  gimmicks().sd_CandleF = true;
+  gimmicks().fixedSets.candles = true;
   Background::SelectForRoom(world, Background::kHere, true);
-  EXPECT_TRUE(gimmicks().sd_CandleF) << "a background object of kind 2 is made instead";
+  EXPECT_TRUE(gimmicks().fixedSets.candles) << "a background object of kind 2 is made instead";
   EXPECT_EQ(layers().longLayer.id, 34);
 }
 

@@ -24,7 +24,7 @@ class EffectCodeTest : public StageGimmickFixture {
 TEST_F(EffectCodeTest, CandlesOfCodeOneComeOncePerRoomAndOnlyForGraphic340) {
   apply(command(1, 339), 0);
   EXPECT_TRUE(enemies().empty());
-  gimmicks().sd_CandleF = false;
+  gimmicks().fixedSets.candles = false;
   apply(command(1, 340), 0);
   apply(command(1, 340), 0);
   const std::vector<Made> expected{{5070, 157 - scrollX(), 104 - scrollY(), -1},
@@ -61,17 +61,17 @@ TEST_F(EffectCodeTest, Code96MovesItsSetTowardTheRoomBeingEntered) {
   EXPECT_EQ(made.front().kind, 6310);
   EXPECT_EQ(made.front().x, 38 - scrollX() - 640);
   EXPECT_EQ(made.front().y, 25 - scrollY());
-  EXPECT_TRUE(gimmicks().sd_CandleSubF);
+  EXPECT_TRUE(gimmicks().fixedSets.secondSet);
 }
 
 TEST_F(EffectCodeTest, FogCodesSwitchTheFlagAndItsTwin) {
   std::int32_t& fog = world.stageData().drawFields.fog;
   apply(command(600), Background::kRight);
   EXPECT_EQ(fog, 1);
-  EXPECT_TRUE(gimmicks().fogNext);
+  EXPECT_TRUE(gimmicks().layers.fogNext);
   apply(command(602), Background::kRight);
   EXPECT_EQ(fog, 1) << "a transition pass keeps the fog of the room in view";
-  EXPECT_FALSE(gimmicks().fogNext);
+  EXPECT_FALSE(gimmicks().layers.fogNext);
   apply(command(601), 0);
   EXPECT_EQ(fog, 1);
   apply(command(602), 0);
@@ -91,55 +91,55 @@ TEST_F(EffectCodeTest, AFogRoomLoadsTheFogPictureItsChipSetDidNotPreload) {
 
 TEST_F(EffectCodeTest, Codes660And850DoNothingAndAnUnlistedCodeResetsTheRoom) {
   StageGimmicks& g = gimmicks();
-  g.code100 = {true, true};
-  g.code800 = {true, true};
-  g.sd_CandleF = true;
-  g.sd_Spark = 2;
+  g.fire.burning = {true, true};
+  g.layers.longShifted = {true, true};
+  g.fixedSets.candles = true;
+  g.sparks.level = 2;
   layers().longOffset = {true, 16, 32};
   apply(command(660), 0);
   apply(command(850), 0);
-  EXPECT_TRUE(g.code100.here && g.code100.next && g.sd_CandleF);
-  EXPECT_EQ(g.sd_Spark, 2);
+  EXPECT_TRUE(g.fire.burning.here && g.fire.burning.next && g.fixedSets.candles);
+  EXPECT_EQ(g.sparks.level, 2);
 
   // A transition pass keeps the room in view's flags.
   apply(command(661), Background::kRight);
-  EXPECT_TRUE(g.code100.here);
-  EXPECT_FALSE(g.code100.next);
+  EXPECT_TRUE(g.fire.burning.here);
+  EXPECT_FALSE(g.fire.burning.next);
   EXPECT_TRUE(layers().longOffset.inUse);
   apply(command(661), 0);
-  EXPECT_FALSE(g.code100.here);
-  EXPECT_FALSE(g.code800.here);
-  EXPECT_FALSE(g.sd_CandleF);
-  EXPECT_EQ(g.sd_Spark, 0);
-  EXPECT_EQ(g.code393Value, -1);
+  EXPECT_FALSE(g.fire.burning.here);
+  EXPECT_FALSE(g.layers.longShifted.here);
+  EXPECT_FALSE(g.fixedSets.candles);
+  EXPECT_EQ(g.sparks.level, 0);
+  EXPECT_EQ(g.sky.value, -1);
   EXPECT_FALSE(layers().longOffset.inUse);
 }
 
 TEST_F(EffectCodeTest, AnEmptyCellCarriesTheFireIntoTheNextRoom) {
-  gimmicks().code300.here = true;
+  gimmicks().fire.blaze.here = true;
   apply(0, Background::kDown);
-  EXPECT_TRUE(gimmicks().code300.next);
+  EXPECT_TRUE(gimmicks().fire.blaze.next);
   apply(0, 0);
-  EXPECT_FALSE(gimmicks().code300.next);
-  EXPECT_TRUE(gimmicks().code300.here);
+  EXPECT_FALSE(gimmicks().fire.blaze.next);
+  EXPECT_TRUE(gimmicks().fire.blaze.here);
 }
 
 TEST_F(EffectCodeTest, OnlyTheLongLayerResetsTheRoom) {
-  gimmicks().sd_CandleF = true;
+  gimmicks().fixedSets.candles = true;
   apply(command(661), 0, Layer::Middle);
-  EXPECT_TRUE(gimmicks().sd_CandleF);
+  EXPECT_TRUE(gimmicks().fixedSets.candles);
 }
 
 TEST_F(EffectCodeTest, RainCodeRaisesItsMapEventsAndTheShiftCodesWriteHereOrNext) {
   apply(command(650), 0);
-  EXPECT_TRUE(gimmicks().rainOn) << "event 150 starts the rain";
-  EXPECT_TRUE(gimmicks().rainHere) << "event 101 marks it here";
+  EXPECT_TRUE(gimmicks().rain.on) << "event 150 starts the rain";
+  EXPECT_TRUE(gimmicks().rain.here) << "event 101 marks it here";
 
   apply(command(802), Background::kUp);
   EXPECT_TRUE(layers().longOffset.inUse);
   EXPECT_EQ(layers().longOffset.entering, 128);
-  EXPECT_TRUE(gimmicks().longAnchorF);
-  EXPECT_EQ(gimmicks().longAnchorX, -640);
+  EXPECT_TRUE(gimmicks().layers.longAnchored);
+  EXPECT_EQ(gimmicks().layers.longAnchorX, -640);
   apply(command(803), 0);
   EXPECT_EQ(layers().longOffset.current, 256);
 }
@@ -147,22 +147,22 @@ TEST_F(EffectCodeTest, RainCodeRaisesItsMapEventsAndTheShiftCodesWriteHereOrNext
 TEST_F(EffectCodeTest, ExclusivePairsClearTheirPartner) {
   apply(command(398), 0);
   apply(command(399), 0);
-  EXPECT_TRUE(gimmicks().code399.here);
-  EXPECT_FALSE(gimmicks().code398.here);
+  EXPECT_TRUE(gimmicks().sky.code399.here);
+  EXPECT_FALSE(gimmicks().sky.code398.here);
   apply(command(400), Background::kLeft);
-  EXPECT_TRUE(gimmicks().code400.next);
+  EXPECT_TRUE(gimmicks().scrolls.mirrorStill.next);
   apply(command(401), Background::kLeft);
-  EXPECT_FALSE(gimmicks().code400.next);
-  EXPECT_TRUE(gimmicks().code401.next);
+  EXPECT_FALSE(gimmicks().scrolls.mirrorStill.next);
+  EXPECT_TRUE(gimmicks().scrolls.mirrorMoving.next);
 }
 
 TEST_F(EffectCodeTest, SnowFieldFillsOnlyWhenEmptyOnADirectionZeroPass) {
   apply(command(201), 0);
   EXPECT_EQ(particles().size(), 110u);
-  EXPECT_EQ(gimmicks().sd_SnowEffect, 1);
+  EXPECT_EQ(gimmicks().fields.snow, 1);
   apply(command(202), 0);
   EXPECT_EQ(particles().size(), 110u);
-  EXPECT_EQ(gimmicks().sd_SnowEffect, 2);
+  EXPECT_EQ(gimmicks().fields.snow, 2);
   State().stage.gameMode = GameMode::TransitionRight;
   apply(command(202), Background::kRight);
   const std::vector<Made> made = particles();

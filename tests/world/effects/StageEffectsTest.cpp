@@ -43,17 +43,17 @@ TEST_F(StageEffectsTest, SpiralIsFullExactlyAfterItsWarningItsCellsAndItsPause) 
   State().enemy.bossTask = boss->self();
   State().enemy.currentBoss.life = 28;
   State().player.record.life = 28;
-  gimmicks().spiralF = true;
+  gimmicks().spiral.on = true;
   constexpr int kFrames = 300 + 216 * 15 + 704;
   step(kFrames - 1);
   EXPECT_EQ(world.stageData().effectState.spiralFill, 215);
   EXPECT_EQ(State().player.record.life, 28);
   step();
   EXPECT_EQ(world.stageData().effectState.spiralFill, 216);
-  EXPECT_EQ(gimmicks().spiralTimeline, -1);
+  EXPECT_EQ(gimmicks().spiral.timeline, -1);
   EXPECT_EQ(State().player.record.life, 0);
   EXPECT_EQ(State().enemy.bossBattleStep, 98);
-  EXPECT_TRUE(gimmicks().endF);
+  EXPECT_TRUE(gimmicks().spiral.closed);
 }
 
 TEST_F(StageEffectsTest, AShotMotionRunsItsFramesThenEnds) {
@@ -159,7 +159,7 @@ TEST_F(StageEffectsTest, TimeLimitRunsOutAfterThreeHundredTimesTwentyThreeFrames
 
 TEST_F(StageEffectsTest, DropsHoldStillWhileTimeStopsAndComeBackAtTheTopAfterTheBottom) {
   Stage::StartRainField(world);
-  gimmicks().rainHere = true;
+  gimmicks().rain.here = true;
   Stage::DropField& rain = world.stageData().effectState.rain;
   const Stage::Drop before = rain.groups[1][3];
   State().stage.timeStopped = 1;
@@ -211,14 +211,14 @@ TEST_F(StageEffectsTest, TheMapEffectsDrawTheRainWhileItIsHereAndTheStormWhileIt
   EXPECT_EQ(fields.rainStrip, 0);
 
   Stage::StartRainField(world);
-  gimmicks().rainHere = true;
+  gimmicks().rain.here = true;
   step();
   EXPECT_EQ(fields.rainDrops, 1);
-  gimmicks().rainHere = false;
+  gimmicks().rain.here = false;
   step();
   EXPECT_EQ(fields.rainDrops, 0);
 
-  gimmicks().stormRainF = true;
+  gimmicks().storm.asRain = true;
   Stage::StartRain(world);
   step();
   EXPECT_EQ(fields.rainStrip, 1);
@@ -258,11 +258,11 @@ TEST_F(StageEffectsTest, OnlyStageTwosBossGreetsTheFirstCharacterAtTheTenthTick)
 }
 
 TEST_F(StageEffectsTest, QuakeTimerCountsDownAndHoldsTheQuakeFlag) {
-  gimmicks().quakeTimer = 2;
+  gimmicks().quake.timer = 2;
   step();
-  EXPECT_TRUE(gimmicks().sd_QuakeF);
+  EXPECT_TRUE(gimmicks().quake.on);
   step();
-  EXPECT_FALSE(gimmicks().sd_QuakeF);
+  EXPECT_FALSE(gimmicks().quake.on);
 }
 
 TEST_F(StageEffectsTest, SlidingDustStartsOnceAndFadesOut) {

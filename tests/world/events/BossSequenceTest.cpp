@@ -30,17 +30,17 @@ class BossSequenceTest : public StageGimmickFixture {
 };
 
 TEST_F(BossSequenceTest, DefeatWaitsForTheThresholdAndNeverFiresAtMinusOne) {
-  Stage::UpdateBossDefeat(world);
+  world.bossSequence().updateDefeat();
   EXPECT_TRUE(world.stageData().events.bossDefeatPending);
   State().enemy.currentBoss.life = 0;
   State().enemy.currentBoss.defeatThreshold = -1;
-  Stage::UpdateBossDefeat(world);
+  world.bossSequence().updateDefeat();
   EXPECT_TRUE(world.stageData().events.bossDefeatPending);
   EXPECT_FALSE(State().stage.flashRequest);
 
   State().enemy.currentBoss.defeatThreshold = 10;
   State().enemy.currentBoss.life = 10;
-  Stage::UpdateBossDefeat(world);
+  world.bossSequence().updateDefeat();
   EXPECT_FALSE(world.stageData().events.bossDefeatPending);
   EXPECT_TRUE(State().stage.flashRequest);
   const std::vector<Made> made = particles();
@@ -52,7 +52,7 @@ TEST_F(BossSequenceTest, ASweptBossReadsAsNone) {
   State().enemy.currentBoss.life = 0;
   boss->kill(world);
   world.sweep();
-  Stage::UpdateBossDefeat(world);
+  world.bossSequence().updateDefeat();
   EXPECT_TRUE(world.stageData().events.bossDefeatPending);
 }
 
@@ -62,12 +62,12 @@ TEST_F(BossSequenceTest, EntryStartsTheTuneAndOpensTheGaugeAfterFiftyFrames) {
   State().player.kind = PlayerKind::Second;
   State().stage.number = 4;
   bossState() = 30;
-  Stage::UpdateBossEntry(world, 0);
+  world.bossSequence().updateEntry(0);
   EXPECT_EQ(bossState(), 35);
   EXPECT_EQ(State().sound.voiceBlocked, 1);
   int frames = 0;
   while (bossState() == 35 && frames < 100) {
-    Stage::UpdateBossEntry(world, 0);
+    world.bossSequence().updateEntry(0);
     ++frames;
   }
   EXPECT_EQ(frames, 51);
@@ -80,11 +80,11 @@ TEST_F(BossSequenceTest, EntryStartsTheTuneAndOpensTheGaugeAfterFiftyFrames) {
 TEST_F(BossSequenceTest, RunOutReachesTwoSixtyThenClearsOnceGrounded) {
   bossState() = 100;
   State().player.record.moveState = Player::MoveState::Airborne;
-  for (int frame = 0; frame < 200; ++frame) Stage::UpdateBossEntry(world, 0);
+  for (int frame = 0; frame < 200; ++frame) world.bossSequence().updateEntry(0);
   EXPECT_EQ(bossState(), 260);
   EXPECT_NE(State().stage.gameMode, GameMode::StageClear);
   State().player.record.moveState = Player::MoveState::Ground;
-  Stage::UpdateBossEntry(world, 0);
+  world.bossSequence().updateEntry(0);
   EXPECT_EQ(State().stage.gameMode, GameMode::StageClear);
 }
 
@@ -92,11 +92,11 @@ TEST_F(BossSequenceTest, TurnOnlyFacesTheBossAndFreezesAGroundedPlayer) {
   State().player.record.x = 0;
   State().player.record.width = 96;
   State().player.record.moveState = Player::MoveState::Ground;
-  Stage::UpdateBossEntry(world, 1);
+  world.bossSequence().updateEntry(1);
   EXPECT_EQ(State().player.record.way, 1);
   EXPECT_EQ(State().player.record.controlStop, 1);
   State().player.record.x = 600;
-  Stage::UpdateBossEntry(world, 1);
+  world.bossSequence().updateEntry(1);
   EXPECT_EQ(State().player.record.way, 0);
 }
 
@@ -112,13 +112,13 @@ TEST_F(BossSequenceTest, TheHeldPlayerCannotBeHurtWhileTheTuneStartsAndTheGaugeF
     SCOPED_TRACE(phase);
     bossState() = phase;
     player.hazardImmuneF = false;
-    Stage::UpdateBossEntry(world, 1);  // the turn toward the boss, early in the player's frame
+    world.bossSequence().updateEntry(1);  // the turn toward the boss, early in the player's frame
     EXPECT_EQ(player.controlStop, 1);
     EXPECT_TRUE(player.noShotF);
     EXPECT_EQ(Player::TakeDamage(5), -1);
     EXPECT_EQ(player.life, 28);
     EXPECT_EQ(player.damageCount, 0);
-    Stage::UpdateBossEntry(world, 0);  // the entry's own step, late in the frame
+    world.bossSequence().updateEntry(0);  // the entry's own step, late in the frame
     EXPECT_EQ(player.controlStop, 0) << "held again only by the next frame's turn";
     EXPECT_TRUE(player.hazardImmuneF);
   }
@@ -139,7 +139,7 @@ TEST_F(BossSequenceTest, DefeatVoiceSpeaksAsTheBossAndMutesItsOtherLines) {
   State().enemy.bossTask = boss->self();
   State().enemy.currentBoss.life = 10;
   kit.setAnswer("KitGetSoundLength", 1500);
-  Stage::UpdateBossDefeat(world);
+  world.bossSequence().updateDefeat();
   EXPECT_EQ(kit.callsStartingWith({"KitPlaySound(" + std::to_string(kLine) + ","}).size(), 1u);
   const Enemy::ScriptFields* fields = Enemy::FieldsOf(boss);
   ASSERT_NE(fields, nullptr);
@@ -152,18 +152,18 @@ TEST_F(BossSequenceTest, RunOutOfBoss11100PlaysItsSoundOnceTheFloorIsNearlyUp) {
   TestWorkingFolder folder("boss_room_sound");
   folder.write("data/common/sound/boss_room.wav", "x");
   boss->c_num = 11100;
-  world.stageData().gimmicks.bossRoomFloat = -30.0f;
+  world.stageData().gimmicks.bossRoomFall.offset = -30.0f;
   bossState() = 100;
   State().player.record.moveState = Player::MoveState::Airborne;
   auto plays = [&] { return kit.callsStartingWith({"KitPlaySound("}).size(); };
   // -30 + 0.3 n passes -18 at the 41st frame.
-  for (int frame = 0; frame < 40; ++frame) Stage::UpdateBossEntry(world, 0);
+  for (int frame = 0; frame < 40; ++frame) world.bossSequence().updateEntry(0);
   EXPECT_EQ(plays(), 0u);
-  Stage::UpdateBossEntry(world, 0);
+  world.bossSequence().updateEntry(0);
   EXPECT_EQ(plays(), 1u);
-  for (int frame = 0; frame < 100; ++frame) Stage::UpdateBossEntry(world, 0);
+  for (int frame = 0; frame < 100; ++frame) world.bossSequence().updateEntry(0);
   EXPECT_EQ(plays(), 1u);
-  EXPECT_EQ(world.stageData().gimmicks.bossRoomFloat, 0.0f);
+  EXPECT_EQ(world.stageData().gimmicks.bossRoomFall.offset, 0.0f);
 }
 
 TEST_F(BossSequenceTest, TheRainStopsAboveTheCurrentBossBoxUntilItIsSwept) {
@@ -184,13 +184,13 @@ TEST_F(BossSequenceTest, TheRainStopsAboveTheCurrentBossBoxUntilItIsSwept) {
 
 TEST_F(BossSequenceTest, DefeatFlashesTwice) {
   bossState() = 98;
-  Stage::UpdateBossEntry(world, 0);
+  world.bossSequence().updateEntry(0);
   EXPECT_EQ(bossState(), 99);
   EXPECT_TRUE(State().stage.flashRequest);
   State().stage.flashRequest = false;
-  for (int frame = 0; frame < 10; ++frame) Stage::UpdateBossEntry(world, 0);
+  for (int frame = 0; frame < 10; ++frame) world.bossSequence().updateEntry(0);
   EXPECT_FALSE(State().stage.flashRequest);
-  Stage::UpdateBossEntry(world, 0);
+  world.bossSequence().updateEntry(0);
   EXPECT_TRUE(State().stage.flashRequest);
 }
 
@@ -207,7 +207,7 @@ TEST_F(BossSequenceTest, DefeatAndSecondFormEndThePlayersWholeDamageState) {
     record.shotHeldDuringHitF = true;
     record.knockSlideF = true;
     bossState() = step;
-    Stage::UpdateBossEntry(world, 0);
+    world.bossSequence().updateEntry(0);
     EXPECT_EQ(record.damageCount, 0);
     EXPECT_EQ(record.knockbackCount, 0);
     EXPECT_EQ(record.blinkCount, 0);

@@ -67,7 +67,7 @@ TEST_F(MapEventTest, FlipUnderReversedGravityFiresOnlyTheTouchParticles) {
 
 TEST_F(MapEventTest, RainStartsOnceWithFortyTwentyOneAndElevenDrops) {
   event(150);
-  EXPECT_TRUE(gimmicks().rainOn);
+  EXPECT_TRUE(gimmicks().rain.on);
   const auto& groups = world.stageData().effectState.rain.groups;
   for (std::size_t group = 0; group < 3; ++group) {
     const int count = Stage::kDropGroups[group];
@@ -88,9 +88,9 @@ TEST_F(MapEventTest, RainStartsOnceWithFortyTwentyOneAndElevenDrops) {
   EXPECT_EQ(kit.callsStartingWith({"KitLoadImage(\"data/common/graphic/effect/rain_blood.bmp\""}).size(), 1u);
   EXPECT_NE(world.stagePictures().rainDrop, -1);
   event(101);
-  EXPECT_TRUE(gimmicks().rainHere);
+  EXPECT_TRUE(gimmicks().rain.here);
   event(102);
-  EXPECT_FALSE(gimmicks().rainHere);
+  EXPECT_FALSE(gimmicks().rain.here);
 }
 
 TEST_F(MapEventTest, SwitchCellsRaiseTheirFlagsOnlyAtTheCentre) {
@@ -117,7 +117,7 @@ TEST_F(MapEventTest, ShortLayerLockHidesTheShortPictureOutsideTransitions) {
   event(108);
   EXPECT_EQ(layers().shortLayer.id, 0);
   EXPECT_EQ(layers().shortLayer.incomingId, (std::array<int, 4>{}));
-  EXPECT_EQ(gimmicks().shortLock, 5);
+  EXPECT_EQ(gimmicks().mapSwitches.shortLock, 5);
 }
 
 }  // namespace

@@ -134,14 +134,14 @@ TEST(ResetTest, NewGameWeaponsKeepCharacterTwosOwnFirstWeapon) {
 class StageEffectResetTest : public StageGimmickFixture {};
 
 TEST_F(StageEffectResetTest, StageEffectsStartOverWithTheirMarkers) {
-  gimmicks().sd_CandleF = true;
-  gimmicks().code393Value = 4;
-  gimmicks().code760Float = 0.0f;
+  gimmicks().fixedSets.candles = true;
+  gimmicks().sky.value = 4;
+  gimmicks().levels.code760 = 0.0f;
   world.stageData().drawFields.darkAlpha = 0.5f;
   Stage::ResetStageEffects(world);
-  EXPECT_FALSE(gimmicks().sd_CandleF);
-  EXPECT_EQ(gimmicks().code393Value, -1);
-  EXPECT_EQ(gimmicks().code760Float, 2.0f);
+  EXPECT_FALSE(gimmicks().fixedSets.candles);
+  EXPECT_EQ(gimmicks().sky.value, -1);
+  EXPECT_EQ(gimmicks().levels.code760, 2.0f);
   EXPECT_EQ(world.stageData().drawFields.darkAlpha, 0.0f);
 }
 

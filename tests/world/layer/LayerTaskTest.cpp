@@ -79,7 +79,7 @@ TEST_F(LayerTaskTest, MiddleLongDrawsOnlyWithItsFlags) {
   auto task = make<MapMiddleLong>();
   task->draw(world);
   EXPECT_TRUE(routines->take().empty());
-  gimmicks().sd_MiddleLongNextF = true;
+  gimmicks().layers.middleLong.next = true;
   task->draw(world);
   EXPECT_EQ(routines->take().size(), 1u);
 }
@@ -174,25 +174,25 @@ TEST_F(LayerTaskTest, ShortSubtitleDissolveStartsAtFortyNineAndLastsFiftyFrames)
   State().stage.gameMode = GameMode::Ready;
   world.stagePictures().subtitle = 77;
   kit.setImageSize(77, 320, 64);
-  gimmicks().subtitleCounter = 1;
+  gimmicks().subtitle.counter = 1;
   auto task = make<SubTitle>();
   int draws = 0;
-  while (!(gimmicks().subtitleLevel > 0.0) && draws < 100) {
+  while (!(gimmicks().subtitle.level > 0.0) && draws < 100) {
     AdvanceSubTitle(world);
     task->draw(world);
     ++draws;
   }
-  EXPECT_EQ(gimmicks().subtitleCounter, 49);
-  EXPECT_NEAR(gimmicks().subtitleLevel, 0.98, 1e-9);
+  EXPECT_EQ(gimmicks().subtitle.counter, 49);
+  EXPECT_NEAR(gimmicks().subtitle.level, 0.98, 1e-9);
   EXPECT_EQ(world.subtitleState().enabled, 1);
   int dissolve = 1;
-  while (gimmicks().subtitleLevel > 0.0 && dissolve < 100) {
+  while (gimmicks().subtitle.level > 0.0 && dissolve < 100) {
     AdvanceSubTitle(world);
     task->draw(world);
     ++dissolve;
   }
   EXPECT_EQ(dissolve, 50);
-  EXPECT_EQ(gimmicks().subtitleCounter, 0);
+  EXPECT_EQ(gimmicks().subtitle.counter, 0);
   EXPECT_EQ(world.stagePictures().subtitle, -1);
 }
 
@@ -200,13 +200,13 @@ TEST_F(LayerTaskTest, DrawingTheSubtitleMovesNothing) {
   State().stage.gameMode = GameMode::Ready;
   world.stagePictures().subtitle = 77;
   kit.setImageSize(77, 320, 64);
-  gimmicks().subtitleCounter = 48;
+  gimmicks().subtitle.counter = 48;
   auto task = make<SubTitle>();
   AdvanceSubTitle(world);
-  ASSERT_NEAR(gimmicks().subtitleLevel, 0.98, 1e-9);
+  ASSERT_NEAR(gimmicks().subtitle.level, 0.98, 1e-9);
   for (int draw = 0; draw < 60; ++draw) task->draw(world);
-  EXPECT_EQ(gimmicks().subtitleCounter, 49);
-  EXPECT_NEAR(gimmicks().subtitleLevel, 0.98, 1e-9);
+  EXPECT_EQ(gimmicks().subtitle.counter, 49);
+  EXPECT_NEAR(gimmicks().subtitle.level, 0.98, 1e-9);
   EXPECT_EQ(world.stagePictures().subtitle, 77);
 }
 

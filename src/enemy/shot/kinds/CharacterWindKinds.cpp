@@ -133,7 +133,7 @@ int Storm860(EnemyShotStatic& shot, ICtxEnemyShot& face) {
     shot.sprite.blend = 1;
     shot.c_StrongF = true;
     if (TaskSystem::Impl* world = World(face)) {
-      world->stageData().gimmicks.stormRainF = true;
+      world->stageData().gimmicks.storm.asRain = true;
       Stage::StartRain(*world);
     }
     shot.c_buf_count = 0;  // here: the hits the storm has made

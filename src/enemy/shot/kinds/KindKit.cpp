@@ -47,7 +47,8 @@ int PlayerHitCentreY() {
 bool TouchesPlayer(const EnemyShotStatic& shot) { return Player::OverlapsRect(shot.hitRect()); }
 
 bool BombExplosionOver(ICtxEnemyShot& face, EnemyShotStatic& shot) {
-  auto over = [&shot](ITask& candidate) { return IShotTask::isAttackingShotOver(candidate, shot); };
+  const Square mine = shot.hitRect();
+  auto over = [&mine](ITask& candidate) { return IShotTask::isAttackingShotOver(candidate, mine); };
   return static_cast<ICtx&>(face).findTaskByLayer(Const::LAYER_UNIQUE_BOMB_EXPLOSION, over, &shot) != nullptr;
 }
 

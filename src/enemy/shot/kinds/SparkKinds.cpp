@@ -134,7 +134,7 @@ int ScreenStorm(EnemyShotStatic& shot, ICtxEnemyShot& face) {
     shot.sprite.backEffect = 1;
     shot.c_layer = Const::LAYER_SHOTEFFECT_UNDER;
     if (TaskSystem::Impl* world = World(face)) {
-      world->stageData().gimmicks.stormRainF = true;
+      world->stageData().gimmicks.storm.asRain = true;
       Stage::StartRain(*world);
     }
     shot.c_StrongF = true;

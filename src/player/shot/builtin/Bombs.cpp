@@ -58,8 +58,9 @@ void SetUpBomb(PlayerShotStatic& shot, ICtxPlayerShot& face, bool atPlayer) {
 }
 
 bool ShotOfBlastLayerOver(ICtx& ctx, PlayerShotStatic& shot) {
+  const Square mine = shot.hitRect();
   return ctx.findTaskByLayer(
-             kBlastLayer, [&shot](ITask& task) { return IShotTask::isAttackingShotOver(task, shot); }, &shot) !=
+             kBlastLayer, [&mine](ITask& task) { return IShotTask::isAttackingShotOver(task, mine); }, &shot) !=
          nullptr;
 }
 

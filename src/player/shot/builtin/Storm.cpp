@@ -23,7 +23,7 @@ constexpr int kGiveBack = 2;
 
 TaskSystem::Impl* World(ICtxPlayerShot& face) { return dynamic_cast<TaskSystem::Impl*>(&static_cast<ICtx&>(face)); }
 
-bool StormForbidden(ICtxPlayerShot& face) { return static_cast<ICtx&>(face).stageData().gimmicks.stormF; }
+bool StormForbidden(ICtxPlayerShot& face) { return static_cast<ICtx&>(face).stageData().gimmicks.storm.on; }
 
 int GiveBack(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   if (const WeaponRecord* record = Weapons::Find(kWeapon)) {

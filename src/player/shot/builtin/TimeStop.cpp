@@ -29,7 +29,7 @@ constexpr int kEndAllTimeStops = 1000;
 
 void RaiseTimeStop() { State().stage.timeStopped = 1; }
 
-bool FireBurns(ICtx& ctx) { return Stage::FireAmbiencePlays(ctx.stageData().gimmicks); }
+bool FireBurns(ICtx& ctx) { return Stage::FireAmbiencePlays(ctx.stageData().gimmicks.fire); }
 
 // The screen form's end: the world moves again, and its fire with it.
 int EndScreenForm(PlayerShotStatic& shot, ICtxPlayerShot& face) {

@@ -31,7 +31,7 @@ constexpr int kScreenLayer = 66;
 // The world's transition counter holds this when every time stop must end.
 constexpr int kEndAllTimeStops = 1000;
 
-bool FireBurns(ICtx& ctx) { return Stage::FireAmbiencePlays(ctx.stageData().gimmicks); }
+bool FireBurns(ICtx& ctx) { return Stage::FireAmbiencePlays(ctx.stageData().gimmicks.fire); }
 
 void SetUpSmallShot(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   shot.c_kind = kSmallShot;

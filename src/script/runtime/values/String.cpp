@@ -16,6 +16,16 @@ String::String(const char* bytes, int size, bool interned) : RefCountingBase(TAG
   size_word_ = (static_cast<std::uint32_t>(size) << 1) | (interned ? 1u : 0u);
 }
 
+String::String(const char* first, int first_size, const char* second, int second_size)
+    : RefCountingBase(TAG_STRING) {
+  const int size = first_size + second_size;
+  buffer_ = static_cast<char*>(object_alloc(static_cast<std::size_t>(size) + 1));
+  std::memcpy(buffer_, first, static_cast<std::size_t>(first_size));
+  std::memcpy(buffer_ + first_size, second, static_cast<std::size_t>(second_size));
+  buffer_[size] = 0;
+  size_word_ = static_cast<std::uint32_t>(size) << 1;
+}
+
 String::~String() {
   if (interned_) release_object(interned_);
   object_free(buffer_, static_cast<std::size_t>(size()) + 1);
@@ -84,11 +94,9 @@ AnyRef String::cat(const Any& a, const Any& b) {
     std::memcpy(bytes + m, b.string_data(), static_cast<std::size_t>(n));
     return make_small_string(bytes, m + n);
   }
-  // The concatenation is never interned, even when it is one character.
-  std::vector<char> bytes(static_cast<std::size_t>(m) + static_cast<std::size_t>(n));
-  std::memcpy(bytes.data(), a.string_data(), static_cast<std::size_t>(m));
-  std::memcpy(bytes.data() + m, b.string_data(), static_cast<std::size_t>(n));
-  return new_heap_string(bytes.data(), m + n, false);
+  // The concatenation is never interned, even when it is one character. Both
+  // pieces go straight into the new String's buffer: no scratch copy.
+  return AnyRef::adopt(new_object<String>(a.string_data(), m, b.string_data(), n));
 }
 
 std::uint32_t string_hash(const char* bytes, int size) {

@@ -13,6 +13,8 @@ class String : public RefCountingBase {
  public:
   // Copies size bytes; the buffer keeps one zero byte after them.
   String(const char* bytes, int size, bool interned);
+  // The two pieces one after the other, not interned.
+  String(const char* first, int first_size, const char* second, int second_size);
   ~String() override;
 
   const char* data() const { return buffer_; }

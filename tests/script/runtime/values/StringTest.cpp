@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../CoreFixture.h"
 #include "script/runtime/InternTable.h"
 #include "script/runtime/values/ChRange.h"
@@ -96,6 +98,21 @@ TEST_F(StringTest, ConcatenationPicksTheRepresentationBySize) {
   EXPECT_EQ(text(String::cat(str("ab"), str("cd"))), "abcd");
   EXPECT_EQ(text(String::cat(empty_string(), str("xyzw"))), "xyzw");
   EXPECT_EQ(text(String::cat(str("xyzw"), empty_string())), "xyzw");
+}
+
+// Heap concatenations copy both pieces whole, zero bytes included, and end
+// the buffer with a zero byte of their own.
+TEST_F(StringTest, ConcatenationKeepsEveryByteOfBothPieces) {
+  const std::string left("wal\0ker", 7);
+  const std::string right(40, 'x');
+  AnyRef joined = String::cat(make_string(left.data(), 7), make_string(right.data(), 40));
+  ASSERT_EQ(joined.tag(), TAG_STRING);
+  EXPECT_EQ(joined.string_size(), 47);
+  EXPECT_EQ(std::string(joined.string_data(), 47), left + right);
+  EXPECT_EQ(joined.string_data()[47], 0);
+  EXPECT_FALSE(static_cast<String*>(joined.object())->is_interned());
+  AnyRef inline_left = String::cat(str("ab"), make_string(right.data(), 40));
+  EXPECT_EQ(text(inline_left), "ab" + right);
 }
 
 TEST_F(StringTest, ComparisonPutsShorterTextsFirst) {

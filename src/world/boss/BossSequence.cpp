@@ -1,5 +1,5 @@
-// The boss-room entry (landing, music, gauge phase, defeat flashes and the
-// run-out to stage clear) and the boss defeat once the boss's life is down.
+#include "world/boss/BossSequence.h"
+
 #include <algorithm>
 #include <span>
 
@@ -18,7 +18,6 @@
 #include "world/background/Background.h"
 #include "world/effects/StageEffects.h"
 #include "world/effects/StageSounds.h"
-#include "world/events/StageEvents.h"
 
 namespace YMB::Stage {
 namespace {
@@ -71,9 +70,9 @@ void FightMusic(const StageGimmicks& g) {
   const PlayerKind kind = State().player.kind;
   if (kind != PlayerKind::Third) {
     if (stage == 13) Sound::PlayBgm("boss_kolvenar", -1, -1.0f);
-    else if (!g.keepBossMusic && LiveBossKind() == 12600) Sound::PlayBgm("boss_halvorna", -1, -1.0f);
+    else if (!g.mapSwitches.keepBossMusic && LiveBossKind() == 12600) Sound::PlayBgm("boss_halvorna", -1, -1.0f);
   }
-  if (g.keepBossMusic || (stage == 2 && kind != PlayerKind::Third)) Sound::SetBgmVolume(-1.0f);
+  if (g.mapSwitches.keepBossMusic || (stage == 2 && kind != PlayerKind::Third)) Sound::SetBgmVolume(-1.0f);
 }
 
 void TurnTowardBoss(TaskSystem::Impl& world) {
@@ -101,13 +100,13 @@ void RunOut(TaskSystem::Impl& world, int& state) {
   if (fields.whiteAlpha > 0.0f) fields.whiteAlpha = std::max(fields.whiteAlpha - 0.01f, 0.0f);
   else fields.allWhiteAlpha = std::max(fields.allWhiteAlpha - 0.01f, 0.0f);
   if (LiveBossKind() == 11100) {
-    g.bossRoomFloat += 0.3f;
-    if (!g.bossRoomSoundPlayedF && g.bossRoomFloat > -18.0f) {
-      g.bossRoomSoundPlayedF = true;
+    g.bossRoomFall.offset += 0.3f;
+    if (!g.bossRoomFall.soundPlayed && g.bossRoomFall.offset > -18.0f) {
+      g.bossRoomFall.soundPlayed = true;
       PlayOnce(kBossRoomSound);
     }
-    g.bossRoomFloat = std::min(g.bossRoomFloat, 0.0f);
-    g.sd_QuakeF = false;
+    g.bossRoomFall.offset = std::min(g.bossRoomFall.offset, 0.0f);
+    g.quake.on = false;
   }
   if (state != kRunOutEnd && State().stage.number != 17) {
     ++state;
@@ -122,7 +121,8 @@ void RunOut(TaskSystem::Impl& world, int& state) {
 
 }  // namespace
 
-void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
+void BossSequence::updateEntry(int turnOnly) {
+  TaskSystem::Impl& world = world_;
   GameState& game = State();
   PlayerRecord& record = game.player.record;
   StageEventState& events = world.stageData().events;
@@ -143,14 +143,14 @@ void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
       break;
     case kMusicStart:
       state = kMusicCount;
-      events.bossEntryCounter = 0;
+      entryCounter_ = 0;
       break;
     case kMusicCount:
-      if (events.bossEntryCounter == 0) ChooseEntryMusic();
-      if (++events.bossEntryCounter > kMusicCountFrames) {
+      if (entryCounter_ == 0) ChooseEntryMusic();
+      if (++entryCounter_ > kMusicCountFrames) {
         state = kGaugeFill;
-        events.bossEntryCounter = 0;
-        events.defeatFlashCounter = 0;
+        entryCounter_ = 0;
+        defeatFlashCounter_ = 0;
         game.stage.timeStopped = 0;
         FightMusic(world.stageData().gimmicks);
       }
@@ -158,17 +158,17 @@ void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
     case kDefeatFlash:
       if (LiveBossKind() != 41600) {
         StopMusic();
-        events.musicStopped = true;
+        musicStopped_ = true;
       }
       state = kDefeatFlashCount;
       Player::ClearDamageState();
       record.hazardImmuneF = true;
       State().stage.flashRequest = true;
-      events.defeatFlashCounter = 0;
+      defeatFlashCounter_ = 0;
       break;
     case kDefeatFlashCount:
-      if (events.defeatFlashCounter == 10) State().stage.flashRequest = true;
-      ++events.defeatFlashCounter;
+      if (defeatFlashCounter_ == 10) State().stage.flashRequest = true;
+      ++defeatFlashCounter_;
       break;
     case kSecondForm:
       StopMusic();
@@ -181,12 +181,12 @@ void UpdateBossEntry(TaskSystem::Impl& world, int turnOnly) {
   }
   if (state == kRunOut) {
     const int kind = LiveBossKind();
-    if (world.stageData().gimmicks.keepBossMusic && kind >= 42000 && kind <= 42999) {
+    if (world.stageData().gimmicks.mapSwitches.keepBossMusic && kind >= 42000 && kind <= 42999) {
       state = 0;
       game.stage.gameMode = GameMode::Play;
       record.hazardImmuneF = false;
       record.bossEntryF = false;
-      events.musicStopped = false;
+      musicStopped_ = false;
       record.noShotF = false;
       return;
     }
@@ -243,9 +243,9 @@ void DefeatGimmicks(TaskSystem::Impl& world, int kind, const ITaskDrawable& boss
   StageGimmicks& g = world.stageData().gimmicks;
   switch (kind) {
     case 10200: {
-      g.code100 = {};
-      g.code100Started = false;
-      g.code100SecondMark = true;
+      g.fire.burning = {};
+      g.fire.lit = false;
+      g.fire.putOut = true;
       constexpr int kBatches[] = {100, 70, 30, 50, 30, 20};
       const Square box = boss.hitRect();
       const int x = (box.x1 + box.x2) / 2;
@@ -255,41 +255,41 @@ void DefeatGimmicks(TaskSystem::Impl& world, int kind, const ITaskDrawable& boss
     }
     case 10300:
     case 40300:
-      g.boss10300F = true;
-      g.boss10300Counter = 0;
+      g.defeat.spiral10300 = true;
+      g.defeat.spiral10300Counter = 0;
       ResetSpiral(world.stageData().effectState);
       break;
     case 10500:
-      g.sd_QuakeF = true;
-      g.quakePartnerF = true;
+      g.quake.on = true;
+      g.quake.partnerOn = true;
       break;
     case 10600:
     case 12600:
-      g.reverseScrollF = true;
+      g.scrolls.fogReversed = true;
       world.stageData().drawFields.fog = 0;
       break;
     case 10700:
       world.handleMapEventCell(101, 0, 0, 0);
-      g.code394FirstFloat = 0.0f;
-      g.code393A = true;
-      g.heavyRain = true;
+      g.sky.firstLevel = 0.0f;
+      g.sky.flagA = true;
+      g.rain.heavy = true;
       StartLoopedSound(kRainLoopSound, 0.6f, 0.01f);
-      g.boss10700ScrollCounter = 679;
+      g.defeat.secondScrollCounter = 679;
       break;
     case 10800:
     case 10900:
-      g.bossFloat10800 = -1.0f;
+      g.defeat.fade10800 = -1.0f;
       break;
     case 11100:
-      g.bossRoomFloat = 0.0f;
-      g.bossRoomFlag = true;
-      g.sd_QuakeF = true;
-      g.bossRoomState = 5;
+      g.bossRoomFall.offset = 0.0f;
+      g.bossRoomFall.on = true;
+      g.quake.on = true;
+      g.bossRoomFall.state = 5;
       PlayOnce(kBossRoomSound);
-      g.bossRoomCounter = 1;
+      g.bossRoomFall.counter = 1;
       break;
     case 11200:
-      g.bossFloat10800 = -1.0f;
+      g.defeat.fade10800 = -1.0f;
       Background::SpawnParticleField110(world, Background::kRight, 1);
       break;
     default:
@@ -299,7 +299,8 @@ void DefeatGimmicks(TaskSystem::Impl& world, int kind, const ITaskDrawable& boss
 
 }  // namespace
 
-void UpdateBossDefeat(TaskSystem::Impl& world) {
+void BossSequence::updateDefeat() {
+  TaskSystem::Impl& world = world_;
   StageEventState& events = world.stageData().events;
   if (!events.bossDefeatPending || !world.isBossAlive()) return;
   ITaskDrawable* boss = LiveBoss();
