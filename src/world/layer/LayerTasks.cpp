@@ -77,14 +77,23 @@ void MapMiddle::draw(ICtxDraw& ctx) {
 
 void MapMiddle::advanceDisplay(ICtxDraw& ctx) { Draw::AdvanceMapLayer(ctx, LayerKind::Middle); }
 
+namespace {
+
+// The middle-long layer shows only while the stage asks for it.
+bool MiddleLongShown(ICtxDraw& ctx) {
+  return ctx.stageData().gimmicks.layers.middleLong.any();
+}
+
+}  // namespace
+
 void MapMiddleLong::draw(ICtxDraw& ctx) {
-  if (!ctx.stageData().gimmicks.layers.middleLong.any()) return;
+  if (!MiddleLongShown(ctx)) return;
   ctx.selectMiddleLayerState();
   DrawBackground(routines(), ctx, LayerKind::MiddleLong, kMiddleLongDivisor);
 }
 
 void MapMiddleLong::advanceDisplay(ICtxDraw& ctx) {
-  if (ctx.stageData().gimmicks.layers.middleLong.any()) Draw::AdvanceMapLayer(ctx, LayerKind::MiddleLong);
+  if (MiddleLongShown(ctx)) Draw::AdvanceMapLayer(ctx, LayerKind::MiddleLong);
 }
 
 void MapShort::draw(ICtxDraw& ctx) {
