@@ -218,16 +218,6 @@ Picture ChipSheet(const GroupStage& stage) {
   return sheet;
 }
 
-// The chip sheet's transparent-chip table: every chip opaque.
-std::vector<std::uint8_t> TransChipTable() {
-  std::vector<std::int32_t> words = {16, 8};
-  words.resize(2 + 16 * 8, 0);
-  std::vector<std::uint8_t> bytes;
-  for (std::int32_t word : words)
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(word >> shift));
-  return bytes;
-}
-
 // The long background: a sky in the stage's colour over hills, with the
 // stage number large on it.
 Picture LongBackground(const GroupStage& stage) {
@@ -297,7 +287,7 @@ void WriteGroupStageSamples(const Context& context) {
     WriteFile(context, std::string("data/common/graphic/mapchip/") + chips, EncodeBmp(ChipSheet(stage)));
     char table[64];
     std::snprintf(table, sizeof table, "transchip%03d.dat", stage.stage);
-    WriteFile(context, std::string("data/graphic/mapchip/") + table, TransChipTable());
+    WriteFile(context, std::string("data/graphic/mapchip/") + table, OpaqueChipTable());
     WriteFile(context, "data/common/graphic/bg/bg" + std::to_string(LongGraphic(stage)) + ".bmp",
               EncodeBmp(LongBackground(stage)));
     WriteFile(context, "data/common/graphic/bg/bg" + std::to_string(MiddleGraphic(stage)) + ".bmp",

@@ -85,15 +85,6 @@ Picture ChipSheet() {
   return sheet;
 }
 
-std::vector<std::uint8_t> OpaqueChipTable() {
-  std::vector<std::int32_t> words = {16, 8};
-  words.resize(2 + 16 * 8, 0);
-  std::vector<std::uint8_t> bytes;
-  for (std::int32_t word : words)
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(word >> shift));
-  return bytes;
-}
-
 // The hall's far wall: dark stone with tall windows.
 Picture HallWall() {
   Picture picture(1280, 480, Shade(kHallColour, 25));

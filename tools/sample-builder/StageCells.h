@@ -1,6 +1,7 @@
 #pragma once
 // Cell painting shared by the steps that lay out a sample stage's map.
 #include <cstdint>
+#include <vector>
 
 #include "world/map/StageFileWriter.h"
 
@@ -15,6 +16,16 @@ inline void Solid(YMB::StageFile::Image& image, int column0, int row0, int colum
       image.at(1, column, row) = chip;
     }
   }
+}
+
+// A 16 x 8 chip sheet's transparent-chip table with every chip opaque.
+inline std::vector<std::uint8_t> OpaqueChipTable() {
+  std::vector<std::int32_t> words = {16, 8};
+  words.resize(2 + 16 * 8, 0);
+  std::vector<std::uint8_t> bytes;
+  for (std::int32_t word : words)
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(word >> shift));
+  return bytes;
 }
 
 }  // namespace sample
