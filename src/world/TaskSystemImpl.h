@@ -163,6 +163,7 @@ class TaskSystem::Impl final : public ICtxDraw,
   ITask* findTask(TaskPredicate predicate, const ITask* self) override;
   ITask* findTaskByPriority(int priority, TaskPredicate predicate, const ITask* self) override;
   ITask* findTaskByLayer(int layer, TaskPredicate predicate, const ITask* self) override;
+  ITask* findHitByLayer(int layer, const Square& rect, TaskPredicate predicate, const ITask* self) override;
   void forEachTask(TaskAction action, const ITask* self) override;
   void forEachNonMoveWallTask(TaskAction action, const ITask* self) override;
   void forEachTaskByPriority(int priority, TaskAction action, const ITask* self) override;

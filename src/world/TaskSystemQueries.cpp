@@ -32,6 +32,10 @@ ITask* TaskSystem::Impl::findTaskByLayer(int layer, TaskPredicate predicate, con
   return container_->find(TaskIndexId::Draw, layer, predicate, self);
 }
 
+ITask* TaskSystem::Impl::findHitByLayer(int layer, const Square& rect, TaskPredicate predicate, const ITask* self) {
+  return container_->findHit(TaskIndexId::Draw, layer, rect, predicate, self);
+}
+
 void TaskSystem::Impl::forEachTask(TaskAction action, const ITask* self) {
   container_->forEach(TaskIndexId::Update, std::nullopt, [&](ITask& task) {
     if (&task != self) action(task);
