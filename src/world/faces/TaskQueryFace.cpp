@@ -34,6 +34,10 @@ ITask* TaskQueryFace::findTaskByLayer(int layer, TaskPredicate predicate, const 
   return world_.container().find(TaskIndexId::Draw, layer, predicate, self);
 }
 
+ITask* TaskQueryFace::findHitByLayer(int layer, const Square& rect, TaskPredicate predicate, const ITask* self) {
+  return world_.container().findHit(TaskIndexId::Draw, layer, rect, predicate, self);
+}
+
 void TaskQueryFace::forEachTask(TaskAction action, const ITask* self) {
   world_.container().forEach(TaskIndexId::Update, std::nullopt, [&](ITask& task) {
     if (&task != self) action(task);

@@ -18,6 +18,7 @@ class TaskQueryFace : public virtual WorldFaces {
   ITask* findTask(TaskPredicate predicate, const ITask* self) override;
   ITask* findTaskByPriority(int priority, TaskPredicate predicate, const ITask* self) override;
   ITask* findTaskByLayer(int layer, TaskPredicate predicate, const ITask* self) override;
+  ITask* findHitByLayer(int layer, const Square& rect, TaskPredicate predicate, const ITask* self) override;
   void forEachTask(TaskAction action, const ITask* self) override;
   void forEachNonMoveWallTask(TaskAction action, const ITask* self) override;
   void forEachTaskByPriority(int priority, TaskAction action, const ITask* self) override;
