@@ -143,7 +143,7 @@ inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& cal
   const bool yieldable = caller.yieldable;
   CallFrame& f = push_frame();
   f.return_pc = return_pc;
-  f.resume_pc = code->start() + record->pc;
+  f.resume_pc = function->direct_entry();
   f.ordered = 0;
   f.named = 0;
   f.wanted = wanted;
