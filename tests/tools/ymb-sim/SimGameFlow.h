@@ -8,16 +8,16 @@
 // One test file a kind, so the long runs spread over the shards.
 //
 // Every kind: stage 1 cleared, a game over in stage 3, the password entry,
-// stage 2 cleared. Kind 0 goes on in story mode through stages 5, 9, 4, 8
-// and 7, each boss's talk paged to its end; each kind then ends that game
+// stage 2 cleared. Kind 0 goes on in story mode through stages 5, 9, 4, 8,
+// 7 and 6, each boss's talk paged to its end; each kind then ends that game
 // and starts the later stages from the title's stage-jump page. Kinds 0 and
 // 2 take stage 10: the group's opening, the second page (10 to 13), the
 // final part's opening, the flight and the map; kind 1, whose slash does not
 // beat the second page's bosses on kind 0's routes, takes stage 14 and its
 // opening, flight and map. Then stages 14 to 17, the epilogues, the ending
 // and the end screen; each saves the game's replay and plays it back from
-// the replay list, from where the game began. Stages 3 and 6 are not
-// cleared in play yet, so the first page is not cleared in play.
+// the replay list, from where the game began. Stage 3 is not cleared in
+// play yet, so the first page is not cleared in play.
 // Scenes the flow never enters: the first map (stages 10 to 13 are chosen on
 // the select's second page and no clear route asks for the map before them)
 // and the battle draw (24), whose stage flag nothing sets; the scene tests
@@ -71,9 +71,9 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
     return flow;
   }
   if (kind == 0) {
-    // stages 5, 9, 4, 8 and 7, each from the select to its weapon get and
-    // clear screen
-    for (int stage = 0; stage < 5; ++stage)
+    // stages 5, 9, 4, 8, 7 and 6, each from the select to its weapon get
+    // and clear screen
+    for (int stage = 0; stage < 6; ++stage)
       flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
   }
   flow.insert(flow.end(), {
