@@ -70,6 +70,9 @@ Image Stage(const BossStage& boss) {
   Solid(image, kRoomColumns, kFloor - 3, 1, 1, kShutterTop, kShutterChip);
   Solid(image, kRoomColumns, kFloor - 2, 1, 2, kShutter, kShutterChip);
   if (boss.boss == 10600) {
+    // Open sky over the boss room: beaten in the story, the sword fighter
+    // flies out through the top of the screen before its item drops.
+    Solid(image, kRoomColumns + 1, 0, kWidth - kRoomColumns - 3, 1, kSpace, 0);
     Solid(image, 11, kFloor, 2, kHeight - kFloor, kFallPit, 0);
     image.at(3, 11, kFloor - 5) = kWindZone;
     image.at(3, 15, 3) = kFlash;

@@ -1,16 +1,19 @@
 // Stages 3, 6 and 8 of the sample game: the mid-bosses' and boss 10300's
 // stage, played through the three mid-bosses' fights and the boss's, with the
 // boss's entry in its own room, and the stages of bosses 10600 and 10800; each
-// boss is fought to its defeat and the stage clear, and each run repeats frame
-// by frame.
+// boss is fought to its defeat and the stage clear (10600 also in the story,
+// where it flies out before its item drops), and each run repeats frame by
+// frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "SimFixture.h"
+#include "app/scene/SceneId.h"
 
 namespace YMB {
 namespace {
@@ -84,6 +87,28 @@ TEST_F(SimBossStageTest, TheWallLeaperIsBeatenAfterTheMidBossesIntoTheStageClear
   // It reaches the boss room at life 10 and the boss never touches it.
   EXPECT_EQ(outcome.life, 10);
   EXPECT_GE(outcome.bossPhase, 100);
+}
+
+// In the story the beaten sword fighter has its say, then flies up out of
+// the screen; only once it is gone does its item drop and clear the stage,
+// so the sky over its room must be open.
+TEST_F(SimBossStageTest, TheSwordFighterBeatenInTheStoryFliesOutAndItsItemClearsTheStage) {
+  constexpr std::uint32_t kOk = 3u << 20;
+  std::string paging = "0 *100\n";
+  for (int page = 0; page < 300; ++page) paging += "0\n" + std::to_string(kOk) + "\n";
+  paging += "0 *900\n";
+  write("story.txt", sampleButtonsText("stage6-kind0.txt") + paging);
+  Sim::Options story = bossStage(6);
+  story.story = true;
+  story.buttonsFile = path("story.txt");
+  const Sim::Outcome outcome = run(story);
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  EXPECT_TRUE(outcome.bossDefeated);
+  EXPECT_EQ(outcome.talks, std::vector<int>{1060});
+  EXPECT_FALSE(outcome.talkPending);
+  EXPECT_GE(outcome.bossPhase, 100);
+  EXPECT_TRUE(outcome.stageCleared);
+  EXPECT_EQ(outcome.lastScene, ToInt(SceneId::ClearScene));
 }
 
 // Boss 10300 dashes in from above, from wall to wall of its room: the room
