@@ -61,8 +61,8 @@ Image Hall() {
   image.at(3, kDirectorColumn, kFloor - 1) = kDirector;
   for (int row = 0; row < kHeight; ++row) {
     for (int column = 0; column < kWidth; ++column) {
-      image.at(5, column, row) = Command(5, 0, 0, kLongGraphic);
-      image.at(6, column, row) = Command(4, 0, 0, kMiddleGraphic);
+      image.at(5, column, row) = Command(35, 0, 0, kLongGraphic);
+      image.at(6, column, row) = Command(25, 0, 0, kMiddleGraphic);
       image.at(7, column, row) = -1;
     }
   }
