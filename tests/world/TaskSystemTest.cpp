@@ -43,8 +43,16 @@ TEST_F(TaskSystemTest, EveryFaceIsTheSameWorld) {
   EXPECT_EQ(&ctx.particleContext().stageData(), &world.stageData());
   EXPECT_EQ(&ctx.playerContext().stageData(), &world.stageData());
   EXPECT_EQ(&ctx.baseContext(), &ctx);
-  // The world is its own drawing face.
-  EXPECT_EQ(static_cast<void*>(&ctx.drawContext()), static_cast<void*>(&world));
+  // Every face is the world object itself (whatever the face's place in it).
+  void* const whole = static_cast<void*>(&world);
+  EXPECT_EQ(dynamic_cast<void*>(&ctx.drawContext()), whole);
+  EXPECT_EQ(dynamic_cast<void*>(&ctx.enemyContext()), whole);
+  EXPECT_EQ(dynamic_cast<void*>(&ctx.enemyShotContext()), whole);
+  EXPECT_EQ(dynamic_cast<void*>(&ctx.playerShotContext()), whole);
+  EXPECT_EQ(dynamic_cast<void*>(&ctx.itemContext()), whole);
+  EXPECT_EQ(dynamic_cast<void*>(&ctx.particleContext()), whole);
+  EXPECT_EQ(dynamic_cast<void*>(&ctx.playerContext()), whole);
+  EXPECT_EQ(dynamic_cast<TaskSystem::Impl*>(&ctx.drawContext()), &world);
 }
 
 TEST_F(TaskSystemTest, StartsWithTheStageDefaultsAndPlainWaveRecords) {
@@ -374,22 +382,23 @@ TEST_F(TaskSystemTest, ACharacterOneTransitionEndingInItsSpecialActionMakesItsTh
 
 TEST_F(TaskSystemTest, SceneRequestsNameTheirScenes) {
   struct Request {
-    void (TaskSystem::Impl::*raise)();
+    // Through the player's face, as the player routine asks.
+    void (ICtxPlayer::*raise)();
     SceneId id;
   };
   const Request requests[] = {
-      {&TaskSystem::Impl::requestGetScene, SceneId::GetScene},
-      {&TaskSystem::Impl::requestMapScene, SceneId::MapScene},
-      {&TaskSystem::Impl::requestZerlaStartScene, SceneId::ZerlaStartScene},
-      {&TaskSystem::Impl::requestClearScene, SceneId::ClearScene},
-      {&TaskSystem::Impl::requestEpilogueScene, SceneId::EpilogueScene},
-      {&TaskSystem::Impl::requestGameoverScene, SceneId::GameoverScene},
-      {&TaskSystem::Impl::requestBattleDrawScene, SceneId::BattleDrawScene},
-      {&TaskSystem::Impl::requestSelectScene, SceneId::SelectScene},
+      {&ICtxPlayer::requestGetScene, SceneId::GetScene},
+      {&ICtxPlayer::requestMapScene, SceneId::MapScene},
+      {&ICtxPlayer::requestZerlaStartScene, SceneId::ZerlaStartScene},
+      {&ICtxPlayer::requestClearScene, SceneId::ClearScene},
+      {&ICtxPlayer::requestEpilogueScene, SceneId::EpilogueScene},
+      {&ICtxPlayer::requestGameoverScene, SceneId::GameoverScene},
+      {&ICtxPlayer::requestBattleDrawScene, SceneId::BattleDrawScene},
+      {&ICtxPlayer::requestSelectScene, SceneId::SelectScene},
   };
   for (const Request& request : requests) {
     world.sceneRequest() = SceneRequest{};
-    (world.*request.raise)();
+    (static_cast<ICtxPlayer&>(world).*request.raise)();
     EXPECT_TRUE(world.sceneRequest().raised);
     EXPECT_FALSE(world.sceneRequest().storySuccessor);
     EXPECT_EQ(world.sceneRequest().sceneId, request.id);
