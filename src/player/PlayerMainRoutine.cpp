@@ -356,7 +356,7 @@ void PlayerTask::Impl::update(ICtxPlayer& ctx) {
     // 10: the mode step.
     switch (state.stage.gameMode) {
       case GameMode::Play:
-        PlayFrame(ctx, self);
+        if (!Player::PosedByDirector(ctx)) PlayFrame(ctx, self);
         break;
       case GameMode::ShutterPassage:
         Player::ShutterPassage(ctx, self);

@@ -434,6 +434,10 @@ void MoveStep(ICtxPlayer& ctx, PlayerTask& task) {
   if (state.player.currentWeapon == 11 && records[11].energy < 2.0) records[11].maxblid = records[0].maxblid;
   const bool clearFrozen = CurrentGameMode() == GameMode::StageClear && record.clearStep >= kClearSequenceFrozen;
   if (clearFrozen || record.deathCount > 0) return;
+  if (PosedByDirector(ctx)) {
+    ClampToStage(ctx);
+    return;
+  }
 
   CheckGround(ctx, task);
   ClampToStage(ctx);

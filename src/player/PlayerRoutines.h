@@ -62,6 +62,10 @@ void ScrollFollowRight(ICtx& ctx, int target);
 void ScrollFollowVertical(ICtx& ctx, int target);
 void ScrollFollowDown(ICtx& ctx, int target);
 void ClampToStage(ICtx& ctx);
+// An event director that holds the view poses the player through its puppet:
+// the player runs no play frame and no movement step of its own, so the
+// puppet's speed moves it once a frame, wherever the director puts it.
+bool PosedByDirector(const ICtx& ctx);
 void CheckGround(ICtxPlayer& ctx, PlayerTask& task);
 void WaterSplash(ICtxPlayer& ctx, bool entering, double vy);
 // The player's hit box overlaps a live moving wall of oil.

@@ -87,15 +87,20 @@ void FollowVertically(ICtx& ctx, int target, bool down) {
 void ScrollFollowVertical(ICtx& ctx, int target) { FollowVertically(ctx, target, false); }
 void ScrollFollowDown(ICtx& ctx, int target) { FollowVertically(ctx, target, true); }
 
+bool PosedByDirector(const ICtx& ctx) { return ViewDirected(ctx); }
+
 void ClampToStage(ICtx& ctx) {
   PlayerRecord& record = Rec();
   const StageData& stage = ctx.stageData();
   const double width = static_cast<double>(stage.header.width) * kCell;
   const double height = static_cast<double>(stage.header.height) * kCell;
-  record.x = std::clamp(Numbers::Finite(record.x), 0.0, std::max(0.0, width));
-  record.y = std::clamp(Numbers::Finite(record.y), 0.0, std::max(0.0, height));
+  // A posed player stands where its director puts it, beyond the map too.
+  if (!stage.viewDirected()) {
+    record.x = std::clamp(Numbers::Finite(record.x), 0.0, std::max(0.0, width));
+    record.y = std::clamp(Numbers::Finite(record.y), 0.0, std::max(0.0, height));
+  }
   // A director may pan the view beyond the map's sides, a few screens at
-  // most; the player stays on the map.
+  // most.
   const double margin = stage.viewDirected() ? kDirectedMargin : 0.0;
   Scroll().scrollX = std::clamp(Numbers::Finite(Scroll().scrollX), -width - margin, margin);
   if (Scroll().scrollY > 0) Scroll().scrollY -= kRoomHeight;

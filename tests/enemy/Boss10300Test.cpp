@@ -209,6 +209,37 @@ TEST_F(Boss10300Test, ShotDownOutsideTheStoryItPosesAndBurstsFiftyOneFramesLater
   *dead = -1;
 }
 
+// The defeat lines follow the 21 fight lines in the boss's list: a beaten
+// boss never speaks an entry or fight line.
+TEST_F(Boss10300Test, ShotDownItSpeaksOneOfItsDefeatLinesAfterItsFightLines) {
+  struct Case {
+    PlayerKind kind;
+    int lastLine;
+  };
+  constexpr Case kCases[] = {{PlayerKind::First, 22}, {PlayerKind::Second, 22}, {PlayerKind::Third, 23}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(ToInt(c.kind));
+    State().player.kind = c.kind;
+    for (std::uint32_t draw = 0; draw < 6; ++draw) {
+      KitSeedRandom(draw);
+      EnemyStatic& boss = fightingBoss();
+      frames(3);
+      kit.clearCalls();
+      boss.c_life = 1;
+      hit(boss, 40);  // lethal whatever the player kind's guard factors
+      frame();
+      ASSERT_TRUE(runUntilStep(boss, 9, 3));
+      int defeatLines = 0;
+      for (int n = 21; n <= c.lastLine; ++n) defeatLines += voicePlays(kLeaper, n);
+      EXPECT_EQ(defeatLines, 1);
+      EXPECT_EQ(anyVoicePlays(kLeaper), 1) << "no other line";
+      Enemy::KillTask(*world, &boss);
+      frame();
+    }
+  }
+  State().player.kind = PlayerKind::First;
+}
+
 TEST_F(Boss10300Test, ThePlayersDefeatEndsTheFightInItsVictoryPose) {
   EnemyStatic& boss = fightingBoss();
   player().life = 0;

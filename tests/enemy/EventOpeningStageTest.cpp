@@ -67,6 +67,40 @@ TEST_F(OpeningStageTest, TheCandlesStandAtTheHallsPlaces) {
   EXPECT_EQ(places[22].y, 246);
 }
 
+// The candles lie on the hall's far wall: they take the scroll of 1500 as
+// their origin while the director creates them, and then move at the long
+// layer's rate. With a hall wall that scrolls at 1/2.5 of the view the two
+// mirrored rows of nine stand on the screen, lit, once the view has come to
+// rest; the other five belong to views this opening never shows.
+TEST_F(OpeningStageTest, TheCandlesStandOnTheHallsWallAtTheLongLayersRate) {
+  world->backgroundLayers().longLayer.rate = 2.5f;
+  State().stage.drawValues.fadeLevel = 0.0f;
+  ASSERT_NE(createEvent(kStageOpening), nullptr);
+  std::vector<EnemyTask*> candles;
+  world->forEachTask(
+      [&](ITask& task) {
+        if (task.c_num == Event::kCandle) candles.push_back(dynamic_cast<EnemyTask*>(&task));
+      },
+      nullptr);
+  ASSERT_EQ(candles.size(), 23u);
+  for (const EnemyTask* candle : candles) {
+    ASSERT_NE(candle, nullptr);
+    EXPECT_EQ(candle->fields.initScrollX, 1500) << "the origin taken inside the creation";
+  }
+  run(400);
+  const double scroll = State().stage.drawValues.scrollX;
+  ASSERT_EQ(scroll, -200.0) << "the view at rest over the hall";
+  int shown = 0;
+  for (const EnemyTask* candle : candles) {
+    const int screenX = candle->sprite.x + static_cast<int>(scroll);
+    if (screenX + candle->sprite.sizeX > 0 && screenX < 640 && candle->sprite.angle > 0.5f) ++shown;
+  }
+  EXPECT_EQ(shown, 18);
+  // The first of the left row: 58 - 860 placed, centred, seen from 1500, and
+  // 1700 pixels of view travelled at 1/2.5.
+  EXPECT_EQ(candles[0]->sprite.x + static_cast<int>(scroll), 58 - 860 - 32 + 1500 - 680);
+}
+
 TEST_F(OpeningStageTest, SetsUpTheHallWithItsFiguresAndCandles) {
   EnemyStatic* director = createEvent(kStageOpening);
   ASSERT_NE(director, nullptr);
@@ -171,6 +205,8 @@ class OpeningStageViewTest : public OpeningStageTest {
     int step;
     double scrollX;
     double playerX;
+    double playerY;
+    double playerVx;
     GameMode mode;
   };
   // The frames until the scene request; a director that is gone (a room
@@ -181,7 +217,8 @@ class OpeningStageViewTest : public OpeningStageTest {
     for (int frame = 0; frame < frames && !world->sceneRequest().raised; ++frame) {
       world->runWorldStep();
       const std::shared_ptr<ITask> alive = held.lock();
-      seen.push_back({alive ? alive->c_status : -1, State().stage.drawValues.scrollX, State().player.record.x,
+      const PlayerRecord& player = State().player.record;
+      seen.push_back({alive ? alive->c_status : -1, State().stage.drawValues.scrollX, player.x, player.y, player.vx,
                       State().stage.gameMode});
     }
     return seen;
@@ -213,7 +250,7 @@ TEST_F(OpeningStageViewTest, ThePlayerWalksInFromBeyondTheViewWithoutARoomTransi
   const std::vector<Frame> frames = play(*director, 1200);
   const auto walk = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.step == 22; });
   ASSERT_NE(walk, frames.end());
-  EXPECT_GE(walk->playerX, 0.0) << "the player stays on the map";
+  EXPECT_LT(walk->playerX, 0.0) << "the player starts left of the map's edge";
   EXPECT_LT(walk->playerX + walk->scrollX, -150.0) << "far off the view's left side";
   double last = walk->scrollX;
   for (auto frame = walk; frame != frames.end() && frame->step == 22; ++frame) {
@@ -236,11 +273,45 @@ TEST_F(OpeningStageViewTest, TheBridgeIsPlayedLeftOfTheMapToTheSceneRequest) {
     transition = transition || Transition(frame.mode);
   }
   EXPECT_FALSE(transition);
-  // It pans until the player, at the map's left edge, is past the view's
-  // middle.
-  EXPECT_GT(widest, 320.0 - 48) << "the view pans on past the map's left edge";
+  // It pans until the player, who walks in from 400 pixels left of the map,
+  // is past the view's middle.
+  EXPECT_GT(widest, 320.0 - 48 + 400) << "the view pans on past the map's left edge";
   ASSERT_FALSE(frames.empty());
   EXPECT_EQ(frames.back().step, 305);
+}
+
+// The puppet moves the player by its speed once a frame; the player task
+// adds nothing of its own.
+TEST_F(OpeningStageViewTest, ThePuppetMovesThePlayerOnceAFrame) {
+  State().player.record.vy = 1.0;  // a grounded player's pull toward its floor
+  EnemyStatic* director = createEvent(kStageOpening);
+  ASSERT_NE(director, nullptr);
+  const std::vector<Frame> frames = play(*director, 8000);
+  int walked = 0;
+  for (std::size_t i = 1; i < frames.size(); ++i) {
+    const Frame& before = frames[i - 1];
+    const Frame& now = frames[i];
+    if (before.step != now.step || (now.step != 22 && now.step != 300)) continue;
+    EXPECT_EQ(now.playerX - before.playerX, now.playerVx) << "frame " << i << " step " << now.step;
+    EXPECT_EQ(now.playerY, before.playerY) << "a level walk: frame " << i << " step " << now.step;
+    if (now.playerVx != 0.0) ++walked;
+  }
+  EXPECT_GT(walked, 100);
+}
+
+TEST_F(OpeningStageViewTest, OnTheBridgeThePlayerStandsOnItsFloor) {
+  EnemyStatic* director = createEvent(kStageOpening);
+  ASSERT_NE(director, nullptr);
+  const std::vector<Frame> frames = play(*director, 8000);
+  const auto bridge = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.step == 502; });
+  ASSERT_NE(bridge, frames.end());
+  EXPECT_LE(bridge->playerX, -399.0) << "it enters from beyond the map's left edge";
+  int onTheBridge = 0;
+  for (auto frame = bridge; frame != frames.end() && frame->step != 11 && frame->step != 305; ++frame) {
+    ASSERT_EQ(frame->playerY, 321.0 - 96) << "step " << frame->step;
+    ++onTheBridge;
+  }
+  EXPECT_GT(onTheBridge, 200);
 }
 
 }  // namespace

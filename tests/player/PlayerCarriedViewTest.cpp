@@ -98,23 +98,39 @@ TEST_F(PlayerDirectedViewTest, APlayerOffTheDirectedViewStartsNoTransition) {
     this->frame();
     EXPECT_EQ(State().stage.gameMode, GameMode::Play) << "frame " << frame;
   }
-  EXPECT_EQ(record().x, 0.0) << "the player stays on the map";
+  EXPECT_EQ(record().x, -96.0) << "a posed player stands where its director put it";
   EXPECT_EQ(view().scrollX, -300.0);
 }
 
-TEST_F(PlayerDirectedViewTest, ADirectedViewDoesNotFollowTheWalkingPlayer) {
+// The director's puppet moves a posed player; its own buttons, gravity and
+// steps do not, and the view does not follow it.
+TEST_F(PlayerDirectedViewTest, APosedPlayerTakesNoStepOfItsOwn) {
   struct Case {
     bool directed;
-    bool follows;
+    bool walks;
   };
   for (const Case c : {Case{false, true}, Case{true, false}}) {
     makePlayer(0, 400, kStandY);
     view().scrollX = -100.0;
     ITask* director = c.directed ? &direct() : nullptr;
     for (int frame = 0; frame < 30; ++frame) this->frame({Input::kRight});
-    EXPECT_GT(record().x, 400.0) << "directed " << c.directed;
-    EXPECT_EQ(view().scrollX < -100.0, c.follows) << "directed " << c.directed;
+    EXPECT_EQ(record().x > 400.0, c.walks) << "directed " << c.directed;
+    EXPECT_EQ(view().scrollX < -100.0, c.walks) << "directed " << c.directed;
     if (director != nullptr) endDirection(*director);
+  }
+}
+
+TEST_F(PlayerDirectedViewTest, APosedPlayerMovesOnlyByTheSpeedItsPuppetApplies) {
+  makePlayer(0, 400, kStandY - 64);
+  direct();
+  record().moveState = Player::MoveState::Airborne;
+  for (int frame = 0; frame < 10; ++frame) {
+    // The puppet's part: a speed, applied once.
+    record().vx = -1.0;
+    record().x += record().vx;
+    this->frame({Input::kJump});
+    EXPECT_EQ(record().x, 399.0 - frame) << "frame " << frame;
+    EXPECT_EQ(record().y, kStandY - 64) << "no fall, no jump: frame " << frame;
   }
 }
 

@@ -11,11 +11,13 @@
 #include "enemy/EnemyDrops.h"
 #include "enemy/EnemyTask.h"
 #include "enemy/TaskVoice.h"
+#include "enemy/bosses/BossKinds.h"
 #include "platform/Kit.h"
 #include "player/PlayTaskEffect.h"
 #include "player/PlayerRoutines.h"
 #include "world/ICtxEnemy.h"
 #include "world/StageData.h"
+#include "world/resources/EnemyResourceTables.h"
 
 namespace YMB::Enemy {
 namespace {
@@ -56,10 +58,17 @@ void RequestStoryTalk(int talk) {
 }
 
 void PlayDefeatVoice(EnemyTask& enemy, ICtx& ctx, int choices) {
-  const int index = choices > 1 ? KitRandom(choices - 1) : 0;
-  const HandleList& voices = ctx.enemyContext().enemyVoiceHandles(enemy);
-  if (index >= static_cast<int>(voices.size())) return;
-  int* voice = const_cast<int*>(voices[static_cast<std::size_t>(index)]);
+  const int draw = choices > 1 ? KitRandom(choices - 1) : 0;
+  const int key = Preload::EnemyResourceGroup(enemy.c_num);
+  int* voice = nullptr;
+  if (Preload::BossVoiceCount(key) > 0) {
+    // A built-in boss's list holds its fight lines first, and its lines load
+    // on first use when it was made without the stage's preload.
+    voice = Bosses::BossVoice(key, Preload::BossDefeatVoiceFirst(key) + draw);
+  } else {
+    const HandleList& voices = ctx.enemyContext().enemyVoiceHandles(enemy);
+    if (draw < static_cast<int>(voices.size())) voice = const_cast<int*>(voices[static_cast<std::size_t>(draw)]);
+  }
   if (voice != nullptr) Sound::PlayTaskVoice(voice, Sound::kAnyVoiceGroup, enemy, Sound::kDefaultVoiceVolume);
 }
 

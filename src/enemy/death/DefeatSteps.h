@@ -29,7 +29,8 @@ void FireExplosionSparks(EnemyTask& enemy, ICtx& ctx, bool withSound);
 int FinishBossBattle(EnemyTask& enemy, ICtx& ctx, int burst);
 // The talk starts and holds the player until it ends.
 void RequestStoryTalk(int talk);
-// One of the boss's first `choices` voices (one: no draw), spoken as the boss.
+// One of the boss's `choices` defeat lines (one: no draw), spoken as the boss;
+// a built-in boss's list holds its fight lines first.
 void PlayDefeatVoice(EnemyTask& enemy, ICtx& ctx, int choices);
 // The boss's own behaviour takes over again, undying.
 void HandOver(EnemyTask& enemy);

@@ -138,6 +138,11 @@ KindResult BehavePlayerPuppet(EnemyStatic& puppet, ICtxEnemy& ctx, PuppetPoses p
     SetUpFigure(puppet, ctx, {});
     puppet.c_NotDeleteF = true;
     if (poses == PuppetPoses::Opening) puppet.c_eventF = true;
+    // The puppet takes the player at rest: a player that stood on a floor
+    // keeps the floor's downward pull in its vy, which the pose would add
+    // to its position every frame.
+    State().player.record.vx = 0.0;
+    State().player.record.vy = 0.0;
     return KindResult::Served;
   }
   const EnemyTask* director = Director(puppet);

@@ -208,6 +208,12 @@ int BossVoiceCount(int key) {
   return 0;
 }
 
+int BossDefeatVoiceFirst(int key) {
+  for (const BossVoiceRow& row : kBossVoices)
+    if (row.key == key) return row.fightLines;
+  return 0;
+}
+
 std::string BossVoicePath(int key, int index) {
   char path[48];
   std::snprintf(path, sizeof path, "data/voice/e%d_%02d.wav", key, index);

@@ -40,6 +40,9 @@ std::span<const ListedFile> BossSetFiles(int key);
 // from index 0, then its defeat lines and its cruel line. 0 voices for a set
 // without a list.
 int BossVoiceCount(int key);
+// Where a built-in boss's defeat lines start in its voice list: after its
+// fight lines; 0 for a set without a list.
+int BossDefeatVoiceFirst(int key);
 // "data/voice/e10600_00.wav" for voice 0 of set 10600.
 std::string BossVoicePath(int key, int index);
 

@@ -1,14 +1,17 @@
 // The map's objects (layer 3) enter the world: those near the view every
 // frame, the room's own (negative values) when the room is entered.
+#include "world/create/MapSpawner.h"
+
 #include <algorithm>
 #include <cstdint>
 
 #include "app/state/GameState.h"
+#include "player/item/ItemTask.h"
 #include "script/runtime/values/Map.h"
 #include "world/GameConstants.h"
 #include "world/Scroll.h"
 #include "world/TaskSystemImpl.h"
-#include "world/create/Spawner.h"
+#include "world/create/MakeTask.h"
 #include "world/frame/MapObjectId.h"
 #include "world/map/MapCheck.h"
 #include "world/map/WorldMapView.h"
@@ -35,7 +38,7 @@ int FirstOnMap(int first, int steps) {
 
 }  // namespace
 
-void Spawner::spawnEnemyAtCell(int value, MapCell cell) {
+void MapSpawner::spawnEnemyAtCell(int value, MapCell cell) {
   const int cellId = CellId(cell);
   if (world_.container().isEnemyCellSpawned(cellId)) return;
   const World::MapObject object = World::DecodeMapObject(value);
@@ -45,20 +48,20 @@ void Spawner::spawnEnemyAtCell(int value, MapCell cell) {
                              .cellId = cellId,
                              .roomFlag = object.roomFlag};
   if (object.kind == World::MapObjectKind::ScriptEnemy) {
-    createEnemyScript(request, moss::make_map(), object.parameter);
+    world_.spawner().createEnemyScript(request, moss::make_map(), object.parameter);
   } else if (object.kind == World::MapObjectKind::Enemy) {
-    createEnemy(request, Const::PRIORITY_NONE);
+    world_.spawner().createEnemy(request, Const::PRIORITY_NONE);
   }
 }
 
-void Spawner::spawnItemAtCell(int value, MapCell cell) {
+void MapSpawner::spawnItemAtCell(int value, MapCell cell) {
   const int cellId = CellId(cell);
   if (world_.container().isItemCellSpawned(cellId)) return;
   const World::MapObject object = World::DecodeMapObject(value);
   createItem(object.id, CellCorner(cell), cellId, object.roomFlag, {});
 }
 
-void Spawner::spawnMapObjects() {
+void MapSpawner::spawnMapObjects() {
   const double sx = Scroll::X();
   const int sy = Scroll::Y();
   if (world_.mapLoaded()) {
@@ -88,7 +91,7 @@ void Spawner::spawnMapObjects() {
   if (State().stage.gameMode != GameMode::Ready && world_.isScrollFinished()) spawnRoomObjects(-sx, -sy);
 }
 
-void Spawner::spawnRoomObjects(double viewX, double viewY) {
+void MapSpawner::spawnRoomObjects(double viewX, double viewY) {
   // No map reaches this far; beyond it the searches below would overflow.
   constexpr double kFarthest = 1 << 28;
   if (!world_.mapLoaded() || !(viewX > -kFarthest && viewX < kFarthest && viewY > -kFarthest && viewY < kFarthest))
@@ -161,6 +164,10 @@ void Spawner::spawnRoomObjects(double viewX, double viewY) {
       }
     }
   }
+}
+
+ITask* MapSpawner::createItem(int kind, Point at, int cellId, bool roomFlag, const TaskParent& parent) {
+  return MakeTask<ItemTask>(world_, "an item", at.x, kind, world_, cellId, at.y, roomFlag, parent);
 }
 
 }  // namespace YMB
