@@ -107,9 +107,9 @@ void DecisionScene::Impl::loadStagePictures(int stage) {
     bossPicture = Common("decision/unbekannt.bmp");
     plate = Common("decision/dec001.bmp");
   }
-  bossPicture_.load(bossPicture.c_str());
-  if (pictures.extra1 != nullptr) extra1_.load(Common(pictures.extra1).c_str());
-  if (pictures.extra2 != nullptr) extra2_.load(Common(pictures.extra2).c_str());
+  figurePictures_.loadPicture(bossPicture);
+  if (pictures.extra1 != nullptr) figurePictures_.loadPicture(Common(pictures.extra1));
+  if (pictures.extra2 != nullptr) figurePictures_.loadPicture(Common(pictures.extra2));
   plate_.load(plate.c_str());
   strip_.load(Common(pictures.strip).c_str());
   shadow_.load(Common("decision/shadow.bmp").c_str());

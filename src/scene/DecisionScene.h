@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/resources/OwnedResources.h"
+#include "app/resources/SceneResources.h"
 #include "scene/WorldSceneImpl.h"
 
 namespace YMB {
@@ -62,9 +63,9 @@ class DecisionScene::Impl : public WorldSceneImpl {
   OwnedPicture shadow_;
   // The sparkles' picture (kind 402 draws it once the particle kinds land).
   OwnedPicture sparkle_;
-  OwnedPicture bossPicture_;
-  OwnedPicture extra1_;
-  OwnedPicture extra2_;
+  // The boss figure's pictures (its own and its effects'), where the figure
+  // looks them up by path.
+  SceneResources figurePictures_;
 };
 
 }  // namespace YMB

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "SceneDriver.h"
+#include "app/state/PlayerKind.h"
 #include "scene/DecisionScene.h"
+#include "world/ITask.h"
 
 namespace YMB {
 namespace {
@@ -229,6 +231,33 @@ TEST_F(DecisionSceneTest, WithoutOkTheStarsAndNoShadowWithoutALandingHeight) {
   // The boss figure is held weakly; its landing height is unknown here.
   run(5);
   EXPECT_EQ(countCalls("KitSetBlendMode(" + std::to_string(ALPHA_DELETE)), 0);
+}
+
+// The boss figure draws the picture the scene loads: the scene loads it
+// where the figure looks it up by its path. Stage 10 shows the second
+// character a boss it does not know.
+TEST_F(DecisionSceneTest, TheBossFigureDrawsThePictureTheSceneLoaded) {
+  struct Case {
+    int stage;
+    PlayerKind kind;
+    const char* picture;
+  };
+  for (const Case& c : {Case{2, PlayerKind::First, "data/common/graphic/enemy/boss_hosvek.bmp"},
+                        Case{10, PlayerKind::Second, "data/common/graphic/decision/unbekannt.bmp"}}) {
+    SCOPED_TRACE(c.picture);
+    master.popAll();
+    State().stage.number = c.stage;
+    State().player.kind = c.kind;
+    start(SceneId::DecisionScene);
+    const int loaded = State().stage.fixedResources.handle(c.picture);
+    EXPECT_NE(loaded, -1);
+    const std::shared_ptr<ITask> figure = decision().boss.lock();
+    ASSERT_NE(figure, nullptr);
+    ASSERT_TRUE(figure->isDrawable());
+    const int* drawn = static_cast<const ITaskDrawable&>(*figure).sprite.picture;
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(*drawn, loaded);
+  }
 }
 
 }  // namespace
