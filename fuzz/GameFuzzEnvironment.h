@@ -9,9 +9,13 @@
 //     every shared class bound (see SharedClasses), and the script cache:
 //     scripts a target writes once are loaded once and kept in memory;
 //   - the working folder with the target's files.
-// Made afresh for every input, as the game makes them for every stage: the
-// game state (a ScopedGameState: the game resets it by making a new one) and
-// the world (a TaskSystem); both are cheap beside the script host.
+//   - the game state (gameState()), one object installed for the process.
+//     After every input it is destroyed and constructed again in the same
+//     memory: each input starts from a freshly constructed value, as the game
+//     resets it by making a new one, without a new 200 KB block (under the
+//     sanitizer a new block is fresh pages, zeroed on first touch, every time).
+// Made afresh for every input, as the game makes it for every stage: the
+// world (a TaskSystem). Its making and unmaking cost about 3 % of an input.
 // Put back after every input (end()):
 //   - the interpreter: pending exception, registers and call stack, the jump
 //     budget and the call depth (ScriptVM::reset);
@@ -41,6 +45,7 @@
 #include <vector>
 
 #include "MossFuzzEnvironment.h"
+#include "app/state/GameState.h"
 #include "archive/ArchiveLayer.h"
 #include "archive/ArchiveWriter.h"
 #include "archive/LittleEndian.h"
@@ -71,10 +76,24 @@ class GameEnvironment {
     if (state.manager == nullptr) setUp(state);
   }
 
-  // After an input (its world and game state already gone): the interpreter
-  // and the heap are back where they were, or the script host is made again.
+  // The game state every input works on, fresh at each begin().
+  static GameState& gameState() {
+    State& state = instance();
+    if (state.gameState == nullptr) state.gameState = std::make_unique<ScopedGameState>();
+    return state.gameState->state();
+  }
+
+  // After an input (its world already gone): the game state is fresh again,
+  // the interpreter and the heap are back where they were, or the script host
+  // is made again.
   static void end() {
     State& state = instance();
+    if (state.gameState != nullptr) {
+      // Before the heap is collected: the game state may hold script values.
+      GameState& game = state.gameState->state();
+      std::destroy_at(&game);
+      std::construct_at(&game);
+    }
     moss::ScriptVM& vm = moss::ScriptVM::current();
     vm.take_exception();
     vm.reset();
@@ -102,6 +121,8 @@ class GameEnvironment {
     NullKit kit;
     std::unique_ptr<ScopedKit> installed;
     std::unique_ptr<ScriptManager> manager;
+    // Installed for the whole process: no input's scope ends it.
+    std::unique_ptr<ScopedGameState> gameState;
     std::vector<moss::AnyRef> shared;
     std::uint64_t fingerprint = 0;
     std::uint32_t stamp = 0;

@@ -73,8 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     AnswerKit kit(data + 14);
     YMB::ScopedKit installed(kit);
-    YMB::ScopedGameState state;
-    YMB::GameState& game = state.state();
+    YMB::GameState& game = YMB::fuzzing::GameEnvironment::gameState();
     const int flags = data[4];
     game.player.kind = (flags & 4) != 0 ? YMB::PlayerKind::Third
                        : (flags & 2) != 0 ? YMB::PlayerKind::Second

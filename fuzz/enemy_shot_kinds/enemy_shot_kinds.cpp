@@ -96,8 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   YMB::fuzzing::EnterEmptyDataFolder();
   YMB::fuzzing::GameEnvironment::begin();
   {
-    YMB::ScopedGameState state;
-    YMB::GameState& game = state.state();
+    YMB::GameState& game = YMB::fuzzing::GameEnvironment::gameState();
     const int flags = data[4];
     game.player.kind = (flags & 4) != 0 ? YMB::PlayerKind::Third
                        : (flags & 2) != 0 ? YMB::PlayerKind::Second

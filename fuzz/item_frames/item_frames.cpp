@@ -50,8 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   YMB::fuzzing::EnterEmptyDataFolder();
   YMB::fuzzing::GameEnvironment::begin();
   {
-    YMB::ScopedGameState state;
-    YMB::GameState& game = state.state();
+    YMB::GameState& game = YMB::fuzzing::GameEnvironment::gameState();
     const int flags = data[8];
     const auto kind = static_cast<YMB::PlayerKind>((flags & 2) != 0 ? 2 : (flags & 1));
     game.player.kind = kind;

@@ -65,8 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   YMB::fuzzing::EnterEmptyDataFolder();
   YMB::fuzzing::GameEnvironment::begin();
   {
-    YMB::ScopedGameState state;
-    YMB::GameState& game = state.state();
+    YMB::GameState& game = YMB::fuzzing::GameEnvironment::gameState();
     const int flags = data[4];
     const int frames = data[5] >= 240 ? 63 : data[5] % 16;
     game.stage.drawValues.scrollX = Int16At(data);

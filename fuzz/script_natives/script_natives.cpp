@@ -254,7 +254,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   YMB::fuzzing::GameEnvironment::begin();
   moss::ScriptVM& vm = moss::ScriptVM::current();
   {
-    YMB::ScopedGameState state;
+    YMB::fuzzing::GameEnvironment::gameState();
     YMB::TaskSystem system;
     YMB::TaskSystem::Impl& world = system.impl();
     world.stageData().header.width = 20;

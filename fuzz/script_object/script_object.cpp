@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            : "data/gen/effect/Effect_s007.mossc",
               reinterpret_cast<const std::uint8_t*>(compiled.data()), compiled.size());
   }
-  YMB::ScopedGameState state;
+  YMB::fuzzing::GameEnvironment::gameState();
   moss::AnyRef kept;
   {
     YMB::TaskSystem system;

@@ -80,8 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   YMB::fuzzing::GameEnvironment::begin();
   {
-    YMB::ScopedGameState state;
-    YMB::GameState& game = state.state();
+    YMB::GameState& game = YMB::fuzzing::GameEnvironment::gameState();
     game.shell.progressFlags.storyMode = 1;
     game.player.kind = (flags & 1) != 0 ? YMB::PlayerKind::Second : YMB::PlayerKind::First;
     game.player.record.way = (flags & 2) != 0 ? 0 : 1;
@@ -98,12 +97,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if ((choice & (1 << bit)) == 0) continue;
       YMB::Talk::RequestTalk(kIds[bit]);
       for (int frame = 0; frame < kFrames; ++frame) {
+        // Game code answers the stops now and then.
+        if (frame % 50 == 25) game.talk.flags[static_cast<std::size_t>(frame / 50 % YMB::Talk::kFlagCount)] = 1;
+        const bool running = YMB::Talk::IsTalkActive() && game.talk.id != -1;
+        // A talk that is over with its window closed does nothing more this
+        // run; most talks end long before the last frame.
+        if (!running && !YMB::Talk::IsTalkWindowShown()) continue;
         game.input.buttons.fill(YMB::Input::KEY_FREE);
         if (frame % 2 == 1) game.input.buttons[YMB::Input::kOk] = YMB::Input::KEY_PUSH;
         if ((flags & 4) != 0 && frame == 100) game.input.buttons[YMB::Input::kStart] = YMB::Input::KEY_PUSH;
-        // Game code answers the stops now and then.
-        if (frame % 50 == 25) game.talk.flags[static_cast<std::size_t>(frame / 50 % YMB::Talk::kFlagCount)] = 1;
-        if (YMB::Talk::IsTalkActive() && game.talk.id != -1) YMB::Talk::UpdateTalk(world);
+        if (running) YMB::Talk::UpdateTalk(world);
         if (YMB::Talk::IsTalkWindowShown()) YMB::Talk::DrawTalk(world);
       }
     }

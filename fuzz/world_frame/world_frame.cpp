@@ -46,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   YMB::fuzzing::EnterEmptyDataFolder();
   YMB::fuzzing::GameEnvironment::begin();
   {
-    YMB::ScopedGameState state;
-    YMB::GameState& game = state.state();
+    YMB::GameState& game = YMB::fuzzing::GameEnvironment::gameState();
     game.stage.drawValues.scrollX = Int32At(data);
     game.stage.drawValues.scrollY = Int32At(data + 4);
     const int flags = data[11];

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "app/FrameTiming.h"
 #include "app/draw/DrawPrimitives.h"
 #include "app/stagedraw/SpriteDraw.h"
 #include "app/state/GameState.h"
+#include "platform/Kit.h"
 #include "world/ICtxParticle.h"
 #include "world/Scroll.h"
 
@@ -91,22 +93,24 @@ void ParticleTask::draw(ICtxDraw& ctx) {
 }
 
 void ParticleTask::drawDefault() {
-  if (sprite.picture == nullptr) return;
+  // Thousands of particles a frame: the frame test and the kit once each.
+  if (sprite.picture == nullptr || !System::IsFrameDrawn()) return;
+  Draw::Pen pen(CurrentKit());
   const int mirror = sprite.way == 1 && sprite.notDrawWay == 0 ? 1 : 0;
   const int upsideDown = sprite.turnStatus == 2 ? 1 : 0;
-  if (sprite.bright != 0) Draw::SetBright(sprite.red, sprite.green, sprite.blue);
+  if (sprite.bright != 0) pen.setBright(sprite.red, sprite.green, sprite.blue);
   if (sprite.blend == Const::ALPHA_DELETE_ADD) {
     // Cut the shape out, then add it back over the hole.
     sprite.blend = Const::ALPHA_DELETE;
-    Draw::ParticleSprite(sprite, *sprite.picture, mirror, upsideDown);
+    Draw::ParticleSprite(pen, sprite, *sprite.picture, mirror, upsideDown);
     sprite.blend = Const::ALPHA_ADD;
-    Draw::ParticleSprite(sprite, *sprite.picture, mirror, upsideDown);
+    Draw::ParticleSprite(pen, sprite, *sprite.picture, mirror, upsideDown);
     sprite.blend = Const::ALPHA_DELETE_ADD;
   } else {
-    Draw::ParticleSprite(sprite, *sprite.picture, mirror, upsideDown);
+    Draw::ParticleSprite(pen, sprite, *sprite.picture, mirror, upsideDown);
   }
-  if (sprite.bright != 0) Draw::ResetBright();
-  Draw::ResetBlend();
+  if (sprite.bright != 0) pen.resetBright();
+  pen.resetBlend();
 }
 
 }  // namespace YMB

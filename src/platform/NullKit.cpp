@@ -1,22 +1,34 @@
 #include "platform/NullKit.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace YMB {
 
-bool KitOperationCreatesHandle(const char* kitName) {
-  static const char* const kCreators[] = {
+namespace {
+
+constexpr bool CreatesHandle(std::string_view kitName) {
+  constexpr std::string_view kCreators[] = {
       "KitLoadImage", "KitLoadImageFromMemory", "KitMakeScreenImage", "KitCreateFont",
       "KitLoadModel", "KitLoadSound",           "KitLoadSoundBuffered"};
-  for (const char* creator : kCreators)
-    if (std::strcmp(kitName, creator) == 0) return true;
+  for (std::string_view creator : kCreators)
+    if (kitName == creator) return true;
   return false;
 }
 
+}  // namespace
+
+bool KitOperationCreatesHandle(const char* kitName) { return CreatesHandle(kitName); }
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
-#define YMB_KIT_DEFINE_NULL(Result, Name, Params, Args) \
-  Result NullKit::Name Params { return static_cast<Result>(KitOperationCreatesHandle("Kit" #Name) ? -1 : 0); }
+// Decided when compiled: the null kit answers every drawing call of a
+// headless run, and a name comparison each time showed in profiles.
+#define YMB_KIT_DEFINE_NULL(Result, Name, Params, Args)            \
+  Result NullKit::Name Params {                                    \
+    constexpr bool kCreatesHandle = CreatesHandle("Kit" #Name);     \
+    return static_cast<Result>(kCreatesHandle ? -1 : 0);           \
+  }
 YMB_KIT_OPERATIONS(YMB_KIT_DEFINE_NULL)
 #undef YMB_KIT_DEFINE_NULL
 

@@ -30,9 +30,16 @@ class ITaskNPC : public ITaskCharacter, public Movable, public Draw3DUsable {
 
   // Strictly inside the screen by the hit box.
   bool isInScreen() const override;
-  // Final and inline: every shot tests the hit boxes of the shots on its
-  // layers each frame.
-  Square hitRect() const final { return {hitLeft(), hitTop(), hitRight(), hitBottom()}; }
+  // Final and inline, one facing and one turn test for all four edges: every
+  // shot tests the hit boxes of the shots on its layers each frame.
+  Square hitRect() const final {
+    const bool mirrored = sprite.way != 0 && !c_NoWayF;
+    const bool upsideDown = sprite.turnStatus == kTurnUpsideDown;
+    return {sprite.x + (mirrored ? sprite.sizeX - c_hit_r : c_hit_l),
+            sprite.y + (upsideDown ? sprite.sizeY - c_hit_d : c_hit_u),
+            sprite.x + (mirrored ? sprite.sizeX - c_hit_l : c_hit_r),
+            sprite.y + (upsideDown ? sprite.sizeY - c_hit_u : c_hit_d)};
+  }
 
   void freeze(ICtx& ctx, int frames) override;
   void unfreeze() override;

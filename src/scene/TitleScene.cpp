@@ -85,6 +85,9 @@ void TitleScene::Impl::load() {
   slideState = 0;
   quitFlag = false;
   helpAlpha = -0.5f;
+  entriesShown = EntriesShown::Hidden;
+  slideProgress = 0.0f;
+  helpTextAlpha = 0.0f;
 
   loadPictures();
   jumpStage = 0;
@@ -183,6 +186,7 @@ void TitleScene::Impl::update(int& result) {
     }
   }
   stepWorld();
+  stepAnimation();
   if (action != kNoAction || quitFlag) State().shell.frameSkipFlag = 0;
 }
 
@@ -283,6 +287,8 @@ void TitleScene::Impl::postDraw(int& result) {
       break;
   }
   if (quitFlag) {
+    // The quitting frame is stepped and drawn once more under the fade.
+    stepAnimation();
     draw();
     if (Draw::ScreenTransition(Draw::kFadeToBlackWithMusic, *this, kTransitionSpeed) == 1) return;
     System::RequestQuit();

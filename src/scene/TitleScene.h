@@ -52,6 +52,10 @@ class TitleScene::Impl : public WorldSceneImpl {
     float angle = 0.0f;
   };
 
+  // Which entries the frame shows: none yet, the first page fading in, or
+  // the menu with its slides.
+  enum class EntriesShown { Hidden, FadingIn, Menu };
+
   void load() override;
   void leave() override;
   void update(int& result) override;
@@ -78,6 +82,11 @@ class TitleScene::Impl : public WorldSceneImpl {
   int storyToggle = 0;
   int jumpStage = 0;
   std::array<Petal, kPetalCount> petals{};
+  // What the step leaves for the drawing: the entries shown, how far the
+  // heading's slide has come (0 to 1) and the help line's alpha (0: none).
+  EntriesShown entriesShown = EntriesShown::Hidden;
+  float slideProgress = 0.0f;
+  float helpTextAlpha = 0.0f;
 
  private:
   void loadPictures();
@@ -91,10 +100,24 @@ class TitleScene::Impl : public WorldSceneImpl {
   void openSubMenu();
   void closeSubMenu();
 
+  // The animation's frame: it runs after the update's input and world step,
+  // on every frame whether drawn or not; the drawing only reads what it left.
+  void stepAnimation();
+  void stepEntries();
+  void stepMainEntries();
+  void stepSubMenu();
+  void stepSlide();
+  void stepPetals();
+  void stepHelp();
+  bool mainEntriesShown() const;
+  // The entry that heads the sub-menu: the one a closing sub-menu goes back
+  // to (-1 when none), and the one the sub-menu shown belongs to.
+  int closedSubMenuHeading() const;
+  int subMenuHeading() const;
+
   void drawEntries();
   void drawMainEntries(int xOffset, float alphaScale);
   void drawSubMenu(int xOffset, float alphaScale);
-  void stepSlide();
   void drawLogo();
   void drawPetals();
   void drawHelp();

@@ -1,10 +1,8 @@
 // The title menu's drawing: background and world, the entries with their
 // slides and pulses, the logo and petals, the help line and the stage-jump
-// page. The animation state advances on every frame, drawn or not; only the
-// kit calls are skipped on frames that are not drawn.
+// page, as the frame's animation step left them; nothing here changes state.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "app/draw/DrawPrimitives.h"
@@ -24,16 +22,7 @@ constexpr int kEntryCentreY = 323;
 constexpr int kEntryRow = 24;
 constexpr int kEntryWidth = 128;
 constexpr int kSubEntryOffsetY = 30;
-constexpr int kFadeInFrom = 30;
-constexpr float kFadeInStep = 0.025f;
-constexpr float kRestLevel = 0.5f;
-constexpr float kDecayStep = 0.04f;
-constexpr float kPulseStep = 0.005f;
-constexpr float kSlideStep = 0.1f;
-constexpr float kHeadingLevel = 0.7f;
-constexpr int kSlideFrames = 20;
 constexpr int kPetalSize = 64;
-constexpr int kPetalReseedAbove = -64;
 
 // The help lines by page (0, or a sub-menu) and entry.
 const char* const kMainHelp[TitleScene::Impl::kEntryCount] = {
@@ -45,11 +34,6 @@ const char* const kMainHelp[TitleScene::Impl::kEntryCount] = {
     "ここでセレクトボタンを押せばステージセレクトでーす。",
 };
 const char* const kSubHelp[2] = {"通常のLIFE1モードです。", "会話デモありのLIFE1モードです。"};
-
-float Toward(float level, float target, float step) {
-  if (level < target) return std::min(target, level + step);
-  return std::max(target, level - step);
-}
 
 // The 128 x 24 cell of one entry, centred on its row, level as alpha and size.
 void DrawEntry(int sheet, int index, float level, float alphaScale, int xOffset, int yOffset) {
@@ -78,98 +62,52 @@ void TitleScene::Impl::draw() {
   drawLogo();
   drawHelp();
   if (page == kStageJumpPage) drawStageJumpPage();
-  ++entryCounter;
 }
 
 void TitleScene::Impl::drawEntries() {
-  if (entryCounter >= kFadeInFrom && entryCounter < kEntryFrames) {
-    for (int entry = 0; entry < kEntryCount; ++entry) {
-      float& level = itemLevels[static_cast<std::size_t>(entry)];
-      level = std::min(kRestLevel, level + kFadeInStep);
-      DrawEntry(entrySheets_[0].handle(), entry, level, 1.0f, 0, 0);
-    }
-    return;
+  switch (entriesShown) {
+    case EntriesShown::Hidden:
+      return;
+    case EntriesShown::FadingIn:
+      for (int entry = 0; entry < kEntryCount; ++entry)
+        DrawEntry(entrySheets_[0].handle(), entry, itemLevels[static_cast<std::size_t>(entry)], 1.0f, 0, 0);
+      return;
+    case EntriesShown::Menu:
+      break;
   }
-  if (entryCounter < kEntryFrames) return;
-  stepSlide();
   const int shift = static_cast<int>(std::floor((1.0f - slidePosition) * 100.0f));
   const int xOffset = slideState > 0 ? -shift : shift;
-  // The main entries while they rest, arrive or leave for a sub-menu.
-  const bool mainShown = (page == kMainPage && slideState >= -1 && slideState <= 1) || slideState == 2;
-  if (mainShown) drawMainEntries(xOffset, slidePosition);
+  if (mainEntriesShown()) drawMainEntries(xOffset, slidePosition);
   else drawSubMenu(xOffset, slidePosition);
-  ++pulseCounter;
-  ++slideCounter;
-}
-
-void TitleScene::Impl::stepSlide() {
-  if (slideState == 2 || slideState == -2) {
-    slidePosition -= kSlideStep;
-    if (slidePosition < 0.0f) {
-      slidePosition = 0.0f;
-      itemLevels.fill(kRestLevel);
-      originEntry = 0;
-      slideState = slideState == 2 ? -1 : 1;
-    }
-  } else {
-    slidePosition += kSlideStep;
-    if (slidePosition > 1.0f) {
-      slidePosition = 1.0f;
-      slideState = 0;
-    }
-  }
 }
 
 void TitleScene::Impl::drawMainEntries(int xOffset, float alphaScale) {
-  const int highlighted = slideState != 0 ? originEntry : cursor;
-  // A sub-menu that closed puts its heading back on its row.
-  const int heading = previousPage != kMainPage && page == kMainPage ? previousPage - 1 : -1;
-  const float t = std::min(1.0f, static_cast<float>(slideCounter) / kSlideFrames);
+  const int heading = closedSubMenuHeading();
   for (int entry = 0; entry < kEntryCount; ++entry) {
-    float& level = itemLevels[static_cast<std::size_t>(entry)];
-    if (entry == highlighted && page == kMainPage) {
-      const bool rising = pulseCounter % 40 > 19;
-      level = rising ? std::min(1.0f, level + kPulseStep) : std::max(0.9f, level - kPulseStep);
-    } else {
-      level = std::max(kRestLevel, level - kDecayStep);
-    }
     if (entry == heading && slideState != 0) {
-      subEntryLevel = Toward(subEntryLevel, level, kDecayStep);
-      const int yOffset = static_cast<int>(std::floor((1 - previousPage) * (1.0f - t) * kEntryRow));
+      const int yOffset = static_cast<int>(std::floor((1 - previousPage) * (1.0f - slideProgress) * kEntryRow));
       DrawEntry(entrySheets_[0].handle(), entry, subEntryLevel, 1.0f, 0, yOffset);
       continue;
     }
-    DrawEntry(entrySheets_[0].handle(), entry, level, alphaScale, xOffset, 0);
+    DrawEntry(entrySheets_[0].handle(), entry, itemLevels[static_cast<std::size_t>(entry)], alphaScale, xOffset, 0);
   }
 }
 
 void TitleScene::Impl::drawSubMenu(int xOffset, float alphaScale) {
   // The entry that heads the sub-menu stays drawn (the second moves up a row).
-  const int heading = page == kMainPage ? previousPage - 1 : page - 1;
-  const float t = std::min(1.0f, static_cast<float>(slideCounter) / kSlideFrames);
+  const int heading = subMenuHeading();
   if (heading == 0) {
-    if (slideState != 0) subEntryLevel = std::max(kHeadingLevel, subEntryLevel - kDecayStep);
     DrawEntry(entrySheets_[0].handle(), 0, subEntryLevel, 1.0f, 0, 0);
   } else if (heading == 1) {
-    subEntryLevel = std::max(kHeadingLevel, subEntryLevel - kFadeInStep);
-    const int yOffset = slideState == 0 ? -kEntryRow : -static_cast<int>(std::floor(t * kEntryRow));
+    const int yOffset = slideState == 0 ? -kEntryRow : -static_cast<int>(std::floor(slideProgress * kEntryRow));
     DrawEntry(entrySheets_[0].handle(), 1, subEntryLevel, 1.0f, 0, yOffset);
   }
-  const int highlighted = slideState != 0 ? originEntry : cursor;
-  for (int entry = 0; entry < 2; ++entry) {
-    float& level = itemLevels[static_cast<std::size_t>(entry)];
-    if (entry == highlighted) {
-      const bool rising = pulseCounter % 40 > 19;
-      level = rising ? std::min(1.0f, level + kPulseStep) : std::max(0.9f, level - kPulseStep);
-    } else {
-      level = std::max(kRestLevel, level - kDecayStep);
-    }
-    DrawEntry(entrySheets_[1].handle(), entry, level, alphaScale, xOffset, kSubEntryOffsetY);
-  }
+  for (int entry = 0; entry < 2; ++entry)
+    DrawEntry(entrySheets_[1].handle(), entry, itemLevels[static_cast<std::size_t>(entry)], alphaScale, xOffset,
+              kSubEntryOffsetY);
 }
 
 void TitleScene::Impl::drawLogo() {
-  logoAlpha = std::min(1.0f, logoAlpha + 0.02f);
   const auto logoLayer = [&](const OwnedPicture& picture) {
     Draw::SetBlendAlpha(ALPHA_NORMAL, logoAlpha);
     Draw::RectGraph(0, 0, 540, 240, 50, 0, picture.handle(), 1, 0, 0);
@@ -183,7 +121,6 @@ void TitleScene::Impl::drawLogo() {
       logoLayer(logo_);
       break;
     case PlayerKind::Second:
-      State().stage.drawValues.scrollX += 5;  // the backdrop drifts
       break;
     case PlayerKind::Third:
       logoLayer(logoUnder_);
@@ -196,41 +133,28 @@ void TitleScene::Impl::drawPetals() {
   Draw::SetTextureFilter(Draw::kFilterBilinear);
   Draw::SetBlend(127, ALPHA_ADD);
   for (int index = 0; index < kPetalCount; ++index) {
-    Petal& petal = petals[static_cast<std::size_t>(index)];
+    const Petal& petal = petals[static_cast<std::size_t>(index)];
     const int picture = index / (kPetalCount / kPetalPictures);
     Draw::RotatedRectGraph(petal.x + 32, petal.y + 32, 0, 0, kPetalSize, kPetalSize, petal.angle,
                            petalPictures_[static_cast<std::size_t>(picture)].handle(), 0);
-    petal.angle += static_cast<float>(petal.spin * 0.001 * std::numbers::pi * 0.5);
-    if (petal.angle > 2 * std::numbers::pi) petal.angle -= static_cast<float>(2 * std::numbers::pi);
-    if (petal.angle < 0) petal.angle += static_cast<float>(2 * std::numbers::pi);
-    petal.y -= petal.rise;
-    if (petal.y < kPetalReseedAbove) {
-      seedPetal(petal, picture);
-      petal.y = 480;
-    }
   }
   Draw::ResetBlend();
   Draw::SetTextureFilter(Draw::kFilterNearest);
 }
 
 void TitleScene::Impl::drawHelp() {
-  if (logoAlpha < 1.0f || helpAlpha <= 0.0f) {
-    helpAlpha = std::min(1.0f, helpAlpha + 0.05f);
-    return;
-  }
+  if (helpTextAlpha <= 0.0f) return;
   const char* text = nullptr;
   if (page == kMainPage) text = kMainHelp[cursor];
   else if (page == kFirstSubMenu || page == kSecondSubMenu) text = kSubHelp[cursor];
-  if (text != nullptr && System::IsFrameDrawn()) {
-    const std::string shiftJis = ShiftJisFromUtf8(text);
-    KitSetDefaultFont(nullptr, 10, 2, 2);
-    Draw::SetBlendAlpha(ALPHA_NORMAL, helpAlpha * 0.8f);
-    const KitColor color = State().player.kind == PlayerKind::Second ? KitMakeColor(255, 255, 255)
-                                                                     : KitMakeColor(16, 0, 0);
-    KitDrawText(TitleHelpX(shiftJis), 468, shiftJis.c_str(), color);
-    Draw::ResetBlend();
-  }
-  helpAlpha = std::min(1.0f, helpAlpha + 0.05f);
+  if (text == nullptr || !System::IsFrameDrawn()) return;
+  const std::string shiftJis = ShiftJisFromUtf8(text);
+  KitSetDefaultFont(nullptr, 10, 2, 2);
+  Draw::SetBlendAlpha(ALPHA_NORMAL, helpTextAlpha * 0.8f);
+  const KitColor color = State().player.kind == PlayerKind::Second ? KitMakeColor(255, 255, 255)
+                                                                   : KitMakeColor(16, 0, 0);
+  KitDrawText(TitleHelpX(shiftJis), 468, shiftJis.c_str(), color);
+  Draw::ResetBlend();
 }
 
 void TitleScene::Impl::drawStageJumpPage() {

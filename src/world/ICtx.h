@@ -11,6 +11,7 @@
 #include "script/runtime/values/Any.h"
 #include "world/CreationRequests.h"
 #include "world/FunctionRef.h"
+#include "world/Square.h"
 #include "world/map/StageMap.h"
 #include "world/resources/HandleList.h"
 
@@ -76,6 +77,11 @@ class ICtx {
   virtual ITask* findTask(TaskPredicate predicate, const ITask* self) = 0;
   virtual ITask* findTaskByPriority(int priority, TaskPredicate predicate, const ITask* self) = 0;
   virtual ITask* findTaskByLayer(int layer, TaskPredicate predicate, const ITask* self) = 0;
+  // As findTaskByLayer, but only a drawable task whose hit rectangle
+  // overlaps `rect` is put to the predicate. Shots search whole layers for
+  // hits every frame and most candidates lie far off: the walk tests the
+  // rectangle itself, without a call through the predicate.
+  virtual ITask* findHitByLayer(int layer, const Square& rect, TaskPredicate predicate, const ITask* self) = 0;
   virtual void forEachTask(TaskAction action, const ITask* self) = 0;
   virtual void forEachNonMoveWallTask(TaskAction action, const ITask* self) = 0;
   virtual void forEachTaskByPriority(int priority, TaskAction action, const ITask* self) = 0;

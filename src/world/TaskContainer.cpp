@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "player/ITaskNPC.h"
 #include "world/GameConstants.h"
 #include "world/ICtxDraw.h"
 #include "world/ITask.h"
@@ -293,6 +294,24 @@ GaugeCover TaskContainer::scanGaugeObstacles(bool withBoss, int scrollX, int scr
 
 ITask* TaskContainer::find(TaskIndexId index, std::optional<int> key, TaskPredicate predicate, const ITask* except) {
   return impl_->walk(index, key, [&](ITask* task) { return task != except && !task->isDead() && predicate(*task); });
+}
+
+ITask* TaskContainer::findHit(TaskIndexId index, int key, const Square& rect, TaskPredicate predicate,
+                              const ITask* except) {
+  return impl_->walk(index, key, [&](ITask* task) {
+    if (task == except || task->isDead()) return false;
+    // Most candidates are shots: their hit box inline, without a second
+    // virtual call.
+    Square hit;
+    if (task->isNPC()) {
+      hit = static_cast<const ITaskNPC*>(task)->hitRect();
+    } else if (task->isDrawable()) {
+      hit = static_cast<const ITaskDrawable*>(task)->hitRect();
+    } else {
+      return false;
+    }
+    return Overlaps(hit, rect) && predicate(*task);
+  });
 }
 
 void TaskContainer::forEach(TaskIndexId index, std::optional<int> key, TaskAction action) {

@@ -85,6 +85,9 @@ class TaskContainer {
   // Live tasks only; a key limits the walk to that priority or layer; the
   // excepted task (the asker) is passed over without asking the predicate.
   ITask* find(TaskIndexId index, std::optional<int> key, TaskPredicate predicate, const ITask* except = nullptr);
+  // As find over one key, asking the predicate only of drawable tasks whose
+  // hit rectangle overlaps `rect`.
+  ITask* findHit(TaskIndexId index, int key, const Square& rect, TaskPredicate predicate, const ITask* except);
   void forEach(TaskIndexId index, std::optional<int> key, TaskAction action);
   // Every task of the index, those killed since the last sweep included: what
   // the world made this frame, even a task that ended as it entered.

@@ -12,31 +12,20 @@
 
 namespace YMB {
 
-namespace {
-
-// The layer draw states and the subtitle wave start as one plain wave record.
-Draw::WaveRecord InitialWaveRecord() {
-  Draw::WaveRecord record;
-  record.enabled = 0;
-  record.baseAmplitude = 0;
-  record.extraAmplitude = 0;
-  record.frequency = 1.0f;
-  record.bandHeight = 10;
-  record.speed = 0.0f;
-  record.firstRow = -1;
-  record.lastRow = -1;
-  record.alternate = 0;
-  record.phase = 0.0f;
-  return record;
-}
-
-}  // namespace
-
 TaskSystem::TaskSystem() : impl_(std::make_shared<Impl>()) {}
 TaskSystem::~TaskSystem() = default;
 
 TaskSystem::Impl::Impl()
-    : container_(std::make_shared<TaskContainer>()), stageMap_(std::make_shared<StageMap::Impl>()) {
+    : ContextFace(*this),
+      TaskQueryFace(*this),
+      CreationFace(*this),
+      EffectFace(*this),
+      DrawFace(*this),
+      PlayerMoveFace(*this),
+      ShotGateFace(*this),
+      StageFlowFace(*this),
+      ResourceFace(*this),
+      container_(std::make_shared<TaskContainer>()) {
   char name[16];
   std::snprintf(name, sizeof name, "stage%03d", State().stage.number);
   stageName_ = name;
@@ -44,8 +33,6 @@ TaskSystem::Impl::Impl()
   // plays it on its first frame, before any script of the stage has run, so
   // a script's set_c_sd_bgm_basename only changes it for a restart.
   stageData_.bgmBaseName = stageName_;
-  layerDrawStates_.fill(InitialWaveRecord());
-  subtitle_ = InitialWaveRecord();
 }
 
 // The stage load registers pictures into this object's own records (the
@@ -96,26 +83,6 @@ void TaskSystem::Impl::updateGaugeObstacles() {
   }
   gaugeCover_ = container_->scanGaugeObstacles(isBossGaugePhase(), Scroll::XInt(),
                                                Scroll::Y());
-}
-
-
-void TaskSystem::Impl::restartStage() {
-  container_->killAll(*this, KillFilter::OnRestart);
-  container_->sweep();
-  startStage();
-}
-
-bool TaskSystem::Impl::isBossAlive() const {
-  auto boss = State().enemy.bossTask.lock();
-  return boss && !boss->isDead();
-}
-
-std::optional<Draw::TaskBox> TaskSystem::Impl::currentBossBox() const {
-  auto boss = State().enemy.bossTask.lock();
-  if (!boss || boss->isDead() || !boss->isDrawable()) return std::nullopt;
-  const auto& drawable = static_cast<const ITaskDrawable&>(*boss);
-  return Draw::TaskBox{drawable.left(), drawable.top(), drawable.right() - drawable.left(),
-                       drawable.bottom() - drawable.top()};
 }
 
 }  // namespace YMB

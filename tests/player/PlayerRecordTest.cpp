@@ -63,6 +63,32 @@ TEST(ITaskNPCTest, TheHitBoxIsMirroredByFacingAndFlippedUpsideDown) {
   EXPECT_EQ(npc.hitCenterY(), 200 + 20);
 }
 
+// The hit rectangle is the four edges, for every facing, c_NoWayF and turn.
+TEST(ITaskNPCTest, TheHitRectangleIsTheFourEdgesInEveryPose) {
+  struct Pose {
+    int way;
+    bool noWay;
+    int turnStatus;
+  };
+  constexpr Pose kPoses[] = {{0, false, 0}, {1, false, 0}, {1, true, 0}, {0, true, 0},
+                             {0, false, 2}, {1, false, 2}, {1, true, 2}, {0, false, 1}};
+  for (const Pose& pose : kPoses) {
+    TestNpc npc;
+    npc.setHitRect(3, 20, 5, 27);
+    npc.sprite.way = pose.way;
+    npc.c_NoWayF = pose.noWay;
+    npc.sprite.turnStatus = pose.turnStatus;
+    const Square expected{npc.hitLeft(), npc.hitTop(), npc.hitRight(), npc.hitBottom()};
+    EXPECT_EQ(npc.hitRect(), expected) << "way " << pose.way << " noWay " << pose.noWay << " turn "
+                                       << pose.turnStatus;
+  }
+  TestNpc npc;
+  npc.setHitRect(3, 20, 5, 27);
+  npc.sprite.way = 1;
+  npc.sprite.turnStatus = 2;
+  EXPECT_EQ(npc.hitRect(), (Square{100 + 64 - 20, 200 + 64 - 27, 100 + 64 - 3, 200 + 64 - 5}));
+}
+
 TEST(ITaskNPCTest, NegativeHitValuesCountFromTheFarEdge) {
   TestNpc npc;
   npc.sprite.sizeX = npc.sprite.sizeY = 32;

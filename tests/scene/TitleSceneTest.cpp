@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneDriver.h"
+#include "app/state/GameState.h"
+#include "platform/Kit.h"
 #include "platform/ShiftJis.h"
 
 namespace YMB {
@@ -228,6 +230,85 @@ TEST_F(TitleSceneTest, HelpLineIsRightAlignedByItsShiftJisLength) {
   run(1);
   EXPECT_EQ(countCalls("KitDrawText(360, 468, "), 1);
 }
+
+// Everything the title's animation advances, in one row per frame.
+std::vector<double> TitleAnimationRow(const TitleScene::Impl& title) {
+  std::vector<double> row = {static_cast<double>(title.entryCounter),
+                             title.logoAlpha,
+                             title.helpAlpha,
+                             title.helpTextAlpha,
+                             title.subEntryLevel,
+                             title.slidePosition,
+                             title.slideProgress,
+                             static_cast<double>(title.slideState),
+                             static_cast<double>(title.pulseCounter),
+                             static_cast<double>(title.slideCounter),
+                             static_cast<double>(title.originEntry),
+                             static_cast<double>(title.entriesShown),
+                             static_cast<double>(State().stage.drawValues.scrollX)};
+  row.insert(row.end(), title.itemLevels.begin(), title.itemLevels.end());
+  for (const TitleScene::Impl::Petal& petal : title.petals)
+    row.insert(row.end(), {static_cast<double>(petal.x), static_cast<double>(petal.y), petal.angle});
+  return row;
+}
+
+class TitleAnimationTest : public TitleSceneTest, public ::testing::WithParamInterface<PlayerKind> {
+ protected:
+  // The title from its entry on, at the draw interval: past the entry, a
+  // sub-menu opened and closed and the cursor moved; a row a frame.
+  std::vector<std::vector<double>> playAtInterval(int interval) {
+    master.popAll();
+    KitSeedRandom(4321);
+    master.game().chosenKind = GetParam();
+    start(SceneId::TitleScene);
+    State().shell.frameTiming.drawInterval = interval;
+    std::vector<std::vector<double>> rows;
+    const auto runFrames = [&](int count) {
+      for (int k = 0; k < count; ++k) {
+        run(1);
+        rows.push_back(TitleAnimationRow(title()));
+      }
+    };
+    runFrames(TitleScene::Impl::kEntryFrames + 5);
+    pushAt(Input::kStart, scriptFrame);
+    runFrames(30);
+    pushAt(Input::kDown, scriptFrame);
+    runFrames(10);
+    pushAt(Input::kCancel, scriptFrame);
+    runFrames(30);
+    pushAt(Input::kDown, scriptFrame);
+    runFrames(200);
+    return rows;
+  }
+};
+
+TEST_P(TitleAnimationTest, DrawIntervalsOneAndThreeLeaveTheSameTitle) {
+  const auto everyFrame = playAtInterval(1);
+  ASSERT_EQ(topId(), SceneId::TitleScene);
+  const auto everyThird = playAtInterval(3);
+  ASSERT_EQ(everyThird.size(), everyFrame.size());
+  for (std::size_t frame = 0; frame < everyFrame.size(); ++frame)
+    ASSERT_EQ(everyThird[frame], everyFrame[frame]) << "frame " << frame;
+}
+
+TEST_P(TitleAnimationTest, DrawingAFrameChangesNothing) {
+  playAtInterval(1);
+  const std::vector<double> before = TitleAnimationRow(title());
+  KitSeedRandom(99);
+  title().draw();
+  title().draw();
+  const int drawnAfterDrawing = KitRandom(1 << 30);
+  KitSeedRandom(99);
+  EXPECT_EQ(TitleAnimationRow(title()), before);
+  // Nor does the drawing take a number from the generator.
+  EXPECT_EQ(drawnAfterDrawing, KitRandom(1 << 30));
+}
+
+// The first character's petals and the second's drifting backdrop; the third
+// character's title makes script-carrying snow, which needs the script host
+// these scene tests do without (its game flow in ymb-sim draws every third
+// frame to the same digests).
+INSTANTIATE_TEST_SUITE_P(Kinds, TitleAnimationTest, ::testing::Values(PlayerKind::First, PlayerKind::Second));
 
 }  // namespace
 }  // namespace YMB

@@ -5,12 +5,33 @@
 #include "WorldFixture.h"
 #include "world/StageData.h"
 #include "app/state/GameState.h"
+#include "player/ITaskNPC.h"
 
 namespace YMB::Testing {
 namespace {
 
 using Names = std::vector<std::string>;
 using TaskSystemTest = WorldFixture;
+
+// A 64 x 64 figure at (0, 0) whose hit box lies in its left quarter while it
+// faces left, so facing right moves the box to the right quarter.
+class HitSearchNpc final : public ITaskNPC {
+ public:
+  explicit HitSearchNpc(int layer) : ITaskNPC({}, 10, 0, layer, 0, 0, 0) {
+    sprite.sizeX = 64;
+    sprite.sizeY = 64;
+    setHitRect(0, 16, 0, 64);
+  }
+  void update(ICtx&) override {}
+  void draw(ICtxDraw&) override {}
+};
+
+// A task without a box: keyed at draw layer 0.
+class BareSearchTask final : public ITask {
+ public:
+  BareSearchTask() : ITask(10, 0) {}
+  void update(ICtx&) override {}
+};
 
 TEST_F(TaskSystemTest, EveryFaceIsTheSameWorld) {
   ICtx& ctx = world;
@@ -22,8 +43,16 @@ TEST_F(TaskSystemTest, EveryFaceIsTheSameWorld) {
   EXPECT_EQ(&ctx.particleContext().stageData(), &world.stageData());
   EXPECT_EQ(&ctx.playerContext().stageData(), &world.stageData());
   EXPECT_EQ(&ctx.baseContext(), &ctx);
-  // The world is its own drawing face.
-  EXPECT_EQ(static_cast<void*>(&ctx.drawContext()), static_cast<void*>(&world));
+  // Every face is the world object itself (whatever the face's place in it).
+  void* const whole = static_cast<void*>(&world);
+  EXPECT_EQ(dynamic_cast<void*>(&ctx.drawContext()), whole);
+  EXPECT_EQ(dynamic_cast<void*>(&ctx.enemyContext()), whole);
+  EXPECT_EQ(dynamic_cast<void*>(&ctx.enemyShotContext()), whole);
+  EXPECT_EQ(dynamic_cast<void*>(&ctx.playerShotContext()), whole);
+  EXPECT_EQ(dynamic_cast<void*>(&ctx.itemContext()), whole);
+  EXPECT_EQ(dynamic_cast<void*>(&ctx.particleContext()), whole);
+  EXPECT_EQ(dynamic_cast<void*>(&ctx.playerContext()), whole);
+  EXPECT_EQ(dynamic_cast<TaskSystem::Impl*>(&ctx.drawContext()), &world);
 }
 
 TEST_F(TaskSystemTest, StartsWithTheStageDefaultsAndPlainWaveRecords) {
@@ -71,6 +100,47 @@ TEST_F(TaskSystemTest, FindNeverAnswersItsCallerButFirstTaskCan) {
   b->kill(world);
   EXPECT_EQ(world.findTask(any, a.get()), nullptr);
   EXPECT_EQ(world.firstTaskByPriority(22), a.get());
+}
+
+TEST_F(TaskSystemTest, HitSearchAsksOnlyLiveOverlappingTasksOfTheLayerInOrder) {
+  // LogTasks' boxes are 100..132 both ways.
+  auto self = add("self", 22, 59);
+  auto far = add("far", 22, 59);
+  far->sprite.x = 300;
+  auto dead = add("dead", 22, 59);
+  add("first", 22, 59);
+  auto second = add("second", 22, 59);
+  add("otherLayer", 22, 60);
+  dead->kill(world);
+  Names asked;
+  auto record = [&asked](ITask& task) {
+    asked.push_back(static_cast<LogTask&>(task).name());
+    return static_cast<LogTask&>(task).name() == "second";
+  };
+  const Square rect{120, 120, 140, 140};
+  EXPECT_EQ(world.findHitByLayer(59, rect, record, self.get()), second.get());
+  EXPECT_EQ(asked, (Names{"first", "second"}));
+  // Edges only shared do not overlap.
+  asked.clear();
+  EXPECT_EQ(world.findHitByLayer(59, {132, 100, 140, 132}, record, self.get()), nullptr);
+  EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(TaskSystemTest, HitSearchUsesTheMirroredHitBoxAndPassesTasksWithoutABox) {
+  auto npc = std::make_shared<HitSearchNpc>(7);
+  world.add(npc);
+  world.add(std::make_shared<BareSearchTask>());
+  auto any = [](ITask&) { return true; };
+  const Square leftQuarter{0, 0, 16, 64};
+  const Square rightQuarter{48, 0, 64, 64};
+  EXPECT_EQ(world.findHitByLayer(7, leftQuarter, any, nullptr), npc.get());
+  EXPECT_EQ(world.findHitByLayer(7, rightQuarter, any, nullptr), nullptr);
+  npc->sprite.way = 1;
+  EXPECT_EQ(world.findHitByLayer(7, leftQuarter, any, nullptr), nullptr);
+  EXPECT_EQ(world.findHitByLayer(7, rightQuarter, any, nullptr), npc.get());
+  // The box-less task sits at layer 0 and is never a hit.
+  EXPECT_NE(world.findTaskByLayer(0, any, nullptr), nullptr);
+  EXPECT_EQ(world.findHitByLayer(0, {-10000, -10000, 10000, 10000}, any, nullptr), nullptr);
 }
 
 TEST_F(TaskSystemTest, CountsSkipATaskKilledThisFrame) {
@@ -312,22 +382,23 @@ TEST_F(TaskSystemTest, ACharacterOneTransitionEndingInItsSpecialActionMakesItsTh
 
 TEST_F(TaskSystemTest, SceneRequestsNameTheirScenes) {
   struct Request {
-    void (TaskSystem::Impl::*raise)();
+    // Through the player's face, as the player routine asks.
+    void (ICtxPlayer::*raise)();
     SceneId id;
   };
   const Request requests[] = {
-      {&TaskSystem::Impl::requestGetScene, SceneId::GetScene},
-      {&TaskSystem::Impl::requestMapScene, SceneId::MapScene},
-      {&TaskSystem::Impl::requestZerlaStartScene, SceneId::ZerlaStartScene},
-      {&TaskSystem::Impl::requestClearScene, SceneId::ClearScene},
-      {&TaskSystem::Impl::requestEpilogueScene, SceneId::EpilogueScene},
-      {&TaskSystem::Impl::requestGameoverScene, SceneId::GameoverScene},
-      {&TaskSystem::Impl::requestBattleDrawScene, SceneId::BattleDrawScene},
-      {&TaskSystem::Impl::requestSelectScene, SceneId::SelectScene},
+      {&ICtxPlayer::requestGetScene, SceneId::GetScene},
+      {&ICtxPlayer::requestMapScene, SceneId::MapScene},
+      {&ICtxPlayer::requestZerlaStartScene, SceneId::ZerlaStartScene},
+      {&ICtxPlayer::requestClearScene, SceneId::ClearScene},
+      {&ICtxPlayer::requestEpilogueScene, SceneId::EpilogueScene},
+      {&ICtxPlayer::requestGameoverScene, SceneId::GameoverScene},
+      {&ICtxPlayer::requestBattleDrawScene, SceneId::BattleDrawScene},
+      {&ICtxPlayer::requestSelectScene, SceneId::SelectScene},
   };
   for (const Request& request : requests) {
     world.sceneRequest() = SceneRequest{};
-    (world.*request.raise)();
+    (static_cast<ICtxPlayer&>(world).*request.raise)();
     EXPECT_TRUE(world.sceneRequest().raised);
     EXPECT_FALSE(world.sceneRequest().storySuccessor);
     EXPECT_EQ(world.sceneRequest().sceneId, request.id);

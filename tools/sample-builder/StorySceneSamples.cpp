@@ -126,7 +126,7 @@ void BuildStory(const Context& context) {
       {"ed/staff.bmp", "STAFF"},         {"ed/bg_g.bmp", "ENDING G"},       {"ed/staff_g.bmp", "STAFF G"},
       {"ed/sepia.bmp", "SEPIA"},         {"op/zerla_long.bmp", "ZERLA"},    {"op/zerla_middle.bmp", "ZERLA MID"},
       {"op/vd_long.bmp", "VD"},          {"op/vd_middle.bmp", "VD MID"},    {"op/p_vd_long.bmp", "VD P"},
-      {"op/p_vd_middle.bmp", "VD P MID"}, {"op/bridge_long.bmp", "BRIDGE"}, {"op/bridge_middle.bmp", "BRIDGE MID"},
+      {"op/p_vd_middle.bmp", "VD P MID"}, {"op/bridge_middle.bmp", "BRIDGE MID"},
       {"ed/ed_long.bmp", "EPILOGUE"},    {"ed/ed_middle.bmp", "EPILOGUE MID"}};
   for (const auto& [path, label] : backdrops) Write(context, common + path, Panel(640, 480, 0x302820, label, 3));
   Write(context, "data/graphic/op/p_op_long.bmp", Panel(640, 480, 0x283020, "OPENING G", 3));

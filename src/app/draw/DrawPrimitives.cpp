@@ -12,53 +12,36 @@ using System::IsFrameDrawn;
 
 namespace {
 
-int ToByte(float fraction) { return static_cast<int>(fraction * 255.0f); }
+int ToByte(float fraction) { return Pen::ToByte(fraction); }
 
 }  // namespace
 
 void RectGraph(int left, int top, int right, int bottom, int x, int y, int graph, int transparent, int flipX,
                int flipY) {
-  if (!IsFrameDrawn()) return;
-  const int width = right - left;
-  const int height = bottom - top;
-  if (flipY != 1) {
-    KitDrawImagePart(x, y, left, top, width, height, graph, transparent, flipX);
-    return;
-  }
-  int x1 = x, x2 = x + width;
-  if (flipX) std::swap(x1, x2);
-  KitDrawImagePartStretched(x1, y + height, x2, y, left, top, width, height, graph, transparent);
+  if (IsFrameDrawn()) Pen(CurrentKit()).rectGraph(left, top, right, bottom, x, y, graph, transparent, flipX, flipY);
 }
 
 void StretchRectGraph(int x, int y, int width, int height, int left, int top, int right, int bottom, int graph,
                       int transparent, int flipX, int flipY) {
   if (!IsFrameDrawn()) return;
-  int x1 = x, x2 = x + width, y1 = y, y2 = y + height;
-  if (flipX) std::swap(x1, x2);
-  if (flipY) std::swap(y1, y2);
-  KitDrawImagePartStretched(x1, y1, x2, y2, left, top, right - left, bottom - top, graph, transparent);
+  Pen(CurrentKit()).stretchRectGraph(x, y, width, height, left, top, right, bottom, graph, transparent, flipX, flipY);
 }
 
 void StretchGraph(int x, int y, int width, int height, int graph, int transparent, int flipX, int flipY) {
-  if (!IsFrameDrawn()) return;
-  int x1 = x, x2 = x + width, y1 = y, y2 = y + height;
-  if (flipX) std::swap(x1, x2);
-  if (flipY) std::swap(y1, y2);
-  KitDrawImageStretched(x1, y1, x2, y2, graph, transparent);
+  if (IsFrameDrawn()) Pen(CurrentKit()).stretchGraph(x, y, width, height, graph, transparent, flipX, flipY);
 }
 
 void RotatedRectGraph(double centerX, double centerY, int left, int top, int right, int bottom, double angle,
                       int graph, int flipX) {
   if (!IsFrameDrawn()) return;
-  KitDrawImagePartRotated(centerX, centerY, left, top, right - left, bottom - top, 1.0, angle, graph, 1, flipX);
+  Pen(CurrentKit()).rotatedRectGraph(centerX, centerY, left, top, right, bottom, angle, graph, flipX);
 }
 
 void RotatedStretchRectGraph(double centerX, double centerY, int left, int top, int right, int bottom,
                              double angle, int graph, double targetWidth, int flipX) {
   if (!IsFrameDrawn()) return;
-  const int width = right - left;
-  KitDrawImagePartRotated(centerX, centerY, left, top, width, bottom - top, targetWidth / width, angle, graph, 1,
-                          flipX);
+  Pen(CurrentKit()).rotatedStretchRectGraph(centerX, centerY, left, top, right, bottom, angle, graph, targetWidth,
+                                            flipX);
 }
 
 void FillScreen(int red, int green, int blue) {
@@ -67,8 +50,7 @@ void FillScreen(int red, int green, int blue) {
 }
 
 void SetBlendAlpha(int mode, float alpha) {
-  if (!IsFrameDrawn() || mode == ALPHA_DELETE_ADD) return;
-  KitSetBlendMode(mode, ToByte(alpha));
+  if (IsFrameDrawn()) Pen(CurrentKit()).setBlendAlpha(mode, alpha);
 }
 
 void SetBlend(int parameter, int mode) {
@@ -77,13 +59,12 @@ void SetBlend(int parameter, int mode) {
 }
 
 void ResetBlend() {
-  if (!IsFrameDrawn()) return;
-  KitSetBlendMode(ALPHA_NONE, 255);
+  if (IsFrameDrawn()) Pen(CurrentKit()).resetBlend();
 }
 
 int SetBright(float red, float green, float blue) {
   if (!IsFrameDrawn()) return -1;
-  return KitSetBright(ToByte(red), ToByte(green), ToByte(blue));
+  return Pen(CurrentKit()).setBright(red, green, blue);
 }
 
 void SetBrightGray(float level) {
@@ -93,13 +74,11 @@ void SetBrightGray(float level) {
 }
 
 void ResetBright() {
-  if (!IsFrameDrawn()) return;
-  KitSetBright(255, 255, 255);
+  if (IsFrameDrawn()) Pen(CurrentKit()).resetBright();
 }
 
 void SetTextureFilter(int mode) {
-  if (!IsFrameDrawn()) return;
-  KitSetTextureFilter(mode);
+  if (IsFrameDrawn()) Pen(CurrentKit()).setTextureFilter(mode);
 }
 
 }  // namespace YMB::Draw

@@ -8,6 +8,7 @@
 #include "app/draw/SystemPictures.h"
 #include "app/draw/WorkScreens.h"
 #include "app/state/GameState.h"
+#include "platform/Kit.h"
 
 namespace YMB::Draw {
 
@@ -37,64 +38,64 @@ void CellRect(const SpriteFields& task, int& left, int& top) {
   top = task.graphic * task.sizeY + task.shiftOY;
 }
 
-void PlainCell(const SpriteFields& task, const Placement& at) {
+void PlainCell(Pen& pen, const SpriteFields& task, const Placement& at) {
   int left = 0, top = 0;
   CellRect(task, left, top);
-  RectGraph(left, top, left + task.sizeX, top + task.sizeY, at.x, at.y, at.graph, 1, at.flipX, at.flipY);
+  pen.rectGraph(left, top, left + task.sizeX, top + task.sizeY, at.x, at.y, at.graph, 1, at.flipX, at.flipY);
 }
 
-void Blend(const SpriteFields& task) { SetBlendAlpha(task.blend, task.alpha); }
+void Blend(Pen& pen, const SpriteFields& task) { pen.setBlendAlpha(task.blend, task.alpha); }
 
-void Bilinear(const SpriteFields& task) {
-  SetTextureFilter(kFilterBilinear);
-  Blend(task);
+void Bilinear(Pen& pen, const SpriteFields& task) {
+  pen.setTextureFilter(kFilterBilinear);
+  Blend(pen, task);
 }
 
-void EndBilinear() {
-  SetTextureFilter(kFilterNearest);
-  ResetBlend();
+void EndBilinear(Pen& pen) {
+  pen.setTextureFilter(kFilterNearest);
+  pen.resetBlend();
 }
 
-void Stretched(const SpriteFields& task, const Placement& at) {
-  Bilinear(task);
+void Stretched(Pen& pen, const SpriteFields& task, const Placement& at) {
+  Bilinear(pen, task);
   if (task.orgX == -1 || task.orgY == -1) {
-    StretchGraph(at.x, at.y, task.sizeX, task.sizeY, at.graph, 1, at.flipX, at.flipY);
+    pen.stretchGraph(at.x, at.y, task.sizeX, task.sizeY, at.graph, 1, at.flipX, at.flipY);
   } else {
     const int left = task.anime * task.orgX;
     const int top = task.graphic * task.orgY;
-    StretchRectGraph(at.x, at.y, task.sizeX, task.sizeY, left, top, left + task.orgX, top + task.orgY, at.graph, 1,
-                     at.flipX, at.flipY);
+    pen.stretchRectGraph(at.x, at.y, task.sizeX, task.sizeY, left, top, left + task.orgX, top + task.orgY, at.graph,
+                         1, at.flipX, at.flipY);
   }
-  EndBilinear();
+  EndBilinear(pen);
 }
 
-void Rotated(const SpriteFields& task, const Placement& at) {
-  Bilinear(task);
+void Rotated(Pen& pen, const SpriteFields& task, const Placement& at) {
+  Bilinear(pen, task);
   int left = 0, top = 0;
   CellRect(task, left, top);
-  RotatedRectGraph(at.x + task.sizeX / 2, at.y + task.sizeY / 2, left, top, left + task.sizeX, top + task.sizeY,
-                   task.angle, at.graph, at.flipX);
-  EndBilinear();
+  pen.rotatedRectGraph(at.x + task.sizeX / 2, at.y + task.sizeY / 2, left, top, left + task.sizeX, top + task.sizeY,
+                       task.angle, at.graph, at.flipX);
+  EndBilinear(pen);
 }
 
-void StretchRotated(const SpriteFields& task, const Placement& at, int centerY) {
-  Bilinear(task);
+void StretchRotated(Pen& pen, const SpriteFields& task, const Placement& at, int centerY) {
+  Bilinear(pen, task);
   const int left = task.anime * task.orgX;
   const int top = task.graphic * task.orgY;
-  RotatedStretchRectGraph(at.x + task.sizeX / 2, centerY, left, top, left + task.orgX, top + task.orgY, task.angle,
-                          at.graph, task.sizeX, at.flipX);
-  EndBilinear();
+  pen.rotatedStretchRectGraph(at.x + task.sizeX / 2, centerY, left, top, left + task.orgX, top + task.orgY,
+                              task.angle, at.graph, task.sizeX, at.flipX);
+  EndBilinear(pen);
 }
 
-void Polygon(const SpriteFields& task, int graph) {
-  SetTextureFilter(kFilterBilinear);
+void Polygon(Pen& pen, const SpriteFields& task, int graph) {
+  pen.setTextureFilter(kFilterBilinear);
   PolygonSprite(task.sizeX, task.sizeY, task.x + task.sizeX / 2 + ScrollX(), task.y + task.sizeY / 2 + ScrollY(),
                 graph, task.alpha, task.zLeft, task.zRight, task.angle, task.drawAngle);
-  SetTextureFilter(kFilterNearest);
+  pen.setTextureFilter(kFilterNearest);
 }
 
-void Looped(const SpriteFields& task, const Placement& at, bool columns) {
-  Blend(task);
+void Looped(Pen& pen, const SpriteFields& task, const Placement& at, bool columns) {
+  Blend(pen, task);
   const int left = task.anime * task.orgX + task.shiftOX;
   const int top = task.graphic * task.orgY + task.shiftOY;
   if (columns) {
@@ -102,11 +103,11 @@ void Looped(const SpriteFields& task, const Placement& at, bool columns) {
   } else {
     TileRows(top, left, task.sizeY, task.orgX, task.orgY, at.x, at.y, at.graph, at.flipX, at.flipY);
   }
-  ResetBlend();
+  pen.resetBlend();
 }
 
 // One draw of the cell by the draw type, as each member knows the types.
-void ByType(Member member, const SpriteFields& task, const Placement& at) {
+void ByType(Pen& pen, Member member, const SpriteFields& task, const Placement& at) {
   DrawType type = static_cast<DrawType>(task.drawType);
   const bool shot = member == Member::PlayerShot || member == Member::EnemyShot;
   switch (type) {
@@ -130,36 +131,36 @@ void ByType(Member member, const SpriteFields& task, const Placement& at) {
   }
   switch (type) {
     case DrawType::Plain:
-      PlainCell(task, at);
+      PlainCell(pen, task, at);
       return;
     case DrawType::Flat:
-      Blend(task);
-      PlainCell(task, at);
-      ResetBlend();
+      Blend(pen, task);
+      PlainCell(pen, task, at);
+      pen.resetBlend();
       return;
     case DrawType::Stretch:
       if (member == Member::Enemy && task.sizeX == task.orgX && task.sizeY == task.orgY) {
-        Blend(task);
-        PlainCell(task, at);
-        ResetBlend();
+        Blend(pen, task);
+        PlainCell(pen, task, at);
+        pen.resetBlend();
         return;
       }
-      Stretched(task, at);
+      Stretched(pen, task, at);
       return;
     case DrawType::Rotate:
-      Rotated(task, at);
+      Rotated(pen, task, at);
       return;
     case DrawType::StretchRotate:
-      StretchRotated(task, at, member == Member::PlayerShot ? at.y + task.sizeX / 2 : at.y + task.sizeY / 2);
+      StretchRotated(pen, task, at, member == Member::PlayerShot ? at.y + task.sizeX / 2 : at.y + task.sizeY / 2);
       return;
     case DrawType::Polygon:
-      Polygon(task, at.graph);
+      Polygon(pen, task, at.graph);
       return;
     case DrawType::LoopX:
-      Looped(task, at, true);
+      Looped(pen, task, at, true);
       return;
     case DrawType::LoopY:
-      Looped(task, at, false);
+      Looped(pen, task, at, false);
       return;
     default:
       return;
@@ -168,18 +169,18 @@ void ByType(Member member, const SpriteFields& task, const Placement& at) {
 
 // With c_blend 9999 the cell is drawn twice, subtracted and then added; the
 // field reads 9999 again afterwards.
-void DrawWithBrightness(Member member, SpriteFields& task, const Placement& at) {
-  if (task.bright) SetBright(task.red, task.green, task.blue);
+void DrawWithBrightness(Pen& pen, Member member, SpriteFields& task, const Placement& at) {
+  if (task.bright) pen.setBright(task.red, task.green, task.blue);
   if (task.blend == ALPHA_DELETE_ADD) {
     task.blend = ALPHA_DELETE;
-    ByType(member, task, at);
+    ByType(pen, member, task, at);
     task.blend = ALPHA_ADD;
-    ByType(member, task, at);
+    ByType(pen, member, task, at);
     task.blend = ALPHA_DELETE_ADD;
   } else {
-    ByType(member, task, at);
+    ByType(pen, member, task, at);
   }
-  if (task.bright) ResetBright();
+  if (task.bright) pen.resetBright();
 }
 
 bool OffScreen(const SpriteFields& task) {
@@ -189,7 +190,7 @@ bool OffScreen(const SpriteFields& task) {
          task.sizeX < 1 || task.sizeY < 1;
 }
 
-void DamageFlash(const SpriteFields& enemy, int shiftX, int shiftY) {
+void DamageFlash(Pen& pen, const SpriteFields& enemy, int shiftX, int shiftY) {
   if (enemy.damage != 1 || enemy.notBlink == 1) return;
   const double x = enemy.x + State().stage.drawValues.scrollX;
   const int y = enemy.y + ScrollY();
@@ -199,11 +200,12 @@ void DamageFlash(const SpriteFields& enemy, int shiftX, int shiftY) {
   const int flashX = enemy.x + (1 - enemy.way) * enemy.damageX + enemy.way * (enemy.sizeX - enemy.damageX - kFlashSize) +
                      ScrollX() + shiftX;
   const int flashY = enemy.y + ScrollY() + enemy.damageY + shiftY;
-  RectGraph(0, 0, kFlashSize, kFlashSize, flashX, flashY, State().graphics.damageEffect, 1, 0, 0);
+  pen.rectGraph(0, 0, kFlashSize, kFlashSize, flashX, flashY, State().graphics.damageEffect, 1, 0, 0);
 }
 
 void ShotSprite(Member member, SpriteFields& shot) {
-  if (shot.notDraw || shot.anime < 0 || OffScreen(shot)) return;
+  if (shot.notDraw || shot.anime < 0 || !System::IsFrameDrawn() || OffScreen(shot)) return;
+  Pen pen(CurrentKit());
   if (shot.backEffect) {
     LayerEffect(shot);
     return;
@@ -219,17 +221,18 @@ void ShotSprite(Member member, SpriteFields& shot) {
   const int flipY = shot.turnStatus == 2 ? 1 : 0;
   const Placement at{shot.x + ScrollX() + shiftX, shot.y + ScrollY() + shot.shiftY, *shot.picture, flipX, flipY};
   if (member == Member::PlayerShot && shot.num == kHitSparkShot && shot.hitStatus == 1) {
-    RectGraph(0, kFlashSize, kFlashSize, 2 * kFlashSize, at.x + 32, at.y, State().graphics.weapon00, 1, flipX, 0);
+    pen.rectGraph(0, kFlashSize, kFlashSize, 2 * kFlashSize, at.x + 32, at.y, State().graphics.weapon00, 1, flipX,
+                  0);
     return;
   }
   if (member == Member::EnemyShot && shot.string == 1) {
     // A rope: the bottom c_anime rows of the picture's first cell.
     if (shot.anime >= 1) {
-      RectGraph(0, shot.sizeY - shot.anime, shot.sizeX, shot.sizeY, at.x, at.y, at.graph, 1, flipX, flipY);
+      pen.rectGraph(0, shot.sizeY - shot.anime, shot.sizeX, shot.sizeY, at.x, at.y, at.graph, 1, flipX, flipY);
     }
     return;
   }
-  DrawWithBrightness(member, shot, at);
+  DrawWithBrightness(pen, member, shot, at);
 }
 
 }  // namespace
@@ -237,7 +240,8 @@ void ShotSprite(Member member, SpriteFields& shot) {
 void EnemySprite(SpriteFields& enemy, StageDrawContext& world) {
   if (!enemy.alive || enemy.graphic == -1) return;
   if (enemy.life < 1 && !enemy.boss && !enemy.explosion) return;
-  if (OffScreen(enemy)) return;
+  if (!System::IsFrameDrawn() || OffScreen(enemy)) return;
+  Pen pen(CurrentKit());
   const bool hidden = enemy.damage == 1 ? enemy.damageCount % 6 >= 3 : enemy.blink % 3 >= 2;
   const int* picture = hidden && enemy.blinkPicture != nullptr ? enemy.blinkPicture : enemy.picture;
   int shiftX = enemy.shiftX;
@@ -254,39 +258,46 @@ void EnemySprite(SpriteFields& enemy, StageDrawContext& world) {
   if ((!hidden || enemy.notBlink == 1) && !enemy.notDraw && picture != nullptr) {
     const Placement at{enemy.x + ScrollX() + shiftX, enemy.y + ScrollY() + shiftY, *picture, flipX,
                        enemy.turnStatus == 2 ? 1 : 0};
-    DrawWithBrightness(Member::Enemy, enemy, at);
+    DrawWithBrightness(pen, Member::Enemy, enemy, at);
   }
-  DamageFlash(enemy, shiftX, shiftY);
+  DamageFlash(pen, enemy, shiftX, shiftY);
 }
 
 void PlayerShotSprite(SpriteFields& shot) { ShotSprite(Member::PlayerShot, shot); }
 void EnemyShotSprite(SpriteFields& shot) { ShotSprite(Member::EnemyShot, shot); }
 
 void ParticleSprite(const SpriteFields& particle, int graph, int flipX, int flipY) {
-  Blend(particle);
+  if (!System::IsFrameDrawn()) return;
+  Pen pen(CurrentKit());
+  ParticleSprite(pen, particle, graph, flipX, flipY);
+}
+
+void ParticleSprite(Pen& pen, const SpriteFields& particle, int graph, int flipX, int flipY) {
+  Blend(pen, particle);
   const Placement at{particle.x + ScrollX(), particle.y + ScrollY(), graph, flipX, flipY};
   // The particle's flat type is the others' plain draw; its plain type draws nothing.
   if (particle.drawType == static_cast<int>(DrawType::Flat)) {
-    PlainCell(particle, at);
+    PlainCell(pen, particle, at);
     return;
   }
   if (particle.drawType == static_cast<int>(DrawType::Plain)) return;
-  ByType(Member::Particle, particle, at);
+  ByType(pen, Member::Particle, particle, at);
 }
 
 void LayerEffect(const SpriteFields& task) {
-  if (task.picture == nullptr) return;
+  if (task.picture == nullptr || !System::IsFrameDrawn()) return;
+  Pen pen(CurrentKit());
   switch (static_cast<DrawType>(task.drawType)) {
     case DrawType::Flat: {
-      Bilinear(task);
+      Bilinear(pen, task);
       int left = 0, top = 0;
       CellRect(task, left, top);
-      StretchRectGraph(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, left, top, left + task.sizeX,
-                       top + task.sizeY, *task.picture, 1, 0, 0);
+      pen.stretchRectGraph(0, 0, Graphic::kScreenWidth, Graphic::kScreenHeight, left, top, left + task.sizeX,
+                           top + task.sizeY, *task.picture, 1, 0, 0);
       break;
     }
     case DrawType::Rotate: {
-      Bilinear(task);
+      Bilinear(pen, task);
       const int offset = 2 * task.count % Graphic::kScreenWidth;
       LayerEffectScroll(task, offset);
       LayerEffectScroll(task, Graphic::kScreenWidth - 1 - offset);
@@ -298,7 +309,7 @@ void LayerEffect(const SpriteFields& task) {
     default:
       break;
   }
-  EndBilinear();
+  EndBilinear(pen);
 }
 
 void LayerEffectScroll(const SpriteFields& task, int offset) {

@@ -3,6 +3,7 @@
 // script: cull against the screen, pick picture, facing and flips, apply the
 // task's brightness and blend, and draw its current cell by its draw type.
 
+#include "app/draw/DrawPrimitives.h"
 #include "app/stagedraw/SpriteFields.h"
 #include "app/stagedraw/StageDrawContext.h"
 
@@ -14,6 +15,8 @@ void EnemyShotSprite(SpriteFields& shot);
 // The particle's inner step; its caller sets brightness and flips and resets
 // brightness and blend afterwards.
 void ParticleSprite(const SpriteFields& particle, int graph, int flipX, int flipY);
+// The same on a frame known to be drawn, through the caller's pen.
+void ParticleSprite(Pen& pen, const SpriteFields& particle, int graph, int flipX, int flipY);
 
 // Tasks with c_BackEffectF: their cell as a screen layer.
 void LayerEffect(const SpriteFields& task);

@@ -164,9 +164,8 @@ template <class O> bool IsCollisionTask(O& o, moss::Any value) {
 template <class O> bool BombExplosion(O& o) {
   if constexpr (O::Traits::kind == ScriptKind::EnemyShot) {
     auto& shot = o.boundTaskRef();
-    const Square mine = shot.hitRect();
-    auto overShot = [&mine](ITask& candidate) { return IShotTask::isAttackingShotOver(candidate, mine); };
-    return o.context().findTaskByLayer(Const::LAYER_UNIQUE_BOMB_EXPLOSION, overShot, &shot) != nullptr;
+    return IShotTask::findAttackingShotOver(o.context(), Const::LAYER_UNIQUE_BOMB_EXPLOSION, shot.hitRect(), &shot) !=
+           nullptr;
   } else {
     return false;
   }

@@ -25,12 +25,6 @@ Square ShotRect(const EnemyShotTask& shot) {
   return {shot.sprite.x + left, shot.sprite.y + shot.c_hit_u, shot.sprite.x + right, shot.sprite.y + shot.c_hit_d};
 }
 
-// The box test first: most shots on a layer are far off, and the kind
-// question is one virtual call fewer for them.
-bool OverlapsShot(ITask& task, const Square& mine) {
-  return task.isDrawable() && Overlaps(static_cast<ITaskDrawable&>(task).hitRect(), mine);
-}
-
 }  // namespace
 
 void EnemyShotTask::testHits(ICtxEnemyShot& face) {
@@ -40,8 +34,9 @@ void EnemyShotTask::testHits(ICtxEnemyShot& face) {
 
   if (!c_StrongF && c_attack > 0) {
     const Square mine = ShotRect(*this);
-    auto deletes = [&mine](ITask& task) { return OverlapsShot(task, mine) && task.isShot(); };
-    if (ITask* found = ctx.findTaskByLayer(Const::LAYER_PS_CAN_DELETE_ES, deletes, this)) {
+    // The searches test the hit boxes first: most shots on a layer are far off.
+    auto deletes = [](ITask& task) { return task.isShot(); };
+    if (ITask* found = ctx.findHitByLayer(Const::LAYER_PS_CAN_DELETE_ES, mine, deletes, this)) {
       auto* shot = dynamic_cast<IShotTask*>(found);
       if (shot == nullptr || !shot->c_StrongF || shot->c_OnceDeleteF) found->kill(ctx);
       kill(ctx);
@@ -49,8 +44,8 @@ void EnemyShotTask::testHits(ICtxEnemyShot& face) {
         ctx.forEachTaskByPriority(Const::PRIORITY_ES_DUSKA, [&ctx](ITask& task) { task.kill(ctx); }, nullptr);
       }
     }
-    auto reflects = [&mine](ITask& task) { return OverlapsShot(task, mine) && task.isPlayerShot(); };
-    if (ITask* found = ctx.findTaskByLayer(Const::LAYER_PS_TO_ES, reflects, this)) {
+    auto reflects = [](ITask& task) { return task.isPlayerShot(); };
+    if (ITask* found = ctx.findHitByLayer(Const::LAYER_PS_TO_ES, mine, reflects, this)) {
       if (auto* shot = dynamic_cast<PlayerShotTask*>(found)) shot->onHitted(ctx, this);
     }
   }

@@ -1,5 +1,6 @@
 #include "player/shot/IShotTask.h"
 
+#include "world/ICtx.h"
 #include "world/Square.h"
 
 namespace YMB {
@@ -69,9 +70,16 @@ bool IShotTask::isAttackingShotOver(ITask& task, const ITask& other) {
 }
 
 bool IShotTask::isAttackingShotOver(ITask& task, const Square& rect) {
-  if (!task.isShot() || !task.isNPC()) return false;
-  const auto& shot = static_cast<const ITaskNPC&>(task);
-  return shot.c_attack > 0 && Overlaps(shot.hitRect(), rect);
+  return isAttackingShot(task) && Overlaps(static_cast<const ITaskNPC&>(task).hitRect(), rect);
+}
+
+bool IShotTask::isAttackingShot(ITask& task) {
+  return task.isShot() && task.isNPC() && static_cast<const ITaskNPC&>(task).c_attack > 0;
+}
+
+ITask* IShotTask::findAttackingShotOver(ICtx& ctx, int layer, const Square& rect, const ITask* self) {
+  auto attacking = [](ITask& task) { return isAttackingShot(task); };
+  return ctx.findHitByLayer(layer, rect, attacking, self);
 }
 
 }  // namespace YMB

@@ -35,6 +35,11 @@ class IShotTask : public ITaskNPC {
   // The same against a rectangle: a search asks it of every candidate, so
   // the searching shot's own hit rectangle is worked out once.
   static bool isAttackingShotOver(ITask& task, const Square& rect);
+  // The kind half of the test, for a search that tests the rectangles itself
+  // (ICtx::findHitByLayer): a shot with c_attack > 0.
+  static bool isAttackingShot(ITask& task);
+  // The first attacking shot of the layer whose hit rectangle overlaps `rect`.
+  static ITask* findAttackingShotOver(ICtx& ctx, int layer, const Square& rect, const ITask* self);
 
   std::array<std::array<int, kTrailLength>, kTrailColumns> trail{};
   // How many entries recordTrail has written, at most the trail's length:

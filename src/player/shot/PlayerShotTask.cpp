@@ -172,10 +172,8 @@ void PlayerShotTask::updateMotion(ICtxPlayerShot& face) {
 
   if (!c_StrongF && c_attack > 0) {
     const Square mine = hitRect();
-    auto reflects = [&mine](ITask& task) {
-      return task.isPlayerShot() && task.isDrawable() && Overlaps(static_cast<ITaskDrawable&>(task).hitRect(), mine);
-    };
-    if (ITask* reflector = ctx.findTaskByLayer(Const::LAYER_PS_TO_ES, reflects, this)) {
+    auto reflects = [](ITask& task) { return task.isPlayerShot(); };
+    if (ITask* reflector = ctx.findHitByLayer(Const::LAYER_PS_TO_ES, mine, reflects, this)) {
       // The answer matters only to the enemies' damage test.
       static_cast<PlayerShotTask*>(reflector)->onHitted(ctx, this);
     }

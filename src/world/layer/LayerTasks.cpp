@@ -140,8 +140,8 @@ void PlayerEffect::draw(ICtxDraw& ctx) { routines().playerEffect(ctx); }
 void ShotEffect::draw(ICtxDraw& ctx) { routines().shotEffect(ctx, Draw::kShotEffectBehind); }
 
 void SimpleEffect::update(ICtx& ctx) {
-  auto& world = static_cast<TaskSystem::Impl&>(ctx.drawContext());
-  Stage::UpdateSimpleEffects(world);
+  // The stage world's own effects; a context of another kind has none.
+  if (auto* world = dynamic_cast<TaskSystem::Impl*>(&ctx)) Stage::UpdateSimpleEffects(*world);
   ctx.updateStageEffects();
 }
 

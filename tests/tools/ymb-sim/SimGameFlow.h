@@ -9,15 +9,14 @@
 //
 // Every kind: stage 1 cleared, a game over in stage 3, the password entry,
 // stage 2 cleared. Kind 0 goes on in story mode through stages 5, 9, 4, 8,
-// 7 and 6, each boss's talk paged to its end; each kind then ends that game
-// and starts the later stages from the title's stage-jump page. Kinds 0 and
-// 2 take stage 10: the group's opening, the second page (10 to 13), the
-// final part's opening, the flight and the map; kind 1, whose slash does not
-// beat the second page's bosses on kind 0's routes, takes stage 14 and its
-// opening, flight and map. Then stages 14 to 17, the epilogues, the ending
-// and the end screen; each saves the game's replay and plays it back from
-// the replay list, from where the game began. Stage 3 is not cleared in
-// play yet, so the first page is not cleared in play.
+// 7 and 6, each boss's talk paged to its end; kind 2 goes on in arcade mode
+// through stages 5 and 9. Each kind then ends that game and starts the
+// later stages from the title's stage-jump page at stage 10: the group's
+// opening, the second page (10 to 13), the final part's opening, the
+// flight and the map, stages 14 to 17, the epilogues, the ending and the
+// end screen; each saves the game's replay and plays it back from the
+// replay list, from where the game began. Stage 3 is not cleared in play
+// yet, so the first page is not cleared in play.
 // Scenes the flow never enters: the first map (stages 10 to 13 are chosen on
 // the select's second page and no clear route asks for the map before them)
 // and the battle draw (24), whose stage flag nothing sets; the scene tests
@@ -54,28 +53,11 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
   if (kind != 0) flow.push_back(S::TitleScene);
   // the select and stage 2 to its weapon get and clear screen
   flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
-  if (kind == 1) {
-    flow.insert(flow.end(), {
-        // the game ended through the save screen; the stage-jump page to
-        // stage 14: the final part's opening, the flight and the map
-        S::ReplayScene, S::TitleScene, S::ZerlaStartScene, S::UfoScene, S::MapScene,
-        // stages 14 to 17 with the map between them
-        S::MainScene, S::MapScene, S::MainScene, S::MapScene, S::MainScene, S::MapScene, S::MainScene,
-        // the epilogues, the ending, the end screen, the save screen, the title
-        S::EpilogueScene, S::Epilogue2Scene, S::EndingScene, S::EndScene, S::ReplayScene, S::TitleScene,
-        // the replay list and the playback from where the game began: the
-        // final part's opening, the flight, the map and stage 14 into the
-        // map, where START ends it
-        S::ReplayScene, S::ZerlaStartScene, S::UfoScene, S::MapScene, S::MainScene, S::MapScene,
-        S::ReplayScene, S::TitleScene});
-    return flow;
-  }
-  if (kind == 0) {
-    // stages 5, 9, 4, 8, 7 and 6, each from the select to its weapon get
-    // and clear screen
-    for (int stage = 0; stage < 6; ++stage)
-      flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
-  }
+  // kind 0: stages 5, 9, 4, 8, 7 and 6; kind 2: stages 5 and 9; each from
+  // the select to its weapon get and clear screen
+  const int firstPageStages = kind == 0 ? 6 : kind == 2 ? 2 : 0;
+  for (int stage = 0; stage < firstPageStages; ++stage)
+    flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
   flow.insert(flow.end(), {
       // the game ended through the save screen
       S::ReplayScene, S::TitleScene,

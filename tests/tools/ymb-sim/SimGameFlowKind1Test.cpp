@@ -1,7 +1,8 @@
 // Kind 1's whole game from the logo (SimGameFlow.h), in arcade mode: it
 // skips its opening with START, and no talk runs. After stage 2 it ends the
-// game and starts the final part from the stage-jump page; the game's
-// replay, saved after the end screen, plays from where the game began.
+// game and starts the later stages from the stage-jump page, the second
+// page's bosses beaten with its slash; the game's replay, saved after the
+// end screen, plays from where the game began.
 #include "SimGameFlow.h"
 
 namespace YMB {
@@ -17,11 +18,11 @@ TEST_F(SimGameFlowKind1Test, TheGameRunsInArcadeModeToTheEndScreenAndItsReplayPl
   EXPECT_EQ(ProgressAt(outcome, SceneId::GameoverScene) & ~Progress::kFlagBBit, 0);
   EXPECT_EQ(outcome.talks, std::vector<int>{});
 
-  // Stage 14, first played after the final part's opening, played again by
-  // the playback from the replay list, which opens where the game began:
-  // the same world frame by frame.
+  // Stage 10, first played after the group's opening, played again by the
+  // playback from the replay list, which opens where the game began: the
+  // same world frame by frame.
   const auto plays = Testing::StagePlays(outcome.digests);
-  ASSERT_EQ(plays.size(), 8u);  // 1, 3, 2, 14 to 17, and stage 14 again
+  ASSERT_EQ(plays.size(), 12u);  // 1, 3, 2, 10 to 17, and stage 10 again
   EXPECT_GT(plays[3].size(), 1000u);
   EXPECT_EQ(plays.back(), plays[3]);
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "SimFixture.h"
@@ -43,6 +45,28 @@ TEST_F(SimOpeningStageTest, InStoryModeTheOpeningsTalksComeInOrder) {
   EXPECT_EQ(std::vector<int>(outcome.talks.begin(), outcome.talks.begin() + 4),
             (std::vector<int>{10011, 10012, 10013, 10014}));
   EXPECT_TRUE(Entered(outcome, SceneId::EpilogueScene));
+}
+
+// The director's puppet alone moves the player: it walks level on the hall's
+// floor (feet on row 13) and on the bridge's line, never sinking below them.
+TEST_F(SimOpeningStageTest, ThePosedPlayerNeverSinksBelowItsFloor) {
+  const Sim::Outcome outcome = run(opening(false));
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  int stageFrames = 0;
+  int lowest = -1'000'000;
+  for (const std::string& line : outcome.digests) {
+    std::istringstream fields(line);
+    long long frame = 0;
+    int scene = 0;
+    int x = 0;
+    int y = 0;
+    ASSERT_TRUE(fields >> frame >> scene >> x >> y) << line;
+    if (scene != ToInt(SceneId::MainScene)) continue;
+    ++stageFrames;
+    lowest = std::max(lowest, y);
+  }
+  EXPECT_GT(stageFrames, 1500);
+  EXPECT_EQ(lowest, 13 * 32 - 95) << "standing on the hall's floor at the lowest";
 }
 
 TEST_F(SimOpeningStageTest, TheOpeningRepeatsFrameByFrameAndIgnoresSkippedDraws) {

@@ -1,7 +1,9 @@
-// A game begun at stage 11 from the title's stage-jump page, saved and
-// played back from the replay list: the playback opens on the select as the
-// game did, with stage 10 counted as cleared, and plays stage 11 as it was
-// first played.
+// Games begun from the title's stage-jump page, saved and played back from
+// the replay list. One begun at stage 11: the playback opens on the select
+// as the game did, with stage 10 counted as cleared, and plays stage 11 as it
+// was first played. One begun at stage 14 and played to the end screen (kind
+// 1): the playback opens on the final part's opening, and its stage 14 is
+// the first play's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +42,33 @@ TEST_F(SimStageJumpReplayTest, AGameBegunAtStage11PlaysBackFromTheSelect) {
   ASSERT_EQ(plays.size(), 2u);
   EXPECT_GT(plays[0].size(), 1000u);
   EXPECT_EQ(plays[1], plays[0]);
+}
+
+TEST_F(SimStageJumpReplayTest, AGameBegunAtStage14PlaysBackFromTheFinalPartsOpening) {
+  std::string text = "0 *150\n";  // the title fades in
+  for (const char* segment : {"game/jump-to-stage14.txt", "stage14-kind1.txt", "map15-kind1.txt", "stage15-kind1.txt",
+                              "map16-kind1.txt", "stage16-kind1.txt", "map17-kind1.txt", "stage17-kind1.txt",
+                              "ending-kind1.txt", "game/save-replay.txt", "game/replay-playback-stage14.txt"})
+    text += sampleButtonsText(segment) + "\n";
+  write("jump14.txt", text);
+  Sim::Options given = options();
+  given.start = Sim::StartScene::Title;
+  given.playerKind = 1;
+  given.buttonsFile = path("jump14.txt");
+  const Sim::Outcome outcome = run(given);
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+  using S = SceneId;
+  EXPECT_EQ(outcome.scenesEntered,
+            Testing::Ids({S::TitleScene, S::ZerlaStartScene, S::UfoScene, S::MapScene, S::MainScene, S::MapScene,
+                          S::MainScene, S::MapScene, S::MainScene, S::MapScene, S::MainScene, S::EpilogueScene,
+                          S::Epilogue2Scene, S::EndingScene, S::EndScene, S::ReplayScene, S::TitleScene,
+                          S::ReplayScene, S::ZerlaStartScene, S::UfoScene, S::MapScene, S::MainScene, S::MapScene,
+                          S::ReplayScene, S::TitleScene}));
+  const auto plays = Testing::StagePlays(outcome.digests);
+  ASSERT_EQ(plays.size(), 5u);  // 14 to 17, and stage 14 again
+  EXPECT_GT(plays[0].size(), 1000u);
+  EXPECT_EQ(plays.back(), plays[0]);
 }
 
 }  // namespace

@@ -10,10 +10,12 @@ namespace YMB::EnemyShotKinds {
 
 ParentEnemy GetParentEnemy(const ITask& shot) {
   ITask* parent = ITask::getParent(shot);
-  if (parent == nullptr || parent->isDead() || !parent->isEnemy()) return {};
-  auto* npc = dynamic_cast<ITaskNPC*>(parent);
+  // Asked by many kinds every frame: the class tree is searched only for
+  // the fields holder, the NPC base is known by its kind question.
+  if (parent == nullptr || parent->isDead() || !parent->isEnemy() || !parent->isNPC()) return {};
+  auto* npc = static_cast<ITaskNPC*>(parent);
   auto* holder = dynamic_cast<Enemy::IScriptFieldsHolder*>(parent);
-  if (npc == nullptr || holder == nullptr) return {};
+  if (holder == nullptr) return {};
   return {npc, &holder->enemyFields()};
 }
 
@@ -47,9 +49,7 @@ int PlayerHitCentreY() {
 bool TouchesPlayer(const EnemyShotStatic& shot) { return Player::OverlapsRect(shot.hitRect()); }
 
 bool BombExplosionOver(ICtxEnemyShot& face, EnemyShotStatic& shot) {
-  const Square mine = shot.hitRect();
-  auto over = [&mine](ITask& candidate) { return IShotTask::isAttackingShotOver(candidate, mine); };
-  return static_cast<ICtx&>(face).findTaskByLayer(Const::LAYER_UNIQUE_BOMB_EXPLOSION, over, &shot) != nullptr;
+  return IShotTask::findAttackingShotOver(face, Const::LAYER_UNIQUE_BOMB_EXPLOSION, shot.hitRect(), &shot) != nullptr;
 }
 
 int FuseCell(int count) {

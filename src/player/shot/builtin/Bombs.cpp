@@ -58,10 +58,7 @@ void SetUpBomb(PlayerShotStatic& shot, ICtxPlayerShot& face, bool atPlayer) {
 }
 
 bool ShotOfBlastLayerOver(ICtx& ctx, PlayerShotStatic& shot) {
-  const Square mine = shot.hitRect();
-  return ctx.findTaskByLayer(
-             kBlastLayer, [&mine](ITask& task) { return IShotTask::isAttackingShotOver(task, mine); }, &shot) !=
-         nullptr;
+  return IShotTask::findAttackingShotOver(ctx, kBlastLayer, shot.hitRect(), &shot) != nullptr;
 }
 
 bool Explodes(PlayerShotStatic& shot, ICtxPlayerShot& face) {

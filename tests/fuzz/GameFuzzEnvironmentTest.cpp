@@ -1,0 +1,154 @@
+// The game-level fuzz targets share one game environment per process: what
+// one input leaves behind must not change what the next one sees. A short
+// world run after an input that changed much must show, frame by frame, what
+// the same run shows in a fresh process.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameFuzzEnvironment.h"
+#include "WorldDigest.h"
+#include "app/Random.h"
+#include "app/state/GameState.h"
+#include "player/weapon/WeaponRecords.h"
+#include "world/TaskSystem.h"
+#include "world/TaskSystemImpl.h"
+
+namespace YMB {
+namespace {
+
+struct PlacedCell {
+  int cell = 0;
+  int layer = 0;
+  std::int32_t value = 0;
+};
+
+struct WorldRun {
+  PlayerKind kind = PlayerKind::First;
+  double scrollX = 0.0;
+  int scrollY = 0;
+  std::vector<PlacedCell> cells;
+  int frames = 4;
+  // Changes the game state as a hostile input might, before the world starts.
+  bool scribble = false;
+};
+
+constexpr int kWidth = 24;
+constexpr int kHeight = 18;
+
+// What the input can see of the game state besides the world's digest.
+std::uint64_t GameStateHash(const GameState& game, const TaskSystem::Impl& world) {
+  Sim::Fnv1a hash;
+  hash.addInt(game.player.lives);
+  hash.addInt(game.player.lifeTanks);
+  hash.addInt(game.player.currentWeapon);
+  for (const WeaponRecord& record : game.player.weaponRecords) {
+    hash.addDouble(record.energy);
+    hash.addDouble(record.consum);
+    hash.addInt(record.maxblid);
+    hash.addInt(record.owned);
+  }
+  hash.addInt(game.stage.number);
+  hash.addInt(static_cast<int>(game.stage.gameMode));
+  hash.addDouble(game.stage.drawValues.scrollX);
+  hash.addInt(game.stage.drawValues.scrollY);
+  hash.addInt(game.talk.id);
+  hash.addBytes(game.talk.speakers[3].key.data(), game.talk.speakers[3].key.size());
+  hash.addInt(game.enemy.bossBattleStep);
+  hash.addInt(System::RandState());
+  hash.addBytes(world.stageName().data(), world.stageName().size());
+  return hash.value();
+}
+
+// One input's run through the shared environment: its digest lines.
+std::vector<std::string> RunWorld(const WorldRun& run) {
+  fuzzing::EnterEmptyDataFolder();
+  fuzzing::GameEnvironment::begin();
+  std::vector<std::string> lines;
+  {
+    GameState& game = fuzzing::GameEnvironment::gameState();
+    if (run.scribble) {
+      game.player.lives = 9;
+      game.player.currentWeapon = 5;
+      game.player.weaponRecords[4].energy = 3.0;
+      game.stage.number = 7;
+      game.talk.id = 104;
+      game.talk.speakers[3].key = "left over";
+      game.enemy.bossBattleStep = 3;
+      System::SeedRand(1234);
+      System::Rand();
+    }
+    game.player.kind = run.kind;
+    game.stage.drawValues.scrollX = run.scrollX;
+    game.stage.drawValues.scrollY = run.scrollY;
+    TaskSystem system;
+    TaskSystem::Impl& world = system.impl();
+    fuzzing::MakeBlankMap(world, kWidth, kHeight);
+    for (const PlacedCell& placed : run.cells)
+      world.stageMap().memory().layerData(placed.layer)[placed.cell] = placed.value;
+    world.startStage();
+    game.stage.gameMode = GameMode::Play;
+    for (int frame = 0; frame < run.frames; ++frame) {
+      world.runWorldStep();
+      world.drawWorld();
+      const Sim::DigestLine line = Sim::MakeDigest(frame, 0, &world, {0, 0, System::RandState()});
+      lines.push_back(line.text() + " " + std::to_string(GameStateHash(game, world)));
+    }
+    world.resetRoom();
+    world.killAllTasks();
+  }
+  fuzzing::GameEnvironment::end();
+  return lines;
+}
+
+const WorldRun kPlainRun{.cells = {{5 * kWidth + 4, 0, 1}, {12 * kWidth + 3, 0, 1}}};
+
+// Items, enemies and an event cell over the whole view, character 2 (its
+// weapon records from the weapon scripts), a state scribbled over.
+const WorldRun kBusyRun{.kind = PlayerKind::Third,
+                        .scrollX = -64.0,
+                        .scrollY = -32,
+                        .cells = {{3 * kWidth + 5, 3, 1},
+                                  {4 * kWidth + 6, 3, 7},
+                                  {6 * kWidth + 8, 3, 250},
+                                  {7 * kWidth + 9, 5, 2001},
+                                  {9 * kWidth + 2, 0, 1}},
+                        .frames = 6,
+                        .scribble = true};
+
+TEST(GameFuzzEnvironmentTest, RunAfterABusyInputMatchesTheFirstRun) {
+  const std::vector<std::string> first = RunWorld(kPlainRun);
+  ASSERT_EQ(first.size(), 4u);
+  const std::vector<std::string> busy = RunWorld(kBusyRun);
+  ASSERT_NE(busy.back(), first.back());  // the busy run did see another world
+  EXPECT_EQ(RunWorld(kPlainRun), first);
+  EXPECT_EQ(RunWorld(kBusyRun), busy);
+  EXPECT_EQ(RunWorld(kPlainRun), first);
+}
+
+TEST(GameFuzzEnvironmentTest, GameStateIsFreshAndKeptInPlace) {
+  fuzzing::GameEnvironment::begin();
+  GameState& first = fuzzing::GameEnvironment::gameState();
+  EXPECT_EQ(&State(), &first);
+  first.player.lives = 9;
+  first.stage.number = 12;
+  first.talk.speakers[999].displayName = "left over";
+  first.shell.randState = 77;
+  fuzzing::GameEnvironment::end();
+
+  fuzzing::GameEnvironment::begin();
+  GameState& second = fuzzing::GameEnvironment::gameState();
+  EXPECT_EQ(&second, &first);
+  const auto fresh = std::make_unique<GameState>();
+  EXPECT_EQ(second.player.lives, fresh->player.lives);
+  EXPECT_EQ(second.stage.number, fresh->stage.number);
+  EXPECT_EQ(second.talk.speakers[999].displayName, "");
+  EXPECT_EQ(second.shell.randState, fresh->shell.randState);
+  fuzzing::GameEnvironment::end();
+}
+
+}  // namespace
+}  // namespace YMB

@@ -1,0 +1,55 @@
+// Stages that player kinds 1 and 2 clear on buttons files of their own, as
+// their whole games play them: kind 1's slash on the select's second page
+// (stages 10 to 13), kind 2's shot in stages 5 and 9. Each boss falls, no
+// life is lost, nothing fails to load.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SimFixture.h"
+#include "app/scene/SceneId.h"
+
+namespace YMB {
+namespace {
+
+struct OwnRoute {
+  int stage;
+  int kind;
+  // The clear leads through the weapon get on the select's first page only.
+  std::vector<SceneId> scenes;
+};
+
+const std::vector<OwnRoute>& OwnRoutes() {
+  using S = SceneId;
+  static const std::vector<OwnRoute> routes = {
+      {5, 2, {S::MainScene, S::GetScene, S::ClearScene}}, {9, 2, {S::MainScene, S::GetScene, S::ClearScene}},
+      {10, 1, {S::MainScene, S::ClearScene}},             {11, 1, {S::MainScene, S::ClearScene}},
+      {12, 1, {S::MainScene, S::ClearScene}},             {13, 1, {S::MainScene, S::ClearScene}},
+  };
+  return routes;
+}
+
+class SimOtherKindsStagesTest : public Testing::SimFixture {};
+
+TEST_F(SimOtherKindsStagesTest, EachKindClearsTheStagesOfItsOwnRoutes) {
+  for (const OwnRoute& route : OwnRoutes()) {
+    const std::string file = "stage" + std::to_string(route.stage) + "-kind" + std::to_string(route.kind) + ".txt";
+    SCOPED_TRACE(file);
+    Sim::Options given = sampleStage(route.stage, file);
+    given.playerKind = route.kind;
+    const Sim::Outcome outcome = run(given);
+    ASSERT_EQ(outcome.exitCode, 0) << err.str();
+    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
+    EXPECT_TRUE(outcome.bossDefeated);
+    EXPECT_TRUE(outcome.stageCleared);
+    EXPECT_GE(outcome.lives, 2);  // none lost (a dropped item may add one)
+    std::vector<int> ids;
+    for (SceneId scene : route.scenes) ids.push_back(ToInt(scene));
+    EXPECT_EQ(outcome.scenesEntered, ids);
+  }
+}
+
+}  // namespace
+}  // namespace YMB
