@@ -5,11 +5,11 @@
 //   0   kind                   int32
 //   4   flags                  uint8: 1 facing right, 2 player kind 1, 4 player kind 2, 8 gravity reversed,
 //                              16 time stopped, 32 player on a ladder, 64 draw every frame,
-//                              128 the enemy loses a point of life every 4 frames
+//                              128 the enemy loses a point of life every 2 frames
 //   5   x, y                   int16 each
 //   9   player x, feet y       int16 each
-//   13  frames                 uint8: 240 and up run 96 frames, the rest
-//                              frames % 16 (most inputs are a few frames)
+//   13  frames                 uint8: 240 and up run 48 frames, the rest
+//                              frames % 8 (most inputs are a few frames)
 //   14  random answers         uint8 each, four, taken in turn
 //   18  map cells              uint8 each: layer 0 of a 40 x 15 map, row by row
 //
@@ -35,10 +35,13 @@ constexpr int kHeight = 15;
 constexpr int kCells = kWidth * kHeight;
 constexpr std::size_t kArguments = 18;
 constexpr int kAnswers = 4;
-constexpr int kWoundInterval = 4;
+// A long run wounds its enemy 24 times: the seeds still see their enemies
+// die. Seeds and their mutants are mostly long runs, and a frame costs about
+// a millisecond under the fuzzer's instrumentation.
+constexpr int kWoundInterval = 2;
 constexpr int kLongFrom = 240;
-constexpr int kLongFrames = 96;
-constexpr int kShortFrames = 16;
+constexpr int kLongFrames = 48;
+constexpr int kShortFrames = 8;
 
 // A kit whose random draws are the input's answers, in turn.
 class AnswerKit final : public YMB::NullKit {

@@ -52,10 +52,12 @@ void ParticleTask::updateGate(ICtx& ctx) {
       kill(ctx);
       return;
     }
-    const bool timeStopped = State().stage.timeStopped != 0;
-    if (State().player.record.stopTimeState == kScriptTimeStop && c_TimeStop) return;
+    // Every particle asks, every frame: the state is looked up once.
+    const GameState& state = State();
+    const bool timeStopped = state.stage.timeStopped != 0;
+    if (state.player.record.stopTimeState == kScriptTimeStop && c_TimeStop) return;
     if (timeStopped && c_AllTimeStop) return;
-    if (State().player.kind == kTimeKeeper && c_num >= kFirstBossArc && c_num <= kLastBossArc) c_TimeStop = true;
+    if (state.player.kind == kTimeKeeper && c_num >= kFirstBossArc && c_num <= kLastBossArc) c_TimeStop = true;
     if (c_TimeStop && (timeStopped || Task::IsSlowMotionSkipFrame(ctx))) return;
   }
   behave(ctx.particleContext());

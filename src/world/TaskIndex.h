@@ -2,6 +2,8 @@
 // One ordered index of the task container: tasks by an int key, walked in key
 // order (the Compare of the index) and, among equal keys, in insertion order.
 // Each key keeps its tasks in one vector, so a walk reads them in a row.
+// The buckets of the small keys (the draw layers, most priorities) are also
+// found by a table: the shots search their layers thousands of times a frame.
 //
 // A walk stays valid when tasks are inserted during it: a new entry goes after
 // the entries of its key, and the walk reaches it when its place lies ahead.
@@ -9,6 +11,7 @@
 // it (see TaskContainer).
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -25,8 +28,15 @@ class TaskIndex {
  public:
   using Bucket = std::vector<std::shared_ptr<ITask>>;
 
+  TaskIndex() = default;
+  // The table points into this index's own buckets.
+  TaskIndex(const TaskIndex&) = delete;
+  TaskIndex& operator=(const TaskIndex&) = delete;
+
   void insert(int key, std::shared_ptr<ITask> task) {
-    buckets_[key].push_back(std::move(task));
+    Bucket& bucket = buckets_[key];
+    if (isTabled(key)) table_[key] = &bucket;
+    bucket.push_back(std::move(task));
     ++size_;
   }
 
@@ -43,8 +53,8 @@ class TaskIndex {
   // The same over the entries of one key.
   template <typename Visit>
   ITask* walkKey(int key, Visit&& visit) {
-    auto it = buckets_.find(key);
-    return it == buckets_.end() ? nullptr : walkBucket(it->second, visit);
+    Bucket* bucket = find(key);
+    return bucket == nullptr ? nullptr : walkBucket(*bucket, visit);
   }
 
   // Removes the entry of the key that holds the task; its owner, or null.
@@ -57,7 +67,7 @@ class TaskIndex {
     std::shared_ptr<ITask> owner = std::move(*entry);
     bucket.erase(entry);
     --size_;
-    if (bucket.empty()) buckets_.erase(it);
+    if (bucket.empty()) eraseBucket(it);
     return owner;
   }
 
@@ -67,7 +77,7 @@ class TaskIndex {
       const std::size_t before = bucket.size();
       std::erase_if(bucket, [](const auto& task) { return task->isDead(); });
       size_ -= before - bucket.size();
-      it = bucket.empty() ? buckets_.erase(it) : std::next(it);
+      it = bucket.empty() ? eraseBucket(it) : std::next(it);
     }
   }
 
@@ -80,6 +90,22 @@ class TaskIndex {
   }
 
  private:
+  using Buckets = std::map<int, Bucket, Compare>;
+  static constexpr int kTabledKeys = 128;
+
+  static bool isTabled(int key) { return key >= 0 && key < kTabledKeys; }
+
+  Bucket* find(int key) {
+    if (isTabled(key)) return table_[key];
+    auto it = buckets_.find(key);
+    return it == buckets_.end() ? nullptr : &it->second;
+  }
+
+  typename Buckets::iterator eraseBucket(typename Buckets::iterator it) {
+    if (isTabled(it->first)) table_[it->first] = nullptr;
+    return buckets_.erase(it);
+  }
+
   template <typename Visit>
   static ITask* walkBucket(Bucket& bucket, Visit& visit) {
     // By position and re-reading the size: an insertion may grow the bucket.
@@ -90,7 +116,9 @@ class TaskIndex {
     return nullptr;
   }
 
-  std::map<int, Bucket, Compare> buckets_;
+  Buckets buckets_;
+  // The bucket of each small key, null while the key has none.
+  std::array<Bucket*, kTabledKeys> table_{};
   std::size_t size_ = 0;
 };
 

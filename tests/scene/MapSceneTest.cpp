@@ -4,6 +4,7 @@
 
 #include "SceneDriver.h"
 #include "scene/map/MapRoute.h"
+#include "scene/StageJump.h"
 #include "scene/map/MapScene.h"
 
 namespace YMB {
@@ -67,6 +68,16 @@ TEST(MapRouteTest, OnlyStagesTenToSeventeenHaveARoute) {
 class MapSceneTest : public Testing::SceneDriver {
  protected:
   MapScene::Impl& map() { return topAs<MapScene::Impl>(); }
+  // Parts of width x height drawn in one frame (tiles 16, markers 64).
+  int partsDrawn(int size) {
+    kit.clearCalls();
+    run(1);
+    const std::string sized = ", " + std::to_string(size) + ", " + std::to_string(size) + ", ";
+    int count = 0;
+    for (const std::string& call : kit.callsStartingWith({"KitDrawImagePart("}))
+      count += call.find(sized) != std::string::npos ? 1 : 0;
+    return count;
+  }
   int blinking() {
     int count = 0;
     for (const auto& marker : map().markers) count += marker.active != -1 && marker.mode == 2 ? 1 : 0;
@@ -134,6 +145,27 @@ TEST_F(MapSceneTest, TheSecondMapHoldsItsWavesPhaseOverTheRoute) {
   EXPECT_EQ(blinking(), 2);  // marker 2 and marker 3
   run(MapScene::Impl::kStartDelay + 3);
   EXPECT_EQ(State().stage.timeStopped, 1);
+}
+
+// A jump from the title's stage-jump page straight to stage 15: the first
+// picture stands alone for its eight seconds; the route picture then shows
+// stage 14's way at once with the four markers, and stage 15's way step by
+// step.
+TEST_F(MapSceneTest, AJumpToStage15ShowsTheWayTravelledAndTheMarkersWithTheRoutePicture) {
+  ASSERT_EQ(StageJump::Begin(15), SceneId::MapScene);
+  start(SceneId::MapScene);
+  run(MapScene::Impl::kStartDelay - 1);
+  EXPECT_EQ(partsDrawn(16), 0);
+  EXPECT_EQ(partsDrawn(64), 0);
+  EXPECT_FALSE(map().routeStarted);
+  run(1);
+  EXPECT_TRUE(map().routeStarted);
+  EXPECT_EQ(partsDrawn(16), 13);
+  EXPECT_EQ(partsDrawn(64), 4);
+  run(100);
+  EXPECT_TRUE(map().routeEnded);
+  EXPECT_EQ(partsDrawn(16), 13 + 12);
+  EXPECT_EQ(partsDrawn(64), 4);
 }
 
 }  // namespace

@@ -334,6 +334,35 @@ TEST_F(TaskContainerTest, GaugeScanSkipsDeadTasksAndIsSuppressedByTheStage) {
   EXPECT_FALSE(world.isLifeGaugeCovered());
 }
 
+// Small keys find their buckets by a table, the others by a search: both
+// forget a bucket that emptied and find the next one made for the key.
+TEST_F(TaskContainerTest, KeysOfEveryRangeAreFoundAfterTheirBucketEmptiesAndRefills) {
+  auto any = [](ITask&) { return true; };
+  for (int layer : {0, 5, 127, 128, 4000, -3}) {
+    auto first = add("first", 22, layer);
+    EXPECT_EQ(world.findTaskByLayer(layer, any, nullptr), first.get()) << layer;
+    first->kill(world);
+    world.sweep();
+    EXPECT_EQ(world.findTaskByLayer(layer, any, nullptr), nullptr) << layer;
+    auto again = add("again", 22, layer);
+    EXPECT_EQ(world.findTaskByLayer(layer, any, nullptr), again.get()) << layer;
+    EXPECT_EQ(world.countTasksByLayer(layer), 1) << layer;
+    again->kill(world);
+    world.sweep();
+  }
+  for (int priority : {1, 127, 128, 300, -5}) {
+    auto first = add("first", priority, 40);
+    EXPECT_EQ(world.findTaskByPriority(priority, any, nullptr), first.get()) << priority;
+    first->kill(world);
+    world.sweep();
+    EXPECT_EQ(world.findTaskByPriority(priority, any, nullptr), nullptr) << priority;
+    auto again = add("again", priority, 40);
+    EXPECT_EQ(world.countTasksByPriority(priority), 1) << priority;
+    again->kill(world);
+    world.sweep();
+  }
+}
+
 TEST_F(TaskContainerTest, KeysAreReadAfterOnAttach) {
   auto task = make("late", 10, 40);
   task->onUpdate = [](LogTask& self, ICtx&) {

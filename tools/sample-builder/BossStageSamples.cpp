@@ -59,7 +59,7 @@ Image Stage(const BossStage& boss) {
   Image image = Image::Blank(kWidth, kHeight);
   image.startX = 0;
   image.startY = 32;
-  image.chipSet = 1;
+  image.chipSet = boss.stage;  // stage 1's chips in the stage's tint (TintedChipSamples.cpp)
   Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
   Solid(image, 0, 1, kWidth, kFloor - 1, kSpace, 0);
   Solid(image, kRoomColumns - 1, 0, 2, 1, kOWall, kWallChip);

@@ -94,7 +94,7 @@ Image Stage4() {
   Image image = Image::Blank(kWidth, kHeight);
   image.startX = 0;
   image.startY = 32;
-  image.chipSet = 1;
+  image.chipSet = 4;  // stage 1's chips in the stage's tint (TintedChipSamples.cpp)
   Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
   Solid(image, 0, 1, kWidth, kFloor - 1, 0, 0);
 

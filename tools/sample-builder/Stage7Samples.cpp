@@ -149,7 +149,7 @@ Image Stage7() {
   Image image = Image::Blank(kWidth, kHeight);
   image.startX = 0;
   image.startY = 32;
-  image.chipSet = 1;
+  image.chipSet = 7;  // stage 1's chips in the stage's tint (TintedChipSamples.cpp)
   Carve(image);
   GimmickRoom(image);
   CapsuleRoom(image);
@@ -199,7 +199,7 @@ constexpr Sheet kSheets[] = {
     {"enemy/e2000_fly.bmp", 320, 320, 3, 1, 0x7080B0, 164, kDeckRow - 8, 60, 8, 0xD0D0D0},
     {"enemy/e2001.bmp", 320, 320, 3, 1, 0x303850, 40, 230, 240, 40, 0x404868, kDeckRow},
     {"effect/boss_marker.bmp", 96, 96, 1, 1, 0xE04040},
-    {"mapchip/block_016.bmp", 32, 128, 1, 3, 0x907050},  {"mapchip/capsel.bmp", 64, 128, 2, 2, 0x50B0B0},
+    {"mapchip/block_016.bmp", 32, 128, 1, 3, 0x907050},  // the capsule: CapsuleSamples.cpp
     {"mapchip/floor.bmp", 32, 32, 1, 4, 0x708090},       {"mapchip/block.bmp", 32, 32, 1, 4, 0x8090A0},
     {"mapchip/block_4x4.bmp", 128, 128, 1, 1, 0x6080A0}, {"enemy/e700.bmp", 32, 32, 1, 4, 0xA08060},
     {"enemy/e8000.bmp", 32, 32, 2, 4, 0xE07030},         {"enemy/e90000.bmp", 32, 32, 2, 4, 0xF03030},

@@ -11,6 +11,7 @@
 
 #include "SampleStep.h"
 #include "SnowRoomSamples.h"
+#include "Stage1Chips.h"
 #include "StageLayout.h"
 #include "figures/ChipTexture.h"
 #include "world/map/StageFileWriter.h"
@@ -284,4 +285,8 @@ void WriteStageSamples(const Context& context) {
 YMB_SAMPLE_STEP("stage", WriteStageSamples);
 
 }  // namespace
+
+Picture Stage1ChipSheet() { return ChipSheet(); }
+std::vector<std::uint8_t> Stage1TransChipTable() { return TransChipTable(); }
+
 }  // namespace sample

@@ -57,11 +57,14 @@ void ForEachShutterCell(StageDrawContext& world, int scrollX, int scrollY, Visit
   const int firstColumn = -(scrollX / kChipSize);
   const int firstRow = -(scrollY / kChipSize);
   const bool scrolling = world.isScrolling();
+  // Only a stage load changes the map's size.
+  const int width = world.mapWidth();
+  const int height = world.mapHeight();
   for (int i = 0; i < kWindowColumns; ++i) {
     const int column = firstColumn + i;
     for (int j = scrolling ? 0 : kRowsAbove; j < kWindowRows; ++j) {
       const int row = firstRow + j - kRowsAbove;
-      if (column < 0 || row < 0 || column >= world.mapWidth() || row >= world.mapHeight()) continue;
+      if (column < 0 || row < 0 || column >= width || row >= height) continue;
       ShutterCell cell;
       cell.column = column;
       cell.row = row;

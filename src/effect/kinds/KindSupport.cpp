@@ -81,8 +81,9 @@ void AimAt(ParticleTask& p, int mode, double speed, double targetX, double targe
 }
 
 bool IsOffScreenRightOrVertical(const ITaskDrawable& task) {
-  const long long sx = Scroll::XInt();
-  const long long sy = Scroll::Y();
+  const auto& scroll = State().stage.drawValues;
+  const long long sx = static_cast<int>(scroll.scrollX);
+  const long long sy = scroll.scrollY;
   const long long x = task.sprite.x;
   const long long y = task.sprite.y;
   return x + sx >= Const::SCREEN_X || y + task.sprite.sizeY + sy <= 0 || y + sy >= Const::SCREEN_Y;
@@ -143,13 +144,6 @@ void Blink(ParticleTask& p) {
 int Die(ParticleTask& p, ICtxParticle& ctx) {
   p.kill(ctx);
   return -1;
-}
-
-int Truncate(double value) {
-  if (!(value == value)) return 0;
-  if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  return static_cast<int>(value);
 }
 
 Point PlayerCentre() {

@@ -4,6 +4,7 @@
 // and player reads, and the pictures by file name.
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "effect/ParticleStatic.h"
@@ -76,7 +77,14 @@ inline void Step(ParticleTask& p, int step) {
 int Die(ParticleTask& p, ICtxParticle& ctx);
 // A zero divisor counts as 1.
 inline double SafeDivisor(double d) { return d == 0.0 ? 1.0 : d; }
-int Truncate(double value);
+// Toward zero, clamped to the Int range; NaN gives 0. Inline: every moving
+// particle truncates its position each frame.
+inline int Truncate(double value) {
+  if (!(value == value)) return 0;
+  if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  return static_cast<int>(value);
+}
 
 // ---- world reads --------------------------------------------------------
 

@@ -86,9 +86,10 @@ bool EnemyShotTask::tickFreeze() {
 bool EnemyShotTask::removeIfFarOffScreen(ICtx& ctx) {
   if (c_status == 0 || c_NotDeleteF) return false;
   const std::int64_t a = ctx.stageData().verticalSection() ? kVerticalSectionFactor : 1;
-  const std::int64_t b = State().enemy.shotRemovalRangeFactor;
-  const std::int64_t sx = Scroll::XInt();
-  const std::int64_t sy = Scroll::Y();
+  const GameState& state = State();
+  const std::int64_t b = state.enemy.shotRemovalRangeFactor;
+  const std::int64_t sx = static_cast<int>(state.stage.drawValues.scrollX);
+  const std::int64_t sy = state.stage.drawValues.scrollY;
   const std::int64_t x = sprite.x;
   const std::int64_t y = sprite.y;
   const bool far = x + sprite.sizeX + sx <= -Const::SCREEN_X * a * b ||

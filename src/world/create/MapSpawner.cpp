@@ -70,13 +70,16 @@ void MapSpawner::spawnMapObjects() {
     // Only cells on the map hold anything: the window starts at its first
     // column and row on the map and stops past its last (in the order the
     // whole window would be walked).
+    // The map and its size stay as they are until the next stage load.
+    const StageMap::Impl& map = world_.stageMap();
+    const StageFile::Header& header = world_.stageData().header;
     for (int i = FirstOnMap(firstColumn, kWindowColumns); i < kWindowColumns; ++i) {
       const int column = firstColumn + i;
-      if (!world_.stageMap().contains(world_.stageData().header, column, 0)) break;
+      if (!map.contains(header, column, 0)) break;
       for (int j = FirstOnMap(firstRow, kWindowRows); j < kWindowRows; ++j) {
         const int row = firstRow + j;
-        if (!world_.stageMap().contains(world_.stageData().header, column, row)) break;
-        const int value = world_.stageMap().objectAt(world_.stageData().header, column, row);
+        if (!map.contains(header, column, row)) break;
+        const int value = map.memory().cell(static_cast<int>(MapLayer::Object), column, row);
         if (value > 199) {
           spawnEnemyAtCell(value, {column, row});
         } else if (value >= 1) {

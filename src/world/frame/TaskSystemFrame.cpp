@@ -207,8 +207,10 @@ void TaskSystem::Impl::forEachEventCell(FunctionRef<void(int code, int column, i
     for (int j = 0; j < 15; ++j) {
       const int row = j - scrollY / 32 - 1;
       if (!stageMap_->contains(stageData_.header, column, row)) continue;
+      // On the map, as just checked (only a stage load changes its size):
+      // each frame visits these 300 cells, so the layers are read directly.
       for (MapLayer layer : kEventLayers) {
-        const int value = stageMap_->cellAt(stageData_.header, layer, column, row);
+        const int value = stageMap_->memory().cell(static_cast<int>(layer), column, row);
         if (value >= 1000) action(value / 1000, column, row);
       }
     }

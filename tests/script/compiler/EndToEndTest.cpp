@@ -122,6 +122,22 @@ TEST_F(EndToEnd, Functions) {
   for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
 }
 
+TEST_F(EndToEnd, ReturnsFromInsideABlockCloseTheBlockFirst) {
+  const std::vector<RunCase> cases = {
+      {"fun f(x) { if (x) { y: x * 2; return y } return 0 } return [f(3), f(0)]", "[6, 0]"},
+      // The block's variables outlive it in the closure made inside it.
+      {"fun make() { { n: 5; g: || n + 1; return g } } return make()()", "6"},
+      {"fun make() { { n: 5; g: || { n += 1; return n }; g(); return [g, n] } } p: make(); return [p[0](), p[1]]",
+       "[7, 6]"},
+      // Nested blocks, several values, and a call that wants no result.
+      {"fun f() { for (i: 0; i < 10; i++) { k: i * i; if (k > 10) return k } return -1 } return f()", "16"},
+      {"fun f() { { a: 1; return a, 2 } } x, y: f(); return [x, y]", "[1, 2]"},
+      {"n: 0; fun f() { { a: 1; n = a; return a } } f(); return n", "1"},
+      {"fun f() { { a: [1]; return a } } x, y: f(); return [x, y]", "[[1], undefined]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
+}
+
 TEST_F(EndToEnd, AFiberResumedFromItsOwnBodyRaisesAndStaysSound) {
   const std::vector<RunCase> cases = {
       // Uncaught, the error ends the fiber and reaches its resumer.

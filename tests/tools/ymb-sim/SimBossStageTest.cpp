@@ -1,9 +1,9 @@
 // Stages 3, 6 and 8 of the sample game: the mid-bosses' and boss 10300's
-// stage, played through the three mid-bosses' fights to the boss room's door,
-// with the boss's entry in its own room, and the stages of bosses 10600 and
-// 10800, each boss fought to its defeat and the stage clear (10600 also in
-// the story, where it flies out before its item drops); each run repeats
-// frame by frame.
+// stage, played through the three mid-bosses' fights and the boss's, with the
+// boss's entry in its own room, and the stages of bosses 10600 and 10800; each
+// boss is fought to its defeat and the stage clear (10600 also in the story,
+// where it flies out before its item drops), and each run repeats frame by
+// frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,8 +49,8 @@ void SimBossStageTest::expectRepeatsAndReaches(int stage, int reach) {
 }
 
 TEST_F(SimBossStageTest, EachBossStageRepeatsFrameByFrameAtEveryDrawInterval) {
-  // The gunner, the many-necked body and the claw body beaten, to the boss
-  // room's door.
+  // The gunner, the many-necked body and the claw body beaten, through the
+  // boss room's door.
   expectRepeatsAndReaches(3, 2560);
   // Over the windy pit and through the boss room's door.
   expectRepeatsAndReaches(6, 600);
@@ -75,6 +75,17 @@ TEST_F(SimBossStageTest, TheSwordFighterIsBeatenIntoTheStageClear) {
   EXPECT_TRUE(outcome.bossDefeated);
   EXPECT_TRUE(outcome.stageCleared);
   EXPECT_GT(outcome.life, 0);
+  EXPECT_GE(outcome.bossPhase, 100);
+}
+
+TEST_F(SimBossStageTest, TheWallLeaperIsBeatenAfterTheMidBossesIntoTheStageClear) {
+  const Sim::Outcome outcome = run(bossStage(3));
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+  EXPECT_TRUE(outcome.bossDefeated);
+  EXPECT_TRUE(outcome.stageCleared);
+  // It reaches the boss room at life 10 and the boss never touches it.
+  EXPECT_EQ(outcome.life, 10);
   EXPECT_GE(outcome.bossPhase, 100);
 }
 

@@ -1,7 +1,7 @@
 // Stages that player kinds 1 and 2 clear on buttons files of their own, as
-// their whole games play them: kind 1's slash on the select's second page
-// (stages 10 to 13), kind 2's shot in stages 5 and 9. Each boss falls, no
-// life is lost, nothing fails to load.
+// their whole games play them: kind 1's slash in stages 5, 7 and 9 and on
+// the select's second page (stages 10 to 13), kind 2's shot in stages 5, 7
+// and 9. Each boss falls, no life is lost, nothing fails to load.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,7 +23,9 @@ struct OwnRoute {
 const std::vector<OwnRoute>& OwnRoutes() {
   using S = SceneId;
   static const std::vector<OwnRoute> routes = {
-      {5, 2, {S::MainScene, S::GetScene, S::ClearScene}}, {9, 2, {S::MainScene, S::GetScene, S::ClearScene}},
+      {5, 1, {S::MainScene, S::GetScene, S::ClearScene}}, {7, 1, {S::MainScene, S::GetScene, S::ClearScene}},
+      {9, 1, {S::MainScene, S::GetScene, S::ClearScene}}, {5, 2, {S::MainScene, S::GetScene, S::ClearScene}},
+      {7, 2, {S::MainScene, S::GetScene, S::ClearScene}}, {9, 2, {S::MainScene, S::GetScene, S::ClearScene}},
       {10, 1, {S::MainScene, S::ClearScene}},             {11, 1, {S::MainScene, S::ClearScene}},
       {12, 1, {S::MainScene, S::ClearScene}},             {13, 1, {S::MainScene, S::ClearScene}},
   };

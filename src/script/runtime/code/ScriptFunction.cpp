@@ -18,6 +18,7 @@ MethodFunction::MethodFunction(const Any& outer, const Any& code, const Function
       direct_arity_(-1) {
   if (record_ && !(record_->flags & kScopeRestParameter) && direct_code_ && direct_code_->verified()) {
     direct_arity_ = record_->parameters;
+    direct_entry_ = direct_code_->start() + record_->pc;
   }
 }
 

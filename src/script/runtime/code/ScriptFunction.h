@@ -26,6 +26,7 @@ class MethodFunction : public Base {
   int direct_arity() const { return direct_arity_; }
   // code() for the call path, which knows the function was made from a Code.
   Code* direct_code() const { return direct_code_; }
+  const std::uint8_t* direct_entry() const { return direct_entry_; }
   // outer() as a scope frame, or null when it is none (a class, nothing):
   // settled when the function is made, as the outer scope never changes.
   ScopeFrame* outer_scope() const { return outer_scope_; }
@@ -42,6 +43,7 @@ class MethodFunction : public Base {
   AnyRef code_;
   const FunctionRecord* record_;
   Code* direct_code_;
+  const std::uint8_t* direct_entry_ = nullptr;
   ScopeFrame* outer_scope_;
   int direct_arity_;
 };

@@ -143,7 +143,7 @@ inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& cal
   const bool yieldable = caller.yieldable;
   CallFrame& f = push_frame();
   f.return_pc = return_pc;
-  f.resume_pc = code->start() + record->pc;
+  f.resume_pc = function->direct_entry();
   f.ordered = 0;
   f.named = 0;
   f.wanted = wanted;
@@ -754,7 +754,12 @@ L_IF_DEBUG:
   BRANCH(read_i16(pc + 1));
 
 L_PUSH:
-  if (pc[2] == OP_RETURN && pc[3] == 1) {
+  // A `return value` inside a block ends the block first (PUSH, SCOPE_END,
+  // RETURN 1): the same return, taken when the block is one of the call's
+  // and no line hook wants to see the block's end.
+  if ((pc[2] == OP_RETURN && pc[3] == 1) ||
+      (pc[2] == OP_SCOPE_END && pc[3] == OP_RETURN && pc[4] == 1 && scopes_.size() > frame->scope_depth &&
+       !(*debug_flags & (1 << debug::HOOK_LINE)))) {
     // `return value` of a call that wants one result: the value goes straight
     // to the caller's register, not through the value stack. The caller's
     // register lies below the callee's, so closing the callee's scopes cannot

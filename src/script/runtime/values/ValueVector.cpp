@@ -96,8 +96,22 @@ void ValueVector::destroy() {
   capacity_ = 0;
 }
 
+namespace {
+
+// One loop per kind of visit: with the delta a constant, the count update
+// of each element folds to its one case instead of testing the delta.
+template <int kDelta>
+void visit_each(const AnyRef* data, int size) {
+  for (int i = 0; i < size; ++i) data[i].visit(kDelta);
+}
+
+}  // namespace
+
 void ValueVector::visit(int delta) const {
-  for (int i = 0; i < size_; ++i) data_[i].visit(delta);
+  // The cycle pass tries and revives every element of every Array it visits.
+  if (delta == kTrialDelta) visit_each<kTrialDelta>(data_, size_);
+  else if (delta == kReviveDelta) visit_each<kReviveDelta>(data_, size_);
+  else for (int i = 0; i < size_; ++i) data_[i].visit(delta);
 }
 
 }  // namespace moss
