@@ -3,8 +3,12 @@
 // scroll and the player's after-image trail.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "WorldFixture.h"
 #include "world/camera/Camera.h"
+#include "world/map/ByteSource.h"
 
 namespace YMB::Testing {
 namespace {
@@ -44,6 +48,77 @@ TEST_F(WorldDrawViewTest, MapViewReadsTheStageMapWithinTheStageSize) {
   EXPECT_EQ(view().chip(Draw::ChipLayer::Front, 1, 2), 20004);
   EXPECT_EQ(view().chip(Draw::ChipLayer::Over, 1, 2), 0);
   EXPECT_EQ(view().chip(Draw::ChipLayer::Back, 1, 3), 0);
+}
+
+// The drawing loops read many cells through one view of the map: every cell,
+// inside and around the map, must read as the face reads it one by one.
+void ExpectViewMatchesFace(const Draw::StageDrawContext& face, const char* label) {
+  SCOPED_TRACE(label);
+  const Draw::MapCells cells = face.mapCells();
+  for (int row = -2; row < 9; ++row) {
+    for (int column = -2; column < 10; ++column) {
+      SCOPED_TRACE(testing::Message() << "cell " << column << "," << row);
+      for (const Draw::ChipLayer layer : {Draw::ChipLayer::Back, Draw::ChipLayer::Front, Draw::ChipLayer::Over}) {
+        EXPECT_EQ(cells.chip(layer, column, row), face.chip(layer, column, row));
+      }
+      EXPECT_EQ(cells.isOpaqueFrontChip(column, row), face.isOpaqueFrontChip(column, row));
+      EXPECT_EQ(cells.attribute(column, row), face.attribute(column, row));
+    }
+  }
+}
+
+// A transparent-chip table of 3 sheet columns and 2 rows, read as from its
+// file: flags column by column, 0 for an opaque sheet cell.
+void LoadThreeByTwoTable(TransChipTable& table) {
+  const std::vector<std::int32_t> words = {3, 2, 0, 1, 1, 0, 0, 0};
+  std::vector<std::uint8_t> bytes;
+  for (const std::int32_t word : words) {
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(word >> shift));
+  }
+  MapData::MemorySource source(bytes.data(), bytes.size());
+  table.read(source);
+  ASSERT_EQ(table.columns(), 3);
+}
+
+TEST_F(WorldDrawViewTest, TheMapCellsViewReadsEveryCellAsTheFace) {
+  ExpectViewMatchesFace(view(), "no map");
+  // Memory of 6 x 5 cells; codes in and past the sheet, animated groups,
+  // opaque and transparent front chips.
+  world.stageMap().memory().allocateMapMemory(5, 6);
+  ASSERT_TRUE(world.stageMap().memory().valid());
+  static constexpr int kCodes[] = {0, 1, 2, 3, 10000, 10001, 10002, 20001, 5, -10003, -210001, 10100};
+  int k = 0;
+  for (int row = 0; row < 5; ++row) {
+    for (int column = 0; column < 6; ++column, ++k) {
+      StageMapMemory& memory = world.stageMap().memory();
+      memory.cell(static_cast<int>(MapLayer::Attribute), column, row) = 1000 + k;
+      memory.cell(static_cast<int>(MapLayer::BackChip), column, row) = kCodes[k % 12];
+      memory.cell(static_cast<int>(MapLayer::FrontChip), column, row) = kCodes[(k * 5 + 1) % 12];
+      memory.cell(static_cast<int>(MapLayer::ThirdChip), column, row) = kCodes[(k * 7 + 3) % 12];
+    }
+  }
+  struct Size {
+    int width;
+    int height;
+    const char* label;
+  };
+  static constexpr Size kSizes[] = {{6, 5, "the memory's size"}, {4, 3, "a stage smaller than its memory"},
+                                    {9, 8, "a stage larger than its memory"}, {0, 5, "no columns"}};
+  for (const Size& size : kSizes) {
+    world.stageData().header.width = size.width;
+    world.stageData().header.height = size.height;
+    ExpectViewMatchesFace(view(), size.label);
+  }
+  world.stageData().header.width = 6;
+  world.stageData().header.height = 5;
+  LoadThreeByTwoTable(world.stageMap().transChips());
+  ASSERT_TRUE(world.stageMap().transChips().isOpaqueChip(2));
+  ASSERT_FALSE(world.stageMap().transChips().isOpaqueChip(10000));
+  ExpectViewMatchesFace(view(), "with a transparent-chip table");
+  // The view reads the map as it stands, including writes made through it.
+  const Draw::MapCells cells = view().mapCells();
+  view().setAttribute(2, 2, 16);
+  EXPECT_EQ(cells.attribute(2, 2), 16);
 }
 
 TEST_F(WorldDrawViewTest, DrawingFieldsAreTheStageRecords) {

@@ -33,9 +33,9 @@ int GroupFrame(int code) { return -code % kChipRowFactor; }
 
 // On the back layer a cell is left to the front layer when the front holds an
 // animated chip of this range or a later one.
-bool FrontTakesCell(StageDrawContext& world, int chipLayer, int column, int row, int firstGroup) {
+bool FrontTakesCell(const MapCells& cells, int chipLayer, int column, int row, int firstGroup) {
   if (chipLayer != 0) return false;
-  const int front = world.chip(ChipLayer::Front, column, row);
+  const int front = cells.chip(ChipLayer::Front, column, row);
   return front < 0 && GroupRow(front) >= firstGroup;
 }
 
@@ -108,12 +108,13 @@ void AnimatedChips(int blend, StageDrawContext& world, int chipLayer, int pictur
   const Window window = CurrentWindow();
   const bool water = firstGroup == kGroupWater;
   const int alternativeWater = world.stagePictures().waterAlternative;
+  const MapCells cells = world.mapCells();
   for (int i = 0; i < kChipWindowColumns; ++i) {
     const int column = window.firstColumn + i;
     for (int j = 0; j < kChipWindowRows; ++j) {
       const int row = window.firstRow + j;
-      const int code = world.chip(LayerOf(chipLayer), column, row);
-      if (code >= 0 || FrontTakesCell(world, chipLayer, column, row, firstGroup)) continue;
+      const int code = cells.chip(LayerOf(chipLayer), column, row);
+      if (code >= 0 || FrontTakesCell(cells, chipLayer, column, row, firstGroup)) continue;
       const int group = GroupRow(code);
       if (group < firstGroup || group > lastGroup) continue;
       const int offset = GroupFrame(code);
@@ -144,13 +145,14 @@ void MagmaSparks(StageDrawContext& world, bool mainChipsShown) {
   // surface is skipped), in the order they are drawn.
   const int first = mainChipsShown ? 0 : 2;
   const int end = world.stageFields().skipOverChipSurface == 0 ? 3 : 2;
+  const MapCells cells = world.mapCells();
   for (int chipLayer = first; chipLayer < end; ++chipLayer) {
     for (int i = 0; i < kChipWindowColumns; ++i) {
       const int column = window.firstColumn + i;
       for (int j = 0; j < kChipWindowRows; ++j) {
         const int row = window.firstRow + j;
-        const int code = world.chip(LayerOf(chipLayer), column, row);
-        if (code >= 0 || FrontTakesCell(world, chipLayer, column, row, kGroupMagma)) continue;
+        const int code = cells.chip(LayerOf(chipLayer), column, row);
+        if (code >= 0 || FrontTakesCell(cells, chipLayer, column, row, kGroupMagma)) continue;
         const int group = GroupRow(code);
         if (group < kGroupMagma || group > kGroupMagmaLast) continue;
         MagmaSpark(world, group, column, row, kChipSize * row + window.scrollY);
@@ -162,12 +164,13 @@ void MagmaSparks(StageDrawContext& world, bool mainChipsShown) {
 void BeltChips(StageDrawContext& world, int chipLayer, int frame, int x, int y) {
   const int picture = world.stagePictures().beltChips;
   const Window window = CurrentWindow();
+  const MapCells cells = world.mapCells();
   for (int i = 0; i < kChipWindowColumns; ++i) {
     const int column = window.firstColumn + i;
     for (int j = 0; j < kChipWindowRows; ++j) {
       const int row = window.firstRow + j;
-      const int code = world.chip(LayerOf(chipLayer), column, row);
-      if (code >= 0 || FrontTakesCell(world, chipLayer, column, row, kGroupBelts)) continue;
+      const int code = cells.chip(LayerOf(chipLayer), column, row);
+      if (code >= 0 || FrontTakesCell(cells, chipLayer, column, row, kGroupBelts)) continue;
       const int group = GroupRow(code);
       if (group < kGroupBelts || group > kGroupBeltsLast) continue;
       const int offset = GroupFrame(code);

@@ -60,6 +60,7 @@ void ForEachShutterCell(StageDrawContext& world, int scrollX, int scrollY, Visit
   // Only a stage load changes the map's size.
   const int width = world.mapWidth();
   const int height = world.mapHeight();
+  const MapCells cells = world.mapCells();
   for (int i = 0; i < kWindowColumns; ++i) {
     const int column = firstColumn + i;
     for (int j = scrolling ? 0 : kRowsAbove; j < kWindowRows; ++j) {
@@ -68,7 +69,7 @@ void ForEachShutterCell(StageDrawContext& world, int scrollX, int scrollY, Visit
       ShutterCell cell;
       cell.column = column;
       cell.row = row;
-      cell.code = world.attribute(column, row) % 100;
+      cell.code = cells.attribute(column, row) % 100;
       cell.x = std::int64_t{kChipSize} * column;
       cell.y = std::int64_t{kChipSize} * row;
       visit(cell);

@@ -42,14 +42,15 @@ void DrawChip(int sheet, int code, int column, int row, const Window& window, in
 
 void BackAndFrontChips(StageDrawContext& world, const Window& window, int quakeX, int quakeY) {
   const int sheet = world.stagePictures().chipSheet;
+  const MapCells cells = world.mapCells();
   for (int i = 0; i < kChipWindowColumns; ++i) {
     const int column = window.firstColumn + i;
     for (int j = 0; j < kChipWindowRows; ++j) {
       const int row = window.firstRow + j;
-      const int back = world.chip(ChipLayer::Back, column, row);
-      const int front = world.chip(ChipLayer::Front, column, row);
+      const int back = cells.chip(ChipLayer::Back, column, row);
+      const int front = cells.chip(ChipLayer::Front, column, row);
       // Negative codes are animated groups, drawn by the surface passes.
-      if (back >= 1 && back != front && !world.isOpaqueFrontChip(column, row)) {
+      if (back >= 1 && back != front && !cells.isOpaqueFrontChip(column, row)) {
         DrawChip(sheet, back, column, row, window, quakeX, quakeY);
       }
       if (front >= 1) DrawChip(sheet, front, column, row, window, quakeX, quakeY);
@@ -94,11 +95,12 @@ void Shutters(StageDrawContext& world, const Window& window, int quakeX, int qua
 
 void OverChips(StageDrawContext& world, const Window& window, int quakeX, int quakeY) {
   const int sheet = world.stagePictures().chipSheet;
+  const MapCells cells = world.mapCells();
   for (int i = 0; i < kChipWindowColumns; ++i) {
     const int column = window.firstColumn + i;
     for (int j = 0; j < kChipWindowRows; ++j) {
       const int row = window.firstRow + j;
-      const int over = world.chip(ChipLayer::Over, column, row);
+      const int over = cells.chip(ChipLayer::Over, column, row);
       if (over >= 1) DrawChip(sheet, over, column, row, window, quakeX, quakeY);
     }
   }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/draw/Placement.h"
+#include "app/stagedraw/MapCells.h"
 #include "app/stagedraw/StageDrawFields.h"
 
 namespace YMB::Draw {
@@ -83,6 +84,9 @@ class StageDrawContext {
   // The water attribute of a cell (kAttributeAlternativeWater marks the
   // cells drawn with the alternative water picture).
   virtual int waterChip(int column, int row) const = 0;
+  // The same chips and attributes for a loop over many cells: a world that
+  // holds its map in memory answers a view that reads it inline.
+  virtual MapCells mapCells() const { return MapCells(*this); }
 
   // True while the world slides between rooms (game modes 7 to 10).
   virtual bool isScrolling() const = 0;

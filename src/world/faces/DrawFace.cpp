@@ -2,6 +2,9 @@
 // the background scroll, the boss gauge phase and box, and the shot trails.
 #include "world/faces/DrawFace.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "app/stagedraw/MapEffectSurface.h"
 #include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
@@ -70,6 +73,28 @@ void DrawFace::setAttribute(int column, int row, int code) {
 
 int DrawFace::waterChip(int column, int row) const {
   return MapCheck::WaterChipForDrawing(world_.stageMap(), world_.stageData().header, column, row);
+}
+
+static_assert(TransChipTable::kSide == Draw::kChipTableSide);
+
+Draw::MapCells DrawFace::mapCells() const {
+  const StageMap::Impl& map = world_.stageMap();
+  const StageMapMemory& memory = map.memory();
+  const StageFile::Header& header = world_.stageData().header;
+  Draw::MapMemoryView view;
+  if (memory.valid()) {
+    for (const MapLayer layer : {MapLayer::Attribute, MapLayer::BackChip, MapLayer::FrontChip, MapLayer::ThirdChip}) {
+      view.layers.at(static_cast<std::size_t>(layer)) = memory.layerData(static_cast<int>(layer));
+    }
+    view.stride = memory.columns();
+    // The cells StageMap::Impl::contains admits.
+    view.columns = std::min(header.width, memory.columns());
+    view.rows = std::min(header.height, memory.rows());
+  }
+  view.tableColumns = map.transChips().columns();
+  view.tableRows = map.transChips().rows();
+  view.opacity = &map.transChips().flags();
+  return Draw::MapCells(view);
 }
 
 void DrawFace::drawMapEffectSurface(int a, int b, int c) { Draw::MapEffectSurface(world_, a, b, c); }

@@ -40,6 +40,7 @@ class DrawFace : public virtual WorldFaces {
   int attribute(int column, int row) const override;
   void setAttribute(int column, int row, int code) override;
   int waterChip(int column, int row) const override;
+  Draw::MapCells mapCells() const override;
   void drawMapEffectSurface(int a, int b, int c) override;
 
   // ---- scroll, gauges, the boss and the trails --------------------------

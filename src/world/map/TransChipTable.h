@@ -38,6 +38,9 @@ class TransChipTable {
     return flags_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   }
 
+  // The whole table, for readers that test many chips at once.
+  const std::array<std::array<std::int32_t, kSide>, kSide>& flags() const { return flags_; }
+
   // A chip value names a sheet cell, or is an animated group (negative). With
   // no table every value is valid.
   bool isValidChip(std::int32_t value) const;

@@ -1,0 +1,90 @@
+#pragma once
+// A read-only view of the stage map for the drawing loops, taken once per
+// pass: the chip and attribute layers with the transparent-chip table, read
+// inline so a full chip window costs no call per cell. A world that keeps no
+// such memory (test and benchmark worlds) hands out a view that asks it cell
+// by cell instead. A view lives no longer than the pass that took it: a stage
+// load replaces the memory it points into.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace YMB::Draw {
+
+enum class ChipLayer : int;
+class StageDrawContext;
+
+// The transparent-chip table's side and its flags, [sheet row][sheet column];
+// flag 0 marks a wholly opaque sheet cell.
+inline constexpr int kChipTableSide = 100;
+using ChipOpacityFlags = std::array<std::array<std::int32_t, kChipTableSide>, kChipTableSide>;
+
+// The world's map memory as the view reads it.
+struct MapMemoryView {
+  // Layer blocks of rows x stride values by layer number (0 attributes,
+  // 1 back, 2 front, 4 over); all null while no map is loaded.
+  std::array<const std::int32_t*, 5> layers{};
+  int stride = 0;  // values per row of a block
+  // Cells at and past these read 0.
+  int columns = 0;
+  int rows = 0;
+  // The transparent-chip table: sheet columns and rows, and its flags.
+  int tableColumns = 0;
+  int tableRows = 0;
+  const ChipOpacityFlags* opacity = nullptr;
+};
+
+class MapCells {
+ public:
+  // Reads the memory directly.
+  explicit MapCells(const MapMemoryView& memory) : memory_(memory) {}
+  // Asks the world for every cell.
+  explicit MapCells(const StageDrawContext& world) : world_(&world) {}
+
+  // As StageDrawContext::chip: the code, 0 outside the map or when it fails
+  // the transparent-chip rule.
+  int chip(ChipLayer layer, int column, int row) const {
+    if (world_ != nullptr) return askChip(layer, column, row);
+    return validChip(raw(static_cast<int>(layer), column, row));
+  }
+  // As StageDrawContext::isOpaqueFrontChip.
+  bool isOpaqueFrontChip(int column, int row) const {
+    if (world_ != nullptr) return askOpaqueFrontChip(column, row);
+    const int code = validChip(raw(kFrontLayer, column, row));
+    const int sheetRow = code / kRowFactor;
+    const int sheetColumn = code % kRowFactor;
+    if (sheetRow < 0 || sheetColumn < 0 || sheetRow >= kChipTableSide || sheetColumn >= kChipTableSide) return false;
+    if (memory_.tableColumns == 0 || code == 0) return false;
+    return (*memory_.opacity)[static_cast<std::size_t>(sheetRow)][static_cast<std::size_t>(sheetColumn)] == 0;
+  }
+  // As StageDrawContext::attribute.
+  int attribute(int column, int row) const {
+    if (world_ != nullptr) return askAttribute(column, row);
+    return raw(kAttributeLayer, column, row);
+  }
+
+ private:
+  static constexpr int kAttributeLayer = 0;
+  static constexpr int kFrontLayer = 2;
+  static constexpr int kRowFactor = 10000;
+
+  int raw(int layer, int column, int row) const {
+    if (column < 0 || row < 0 || column >= memory_.columns || row >= memory_.rows) return 0;
+    return memory_.layers[static_cast<std::size_t>(layer)]
+                         [static_cast<std::size_t>(row) * static_cast<std::size_t>(memory_.stride) +
+                          static_cast<std::size_t>(column)];
+  }
+  int validChip(int code) const {
+    if (memory_.tableColumns < 1) return code;
+    return code / kRowFactor < memory_.tableRows && code % kRowFactor < memory_.tableColumns ? code : 0;
+  }
+  int askChip(ChipLayer layer, int column, int row) const;
+  bool askOpaqueFrontChip(int column, int row) const;
+  int askAttribute(int column, int row) const;
+
+  MapMemoryView memory_;
+  const StageDrawContext* world_ = nullptr;
+};
+
+}  // namespace YMB::Draw
