@@ -79,9 +79,10 @@ class MapCells {
     if (memory_.tableColumns < 1) return code;
     return code / kRowFactor < memory_.tableRows && code % kRowFactor < memory_.tableColumns ? code : 0;
   }
-  int askChip(ChipLayer layer, int column, int row) const;
-  bool askOpaqueFrontChip(int column, int row) const;
-  int askAttribute(int column, int row) const;
+  // Defined beside StageDrawContext, which includes this header.
+  inline int askChip(ChipLayer layer, int column, int row) const;
+  inline bool askOpaqueFrontChip(int column, int row) const;
+  inline int askAttribute(int column, int row) const;
 
   MapMemoryView memory_;
   const StageDrawContext* world_ = nullptr;

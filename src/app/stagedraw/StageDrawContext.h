@@ -107,4 +107,8 @@ class StageDrawContext {
   virtual void recordShotTrail(int shiftX, int shiftY) = 0;
 };
 
+inline int MapCells::askChip(ChipLayer layer, int column, int row) const { return world_->chip(layer, column, row); }
+inline bool MapCells::askOpaqueFrontChip(int column, int row) const { return world_->isOpaqueFrontChip(column, row); }
+inline int MapCells::askAttribute(int column, int row) const { return world_->attribute(column, row); }
+
 }  // namespace YMB::Draw
