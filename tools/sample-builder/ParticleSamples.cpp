@@ -4,6 +4,7 @@
 // bats and the final boss's circles; also the damage flash and the sword
 // fighter's crescent and streak. Written after the plain placeholders, which
 // they replace.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -13,7 +14,7 @@
 namespace sample {
 namespace {
 
-enum class Shape { Disc, Ring, Cross, Square, Flame, Drop, Note, Bat, Column, Beam, Crescent, Burst };
+enum class Shape { Disc, Ring, Cross, Square, Flame, Drop, Note, Bat, Column, Beam, Crescent, Burst, Sweat };
 
 struct Sheet {
   const char* name;  // under data/common/graphic/
@@ -70,6 +71,18 @@ double Level(Shape shape, double u, double v, int frame) {
       // A blade of light bowed towards +x: a disc less a disc shifted back.
       const double inner = std::sqrt((dx + 0.18) * (dx + 0.18) + dy * dy) * 2.0;
       return r < 0.9 && inner > 0.85 ? 1.0 - std::fabs(r - 0.8) : 0.0;
+    }
+    case Shape::Sweat: {
+      // Three drops flying off a flustered head, rising frame by frame; the
+      // cell is twice as wide as high, so u counts double.
+      for (int drop = 0; drop < 3; ++drop) {
+        const double cx = 0.2 + 0.3 * drop;
+        const double cy = std::max(0.25, 0.65 - (drop == 1 ? 0.12 : 0.07) * frame);
+        const double du = (u - cx) * 2.0;
+        const double dv = v - cy;
+        if (du * du + dv * dv < 0.04) return 1.0 - (du * du + dv * dv) * 10.0;
+      }
+      return 0.0;
     }
     case Shape::Burst: {
       // An eight-pointed star of a hit: long rays along the axes, short ones
@@ -162,6 +175,8 @@ void BuildParticlePictures(const Context& context) {
       // The hit flash over a struck player or enemy (one 64-pixel cell, drawn
       // opaque over the figure: black is the transparent colour).
       {"effect/damage_effect.bmp", 64, 0, 1, 1, Shape::Burst, 0xFFF0B0},
+      // The hurt player's sweat, four 32 x 16 frames.
+      {"effect/sweat.bmp", 32, 16, 4, 1, Shape::Sweat, 0xA0D8FF},
       // The crescent wave, cut as one 96-pixel cell and turned by its angle,
       // and the giant streak, a 64 x 32 cell stretched across the screen.
       {"shot/s600.bmp", 96, 0, 1, 1, Shape::Crescent, 0xA0D0FF},
