@@ -10,6 +10,7 @@
 #include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
+#include "figures/Canvas.h"
 #include "figures/Creatures.h"
 
 namespace sample {
@@ -68,11 +69,45 @@ void WriteEndingPictures(const Context& context) {
     WriteFile(context, ed + plate + ".bmp", EncodeBmp(Plate(640, 480, 0x404040, plate)));
 }
 
+// Stage 10's boss sheet is cut two ways: every reader takes 128-pixel cells,
+// but the first character's boss presentation takes 96-pixel frames from
+// the same picture, row 5, columns 0 to 2 (pixels 0..288 across, 480..576
+// down), which cross the 128-pixel rows 3 and 4. Both readings show whole
+// figures: row 3 keeps its figures in its upper 96 pixels, row 4 in its
+// lower 64, and the band between them holds the three 96-pixel frames
+// (falling, landing, standing), each a figure standing on its frame's floor.
+constexpr int kSmallFrame = 96;
+constexpr int kSmallFrameRow = 5;
+constexpr int kSmallFrames = 3;
+constexpr int kSmallFigure = 64;
+
+void KeepSmallFramesWhole(Picture& picture, const FigureSheet& sheet) {
+  const int cell = sheet.cellSize;
+  const int rowThree = 3 * cell;
+  picture.fillRect(0, rowThree, picture.width, 2 * cell, kTransparent);
+  for (int column = 0; column < sheet.columns; ++column) {
+    const int left = column * cell;
+    Canvas upper(picture, left + (cell - kSmallFrame) / 2, rowThree, kSmallFrame, kSmallFrame);
+    DrawBoss(upper, sheet.family, sheet.tint, column, 3);
+    Canvas lower(picture, left + (cell - kSmallFigure) / 2, rowThree + 2 * cell - kSmallFigure, kSmallFigure,
+                 kSmallFigure);
+    DrawBoss(lower, sheet.family, sheet.tint, column, 4);
+  }
+  const int frameTop = kSmallFrameRow * kSmallFrame;
+  for (int column = 0; column < kSmallFrames; ++column) {
+    Canvas figure(picture, column * kSmallFrame + (kSmallFrame - kSmallFigure) / 2,
+                  frameTop + kSmallFrame - kSmallFigure, kSmallFigure, kSmallFigure);
+    DrawBoss(figure, sheet.family, sheet.tint, column, kSmallFrameRow);
+  }
+}
+
 Picture Sheet(const FigureSheet& sheet) {
   const int width = sheet.cellSize;
   const int height = sheet.cellHeight > 0 ? sheet.cellHeight : sheet.cellSize;
-  return sheet.boss ? BossSheet(sheet.family, sheet.tint, width, height, sheet.rows, sheet.columns)
-                    : CreatureSheet(sheet.family, sheet.tint, width, height, sheet.rows, sheet.columns);
+  Picture picture = sheet.boss ? BossSheet(sheet.family, sheet.tint, width, height, sheet.rows, sheet.columns)
+                               : CreatureSheet(sheet.family, sheet.tint, width, height, sheet.rows, sheet.columns);
+  if (std::string(sheet.name) == "boss_yvorde") KeepSmallFramesWhole(picture, sheet);
+  return picture;
 }
 
 void WriteEventFigureSamples(const Context& context) {

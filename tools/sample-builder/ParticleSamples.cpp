@@ -1,8 +1,10 @@
 // The pictures of the built-in particles, at the cell sizes their kinds cut
 // them by: soft glowing discs, rings and crosses on black (most particles
 // draw additively, where black adds nothing), puffs, drops, flames, notes,
-// bats and the final boss's circles. Written after the plain placeholders,
-// which they replace.
+// bats and the final boss's circles; also the damage flash and the sword
+// fighter's crescent and streak. Written after the plain placeholders, which
+// they replace.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -12,7 +14,7 @@
 namespace sample {
 namespace {
 
-enum class Shape { Disc, Ring, Cross, Square, Flame, Drop, Note, Bat, Column };
+enum class Shape { Disc, Ring, Cross, Square, Flame, Drop, Note, Bat, Column, Beam, Crescent, Burst, Sweat };
 
 struct Sheet {
   const char* name;  // under data/common/graphic/
@@ -64,6 +66,34 @@ double Level(Shape shape, double u, double v, int frame) {
       return body || wings ? 1.0 : 0.0;
     }
     case Shape::Column: return 1.0 - std::fabs(dx) * 2.0;
+    case Shape::Beam: return 1.0 - std::fabs(dy) * 2.0;
+    case Shape::Crescent: {
+      // A blade of light bowed towards +x: a disc less a disc shifted back.
+      const double inner = std::sqrt((dx + 0.18) * (dx + 0.18) + dy * dy) * 2.0;
+      return r < 0.9 && inner > 0.85 ? 1.0 - std::fabs(r - 0.8) : 0.0;
+    }
+    case Shape::Sweat: {
+      // Three drops flying off a flustered head, rising frame by frame; the
+      // cell is twice as wide as high, so u counts double.
+      for (int drop = 0; drop < 3; ++drop) {
+        const double cx = 0.2 + 0.3 * drop;
+        const double cy = std::max(0.25, 0.65 - (drop == 1 ? 0.12 : 0.07) * frame);
+        const double du = (u - cx) * 2.0;
+        const double dv = v - cy;
+        if (du * du + dv * dv < 0.04) return 1.0 - (du * du + dv * dv) * 10.0;
+      }
+      return 0.0;
+    }
+    case Shape::Burst: {
+      // An eight-pointed star of a hit: long rays along the axes, short ones
+      // on the diagonals, round a white core.
+      const double axis = std::min(std::fabs(dx), std::fabs(dy));
+      const double diagonal = std::fabs(std::fabs(dx) - std::fabs(dy)) / std::sqrt(2.0);
+      if (r < 0.25) return 1.0;
+      if (axis < 0.09 * (1.0 - r) && r < 0.95) return 1.0 - r * 0.6;
+      if (diagonal < 0.07 * (1.0 - r) && r < 0.6) return 1.0 - r;
+      return 0.0;
+    }
   }
   return 0.0;
 }
@@ -142,6 +172,15 @@ void BuildParticlePictures(const Context& context) {
       {"effect/zerla_debris_3.bmp", 80, 160, 1, 1, Shape::Square, 0x909090},
       {"effect/zerla_debris_4.bmp", 128, 160, 1, 1, Shape::Square, 0x909090},
       {"effect/ghost.bmp", 64, 128, 1, 1, Shape::Column, 0xA0A0C0},
+      // The hit flash over a struck player or enemy (one 64-pixel cell, drawn
+      // opaque over the figure: black is the transparent colour).
+      {"effect/damage_effect.bmp", 64, 0, 1, 1, Shape::Burst, 0xFFF0B0},
+      // The hurt player's sweat, four 32 x 16 frames.
+      {"effect/sweat.bmp", 32, 16, 4, 1, Shape::Sweat, 0xA0D8FF},
+      // The crescent wave, cut as one 96-pixel cell and turned by its angle,
+      // and the giant streak, a 64 x 32 cell stretched across the screen.
+      {"shot/s600.bmp", 96, 0, 1, 1, Shape::Crescent, 0xA0D0FF},
+      {"shot/s620.bmp", 64, 32, 1, 1, Shape::Beam, 0xC0E0FF},
       {"shot/gw00.bmp", 128, 0, 3, 1, Shape::Ring, 0x80C0FF},
       {"shot/gw01.bmp", 192, 128, 3, 1, Shape::Ring, 0x80C0FF},
       {"shot/gw02.bmp", 128, 0, 3, 1, Shape::Ring, 0x80C0FF},
