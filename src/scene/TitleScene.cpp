@@ -87,7 +87,7 @@ void TitleScene::Impl::load() {
   helpAlpha = -0.5f;
   entriesShown = EntriesShown::Hidden;
   slideProgress = 0.0f;
-  helpTextAlpha = 0.0f;
+  helpLineOpacity = 0.0f;
 
   loadPictures();
   jumpStage = 0;

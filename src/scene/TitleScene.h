@@ -86,7 +86,7 @@ class TitleScene::Impl : public WorldSceneImpl {
   // heading's slide has come (0 to 1) and the help line's alpha (0: none).
   EntriesShown entriesShown = EntriesShown::Hidden;
   float slideProgress = 0.0f;
-  float helpTextAlpha = 0.0f;
+  float helpLineOpacity = 0.0f;
 
  private:
   void loadPictures();

@@ -143,14 +143,14 @@ void TitleScene::Impl::drawPetals() {
 }
 
 void TitleScene::Impl::drawHelp() {
-  if (helpTextAlpha <= 0.0f) return;
+  if (helpLineOpacity <= 0.0f) return;
   const char* text = nullptr;
   if (page == kMainPage) text = kMainHelp[cursor];
   else if (page == kFirstSubMenu || page == kSecondSubMenu) text = kSubHelp[cursor];
   if (text == nullptr || !System::IsFrameDrawn()) return;
   const std::string shiftJis = ShiftJisFromUtf8(text);
   KitSetDefaultFont(nullptr, 10, 2, 2);
-  Draw::SetBlendAlpha(ALPHA_NORMAL, helpTextAlpha * 0.8f);
+  Draw::SetBlendAlpha(ALPHA_NORMAL, helpLineOpacity * 0.8f);
   const KitColor color = State().player.kind == PlayerKind::Second ? KitMakeColor(255, 255, 255)
                                                                    : KitMakeColor(16, 0, 0);
   KitDrawText(TitleHelpX(shiftJis), 468, shiftJis.c_str(), color);

@@ -140,7 +140,7 @@ void TitleScene::Impl::stepPetals() {
 
 void TitleScene::Impl::stepHelp() {
   // The line shows once the logo is whole and its own fade has begun.
-  helpTextAlpha = logoAlpha >= 1.0f && helpAlpha > 0.0f ? helpAlpha : 0.0f;
+  helpLineOpacity = logoAlpha >= 1.0f && helpAlpha > 0.0f ? helpAlpha : 0.0f;
   helpAlpha = std::min(1.0f, helpAlpha + kHelpFadeStep);
 }
 

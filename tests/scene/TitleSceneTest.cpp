@@ -236,7 +236,7 @@ std::vector<double> TitleAnimationRow(const TitleScene::Impl& title) {
   std::vector<double> row = {static_cast<double>(title.entryCounter),
                              title.logoAlpha,
                              title.helpAlpha,
-                             title.helpTextAlpha,
+                             title.helpLineOpacity,
                              title.subEntryLevel,
                              title.slidePosition,
                              title.slideProgress,
