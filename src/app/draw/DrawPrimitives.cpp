@@ -10,12 +10,6 @@ namespace YMB::Draw {
 
 using System::IsFrameDrawn;
 
-namespace {
-
-int ToByte(float fraction) { return Pen::ToByte(fraction); }
-
-}  // namespace
-
 void RectGraph(int left, int top, int right, int bottom, int x, int y, int graph, int transparent, int flipX,
                int flipY) {
   if (IsFrameDrawn()) Pen(CurrentKit()).rectGraph(left, top, right, bottom, x, y, graph, transparent, flipX, flipY);
@@ -69,7 +63,7 @@ int SetBright(float red, float green, float blue) {
 
 void SetBrightGray(float level) {
   if (!IsFrameDrawn()) return;
-  const int value = ToByte(level);
+  const int value = Pen::ToByte(level);
   KitSetBright(value, value, value);
 }
 
