@@ -72,6 +72,48 @@ TEST_F(BossSceneKindsTest, TheFlashWaitsWhileThePlayerIsInTheAir) {
   EXPECT_EQ(world->stageData().drawFields.whiteAlpha, 0.0f);
 }
 
+// A player who walks on out of the flash's room while the screen is white:
+// the flash, gone or lifeless beyond a scroll stop, no longer fades it, so
+// the white goes with it, once (a later white is not its own).
+TEST_F(BossSceneKindsTest, TheFlashTakesItsWhiteWithItWhenItsRoomIsLeft) {
+  constexpr int kRow = 3;
+  constexpr int kOffScreenColumn = 21;  // left edge 672: beyond the screen's right edge
+  constexpr int kOWall = 101;
+  for (const bool beyondScrollStop : {false, true}) {
+    SCOPED_TRACE(beyondScrollStop ? "lifeless beyond a scroll stop" : "its cell off the screen");
+    State().stage.drawValues.scrollY = 0;
+    float& white = world->stageData().drawFields.whiteAlpha;
+    white = 0.0f;
+    ITask* task = world->createEnemy({.kind = 10310,
+                                      .at = {kOffScreenColumn * 32, kRow * 32},
+                                      .facing = Facing::Left,
+                                      .cellId = kOffScreenColumn + kRow * 10000},
+                                     Const::PRIORITY_BOSS);
+    ASSERT_NE(task, nullptr);
+    const std::weak_ptr<ITask> flash = task->self();
+    player().y = 399 - player().hitBottom;
+    frames(60);
+    ASSERT_GT(white, 0.5f) << "the flash is up";
+    if (beyondScrollStop) {
+      // The right probe: the cell above the screen just inside its right edge.
+      State().stage.drawValues.scrollY = -96;
+      player().y = 399 + 96 - player().hitBottom;
+      world->stageMap().memory().cell(static_cast<int>(MapLayer::Attribute), 577 / 32, (96 - 48) / 32) = kOWall;
+    }
+    world->setMapScrolled(true);
+    frame();
+    world->setMapScrolled(false);
+    EXPECT_EQ(Testing::Gone(flash), !beyondScrollStop);
+    EXPECT_EQ(white, 0.0f);
+    white = 0.75f;
+    frames(3);
+    EXPECT_EQ(white, 0.75f);
+    if (!Testing::Gone(flash)) static_cast<EnemyStatic&>(*flash.lock()).kill(*world);
+    world->stageMap().memory().cell(static_cast<int>(MapLayer::Attribute), 577 / 32, (96 - 48) / 32) = 0;
+    frame();
+  }
+}
+
 struct WindCase {
   const char* name;
   int way;
