@@ -55,16 +55,12 @@ void BuildStageDrawingSamples(const Context& context) {
   // The system pictures with the sizes their readers cut them by.
   const Sized sized[] = {
       {"system/number.bmp", 120, 13, 12, 13},          {"system/cursor.bmp", 123, 16, 16, 16},
-      {"effect/damage_effect.bmp", 64, 64, 64, 64},    {"effect/sliding_effect.bmp", 128, 32, 32, 32},
-      {"effect/sweat.bmp", 128, 16, 32, 16},           {"effect/smash.bmp", 1152, 288, 96, 96},
-      {"effect/bubble.bmp", 16, 16, 16, 16},           {"system/bossgauge.bmp", 76, 144, 44, 144},
-      {"mapchip/shutter.bmp", 32, 128, 32, 32},        {"mapchip/shutter_up.bmp", 128, 32, 32, 32},
+      {"effect/damage_effect.bmp", 64, 64, 64, 64},    {"effect/sweat.bmp", 128, 16, 32, 16},
+      {"system/bossgauge.bmp", 76, 144, 44, 144},
       {"system/bar.bmp", 219, 36, 219, 18},            {"system/gauge.bmp", 360, 360, 60, 180},
-      {"shot/weapon00.bmp", 128, 128, 64, 64},         {"shot/weapon06.bmp", 64, 64, 32, 32},
+      {"shot/weapon06.bmp", 64, 64, 32, 32},
       {"effect/white.bmp", 32, 32, 32, 32},
       {"system/score.bmp", 192, 64, 12, 18},           {"system/score_g.bmp", 192, 64, 12, 18},
-      // READY: the common picture and stage 1's own (character 0 reads it here).
-      {"ready/ready.bmp", 320, 64, 320, 32},           {"ready/ready001.bmp", 384, 96, 384, 48},
   };
   for (const Sized& picture : sized) {
     Bmp(context, common + picture.name, picture.width, picture.height, picture.cellWidth, picture.cellHeight, 0x406080);
@@ -83,7 +79,7 @@ void BuildStageDrawingSamples(const Context& context) {
       "effect/explosion.bmp", "effect/fire_effect.bmp", "effect/fire_effect_2.bmp", "effect/fire_effect_blue.bmp",
       "effect/wind_effect.bmp", "effect/shot_light.bmp", "effect/charge_fire.bmp", "effect/charge_light.bmp",
       "effect/change_light.bmp", "effect/cruel_light.bmp", "effect/emerald.bmp", "effect/wing.bmp",
-      "effect/rain_particle.bmp", "effect/white_light.bmp", "system/item_1up.bmp",
+      "effect/rain_particle.bmp", "system/item_1up.bmp",
       // Player kind 1's set and the pictures it puts in place of the common ones.
       "effect/gslash.bmp", "effect/charge_slash.bmp", "effect/gdirt.bmp", "shot/gw_p00.bmp",
       "shot/gw01.bmp", "shot/gw_p01.bmp", "shot/gw02.bmp", "shot/gw_p03.bmp", "shot/gw_p04.bmp", "shot/gw05.bmp",
