@@ -247,6 +247,32 @@ TEST_F(SimSamplePicturesTest, TheStagesCommonPicturesAreShadedShapesNotFlatBoxes
   }
 }
 
+// Shots, effects and weapons fly about the screen: none of them may be the
+// builder's outlined flat cell (a dark one-pixel frame round a flat fill),
+// which shows in play as a box.
+TEST_F(SimSamplePicturesTest, NoShotEffectOrWeaponPictureIsAnOutlinedBox) {
+  int checked = 0;
+  for (const char* root : {"data/common/graphic", "data/graphic"}) {
+    for (const char* folder : {"shot", "effect", "weapon"}) {
+      const std::filesystem::path path = SamplePath(std::string(root) + "/" + folder);
+      if (!std::filesystem::is_directory(path)) continue;
+      for (const auto& entry : std::filesystem::directory_iterator(path)) {
+        if (entry.path().extension() != ".bmp") continue;
+        const SamplePicture picture = ReadSamplePicture(entry.path());
+        ASSERT_GT(picture.width, 0) << entry.path();
+        // The hurry blocks are a wall of bricks: boxes are what they show.
+        if (picture.width < 4 || picture.height < 4 || entry.path().filename() == "hurry_block.bmp") continue;
+        ++checked;
+        const std::uint32_t fill = picture.at(1, 1);
+        const bool box = picture.at(0, 0) == 0x202020 && fill != kSampleTransparent && picture.at(2, 1) == fill &&
+                         picture.at(1, 2) == fill && picture.at(2, 2) == fill;
+        EXPECT_FALSE(box) << entry.path();
+      }
+    }
+  }
+  EXPECT_GT(checked, 100);
+}
+
 // Stage 10's boss sheet is read in 128-pixel cells by most scenes and in
 // 96-pixel frames (row 5, columns 0 to 2) by the first character's boss
 // presentation; the two grids overlap. Each cell either reading shows holds
