@@ -101,7 +101,7 @@ void BuildStageDrawingSamples(const Context& context) {
   const std::string common = "data/common/graphic/";
   // The system pictures with the sizes their readers cut them by.
   const Sized sized[] = {
-      {"system/number.bmp", 120, 13, 12, 13},          {"system/cursor.bmp", 123, 16, 16, 16},
+      {"system/number.bmp", 120, 13, 12, 13},
       {"effect/damage_effect.bmp", 64, 64, 64, 64},    {"effect/sweat.bmp", 128, 16, 32, 16},
       {"system/bossgauge.bmp", 76, 144, 44, 144},
       {"system/bar.bmp", 219, 36, 219, 18},            {"system/gauge.bmp", 360, 360, 60, 180},

@@ -273,6 +273,27 @@ TEST_F(SimSamplePicturesTest, NoShotEffectOrWeaponPictureIsAnOutlinedBox) {
   EXPECT_GT(checked, 100);
 }
 
+// The select screen draws the cursor picture's top-left 107 x 103 as its
+// frame: one colour all round, nothing of the marks beside it inside.
+TEST_F(SimSamplePicturesTest, TheSelectCursorIsAWholeFrameOfOneColour) {
+  const SamplePicture cursor = ReadSamplePicture(SamplePath("data/common/graphic/system/cursor.bmp"));
+  ASSERT_GE(cursor.width, 139);
+  ASSERT_GE(cursor.height, 103);
+  const std::uint32_t frame = cursor.at(0, 0);
+  EXPECT_NE(frame, kSampleTransparent);
+  for (int y = 0; y < 103; ++y) {
+    for (int x = 0; x < 107; ++x) {
+      const bool edge = x == 0 || y == 0 || x == 106 || y == 102;
+      const std::uint32_t colour = cursor.at(x, y);
+      if (edge) EXPECT_EQ(colour, frame) << x << "," << y;
+      else if (colour != kSampleTransparent) EXPECT_EQ(colour, frame) << x << "," << y;
+    }
+  }
+  // The marks beside it: the turning mark and the password mark.
+  EXPECT_NE(cursor.at(115, 8), kSampleTransparent);
+  EXPECT_NE(cursor.at(123, 32), kSampleTransparent);
+}
+
 // Stage 10's boss sheet is read in 128-pixel cells by most scenes and in
 // 96-pixel frames (row 5, columns 0 to 2) by the first character's boss
 // presentation; the two grids overlap. Each cell either reading shows holds
