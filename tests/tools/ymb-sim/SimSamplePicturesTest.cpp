@@ -285,8 +285,9 @@ TEST_F(SimSamplePicturesTest, TheSelectCursorIsAWholeFrameOfOneColour) {
     for (int x = 0; x < 107; ++x) {
       const bool edge = x == 0 || y == 0 || x == 106 || y == 102;
       const std::uint32_t colour = cursor.at(x, y);
-      if (edge) EXPECT_EQ(colour, frame) << x << "," << y;
-      else if (colour != kSampleTransparent) EXPECT_EQ(colour, frame) << x << "," << y;
+      if (edge || colour != kSampleTransparent) {
+        EXPECT_EQ(colour, frame) << x << "," << y;
+      }
     }
   }
   // The marks beside it: the turning mark and the password mark.
