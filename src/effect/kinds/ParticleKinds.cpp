@@ -1,5 +1,7 @@
 #include "effect/kinds/ParticleKinds.h"
 
+#include <array>
+
 #include "effect/ParticleStatic.h"
 
 namespace YMB::Particle {
@@ -9,7 +11,7 @@ namespace {
 enum class Group { None, Spark, Dust, Weather, Fire, Weapon, Light, BossArc, Warp, FinalBoss };
 
 // The kind table: which group's code a kind runs.
-Group GroupOf(int kind) {
+constexpr Group ListedGroupOf(int kind) {
   switch (kind) {
     case 1: case 3: case 4: case 5: case 505: case 7: case 310: case 8: case 401: case 630: case 12: case 24:
     case 26: case 27: case 70:
@@ -37,6 +39,19 @@ Group GroupOf(int kind) {
     default:
       return kind >= 57 && kind <= 69 ? Group::Fire : Group::None;
   }
+}
+
+// Every particle asks twice a frame: the table is looked up by kind rather
+// than the switch searched.
+constexpr int kLastListedKind = 1200;
+constexpr auto kGroupTable = [] {
+  std::array<Group, kLastListedKind + 1> table{};
+  for (int kind = 0; kind <= kLastListedKind; ++kind) table[kind] = ListedGroupOf(kind);
+  return table;
+}();
+
+Group GroupOf(int kind) {
+  return kind >= 0 && kind <= kLastListedKind ? kGroupTable[kind] : Group::None;
 }
 
 }  // namespace
