@@ -54,10 +54,8 @@ Group GroupOf(int kind) {
   return kind >= 0 && kind <= kLastListedKind ? kGroupTable[kind] : Group::None;
 }
 
-}  // namespace
-
-int BehaveFirstGroup(ParticleStatic& particle, ICtxParticle& ctx) {
-  switch (GroupOf(particle.c_num)) {
+int BehaveInFirstGroup(Group group, ParticleStatic& particle, ICtxParticle& ctx) {
+  switch (group) {
     case Group::Spark: return BehaveSparkKind(particle, ctx);
     case Group::Dust: return BehaveDustKind(particle, ctx);
     case Group::Weather: return BehaveWeatherKind(particle, ctx);
@@ -67,14 +65,30 @@ int BehaveFirstGroup(ParticleStatic& particle, ICtxParticle& ctx) {
   }
 }
 
-int BehaveSecondGroup(ParticleStatic& particle, ICtxParticle& ctx) {
-  switch (GroupOf(particle.c_num)) {
+int BehaveInSecondGroup(Group group, ParticleStatic& particle, ICtxParticle& ctx) {
+  switch (group) {
     case Group::Light: return BehaveLightKind(particle, ctx);
     case Group::BossArc: return BehaveBossArcKind(particle, ctx);
     case Group::Warp: return BehaveWarpKind(particle, ctx);
     case Group::FinalBoss: return BehaveFinalBossKind(particle, ctx);
     default: return 0;
   }
+}
+
+}  // namespace
+
+int BehaveFirstGroup(ParticleStatic& particle, ICtxParticle& ctx) {
+  return BehaveInFirstGroup(GroupOf(particle.c_num), particle, ctx);
+}
+
+int BehaveSecondGroup(ParticleStatic& particle, ICtxParticle& ctx) {
+  return BehaveInSecondGroup(GroupOf(particle.c_num), particle, ctx);
+}
+
+int BehaveKind(ParticleStatic& particle, ICtxParticle& ctx) {
+  if (BehaveInFirstGroup(GroupOf(particle.c_num), particle, ctx) == -1) return -1;
+  // The kind is looked up again: the first group's code may have changed it.
+  return BehaveInSecondGroup(GroupOf(particle.c_num), particle, ctx) == -1 ? -1 : 0;
 }
 
 }  // namespace YMB::Particle
