@@ -1,5 +1,7 @@
 #include "world/TaskContainer.h"
 
+#include <cassert>
+
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -14,6 +16,22 @@
 namespace YMB {
 
 namespace {
+
+// Overlaps(npc.hitRect(), rect), the horizontal edges first: most candidates
+// of a hit search lie beside the searcher, and their vertical edges are then
+// never worked out.
+bool HitBoxMeets(const ITaskNPC& npc, const Square& rect) {
+  using Wide = std::int64_t;
+  const SpriteFields& box = npc.sprite;
+  const bool mirrored = box.way != 0 && !npc.c_NoWayF;
+  const int left = box.x + (mirrored ? box.sizeX - npc.c_hit_r : npc.c_hit_l);
+  const int right = box.x + (mirrored ? box.sizeX - npc.c_hit_l : npc.c_hit_r);
+  if (Wide{right} - 1 < rect.x1 || Wide{rect.x2} - 1 < left) return false;
+  const bool upsideDown = box.turnStatus == ITaskNPC::kTurnUpsideDown;
+  const int top = box.y + (upsideDown ? box.sizeY - npc.c_hit_d : npc.c_hit_u);
+  const int bottom = box.y + (upsideDown ? box.sizeY - npc.c_hit_u : npc.c_hit_d);
+  return !(Wide{bottom} - 1 < rect.y1 || Wide{rect.y2} - 1 < top);
+}
 
 // A key change noted during the update pass: the key the task was indexed
 // under, and the task (held, so that it cannot be swept and replaced at the
@@ -302,15 +320,9 @@ ITask* TaskContainer::findHit(TaskIndexId index, int key, const Square& rect, Ta
     if (task == except || task->isDead()) return false;
     // Most candidates are shots: their hit box inline, without a second
     // virtual call.
-    Square hit;
-    if (task->isNPC()) {
-      hit = static_cast<const ITaskNPC*>(task)->hitRect();
-    } else if (task->isDrawable()) {
-      hit = static_cast<const ITaskDrawable*>(task)->hitRect();
-    } else {
-      return false;
-    }
-    return Overlaps(hit, rect) && predicate(*task);
+    if (task->isNPC()) return HitBoxMeets(*static_cast<const ITaskNPC*>(task), rect) && predicate(*task);
+    if (task->isDrawable()) return Overlaps(static_cast<const ITaskDrawable*>(task)->hitRect(), rect) && predicate(*task);
+    return false;
   });
 }
 

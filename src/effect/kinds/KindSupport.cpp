@@ -1,5 +1,6 @@
 #include "effect/kinds/KindSupport.h"
 
+#include <array>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -78,24 +79,6 @@ void AimAt(ParticleTask& p, int mode, double speed, double targetX, double targe
   p.c_vx = static_cast<double>(static_cast<float>(std::cos(angle))) * speed;
   p.c_vy = static_cast<double>(static_cast<float>(std::sin(angle))) * speed;
   if (mode == 2) p.sprite.angle = angle;
-}
-
-bool IsOffScreenRightOrVertical(const ITaskDrawable& task) {
-  const auto& scroll = State().stage.drawValues;
-  const long long sx = static_cast<int>(scroll.scrollX);
-  const long long sy = scroll.scrollY;
-  const long long x = task.sprite.x;
-  const long long y = task.sprite.y;
-  return x + sx >= Const::SCREEN_X || y + task.sprite.sizeY + sy <= 0 || y + sy >= Const::SCREEN_Y;
-}
-
-bool IsOffScreenLeft(const ITaskDrawable& task) {
-  return static_cast<long long>(task.sprite.x) + task.sprite.sizeX + Scroll::XInt() < 0;
-}
-
-bool FadeBy(ParticleTask& p, double d) {
-  p.sprite.alpha = static_cast<float>(static_cast<double>(p.sprite.alpha) - d);
-  return p.sprite.alpha <= 0.0f;
 }
 
 void SetSize(ParticleTask& p, int size) {
@@ -180,8 +163,21 @@ bool TimeStopped() { return State().stage.timeStopped != 0; }
 
 const int* EffectPicture(const char* file) {
   const bool hasFolder = std::strchr(file, '/') != nullptr;
-  const std::string common = hasFolder ? std::string(file) : std::string("effect/") + file;
-  if (const int* variable = Start::SystemPictureVariable(common.c_str())) return variable;
+  // Asked at every particle's set-up: a common picture's name is put
+  // together on the stack, without an allocation.
+  constexpr char kFolder[] = "effect/";
+  constexpr std::size_t kFolderLength = sizeof kFolder - 1;
+  std::array<char, 128> name{};
+  const std::size_t length = std::strlen(file);
+  if (!hasFolder && kFolderLength + length < name.size()) {
+    std::memcpy(name.data(), kFolder, kFolderLength);
+    std::memcpy(name.data() + kFolderLength, file, length + 1);
+    if (const int* variable = Start::SystemPictureVariable(name.data())) return variable;
+  } else if (const int* variable =
+                 Start::SystemPictureVariable(hasFolder ? file : (std::string(kFolder) + file).c_str())) {
+    return variable;
+  }
+  const std::string common = hasFolder ? std::string(file) : std::string(kFolder) + file;
   const char* slash = std::strrchr(file, '/');
   if (const int* variable = Start::KindPictureVariable(slash != nullptr ? slash + 1 : file)) return variable;
   FixedResourceHandles& preloads = State().stage.fixedResources;
