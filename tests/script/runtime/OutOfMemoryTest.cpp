@@ -87,11 +87,11 @@ TEST_F(OutOfMemoryTest, ExhaustionAfterEveryFallbackRaises) {
 
 TEST_F(OutOfMemoryTest, BlocksKeptForReuseGoBackBeforeTheCollections) {
   PoolAllocator& allocator = environment()->allocator;
-  void* kept = object_alloc(136);
-  object_free(kept, 136);
-  EXPECT_EQ(allocator.reusable_blocks(136), 1);
+  void* kept = object_alloc(336);
+  object_free(kept, 336);
+  EXPECT_EQ(allocator.reusable_blocks(336), 1);
   EXPECT_THROW(object_alloc(2 * LimitedMemory::kLimit), AllocationFailure);
-  EXPECT_EQ(allocator.reusable_blocks(136), 0);
+  EXPECT_EQ(allocator.reusable_blocks(336), 0);
 }
 
 TEST_F(OutOfMemoryTest, NativeCallsTurnExhaustionIntoAScriptError) {
