@@ -224,10 +224,11 @@ int ObjectRegistry::try_range(int begin, int end) {
   // decrements and the revival touch only marked objects, so objects outside
   // the range keep their counts, live objects get theirs back from the copy
   // and garbage needs no restoring visit before it is destroyed.
-  saved_types_.clear();
+  saved_types_.resize(static_cast<std::size_t>(end - begin));
+  std::uint32_t* saved = saved_types_.data();
   for (int i = begin; i < end; ++i) {
     RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
-    saved_types_.push_back(object->type_word());
+    saved[i - begin] = object->type_word();
     object->set_trial_mark();
   }
   for (int i = begin; i < end; ++i) objects_[static_cast<std::size_t>(i)]->visit_members(kTrialDelta);
@@ -258,8 +259,10 @@ int ObjectRegistry::try_range(int begin, int end) {
       continue;
     }
     object->set_live_mark(false);
-    object->restore_type_word(saved_types_[static_cast<std::size_t>(i - begin)]);
-    place(live_end++, object);
+    object->restore_type_word(saved[i - begin]);
+    // Up to the first garbage the live objects stay where they are.
+    if (live_end != i) place(live_end, object);
+    ++live_end;
   }
   // The garbage only waits for free_range: its entries need no index.
   int index = live_end;
