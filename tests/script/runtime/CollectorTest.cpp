@@ -408,7 +408,9 @@ TEST_F(CollectorTest, PooledSizesFallInTheirClasses) {
   for (std::size_t size = 1; size <= PoolAllocator::kSmallLimit; ++size) {
     const int pool = PoolAllocator::pool_index(size);
     EXPECT_GE(PoolAllocator::block_size(pool), size) << size;
-    if (pool > 0) EXPECT_LT(PoolAllocator::block_size(pool - 1), size) << size;
+    if (pool > 0) {
+      EXPECT_LT(PoolAllocator::block_size(pool - 1), size) << size;
+    }
   }
   enable_gc();
 }
