@@ -63,13 +63,14 @@ void give_result(VMInterface& vm, Invoke&& invoke) {
   }
 }
 
-// Calls `invoke()` and writes its result (null for none) into `out`: the
-// direct form of give_result, for calls made without a call frame.
+// Calls `invoke()` and writes its result into `out` (undefined for none,
+// as a wanted result that was not given): the direct form of give_result,
+// for calls made without a call frame.
 template <class R, class Invoke>
 void put_result(Any& out, Invoke&& invoke) {
   if constexpr (std::is_void_v<R>) {
     invoke();
-    out = null_value();
+    out = undefined_value();
   } else {
     decltype(auto) result = invoke();
     out = to_any(result);

@@ -36,8 +36,8 @@ using NativeValueThunk = void (*)(const NativeCall& call, Any& out);
 // Static record per native entry point. `types` has param_count + 1 entries:
 // self's class first, then each parameter's; symbols of Any or Untyped (or
 // null) are not checked. `direct`, when the adapter has one, runs the same
-// function on arguments already checked and writes its result (null for
-// none) into `out` without the interpreter: see NativeMethod::call_direct.
+// function on arguments already checked and writes its result (undefined
+// for none) into `out` without the interpreter: see NativeMethod::call_direct.
 struct NativeDescriptor {
   NativeThunk thunk;
   ClassSymbol* const* types;
@@ -101,7 +101,7 @@ class NativeMethod : public RefCountingBase {
   // straight from the registers: false, with nothing run, when the general
   // call must take it (no direct form, another argument count, or a self or
   // argument of the wrong class, whose error that call raises). Otherwise
-  // the result is in `out` (null for none), the pending exception set if
+  // the result is in `out` (undefined for none), the pending exception set if
   // the native raised. Inline: the interpreter's sends call it for every
   // native member.
   bool call_direct(const Any& self, const Any* args, int count, Any& out) const {
