@@ -264,9 +264,14 @@ TEST_F(EndToEnd, ShortcutsGiveTheGeneralResults) {
       {"a: 0x7fffffff; b: -0x7fffffff - 1; return [a + 1, b - 1, b + -1, 2.5 - 1, 2.5 + 1]",
        "[-2147483648, 2147483647, 2147483647, 1.5f, 3.5f]"},
       {"s: 0; for (i: 0; i < 100; i++) { s += i * 2 - 1 } w: 10; w -= 3; w += 2; return [s, w]", "[9800, 9]"},
+      {"x: 7; y: -7; z: 0x7fffffff; w: -0x7fffffff - 1; "
+       "return [x % 4, x * 3, x / 2, y % 4, y / 2, z * 2, w / -1, w % -1]",
+       "[3, 21, 3, -3, -3, -2, -2147483648, 0]"},
   };
   for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
-  EXPECT_EQ(run("a: null; return a + 1").rfind("raised:", 0), 0u);
+  for (const char* raising : {"a: null; return a + 1", "x: 7; return x / 0", "x: 7; return x % 0", "x: 7; return x ~ 1"}) {
+    EXPECT_EQ(run(raising).rfind("raised:", 0), 0u) << raising;
+  }
 }
 
 // A lowered call depth bounds recursion through functions and through method sends alike.

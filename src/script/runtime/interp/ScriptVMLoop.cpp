@@ -428,10 +428,25 @@ L_LOAD_INT: {
   }
   if (next[0] == OP_ARITH && next[4] == pc[1] && !(*debug_flags & (1 << debug::HOOK_LINE))) {
     const Any& a = regs[static_cast<std::int8_t>(next[3])];
-    const int kind = next[2] & 7;
-    if (a.is_int() && (kind == ARITH_ADD || kind == ARITH_SUB)) {
-      regs[static_cast<std::int8_t>(next[1])] =
-          Any(kind == ARITH_ADD ? arith::add(a.ivalue(), constant) : arith::sub(a.ivalue(), constant));
+    if (a.is_int()) {
+      const int x = a.ivalue();
+      int r;
+      switch (next[2] & 7) {
+        case ARITH_ADD: r = arith::add(x, constant); break;
+        case ARITH_SUB: r = arith::sub(x, constant); break;
+        case ARITH_MUL: r = arith::mul(x, constant); break;
+        // Dividing by zero raises: the instruction's own path does that.
+        case ARITH_DIV:
+          if (constant == 0) NEXT(3);
+          r = arith::div(x, constant);
+          break;
+        case ARITH_MOD:
+          if (constant == 0) NEXT(3);
+          r = arith::mod(x, constant);
+          break;
+        default: NEXT(3);
+      }
+      regs[static_cast<std::int8_t>(next[1])] = Any(r);
       NEXT(3 + 6);
     }
   }
