@@ -426,27 +426,14 @@ L_LOAD_INT: {
       DISPATCH();
     }
   }
-  if (next[0] == OP_ARITH && next[4] == pc[1] && !(*debug_flags & (1 << debug::HOOK_LINE))) {
+  // Adding and subtracting only: the kind is tested first, so that a
+  // constant before any other operator costs a few compares.
+  if (next[0] == OP_ARITH && (next[2] & 7) <= ARITH_SUB && next[4] == pc[1] &&
+      !(*debug_flags & (1 << debug::HOOK_LINE))) {
     const Any& a = regs[static_cast<std::int8_t>(next[3])];
     if (a.is_int()) {
-      const int x = a.ivalue();
-      int r;
-      switch (next[2] & 7) {
-        case ARITH_ADD: r = arith::add(x, constant); break;
-        case ARITH_SUB: r = arith::sub(x, constant); break;
-        case ARITH_MUL: r = arith::mul(x, constant); break;
-        // Dividing by zero raises: the instruction's own path does that.
-        case ARITH_DIV:
-          if (constant == 0) NEXT(3);
-          r = arith::div(x, constant);
-          break;
-        case ARITH_MOD:
-          if (constant == 0) NEXT(3);
-          r = arith::mod(x, constant);
-          break;
-        default: NEXT(3);
-      }
-      regs[static_cast<std::int8_t>(next[1])] = Any(r);
+      regs[static_cast<std::int8_t>(next[1])] =
+          Any((next[2] & 7) == ARITH_ADD ? arith::add(a.ivalue(), constant) : arith::sub(a.ivalue(), constant));
       NEXT(3 + 6);
     }
   }
