@@ -174,7 +174,10 @@ TEST_F(NativeTest, AllowedNativesMayBeCalledDirectly) {
   NativeMethod* bump = define_native(holder(), "bump", &Counter::bump);
   NativeMethod* get = define_native(holder(), "get", &Counter::get);
   NativeMethod* add = define_native(holder(), "add", &add_two);
-  NativeMethod* raw = define_native(holder(), "count_args", &Counter::count_args);
+  auto reads_arguments = &Counter::count_args;
+  NativeMethod* raw = holder().define_native_method(
+      "count_args", native_descriptor<adapter::VMMethod<decltype(reads_arguments)>>(), &reads_arguments,
+      sizeof reads_arguments);
   ASSERT_TRUE(bump && get && add && raw);
   AnyRef counter = AnyRef::adopt(new_object<Counter>(), class_of_type<Counter>());
   const Any two[] = {Any(2), Any(5)};
@@ -196,7 +199,9 @@ TEST_F(NativeTest, AllowedNativesMayBeCalledDirectly) {
   for (const Case& c : cases) {
     out = Any(-1);
     EXPECT_EQ(c.method->call_direct(c.self, two, c.count, out), c.direct) << (&c - cases);
-    if (!c.direct) EXPECT_EQ(out.ivalue(), -1) << (&c - cases);
+    if (!c.direct) {
+      EXPECT_EQ(out.ivalue(), -1) << (&c - cases);
+    }
   }
   EXPECT_EQ(static_cast<Counter*>(counter.base())->count, 2);
   EXPECT_EQ(out.ivalue(), -1);
