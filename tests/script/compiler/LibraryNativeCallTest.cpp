@@ -77,9 +77,9 @@ TEST_F(LibraryNativeCall, PlainNativesAnswerAsThroughTheFullCall) {
       // A native that raises leaves the register it would have answered into.
       {"z: 7; try { z = [].front() } catch (e) { println(e.class) } println(z)", "<RuntimeError>\n7\n"},
       {"fun f(a) {\n  return a.front()\n}\ntry { f([]) } catch (e) { e.backtrace { println(it) } }",
-       "\t<eval>:2: in ?::f\n\t<eval>:4: in ?\n"},
+       "\t<eval>:2: in ?::f\n\t<eval>:4: in toplevel\n"},
       {"fun g(a) {\n  a.insert(\n    \"x\", 1)\n}\ntry { g([]) } catch (e) { e.backtrace { println(it) } }",
-       "\t<eval>:2: in ?::g\n\t<eval>:5: in ?\n"},
+       "\t<eval>:2: in ?::g\n\t<eval>:5: in toplevel\n"},
   });
 }
 
