@@ -1,9 +1,6 @@
 #include "enemy/shot/kinds/KindKit.h"
 
-#include <cassert>
-
 #include "app/state/GameState.h"
-#include "enemy/EnemyTask.h"
 #include "player/PlayTaskEffect.h"
 #include "player/PlayerGeometry.h"
 #include "player/PlayerRoutines.h"
@@ -13,12 +10,13 @@ namespace YMB::EnemyShotKinds {
 
 ParentEnemy GetParentEnemy(const ITask& shot) {
   ITask* parent = ITask::getParent(shot);
-  // Asked by many kinds every frame: no search of the class tree. Only the
-  // enemy class answers isEnemy(), and it holds the fields.
-  if (parent == nullptr || parent->isDead() || !parent->isEnemy()) return {};
-  assert(dynamic_cast<EnemyTask*>(parent) != nullptr);
-  auto* enemy = static_cast<EnemyTask*>(parent);
-  return {enemy, &enemy->enemyFields()};
+  // Asked by many kinds every frame: the class tree is searched only for
+  // the fields holder, the NPC base is known by its kind question.
+  if (parent == nullptr || parent->isDead() || !parent->isEnemy() || !parent->isNPC()) return {};
+  auto* npc = static_cast<ITaskNPC*>(parent);
+  auto* holder = dynamic_cast<Enemy::IScriptFieldsHolder*>(parent);
+  if (holder == nullptr) return {};
+  return {npc, &holder->enemyFields()};
 }
 
 ITaskNPC* GetParentNpc(const ITask& shot) {

@@ -2,7 +2,6 @@
 // and the small helpers those parts share.
 #include "enemy/shot/kinds/Kinds200.h"
 
-#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -50,10 +49,7 @@ int BulletCell(int count) {
 EnemyShotTask* GetParentShot(const ITask& shot) {
   ITask* parent = ITask::getParent(shot);
   if (parent == nullptr || parent->isDead() || !parent->isEnemyShot()) return nullptr;
-  // Only the enemy-shot class answers isEnemyShot(): no search of the class
-  // tree for a question asked by many kinds every frame.
-  assert(dynamic_cast<EnemyShotTask*>(parent) != nullptr);
-  return static_cast<EnemyShotTask*>(parent);
+  return dynamic_cast<EnemyShotTask*>(parent);
 }
 
 void ParticleAtCentre(ICtxEnemyShot& face, const EnemyShotStatic& shot, int kind) {
