@@ -1,7 +1,5 @@
 #include "world/TaskContainer.h"
 
-#include <cassert>
-
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -22,15 +20,8 @@ namespace {
 // never worked out.
 bool HitBoxMeets(const ITaskNPC& npc, const Square& rect) {
   using Wide = std::int64_t;
-  const SpriteFields& box = npc.sprite;
-  const bool mirrored = box.way != 0 && !npc.c_NoWayF;
-  const int left = box.x + (mirrored ? box.sizeX - npc.c_hit_r : npc.c_hit_l);
-  const int right = box.x + (mirrored ? box.sizeX - npc.c_hit_l : npc.c_hit_r);
-  if (Wide{right} - 1 < rect.x1 || Wide{rect.x2} - 1 < left) return false;
-  const bool upsideDown = box.turnStatus == ITaskNPC::kTurnUpsideDown;
-  const int top = box.y + (upsideDown ? box.sizeY - npc.c_hit_d : npc.c_hit_u);
-  const int bottom = box.y + (upsideDown ? box.sizeY - npc.c_hit_u : npc.c_hit_d);
-  return !(Wide{bottom} - 1 < rect.y1 || Wide{rect.y2} - 1 < top);
+  if (Wide{npc.hitRight()} - 1 < rect.x1 || Wide{rect.x2} - 1 < npc.hitLeft()) return false;
+  return !(Wide{npc.hitBottom()} - 1 < rect.y1 || Wide{rect.y2} - 1 < npc.hitTop());
 }
 
 // A key change noted during the update pass: the key the task was indexed

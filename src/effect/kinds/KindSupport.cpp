@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "app/resources/CommonResources.h"
 #include "app/state/GameState.h"
@@ -162,26 +163,27 @@ ITaskNPC* CurrentBoss() { return dynamic_cast<ITaskNPC*>(Enemy::CurrentBoss()); 
 bool TimeStopped() { return State().stage.timeStopped != 0; }
 
 const int* EffectPicture(const char* file) {
+  constexpr std::string_view kFolder = "effect/";
   const bool hasFolder = std::strchr(file, '/') != nullptr;
-  // Asked at every particle's set-up: a common picture's name is put
-  // together on the stack, without an allocation.
-  constexpr char kFolder[] = "effect/";
-  constexpr std::size_t kFolderLength = sizeof kFolder - 1;
-  std::array<char, 128> name{};
   const std::size_t length = std::strlen(file);
-  if (!hasFolder && kFolderLength + length < name.size()) {
-    std::memcpy(name.data(), kFolder, kFolderLength);
-    std::memcpy(name.data() + kFolderLength, file, length + 1);
-    if (const int* variable = Start::SystemPictureVariable(name.data())) return variable;
-  } else if (const int* variable =
-                 Start::SystemPictureVariable(hasFolder ? file : (std::string(kFolder) + file).c_str())) {
-    return variable;
+  // Asked at every particle's set-up: the common name is put together on
+  // the stack, as a string only when it is too long for that.
+  std::array<char, 128> name{};
+  std::string longName;
+  const char* common = file;
+  if (!hasFolder && kFolder.size() + length < name.size()) {
+    std::memcpy(name.data(), kFolder.data(), kFolder.size());
+    std::memcpy(name.data() + kFolder.size(), file, length + 1);
+    common = name.data();
+  } else if (!hasFolder) {
+    longName = std::string(kFolder) + file;
+    common = longName.c_str();
   }
-  const std::string common = hasFolder ? std::string(file) : std::string(kFolder) + file;
+  if (const int* variable = Start::SystemPictureVariable(common)) return variable;
   const char* slash = std::strrchr(file, '/');
   if (const int* variable = Start::KindPictureVariable(slash != nullptr ? slash + 1 : file)) return variable;
   FixedResourceHandles& preloads = State().stage.fixedResources;
-  const std::string path = "data/common/graphic/" + common;
+  const std::string path = std::string("data/common/graphic/") + common;
   if (preloads.handle(path) == -1) return nullptr;
   return &preloads.variable(path);
 }

@@ -43,30 +43,27 @@ void SyncExactPosition(ParticleTask& p);
 // Speed toward the target from the box centre, the angle in single
 // precision; mode 2 also keeps the angle in c_angle.
 void AimAt(ParticleTask& p, int mode, double speed, double targetX, double targetY);
-// c_x + scroll x >= 640, or the box wholly above or below the screen.
-// Inline, as the two below: thousands of particles ask each frame.
-inline bool IsOffScreenRightOrVertical(const ITaskDrawable& task) {
+namespace Detail {
+// Beyond the screen's right edge (c_x + scroll x >= 640), wholly above or
+// below it, or, with `left`, wholly left of it: one look-up of the scroll.
+inline bool IsOffScreen(const ITaskDrawable& task, bool left) {
   const auto& scroll = State().stage.drawValues;
   const long long sx = static_cast<int>(scroll.scrollX);
   const long long sy = scroll.scrollY;
   const long long x = task.sprite.x;
   const long long y = task.sprite.y;
-  return x + sx >= Const::SCREEN_X || y + task.sprite.sizeY + sy <= 0 || y + sy >= Const::SCREEN_Y;
+  return (left && x + task.sprite.sizeX + sx < 0) || x + sx >= Const::SCREEN_X || y + task.sprite.sizeY + sy <= 0 ||
+         y + sy >= Const::SCREEN_Y;
 }
+}  // namespace Detail
+// Inline, as the two below: thousands of particles ask each frame.
+inline bool IsOffScreenRightOrVertical(const ITaskDrawable& task) { return Detail::IsOffScreen(task, false); }
 // The box wholly left of the screen.
 inline bool IsOffScreenLeft(const ITaskDrawable& task) {
   return static_cast<long long>(task.sprite.x) + task.sprite.sizeX + Scroll::XInt() < 0;
 }
-// Either of the two, with one look-up of the scroll.
-inline bool IsOffScreenLeftRightOrVertical(const ITaskDrawable& task) {
-  const auto& scroll = State().stage.drawValues;
-  const long long sx = static_cast<int>(scroll.scrollX);
-  const long long sy = scroll.scrollY;
-  const long long x = task.sprite.x;
-  const long long y = task.sprite.y;
-  return x + task.sprite.sizeX + sx < 0 || x + sx >= Const::SCREEN_X || y + task.sprite.sizeY + sy <= 0 ||
-         y + sy >= Const::SCREEN_Y;
-}
+// Either of the two.
+inline bool IsOffScreenLeftRightOrVertical(const ITaskDrawable& task) { return Detail::IsOffScreen(task, true); }
 
 // ---- vocabulary ----------------------------------------------------------
 

@@ -77,14 +77,6 @@ int BehaveInSecondGroup(Group group, ParticleStatic& particle, ICtxParticle& ctx
 
 }  // namespace
 
-int BehaveFirstGroup(ParticleStatic& particle, ICtxParticle& ctx) {
-  return BehaveInFirstGroup(GroupOf(particle.c_num), particle, ctx);
-}
-
-int BehaveSecondGroup(ParticleStatic& particle, ICtxParticle& ctx) {
-  return BehaveInSecondGroup(GroupOf(particle.c_num), particle, ctx);
-}
-
 int BehaveKind(ParticleStatic& particle, ICtxParticle& ctx) {
   if (BehaveInFirstGroup(GroupOf(particle.c_num), particle, ctx) == -1) return -1;
   // The kind is looked up again: the first group's code may have changed it.

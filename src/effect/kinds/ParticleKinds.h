@@ -11,9 +11,8 @@ class ParticleStatic;
 
 namespace YMB::Particle {
 
-int BehaveFirstGroup(ParticleStatic& particle, ICtxParticle& ctx);
-int BehaveSecondGroup(ParticleStatic& particle, ICtxParticle& ctx);
-// The first, then the second unless the particle disposed itself (-1); 0 else.
+// The kind's first group, then its second unless the particle disposed
+// itself (-1); 0 else.
 int BehaveKind(ParticleStatic& particle, ICtxParticle& ctx);
 
 // The groups, by the file that holds them; each ignores kinds it does not own
