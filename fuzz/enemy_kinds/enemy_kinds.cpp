@@ -5,10 +5,10 @@
 //   0   kind                   int32
 //   4   flags                  uint8: 1 facing right, 2 player kind 1, 4 player kind 2, 8 gravity reversed,
 //                              16 time stopped, 32 player on a ladder, 64 draw every frame,
-//                              128 the enemy loses a point of life every 2 frames
+//                              128 the enemy loses two points of life every frame
 //   5   x, y                   int16 each
 //   9   player x, feet y       int16 each
-//   13  frames                 uint8: 240 and up run 48 frames, the rest
+//   13  frames                 uint8: 240 and up run 16 frames, the rest
 //                              frames % 8 (most inputs are a few frames)
 //   14  random answers         uint8 each, four, taken in turn
 //   18  map cells              uint8 each: layer 0 of a 40 x 15 map, row by row
@@ -35,12 +35,12 @@ constexpr int kHeight = 15;
 constexpr int kCells = kWidth * kHeight;
 constexpr std::size_t kArguments = 18;
 constexpr int kAnswers = 4;
-// A long run wounds its enemy 24 times: the seeds still see their enemies
-// die. Seeds and their mutants are mostly long runs, and a frame costs about
-// a millisecond under the fuzzer's instrumentation.
-constexpr int kWoundInterval = 2;
+// A long run takes 32 points from a wounded enemy: the seeds still see their
+// enemies die. Seeds and their mutants are mostly long runs, and each frame
+// is most of an input's time under the fuzzer's instrumentation.
+constexpr int kWound = 2;
 constexpr int kLongFrom = 240;
-constexpr int kLongFrames = 48;
+constexpr int kLongFrames = 16;
 constexpr int kShortFrames = 8;
 
 // A kit whose random draws are the input's answers, in turn.
@@ -108,8 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::weak_ptr<YMB::ITask> enemy = made == nullptr ? std::weak_ptr<YMB::ITask>() : made->self();
     const int frames = data[13] >= kLongFrom ? kLongFrames : data[13] % kShortFrames;
     for (int frame = 0; frame < frames; ++frame) {
-      if ((flags & 128) != 0 && frame % kWoundInterval == kWoundInterval - 1) {
-        if (auto alive = enemy.lock(); alive && !alive->isDead()) --static_cast<YMB::EnemyTask&>(*alive).c_life;
+      if ((flags & 128) != 0) {
+        if (auto alive = enemy.lock(); alive && !alive->isDead()) static_cast<YMB::EnemyTask&>(*alive).c_life -= kWound;
       }
       world.runWorldStep();
       if ((flags & 64) != 0 || frame % 8 == 0) world.drawWorld();

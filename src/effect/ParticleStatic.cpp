@@ -8,10 +8,7 @@ ParticleStatic::ParticleStatic(int kind, int x, int y, int param, int half, int 
                                const std::weak_ptr<ITask>& parent)
     : ParticleTask(priority, kind, x, y, 0, param, half, parent), origin_{x, y} {}
 
-int ParticleStatic::behave(ICtxParticle& ctx) {
-  if (Particle::BehaveFirstGroup(*this, ctx) == -1) return -1;
-  return Particle::BehaveSecondGroup(*this, ctx) == -1 ? -1 : 0;
-}
+int ParticleStatic::behave(ICtxParticle& ctx) { return Particle::BehaveKind(*this, ctx); }
 
 void ParticleStatic::drawParticle(ICtxDraw&) { drawDefault(); }
 

@@ -48,7 +48,8 @@ void ParticleTask::update(ICtx& ctx) { updateGate(ctx); }
 void ParticleTask::updateGate(ICtx& ctx) {
   // A built-in particle's set-up step always runs, even mid-scroll.
   if (c_status != 0) {
-    if (ctx.isScrolling() && !isDead() && !keepInScroll) {
+    // The flag first: most particles keep through a scroll and never ask.
+    if (!keepInScroll && !isDead() && ctx.isScrolling()) {
       kill(ctx);
       return;
     }

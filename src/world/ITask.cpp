@@ -51,15 +51,20 @@ void ITaskDrawable::drawOverlap(ICtxDraw& ctx) {
 bool ITaskDrawable::isOutOfScreen() const {
   // One look-up of the scroll: the update pass asks this of every task.
   const auto& scroll = State().stage.drawValues;
-  const int sx = static_cast<int>(scroll.scrollX);
-  const int sy = scroll.scrollY;
-  return left() + sx >= Const::SCREEN_X || right() + sx <= 0 || top() + sy >= Const::SCREEN_Y || bottom() + sy <= 0;
+  // Wide sums: a script may put a task anywhere an int reaches, and the
+  // edges plus the scroll must not overflow there.
+  const long long sx = static_cast<int>(scroll.scrollX);
+  const long long sy = scroll.scrollY;
+  const long long x = sprite.x, y = sprite.y;
+  return x + sx >= Const::SCREEN_X || x + sprite.sizeX + sx <= 0 || y + sy >= Const::SCREEN_Y ||
+         y + sprite.sizeY + sy <= 0;
 }
 
 bool ITaskDrawable::isInScreen() const {
-  const int sx = Scroll::XInt();
-  const int sy = Scroll::Y();
-  return left() + sx > 0 && right() + sx < Const::SCREEN_X && top() + sy > 0 && bottom() + sy < Const::SCREEN_Y;
+  const long long sx = Scroll::XInt();
+  const long long sy = Scroll::Y();
+  const long long x = sprite.x, y = sprite.y;
+  return x + sx > 0 && x + sprite.sizeX + sx < Const::SCREEN_X && y + sy > 0 && y + sprite.sizeY + sy < Const::SCREEN_Y;
 }
 
 int ITaskDrawable::screenLeft() const { return left() + Scroll::XInt(); }

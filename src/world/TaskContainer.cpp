@@ -15,6 +15,15 @@ namespace YMB {
 
 namespace {
 
+// Overlaps(npc.hitRect(), rect), the horizontal edges first: most candidates
+// of a hit search lie beside the searcher, and their vertical edges are then
+// never worked out.
+bool HitBoxMeets(const ITaskNPC& npc, const Square& rect) {
+  using Wide = std::int64_t;
+  if (Wide{npc.hitRight()} - 1 < rect.x1 || Wide{rect.x2} - 1 < npc.hitLeft()) return false;
+  return !(Wide{npc.hitBottom()} - 1 < rect.y1 || Wide{rect.y2} - 1 < npc.hitTop());
+}
+
 // A key change noted during the update pass: the key the task was indexed
 // under, and the task (held, so that it cannot be swept and replaced at the
 // same address before the re-keying).
@@ -302,15 +311,9 @@ ITask* TaskContainer::findHit(TaskIndexId index, int key, const Square& rect, Ta
     if (task == except || task->isDead()) return false;
     // Most candidates are shots: their hit box inline, without a second
     // virtual call.
-    Square hit;
-    if (task->isNPC()) {
-      hit = static_cast<const ITaskNPC*>(task)->hitRect();
-    } else if (task->isDrawable()) {
-      hit = static_cast<const ITaskDrawable*>(task)->hitRect();
-    } else {
-      return false;
-    }
-    return Overlaps(hit, rect) && predicate(*task);
+    if (task->isNPC()) return HitBoxMeets(*static_cast<const ITaskNPC*>(task), rect) && predicate(*task);
+    if (task->isDrawable()) return Overlaps(static_cast<const ITaskDrawable*>(task)->hitRect(), rect) && predicate(*task);
+    return false;
   });
 }
 

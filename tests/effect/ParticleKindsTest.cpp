@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "ParticleFixture.h"
@@ -237,6 +238,25 @@ TEST_F(ParticleKindsTest, SplashesWithANegativeSpreadBehaveAsWithNone) {
     ParticleStatic* drop = fire(35, 300, 200, spread);
     EXPECT_EQ(drop->origin().x, 300);
     EXPECT_EQ(drop->sprite.x, 300 - spread / 2 - 3) << spread;
+  }
+}
+
+TEST_F(ParticleKindsTest, OffsetsFromAScriptsParameterWrapAt32Bits) {
+  kit.setAnswer("KitRandom", 0);
+  // Rain splash 19 sits 24 pixels left a step of its parameter, the jump
+  // flash 16 32: a script may pass any int, and the sums wrap as ints do.
+  struct Case {
+    int kind;
+    int param;
+    std::uint32_t step;
+  };
+  for (const Case& c : {Case{19, -2147483647 - 1, static_cast<std::uint32_t>(-24)},
+                        Case{16, 2147483647, static_cast<std::uint32_t>(-32)}}) {
+    const ParticleStatic* plain = fire(c.kind, 300, 200, 0);
+    const ParticleStatic* far = fire(c.kind, 300, 200, c.param);
+    EXPECT_EQ(static_cast<std::uint32_t>(far->sprite.x) - static_cast<std::uint32_t>(plain->sprite.x),
+              static_cast<std::uint32_t>(c.param) * c.step)
+        << c.kind;
   }
 }
 

@@ -71,6 +71,11 @@ TEST_F(TaskTest, ScreenTestsUseTheTruncatedScroll) {
       {700, 100, 32, 32, -100.9, 0, false, true}, // scroll -100.9 counts as -100
       {131, 100, 32, 32, -100.9, 0, false, true},
       {100, 600, 32, 32, 0.0, -200, false, true},
+      // Edges and scroll summed past the int range: wide sums, no overflow.
+      {2147483647 - 10, 100, 32, 32, 0.0, 0, true, false},
+      {100, 2147483647 - 10, 32, 32, 0.0, 0, true, false},
+      {-2147483647 - 1, 100, 32, 32, -100.0, 0, true, false},
+      {100, -2147483647 - 1, 32, 32, 0.0, -100, true, false},
   };
   for (const ScreenCase& c : cases) {
     State().stage.drawValues.scrollX = c.scrollX;

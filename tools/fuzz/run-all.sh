@@ -13,6 +13,13 @@ shift 2
 root=$(cd "$(dirname "$0")/../.." && pwd)
 if [ $# -gt 0 ]; then targets=("$@"); else targets=($(ls "$root/fuzz")); fi
 
+# The game-level targets allocate and free whole worlds for every input; by
+# default the address sanitizer holds 256 MB of freed memory back, fills each
+# new block and hands freed pages back to the system, so most blocks came
+# from fresh, zeroed pages: with a 64 MB quarantine, no fill, pages kept and
+# shorter allocation stacks, a world target ran 1.65 times the inputs for the
+# same processor time. A crash still prints its whole stack.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64:max_malloc_fill_size=0:allocator_release_to_os_interval_ms=-1:malloc_context_size=8}
 summary=()
 failed=0
 for target in "${targets[@]}"; do

@@ -5,6 +5,7 @@
 // plates carry their file's name and a numbered line every 32 pixels.
 #include <cctype>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "LabelFont.h"
@@ -72,14 +73,23 @@ void WriteEndingPictures(const Context& context) {
 // Stage 10's boss sheet is cut two ways: every reader takes 128-pixel cells,
 // but the first character's boss presentation takes 96-pixel frames from
 // the same picture, row 5, columns 0 to 2 (pixels 0..288 across, 480..576
-// down), which cross the 128-pixel rows 3 and 4. Both readings show whole
-// figures: row 3 keeps its figures in its upper 96 pixels, row 4 in its
-// lower 64, and the band between them holds the three 96-pixel frames
-// (falling, landing, standing), each a figure standing on its frame's floor.
+// down: falling, landing, standing). The band 512..576 is seen by both: it
+// is the top half of the 128-pixel row 4, whose cells 0 to 2 show the boss
+// thrown, landed and (for a few frames) standing. So the three small
+// figures are row 4's figures too, each standing on its frame's floor and
+// lying whole inside one 128-pixel cell: the first two at x 32 and 128 (64
+// wide), the last squeezed into 256..288, the part of its frame that row 4's
+// third cell holds. Row 3 keeps its figures in its upper 96 pixels, clear
+// of the band's top.
 constexpr int kSmallFrame = 96;
 constexpr int kSmallFrameRow = 5;
-constexpr int kSmallFrames = 3;
 constexpr int kSmallFigure = 64;
+
+struct SmallFigure {
+  int left;
+  int width;
+};
+constexpr SmallFigure kSmallFigures[] = {{32, 64}, {128, 64}, {256, 32}};
 
 void KeepSmallFramesWhole(Picture& picture, const FigureSheet& sheet) {
   const int cell = sheet.cellSize;
@@ -89,15 +99,12 @@ void KeepSmallFramesWhole(Picture& picture, const FigureSheet& sheet) {
     const int left = column * cell;
     Canvas upper(picture, left + (cell - kSmallFrame) / 2, rowThree, kSmallFrame, kSmallFrame);
     DrawBoss(upper, sheet.family, sheet.tint, column, 3);
-    Canvas lower(picture, left + (cell - kSmallFigure) / 2, rowThree + 2 * cell - kSmallFigure, kSmallFigure,
-                 kSmallFigure);
-    DrawBoss(lower, sheet.family, sheet.tint, column, 4);
   }
-  const int frameTop = kSmallFrameRow * kSmallFrame;
-  for (int column = 0; column < kSmallFrames; ++column) {
-    Canvas figure(picture, column * kSmallFrame + (kSmallFrame - kSmallFigure) / 2,
-                  frameTop + kSmallFrame - kSmallFigure, kSmallFigure, kSmallFigure);
-    DrawBoss(figure, sheet.family, sheet.tint, column, kSmallFrameRow);
+  const int floor = (kSmallFrameRow + 1) * kSmallFrame;
+  for (int column = 0; column < static_cast<int>(std::size(kSmallFigures)); ++column) {
+    const SmallFigure& figure = kSmallFigures[column];
+    Canvas canvas(picture, figure.left, floor - kSmallFigure, figure.width, kSmallFigure);
+    DrawBoss(canvas, sheet.family, sheet.tint, column, kSmallFrameRow);
   }
 }
 

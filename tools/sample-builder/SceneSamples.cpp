@@ -3,6 +3,7 @@
 // placeholders at the sizes the screens cut them by. Black
 // is the transparent colour.
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -235,22 +236,23 @@ void BuildMenuScreens(const Context& context) {
   Write(context, edition + "bar_g.bmp", bar);
 }
 
-// The menu cursor: the top row as it was (16 x 16 cells of the bar ends),
-// the select screen's 107 x 103 frame below it and the password mark, a
-// 32 x 32 cell at (107, 16).
+// The menu cursor: the select screen's 107 x 103 frame at (0, 0), a whole
+// yellow frame four pixels wide; the talk window's page mark and the save
+// screen's turning mark, a 16 x 16 diamond at (107, 0); and the password
+// mark, a 32 x 32 cell at (107, 16).
 void BuildCursor(const Context& context) {
   Picture cursor(139, 103, kTransparent);
-  for (int left = 0; left < 123; left += 16) {
-    const int width = std::min(16, 123 - left);
-    const std::uint32_t shade = 0x406080u + static_cast<std::uint32_t>(left / 16) * 0x200000u;
-    cursor.fillRect(left, 0, width, 16, 0x202020);
-    if (width > 2) cursor.fillRect(left + 1, 1, width - 2, 14, shade & 0xFFFFFF);
-    if (width > 8) cursor.fillRect(left + width / 4, 4, width / 2, 8, 0x000000);
-  }
   for (int k = 0; k < 4; ++k) {
-    cursor.fillRect(k, 16, 1, 87 - k, 0xF8F040);
-    cursor.fillRect(106 - k, 16, 1, 87 - k, 0xF8F040);
-    cursor.fillRect(0, 102 - k, 107, 1, 0xF8F040);
+    cursor.fillRect(k, k, 1, 103 - 2 * k, 0xF8F040);
+    cursor.fillRect(106 - k, k, 1, 103 - 2 * k, 0xF8F040);
+    cursor.fillRect(k, k, 107 - 2 * k, 1, 0xF8F040);
+    cursor.fillRect(k, 102 - k, 107 - 2 * k, 1, 0xF8F040);
+  }
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const int distance = std::abs(2 * x - 15) + std::abs(2 * y - 15);
+      if (distance <= 15) cursor.at(107 + x, y) = distance <= 7 ? 0xFFFFFF : 0xF8C040;
+    }
   }
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x)

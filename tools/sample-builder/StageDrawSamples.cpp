@@ -1,9 +1,12 @@
-// The common pictures and sounds every scene loads and the kind sets: flat
-// coloured stand-ins of the right sizes, cells outlined so a drawn cell can be
-// told apart (the player sheets are figures/PlayerSheets.cpp).
+// The common pictures and sounds every scene loads and the kind sets, where
+// no other step draws them: stand-ins of the right sizes, the shots, lights
+// and pick-ups as a lit orb in every cell, the rest as outlined cells so a
+// drawn cell can be told apart (the player sheets are figures/PlayerSheets.cpp).
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "SampleStep.h"
@@ -26,6 +29,50 @@ Picture Cells(int width, int height, int cellWidth, int cellHeight, std::uint32_
     }
   }
   return picture;
+}
+
+// For the shots, lights and pick-ups no step draws yet: a soft lit orb in
+// every cell, so what the game cuts out reads as a shot or a glow in flight
+// rather than a box.
+Picture Orbs(int width, int height, int cellWidth, int cellHeight, std::uint32_t tint) {
+  Picture picture(width, height, 0x000000);
+  for (int top = 0; top + cellHeight <= height; top += cellHeight) {
+    for (int left = 0; left + cellWidth <= width; left += cellWidth) {
+      const double cx = left + cellWidth / 2.0;
+      const double cy = top + cellHeight / 2.0;
+      for (int y = top; y < top + cellHeight; ++y) {
+        for (int x = left; x < left + cellWidth; ++x) {
+          const double dx = (x + 0.5 - cx) / (cellWidth * 0.4);
+          const double dy = (y + 0.5 - cy) / (cellHeight * 0.4);
+          const double r = std::sqrt(dx * dx + dy * dy);
+          if (r >= 1.0) continue;
+          // A white core fading into the tint towards the rim.
+          const double core = std::max(0.0, 1.0 - r / 0.45);
+          const double light = 0.35 + 0.65 * (1.0 - r);
+          std::uint32_t colour = 0;
+          for (int shift : {16, 8, 0}) {
+            const double channel = ((tint >> shift) & 0xFF) * light + 255.0 * core * 0.8;
+            colour |= static_cast<std::uint32_t>(std::min(255.0, channel)) << shift;
+          }
+          picture.at(x, y) = colour == 0 ? 0x080808 : colour;
+        }
+      }
+    }
+  }
+  return picture;
+}
+
+// The orb's colour by the file's name, so neighbouring pictures differ.
+std::uint32_t TintOf(const std::string& name) {
+  static constexpr std::uint32_t kTints[] = {0xF0A040, 0x40C0F0, 0xA060F0, 0x60E080, 0xF06080, 0xE0E060};
+  std::uint32_t hash = 2166136261u;
+  for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619u;
+  return kTints[hash % std::size(kTints)];
+}
+
+void OrbBmp(const Context& context, const std::string& path, int width, int height, int cellWidth, int cellHeight) {
+  if (std::filesystem::exists(context.output / path)) return;
+  WriteFile(context, path, EncodeBmp(Orbs(width, height, cellWidth, cellHeight, TintOf(path))));
 }
 
 // A stand-in only where no earlier step drew the real picture: the gauges,
@@ -54,17 +101,13 @@ void BuildStageDrawingSamples(const Context& context) {
   const std::string common = "data/common/graphic/";
   // The system pictures with the sizes their readers cut them by.
   const Sized sized[] = {
-      {"system/number.bmp", 120, 13, 12, 13},          {"system/cursor.bmp", 123, 16, 16, 16},
-      {"effect/damage_effect.bmp", 64, 64, 64, 64},    {"effect/sliding_effect.bmp", 128, 32, 32, 32},
-      {"effect/sweat.bmp", 128, 16, 32, 16},           {"effect/smash.bmp", 1152, 288, 96, 96},
-      {"effect/bubble.bmp", 16, 16, 16, 16},           {"system/bossgauge.bmp", 76, 144, 44, 144},
-      {"mapchip/shutter.bmp", 32, 128, 32, 32},        {"mapchip/shutter_up.bmp", 128, 32, 32, 32},
+      {"system/number.bmp", 120, 13, 12, 13},
+      {"effect/damage_effect.bmp", 64, 64, 64, 64},    {"effect/sweat.bmp", 128, 16, 32, 16},
+      {"system/bossgauge.bmp", 76, 144, 44, 144},
       {"system/bar.bmp", 219, 36, 219, 18},            {"system/gauge.bmp", 360, 360, 60, 180},
-      {"shot/weapon00.bmp", 128, 128, 64, 64},         {"shot/weapon06.bmp", 64, 64, 32, 32},
+      {"shot/weapon06.bmp", 64, 64, 32, 32},
       {"effect/white.bmp", 32, 32, 32, 32},
       {"system/score.bmp", 192, 64, 12, 18},           {"system/score_g.bmp", 192, 64, 12, 18},
-      // READY: the common picture and stage 1's own (character 0 reads it here).
-      {"ready/ready.bmp", 320, 64, 320, 32},           {"ready/ready001.bmp", 384, 96, 384, 48},
   };
   for (const Sized& picture : sized) {
     Bmp(context, common + picture.name, picture.width, picture.height, picture.cellWidth, picture.cellHeight, 0x406080);
@@ -83,18 +126,18 @@ void BuildStageDrawingSamples(const Context& context) {
       "effect/explosion.bmp", "effect/fire_effect.bmp", "effect/fire_effect_2.bmp", "effect/fire_effect_blue.bmp",
       "effect/wind_effect.bmp", "effect/shot_light.bmp", "effect/charge_fire.bmp", "effect/charge_light.bmp",
       "effect/change_light.bmp", "effect/cruel_light.bmp", "effect/emerald.bmp", "effect/wing.bmp",
-      "effect/rain_particle.bmp", "effect/white_light.bmp", "system/item_1up.bmp",
+      "effect/rain_particle.bmp", "system/item_1up.bmp",
       // Player kind 1's set and the pictures it puts in place of the common ones.
       "effect/gslash.bmp", "effect/charge_slash.bmp", "effect/gdirt.bmp", "shot/gw_p00.bmp",
       "shot/gw01.bmp", "shot/gw_p01.bmp", "shot/gw02.bmp", "shot/gw_p03.bmp", "shot/gw_p04.bmp", "shot/gw05.bmp",
       "system/bar_g.bmp", "system/gauge_g.bmp", "system/item_1up_g.bmp", "weapon/golvand_light.bmp",
       "effect/butterfly_light3.bmp",
   };
-  for (const char* name : plain) Bmp(context, common + name, 64, 64, 32, 32, 0x605040);
+  for (const char* name : plain) OrbBmp(context, common + name, 64, 64, 32, 32);
   char name[96];
   for (int number = 1; number <= 10; ++number) {
     std::snprintf(name, sizeof name, "effect/effect_dead_%03d.bmp", number);
-    Bmp(context, common + name, 64, 64, 32, 32, 0x804020);
+    OrbBmp(context, common + name, 64, 64, 32, 32);
   }
   // Player kind 2's own pictures.
   const char* edition[] = {
@@ -105,7 +148,7 @@ void BuildStageDrawingSamples(const Context& context) {
       "weapon/vd_light.bmp", "system/bar.bmp", "system/item_1up.bmp", "system/item_1up_ysa.bmp",
       "system/item_1up_ysa_p.bmp", "system/gauge.bmp", "shot/yvorde_shot_p.bmp",
   };
-  for (const char* file : edition) Bmp(context, std::string("data/graphic/") + file, 360, 360, 60, 180, 0x503070);
+  for (const char* file : edition) OrbBmp(context, std::string("data/graphic/") + file, 360, 360, 60, 180);
 
   // The common sounds in load order and the kind sets' sounds and voices.
   const char* sounds[] = {

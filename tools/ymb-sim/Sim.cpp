@@ -314,6 +314,7 @@ void Runner::noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome) 
   outcome.score = data.drawFields.score;
   outcome.coins = data.coins;
   if (CurrentBossPhase() >= BossPhase::Defeated) outcome.bossDefeated = true;
+  outcome.bossLife = State().enemy.currentBoss.present ? State().enemy.currentBoss.life : -1;
   outcome.bossPhase = std::max(outcome.bossPhase, State().enemy.bossBattleStep);
   if (State().stage.gameMode == GameMode::StageClear) outcome.stageCleared = true;
   notePlayer(outcome);
@@ -552,7 +553,8 @@ std::string OutcomeLine(const Outcome& outcome) {
   const auto yesNo = [](bool value) { return value ? "yes" : "no"; };
   return "outcome frames=" + std::to_string(outcome.frames) + " scene=" + std::to_string(outcome.lastScene) +
          " stage_cleared=" + yesNo(outcome.stageCleared) + " boss_defeated=" + yesNo(outcome.bossDefeated) +
-         " end=" + outcome.endReason + " written=" + WrittenNames(outcome);
+         " end=" + outcome.endReason + " written=" + WrittenNames(outcome) +
+         " boss_life=" + std::to_string(outcome.bossLife);
 }
 
 namespace {

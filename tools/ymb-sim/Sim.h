@@ -39,6 +39,9 @@ struct Outcome {
   // stage play the run saw (when it saw none, when it ended).
   int life = 0;
   int lives = 0;
+  // The current boss's life on that frame; -1 when no boss was present. A
+  // level author searching for a fight reads how far it went from this.
+  int bossLife = -1;
   // The stage's score and coin counters on the last world frame the run saw.
   int score = 0;
   int coins = 0;
@@ -67,7 +70,7 @@ struct Outcome {
 
 // The one line every run ends with on standard output, after the digests:
 //   outcome frames=N scene=ID stage_cleared=yes|no boss_defeated=yes|no end=REASON
-//           written=NAME,NAME... (or written=-)
+//           written=NAME,NAME... (or written=-) boss_life=N
 // Fields are only ever added to this line, never a second line.
 std::string OutcomeLine(const Outcome& outcome);
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <map>
+#include <unordered_map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -158,9 +158,10 @@ int* PictureVariable(std::size_t index) {
 }
 
 // A name's first place in the list (a name listed twice answers its first).
-const std::map<std::string_view, std::size_t>& SystemPictureIndex() {
-  static const std::map<std::string_view, std::size_t> index = [] {
-    std::map<std::string_view, std::size_t> places;
+// Hashed: every built-in particle's set-up looks its picture up here.
+const std::unordered_map<std::string_view, std::size_t>& SystemPictureIndex() {
+  static const std::unordered_map<std::string_view, std::size_t> index = [] {
+    std::unordered_map<std::string_view, std::size_t> places;
     for (std::size_t place = 0; place < std::size(kSystemPictures); ++place) places.emplace(kSystemPictures[place], place);
     return places;
   }();

@@ -12,6 +12,7 @@
 
 #include "binding/ScriptKind.h"
 #include "world/ITask.h"
+#include "world/Int32.h"
 #include "world/resources/HandleList.h"
 
 namespace YMB {
@@ -72,7 +73,7 @@ class ActionTarget {
 namespace Action {
 
 // Int arithmetic of a script: in 64 bits, wrapped to 32 like the script's Int.
-inline std::int32_t Wrap(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
+inline std::int32_t Wrap(std::int64_t v) { return Int32::Wrap(v); }
 // A double truncated toward zero, saturating at the Int range; NaN gives 0.
 std::int32_t Truncate(double v);
 // A script's double for a field: non-finite gives 0, so later truncations stay defined.

@@ -8,6 +8,7 @@
 #include "player/ITaskNPC.h"
 #include "world/ICtxEnemy.h"
 #include "world/ICtxParticle.h"
+#include "world/Int32.h"
 #include "world/Scroll.h"
 #include "world/StageData.h"
 #include "world/map/WorldMapView.h"
@@ -232,7 +233,7 @@ int Splash(ParticleStatic& p, ICtxParticle& ctx) {
     p.sprite.alpha = 1.0f;
     const int stage = State().stage.number;
     if (kind == 19 || kind == 53) {
-      if (p.c_param < 10) p.sprite.x += p.c_param * -24 + 12;
+      if (p.c_param < 10) p.sprite.x = Int32::Wrap(p.sprite.x + p.c_param * -24LL + 12);
       p.sprite.x += Random(3) - 2;
       SetSize(p, 4);
       CentreOnPosition(p);

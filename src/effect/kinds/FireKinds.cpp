@@ -36,7 +36,10 @@ int FlameLayer(int kind) {
 bool AnchoredFlame(int kind) { return kind == 62 || kind == 65 || kind == 66 || kind == 68; }
 
 // Flames stand still while time stops, except in a boss battle.
-bool FlameHeld() { return TimeStopped() && CurrentBossPhase() == BossPhase::None; }
+bool FlameHeld() {
+  const GameState& state = State();
+  return state.stage.timeStopped != 0 && AsBossPhase(state.enemy.bossBattleStep) == BossPhase::None;
+}
 
 int Flame(ParticleStatic& p, ICtxParticle& ctx) {
   const int kind = p.c_num;
@@ -97,8 +100,7 @@ int Flame(ParticleStatic& p, ICtxParticle& ctx) {
     p.sprite.x = Truncate(p.c_move_x);
     p.sprite.y = Truncate(p.c_move_y);
   }
-  if (!ctx.stageData().gimmicks.fixedSets.candles && (IsOffScreenLeft(p) || IsOffScreenRightOrVertical(p)))
-    return Die(p, ctx);
+  if (!ctx.stageData().gimmicks.fixedSets.candles && IsOffScreenLeftRightOrVertical(p)) return Die(p, ctx);
   return 0;
 }
 

@@ -1,8 +1,10 @@
 #include "effect/kinds/KindSupport.h"
 
+#include <array>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "app/resources/CommonResources.h"
 #include "app/state/GameState.h"
@@ -78,24 +80,6 @@ void AimAt(ParticleTask& p, int mode, double speed, double targetX, double targe
   p.c_vx = static_cast<double>(static_cast<float>(std::cos(angle))) * speed;
   p.c_vy = static_cast<double>(static_cast<float>(std::sin(angle))) * speed;
   if (mode == 2) p.sprite.angle = angle;
-}
-
-bool IsOffScreenRightOrVertical(const ITaskDrawable& task) {
-  const auto& scroll = State().stage.drawValues;
-  const long long sx = static_cast<int>(scroll.scrollX);
-  const long long sy = scroll.scrollY;
-  const long long x = task.sprite.x;
-  const long long y = task.sprite.y;
-  return x + sx >= Const::SCREEN_X || y + task.sprite.sizeY + sy <= 0 || y + sy >= Const::SCREEN_Y;
-}
-
-bool IsOffScreenLeft(const ITaskDrawable& task) {
-  return static_cast<long long>(task.sprite.x) + task.sprite.sizeX + Scroll::XInt() < 0;
-}
-
-bool FadeBy(ParticleTask& p, double d) {
-  p.sprite.alpha = static_cast<float>(static_cast<double>(p.sprite.alpha) - d);
-  return p.sprite.alpha <= 0.0f;
 }
 
 void SetSize(ParticleTask& p, int size) {
@@ -179,13 +163,27 @@ ITaskNPC* CurrentBoss() { return dynamic_cast<ITaskNPC*>(Enemy::CurrentBoss()); 
 bool TimeStopped() { return State().stage.timeStopped != 0; }
 
 const int* EffectPicture(const char* file) {
+  constexpr std::string_view kFolder = "effect/";
   const bool hasFolder = std::strchr(file, '/') != nullptr;
-  const std::string common = hasFolder ? std::string(file) : std::string("effect/") + file;
-  if (const int* variable = Start::SystemPictureVariable(common.c_str())) return variable;
+  const std::size_t length = std::strlen(file);
+  // Asked at every particle's set-up: the common name is put together on
+  // the stack, as a string only when it is too long for that.
+  std::array<char, 128> name{};
+  std::string longName;
+  const char* common = file;
+  if (!hasFolder && kFolder.size() + length < name.size()) {
+    std::memcpy(name.data(), kFolder.data(), kFolder.size());
+    std::memcpy(name.data() + kFolder.size(), file, length + 1);
+    common = name.data();
+  } else if (!hasFolder) {
+    longName = std::string(kFolder) + file;
+    common = longName.c_str();
+  }
+  if (const int* variable = Start::SystemPictureVariable(common)) return variable;
   const char* slash = std::strrchr(file, '/');
   if (const int* variable = Start::KindPictureVariable(slash != nullptr ? slash + 1 : file)) return variable;
   FixedResourceHandles& preloads = State().stage.fixedResources;
-  const std::string path = "data/common/graphic/" + common;
+  const std::string path = std::string("data/common/graphic/") + common;
   if (preloads.handle(path) == -1) return nullptr;
   return &preloads.variable(path);
 }

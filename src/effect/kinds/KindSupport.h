@@ -7,9 +7,11 @@
 #include <limits>
 #include <numbers>
 
+#include "app/state/GameState.h"
 #include "effect/ParticleStatic.h"
 #include "platform/Kit.h"
 #include "world/GameConstants.h"
+#include "world/Scroll.h"
 
 namespace YMB {
 class EnemyTask;
@@ -41,15 +43,35 @@ void SyncExactPosition(ParticleTask& p);
 // Speed toward the target from the box centre, the angle in single
 // precision; mode 2 also keeps the angle in c_angle.
 void AimAt(ParticleTask& p, int mode, double speed, double targetX, double targetY);
-// c_x + scroll x >= 640, or the box wholly above or below the screen.
-bool IsOffScreenRightOrVertical(const ITaskDrawable& task);
+namespace Detail {
+// Beyond the screen's right edge (c_x + scroll x >= 640), wholly above or
+// below it, or, with `left`, wholly left of it: one look-up of the scroll.
+inline bool IsOffScreen(const ITaskDrawable& task, bool left) {
+  const auto& scroll = State().stage.drawValues;
+  const long long sx = static_cast<int>(scroll.scrollX);
+  const long long sy = scroll.scrollY;
+  const long long x = task.sprite.x;
+  const long long y = task.sprite.y;
+  return (left && x + task.sprite.sizeX + sx < 0) || x + sx >= Const::SCREEN_X || y + task.sprite.sizeY + sy <= 0 ||
+         y + sy >= Const::SCREEN_Y;
+}
+}  // namespace Detail
+// Inline, as the two below: thousands of particles ask each frame.
+inline bool IsOffScreenRightOrVertical(const ITaskDrawable& task) { return Detail::IsOffScreen(task, false); }
 // The box wholly left of the screen.
-bool IsOffScreenLeft(const ITaskDrawable& task);
+inline bool IsOffScreenLeft(const ITaskDrawable& task) {
+  return static_cast<long long>(task.sprite.x) + task.sprite.sizeX + Scroll::XInt() < 0;
+}
+// Either of the two.
+inline bool IsOffScreenLeftRightOrVertical(const ITaskDrawable& task) { return Detail::IsOffScreen(task, true); }
 
 // ---- vocabulary ----------------------------------------------------------
 
 // c_alpha -= d in double, stored back as a float; true when it reached 0.
-bool FadeBy(ParticleTask& p, double d);
+inline bool FadeBy(ParticleTask& p, double d) {
+  p.sprite.alpha = static_cast<float>(static_cast<double>(p.sprite.alpha) - d);
+  return p.sprite.alpha <= 0.0f;
+}
 // A float field raised (or lowered) by d the same way.
 inline void AddFloat(float& field, double d) { field = static_cast<float>(static_cast<double>(field) + d); }
 void SetSize(ParticleTask& p, int size);

@@ -7,6 +7,7 @@
 #include "effect/kinds/ParticleKinds.h"
 #include "enemy/EnemyTask.h"
 #include "world/ICtxParticle.h"
+#include "world/Int32.h"
 
 namespace YMB::Particle {
 
@@ -125,7 +126,7 @@ int Flash(ParticleStatic& p, ICtxParticle& ctx) {
     Additive(p);
     if (p.c_num == 16) {
       p.sprite.picture = EffectPicture("jump_effect.bmp");
-      p.sprite.x += p.c_param * -32 + 16;
+      p.sprite.x = Int32::Wrap(p.sprite.x + p.c_param * -32LL + 16);
       SetSize(p, 32);
       p.sprite.way = p.c_param;
     } else {

@@ -1,5 +1,7 @@
 #include "effect/kinds/ParticleKinds.h"
 
+#include <array>
+
 #include "effect/ParticleStatic.h"
 
 namespace YMB::Particle {
@@ -9,7 +11,7 @@ namespace {
 enum class Group { None, Spark, Dust, Weather, Fire, Weapon, Light, BossArc, Warp, FinalBoss };
 
 // The kind table: which group's code a kind runs.
-Group GroupOf(int kind) {
+constexpr Group ListedGroupOf(int kind) {
   switch (kind) {
     case 1: case 3: case 4: case 5: case 505: case 7: case 310: case 8: case 401: case 630: case 12: case 24:
     case 26: case 27: case 70:
@@ -39,10 +41,21 @@ Group GroupOf(int kind) {
   }
 }
 
-}  // namespace
+// Every particle asks twice a frame: the table is looked up by kind rather
+// than the switch searched.
+constexpr int kLastListedKind = 1200;
+constexpr auto kGroupTable = [] {
+  std::array<Group, kLastListedKind + 1> table{};
+  for (int kind = 0; kind <= kLastListedKind; ++kind) table[kind] = ListedGroupOf(kind);
+  return table;
+}();
 
-int BehaveFirstGroup(ParticleStatic& particle, ICtxParticle& ctx) {
-  switch (GroupOf(particle.c_num)) {
+Group GroupOf(int kind) {
+  return kind >= 0 && kind <= kLastListedKind ? kGroupTable[kind] : Group::None;
+}
+
+int BehaveInFirstGroup(Group group, ParticleStatic& particle, ICtxParticle& ctx) {
+  switch (group) {
     case Group::Spark: return BehaveSparkKind(particle, ctx);
     case Group::Dust: return BehaveDustKind(particle, ctx);
     case Group::Weather: return BehaveWeatherKind(particle, ctx);
@@ -52,14 +65,22 @@ int BehaveFirstGroup(ParticleStatic& particle, ICtxParticle& ctx) {
   }
 }
 
-int BehaveSecondGroup(ParticleStatic& particle, ICtxParticle& ctx) {
-  switch (GroupOf(particle.c_num)) {
+int BehaveInSecondGroup(Group group, ParticleStatic& particle, ICtxParticle& ctx) {
+  switch (group) {
     case Group::Light: return BehaveLightKind(particle, ctx);
     case Group::BossArc: return BehaveBossArcKind(particle, ctx);
     case Group::Warp: return BehaveWarpKind(particle, ctx);
     case Group::FinalBoss: return BehaveFinalBossKind(particle, ctx);
     default: return 0;
   }
+}
+
+}  // namespace
+
+int BehaveKind(ParticleStatic& particle, ICtxParticle& ctx) {
+  if (BehaveInFirstGroup(GroupOf(particle.c_num), particle, ctx) == -1) return -1;
+  // The kind is looked up again: the first group's code may have changed it.
+  return BehaveInSecondGroup(GroupOf(particle.c_num), particle, ctx) == -1 ? -1 : 0;
 }
 
 }  // namespace YMB::Particle

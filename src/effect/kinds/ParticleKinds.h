@@ -11,8 +11,9 @@ class ParticleStatic;
 
 namespace YMB::Particle {
 
-int BehaveFirstGroup(ParticleStatic& particle, ICtxParticle& ctx);
-int BehaveSecondGroup(ParticleStatic& particle, ICtxParticle& ctx);
+// The kind's first group, then its second unless the particle disposed
+// itself (-1); 0 else.
+int BehaveKind(ParticleStatic& particle, ICtxParticle& ctx);
 
 // The groups, by the file that holds them; each ignores kinds it does not own
 // and answers 0 for them.

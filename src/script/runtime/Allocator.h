@@ -1,5 +1,5 @@
 #pragma once
-// The environment's allocator: blocks of up to 64 bytes come from eight
+// The environment's allocator: blocks of up to 256 bytes come from
 // size-class pools, larger ones from the memory library; large blocks drive
 // the automatic collection.
 

@@ -224,10 +224,11 @@ int ObjectRegistry::try_range(int begin, int end) {
   // decrements and the revival touch only marked objects, so objects outside
   // the range keep their counts, live objects get theirs back from the copy
   // and garbage needs no restoring visit before it is destroyed.
-  saved_types_.clear();
+  saved_types_.resize(static_cast<std::size_t>(end - begin));
+  std::uint32_t* saved = saved_types_.data();
   for (int i = begin; i < end; ++i) {
     RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
-    saved_types_.push_back(object->type_word());
+    saved[i - begin] = object->type_word();
     object->set_trial_mark();
   }
   for (int i = begin; i < end; ++i) objects_[static_cast<std::size_t>(i)]->visit_members(kTrialDelta);
@@ -258,11 +259,14 @@ int ObjectRegistry::try_range(int begin, int end) {
       continue;
     }
     object->set_live_mark(false);
-    object->restore_type_word(saved_types_[static_cast<std::size_t>(i - begin)]);
-    place(live_end++, object);
+    object->restore_type_word(saved[i - begin]);
+    // Up to the first garbage the live objects stay where they are.
+    if (live_end != i) place(live_end, object);
+    ++live_end;
   }
+  // The garbage only waits for free_range: its entries need no index.
   int index = live_end;
-  for (RefCountingBase* object : garbage_) place(index++, object);
+  for (RefCountingBase* object : garbage_) objects_[static_cast<std::size_t>(index++)] = object;
   garbage_.clear();
   return live_end;
 }
@@ -276,10 +280,12 @@ int ObjectRegistry::trial_deletion(int begin, int end) {
   return live;
 }
 
-void ObjectRegistry::free_range(int begin, int end) {
+void ObjectRegistry::free_range(int begin, int end, bool pinned) {
   // Pinned garbage ignores the releases of the other garbage's destructors:
   // no count to keep, no listing as unreferenced.
-  for (int i = begin; i < end; ++i) objects_[static_cast<std::size_t>(i)]->pin();
+  if (!pinned) {
+    for (int i = begin; i < end; ++i) objects_[static_cast<std::size_t>(i)]->pin();
+  }
   for (int i = begin; i < end; ++i) destroy(objects_[static_cast<std::size_t>(i)]);
   for (int i = begin; i < end; ++i) free_tombstone(objects_[static_cast<std::size_t>(i)]);
   objects_.erase(objects_.begin() + begin, objects_.begin() + end);
@@ -338,7 +344,7 @@ void ObjectRegistry::collect_cycles() {
   notify_before();
   const int live = try_range(begin, count);
   notify_after();
-  free_range(live, count);
+  free_range(live, count, true);
   tried_end_ = static_cast<std::size_t>(live);
   if (whole) whole_pass_size_ = std::max(kCyclePassMinimum, 2 * tried_end_);
   if (cursor_ > object_count()) cursor_ = 0;

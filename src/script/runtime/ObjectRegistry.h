@@ -92,8 +92,9 @@ class ObjectRegistry : private ReviveWatch {
   void revived(RefCountingBase* object) override;
   // Entries removed or moved: the tried part cannot reach past the table.
   void clamp_tried() { tried_end_ = std::min(tried_end_, objects_.size()); }
-  // Destroys, then frees, the objects of [begin, end) and drops their entries.
-  void free_range(int begin, int end);
+  // Destroys, then frees, the objects of [begin, end) and drops their entries;
+  // `pinned` when the cycle pass already pinned them all.
+  void free_range(int begin, int end, bool pinned = false);
   // Entries from `begin` on moved: their objects learn their new index.
   void reindex_from(int begin);
   void place(int index, RefCountingBase* object);

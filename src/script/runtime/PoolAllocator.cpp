@@ -14,7 +14,16 @@ namespace {
 
 constexpr std::size_t kChunkHeader = 16;
 
-int blocks_per_chunk(int k) { return 128 / k + 3 + 1; }
+// Small blocks come about 130 to 20 a chunk; the larger classes take
+// chunks of about four kilobytes.
+int blocks_per_chunk(int pool) {
+  if (pool < 8) return 128 / (pool + 1) + 3 + 1;
+  return static_cast<int>(4096 / PoolAllocator::block_size(pool));
+}
+
+std::size_t chunk_bytes(int pool) {
+  return PoolAllocator::block_size(pool) * static_cast<std::size_t>(blocks_per_chunk(pool)) + kChunkHeader;
+}
 
 }  // namespace
 
@@ -32,30 +41,29 @@ void* PoolAllocator::allocate_slow(std::size_t size) {
   if (registry_) registry_->full_collection();
 #endif
   if (size > kSmallLimit) return allocate_large(size);
-  int k = static_cast<int>((size + 7) / 8);
-  Pool& pool = pools_[k - 1];
-  if (!pool.free_list) add_chunk(k);
+  const int index = pool_index(size);
+  Pool& pool = pools_[index];
+  if (!pool.free_list) add_chunk(index);
   void* block = pool.free_list;
-  pool.free_list = take_link(block, static_cast<std::size_t>(k) * 8);
+  pool.free_list = take_link(block, block_size(index));
   ++pool.in_use;
   return block;
 }
 
-void PoolAllocator::add_chunk(int k) {
-  const int n = blocks_per_chunk(k);
-  const std::size_t block_size = static_cast<std::size_t>(k) * 8;
-  const std::size_t chunk_size = block_size * static_cast<std::size_t>(n) + kChunkHeader;
-  auto* chunk = static_cast<unsigned char*>(allocate_large(chunk_size));
-  Pool& pool = pools_[k - 1];
+void PoolAllocator::add_chunk(int index) {
+  const int n = blocks_per_chunk(index);
+  const std::size_t size = block_size(index);
+  auto* chunk = static_cast<unsigned char*>(allocate_large(chunk_bytes(index)));
+  Pool& pool = pools_[index];
   std::memset(chunk, 0, kChunkHeader);
   set_link(chunk, pool.chunks);
   pool.chunks = chunk;
   pool.total += n;
   void* next = pool.free_list;
   for (int i = n - 1; i >= 0; --i) {
-    void* block = chunk + kChunkHeader + block_size * static_cast<std::size_t>(i);
+    void* block = chunk + kChunkHeader + size * static_cast<std::size_t>(i);
     set_link(block, next);
-    poison(block, block_size);
+    poison(block, size);
     next = block;
   }
   pool.free_list = next;
@@ -143,9 +151,7 @@ void PoolAllocator::release_pools() {
   release_reusable();
   for (int i = 0; i < kPools; ++i) {
     Pool& pool = pools_[i];
-    const int k = i + 1;
-    const std::size_t chunk_size =
-        static_cast<std::size_t>(k) * 8 * static_cast<std::size_t>(blocks_per_chunk(k)) + kChunkHeader;
+    const std::size_t chunk_size = chunk_bytes(i);
     void* chunk = pool.chunks;
     while (chunk) {
       unpoison(chunk, chunk_size);

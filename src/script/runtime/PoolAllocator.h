@@ -1,6 +1,6 @@
 #pragma once
-// Eight size-class pools (8 to 64 bytes) and the large-block accounting that
-// starts automatic collections.
+// Size-class pools (8 to 64 bytes in steps of 8, then to 256 in steps of 16)
+// and the large-block accounting that starts automatic collections.
 
 #include <cstddef>
 #include <cstring>
@@ -17,16 +17,30 @@ class MemoryLib;
 
 class PoolAllocator {
  public:
-  static constexpr std::size_t kSmallLimit = 64;
-  static constexpr int kPools = 8;
+  // Blocks up to this size come from the pools. Function objects, scope
+  // objects and closures (136 to 208 bytes) are made and dropped as often
+  // as Arrays, so they get pools of their own size class too: allocation
+  // stays inline and the objects of one kind lie together in memory.
+  static constexpr std::size_t kSmallLimit = 256;
+  static constexpr std::size_t kFineLimit = 64;  // up to here classes step by 8, above by 16
+  static constexpr int kPools = 8 + 12;
+  static constexpr unsigned char kPoolOfStep[kSmallLimit / 8] = {
+      0,  1,  2,  3,  4,  5,  6,  7,  8,  8,  9,  9,  10, 10, 11, 11,
+      12, 12, 13, 13, 14, 14, 15, 15, 16, 16, 17, 17, 18, 18, 19, 19};
   static constexpr std::size_t kInitialThreshold = 5120;
   static constexpr std::size_t kThresholdStep = 20480;
   // Large blocks up to this size (multiples of 8: every object and value
   // vector) are kept on a list of their exact size when freed and handed
-  // out again, so closures, scope objects and small arrays do not go
-  // through the memory library each time. They still count as large
-  // blocks while in use.
-  static constexpr std::size_t kReuseLimit = 256;
+  // out again, so mid-sized arrays do not go through the memory library
+  // each time. They still count as large blocks while in use.
+  static constexpr std::size_t kReuseLimit = 512;
+
+  // The pool of a block size in 1..kSmallLimit, and the size of its blocks.
+  // A table by eight-byte step: the inline paths pay one load for it.
+  static constexpr int pool_index(std::size_t size) { return kPoolOfStep[(size - 1) / 8]; }
+  static constexpr std::size_t block_size(int pool) {
+    return pool < 8 ? static_cast<std::size_t>(pool + 1) * 8 : kFineLimit + static_cast<std::size_t>(pool - 7) * 16;
+  }
 
   PoolAllocator() = default;
   PoolAllocator(const PoolAllocator&) = delete;
@@ -38,9 +52,10 @@ class PoolAllocator {
   void* allocate(std::size_t size) {
 #if !MOSS_GC_STRESS
     if (size - 1 < kSmallLimit && !(registry_ && registry_->collection_due())) {
-      Pool& pool = pools_[(size - 1) / 8];
+      const int index = pool_index(size);
+      Pool& pool = pools_[index];
       if (void* block = pool.free_list) {
-        pool.free_list = take_link(block, (size + 7) / 8 * 8);
+        pool.free_list = take_link(block, block_size(index));
         ++pool.in_use;
         return block;
       }
@@ -50,9 +65,10 @@ class PoolAllocator {
   }
   void free(void* pointer, std::size_t size) {
     if (pointer && size - 1 < kSmallLimit) {
-      Pool& pool = pools_[(size - 1) / 8];
+      const int index = pool_index(size);
+      Pool& pool = pools_[index];
       set_link(pointer, pool.free_list);
-      poison(pointer, (size + 7) / 8 * 8);
+      poison(pointer, block_size(index));
       pool.free_list = pointer;
       --pool.in_use;
       return;
@@ -99,7 +115,7 @@ class PoolAllocator {
   static void set_link(void* block, void* next) { std::memcpy(block, &next, sizeof next); }
   void* allocate_slow(std::size_t size);
   void free_large(void* pointer, std::size_t size);
-  void add_chunk(int k);
+  void add_chunk(int pool);
   void* allocate_large(std::size_t size);
   static bool reusable_size(std::size_t size) { return size <= kReuseLimit && size % 8 == 0; }
   // Hands every block kept for reuse back to the memory library.

@@ -5,6 +5,7 @@
 #include "app/state/GameState.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"
+#include "world/Int32.h"
 #include "world/TaskSystemImpl.h"
 #include "world/effects/StageEffects.h"
 #include "world/map/MapCheck.h"
@@ -68,7 +69,7 @@ void StartSweatEffect() {
   if (!sweat.hidden) return;
   const PlayerRecord& record = State().player.record;
   const int way = record.way;
-  sweat.x = static_cast<int>(record.x) + record.width / 2 - way * 16 - 8;
+  sweat.x = Int32::Wrap(static_cast<long long>(static_cast<int>(record.x)) + record.width / 2 - way * 16LL - 8);
   sweat.y = static_cast<int>(record.y) + (record.reversedGravityF ? record.height - 36 : 20);
   sweat.facing = way;
   sweat.frame = 0;

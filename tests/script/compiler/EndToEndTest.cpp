@@ -252,8 +252,26 @@ TEST_F(EndToEnd, ShortcutsGiveTheGeneralResults) {
        "return [r[0](), r[0](), r[2]()]",
        "[10, 20, 12]"},
       {"fun mk() { n: 1; return || || { n += 1; return n } } inner: mk()(); inner(); return inner()", "3"},
+      // A small Int constant runs the compare or the add that reads it
+      // for an Int left side; any other left side takes the general path.
+      {"fun lt(a) { if (a < 2) return 1; return 0 } return [lt(1), lt(2), lt(1.5), lt(2.0), lt(-0x7fffffff - 1)]",
+       "[1, 0, 1, 0, 1]"},
+      {"fun eq(a) { if (a == 2) return 1; return 0 } return [eq(2), eq(2.0), eq(\"2\"), eq(null), eq(3)]",
+       "[1, 1, 0, 0, 0]"},
+      {"class N { method op_lt(x) { return true } method op_eq(x) { return true } } "
+       "r: []; n: N(); if (n < 2) r.push_back(1); if (n == 2) r.push_back(2); return r",
+       "[1, 2]"},
+      {"a: 0x7fffffff; b: -0x7fffffff - 1; return [a + 1, b - 1, b + -1, 2.5 - 1, 2.5 + 1]",
+       "[-2147483648, 2147483647, 2147483647, 1.5f, 3.5f]"},
+      {"s: 0; for (i: 0; i < 100; i++) { s += i * 2 - 1 } w: 10; w -= 3; w += 2; return [s, w]", "[9800, 9]"},
+      {"x: 7; y: -7; z: 0x7fffffff; w: -0x7fffffff - 1; "
+       "return [x % 4, x * 3, x / 2, y % 4, y / 2, z * 2, w / -1, w % -1]",
+       "[3, 21, 3, -3, -3, -2, -2147483648, 0]"},
   };
   for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
+  for (const char* raising : {"a: null; return a + 1", "x: 7; return x / 0", "x: 7; return x % 0", "x: 7; return x ~ 1"}) {
+    EXPECT_EQ(run(raising).rfind("raised:", 0), 0u) << raising;
+  }
 }
 
 // A lowered call depth bounds recursion through functions and through method sends alike.

@@ -59,6 +59,30 @@ TEST_F(LibraryNativeCall, NestedContainersPrintUpToTheDepthLimit) {
   });
 }
 
+// Plain natives (Array's size, push_back, pop_back and the like) are called
+// straight from a send when their arguments fit exactly; whatever does not
+// fit takes the full call. Either way a script sees the same results,
+// errors and back trace lines.
+TEST_F(LibraryNativeCall, PlainNativesAnswerAsThroughTheFullCall) {
+  expect_all({
+      {"a: [1, 2]; a.push_back(3); println(a.size()); println(a.size); a.pop_back(); println(a)", "3\n3\n[1, 2]\n"},
+      // A native that gives nothing gives undefined where a result is wanted.
+      {"b: [1]; x: b.pop_back(); println(x); y: b.push_back(5); println(y); println(b)", "undefined\nundefined\n[5]\n"},
+      {"p, q: [4].size(); println(p); println(q)", "1\nundefined\n"},
+      {"c: [1]; c.push_back(...Arguments([5])); c.insert(0, 9); println(c)", "[9, 1, 5]\n"},
+      {"([1].push_back()) catch (e) println(e.class); ([1].push_back(1, 2)) catch (e) println(e.class)",
+       "<ArgumentError>\n<ArgumentError>\n"},
+      {"([1].resize(\"x\")) catch (e) println(e.class); ([].front()) catch (e) println(e.class)",
+       "<ArgumentError>\n<RuntimeError>\n"},
+      // A native that raises leaves the register it would have answered into.
+      {"z: 7; try { z = [].front() } catch (e) { println(e.class) } println(z)", "<RuntimeError>\n7\n"},
+      {"fun f(a) {\n  return a.front()\n}\ntry { f([]) } catch (e) { e.backtrace { println(it) } }",
+       "\t<eval>:2: in ?::f\n\t<eval>:4: in toplevel\n"},
+      {"fun g(a) {\n  a.insert(\n    \"x\", 1)\n}\ntry { g([]) } catch (e) { e.backtrace { println(it) } }",
+       "\t<eval>:2: in ?::g\n\t<eval>:5: in toplevel\n"},
+  });
+}
+
 // A fiber runs on an interpreter of its own: natives it calls raise there
 // and see its scopes.
 TEST_F(LibraryNativeCall, NativesCalledFromAFiberWorkOnTheFibersInterpreter) {

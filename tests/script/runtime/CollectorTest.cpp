@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstring>
 
 #include "CoreFixture.h"
 #include "script/runtime/ObjectRegistry.h"
@@ -339,12 +340,13 @@ TEST_F(CollectorTest, LargeBlocksDriveTheThreshold) {
   PoolAllocator& allocator = environment()->allocator;
   disable_gc();  // keep other objects' memory still while counting
   const std::size_t before = allocator.large_total();
-  void* small = object_alloc(64);
+  constexpr std::size_t kLimit = PoolAllocator::kSmallLimit;
+  void* small = object_alloc(kLimit);
   EXPECT_EQ(allocator.large_total(), before);
-  void* large = object_alloc(65);
-  EXPECT_EQ(allocator.large_total(), before + 65);
-  object_free(large, 65);
-  object_free(small, 64);
+  void* large = object_alloc(kLimit + 1);
+  EXPECT_EQ(allocator.large_total(), before + kLimit + 1);
+  object_free(large, kLimit + 1);
+  object_free(small, kLimit);
   EXPECT_EQ(allocator.large_total(), before);
   EXPECT_EQ(object_alloc(0), nullptr);
   enable_gc();
@@ -374,28 +376,67 @@ TEST_F(CollectorTest, PoolsHandOutBlocksOfTheirSizeClass) {
   EXPECT_EQ(allocator.blocks_in_use(2), in_use);
 }
 
-// Closures and scope objects are larger than the pools' blocks: a freed
-// block of such a size is handed out again, still counted as large.
+// Each pooled size falls in the class of the smallest block that holds it,
+// up to the largest pooled size.
+TEST_F(CollectorTest, PooledSizesFallInTheirClasses) {
+  struct Case {
+    std::size_t size;
+    int pool;
+    std::size_t block;
+  };
+  const Case cases[] = {{1, 0, 8},       {8, 0, 8},       {9, 1, 16},     {64, 7, 64},
+                        {65, 8, 80},     {80, 8, 80},     {81, 9, 96},    {152, 13, 160},
+                        {200, 16, 208},  {241, 19, 256},  {256, 19, 256}};
+  PoolAllocator& allocator = environment()->allocator;
+  disable_gc();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    EXPECT_EQ(PoolAllocator::pool_index(c.size), c.pool);
+    EXPECT_EQ(PoolAllocator::block_size(c.pool), c.block);
+    const std::size_t before = allocator.large_total();
+    const int in_use = allocator.blocks_in_use(c.pool);
+    void* block = object_alloc(c.size);
+    EXPECT_EQ(allocator.blocks_in_use(c.pool), in_use + 1);
+    // Writing the whole block is allowed (the sanitizer build checks it).
+    std::memset(block, 0xA5, c.block);
+    object_free(block, c.size);
+    EXPECT_EQ(allocator.blocks_in_use(c.pool), in_use);
+    EXPECT_GE(allocator.large_total(), before);
+  }
+  EXPECT_EQ(PoolAllocator::pool_index(PoolAllocator::kSmallLimit), PoolAllocator::kPools - 1);
+  // Every size takes the smallest block that holds it.
+  for (std::size_t size = 1; size <= PoolAllocator::kSmallLimit; ++size) {
+    const int pool = PoolAllocator::pool_index(size);
+    EXPECT_GE(PoolAllocator::block_size(pool), size) << size;
+    if (pool > 0) {
+      EXPECT_LT(PoolAllocator::block_size(pool - 1), size) << size;
+    }
+  }
+  enable_gc();
+}
+
+// Value vectors a little larger than the pools' blocks: a freed block of
+// such a size is handed out again, still counted as large.
 TEST_F(CollectorTest, FreedLargeBlocksOfObjectSizesAreReused) {
   PoolAllocator& allocator = environment()->allocator;
   disable_gc();
   const std::size_t before = allocator.large_total();
-  void* first = object_alloc(120);
-  object_free(first, 120);
+  void* first = object_alloc(320);
+  object_free(first, 320);
   EXPECT_EQ(allocator.large_total(), before);
-  EXPECT_EQ(allocator.reusable_blocks(120), 1);
-  void* again = object_alloc(120);
+  EXPECT_EQ(allocator.reusable_blocks(320), 1);
+  void* again = object_alloc(320);
   EXPECT_EQ(again, first);
-  EXPECT_EQ(allocator.large_total(), before + 120);
-  EXPECT_EQ(allocator.reusable_blocks(120), 0);
+  EXPECT_EQ(allocator.large_total(), before + 320);
+  EXPECT_EQ(allocator.reusable_blocks(320), 0);
   // Only the exact size takes it; sizes past the limit go back at once.
-  object_free(again, 120);
-  void* other = object_alloc(128);
+  object_free(again, 320);
+  void* other = object_alloc(328);
   EXPECT_NE(other, first);
   void* big = object_alloc(PoolAllocator::kReuseLimit + 8);
   object_free(big, PoolAllocator::kReuseLimit + 8);
   EXPECT_EQ(allocator.reusable_blocks(PoolAllocator::kReuseLimit + 8), 0);
-  object_free(other, 128);
+  object_free(other, 328);
   enable_gc();
 }
 

@@ -87,11 +87,11 @@ TEST_F(OutOfMemoryTest, ExhaustionAfterEveryFallbackRaises) {
 
 TEST_F(OutOfMemoryTest, BlocksKeptForReuseGoBackBeforeTheCollections) {
   PoolAllocator& allocator = environment()->allocator;
-  void* kept = object_alloc(136);
-  object_free(kept, 136);
-  EXPECT_EQ(allocator.reusable_blocks(136), 1);
+  void* kept = object_alloc(336);
+  object_free(kept, 336);
+  EXPECT_EQ(allocator.reusable_blocks(336), 1);
   EXPECT_THROW(object_alloc(2 * LimitedMemory::kLimit), AllocationFailure);
-  EXPECT_EQ(allocator.reusable_blocks(136), 0);
+  EXPECT_EQ(allocator.reusable_blocks(336), 0);
 }
 
 TEST_F(OutOfMemoryTest, NativeCallsTurnExhaustionIntoAScriptError) {
@@ -125,21 +125,23 @@ TEST(MapGrowthTest, AFinalizerGrowingTheMapDuringItsOwnGrowth) {
     {
       AnyRef m = make_map();
       Map* map = as_map(m);
-      for (int i = 0; i < 25; ++i) map->insert(Any(i), Any(i));
-      ASSERT_EQ(map->table().bucket_count(), 32);
+      for (int i = 0; i < 51; ++i) map->insert(Any(i), Any(i));
+      ASSERT_EQ(map->table().bucket_count(), 64);
       AnyRef inserter = AnyRef::adopt(new_object<MapInserter>(), class_of_type<MapInserter>());
       static_cast<MapInserter*>(inserter.base())->target = map;
       inserter.object()->set_finalize_mark(true);
       inserter = null_value();
-      // The 26th key doubles to 64 buckets (512 bytes): refused until the
+      // The 52nd key doubles to 128 buckets (1,024 bytes, past the sizes
+      // kept for reuse, so the memory library is asked): refused until the
       // full collection, whose finalizer's key doubles the table first.
-      memory.refused_size = 64 * sizeof(void*);
+      static_assert(128 * sizeof(void*) > PoolAllocator::kReuseLimit);
+      memory.refused_size = 128 * sizeof(void*);
       memory.refusals = 3;
-      map->insert(Any(25), Any(25));
+      map->insert(Any(51), Any(51));
       EXPECT_EQ(memory.refusals, 0);
-      EXPECT_EQ(map->size(), 27);
-      EXPECT_EQ(map->table().bucket_count(), 64);
-      for (int i = 0; i < 26; ++i) EXPECT_EQ(map->find_value(Any(i)).ivalue(), i) << i;
+      EXPECT_EQ(map->size(), 53);
+      EXPECT_EQ(map->table().bucket_count(), 128);
+      for (int i = 0; i < 52; ++i) EXPECT_EQ(map->find_value(Any(i)).ivalue(), i) << i;
       EXPECT_EQ(map->find_value(make_string("from the finalizer")).ivalue(), -1);
     }
     full_gc();

@@ -123,6 +123,9 @@ TEST_F(SimBossStageTest, TheWallLeapersEntryDashEndsBetweenItsRoomsWallsAndTheFi
   EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
   EXPECT_GE(outcome.bossPhase, 50);
   EXPECT_FALSE(outcome.bossDefeated);
+  // Nothing has hit it: the outcome reports its whole life.
+  EXPECT_EQ(outcome.bossLife, 28);
+  EXPECT_NE(out.str().find(" boss_life=28\n"), std::string::npos) << out.str().substr(out.str().rfind("outcome "));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // is the transparent one), and the story scenes find every picture they load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -187,6 +188,146 @@ TEST_F(SimSamplePicturesTest, TheEpiloguesFindEveryPictureTheyLoad) {
     const Sim::Outcome outcome = run(given);
     EXPECT_EQ(outcome.exitCode, Sim::kExitOk) << "kind " << kind;
     EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{}) << "kind " << kind;
+  }
+}
+
+// The pictures every stage draws, cell by cell as their readers cut them:
+// each cell the game shows holds a shaded shape, not the flat outlined box
+// of a stand-in (three colours: its outline, its fill and the black hole in
+// its middle).
+TEST_F(SimSamplePicturesTest, TheStagesCommonPicturesAreShadedShapesNotFlatBoxes) {
+  struct Cell {
+    int column;
+    int row;
+  };
+  struct Case {
+    const char* path;
+    int width;
+    int height;
+    int cellWidth;
+    int cellHeight;
+    std::vector<Cell> shown;
+  };
+  const Case cases[] = {
+      // The basic shot's pellet, the half-charged ball and the hit spark.
+      {"shot/weapon00.bmp", 128, 128, 48, 64, {{0, 0}, {0, 1}}},
+      {"shot/weapon00.bmp", 128, 128, 64, 64, {{0, 1}}},
+      // The sliding dust's three frames, the air bubble.
+      {"effect/sliding_effect.bmp", 128, 32, 32, 32, {{0, 0}, {1, 0}, {2, 0}}},
+      {"effect/bubble.bmp", 16, 16, 16, 16, {{0, 0}}},
+      // A beaten enemy's star, both colours, and the hanging star's levels.
+      {"effect/smash.bmp", 1152, 288, 96, 96, {{2, 0}, {4, 0}, {8, 0}, {2, 1}, {8, 1}, {0, 2}, {4, 2}, {8, 2}}},
+      // The torches' glow, stretched whole.
+      {"effect/white_light.bmp", 64, 64, 64, 64, {{0, 0}}},
+      // The boss doors, cut at any length from their top-left corner.
+      {"mapchip/shutter.bmp", 32, 128, 32, 128, {{0, 0}}},
+      {"mapchip/shutter_up.bmp", 128, 32, 128, 32, {{0, 0}}},
+      // READY: both halves of the common picture and of stage 1's.
+      {"ready/ready.bmp", 320, 64, 320, 32, {{0, 0}, {0, 1}}},
+      {"ready/ready001.bmp", 384, 96, 384, 48, {{0, 0}, {0, 1}}},
+  };
+  for (const Case& c : cases) {
+    const SamplePicture picture = ReadSamplePicture(SamplePath(std::string("data/common/graphic/") + c.path));
+    ASSERT_EQ(picture.width, c.width) << c.path;
+    ASSERT_EQ(picture.height, c.height) << c.path;
+    for (const Cell& cell : c.shown) {
+      std::vector<std::uint32_t> colours;
+      int drawn = 0;
+      for (int y = cell.row * c.cellHeight; y < (cell.row + 1) * c.cellHeight; ++y) {
+        for (int x = cell.column * c.cellWidth; x < (cell.column + 1) * c.cellWidth; ++x) {
+          const std::uint32_t colour = picture.at(x, y);
+          if (colour == kSampleTransparent) continue;
+          ++drawn;
+          if (std::find(colours.begin(), colours.end(), colour) == colours.end()) colours.push_back(colour);
+        }
+      }
+      EXPECT_GT(drawn, c.cellWidth * c.cellHeight / 40) << c.path << " cell " << cell.column << "," << cell.row;
+      EXPECT_GT(colours.size(), 8u) << c.path << " cell " << cell.column << "," << cell.row;
+    }
+  }
+}
+
+// Shots, effects and weapons fly about the screen: none of them may be the
+// builder's outlined flat cell (a dark one-pixel frame round a flat fill),
+// which shows in play as a box.
+TEST_F(SimSamplePicturesTest, NoShotEffectOrWeaponPictureIsAnOutlinedBox) {
+  int checked = 0;
+  for (const char* root : {"data/common/graphic", "data/graphic"}) {
+    for (const char* folder : {"shot", "effect", "weapon"}) {
+      const std::filesystem::path path = SamplePath(std::string(root) + "/" + folder);
+      if (!std::filesystem::is_directory(path)) continue;
+      for (const auto& entry : std::filesystem::directory_iterator(path)) {
+        if (entry.path().extension() != ".bmp") continue;
+        const SamplePicture picture = ReadSamplePicture(entry.path());
+        ASSERT_GT(picture.width, 0) << entry.path();
+        // The hurry blocks are a wall of bricks: boxes are what they show.
+        if (picture.width < 4 || picture.height < 4 || entry.path().filename() == "hurry_block.bmp") continue;
+        ++checked;
+        const std::uint32_t fill = picture.at(1, 1);
+        const bool box = picture.at(0, 0) == 0x202020 && fill != kSampleTransparent && picture.at(2, 1) == fill &&
+                         picture.at(1, 2) == fill && picture.at(2, 2) == fill;
+        EXPECT_FALSE(box) << entry.path();
+      }
+    }
+  }
+  EXPECT_GT(checked, 100);
+}
+
+// The select screen draws the cursor picture's top-left 107 x 103 as its
+// frame: one colour all round, nothing of the marks beside it inside.
+TEST_F(SimSamplePicturesTest, TheSelectCursorIsAWholeFrameOfOneColour) {
+  const SamplePicture cursor = ReadSamplePicture(SamplePath("data/common/graphic/system/cursor.bmp"));
+  ASSERT_GE(cursor.width, 139);
+  ASSERT_GE(cursor.height, 103);
+  const std::uint32_t frame = cursor.at(0, 0);
+  EXPECT_NE(frame, kSampleTransparent);
+  for (int y = 0; y < 103; ++y) {
+    for (int x = 0; x < 107; ++x) {
+      const bool edge = x == 0 || y == 0 || x == 106 || y == 102;
+      const std::uint32_t colour = cursor.at(x, y);
+      if (edge || colour != kSampleTransparent) {
+        EXPECT_EQ(colour, frame) << x << "," << y;
+      }
+    }
+  }
+  // The marks beside it: the turning mark and the password mark.
+  EXPECT_NE(cursor.at(115, 8), kSampleTransparent);
+  EXPECT_NE(cursor.at(123, 32), kSampleTransparent);
+}
+
+// Stage 10's boss sheet is read in 128-pixel cells by most scenes and in
+// 96-pixel frames (row 5, columns 0 to 2) by the first character's boss
+// presentation; the two grids overlap. Each cell either reading shows holds
+// one figure: its drawn columns form a single run.
+TEST_F(SimSamplePicturesTest, TheStage10BossSheetShowsOneFigureInEachCellOfBothReadings) {
+  struct Cell {
+    int size;
+    int column;
+    int row;
+  };
+  const Cell cells[] = {
+      {128, 0, 3}, {128, 1, 3}, {128, 2, 3}, {128, 3, 3}, {128, 0, 4}, {128, 1, 4},
+      {128, 2, 4}, {96, 0, 5},  {96, 1, 5},  {96, 2, 5},  {128, 0, 5}, {128, 0, 0},
+  };
+  const SamplePicture sheet = ReadSamplePicture(SamplePath("data/common/graphic/enemy/boss_yvorde.bmp"));
+  ASSERT_EQ(sheet.width, 512);
+  ASSERT_EQ(sheet.height, 768);
+  for (const Cell& cell : cells) {
+    int runs = 0;
+    int drawn = 0;
+    bool inRun = false;
+    for (int x = cell.column * cell.size; x < (cell.column + 1) * cell.size; ++x) {
+      bool column = false;
+      for (int y = cell.row * cell.size; y < (cell.row + 1) * cell.size; ++y) {
+        if (sheet.at(x, y) == kSampleTransparent) continue;
+        column = true;
+        ++drawn;
+      }
+      if (column && !inRun) ++runs;
+      inRun = column;
+    }
+    EXPECT_EQ(runs, 1) << cell.size << "-pixel cell " << cell.column << "," << cell.row;
+    EXPECT_GT(drawn, 600) << cell.size << "-pixel cell " << cell.column << "," << cell.row;
   }
 }
 

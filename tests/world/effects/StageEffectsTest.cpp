@@ -282,5 +282,16 @@ TEST_F(StageEffectsTest, SlidingDustStartsOnceAndFadesOut) {
   EXPECT_EQ(dust.frame, 2);
 }
 
+TEST_F(StageEffectsTest, SweatBesideAPlayerAtTheIntLimitWrapsAsAnInt) {
+  // A script may put the player at any int; the offset wraps, as ints do.
+  State().player.record.x = -2147483647.0 - 1.0;
+  State().player.record.way = 1;
+  State().player.record.width = 0;
+  Stage::StartSweatEffect();
+  const Player::Sweat& sweat = State().player.effectState.sweat;
+  EXPECT_FALSE(sweat.hidden);
+  EXPECT_EQ(sweat.x, 2147483647 - 23);
+}
+
 }  // namespace
 }  // namespace YMB::Testing

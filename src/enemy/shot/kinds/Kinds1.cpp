@@ -1,6 +1,7 @@
 // The bullets and small projectiles of the ordinary enemies, kinds 0 to 39
 // (there is no 29) and 100 to 103: a set-up table, then each kind's frame.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -80,10 +81,31 @@ constexpr SetUpRow kSetUps[] = {
     {103, 103, "s002.bmp", 16, 16, kSmall, 2, false, true, 0.0, 0.0, 0.0, true},
 };
 
+// Every shot asks each frame, most of them of kinds the rows do not list:
+// the row of each kind up to the last listed is found by a table rather
+// than by searching the rows.
+constexpr int kLastListedKind = 103;
+constexpr int kNoRow = -1;
+constexpr auto kRowOfKind = [] {
+  std::array<int, kLastListedKind + 1> rows{};
+  for (int kind = 0; kind <= kLastListedKind; ++kind) {
+    rows[kind] = kNoRow;
+    for (int row = 0; row < static_cast<int>(std::size(kSetUps)); ++row) {
+      if (kind >= kSetUps[row].first && kind <= kSetUps[row].last) {
+        rows[kind] = row;
+        break;
+      }
+    }
+  }
+  return rows;
+}();
+static_assert(std::all_of(std::begin(kSetUps), std::end(kSetUps),
+                          [](const SetUpRow& row) { return row.last <= kLastListedKind; }));
+
 const SetUpRow* FindSetUp(int kind) {
-  for (const SetUpRow& row : kSetUps)
-    if (kind >= row.first && kind <= row.last) return &row;
-  return nullptr;
+  if (kind < 0 || kind > kLastListedKind) return nullptr;
+  const int row = kRowOfKind[kind];
+  return row == kNoRow ? nullptr : &kSetUps[row];
 }
 
 int Rand(int n) { return KitRandom(n); }

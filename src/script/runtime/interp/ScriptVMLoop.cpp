@@ -406,9 +406,39 @@ L_LOAD_VALUE:
   REG(1) = code->value_at(U16(2));
   NEXT(4);
 
-L_LOAD_INT:
-  REG(1) = Any(static_cast<int>(read_i8(pc + 2)));
+L_LOAD_INT: {
+  const int constant = read_i8(pc + 2);
+  REG(1) = Any(constant);
+  // A small Int is most often the right side of the next instruction
+  // (`n < 2`, `n - 1`, `i < 100`): for an Int left side that instruction
+  // runs here, one dispatch fewer, exactly as it would on its own. Not
+  // while a line hook is set, which must see the next instruction.
+  const std::uint8_t* next = pc + 3;
+  if (next[0] == OP_IF_COMPARE && next[3] == pc[1] && next[1] <= COMPARE_LT &&
+      !(*debug_flags & (1 << debug::HOOK_LINE))) {
+    const Any& a = regs[static_cast<std::int8_t>(next[2])];
+    if (a.is_int()) {
+      pc = next;
+      COUNT_BRANCH();
+      const bool decision = next[1] == COMPARE_LT ? a.ivalue() < constant : a.ivalue() == constant;
+      const std::uint8_t* branch = next + 5;
+      pc = branch + (decision ? read_i16(branch + 2) : read_i16(branch + 4));
+      DISPATCH();
+    }
+  }
+  // Adding and subtracting only: the kind is tested first, so that a
+  // constant before any other operator costs a few compares.
+  if (next[0] == OP_ARITH && (next[2] & 7) <= ARITH_SUB && next[4] == pc[1] &&
+      !(*debug_flags & (1 << debug::HOOK_LINE))) {
+    const Any& a = regs[static_cast<std::int8_t>(next[3])];
+    if (a.is_int()) {
+      regs[static_cast<std::int8_t>(next[1])] =
+          Any((next[2] & 7) == ARITH_ADD ? arith::add(a.ivalue(), constant) : arith::sub(a.ivalue(), constant));
+      NEXT(3 + 6);
+    }
+  }
   NEXT(3);
+}
 
 L_LOAD_FLOAT:
   REG(1) = Any(static_cast<float>(read_i8(pc + 2)));
@@ -886,6 +916,20 @@ L_SEND: {
                                           static_cast<std::int8_t>(pc[7]), pc[8], pc[9], pc + 11)) {
       ENTER(entered);
     }
+    // A plain native with its exact arguments runs without a call frame;
+    // with a hook set the general call runs, so hooks see what they did.
+    if (method.member.tag() == TAG_NATIVE_METHOD && pc[9] == 0 && pc[2] <= 1 && *debug_flags == 0) {
+      // An allocation failure leaves the register as it was.
+      Any result = pc[2] == 1 ? REG(1) : null_value();
+      if (static_cast<NativeMethod*>(method.member.object())
+              ->call_direct(target, &REG(7), pc[8], result)) {
+        // As the general call leaves it: the result in its register even
+        // when the native raised, raised where the call instruction ends.
+        if (pc[2] == 1) REG(1) = result;
+        if (has_pending_exception()) RAISE_AT(pc + 9);
+        NEXT(11);
+      }
+    }
   }
   call_pc = pc;
   switch (send_found(method, target, key, secondary, static_cast<std::int8_t>(pc[1]), pc[2],
@@ -907,10 +951,21 @@ L_PROPERTY: {
     NEXT(6);
   }
   // A native getter that answers directly is read like a field: no frame.
-  if (method.member.tag() == TAG_NATIVE_METHOD && method.accessibility == KIND_PUBLIC &&
-      static_cast<NativeMethod*>(method.member.object())->value_of(target, REG(1))) {
-    if (has_pending_exception()) RAISE();
-    NEXT(6);
+  if (method.member.tag() == TAG_NATIVE_METHOD && method.accessibility == KIND_PUBLIC) {
+    const NativeMethod* native = static_cast<NativeMethod*>(method.member.object());
+    if (native->value_of(target, REG(1))) {
+      if (has_pending_exception()) RAISE();
+      NEXT(6);
+    }
+    // A plain native runs without a call frame, as in SEND.
+    if (*debug_flags == 0) {
+      Any result = REG(1);
+      if (native->call_direct(target, nullptr, 0, result)) {
+        REG(1) = result;
+        if (has_pending_exception()) RAISE_AT(pc + 4);
+        NEXT(6);
+      }
+    }
   }
   if (method.accessibility == KIND_PUBLIC) {
     if (CallFrame* entered = enter_direct(*frame, method.member, target, 1, static_cast<std::int8_t>(pc[1]),
@@ -935,6 +990,14 @@ L_SET_PROPERTY: {
     static_cast<InstanceVariableWriter*>(method.member.object())->write(target, REG(4));
     if (has_pending_exception()) RAISE();
     NEXT(5);
+  }
+  // A plain native runs without a call frame, as in SEND; no result wanted.
+  if (method.member.tag() == TAG_NATIVE_METHOD && method.accessibility == KIND_PUBLIC && *debug_flags == 0) {
+    Any ignored = null_value();
+    if (static_cast<NativeMethod*>(method.member.object())->call_direct(target, &REG(4), 1, ignored)) {
+      if (has_pending_exception()) RAISE_AT(pc + 3);
+      NEXT(5);
+    }
   }
   call_pc = pc;
   switch (send_found(method, target, name, undefined_value(), 0, 0, static_cast<std::int8_t>(pc[4]), 1, 0, 0,

@@ -45,6 +45,14 @@ NativeMethod* define_checked(Class& klass, const char* name, Fn function) {
   return define_keyed<void, Checked...>(klass, name, function);
 }
 
+// define_checked for a native that only works on its self and arguments
+// (no call state read, no script run): the interpreter may call it without
+// a call frame.
+template <class... Checked, class Fn>
+NativeMethod* define_direct(Class& klass, const char* name, Fn function) {
+  return NativeMethod::allow_direct_calls(define_checked<Checked...>(klass, name, function));
+}
+
 // A free function as a value (a constructor, a function of the builtin
 // object), its parameters checked against Checked.
 template <class... Checked, class Fn>

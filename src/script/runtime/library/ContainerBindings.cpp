@@ -142,25 +142,25 @@ void prebind_array(Class& k) {
 }
 
 void fill_array(Class& k) {
-  define_checked<Array>(k, "size", &array_size);
-  define_checked<Array>(k, "length", &array_size);
-  define_checked<Array, Int>(k, "resize", &array_resize);
-  define_checked<Array>(k, "empty", &array_empty);
-  define_checked<Array>(k, "is_empty", &array_empty);
+  define_direct<Array>(k, "size", &array_size);
+  define_direct<Array>(k, "length", &array_size);
+  define_direct<Array, Int>(k, "resize", &array_resize);
+  define_direct<Array>(k, "empty", &array_empty);
+  define_direct<Array>(k, "is_empty", &array_empty);
   define_checked<Array, Int, Int>(k, "slice", &array_slice)->param(2, "n", Any(1));
   define_checked<Array, Int, Int>(k, "splice", &array_splice)->param(2, "n", Any(1));
-  define_checked<Array>(k, "pop_back", &array_pop_back);
-  define_checked<Array>(k, "pop_front", &array_pop_front);
-  define_checked<Array, Any>(k, "push_back", &array_push_back);
-  define_checked<Array, Any>(k, "push_front", &array_push_front);
+  define_direct<Array>(k, "pop_back", &array_pop_back);
+  define_direct<Array>(k, "pop_front", &array_pop_front);
+  define_direct<Array, Any>(k, "push_back", &array_push_back);
+  define_direct<Array, Any>(k, "push_front", &array_push_front);
   define_checked<Array, Int, Int>(k, "erase", &array_erase)->param(2, "n", Any(1));
-  define_checked<Array, Int, Any>(k, "insert", &array_insert);
+  define_direct<Array, Int, Any>(k, "insert", &array_insert);
   define_checked<Array>(k, "each", &array_each);
   define_checked<Array>(k, "reverse", &array_reverse);
   define_checked<Array>(k, "clone", &array_clone);
-  define_checked<Array>(k, "front", &array_front);
-  define_checked<Array>(k, "back", &array_back);
-  define_checked<Array>(k, "clear", &array_clear);
+  define_direct<Array>(k, "front", &array_front);
+  define_direct<Array>(k, "back", &array_back);
+  define_direct<Array>(k, "clear", &array_clear);
   define_checked<Array, Any>(k, "assign", &array_assign);
   define_checked<Array, Any>(k, "append", &array_append);
   define_checked<Array>(k, "op_to_array", &array_self);
@@ -243,7 +243,7 @@ void prebind_set(Class& k) {
 }
 
 void fill_map(Class& k) {
-  define_checked<Map>(k, "size", &map_size);
+  define_direct<Map>(k, "size", &map_size);
   define_checked<Map>(k, "length", &map_size);
   define_checked<Map>(k, "empty", &map_empty);
   define_checked<Map>(k, "is_empty", &map_empty);

@@ -63,6 +63,20 @@ void give_result(VMInterface& vm, Invoke&& invoke) {
   }
 }
 
+// Calls `invoke()` and writes its result into `out` (undefined for none,
+// as a wanted result that was not given): the direct form of give_result,
+// for calls made without a call frame.
+template <class R, class Invoke>
+void put_result(Any& out, Invoke&& invoke) {
+  if constexpr (std::is_void_v<R>) {
+    invoke();
+    out = undefined_value();
+  } else {
+    decltype(auto) result = invoke();
+    out = to_any(result);
+  }
+}
+
 template <class Fn>
 Fn load_function(const NativeCall& call) {
   Fn f;
@@ -90,6 +104,12 @@ struct Free<R (*)(P...)> {
   static void run(VMInterface& vm, const NativeCall& call, R (*f)(P...), std::index_sequence<I...>) {
     give_result<R>(vm, [&]() -> R { return f(From<P>::get(call.args[I])...); });
   }
+  static void direct(const NativeCall& call, Any& out) { direct_run(call, out, std::index_sequence_for<P...>{}); }
+  template <std::size_t... I>
+  static void direct_run(const NativeCall& call, Any& out, std::index_sequence<I...>) {
+    auto f = load_function<R (*)(P...)>(call);
+    put_result<R>(out, [&]() -> R { return f(From<P>::get(call.args[I])...); });
+  }
 };
 
 // Value function taking self first: R f(const Any& self, P...).
@@ -106,6 +126,12 @@ struct ValueFree<R (*)(S, P...)> {
   template <std::size_t... I>
   static void run(VMInterface& vm, const NativeCall& call, R (*f)(S, P...), std::index_sequence<I...>) {
     give_result<R>(vm, [&]() -> R { return f(call.self, From<P>::get(call.args[I])...); });
+  }
+  static void direct(const NativeCall& call, Any& out) { direct_run(call, out, std::index_sequence_for<P...>{}); }
+  template <std::size_t... I>
+  static void direct_run(const NativeCall& call, Any& out, std::index_sequence<I...>) {
+    auto f = load_function<R (*)(S, P...)>(call);
+    put_result<R>(out, [&]() -> R { return f(call.self, From<P>::get(call.args[I])...); });
   }
 };
 
@@ -126,6 +152,13 @@ struct Method<R (T::*)(P...)> {
     T* self = self_object<T>(call);
     give_result<R>(vm, [&]() -> R { return (self->*f)(From<P>::get(call.args[I])...); });
   }
+  static void direct(const NativeCall& call, Any& out) { direct_run(call, out, std::index_sequence_for<P...>{}); }
+  template <std::size_t... I>
+  static void direct_run(const NativeCall& call, Any& out, std::index_sequence<I...>) {
+    auto f = load_function<Fn>(call);
+    T* self = self_object<T>(call);
+    put_result<R>(out, [&]() -> R { return (self->*f)(From<P>::get(call.args[I])...); });
+  }
 };
 template <class T, class R, class... P>
 struct Method<R (T::*)(P...) const> {
@@ -140,6 +173,13 @@ struct Method<R (T::*)(P...) const> {
   static void run(VMInterface& vm, const NativeCall& call, Fn f, std::index_sequence<I...>) {
     const T* self = self_object<T>(call);
     give_result<R>(vm, [&]() -> R { return (self->*f)(From<P>::get(call.args[I])...); });
+  }
+  static void direct(const NativeCall& call, Any& out) { direct_run(call, out, std::index_sequence_for<P...>{}); }
+  template <std::size_t... I>
+  static void direct_run(const NativeCall& call, Any& out, std::index_sequence<I...>) {
+    auto f = load_function<Fn>(call);
+    const T* self = self_object<T>(call);
+    put_result<R>(out, [&]() -> R { return (self->*f)(From<P>::get(call.args[I])...); });
   }
 };
 
@@ -173,6 +213,13 @@ struct Constructor {
   }
 };
 
+// The adapter's direct form, when it has one.
+template <class Adapter>
+constexpr NativeValueThunk direct_of() {
+  if constexpr (requires { &Adapter::direct; }) return &Adapter::direct;
+  else return nullptr;
+}
+
 template <class T>
 ClassSymbol* symbol_or_null() {
   if constexpr (std::is_void_v<T>) return nullptr;
@@ -189,7 +236,8 @@ const NativeDescriptor& native_descriptor(bool varargs = false) {
   static_assert(sizeof...(Checked) == 0 || sizeof...(Checked) == Adapter::kParams + 1,
                 "give the self type and one type per parameter");
   static ClassSymbol* types[Adapter::kParams + 1] = {};
-  static const NativeDescriptor plain{&Adapter::thunk, types, Adapter::kParams, false};
+  static const NativeDescriptor plain{&Adapter::thunk, types, Adapter::kParams, false,
+                                      adapter::direct_of<Adapter>()};
   static const NativeDescriptor variadic{&Adapter::thunk, types, Adapter::kParams, true};
   static const bool filled = [] {
     if constexpr (sizeof...(Checked) == 0) {

@@ -33,7 +33,8 @@ void raise_type_error(const Any& method, int number, Class* required, const Any&
 
 NativeMethod::NativeMethod(const NativeDescriptor& descriptor, const void* function, std::size_t function_size,
                            Tag tag)
-    : RefCountingBase(tag), thunk_(descriptor.thunk), param_count_(descriptor.param_count) {
+    : RefCountingBase(tag), thunk_(descriptor.thunk), direct_offered_(descriptor.direct),
+      param_count_(descriptor.param_count) {
   if (descriptor.varargs) {
     min_args_ = 0;
     max_args_ = 255;
@@ -86,6 +87,22 @@ void NativeMethod::answer_value(const Any& self, Any& out) const {
   } catch (const AllocationFailure&) {
     raise_error_text(ErrorKind::RuntimeError, "out of memory");
     out = null_value();
+  }
+}
+
+NativeMethod* NativeMethod::allow_direct_calls(NativeMethod* method) {
+  // A variadic native reads its extra arguments from the interpreter.
+  if (method && method->max_args_ == method->param_count_) {
+    method->direct_ = method->direct_offered_;
+  }
+  return method;
+}
+
+void NativeMethod::run_direct(const NativeCall& call, Any& out) const {
+  try {
+    direct_offered_(call, out);
+  } catch (const AllocationFailure&) {
+    raise_error_text(ErrorKind::RuntimeError, "out of memory");
   }
 }
 

@@ -35,12 +35,15 @@ using NativeValueThunk = void (*)(const NativeCall& call, Any& out);
 
 // Static record per native entry point. `types` has param_count + 1 entries:
 // self's class first, then each parameter's; symbols of Any or Untyped (or
-// null) are not checked.
+// null) are not checked. `direct`, when the adapter has one, runs the same
+// function on arguments already checked and writes its result (undefined
+// for none) into `out` without the interpreter: see NativeMethod::call_direct.
 struct NativeDescriptor {
   NativeThunk thunk;
   ClassSymbol* const* types;
   std::uint8_t param_count;
   bool varargs;
+  NativeValueThunk direct = nullptr;
 };
 
 inline constexpr int kMaxNativeFunctionSize = 16;  // a member-function pointer
@@ -87,6 +90,31 @@ class NativeMethod : public RefCountingBase {
     return true;
   }
 
+  // Lets the interpreter call this native without a call frame (see
+  // call_direct). Only for natives that neither read the interpreter's call
+  // state (their frame, the call depth, the calling scope) nor need their
+  // own frame below a script they run; plain operations on their self and
+  // arguments. Returns this method for chaining; a null method is ignored.
+  static NativeMethod* allow_direct_calls(NativeMethod* method);
+
+  // A call with exactly `count` ordered arguments, no named ones, run
+  // straight from the registers: false, with nothing run, when the general
+  // call must take it (no direct form, another argument count, or a self or
+  // argument of the wrong class, whose error that call raises). Otherwise
+  // the result is in `out` (undefined for none), the pending exception set if
+  // the native raised. Inline: the interpreter's sends call it for every
+  // native member.
+  bool call_direct(const Any& self, const Any* args, int count, Any& out) const {
+    if (direct_ == nullptr || count != param_count_ || !accepts_self(self)) return false;
+    for (int i = 0; i < count; ++i) {
+      if (param_classes_[i] != nullptr && !args[i].is(param_classes_[i])) return false;
+    }
+    // Registers hold uncounted values; the adapters read AnyRef arguments as
+    // plain values, which share their layout.
+    run_direct(NativeCall{function_, self, static_cast<const AnyRef*>(args), count}, out);
+    return true;
+  }
+
   void call(VMInterface& vm) override;
   AnyRef owner() const override { return owner_; }
   void set_owner(const Any& owner) override;
@@ -99,10 +127,21 @@ class NativeMethod : public RefCountingBase {
  private:
   // Runs the value thunk; an allocation failure becomes a script error.
   void answer_value(const Any& self, Any& out) const;
+  // Runs the direct thunk; an allocation failure becomes a script error
+  // and leaves `out` untouched.
+  void run_direct(const NativeCall& call, Any& out) const;
+  bool accepts_self(const Any& self) const {
+    if (self_class_ == nullptr) return true;
+    const Base* object = self.base();
+    return (object != nullptr && object->get_class() == self_class_) || self.is(self_class_);
+  }
 
   AnyRef owner_;
   NativeThunk thunk_;
   NativeValueThunk value_thunk_ = nullptr;
+  // The descriptor's direct thunk, once allowed (allow_direct_calls).
+  NativeValueThunk direct_ = nullptr;
+  NativeValueThunk direct_offered_ = nullptr;
   unsigned char function_[kMaxNativeFunctionSize] = {};
   Class* self_class_ = nullptr;
   Class** param_classes_ = nullptr;

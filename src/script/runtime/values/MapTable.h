@@ -2,8 +2,8 @@
 // The hash inside a Map: chained buckets keyed by raw equality, every node
 // also linked in insertion order. A node erased while an iterator stands on
 // it stays in the order list, marked erased, until the last iterator lets go;
-// so iterating while erasing never touches freed memory. A node fits the
-// largest pool block (64 bytes): Maps fill and empty without the C heap.
+// so iterating while erasing never touches freed memory. A node fits a
+// 64-byte pool block: Maps fill and empty without the C heap.
 
 #include <cstdint>
 

@@ -167,6 +167,66 @@ TEST_F(NativeTest, GettersMayAnswerTheirValueDirectly) {
   EXPECT_FALSE(bump->value_of(counter, out));
 }
 
+// A plain native may be called straight from the registers once allowed;
+// until then, and for any call whose arguments or self do not fit exactly,
+// it is left to the general call, which binds defaults and raises.
+TEST_F(NativeTest, AllowedNativesMayBeCalledDirectly) {
+  NativeMethod* bump = define_native(holder(), "bump", &Counter::bump);
+  NativeMethod* get = define_native(holder(), "get", &Counter::get);
+  NativeMethod* add = define_native(holder(), "add", &add_two);
+  auto reads_arguments = &Counter::count_args;
+  NativeMethod* raw = holder().define_native_method(
+      "count_args", native_descriptor<adapter::VMMethod<decltype(reads_arguments)>>(), &reads_arguments,
+      sizeof reads_arguments);
+  ASSERT_TRUE(bump && get && add && raw);
+  AnyRef counter = AnyRef::adopt(new_object<Counter>(), class_of_type<Counter>());
+  const Any two[] = {Any(2), Any(5)};
+  Any out(-1);
+  EXPECT_FALSE(bump->call_direct(counter, two, 1, out));  // not allowed yet
+  for (NativeMethod* m : {bump, get, add, raw}) EXPECT_EQ(NativeMethod::allow_direct_calls(m), m);
+  EXPECT_EQ(NativeMethod::allow_direct_calls(nullptr), nullptr);
+  struct Case {
+    NativeMethod* method;
+    Any self;
+    int count;
+    bool direct;
+  };
+  const Case cases[] = {
+      {bump, counter, 1, true},   {bump, counter, 0, false},  {bump, counter, 2, false},
+      {bump, Any(1), 1, false},   {get, counter, 0, true},    {add, null_value(), 2, true},
+      {add, null_value(), 1, false}, {raw, counter, 0, false},  // reads its arguments itself
+  };
+  for (const Case& c : cases) {
+    out = Any(-1);
+    EXPECT_EQ(c.method->call_direct(c.self, two, c.count, out), c.direct) << (&c - cases);
+    if (!c.direct) {
+      EXPECT_EQ(out.ivalue(), -1) << (&c - cases);
+    }
+  }
+  EXPECT_EQ(static_cast<Counter*>(counter.base())->count, 2);
+  EXPECT_EQ(out.ivalue(), -1);
+  ASSERT_TRUE(get->call_direct(counter, nullptr, 0, out));
+  EXPECT_EQ(out.ivalue(), 2);
+  ASSERT_TRUE(add->call_direct(null_value(), two, 2, out));
+  EXPECT_EQ(out.ivalue(), 7);
+  ASSERT_TRUE(bump->call_direct(counter, two, 1, out));
+  EXPECT_TRUE(out.is_undefined());  // nothing given: undefined, as a wanted result
+  EXPECT_EQ(static_cast<Counter*>(counter.base())->count, 4);
+  // A parameter of the wrong class is the general call's to raise.
+  auto function = &add_two;
+  NativeMethod* checked = NativeMethod::allow_direct_calls(holder().define_native_method(
+      "checked_add", native_descriptor<adapter::Free<decltype(function)>, void, Int, Int>(), &function,
+      sizeof function));
+  ASSERT_NE(checked, nullptr);
+  const Any text[] = {Any(1), str("x")};
+  out = Any(-1);
+  EXPECT_FALSE(checked->call_direct(null_value(), text, 2, out));
+  EXPECT_EQ(out.ivalue(), -1);
+  ASSERT_TRUE(checked->call_direct(null_value(), two, 2, out));
+  EXPECT_EQ(out.ivalue(), 7);
+  EXPECT_EQ(take_error(), "");
+}
+
 TEST_F(NativeTest, ConversionsOfParametersAndResults) {
   define_native(holder(), "byte", &low_byte);
   define_native(holder(), "short", &low_short);
