@@ -175,28 +175,33 @@ inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& cal
 
 inline Any* ScriptVM::variable_slot(const CallFrame& f, int index, int depth, bool* counted) {
   *counted = false;
-  int open = static_cast<int>(scopes_.size()) - f.scope_depth;
+  // Scopes of the call, its own included whether or not it has its entry
+  // yet; the one just past them is the function's outer scope, which the
+  // hottest reads (a called function's own name, a closure's variables) ask.
+  const int open = static_cast<int>(scopes_.size()) - f.scope_depth;
+  const int own = open + (f.scope_pending ? 1 : 0);
+  if (depth == own) {
+    // The function's outer scope: a register while it is open, its own slot
+    // once it closed (a closure called after the scope that made it ended).
+    ScopeFrame* scope = f.outer_scope;
+    if (!scope) {
+      Base* object = f.outer.base();
+      scope = object ? exact_scope_frame(object) : nullptr;
+    }
+    if (!scope) return nullptr;
+    if (Any* slot = scope->borrowed_slot(index)) return slot;
+    *counted = true;
+    return scope->own_slot(index);
+  }
   if (depth < open) {
     const ScopeEntry& entry = scopes_[scopes_.size() - 1 - depth];
     return entry.kind != SCOPE_CLASS_BODY && index < entry.count ? &variables_[entry.first_index + index] : nullptr;
   }
-  if (f.scope_pending) {
-    // The function's own scope, still without its entry.
-    if (depth == open) return index < f.record->variable_count ? &variables_[f.argument_index + index] : nullptr;
-    ++open;
+  // The function's own scope, still without its entry.
+  if (depth == open && f.scope_pending) {
+    return index < f.record->variable_count ? &variables_[f.argument_index + index] : nullptr;
   }
-  if (depth != open) return nullptr;
-  // The function's outer scope: a register while it is open, its own slot
-  // once it closed (a closure called after the scope that made it ended).
-  ScopeFrame* scope = f.outer_scope;
-  if (!scope) {
-    Base* object = f.outer.base();
-    scope = object ? exact_scope_frame(object) : nullptr;
-  }
-  if (!scope) return nullptr;
-  if (Any* slot = scope->borrowed_slot(index)) return slot;
-  *counted = true;
-  return scope->own_slot(index);
+  return nullptr;
 }
 
 inline ScriptVM::Method ScriptVM::find_method(const Any& target, const Any& key, const Any& secondary) {
