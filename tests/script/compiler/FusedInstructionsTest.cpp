@@ -10,6 +10,7 @@
 #include "script/compiler/LibraryFixture.h"
 #include "script/runtime/code/CodeSerializer.h"
 #include "script/runtime/code/Disassembler.h"
+#include "script/compiler/PlainBytecode.h"
 #include "script/runtime/code/FusedInstructions.h"
 #include "script/runtime/library/Stream.h"
 
@@ -63,6 +64,7 @@ TEST_F(FusedInstructions, ACodeThatRanIsWrittenAndListedAsBefore) {
     const CodeTables& tables = as_code(code)->tables();
     const std::string file = bytes_of(code);
     const std::string listing = Disassembler().listing(tables);
+    const std::vector<std::uint8_t> compiled_bytes = tables.bytecode;
     ASSERT_FALSE(tables.fused) << source;
 
     ASSERT_EQ(run_code(code).find("raised"), std::string::npos) << source;
@@ -72,6 +74,7 @@ TEST_F(FusedInstructions, ACodeThatRanIsWrittenAndListedAsBefore) {
     EXPECT_TRUE(any_fused) << source;
     EXPECT_EQ(bytes_of(code), file) << source;
     EXPECT_EQ(Disassembler().listing(tables), listing) << source;
+    EXPECT_EQ(test::plain_bytecode(tables), compiled_bytes) << source;
   }
 }
 
@@ -83,11 +86,14 @@ TEST_F(FusedInstructions, AFileCarryingAFusedOpcodeIsRefused) {
   const std::uint32_t code_size = (static_cast<std::uint8_t>(file[8]) << 24) | (static_cast<std::uint8_t>(file[9]) << 16) |
                                   (static_cast<std::uint8_t>(file[10]) << 8) | static_cast<std::uint8_t>(file[11]);
   bool replaced = false;
-  for (std::uint32_t pc = 0; pc < code_size && !replaced; pc += kInstructions[static_cast<std::uint8_t>(file[12 + pc])].length) {
-    if (static_cast<std::uint8_t>(file[12 + pc]) == OP_LOAD_INT) {
+  for (std::uint32_t pc = 0; pc < code_size;) {
+    const std::uint8_t opcode = static_cast<std::uint8_t>(file[12 + pc]);
+    if (opcode == OP_LOAD_INT) {
       file[12 + pc] = static_cast<char>(OP_LOAD_INT_LT);
       replaced = true;
+      break;
     }
+    pc += kInstructions[opcode].length;
   }
   ASSERT_TRUE(replaced);
   AnyRef back = CodeSerializer::deserialize(make_pointer_stream(file.data(), static_cast<int>(file.size())));
