@@ -156,6 +156,7 @@ TEST_F(MapSceneTest, TheFirstMapDrawsItsPictureThenTheWayAndTheMarkers) {
   start(SceneId::MapScene);
   for (const char* name : {"kolvenar_map.bmp", "kolvenar_map2.bmp", "kolvenar_line.bmp", "kolvenar_point.bmp"})
     EXPECT_EQ(countCalls(std::string("KitLoadImage(\"data/common/graphic/map/") + name + "\""), 1) << name;
+  run(1);  // the noise transition in
   kit.clearCalls();
   run(1);
   EXPECT_EQ(countCalls("KitDrawImagePart(0, 0, 0, 0, 640, 480, "), 1);
