@@ -145,11 +145,12 @@ constexpr PortraitSubject kPortraits[] = {
 };
 
 // A boss portrait: 512 x 512, read from row 32 down and slid in from the
-// right, so the figure stands large in the lower right with its stage
-// written beneath.
+// right until its left edge stands at x 134, so the figure keeps to the
+// picture's right part, clear of the first page's cells (which end at
+// x 345), with its stage written beneath.
 Picture Portrait(const PortraitSubject& subject) {
   Picture portrait(512, 512, kTransparent);
-  Canvas figure(portrait, 136, 112, 360, 360);
+  Canvas figure(portrait, 216, 136, 290, 336);
   DrawBoss(figure, subject.family, subject.colour, 0, 0);
   DrawLabel(portrait, 496 - LabelWidth(subject.label, 3), 478, subject.label, 0xF0F0F0, 3);
   return portrait;
