@@ -84,7 +84,7 @@ void Crescent(Canvas& cell, int column) {
 void Coil(Canvas& cell, int column) {
   const double w = cell.width(), h = cell.height();
   for (int turn = 0; turn < 5; ++turn) {
-    const double x = w * (0.2 + 0.15 * turn) + 2 * (column % 4);
+    const double x = w * (0.28 + 0.1 * turn) + (column % 4);
     cell.arc({x, h / 2}, h * 0.14, h * 0.22, 0.0, kTurn, turn % 2 == 0 ? 0xE0C060 : 0xB08830);
   }
   cell.rect(2, h / 2 - 2, w * 0.15, 4, 0x908070);
@@ -130,8 +130,8 @@ void Spinner(Canvas& cell, int column) {
 void Clock(Canvas& cell, int column) {
   const double size = std::min(cell.width(), cell.height());
   const Point centre{cell.width() / 2.0, cell.height() / 2.0};
-  cell.disc(centre, size * 0.46, 0xC0A0F0);
-  cell.disc(centre, size * 0.4, 0x402868);
+  cell.disc(centre, size * 0.42, 0xC0A0F0);
+  cell.disc(centre, size * 0.36, 0x402868);
   for (int mark = 0; mark < 12; ++mark) {
     const double angle = mark * kTurn / 12.0;
     cell.disc({centre.x + size * 0.34 * std::cos(angle), centre.y + size * 0.34 * std::sin(angle)},

@@ -313,7 +313,8 @@ TEST_F(SimSamplePicturesTest, TheScoreDigitsDifferInShape) {
       return drawn;
     };
     for (int a = 0; a < 10; ++a) {
-      EXPECT_GT(std::count(mask(a).begin(), mask(a).end(), true), 12) << path << " digit " << a;
+      const std::vector<bool> shape = mask(a);
+      EXPECT_GT(std::count(shape.begin(), shape.end(), true), 12) << path << " digit " << a;
       for (int b = a + 1; b < 10; ++b) EXPECT_NE(mask(a), mask(b)) << path << " digits " << a << " and " << b;
     }
   }

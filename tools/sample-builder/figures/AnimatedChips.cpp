@@ -102,7 +102,8 @@ std::uint32_t BeltPixel(int column, int row, int x, int y) {
     const double spoke = std::fmod(angle + 10.0 * kTau, kTau / 4.0);
     return spoke < 0.35 ? 0xD0D8E0 : r > 6.5 ? 0x404850 : 0x808890;
   }
-  return 0x505860;
+  // The belt's side, worn metal.
+  return Shade(0x505860, 0.85 + 0.3 * Grain(x, y, row));
 }
 
 std::uint32_t CrystalPixel(int frame, int row, int x, int y) {
@@ -121,7 +122,8 @@ std::uint32_t CrystalPixel(int frame, int row, int x, int y) {
   // The glint slides from top-left to bottom-right over the three frames.
   const double glint = std::abs((x - y) - (-12.0 + 12.0 * frame));
   if (glint < 2.5) light = 1.7;
-  return Visible(Shade(tint, light));
+  // A little grain, so the facets read as stone rather than flat glass.
+  return Visible(Shade(tint, light + 0.12 * Grain(x, y, row)));
 }
 
 std::uint32_t RainPixel(int frame, int row, int x, int y) {
