@@ -8,6 +8,7 @@
 #include "effect/kinds/ParticleKinds.h"
 #include "enemy/EnemyTask.h"
 #include "world/ICtxParticle.h"
+#include "world/Int32.h"
 #include "world/Scroll.h"
 
 namespace YMB::Particle {
@@ -49,7 +50,7 @@ int LightSpark(ParticleStatic& p, ICtxParticle& ctx) {
     p.sprite.alpha = 1.0f;
     if (p.c_num == 24) {
       SetSize(p, 12);
-      p.sprite.x += p.c_param * 12 - 6;
+      p.sprite.x = Int32::Wrap(p.sprite.x + p.c_param * 12LL - 6);
       CentreOnPosition(p);
       RandomDirection(p);
       p.c_power = static_cast<float>(Random(24) / 10.0);
