@@ -90,8 +90,9 @@ int ConvergingLight(ParticleStatic& p, ICtxParticle& ctx) {
     const double d = (static_cast<double>(p.c_param) + 1) * 64 + Random(31);
     p.c_power = static_cast<float>(d);
     const Point at = p.origin();
-    p.sprite.x = at.x + Truncate(std::cos(p.sprite.angle) * d);
-    p.sprite.y = at.y + Truncate(std::sin(p.sprite.angle) * d);
+    // A script's parameter may put the start past the Int range.
+    p.sprite.x = Int32::Wrap(std::int64_t{at.x} + Truncate(std::cos(p.sprite.angle) * d));
+    p.sprite.y = Int32::Wrap(std::int64_t{at.y} + Truncate(std::sin(p.sprite.angle) * d));
     CentreOnPosition(p);
     AimAt(p, 2, d / 20.0, at.x, at.y);
     p.c_status = 1;
