@@ -266,10 +266,12 @@ TEST_F(ParticleKindsTest, AConvergingLightFromAnyDistanceStartsWithinTheIntRange
   kit.setAnswer("KitRandom", 0);
   // Its start lies a step of 64 pixels a parameter away: the largest
   // parameters put it past the range, and the sums wrap as ints do.
-  for (int param : {2147483647, -2147483647 - 1}) {
-    const ParticleStatic* light = fire(27, 300, 200, param);
-    ASSERT_NE(light, nullptr) << param;
-    EXPECT_EQ(light->c_status, 1) << param;
+  for (int at : {0, 300}) {
+    for (int param : {2147483647, -2147483647 - 1}) {
+      const ParticleStatic* light = fire(27, at, at, param);
+      ASSERT_NE(light, nullptr) << param;
+      EXPECT_EQ(light->c_status, 1) << param;
+    }
   }
 }
 
