@@ -244,8 +244,8 @@ TEST_F(ParticleKindsTest, SplashesWithANegativeSpreadBehaveAsWithNone) {
 TEST_F(ParticleKindsTest, OffsetsFromAScriptsParameterWrapAt32Bits) {
   kit.setAnswer("KitRandom", 0);
   // Rain splash 19 sits 24 pixels left a step of its parameter, the jump
-  // flash 16 32, the light spark 24 12 right: a script may pass any int,
-  // and the sums wrap as ints do.
+  // flash 16 32, the emerald spark 22 4, the light spark 24 12 right: a
+  // script may pass any int, and the sums wrap as ints do.
   struct Case {
     int kind;
     int param;
@@ -253,6 +253,7 @@ TEST_F(ParticleKindsTest, OffsetsFromAScriptsParameterWrapAt32Bits) {
   };
   for (const Case& c : {Case{19, -2147483647 - 1, static_cast<std::uint32_t>(-24)},
                         Case{16, 2147483647, static_cast<std::uint32_t>(-32)},
+                        Case{22, -2147483647 - 1, static_cast<std::uint32_t>(-4)},
                         Case{24, 2147483647, 12u}}) {
     const ParticleStatic* plain = fire(c.kind, 300, 200, 0);
     const ParticleStatic* far = fire(c.kind, 300, 200, c.param);
