@@ -174,10 +174,13 @@ class GameEnvironment {
 // build replays every corpus at each run, and a folder left behind by each
 // run piles up. The first call of a process names and makes the folder.
 inline const std::filesystem::path& EnterProcessFolder(const std::string& prefix) {
-  static const std::filesystem::path folder = [&] {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    std::filesystem::current_path(path);
+  // Never destroyed: a static's destructor would run before the removal,
+  // which was registered while the static was still being made.
+  static const std::filesystem::path& folder = *[&] {
+    auto* path = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                           (prefix + std::to_string(::getpid())));
+    std::filesystem::create_directories(*path);
+    std::filesystem::current_path(*path);
     std::atexit([] {
       std::error_code ignored;
       std::filesystem::remove_all(EnterProcessFolder({}), ignored);
