@@ -1,7 +1,9 @@
 // Stages that player kinds 1 and 2 clear on buttons files of their own, as
 // their whole games play them: kind 1's slash in stages 5, 7 and 9 and on
 // the select's second page (stages 10 to 13), kind 2's shot in stages 5, 7
-// and 9. Each boss falls, no life is lost, nothing fails to load.
+// and 9. Each boss falls, no life is lost, nothing fails to load. Kind 2's
+// boss stages, fought by searched fights that cost it life, repeat frame by
+// frame at every draw interval.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +52,38 @@ TEST_F(SimOtherKindsStagesTest, EachKindClearsTheStagesOfItsOwnRoutes) {
     std::vector<int> ids;
     for (SceneId scene : route.scenes) ids.push_back(ToInt(scene));
     EXPECT_EQ(outcome.scenesEntered, ids);
+  }
+}
+
+// The boss stages kind 2 plays on its own files: its ice stream against
+// bosses whose fights were searched for this character.
+struct BossStageRoute {
+  int stage;
+  int kind;
+};
+
+const std::vector<BossStageRoute>& BossStageRoutes() {
+  static const std::vector<BossStageRoute> routes = {{8, 2}};
+  return routes;
+}
+
+TEST_F(SimOtherKindsStagesTest, EachKindsBossStagesAreClearedAndRepeatFrameByFrameAtEveryDrawInterval) {
+  using S = SceneId;
+  for (const BossStageRoute& route : BossStageRoutes()) {
+    const std::string file = "stage" + std::to_string(route.stage) + "-kind" + std::to_string(route.kind) + ".txt";
+    SCOPED_TRACE(file);
+    Sim::Options given = sampleStage(route.stage, file);
+    given.playerKind = route.kind;
+    const Sim::Outcome outcome = runRepeated(given);
+    ASSERT_EQ(outcome.exitCode, 0) << err.str();
+    EXPECT_EQ(outcome.endReason, "input");
+    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
+    EXPECT_TRUE(outcome.bossDefeated);
+    EXPECT_TRUE(outcome.stageCleared);
+    EXPECT_GT(outcome.life, 0);
+    EXPECT_GE(outcome.lives, 2);  // none lost
+    EXPECT_EQ(outcome.scenesEntered, (std::vector<int>{ToInt(S::MainScene), ToInt(S::GetScene), ToInt(S::ClearScene)}));
   }
 }
 
