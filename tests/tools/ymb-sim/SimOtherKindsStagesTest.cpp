@@ -63,7 +63,7 @@ struct BossStageRoute {
 };
 
 const std::vector<BossStageRoute>& BossStageRoutes() {
-  static const std::vector<BossStageRoute> routes = {{8, 2}};
+  static const std::vector<BossStageRoute> routes = {{4, 2}, {8, 2}};
   return routes;
 }
 
