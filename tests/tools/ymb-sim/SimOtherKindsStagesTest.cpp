@@ -2,8 +2,9 @@
 // their whole games play them: kind 1's slash in stages 5, 7 and 9 and on
 // the select's second page (stages 10 to 13), kind 2's shot in stages 5, 7
 // and 9. Each boss falls, no life is lost, nothing fails to load. Kind 2's
-// boss stages, fought by searched fights that cost it life, repeat frame by
-// frame at every draw interval.
+// stages 4 and 8, on ways and fights searched for its ice stream, cost it
+// points of life but no life, and repeat frame by frame at every draw
+// interval.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,21 +56,22 @@ TEST_F(SimOtherKindsStagesTest, EachKindClearsTheStagesOfItsOwnRoutes) {
   }
 }
 
-// The boss stages kind 2 plays on its own files: its ice stream against
-// bosses whose fights were searched for this character.
-struct BossStageRoute {
+// Stages a kind plays on files searched for it from the stage's own start,
+// and the life it ends them at.
+struct SearchedRoute {
   int stage;
   int kind;
+  int life;
 };
 
-const std::vector<BossStageRoute>& BossStageRoutes() {
-  static const std::vector<BossStageRoute> routes = {{4, 2}, {8, 2}};
+const std::vector<SearchedRoute>& SearchedRoutes() {
+  static const std::vector<SearchedRoute> routes = {{4, 2, 11}, {8, 2, 1}};
   return routes;
 }
 
-TEST_F(SimOtherKindsStagesTest, EachKindsBossStagesAreClearedAndRepeatFrameByFrameAtEveryDrawInterval) {
+TEST_F(SimOtherKindsStagesTest, EachKindsSearchedStagesAreClearedAndRepeatFrameByFrameAtEveryDrawInterval) {
   using S = SceneId;
-  for (const BossStageRoute& route : BossStageRoutes()) {
+  for (const SearchedRoute& route : SearchedRoutes()) {
     const std::string file = "stage" + std::to_string(route.stage) + "-kind" + std::to_string(route.kind) + ".txt";
     SCOPED_TRACE(file);
     Sim::Options given = sampleStage(route.stage, file);
@@ -81,7 +83,7 @@ TEST_F(SimOtherKindsStagesTest, EachKindsBossStagesAreClearedAndRepeatFrameByFra
     EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
     EXPECT_TRUE(outcome.bossDefeated);
     EXPECT_TRUE(outcome.stageCleared);
-    EXPECT_GT(outcome.life, 0);
+    EXPECT_EQ(outcome.life, route.life);
     EXPECT_GE(outcome.lives, 2);  // none lost
     EXPECT_EQ(outcome.scenesEntered, (std::vector<int>{ToInt(S::MainScene), ToInt(S::GetScene), ToInt(S::ClearScene)}));
   }
