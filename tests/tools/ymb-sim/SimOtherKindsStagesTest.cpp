@@ -80,7 +80,9 @@ TEST_F(SimOtherKindsStagesTest, EachKindsSearchedStagesAreClearedAndRepeatFrameB
     given.playerKind = route.kind;
     const Sim::Outcome outcome = route.sameAtEveryDrawInterval ? runRepeated(given) : run(given);
     ASSERT_EQ(outcome.exitCode, 0) << err.str();
-    if (!route.sameAtEveryDrawInterval) EXPECT_EQ(run(given).digests, outcome.digests);
+    if (!route.sameAtEveryDrawInterval) {
+      EXPECT_EQ(run(given).digests, outcome.digests);
+    }
     EXPECT_EQ(outcome.endReason, "input");
     EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
     EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
