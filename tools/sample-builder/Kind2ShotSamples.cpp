@@ -21,17 +21,6 @@ constexpr double kTurn = 6.283185307179586;
 
 using CellDrawing = std::function<void(Canvas&, int column, int row)>;
 
-Picture SheetOf(int cellWidth, int cellHeight, int columns, int rows, const CellDrawing& draw) {
-  Picture sheet(cellWidth * columns, cellHeight * rows, kTransparent);
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      Canvas cell(sheet, column * cellWidth, row * cellHeight, cellWidth, cellHeight);
-      draw(cell, column, row);
-    }
-  }
-  return sheet;
-}
-
 // A long ice shard lying across the cell, pointing right, with a bright edge.
 void IceShard(Canvas& cell, int column) {
   const double w = cell.width(), h = cell.height();
