@@ -67,7 +67,7 @@ struct SearchedRoute {
 };
 
 const std::vector<SearchedRoute>& SearchedRoutes() {
-  static const std::vector<SearchedRoute> routes = {{4, 2, 11, true}, {8, 2, 1, false}};
+  static const std::vector<SearchedRoute> routes = {{4, 2, 11, true}, {8, 2, 10, false}};
   return routes;
 }
 
