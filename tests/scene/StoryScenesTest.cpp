@@ -79,9 +79,23 @@ TEST_F(StoryScenesTest, SecondEpilogueStartsWhiteWithItsSnow) {
   start(SceneId::Epilogue2Scene);
   run(1);
   const StageData& data = worldScene().world().stageData();
-  EXPECT_FLOAT_EQ(data.drawFields.whiteAlpha, 1.0f);
+  EXPECT_FLOAT_EQ(data.drawFields.allWhiteAlpha, 1.0f);
   EXPECT_EQ(data.snowEffect, 2);
   EXPECT_TRUE(top().isEndingSequence());
+}
+
+TEST_F(StoryScenesTest, SecondEpilogueComesOutOfItsWhite) {
+  // Each kind's director lifts the white the scene starts under.
+  for (const PlayerKind kind : {PlayerKind::First, PlayerKind::Second, PlayerKind::Third}) {
+    player().kind = kind;
+    State().shell.progressFlags.storyMode = 1;
+    start(SceneId::Epilogue2Scene);
+    run(220);
+    const StageData& data = worldScene().world().stageData();
+    EXPECT_FLOAT_EQ(data.drawFields.whiteAlpha, 0.0f) << ToInt(kind);
+    EXPECT_LT(data.drawFields.allWhiteAlpha, 0.05f) << ToInt(kind);
+    master.popAll();
+  }
 }
 
 TEST_F(StoryScenesTest, AFlashWaitsForADrawnFrame) {
@@ -114,11 +128,17 @@ TEST_F(StoryScenesTest, EpilogueRunsSixteenUpdatesWhileCancelIsHeldAndLeavesOnTh
 }
 
 TEST_F(StoryScenesTest, EpilogueDuringAPlaybackEndsTheReplay) {
-  State().replay.mode = Replay::kPlayback;
-  start(SceneId::EpilogueScene);
-  EXPECT_EQ(State().replay.mode, Replay::kPlaybackEnded);
-  run(1);
-  EXPECT_EQ(topId(), SceneId::ReplayScene);
+  // Whatever event lock the last stage's clear left behind, the playback
+  // leaves for the replay scene and not on into the second epilogue.
+  for (const int lockLeft : {0, 1, -1}) {
+    State().replay.mode = Replay::kPlayback;
+    eventLock() = lockLeft;
+    start(SceneId::EpilogueScene);
+    EXPECT_EQ(State().replay.mode, Replay::kPlaybackEnded) << lockLeft;
+    run(1);
+    EXPECT_EQ(topId(), SceneId::ReplayScene) << lockLeft;
+    master.popAll();
+  }
 }
 
 TEST_F(StoryScenesTest, EndingIgnoresStartUntilTheDirectorRaisesTheLock) {
