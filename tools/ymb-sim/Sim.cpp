@@ -27,6 +27,7 @@
 #include "app/StartUp.h"
 #include "app/replay/ReplayFiles.h"
 #include "app/replay/ReplayRecorder.h"
+#include "app/replay/ReplayStartStage.h"
 #include "app/replay/ReplayState.h"
 #include "app/scene/SceneBase.h"
 #include "app/scene/SceneBaseImpl.h"
@@ -38,6 +39,7 @@
 #include "app/state/Progress.h"
 #include "scene/MainScene.h"
 #include "scene/WorldSceneImpl.h"
+#include "scene/replay/PlaybackStart.h"
 
 namespace YMB::Sim {
 namespace {
@@ -101,6 +103,16 @@ bool ReadWholeFile(const fs::path& path, std::string& text) {
 }
 
 const char* KindFlag(int kind) { return kind == 0 ? "/t" : kind == 1 ? "/g" : "/f"; }
+
+// The scene context a playback starts from, as the replay list's own: the
+// default progress operations.
+class PlaybackContext final : public SceneBase::Impl {
+ public:
+  void load() override {}
+  void leave() override {}
+  void update(int& result) override { result = 0; }
+  void draw() override {}
+};
 
 // The start-up shortcut's words for the run's first scene; none starts at the logo.
 std::string StartWords(const Options& options) {
@@ -211,6 +223,13 @@ class Runner {
  private:
   // The replay's header, checked as the replay layer checks it; -1 refused.
   int loadReplay();
+  // The options as the run starts: a replay starts as its game began, inside
+  // its stage or before any.
+  Options startOptions() const;
+  // As the replay list starts a playback from the recording's first stage.
+  bool startPlayback(SceneMaster::Impl& scenes);
+  // The stage just pushed was loaded; else its loader's reasons are told.
+  bool stageLoaded(SceneMaster::Impl& scenes, std::size_t firstLoadLine);
   void playFrames(Outcome& outcome);
   void noteDigest(long long frame, Outcome& outcome);
   void noteSceneDigest(long long frame, Outcome& outcome);
@@ -235,6 +254,8 @@ class Runner {
   bool stageNotLoaded_ = false;
   bool talkActive_ = false;
   int talkId_ = -1;
+  // Where the replay's game began: inside this stage, or (-1) before any.
+  int replayStage_ = -1;
 };
 
 int Runner::loadReplay() {
@@ -246,11 +267,19 @@ int Runner::loadReplay() {
   return 0;
 }
 
+Options Runner::startOptions() const {
+  Options start = options_;
+  if (options_.replayFile.empty()) return start;
+  if (replayStage_ >= 0) start.stage = replayStage_;
+  else start.start = StartScene::Title;  // no shortcut: the game's own start
+  return start;
+}
+
 bool Runner::startGame(int playerKind) {
   App::Impl& app = *App::instance();
   app.commandLine = std::make_shared<Debug::CommandLine>();
   const std::string commandLine =
-      std::string("ymb-sim ") + KindFlag(playerKind) + (options_.story ? " /story" : "") + StartWords(options_);
+      std::string("ymb-sim ") + KindFlag(playerKind) + (options_.story ? " /story" : "") + StartWords(startOptions());
   Debug::ReadCommandLine(*app.commandLine, commandLine);
   System::SeedRand(kFreshProcessRandState);
   if (Start::YMB_Init() != 0) {
@@ -269,8 +298,6 @@ bool Runner::startGame(int playerKind) {
   State().shell.settings.drawFrequency = options_.drawInterval - 1;
   System::SetDrawFrequency();
 
-  // The scene master's start, with the replay put in place between the new
-  // game and the first scene.
   SceneMaster::Impl& scenes = app.sceneMaster->impl();
   auto& shortcut = Debug::ExecShortCut::instance();
   scenes.game().chosenKind = shortcut.startKind;
@@ -280,28 +307,40 @@ bool Runner::startGame(int playerKind) {
     return !scenes.stack().empty();
   }
   shortcut.execute();
-  if (!options_.replayFile.empty()) {
-    Replay::PreparePlayback();
-    if (loadReplay() != 0) return false;
-    // Where the recording run seeded both generators when it started.
-    const std::uint32_t seed = State().replay.header.stages[0].seed;
-    KitSeedRandom(seed);
-    System::SeedRand(seed);
-  }
+  if (!options_.replayFile.empty()) return startPlayback(scenes);
   const std::size_t firstLoadLine = kit_.logLines().size();
   scenes.pushScene(shortcut.startScene);
   if (options_.start != StartScene::Stage) return !scenes.stack().empty();
-  const MainScene::Impl* stage = FindStage(scenes);
-  if (stage == nullptr || stage->stageLoadResult() != StageLoadResult::Loaded) {
-    // The loader's reasons; its errors went out as they were logged.
-    for (std::size_t line = firstLoadLine; line < kit_.logLines().size(); ++line)
-      if (!IsRelayed(kit_.logLines()[line]))
-        err_ << WithoutTrailingNewlines(Utf8FromShiftJis(kit_.logLines()[line])) << '\n';
-    refuse("stage " + std::to_string(options_.stage) + " did not load");
-    stageNotLoaded_ = true;
+  return stageLoaded(scenes, firstLoadLine);
+}
+
+bool Runner::startPlayback(SceneMaster::Impl& scenes) {
+  Replay::PreparePlayback();
+  if (loadReplay() != 0) return false;
+  PlaybackContext context;
+  const SceneId first = PlaybackStart::PlaceAtStageRecord(context, 0);
+  if (first == SceneId::None) {
+    refuse("replay refused: its first stage lies outside its frames");
     return false;
   }
-  return true;
+  State().replay.mode = Replay::kPlayback;
+  State().replay.activeFlag = 1;
+  const std::size_t firstLoadLine = kit_.logLines().size();
+  scenes.pushScene(first);
+  if (first != SceneId::MainScene) return !scenes.stack().empty();
+  return stageLoaded(scenes, firstLoadLine);
+}
+
+bool Runner::stageLoaded(SceneMaster::Impl& scenes, std::size_t firstLoadLine) {
+  const MainScene::Impl* stage = FindStage(scenes);
+  if (stage != nullptr && stage->stageLoadResult() == StageLoadResult::Loaded) return true;
+  // The loader's reasons; its errors went out as they were logged.
+  for (std::size_t line = firstLoadLine; line < kit_.logLines().size(); ++line)
+    if (!IsRelayed(kit_.logLines()[line]))
+      err_ << WithoutTrailingNewlines(Utf8FromShiftJis(kit_.logLines()[line])) << '\n';
+  refuse("stage " + std::to_string(State().stage.number) + " did not load");
+  stageNotLoaded_ = true;
+  return false;
 }
 
 int Runner::topSceneId() const {
@@ -475,6 +514,8 @@ int Runner::run(const fs::path& recordPath, Outcome& outcome) {
       return kExitRefused;
     }
     playerKind = State().replay.header.playerKind;
+    const int firstProgress = State().replay.header.stages[0].progress;
+    replayStage_ = Replay::BeganInTheStage(firstProgress) ? Replay::StartStageOf(firstProgress) : -1;
     Replay::CloseFile();
   }
   if (!startGame(playerKind)) {
