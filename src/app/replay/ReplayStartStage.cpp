@@ -5,7 +5,7 @@ namespace {
 
 constexpr int kStageShift = 16;
 constexpr int kStageBits = 0x1F;
-constexpr int kInTheStageBit = 1 << 21;
+constexpr int kInTheStageBit = 1 << 24;
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #pragma once
 // Where a recorded game began, kept in its first stage record's progress mask
 // above the bits every reader of the mask takes (those end at bit 15): the
-// stage in bits 16 to 20, and bit 21 when the game began inside that stage
-// (a command-line start) rather than on the title's stage-jump page. The
-// playback reads it to open where the game did.
+// stage in bits 16 to 20, and bit 24 when the game began inside that stage
+// (a command-line start) rather than on the title's stage-jump page; the bits
+// between stay free. The playback reads it to open where the game did.
 
 namespace YMB::Replay {
 
