@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "app/state/BossPhase.h"
 #include "ScratchFolder.h"
 #include "SimKit.h"
+#include "StageStart.h"
 #include "WorldDigest.h"
 #include "app/App.h"
 #include "app/DebugConsole.h"
@@ -64,12 +66,16 @@ constexpr std::uint32_t kFreshProcessRandState = 1;
 class SimServices : public GameLibraryServices {
  public:
   std::shared_ptr<IScene> createScene(SceneId id) override {
+    // Before the scene is made: its load is the stage's start.
+    if (id == SceneId::MainScene && onStageStart_) onStageStart_();
     std::shared_ptr<IScene> scene = GameLibraryServices::createScene(id);
     if (scene) ids_[scene.get()] = id;
     if (scene) entered_.push_back(ToInt(id));
     if (scene) progress_.push_back(Progress::GetBits());
     return scene;
   }
+  // Called as each stage-play scene is about to be made.
+  void setStageStartListener(std::function<void()> listener) { onStageStart_ = std::move(listener); }
   const std::vector<int>& entered() const { return entered_; }
   const std::vector<int>& progress() const { return progress_; }
   int idOf(const IScene* scene) const {
@@ -81,6 +87,7 @@ class SimServices : public GameLibraryServices {
   std::map<const IScene*, SceneId> ids_;
   std::vector<int> entered_;
   std::vector<int> progress_;
+  std::function<void()> onStageStart_;
 };
 
 // Ends the application object while the kit, the services and the game state
@@ -118,6 +125,8 @@ class PlaybackContext final : public SceneBase::Impl {
 std::string StartWords(const Options& options) {
   switch (options.start) {
     case StartScene::Stage:
+      // A stage started inside a game begins where its file puts the player.
+      if (options.stageStart) return " /s stage " + std::to_string(options.stage);
       return " /s stage " + std::to_string(options.stage) + " " + options.startPoint;
     case StartScene::Title:
       return " /s title";
@@ -209,8 +218,16 @@ class Runner {
     kit_.setLogListener([this](const std::string& line) {
       if (IsRelayed(line)) err_ << "frame " << frame_ << ": " << WithoutTrailingNewlines(Utf8FromShiftJis(line)) << '\n';
     });
+    services_.setStageStartListener([this] {
+      const StageStart start = CaptureStageStart(kit_);
+      err_ << "frame " << frame_ << ": stage-start " << StageStartText(start) << '\n';
+      stageStarts_.push_back({frame_, start});
+    });
   }
-  ~Runner() { kit_.setLogListener(nullptr); }
+  ~Runner() {
+    kit_.setLogListener(nullptr);
+    services_.setStageStartListener(nullptr);
+  }
   Runner(const Runner&) = delete;
   Runner& operator=(const Runner&) = delete;
 
@@ -256,6 +273,7 @@ class Runner {
   int talkId_ = -1;
   // Where the replay's game began: inside this stage, or (-1) before any.
   int replayStage_ = -1;
+  std::vector<Outcome::StageStartSeen> stageStarts_;
 };
 
 int Runner::loadReplay() {
@@ -307,6 +325,7 @@ bool Runner::startGame(int playerKind) {
     return !scenes.stack().empty();
   }
   shortcut.execute();
+  if (options_.stageStart) ApplyStageStart(*options_.stageStart, kit_);
   if (!options_.replayFile.empty()) return startPlayback(scenes);
   const std::size_t firstLoadLine = kit_.logLines().size();
   scenes.pushScene(shortcut.startScene);
@@ -468,6 +487,7 @@ void Runner::playFrames(Outcome& outcome) {
   outcome.scenesEntered = services_.entered();
   outcome.progressAtScenes = services_.progress();
   outcome.talkPending = State().talk.active;
+  outcome.stageStarts = stageStarts_;
   for (const std::string& line : kit_.logLines())
     if (line.find("LoadError") != std::string::npos) outcome.loadErrors.push_back(Utf8FromShiftJis(line));
   for (const std::string& message : kit_.messageBoxes()) outcome.messageBoxes.push_back(Utf8FromShiftJis(message));
