@@ -13,6 +13,7 @@
 #include "app/Version.h"
 #include "app/input/InputButtons.h"
 #include "app/replay/ReplayRecorder.h"
+#include "app/replay/ReplayStartStage.h"
 #include "app/replay/ReplayState.h"
 #include "app/resources/CommonResources.h"
 #include "app/state/GameState.h"
@@ -99,7 +100,10 @@ void ExecShortCut::Impl::execute() {
     if (stage > 9 || allWeapons)
       for (auto& weapon : State().player.weaponRecords) weapon.owned = 1;
     Replay::StartRecording();
-    Replay::SetStartProgress(Progress::GetBits());
+    int startProgress = Progress::GetBits();
+    // A game begun inside a stage plays back from inside that stage.
+    if (startScene == SceneId::MainScene) startProgress = Replay::WithStartStage(startProgress, stage, true);
+    Replay::SetStartProgress(startProgress);
   }
   if (startScene == SceneId::MainScene || startScene == SceneId::GetScene) State().stage.number = stage;
   Progress::SetStoryMode(storyMode);

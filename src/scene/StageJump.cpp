@@ -1,16 +1,10 @@
 #include "scene/StageJump.h"
 
+#include "app/replay/ReplayStartStage.h"
 #include "app/state/GameState.h"
 #include "app/state/Progress.h"
 
 namespace YMB::StageJump {
-namespace {
-
-// The mask's own bits end at 15; the stage goes in the five bits above.
-constexpr int kStageShift = 16;
-constexpr int kStageBits = 0x1F;
-
-}  // namespace
 
 SceneId Begin(int stage) {
   Progress::Flags& flags = State().shell.progressFlags;
@@ -28,12 +22,11 @@ SceneId Begin(int stage) {
   return SceneId::MapScene;
 }
 
-int WithStage(int mask, int stage) {
-  return (mask & ~(kStageBits << kStageShift)) | ((stage & kStageBits) << kStageShift);
-}
+int WithStage(int mask, int stage) { return Replay::WithStartStage(mask, stage, false); }
 
 int StageOf(int mask) {
-  const int stage = (mask >> kStageShift) & kStageBits;
+  if (Replay::BeganInTheStage(mask)) return 0;
+  const int stage = Replay::StartStageOf(mask);
   return stage >= kFirstStage && stage <= kLastStage ? stage : 0;
 }
 

@@ -3,7 +3,9 @@
 #include "app/CommandLine.h"
 #include "app/ShellMessages.h"
 #include "app/replay/ReplayRecorder.h"
+#include "app/replay/ReplayStartStage.h"
 #include "app/state/GameState.h"
+#include "app/state/Progress.h"
 
 namespace YMB::Testing {
 namespace {
@@ -123,6 +125,25 @@ TEST_F(CommandLineTest, ExecuteStartsANewGameUnlessTheTitleIsChosen) {
   EXPECT_EQ(State().stage.number, 7);
   EXPECT_EQ(State().player.kind, PlayerKind::First);  // unchanged: the title starts its own games
   EXPECT_EQ(State().player.weaponRecords[3].owned, 0);
+}
+
+TEST_F(CommandLineTest, TheRecordingOfAGameBegunInAStageSaysSo) {
+  // Its playback opens the stage itself, as the game did.
+  struct Case {
+    const char* line;
+    bool inTheStage;
+    int stage;
+  };
+  for (const Case& c : {Case{"/t /s stage 3 p2", true, 3}, Case{"/s stage 12", true, 12}, Case{"/s get 10 p1", false, 0}}) {
+    ResetShellState();
+    parse(c.line);
+    Debug::ExecShortCut::instance().execute();
+    const int progress = State().replay.header.stages[0].progress;
+    EXPECT_EQ(Replay::BeganInTheStage(progress), c.inTheStage) << c.line;
+    EXPECT_EQ(Replay::StartStageOf(progress), c.stage) << c.line;
+    // The mask's own readers see the game's progress only.
+    EXPECT_EQ(progress & 0xFFFF, Progress::GetBits()) << c.line;
+  }
 }
 
 TEST_F(CommandLineTest, AStageWithoutAPointStartsThatStage) {

@@ -10,8 +10,10 @@
 #include "SceneDriver.h"
 #include "app/replay/ReplayFiles.h"
 #include "app/replay/ReplayHeader.h"
+#include "app/replay/ReplayStartStage.h"
 #include "app/replay/ReplayState.h"
 #include "app/state/Progress.h"
+#include "scene/StageJump.h"
 #include "scene/replay/ReplayScene.h"
 #include "support/TestWorkingFolder.h"
 
@@ -122,6 +124,34 @@ TEST_F(ReplaySceneTest, AFlagBRecordingFromItsFirstStageStartsAtTheOpening) {
   EXPECT_GT(runUntilChange(4), 0);
   EXPECT_EQ(topId(), SceneId::OpeningScene);
   EXPECT_EQ(std::ftell(State().replay.file.get()), static_cast<long>(Replay::kHeaderSize));
+}
+
+TEST_F(ReplaySceneTest, APlaybackFromTheFirstRecordOpensWhereTheGameBegan) {
+  struct Case {
+    const char* began;
+    int progress;
+    SceneId first;
+    int stage;  // -1: left as it was
+  };
+  for (const Case& c : {Case{"select", 0, SceneId::SelectScene, -1},
+                        Case{"opening stage", Progress::kFlagBBit, SceneId::OpeningScene, -1},
+                        Case{"jump to 11", StageJump::WithStage(0, 11), SceneId::SelectScene, 11},
+                        Case{"jump to 14", StageJump::WithStage(0, 14), SceneId::ZerlaStartScene, 14},
+                        Case{"jump to 16", StageJump::WithStage(0, 16), SceneId::MapScene, 16},
+                        Case{"inside stage 3", Replay::WithStartStage(0, 3, true), SceneId::MainScene, 3},
+                        Case{"inside stage 12", Replay::WithStartStage(0x7ff, 12, true), SceneId::MainScene, 12}}) {
+    State().replay.mode = Replay::kNone;
+    writeSlot(0, ThreeStages(c.progress));
+    openWindow();
+    State().stage.number = 99;
+    pushAt(Input::kOk, scriptFrame);
+    EXPECT_GT(runUntilChange(4), 0) << c.began;
+    EXPECT_EQ(topId(), c.first) << c.began;
+    EXPECT_EQ(State().stage.number, c.stage < 0 ? 99 : c.stage) << c.began;
+    EXPECT_EQ(State().replay.mode, Replay::kPlayback) << c.began;
+    master.popAll();
+    Replay::CloseFile();
+  }
 }
 
 TEST_F(ReplaySceneTest, StartValuesTenToTwelveAreRefused) {

@@ -79,9 +79,20 @@ TEST_F(StoryScenesTest, SecondEpilogueStartsWhiteWithItsSnow) {
   start(SceneId::Epilogue2Scene);
   run(1);
   const StageData& data = worldScene().world().stageData();
-  EXPECT_FLOAT_EQ(data.drawFields.whiteAlpha, 1.0f);
+  // Its director has lifted it by one step.
+  EXPECT_FLOAT_EQ(data.drawFields.allWhiteAlpha, 0.995f);
   EXPECT_EQ(data.snowEffect, 2);
   EXPECT_TRUE(top().isEndingSequence());
+}
+
+TEST_F(StoryScenesTest, SecondEpilogueComesOutOfItsWhite) {
+  // The director lifts the white the scene starts under within 200 frames.
+  player().kind = PlayerKind::First;
+  start(SceneId::Epilogue2Scene);
+  run(195);  // before the director's first talk
+  const StageData& data = worldScene().world().stageData();
+  EXPECT_FLOAT_EQ(data.drawFields.whiteAlpha, 0.0f);
+  EXPECT_LT(data.drawFields.allWhiteAlpha, 0.05f);
 }
 
 TEST_F(StoryScenesTest, AFlashWaitsForADrawnFrame) {
@@ -114,11 +125,17 @@ TEST_F(StoryScenesTest, EpilogueRunsSixteenUpdatesWhileCancelIsHeldAndLeavesOnTh
 }
 
 TEST_F(StoryScenesTest, EpilogueDuringAPlaybackEndsTheReplay) {
-  State().replay.mode = Replay::kPlayback;
-  start(SceneId::EpilogueScene);
-  EXPECT_EQ(State().replay.mode, Replay::kPlaybackEnded);
-  run(1);
-  EXPECT_EQ(topId(), SceneId::ReplayScene);
+  // Whatever event lock the last stage's clear left behind, the playback
+  // leaves for the replay scene and not on into the second epilogue.
+  for (const int lockLeft : {0, 1, -1}) {
+    State().replay.mode = Replay::kPlayback;
+    eventLock() = lockLeft;
+    start(SceneId::EpilogueScene);
+    EXPECT_EQ(State().replay.mode, Replay::kPlaybackEnded) << lockLeft;
+    run(1);
+    EXPECT_EQ(topId(), SceneId::ReplayScene) << lockLeft;
+    master.popAll();
+  }
 }
 
 TEST_F(StoryScenesTest, EndingIgnoresStartUntilTheDirectorRaisesTheLock) {

@@ -12,6 +12,7 @@
 
 #include "SampleStep.h"
 #include "SoundSynth.h"
+#include "StageBackdrops.h"
 #include "StageLayout.h"
 #include "figures/Creatures.h"
 #include "StageCells.h"
@@ -47,11 +48,12 @@ struct BossStage {
   int voices;    // its numbered lines
   std::uint32_t colour;
   Family family;
+  std::uint32_t backdrop;  // the stage's colour: 6 crimson, 8 pale sky
 };
 
 constexpr BossStage kStages[] = {
-    {6, 10600, 128, 4, 32, 0x5070C0, Family::Swordsman},
-    {8, 10800, 96, 3, 26, 0x50A0A0, Family::Caster},
+    {6, 10600, 128, 4, 32, 0x5070C0, Family::Swordsman, 0xC04050},
+    {8, 10800, 96, 3, 26, 0x50A0A0, Family::Caster, 0x90C0F0},
 };
 
 Image Stage(const BossStage& boss) {
@@ -83,6 +85,7 @@ Image Stage(const BossStage& boss) {
   // the rock behind.
   Solid(image, kWidth - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
   Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
+  FillStageBackdrop(image, boss.stage);
   return image;
 }
 
@@ -97,6 +100,7 @@ void WriteBossStageSamples(const Context& context) {
     for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
       WriteFile(context, std::string(folder) + name, stage);
     WriteFile(context, "data/common/graphic/enemy/e" + std::to_string(boss.boss) + ".bmp", EncodeBmp(Sheet(boss)));
+    WriteStageBackdrop(context, boss.stage, boss.backdrop);
     // A rising tone for each line, so a wrong line is heard.
     for (int n = 0; n < boss.voices; ++n) {
       char path[40];

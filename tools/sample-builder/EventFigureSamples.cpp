@@ -2,11 +2,14 @@
 // on, the crane, the opening room's chip strip and the two voices it plays,
 // and the ending's pictures, staff plates and name lines. The figures are
 // their family's creature at their frame sizes, on the transparent colour;
-// plates carry their file's name and a numbered line every 32 pixels.
+// the boss parade's pictures are plates with their file's name; captions and
+// staff-roll lines are lines of words, one a row.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "LabelFont.h"
 #include "SampleStep.h"
@@ -42,7 +45,8 @@ constexpr FigureSheet kSheets[] = {
     {"vd_vis", 160, 6, 4, 0x5030A0, Family::Caster, true, 224},
 };
 
-// A plate: a tinted block with its name and numbered lines.
+// A plate: a tinted block with its name and numbered lines (the boss
+// parade's pictures, which stand for pictures, not for words).
 Picture Plate(int width, int height, std::uint32_t tint, std::string name) {
   // The label font has capitals only.
   for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
@@ -53,21 +57,79 @@ Picture Plate(int width, int height, std::uint32_t tint, std::string name) {
   return picture;
 }
 
+// Lines of words on the transparent colour, one centred line a row of
+// `rowHeight` pixels, each with a dark shadow so it reads over any picture.
+// The scenes cut one row per caption.
+Picture Caption(int width, int height, int rowHeight, int scale, std::uint32_t colour,
+                const std::vector<std::string>& lines) {
+  Picture picture(width, height, kTransparent);
+  for (std::size_t row = 0; row < lines.size() && static_cast<int>(row + 1) * rowHeight <= height; ++row) {
+    const std::string& text = lines[row];
+    const int x = std::max(0, (width - LabelWidth(text, scale)) / 2);
+    const int y = static_cast<int>(row) * rowHeight + (rowHeight - 5 * scale) / 2;
+    DrawLabel(picture, x + 1, y + 1, text, 0x202020, scale);
+    DrawLabel(picture, x, y, text, colour, scale);
+  }
+  return picture;
+}
+
+// The letters of the closing lettering, one a 32-pixel cell, in two rows of
+// twenty. The lettering shows the first eleven of the top row (a gap after
+// the ninth) and the first nine of the lower one, 14 pixels apart.
+Picture Lettering(const std::string& first, const std::string& second) {
+  Picture picture(640, 64, kTransparent);
+  const std::string rows[] = {first, second};
+  for (int row = 0; row < 2; ++row)
+    for (std::size_t column = 0; column < rows[row].size() && column < 20; ++column)
+      DrawLabel(picture, 32 * static_cast<int>(column) + 10, 32 * row + 8, std::string(1, rows[row][column]), 0xF0E0A0, 3);
+  return picture;
+}
+
+// The staff roll's people: one heading and its names per family.
+struct CreditLines {
+  const char* file;
+  std::vector<std::string> lines;
+};
+
 void WriteEndingPictures(const Context& context) {
   const std::string ed = "data/common/graphic/ed/";
   for (int number = 2; number <= 13; ++number) {
     char name[16];
     std::snprintf(name, sizeof name, "%03d", number);
     WriteFile(context, ed + name + ".bmp", EncodeBmp(Plate(640, 512, 0x304860, std::string("ED ") + name)));
-    WriteFile(context, ed + "text" + name + ".bmp", EncodeBmp(Plate(360, 480, 0x483050, std::string("TEXT ") + name)));
+    // The boss's caption: the first ending cuts 24-pixel rows, the second
+    // shows the whole 360 x 480 picture.
+    const std::string stage = std::to_string(number);
+    WriteFile(context, ed + "text" + name + ".bmp",
+              EncodeBmp(Caption(360, 480, 24, 2, 0xF0E8D0,
+                                {"THE BOSS OF STAGE " + stage, "FOUGHT TO THE LAST", "AND FELL AT LAST.",
+                                 "STAGE " + stage + " IS AT PEACE.", "ITS ROADS ARE OPEN", "TO EVERY TRAVELLER."})));
   }
-  // The staff-roll lines: one 32-pixel row per member of a family.
-  for (const char* line : {"name_cast", "name_graphic", "name_sound", "name_music", "name_st", "name_you",
-                           "name_design"})
-    WriteFile(context, ed + line + ".bmp", EncodeBmp(Plate(384, 320, 0x305030, line)));
-  WriteFile(context, ed + "text_st.bmp", EncodeBmp(Plate(512, 512, 0x503030, "TEXT ST")));
-  for (const char* plate : {"text", "name", "presented"})
-    WriteFile(context, ed + plate + ".bmp", EncodeBmp(Plate(640, 480, 0x404040, plate)));
+  const CreditLines credits[] = {
+      {"name_cast", {"CAST", "THE GUNNER", "THE SWORDSMAN", "THE CASTER", "THE COMPANION", "THE BOSSES"}},
+      {"name_graphic", {"GRAPHICS", "THE SAMPLE BUILDER", "PIXEL SHEETS", "BACKDROPS"}},
+      {"name_sound", {"SOUND", "THE SAMPLE BUILDER", "BLIPS AND NOISE"}},
+      {"name_music", {"MUSIC", "THE SAMPLE BUILDER", "SHORT ARPEGGIOS"}},
+      {"name_st", {"STAGES", "STAGE 1 TO 9", "STAGE 10 TO 13", "STAGE 14 TO 17", "THE OPENING HALL", "THE BOSS ROOMS",
+                   "THE MAPS", "THE FLIGHT", "THE ENDING"}},
+      {"name_you", {"AND YOU", "THANK YOU FOR PLAYING"}},
+      {"name_design", {"DESIGN", "STAGE LAYOUT", "ENEMY PLACING", "BOSS FIGHTS", "MENUS", "STORY"}},
+  };
+  for (const CreditLines& credit : credits)
+    WriteFile(context, ed + credit.file + ".bmp", EncodeBmp(Caption(384, 320, 32, 3, 0xF0F0E0, credit.lines)));
+  WriteFile(context, ed + "text_st.bmp",
+            EncodeBmp(Caption(512, 512, 32, 3, 0xF0D090,
+                              {"STAFF", "GRAPHICS", "SOUND", "MUSIC", "STAGES", "THANKS", "DESIGN", "CAST",
+                               "THE YMB SAMPLE GAME", "THE END"})));
+  // The second epilogue's closing lines: its story and who it was about.
+  WriteFile(context, ed + "text.bmp",
+            EncodeBmp(Caption(640, 480, 32, 3, 0xF8F0E0,
+                              {"THE CASTLE SANK INTO THE EARTH.", "THE STORM OVER THE LAND HAS PASSED.",
+                               "THE ROADS ARE OPEN AGAIN.", "THE BELLS RING IN THE VALLEY.",
+                               "AND THE LONG WAY HOME BEGINS."})));
+  WriteFile(context, ed + "name.bmp",
+            EncodeBmp(Caption(640, 480, 32, 3, 0xC0E0F8, {"- THE TRAVELLERS -", "- THEIR COMPANIONS -"})));
+  WriteFile(context, ed + "presented.bmp", EncodeBmp(Lettering("PRESENTEDBY", "YMB TEAM")));
 }
 
 // Stage 10's boss sheet is cut two ways: every reader takes 128-pixel cells,

@@ -14,6 +14,7 @@
 #include "SampleStep.h"
 #include "SoundSynth.h"
 #include "StageLayout.h"
+#include "StageBackdrops.h"
 #include "StageCells.h"
 #include "figures/Creatures.h"
 #include "world/map/StageFileWriter.h"
@@ -125,24 +126,6 @@ void Keep(Image& image) {
   for (int star = 0; star < 3; ++star) Place(image, 12 + 10 * star, 1, kStar + star);
 }
 
-// A packed background command: rate tenths, layer mode, effect code, graphic.
-constexpr std::int32_t Command(int rateTenths, int mode, int effect, int graphic) {
-  return -(rateTenths * 10'000'000 + mode * 1'000'000 + effect * 1000 + graphic);
-}
-
-int LongGraphic(const GroupStage& stage) { return 240 + stage.stage; }
-int MiddleGraphic(const GroupStage& stage) { return 260 + stage.stage; }
-
-void Backgrounds(Image& image, const GroupStage& stage) {
-  for (int row = 0; row < kHeight; ++row) {
-    for (int column = 0; column < kWidth; ++column) {
-      image.at(5, column, row) = Command(5, 0, 0, LongGraphic(stage));
-      image.at(6, column, row) = Command(4, 0, 0, MiddleGraphic(stage));
-      image.at(7, column, row) = -1;
-    }
-  }
-}
-
 Image Stage(const GroupStage& stage) {
   Image image = Image::Blank(kWidth, kHeight);
   image.startX = 0;
@@ -167,7 +150,7 @@ Image Stage(const GroupStage& stage) {
   // would hold a player who walked into it, with the rock behind).
   Solid(image, kWidth - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
   Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
-  Backgrounds(image, stage);
+  FillStageBackdrop(image, stage.stage);
   return image;
 }
 
@@ -220,34 +203,6 @@ Picture ChipSheet(const GroupStage& stage) {
   return sheet;
 }
 
-// The long background: a sky in the stage's colour over hills, with the
-// stage number large on it.
-Picture LongBackground(const GroupStage& stage) {
-  Picture picture(1280, 480);
-  for (int y = 0; y < 480; ++y) picture.fillRect(0, y, 1280, 1, Shade(stage.colour, 20 + y * 50 / 480));
-  // Hills as a zigzag, shifted by the stage.
-  for (int x = 0; x < 1280; x += 4) {
-    const int phase = (x * 7 + stage.stage * 37) % 160;
-    const int height = 90 + (phase < 80 ? phase : 160 - phase);
-    picture.fillRect(x, 480 - height, 4, height, Shade(stage.colour, 45));
-  }
-  for (int copy = 0; copy < 2; ++copy)
-    DrawLabel(picture, 200 + copy * 640, 80, "STAGE " + std::to_string(stage.stage), Shade(stage.colour, 90), 8);
-  return picture;
-}
-
-// The middle background: pillars in the stage's colour over pure black (the
-// kit's transparent colour), each with the stage number.
-Picture MiddleBackground(const GroupStage& stage) {
-  Picture picture(640, 480, 0x000000);
-  for (int x = 60; x + 40 <= 640; x += 160) {
-    picture.fillRect(x, 220, 40, 260, Shade(stage.colour, 55));
-    picture.fillRect(x - 10, 210, 60, 14, Shade(stage.colour, 75));
-    DrawLabel(picture, x + 8, 240, std::to_string(stage.stage), Shade(stage.colour, 110), 3);
-  }
-  return picture;
-}
-
 // The boss: two frames of a large crowned figure in the stage's colour, each
 // stage's boss of a family of its own (the select's portraits show the same).
 Picture BossPicture(const GroupStage& stage) {
@@ -289,10 +244,7 @@ void WriteGroupStageSamples(const Context& context) {
     char table[64];
     std::snprintf(table, sizeof table, "transchip%03d.dat", stage.stage);
     WriteFile(context, std::string("data/graphic/mapchip/") + table, OpaqueChipTable());
-    WriteFile(context, "data/common/graphic/bg/bg" + std::to_string(LongGraphic(stage)) + ".bmp",
-              EncodeBmp(LongBackground(stage)));
-    WriteFile(context, "data/common/graphic/bg/bg" + std::to_string(MiddleGraphic(stage)) + ".bmp",
-              EncodeBmp(MiddleBackground(stage)));
+    WriteStageBackdrop(context, stage.stage, stage.colour);
     WriteFile(context, "data/graphic/enemy/e" + std::to_string(stage.boss) + ".bmp", EncodeBmp(BossPicture(stage)));
     // Stage 10's piece is the one the title's demo plays.
     if (stage.notes.empty()) continue;

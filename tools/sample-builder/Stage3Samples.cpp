@@ -14,6 +14,7 @@
 
 #include "SampleStep.h"
 #include "SoundSynth.h"
+#include "StageBackdrops.h"
 #include "StageLayout.h"
 #include "figures/Creatures.h"
 #include "world/map/StageFileWriter.h"
@@ -37,6 +38,8 @@ constexpr std::int32_t kShutterChip = 30007;
 constexpr int kBossRoom = 4;
 constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kBossChip = 40008;
+// The backdrop's colour: amber.
+constexpr std::uint32_t kBackdropColour = 0xC08040;
 
 struct Placed {
   int room;    // 0 the start room
@@ -82,6 +85,7 @@ Image Stage3() {
   // would hold a player who walked into it, with the rock behind).
   Solid(image, kWidth - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
   Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
+  FillStageBackdrop(image, 3);
   return image;
 }
 
@@ -89,6 +93,7 @@ void WriteStage3Samples(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage3());
   for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
     WriteFile(context, std::string(folder) + "stage003.dat", stage);
+  WriteStageBackdrop(context, 3, kBackdropColour);
   WriteFile(context, "data/common/graphic/enemy/e10300.bmp", EncodeBmp(BossSheet(Family::Beast, 0xB05030, 96, 96, 7, 3)));  // the dashing beast
   Picture dirt(64, 32, 0x000000);
   dirt.fillRect(4, 8, 56, 20, 0x806040);

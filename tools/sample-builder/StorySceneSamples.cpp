@@ -119,11 +119,57 @@ void BuildMaps(const Context& context) {
   Write(context, map + "zerla_ufo.bmp", FlightShip());
 }
 
+// The epilogue's backdrop: a night sky with stars over a dark plain.
+Picture CastleBackdrop() {
+  Picture picture(688, 480, 0x101828);
+  for (int y = 0; y < 300; ++y) picture.fillRect(0, y, 688, 1, Mix(0x080C20, 0x303050, y / 300.0));
+  std::uint32_t seed = 12345;
+  for (int star = 0; star < 90; ++star) {
+    seed = seed * 1664525u + 1013904223u;
+    const int x = static_cast<int>(seed % 688);
+    const int y = static_cast<int>((seed >> 12) % 280);
+    picture.fillRect(x, y, 1 + static_cast<int>((seed >> 24) % 2), 1, 0xE0E0F0);
+  }
+  picture.fillRect(0, 300, 688, 180, 0x303040);
+  for (int x = 0; x < 688; x += 8) picture.fillRect(x, 296 + (x * 13 % 7), 8, 6, 0x303040);
+  return picture;
+}
+
+// The castle that sinks: walls and towers with battlements, lit windows,
+// 256 x 160 (the epilogue cuts it into sixteen strips 16 pixels wide).
+Picture Castle() {
+  Picture picture(256, 160, kTransparent);
+  const std::uint32_t stone = 0x606878, dark = 0x404858, light = 0xF0D070;
+  picture.fillRect(24, 70, 208, 90, stone);
+  for (int x = 24; x < 232; x += 16) picture.fillRect(x, 62, 8, 8, stone);
+  for (const int tower : {8, 104, 200}) {
+    const int top = tower == 104 ? 10 : 36;
+    picture.fillRect(tower, top, 48, 160 - top, dark);
+    for (int x = tower; x < tower + 48; x += 12) picture.fillRect(x, top - 8, 6, 8, dark);
+    for (int y = top + 16; y < 140; y += 28) picture.fillRect(tower + 20, y, 8, 12, light);
+  }
+  picture.fillRect(112, 120, 32, 40, 0x201810);  // the gate
+  return picture;
+}
+
+// What is left of it: broken walls and a stump of a tower.
+Picture Ruin() {
+  Picture picture(256, 160, kTransparent);
+  const std::uint32_t stone = 0x505460;
+  for (int x = 0; x < 256; x += 16) {
+    const int height = 20 + (x * 37 % 50);
+    picture.fillRect(x, 160 - height, 14, height, stone);
+  }
+  picture.fillRect(100, 80, 48, 80, 0x404450);
+  for (int x = 100; x < 148; x += 12) picture.fillRect(x, 72 + (x % 24 == 4 ? 0 : 6), 6, 8, 0x404450);
+  return picture;
+}
+
 void BuildStory(const Context& context) {
   const std::string common = "data/common/graphic/";
   const std::vector<std::pair<std::string, std::string>> backdrops = {
       {"op/prologue.bmp", "PROLOGUE"},   {"ed/end.bmp", "END"},             {"ed/end_g.bmp", "END G"},
-      {"ed/castle.bmp", "CASTLE"},       {"ed/ruin.bmp", "RUIN"},           {"ed/boss_bg.bmp", "BOSSES"},
+      {"ed/boss_bg.bmp", "BOSSES"},
       {"ed/staff.bmp", "STAFF"},         {"ed/bg_g.bmp", "ENDING G"},       {"ed/staff_g.bmp", "STAFF G"},
       {"ed/sepia.bmp", "SEPIA"},         {"op/zerla_long.bmp", "ZERLA"},    {"op/zerla_middle.bmp", "ZERLA MID"},
       {"op/vd_long.bmp", "VD"},          {"op/vd_middle.bmp", "VD MID"},    {"op/p_vd_long.bmp", "VD P"},
@@ -139,10 +185,9 @@ void BuildStory(const Context& context) {
     DrawLabel(strip, 8, 360, chip, 0xF0E0C0, 2);
     Write(context, common + chip, strip);
   }
-  Picture castle(688, 480, 0x202030);
-  castle.fillRect(0, 300, 688, 180, 0x404050);
-  DrawLabel(castle, 8, kLabelTop, "CASTLE BACKDROP", 0xE0E0F0, 3);
-  Write(context, common + "ed/castle_bg.bmp", castle);
+  Write(context, common + "ed/castle_bg.bmp", CastleBackdrop());
+  Write(context, common + "ed/castle.bmp", Castle());
+  Write(context, common + "ed/ruin.bmp", Ruin());
   Write(context, common + "decision/decision008ed.bmp", Panel(640, 480, 0x402040, "DECISION 8 ED", 3));
   Write(context, "data/graphic/system/draw.bmp", Panel(640, 480, 0x505020, "DRAW", 6));
   Write(context, "data/graphic/system/draw_p.bmp", Panel(640, 480, 0x505030, "DRAW", 6));

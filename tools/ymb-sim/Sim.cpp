@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "app/state/BossPhase.h"
 #include "ScratchFolder.h"
 #include "SimKit.h"
+#include "StageStart.h"
 #include "WorldDigest.h"
 #include "app/App.h"
 #include "app/DebugConsole.h"
@@ -27,6 +29,7 @@
 #include "app/StartUp.h"
 #include "app/replay/ReplayFiles.h"
 #include "app/replay/ReplayRecorder.h"
+#include "app/replay/ReplayStartStage.h"
 #include "app/replay/ReplayState.h"
 #include "app/scene/SceneBase.h"
 #include "app/scene/SceneBaseImpl.h"
@@ -38,6 +41,7 @@
 #include "app/state/Progress.h"
 #include "scene/MainScene.h"
 #include "scene/WorldSceneImpl.h"
+#include "scene/replay/PlaybackStart.h"
 
 namespace YMB::Sim {
 namespace {
@@ -62,12 +66,16 @@ constexpr std::uint32_t kFreshProcessRandState = 1;
 class SimServices : public GameLibraryServices {
  public:
   std::shared_ptr<IScene> createScene(SceneId id) override {
+    // Before the scene is made: its load is the stage's start.
+    if (id == SceneId::MainScene && onStageStart_) onStageStart_();
     std::shared_ptr<IScene> scene = GameLibraryServices::createScene(id);
     if (scene) ids_[scene.get()] = id;
     if (scene) entered_.push_back(ToInt(id));
     if (scene) progress_.push_back(Progress::GetBits());
     return scene;
   }
+  // Called as each stage-play scene is about to be made.
+  void setStageStartListener(std::function<void()> listener) { onStageStart_ = std::move(listener); }
   const std::vector<int>& entered() const { return entered_; }
   const std::vector<int>& progress() const { return progress_; }
   int idOf(const IScene* scene) const {
@@ -79,6 +87,7 @@ class SimServices : public GameLibraryServices {
   std::map<const IScene*, SceneId> ids_;
   std::vector<int> entered_;
   std::vector<int> progress_;
+  std::function<void()> onStageStart_;
 };
 
 // Ends the application object while the kit, the services and the game state
@@ -102,10 +111,22 @@ bool ReadWholeFile(const fs::path& path, std::string& text) {
 
 const char* KindFlag(int kind) { return kind == 0 ? "/t" : kind == 1 ? "/g" : "/f"; }
 
+// The scene context a playback starts from, as the replay list's own: the
+// default progress operations.
+class PlaybackContext final : public SceneBase::Impl {
+ public:
+  void load() override {}
+  void leave() override {}
+  void update(int& result) override { result = 0; }
+  void draw() override {}
+};
+
 // The start-up shortcut's words for the run's first scene; none starts at the logo.
 std::string StartWords(const Options& options) {
   switch (options.start) {
     case StartScene::Stage:
+      // A stage started inside a game begins where its file puts the player.
+      if (options.stageStart) return " /s stage " + std::to_string(options.stage);
       return " /s stage " + std::to_string(options.stage) + " " + options.startPoint;
     case StartScene::Title:
       return " /s title";
@@ -197,8 +218,16 @@ class Runner {
     kit_.setLogListener([this](const std::string& line) {
       if (IsRelayed(line)) err_ << "frame " << frame_ << ": " << WithoutTrailingNewlines(Utf8FromShiftJis(line)) << '\n';
     });
+    services_.setStageStartListener([this] {
+      const StageStart start = CaptureStageStart(kit_);
+      err_ << "frame " << frame_ << ": stage-start " << StageStartText(start) << '\n';
+      stageStarts_.push_back({frame_, start});
+    });
   }
-  ~Runner() { kit_.setLogListener(nullptr); }
+  ~Runner() {
+    kit_.setLogListener(nullptr);
+    services_.setStageStartListener(nullptr);
+  }
   Runner(const Runner&) = delete;
   Runner& operator=(const Runner&) = delete;
 
@@ -211,6 +240,13 @@ class Runner {
  private:
   // The replay's header, checked as the replay layer checks it; -1 refused.
   int loadReplay();
+  // The options as the run starts: a replay starts as its game began, inside
+  // its stage or before any.
+  Options startOptions() const;
+  // As the replay list starts a playback from the recording's first stage.
+  bool startPlayback(SceneMaster::Impl& scenes);
+  // The stage just pushed was loaded; else its loader's reasons are told.
+  bool stageLoaded(SceneMaster::Impl& scenes, std::size_t firstLoadLine);
   void playFrames(Outcome& outcome);
   void noteDigest(long long frame, Outcome& outcome);
   void noteSceneDigest(long long frame, Outcome& outcome);
@@ -235,6 +271,9 @@ class Runner {
   bool stageNotLoaded_ = false;
   bool talkActive_ = false;
   int talkId_ = -1;
+  // Where the replay's game began: inside this stage, or (-1) before any.
+  int replayStage_ = -1;
+  std::vector<Outcome::StageStartSeen> stageStarts_;
 };
 
 int Runner::loadReplay() {
@@ -246,11 +285,19 @@ int Runner::loadReplay() {
   return 0;
 }
 
+Options Runner::startOptions() const {
+  Options start = options_;
+  if (options_.replayFile.empty()) return start;
+  if (replayStage_ >= 0) start.stage = replayStage_;
+  else start.start = StartScene::Title;  // no shortcut: the game's own start
+  return start;
+}
+
 bool Runner::startGame(int playerKind) {
   App::Impl& app = *App::instance();
   app.commandLine = std::make_shared<Debug::CommandLine>();
   const std::string commandLine =
-      std::string("ymb-sim ") + KindFlag(playerKind) + (options_.story ? " /story" : "") + StartWords(options_);
+      std::string("ymb-sim ") + KindFlag(playerKind) + (options_.story ? " /story" : "") + StartWords(startOptions());
   Debug::ReadCommandLine(*app.commandLine, commandLine);
   System::SeedRand(kFreshProcessRandState);
   if (Start::YMB_Init() != 0) {
@@ -269,8 +316,6 @@ bool Runner::startGame(int playerKind) {
   State().shell.settings.drawFrequency = options_.drawInterval - 1;
   System::SetDrawFrequency();
 
-  // The scene master's start, with the replay put in place between the new
-  // game and the first scene.
   SceneMaster::Impl& scenes = app.sceneMaster->impl();
   auto& shortcut = Debug::ExecShortCut::instance();
   scenes.game().chosenKind = shortcut.startKind;
@@ -280,28 +325,41 @@ bool Runner::startGame(int playerKind) {
     return !scenes.stack().empty();
   }
   shortcut.execute();
-  if (!options_.replayFile.empty()) {
-    Replay::PreparePlayback();
-    if (loadReplay() != 0) return false;
-    // Where the recording run seeded both generators when it started.
-    const std::uint32_t seed = State().replay.header.stages[0].seed;
-    KitSeedRandom(seed);
-    System::SeedRand(seed);
-  }
+  if (options_.stageStart) ApplyStageStart(*options_.stageStart, kit_);
+  if (!options_.replayFile.empty()) return startPlayback(scenes);
   const std::size_t firstLoadLine = kit_.logLines().size();
   scenes.pushScene(shortcut.startScene);
   if (options_.start != StartScene::Stage) return !scenes.stack().empty();
-  const MainScene::Impl* stage = FindStage(scenes);
-  if (stage == nullptr || stage->stageLoadResult() != StageLoadResult::Loaded) {
-    // The loader's reasons; its errors went out as they were logged.
-    for (std::size_t line = firstLoadLine; line < kit_.logLines().size(); ++line)
-      if (!IsRelayed(kit_.logLines()[line]))
-        err_ << WithoutTrailingNewlines(Utf8FromShiftJis(kit_.logLines()[line])) << '\n';
-    refuse("stage " + std::to_string(options_.stage) + " did not load");
-    stageNotLoaded_ = true;
+  return stageLoaded(scenes, firstLoadLine);
+}
+
+bool Runner::startPlayback(SceneMaster::Impl& scenes) {
+  Replay::PreparePlayback();
+  if (loadReplay() != 0) return false;
+  PlaybackContext context;
+  const SceneId first = PlaybackStart::PlaceAtStageRecord(context, 0);
+  if (first == SceneId::None) {
+    refuse("replay refused: its first stage lies outside its frames");
     return false;
   }
-  return true;
+  State().replay.mode = Replay::kPlayback;
+  State().replay.activeFlag = 1;
+  const std::size_t firstLoadLine = kit_.logLines().size();
+  scenes.pushScene(first);
+  if (first != SceneId::MainScene) return !scenes.stack().empty();
+  return stageLoaded(scenes, firstLoadLine);
+}
+
+bool Runner::stageLoaded(SceneMaster::Impl& scenes, std::size_t firstLoadLine) {
+  const MainScene::Impl* stage = FindStage(scenes);
+  if (stage != nullptr && stage->stageLoadResult() == StageLoadResult::Loaded) return true;
+  // The loader's reasons; its errors went out as they were logged.
+  for (std::size_t line = firstLoadLine; line < kit_.logLines().size(); ++line)
+    if (!IsRelayed(kit_.logLines()[line]))
+      err_ << WithoutTrailingNewlines(Utf8FromShiftJis(kit_.logLines()[line])) << '\n';
+  refuse("stage " + std::to_string(State().stage.number) + " did not load");
+  stageNotLoaded_ = true;
+  return false;
 }
 
 int Runner::topSceneId() const {
@@ -429,6 +487,7 @@ void Runner::playFrames(Outcome& outcome) {
   outcome.scenesEntered = services_.entered();
   outcome.progressAtScenes = services_.progress();
   outcome.talkPending = State().talk.active;
+  outcome.stageStarts = stageStarts_;
   for (const std::string& line : kit_.logLines())
     if (line.find("LoadError") != std::string::npos) outcome.loadErrors.push_back(Utf8FromShiftJis(line));
   for (const std::string& message : kit_.messageBoxes()) outcome.messageBoxes.push_back(Utf8FromShiftJis(message));
@@ -475,6 +534,8 @@ int Runner::run(const fs::path& recordPath, Outcome& outcome) {
       return kExitRefused;
     }
     playerKind = State().replay.header.playerKind;
+    const int firstProgress = State().replay.header.stages[0].progress;
+    replayStage_ = Replay::BeganInTheStage(firstProgress) ? Replay::StartStageOf(firstProgress) : -1;
     Replay::CloseFile();
   }
   if (!startGame(playerKind)) {

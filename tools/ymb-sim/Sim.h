@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SimOptions.h"
+#include "StageStartText.h"
 #include "world/TaskSystem.h"
 
 namespace YMB::Sim {
@@ -66,6 +67,13 @@ struct Outcome {
   // replays), new or changed, by name ("config.dat", "replay/..."), with their
   // bytes as the run left them.
   std::map<std::string, std::string> writtenFiles;
+  // Every stage start of the run (each stage-play scene made), with the frame
+  // it was made in (0: before the first frame), as printed on standard error.
+  struct StageStartSeen {
+    long long frame = 0;
+    StageStart start;
+  };
+  std::vector<StageStartSeen> stageStarts;
 };
 
 // The one line every run ends with on standard output, after the digests:

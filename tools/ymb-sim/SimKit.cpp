@@ -19,7 +19,8 @@ namespace {
 // Any fixed start will do; a run must not depend on the host's clock.
 constexpr std::uint32_t kStartTimeMs = 100000;
 // Three frames take 16 + 17 + 17 ms, as the game paces them.
-constexpr std::uint32_t kFrameCadenceMs[3] = {16, 17, 17};
+constexpr int kCadenceSteps = 3;
+constexpr std::uint32_t kFrameCadenceMs[kCadenceSteps] = {16, 17, 17};
 
 bool Exists(const char* path) { return path != nullptr && DataFile::Size(path) != -1; }
 
@@ -60,7 +61,7 @@ SimKit::SimKit(std::vector<std::uint32_t> buttonWords) : buttonWords_(std::move(
 int SimKit::GetKeyboardState(std::uint8_t* keys256) {
   // One input read a frame: the clock moves on by one frame first, so every
   // time the game reads during the frame is a function of the frame alone.
-  now_ += kFrameCadenceMs[inputReads_ % 3];
+  now_ += kFrameCadenceMs[clockCadence()];
   ++inputReads_;
   NullKit::GetKeyboardState(keys256);
   if (nextWord_ >= buttonWords_.size()) {
@@ -97,6 +98,19 @@ int SimKit::SeedRandom(std::uint32_t seed) {
   seed_ = seed;
   draws_ = 0;
   return 0;
+}
+
+void SimKit::restoreRandom(std::uint32_t seed, std::uint64_t draws) {
+  SeedRandom(seed);
+  for (std::uint64_t draw = 0; draw < draws; ++draw) random_.next();
+  draws_ = draws;
+}
+
+int SimKit::clockCadence() const { return (inputReads_ + cadenceShift_) % kCadenceSteps; }
+
+void SimKit::setClock(std::uint32_t ms, int cadence) {
+  now_ = ms;
+  cadenceShift_ = ((cadence - inputReads_) % kCadenceSteps + kCadenceSteps) % kCadenceSteps;
 }
 
 int SimKit::Init() {

@@ -62,6 +62,12 @@ class SimKit : public NullKit {
   // The generator's state as a seed and the draws taken since it was set.
   std::uint32_t randomSeed() const { return seed_; }
   std::uint64_t randomDraws() const { return draws_; }
+  // The generator as `seed` left it after `draws` draws.
+  void restoreRandom(std::uint32_t seed, std::uint64_t draws);
+  // The clock, and which step of the frame cadence the next input read takes.
+  std::uint32_t clockMs() const { return now_; }
+  int clockCadence() const;
+  void setClock(std::uint32_t ms, int cadence);
   // Every line the game logged, in order.
   const std::vector<std::string>& logLines() const { return log_; }
   const std::vector<std::string>& messageBoxes() const { return messageBoxes_; }
@@ -71,6 +77,8 @@ class SimKit : public NullKit {
   std::size_t nextWord_ = 0;
   bool exhausted_ = false;
   int inputReads_ = 0;
+  // Added to the reads to find the cadence's step; a clock set anew moves it.
+  int cadenceShift_ = 0;
   std::uint32_t now_;
   MersenneTwister random_;
   std::uint32_t seed_ = MersenneTwister::kDefaultSeed;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "app/state/Progress.h"
+
 namespace YMB::Sim {
 namespace {
 
@@ -34,6 +36,8 @@ const char* Usage() {
          "               [--point p1|p2|p3|pb] [--frames N] [--buttons FILE | --replay FILE.rpy]\n"
          "               [--record FILE.rpy] [--draw-interval 1|2|3] [--digest] [--story]\n"
          "               [--script-output FILE]\n"
+         "       ymb-sim --stage-start TEXT [--frames N] [--buttons FILE] ... (no --stage, --kind, --point,\n"
+         "               --story, --start or --replay)\n"
          "       ymb-sim --help\n";
 }
 
@@ -54,13 +58,18 @@ const char* Help() {
          "                        (button i held: bits 2i and 2i+1; left, right, up, down, JUMP,\n"
          "                        SHOT, START, PAUSE, WeaponChange L, R, OK, CANCEL); '#' comments;\n"
          "                        \"WORD *N\" holds WORD for N frames\n"
-         "  --replay FILE.rpy     play a saved replay (in its own player kind)\n"
+         "  --replay FILE.rpy     play a saved replay as the replay list does, in its own player\n"
+         "                        kind, from where its game began\n"
          "  --record FILE.rpy     save the run as a replay\n"
          "  --draw-interval 1|2|3 draw every 1st, 2nd or 3rd frame\n"
          "  --digest              a digest line after every world frame (else only the last):\n"
          "                        frame scene player_x player_y life game_mode tasks hash\n"
          "  --story               story mode (the game's /story): story talks run\n"
          "  --script-output FILE  the scripts' standard output to FILE instead of standard output\n"
+         "  --stage-start TEXT    start a stage on the state a game gave it: TEXT is what a run\n"
+         "                        prints on standard error as a stage starts, after \"stage-start\"\n"
+         "                        (the stage, the kind, the mode, the weapons and flags owned,\n"
+         "                        lives, both random generators, the clock, the buttons held)\n"
          "  --help                this text\n"
          "\n"
          "The run stops after --frames, at the end of the input (a stage cleared goes on into\n"
@@ -76,6 +85,8 @@ const char* Help() {
 }
 
 bool ParseOptions(const std::vector<std::string>& arguments, Options& options, std::string& error) {
+  // The stage-start text names these itself.
+  bool stageGiven = false, kindGiven = false, pointGiven = false, storyGiven = false, startGiven = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& name = arguments[i];
     if (name == "--digest") {
@@ -88,6 +99,7 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
     }
     if (name == "--story") {
       options.story = true;
+      storyGiven = true;
       continue;
     }
     if (i + 1 >= arguments.size()) {
@@ -110,9 +122,11 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
       if (value != "p1" && value != "p2" && value != "p3" && value != "pb")
         return error = "--point takes p1, p2, p3 or pb", false;
       options.startPoint = value;
+      pointGiven = true;
     } else if (name == "--kind") {
       if (!ParseNumber(value, 0, 2, number)) return error = "--kind takes 0, 1 or 2", false;
       options.playerKind = static_cast<int>(number);
+      kindGiven = true;
     } else if (name == "--start") {
       if (value == "stage") options.start = StartScene::Stage;
       else if (value == "title") options.start = StartScene::Title;
@@ -121,20 +135,36 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
       else if (value == "opening") options.start = StartScene::Opening;
       else if (value == "epilogue") options.start = StartScene::Epilogue;
       else return error = "--start takes stage, title, logo, get, opening or epilogue", false;
+      startGiven = options.start != StartScene::Stage;
     } else if (name == "--stage") {
       // The stage file names hold three digits.
       if (!ParseNumber(value, 0, 999, number)) return error = "--stage takes 0 to 999", false;
       options.stage = static_cast<int>(number);
+      stageGiven = true;
     } else if (name == "--frames") {
       if (!ParseNumber(value, 0, 1LL << 40, number)) return error = "--frames takes a count of frames", false;
       options.frames = number;
     } else if (name == "--draw-interval") {
       if (!ParseNumber(value, 1, 3, number)) return error = "--draw-interval takes 1, 2 or 3", false;
       options.drawInterval = static_cast<int>(number);
+    } else if (name == "--stage-start") {
+      StageStart start;
+      if (!ParseStageStart(value, start, error)) return error = "--stage-start: " + error, false;
+      options.stageStart = start;
     } else {
       error = "unknown option " + name;
       return false;
     }
+  }
+  if (options.stageStart) {
+    if (stageGiven || kindGiven || pointGiven || storyGiven || startGiven || !options.replayFile.empty()) {
+      error = "--stage-start names the stage, the kind and the mode itself: no --stage, --kind, --point, --story, "
+              "--start or --replay with it";
+      return false;
+    }
+    options.stage = options.stageStart->stage;
+    options.playerKind = options.stageStart->kind;
+    options.story = (options.stageStart->progress & Progress::kStoryModeBit) != 0;
   }
   if (!options.buttonsFile.empty() && !options.replayFile.empty()) {
     error = "--buttons and --replay exclude each other";

@@ -3,12 +3,15 @@
 //   ymb-sim [--data DIR] [--kind K] [--start stage|title|logo|get|opening|epilogue] [--stage N] [--frames N]
 //           [--buttons FILE | --replay FILE.rpy] [--record FILE.rpy]
 //           [--draw-interval 1|2|3] [--digest] [--story] [--script-output FILE]
+//   ymb-sim --stage-start TEXT [--frames N] [--buttons FILE] ...
 //   ymb-sim --help
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "StageStartText.h"
 
 namespace YMB::Sim {
 
@@ -32,6 +35,10 @@ struct Options {
   std::string scriptOutputFile;
   bool help = false;
   bool story = false;  // the game's "/story": story talks run
+  // The stage, the kind, the mode and what the stage start reads, as a game
+  // printed them when that stage started; the stage starts where the stage
+  // file puts the player, not at a --point.
+  std::optional<StageStart> stageStart;
 };
 
 // False, with a one-line reason, for an unknown option, a missing or bad value

@@ -15,6 +15,7 @@
 #include "app/sound/Sound.h"
 #include "app/state/GameState.h"
 #include "app/state/Progress.h"
+#include "scene/replay/PlaybackStart.h"
 #include "world/events/StageEvents.h"
 
 namespace YMB {
@@ -294,14 +295,7 @@ int ReplayScene::Impl::lastStartIndex() const {
   return std::clamp(RowAt(cursor).stageCount, 0, Replay::kStageRecordCount - 1);
 }
 
-int ReplayScene::Impl::startValue() const {
-  const int progress = RowAt(cursor).progress;
-  int value = (progress & Progress::kFlagBBit) ? 0 : 1;
-  if (progress & Progress::kFlagCBit) value += 4;
-  for (int weapon = 1; weapon <= 8; ++weapon)
-    if (progress >> (weapon - 1) & 1) ++value;
-  return value + startIndex;
-}
+int ReplayScene::Impl::startValue() const { return PlaybackStart::PositionValue(RowAt(cursor).progress, startIndex); }
 
 void ReplayScene::Impl::updateStageWindow() {
   int minimumSpeed = 0;

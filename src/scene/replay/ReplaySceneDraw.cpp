@@ -21,7 +21,7 @@
 #include "app/state/GameState.h"
 #include "app/state/Progress.h"
 #include "platform/Kit.h"
-#include "scene/StageJump.h"
+#include "scene/replay/PlaybackStart.h"
 #include "scene/replay/ReplayScene.h"
 #include "world/events/StageEvents.h"
 
@@ -30,8 +30,6 @@ namespace {
 
 constexpr int kBarMode = 1;
 constexpr KitColor kQuestionColor = KitMakeColor(255, 255, 220);
-constexpr double kMaxEnergy = 28.0;
-constexpr int kMaxCount = 9;
 
 ReplayState& Replays() { return State().replay; }
 const Replay::ListingRow& RowAt(int row) { return Replays().listing[static_cast<std::size_t>(std::clamp(row, 0, 14))]; }
@@ -45,9 +43,6 @@ void Play(int* sound) { Sound::PlayEffect(-1, sound, -1.0f); }
 
 void UseFont(int size, int thickness, int type) { KitSetDefaultFont(nullptr, size, thickness, type); }
 
-// Values read from a recording are kept within what the game can hold.
-double ClampEnergy(double energy) { return std::isfinite(energy) ? std::clamp(energy, 0.0, kMaxEnergy) : 0.0; }
-int ClampCount(int count) { return std::clamp(count, 0, kMaxCount); }
 
 }  // namespace
 
@@ -264,58 +259,15 @@ void ReplayScene::Impl::startPlayback() {
     state = kList;
     return;
   }
-  replay.keptPlayerKind = State().player.kind;
-  Start::ChangePlayerKind(static_cast<PlayerKind>(std::clamp(replay.header.playerKind, 0, 2)));
-  Stage::ResetWeapons();
-  const int firstProgress = replay.header.stages[0].progress;
-  setProgress(firstProgress);
-  const int o = startValue() - 1;
-
-  // The stage the playback starts in must lie inside the recording.
-  const int index = std::clamp(startIndex, 0, Replay::kStageRecordCount - 1);
-  const Replay::StageRecord& record = replay.header.stages[static_cast<std::size_t>(index)];
-  replay.stageCount = index;
-  if (record.frameIndex < 0 || record.frameIndex > replay.header.frames) {
+  const SceneId next = PlaybackStart::PlaceAtStageRecord(*this, startIndex);
+  if (next == SceneId::None) {
     cancelPlayback(true);
     return;
   }
-  replay.frameCounter = record.frameIndex;
-  if (record.frameIndex != 0) {
-    const long offset = static_cast<long>(Replay::kHeaderSize + Replay::kFrameRecordSize * static_cast<std::size_t>(record.frameIndex));
-    if (replay.file == nullptr || std::fseek(replay.file.get(), offset, SEEK_SET) != 0) {
-      cancelPlayback(true);
-      return;
-    }
-  }
-  setProgress(record.progress);
-  PlayerState& player = State().player;
-  player.weaponRecords[0].energy = kMaxEnergy;
-  for (int weapon = 1; weapon <= 11; ++weapon)
-    player.weaponRecords[static_cast<std::size_t>(weapon)].energy = ClampEnergy(record.energies[static_cast<std::size_t>(weapon - 1)]);
-  player.lives = ClampCount(record.lives);
-  player.lifeTanks = ClampCount(record.lifeTanks);
-  KitSeedRandom(record.seed);
-  System::SeedRand(record.seed);
   state = kList;
   cursor = 0;
-  progressHook();
-
-  SceneId next = SceneId::SelectScene;
-  if (o <= 8) {
-    if ((firstProgress & Progress::kFlagBBit) != 0 && o < 0) next = SceneId::OpeningScene;
-  } else {
-    State().stage.number = o + 2;
-    if (o == 12) next = SceneId::ZerlaStartScene;
-    else if (State().stage.number > 14) next = SceneId::MapScene;
-  }
-  // A game begun at the stage-jump page opens where it began, with the
-  // stages it counted as cleared.
-  if (index == 0) {
-    const int jumpStage = StageJump::StageOf(record.progress);
-    if (jumpStage != 0) next = StageJump::Begin(jumpStage);
-  }
   finish(next, true, false);
-  if (index == 0) {
+  if (startIndex <= 0) {
     // The first stage's recording starts with the next scene.
     replay.mode = Replay::kNone;
     replay.activeFlag = 0;

@@ -28,7 +28,8 @@ EpilogueScene::EpilogueScene() : SceneBase(std::make_shared<Impl>()) {}
 
 void EpilogueScene::Impl::load() {
   GameState& state = State();
-  if (state.replay.mode == Replay::kPlayback) {
+  playbackStopped_ = state.replay.mode == Replay::kPlayback;
+  if (playbackStopped_) {
     Replay::StopPlayback(*this);
     return;
   }
@@ -53,6 +54,12 @@ void EpilogueScene::Impl::load() {
 }
 
 void EpilogueScene::Impl::update(int& result) {
+  // The replay scene is already asked for; an event lock the last stage left
+  // raised must not send the playback on into the second epilogue.
+  if (playbackStopped_) {
+    result = 1;
+    return;
+  }
   result = 0;
   stepsLastFrame = EndingStepsThisFrame();
   for (int k = 0; k < stepsLastFrame; ++k) stepWorld();

@@ -39,6 +39,8 @@ class EpilogueScene::Impl : public WorldSceneImpl {
   // The figures' pictures: the castle strips, the ruin and the flyer.
   SceneResources figurePictures_;
   OwnedSound blockFall_{OwnedSound::Kind::Effect};
+  // A playback ended on entry: the scene loaded nothing and only leaves.
+  bool playbackStopped_ = false;
 };
 
 }  // namespace YMB

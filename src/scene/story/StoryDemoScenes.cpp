@@ -157,8 +157,10 @@ void StoryDemoImpl::load() {
   const bool secondEpilogue = id_ == SceneId::Epilogue2Scene;
   State().stage.number = 0;
   State().stage.gameMode = GameMode::Play;
-  // The picture starts black (white after the ending); the director lifts it.
-  if (secondEpilogue) world_->stageData().drawFields.whiteAlpha = 1.0f;
+  // The picture starts black (white after the ending); the director lifts
+  // it. The second epilogue's director lowers the all-white level, so that
+  // is the white it starts under.
+  if (secondEpilogue) world_->stageData().drawFields.allWhiteAlpha = 1.0f;
   else world_->stageData().drawFields.darkAlpha = 1.0f;
   if (!secondEpilogue) Scene::PrepareStoryMusic(setting_.music, setting_.musicLoop);
   setLayerRates();

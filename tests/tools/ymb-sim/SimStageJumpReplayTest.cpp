@@ -3,7 +3,7 @@
 // as the game did, with stage 10 counted as cleared, and plays stage 11 as it
 // was first played. One begun at stage 14 and played to the end screen (kind
 // 1): the playback opens on the final part's opening, and its stage 14 is
-// the first play's.
+// the first play's. ymb-sim plays such a recording as the replay list does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,6 +69,32 @@ TEST_F(SimStageJumpReplayTest, AGameBegunAtStage14PlaysBackFromTheFinalPartsOpen
   ASSERT_EQ(plays.size(), 5u);  // 14 to 17, and stage 14 again
   EXPECT_GT(plays[0].size(), 1000u);
   EXPECT_EQ(plays.back(), plays[0]);
+}
+
+TEST_F(SimStageJumpReplayTest, TheSimPlaysAStageJumpRecordingAsTheReplayListDoes) {
+  std::string text = "0 *150\n";
+  for (const char* segment : {"game/jump-to-stage14.txt", "stage14-kind1.txt"}) text += sampleButtonsText(segment) + "\n";
+  write("jump14.txt", text);
+  Sim::Options recording = options();
+  recording.start = Sim::StartScene::Title;
+  recording.playerKind = 1;
+  recording.buttonsFile = path("jump14.txt");
+  recording.recordFile = path("jump14.rpy");
+  const Sim::Outcome recorded = run(recording);
+  ASSERT_EQ(recorded.exitCode, 0) << err.str();
+
+  Sim::Options playback = options();
+  playback.replayFile = path("jump14.rpy");
+  const Sim::Outcome played = run(playback);
+  ASSERT_EQ(played.exitCode, 0) << err.str();
+  using S = SceneId;
+  EXPECT_EQ(played.scenesEntered, Testing::Ids({S::ZerlaStartScene, S::UfoScene, S::MapScene, S::MainScene, S::ReplayScene}));
+  const auto first = Testing::StagePlays(recorded.digests);
+  const auto again = Testing::StagePlays(played.digests);
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_GT(first[0].size(), 1000u);
+  EXPECT_EQ(again[0], first[0]);
 }
 
 }  // namespace
