@@ -19,6 +19,7 @@
 #include "WorldDigest.h"
 #include "app/Random.h"
 #include "app/state/GameState.h"
+#include "archive/DataFile.h"
 #include "player/weapon/WeaponRecords.h"
 #include "world/TaskSystem.h"
 #include "world/TaskSystemImpl.h"
@@ -157,6 +158,36 @@ TEST(GameFuzzEnvironmentTest, GameStateIsFreshAndKeptInPlace) {
   EXPECT_EQ(second.talk.speakers.size(), fresh->talk.speakers.size());
   EXPECT_EQ(second.shell.randState, fresh->shell.randState);
   fuzzing::GameEnvironment::end();
+}
+
+// A data file as the game reads it, or what kept it from being read.
+std::string ReadData(const char* path) {
+  const std::int64_t size = DataFile::Size(path);
+  if (size < 0) return "(missing)";
+  const DataFile::Handle handle = DataFile::Open(path);
+  if (handle == 0) return "(not opened)";
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  bytes.resize(DataFile::ReadFully(bytes.data(), bytes.size(), handle));
+  DataFile::Close(handle);
+  return bytes;
+}
+
+// A target that places its files in the data archive: the game reads what
+// was written last, though the layer still held the archive before it.
+TEST(GameFuzzEnvironmentTest, TheDataArchiveHoldsWhatWasWrittenLast) {
+  fuzzing::EnterEmptyDataFolder();
+  EXPECT_EQ(ReadData("data/common/scenario/talk.ini"), "(missing)");
+  fuzzing::WriteDataArchive(
+      {{"common/scenario/talk.ini", "first"}, {"common/scenario/talk.txt", "*a @end"}, {"bgm/x.ogg", "o"}});
+  EXPECT_EQ(ReadData("data/common/scenario/talk.ini"), "first");
+  EXPECT_EQ(ReadData("data/common/scenario/talk.txt"), "*a @end");
+  EXPECT_EQ(ReadData("data/bgm/x.ogg"), "o");
+  fuzzing::WriteDataArchive({{"common/scenario/talk.ini", "second, longer"}});
+  EXPECT_EQ(ReadData("data/common/scenario/talk.ini"), "second, longer");
+  EXPECT_EQ(ReadData("data/common/scenario/talk.txt"), "(missing)");
+  // The other cases run on an empty archive.
+  fuzzing::WriteDataArchive({});
+  EXPECT_EQ(ReadData("data/common/scenario/talk.ini"), "(missing)");
 }
 
 // A target's folder goes with its process, however the process ends: the
