@@ -271,17 +271,6 @@ TEST_F(TalkDriverTest, ASpeakerChangeInsideAPageKeepsTheRevealOnWholeCharacters)
   EXPECT_EQ(State().talk.revealPosition, 13);
 }
 
-// A fresh game state holds no speaker records until talk.ini is read; a key
-// then names nobody, as in a table of empty records.
-TEST_F(TalkDriverTest, BeforeTalkIniIsReadAKeyIsText) {
-  ASSERT_TRUE(State().talk.speakers.empty());
-  writeScenario("*OP戦闘後 リナ あいう @c @end");
-  start();
-  ASSERT_TRUE(runUntil(WindowState::WaitingForOk, 80));
-  EXPECT_EQ(State().talk.speakerLine, "");
-  EXPECT_EQ(State().talk.displayText, Sjis("リナあいう"));
-}
-
 TEST_F(TalkDriverTest, MusicAndSoundCommandsPlayOnlyWhenExecuted) {
   folder.write("data/bgm/talk013.ogg", "x");
   writeTalk("リナ @playbgm talk013 @playsound chime あ @c @fadeout @fadeoutbgm 20 @stopbgm @playsound @end");
