@@ -272,7 +272,10 @@ TEST_F(ParticleKindsTest, AnAnchoredFlameAtTheIntEdgeWraps) {
   ParticleStatic* flame = fire(62, 300, 2147483647, -2147483647 - 1);
   auto keep = hold(flame);
   step(*flame);
-  EXPECT_EQ(static_cast<std::uint32_t>(flame->sprite.y), 2147483647u + 112u);
+  // Past the range, the place is the truncated move less the anchor, wrapped.
+  EXPECT_EQ(flame->c_init_y, -112);
+  EXPECT_EQ(static_cast<std::uint32_t>(flame->sprite.y),
+            static_cast<std::uint32_t>(Particle::Truncate(flame->c_move_y)) + 112u);
 }
 
 // A script's parameter picks the sign; any int is taken, 1 - p wrapping as
