@@ -34,17 +34,16 @@
 // cache itself). They change numbers drawn and memory use, not whether a
 // later input crashes through a fault of its own.
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <memory>
 #include <vector>
 
 #include "MossFuzzEnvironment.h"
+#include "ProcessFolder.h"
 #include "app/state/GameState.h"
 #include "archive/ArchiveLayer.h"
 #include "archive/ArchiveWriter.h"
@@ -169,46 +168,64 @@ class GameEnvironment {
   }
 };
 
-// Moves the process into a new folder of its own in the temporary folder,
-// named by `prefix` and the process id, and removes it at exit: the test
-// build replays every corpus at each run, and a folder left behind by each
-// run piles up. The first call of a process names and makes the folder.
-inline const std::filesystem::path& EnterProcessFolder(const std::string& prefix) {
-  // Never destroyed: a static's destructor would run before the removal,
-  // which was registered while the static was still being made.
-  static const std::filesystem::path& folder = *[&] {
-    auto* path = new std::filesystem::path(std::filesystem::temp_directory_path() /
-                                           (prefix + std::to_string(::getpid())));
-    std::filesystem::create_directories(*path);
-    std::filesystem::current_path(*path);
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(EnterProcessFolder({}), ignored);
-    });
-    return path;
-  }();
-  return folder;
+// A file of "data" as a target places it: its path inside "data"
+// ("common/scenario/talk.ini") and its bytes.
+struct DataFile {
+  std::string path;
+  std::string_view bytes;
+};
+
+// Writes "data.dat" into the working folder, an archive holding `files`. The
+// data-file layer answers every path under "data" from the archive's table in
+// memory: a look-up, found or not, costs no walk through the file system
+// (read as plain files, each look-up tried every folder of the path as an
+// archive first). Archives the layer holds and no file uses are closed
+// first, so the next look-up reads the new one; the new file is renamed over
+// the old, so an archive still in use keeps what it read.
+inline void WriteDataArchive(const std::vector<DataFile>& files) {
+  ArchiveNode root{"", true, {}, 0, 0, {}};
+  for (const DataFile& file : files) {
+    ArchiveNode* folder = &root;
+    std::size_t at = 0;
+    for (std::size_t slash; (slash = file.path.find('/', at)) != std::string::npos; at = slash + 1) {
+      const std::string name = file.path.substr(at, slash - at);
+      ArchiveNode* next = nullptr;
+      for (ArchiveNode& child : folder->children)
+        if (child.isDirectory && child.name == name) next = &child;
+      if (next == nullptr) next = &folder->children.emplace_back(ArchiveNode{name, true, {}, 0, 0, {}});
+      folder = next;
+    }
+    folder->children.push_back(
+        ArchiveNode{file.path.substr(at), false, {file.bytes.begin(), file.bytes.end()}, 0, 0, {}});
+  }
+  ArchiveWriteOptions options;
+  options.key = Archive::CurrentScrambleKey();
+  const std::vector<std::uint8_t> bytes = BuildArchive(root, options);
+  Archive::CloseAll();
+  std::ofstream("data.dat.new", std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  std::error_code ignored;
+  std::filesystem::rename("data.dat.new", "data.dat", ignored);
 }
 
-// For the targets that read no files of their own: moves the process into a
-// folder of its own, removed at exit, whose "data" folder is an empty
-// archive. The world looks up a script for every script enemy a map spawns
-// (and a background command's pictures); answered from the archive's table in
-// memory, a look-up that finds nothing costs no walk through the file system.
-// Nothing is found either way, wherever the target was started.
-inline void EnterEmptyDataFolder() {
-  static const bool entered = [] {
-    EnterProcessFolder("ymb_fuzz_world_");
+// Moves the process into a folder of its own (EnterProcessFolder) whose
+// "data" is an archive (see WriteDataArchive), empty until the target writes
+// one of its own.
+inline void EnterDataArchiveFolder(const std::string& prefix) {
+  static const bool entered = [&] {
+    EnterProcessFolder(prefix);
     Archive::SetExtension("dat");
-    ArchiveWriteOptions options;
-    options.key = Archive::CurrentScrambleKey();
-    const std::vector<std::uint8_t> bytes = BuildArchive(ArchiveNode{"", true, {}, 0, 0, {}}, options);
-    std::ofstream("data.dat", std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    WriteDataArchive({});
     return true;
   }();
   (void)entered;
 }
+
+// For the targets that read no files of their own: a folder whose "data" is
+// an empty archive. The world looks up a script for every script enemy a map
+// spawns (and a background command's pictures); nothing is found, wherever
+// the target was started, and each look-up is one search of a table.
+inline void EnterEmptyDataFolder() { EnterDataArchiveFolder("ymb_fuzz_world_"); }
 
 // A world's map of the given size with every layer zero, as the world
 // targets start from.

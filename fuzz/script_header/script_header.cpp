@@ -4,8 +4,6 @@
 // refs can reach a second file) and the path checks, with a recording loader
 // in place of the shell's. Nothing may crash, and every handle loaded must be
 // released when the stage's resources go.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "ProcessFolder.h"
 #include "binding/ScriptHeader.h"
 #include "platform/NullKit.h"
 #include "world/resources/RecordingResourceLoader.h"
@@ -22,13 +21,9 @@ namespace {
 
 void PrepareWorkFolder() {
   static const bool prepared = [] {
-    const auto path =
-        std::filesystem::temp_directory_path() / ("ymb_fuzz_script_header_" + std::to_string(::getpid()));
+    const std::filesystem::path& path = YMB::fuzzing::EnterProcessFolder("ymb_fuzz_script_header_");
     for (const char* folder : {"data/script/enemy", "data/script/shot", "data/script/bg"})
       std::filesystem::create_directories(path / folder);
-    std::filesystem::current_path(path);
-    static const std::filesystem::path removed = path;
-    std::atexit([] { std::filesystem::remove_all(removed); });
     return true;
   }();
   (void)prepared;

@@ -11,11 +11,8 @@
 // input, whose file it is. The check for fibers reads or compiles the input
 // without the compiler's full collection (the environment collects by
 // growth); the loader then reads the file as the game does.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -37,11 +34,9 @@ namespace {
 // Every input runs in one private folder, the working folder from the start.
 const std::filesystem::path& WorkFolder() {
   static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("ymb_fuzz_script_load_" + std::to_string(::getpid()));
+    const std::filesystem::path& path = YMB::fuzzing::EnterProcessFolder("ymb_fuzz_script_load_");
     std::filesystem::create_directories(path / "data/gen/f");
     std::filesystem::create_directories(path / "data/script/f");
-    std::filesystem::current_path(path);
-    std::atexit([] { std::filesystem::remove_all(WorkFolder()); });
     return path;
   }();
   return folder;

@@ -28,12 +28,9 @@
 //                native byte, as the scroll notifications carry it to the
 //                objects), the call runs, and the scroll ends
 //   bytes 3..    one pool index per argument (modulo the pool size)
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -117,16 +114,14 @@ constexpr const char* kProbe = "class P { _me: null; method initialize(me) { _me
 
 const std::filesystem::path& WorkFolder() {
   static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("ymb_fuzz_script_natives_" + std::to_string(::getpid()));
+    const std::filesystem::path& path = YMB::fuzzing::EnterProcessFolder("ymb_fuzz_script_natives_");
     for (const char* kind : {"effect", "bg", "weapon", "enemy", "shot"})
       std::filesystem::create_directories(path / "data/script" / kind);
-    std::filesystem::current_path(path);
     std::ofstream(path / "data/script/effect/Effect_s007.moss") << kProbe;
     std::ofstream(path / "data/script/bg/Bg_s007.moss") << kProbe;
     std::ofstream(path / "data/script/weapon/Weapon_s007.moss") << kProbe;
     std::ofstream(path / "data/script/enemy/Enemy_s007.moss") << kProbe;
     std::ofstream(path / "data/script/shot/Shot_s007.moss") << kProbe;
-    std::atexit([] { std::filesystem::remove_all(WorkFolder()); });
     return path;
   }();
   return folder;

@@ -16,11 +16,8 @@
 // written as the compiled file the loader prefers, so the loader reads it
 // without compiling it again. The world and the game state are made for
 // each input.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -54,15 +51,13 @@ constexpr int kBranchBudget = 20;
 
 const std::filesystem::path& WorkFolder() {
   static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("ymb_fuzz_script_object_" + std::to_string(::getpid()));
+    const std::filesystem::path& path = YMB::fuzzing::EnterProcessFolder("ymb_fuzz_script_object_");
     std::filesystem::create_directories(path / "data/script/effect");
     std::filesystem::create_directories(path / "data/script/bg");
     std::filesystem::create_directories(path / "data/script/enemy");
     std::filesystem::create_directories(path / "data/gen/effect");
     std::filesystem::create_directories(path / "data/gen/bg");
     std::filesystem::create_directories(path / "data/gen/enemy");
-    std::filesystem::current_path(path);
-    std::atexit([] { std::filesystem::remove_all(WorkFolder()); });
     return path;
   }();
   return folder;

@@ -9,14 +9,14 @@
 //   4   ini bytes, then the scenario bytes
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
-// is kept and what is put back); the files, the world and the game state are
-// made anew for each input.
+// is kept and what is put back); the files (the folder's data archive), the
+// world and the game state are made anew for each input.
 
+#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "GameFuzzEnvironment.h"
 #include "app/input/InputButtons.h"
@@ -43,22 +43,6 @@ class StillBoss final : public YMB::ITaskNPC {
   void draw(YMB::ICtxDraw&) override {}
 };
 
-// The files go to a folder of this process, its working folder from the first
-// input on and removed at exit.
-void EnterScratchFolder() {
-  static const bool entered = [] {
-    YMB::fuzzing::EnterProcessFolder("ymb_fuzz_talk_files_");
-    std::filesystem::create_directories("data/common/scenario");
-    return true;
-  }();
-  (void)entered;
-}
-
-void WriteFile(const char* path, const std::uint8_t* data, std::size_t size) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                 static_cast<std::streamsize>(size));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -69,13 +53,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   constexpr std::size_t kHeader = 4;
   if (size < kHeader) return 0;
-  EnterScratchFolder();
+  YMB::fuzzing::EnterDataArchiveFolder("ymb_fuzz_talk_files_");
   const std::size_t iniSize = std::min<std::size_t>(YMB::Archive::LoadU16(data), size - kHeader);
   const int flags = data[2];
   const int choice = data[3];
-  WriteFile(YMB::Talk::kTalkIniPath, data + kHeader, iniSize);
+  const auto bytes = [&](std::size_t from, std::size_t count) {
+    return std::string_view(reinterpret_cast<const char*>(data + from), count);
+  };
+  // Paths inside "data".
+  constexpr std::size_t kData = sizeof("data/") - 1;
   const char* scenario = (flags & 1) != 0 ? YMB::Talk::kKind1ScenarioPath : YMB::Talk::kScenarioPath;
-  WriteFile(scenario, data + kHeader + iniSize, size - kHeader - iniSize);
+  YMB::fuzzing::WriteDataArchive({{YMB::Talk::kTalkIniPath + kData, bytes(kHeader, iniSize)},
+                                  {scenario + kData, bytes(kHeader + iniSize, size - kHeader - iniSize)}});
 
   YMB::fuzzing::GameEnvironment::begin();
   {

@@ -263,6 +263,31 @@ TEST_F(ParticleKindsTest, OffsetsFromAScriptsParameterWrapAt32Bits) {
   }
 }
 
+// An anchored flame's place less the scroll it was anchored to wraps as
+// ints do, wherever a script put it.
+TEST_F(ParticleKindsTest, AnAnchoredFlameAtTheIntEdgeWraps) {
+  // Anchored 112 pixels up, then carried past the top of the range by the
+  // rise a parameter of -2^31 gives it.
+  State().stage.drawValues.scrollY = -112;
+  ParticleStatic* flame = fire(62, 300, 2147483647, -2147483647 - 1);
+  auto keep = hold(flame);
+  step(*flame);
+  // Past the range, the place is the truncated move less the anchor, wrapped.
+  EXPECT_EQ(flame->c_init_y, -112);
+  EXPECT_EQ(static_cast<std::uint32_t>(flame->sprite.y),
+            static_cast<std::uint32_t>(Particle::Truncate(flame->c_move_y)) + 112u);
+}
+
+// A script's parameter picks the sign; any int is taken, 1 - p wrapping as
+// the game's ints do.
+TEST(ParticleSignTest, AnyParameterPicksASignWithoutOverflow) {
+  const struct {
+    int parameter;
+    double expected;
+  } cases[] = {{1, 2.0}, {0, -2.0}, {2, 6.0}, {-2147483647 - 1, -2.0}, {2147483647, 8589934586.0}};
+  for (const auto& c : cases) EXPECT_EQ(Particle::SignBy(c.parameter, 2.0), c.expected) << c.parameter;
+}
+
 TEST_F(ParticleKindsTest, AConvergingLightFromAnyDistanceStartsWithinTheIntRange) {
   kit.setAnswer("KitRandom", 0);
   // Its start lies a step of 64 pixels a parameter away: the largest

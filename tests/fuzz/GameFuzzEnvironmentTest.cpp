@@ -3,19 +3,23 @@
 // world run after an input that changed much must show, frame by frame, what
 // the same run shows in a fresh process.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameFuzzEnvironment.h"
 #include "WorldDigest.h"
 #include "app/Random.h"
 #include "app/state/GameState.h"
+#include "archive/DataFile.h"
 #include "player/weapon/WeaponRecords.h"
 #include "world/TaskSystem.h"
 #include "world/TaskSystemImpl.h"
@@ -59,7 +63,8 @@ std::uint64_t GameStateHash(const GameState& game, const TaskSystem::Impl& world
   hash.addDouble(game.stage.drawValues.scrollX);
   hash.addInt(game.stage.drawValues.scrollY);
   hash.addInt(game.talk.id);
-  hash.addBytes(game.talk.speakers[3].key.data(), game.talk.speakers[3].key.size());
+  hash.addInt(static_cast<int>(game.talk.speakers.size()));
+  for (const Talk::Speaker& speaker : game.talk.speakers) hash.addBytes(speaker.key.data(), speaker.key.size());
   hash.addInt(game.enemy.bossBattleStep);
   hash.addInt(System::RandState());
   hash.addBytes(world.stageName().data(), world.stageName().size());
@@ -79,6 +84,7 @@ std::vector<std::string> RunWorld(const WorldRun& run) {
       game.player.weaponRecords[4].energy = 3.0;
       game.stage.number = 7;
       game.talk.id = 104;
+      game.talk.speakers.resize(Talk::kSpeakerCount);
       game.talk.speakers[3].key = "left over";
       game.enemy.bossBattleStep = 3;
       System::SeedRand(1234);
@@ -138,6 +144,7 @@ TEST(GameFuzzEnvironmentTest, GameStateIsFreshAndKeptInPlace) {
   EXPECT_EQ(&State(), &first);
   first.player.lives = 9;
   first.stage.number = 12;
+  first.talk.speakers.resize(Talk::kSpeakerCount);
   first.talk.speakers[999].displayName = "left over";
   first.shell.randState = 77;
   fuzzing::GameEnvironment::end();
@@ -148,23 +155,77 @@ TEST(GameFuzzEnvironmentTest, GameStateIsFreshAndKeptInPlace) {
   const auto fresh = std::make_unique<GameState>();
   EXPECT_EQ(second.player.lives, fresh->player.lives);
   EXPECT_EQ(second.stage.number, fresh->stage.number);
-  EXPECT_EQ(second.talk.speakers[999].displayName, "");
+  EXPECT_EQ(second.talk.speakers.size(), fresh->talk.speakers.size());
   EXPECT_EQ(second.shell.randState, fresh->shell.randState);
   fuzzing::GameEnvironment::end();
 }
 
-// A target's folder goes with its process: the test build replays every
-// corpus at each run.
-TEST(GameFuzzEnvironmentDeathTest, TheProcessFolderIsRemovedAtExit) {
-  const std::string prefix = "ymb_fuzz_folder_test_" + std::to_string(::getpid()) + "_";
-  EXPECT_EXIT(
-      {
-        const std::filesystem::path folder = fuzzing::EnterProcessFolder(prefix);
-        std::exit(std::filesystem::current_path() == folder && std::filesystem::is_directory(folder) ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-    EXPECT_NE(entry.path().filename().string().rfind(prefix, 0), 0u) << entry.path();
+// A data file as the game reads it, or what kept it from being read.
+std::string ReadData(const char* path) {
+  const std::int64_t size = DataFile::Size(path);
+  if (size < 0) return "(missing)";
+  const DataFile::Handle handle = DataFile::Open(path);
+  if (handle == 0) return "(not opened)";
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  bytes.resize(DataFile::ReadFully(bytes.data(), bytes.size(), handle));
+  DataFile::Close(handle);
+  return bytes;
+}
+
+// A target that places its files in the data archive: the game reads what
+// was written last, though the layer still held the archive before it.
+TEST(GameFuzzEnvironmentTest, TheDataArchiveHoldsWhatWasWrittenLast) {
+  fuzzing::EnterEmptyDataFolder();
+  EXPECT_EQ(ReadData("data/common/scenario/talk.ini"), "(missing)");
+  fuzzing::WriteDataArchive(
+      {{"common/scenario/talk.ini", "first"}, {"common/scenario/talk.txt", "*a @end"}, {"bgm/x.ogg", "o"}});
+  EXPECT_EQ(ReadData("data/common/scenario/talk.ini"), "first");
+  EXPECT_EQ(ReadData("data/common/scenario/talk.txt"), "*a @end");
+  EXPECT_EQ(ReadData("data/bgm/x.ogg"), "o");
+  fuzzing::WriteDataArchive({{"common/scenario/talk.ini", "second, longer"}});
+  EXPECT_EQ(ReadData("data/common/scenario/talk.ini"), "second, longer");
+  EXPECT_EQ(ReadData("data/common/scenario/talk.txt"), "(missing)");
+  // The other cases run on an empty archive.
+  fuzzing::WriteDataArchive({});
+  EXPECT_EQ(ReadData("data/common/scenario/talk.ini"), "(missing)");
+}
+
+// A target's folder goes with its process, however the process ends: the
+// test build replays every corpus at each run, and libFuzzer leaves through
+// _Exit, past the exit handlers.
+bool GoneSoon(const std::filesystem::path& folder) {
+  for (int wait = 0; wait < 500; ++wait) {
+    if (!std::filesystem::exists(folder)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+enum class Ending { Exit, QuickExit, Killed };
+
+TEST(GameFuzzEnvironmentDeathTest, TheProcessFolderIsRemovedHoweverTheProcessEnds) {
+  const struct {
+    Ending ending;
+    const char* name;
+  } cases[] = {{Ending::Exit, "exit"}, {Ending::QuickExit, "_Exit"}, {Ending::Killed, "SIGKILL"}};
+  for (const auto& c : cases) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("ymb_fuzz_folder_test_" + std::to_string(::getpid()) + "_" + c.name);
+    const auto ends = [&] {
+      std::filesystem::create_directories(folder / "data");
+      fuzzing::RemoveWhenProcessEnds(folder);
+      std::filesystem::current_path(folder);
+      if (!std::filesystem::is_directory("data")) std::exit(1);
+      if (c.ending == Ending::Exit) std::exit(0);
+      if (c.ending == Ending::QuickExit) std::_Exit(0);
+      ::kill(::getpid(), SIGKILL);
+    };
+    if (c.ending == Ending::Killed)
+      EXPECT_EXIT(ends(), ::testing::KilledBySignal(SIGKILL), "") << c.name;
+    else
+      EXPECT_EXIT(ends(), ::testing::ExitedWithCode(0), "") << c.name;
+    EXPECT_TRUE(GoneSoon(folder)) << c.name;
+  }
 }
 
 }  // namespace

@@ -37,7 +37,12 @@ for target in "${targets[@]}"; do
   # on a shared machine the two differ by the machine's load.
   # libFuzzer looks at the total time only between inputs: an input that hangs
   # would hold the run for its default 20 minutes before it is reported.
+  # Naming each newly covered function reads the binary's debug information
+  # (seconds for a game-level target), and re-reading the output folder only
+  # finds what other processes fuzzing the same target added: one process
+  # runs a target here, so neither is done.
   cpu=$( { TIMEFORMAT='%3U %3S'; time "$binary" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
+      -print_funcs=0 -reload=0 \
       -artifact_prefix="$root/fuzz/$target/corpus/" "$work" "$root/fuzz/$target/corpus" >"$log" 2>&1; \
       echo "status $?" >"$log.status"; } 2>&1 )
   status=$(sed -n 's/^status //p' "$log.status")

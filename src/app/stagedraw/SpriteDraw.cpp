@@ -1,5 +1,7 @@
 #include "app/stagedraw/SpriteDraw.h"
 
+#include <cstdint>
+
 #include "app/FrameTiming.h"
 #include "app/draw/Cursor.h"
 #include "app/draw/Draw3D.h"
@@ -32,16 +34,25 @@ int ScrollX() { return static_cast<int>(State().stage.drawValues.scrollX); }
 int ScrollY() { return State().stage.drawValues.scrollY; }
 int DrawFrequency() { return State().shell.frameTiming.drawInterval; }
 
+// Where a sheet's cell starts and ends. A script or a map can set the cell
+// index and size to any int: the products and sums wrap at 32 bits as the
+// game's ints always have (signed overflow is undefined in C++).
+int CellStart(int index, int size, int shift = 0) {
+  return static_cast<int>(static_cast<std::uint32_t>(std::int64_t{index} * size + shift));
+}
+int CellEnd(int start, int size) { return CellStart(1, start, size); }
+
 // The cell of the task's sheet.
 void CellRect(const SpriteFields& task, int& left, int& top) {
-  left = task.anime * task.sizeX + task.shiftOX;
-  top = task.graphic * task.sizeY + task.shiftOY;
+  left = CellStart(task.anime, task.sizeX, task.shiftOX);
+  top = CellStart(task.graphic, task.sizeY, task.shiftOY);
 }
 
 void PlainCell(Pen& pen, const SpriteFields& task, const Placement& at) {
   int left = 0, top = 0;
   CellRect(task, left, top);
-  pen.rectGraph(left, top, left + task.sizeX, top + task.sizeY, at.x, at.y, at.graph, 1, at.flipX, at.flipY);
+  pen.rectGraph(left, top, CellEnd(left, task.sizeX), CellEnd(top, task.sizeY), at.x, at.y, at.graph, 1, at.flipX,
+                at.flipY);
 }
 
 void Blend(Pen& pen, const SpriteFields& task) { pen.setBlendAlpha(task.blend, task.alpha); }
@@ -61,10 +72,10 @@ void Stretched(Pen& pen, const SpriteFields& task, const Placement& at) {
   if (task.orgX == -1 || task.orgY == -1) {
     pen.stretchGraph(at.x, at.y, task.sizeX, task.sizeY, at.graph, 1, at.flipX, at.flipY);
   } else {
-    const int left = task.anime * task.orgX;
-    const int top = task.graphic * task.orgY;
-    pen.stretchRectGraph(at.x, at.y, task.sizeX, task.sizeY, left, top, left + task.orgX, top + task.orgY, at.graph,
-                         1, at.flipX, at.flipY);
+    const int left = CellStart(task.anime, task.orgX);
+    const int top = CellStart(task.graphic, task.orgY);
+    pen.stretchRectGraph(at.x, at.y, task.sizeX, task.sizeY, left, top, CellEnd(left, task.orgX),
+                         CellEnd(top, task.orgY), at.graph, 1, at.flipX, at.flipY);
   }
   EndBilinear(pen);
 }
@@ -73,16 +84,17 @@ void Rotated(Pen& pen, const SpriteFields& task, const Placement& at) {
   Bilinear(pen, task);
   int left = 0, top = 0;
   CellRect(task, left, top);
-  pen.rotatedRectGraph(at.x + task.sizeX / 2, at.y + task.sizeY / 2, left, top, left + task.sizeX, top + task.sizeY,
-                       task.angle, at.graph, at.flipX);
+  pen.rotatedRectGraph(at.x + task.sizeX / 2, at.y + task.sizeY / 2, left, top, CellEnd(left, task.sizeX),
+                       CellEnd(top, task.sizeY), task.angle, at.graph, at.flipX);
   EndBilinear(pen);
 }
 
 void StretchRotated(Pen& pen, const SpriteFields& task, const Placement& at, int centerY) {
   Bilinear(pen, task);
-  const int left = task.anime * task.orgX;
-  const int top = task.graphic * task.orgY;
-  pen.rotatedStretchRectGraph(at.x + task.sizeX / 2, centerY, left, top, left + task.orgX, top + task.orgY,
+  const int left = CellStart(task.anime, task.orgX);
+  const int top = CellStart(task.graphic, task.orgY);
+  pen.rotatedStretchRectGraph(at.x + task.sizeX / 2, centerY, left, top, CellEnd(left, task.orgX),
+                              CellEnd(top, task.orgY),
                               task.angle, at.graph, task.sizeX, at.flipX);
   EndBilinear(pen);
 }
@@ -96,8 +108,8 @@ void Polygon(Pen& pen, const SpriteFields& task, int graph) {
 
 void Looped(Pen& pen, const SpriteFields& task, const Placement& at, bool columns) {
   Blend(pen, task);
-  const int left = task.anime * task.orgX + task.shiftOX;
-  const int top = task.graphic * task.orgY + task.shiftOY;
+  const int left = CellStart(task.anime, task.orgX, task.shiftOX);
+  const int top = CellStart(task.graphic, task.orgY, task.shiftOY);
   if (columns) {
     TileColumns(top, left, task.sizeX, task.orgX, task.orgY, at.x, at.y, at.graph, at.flipX, at.flipY);
   } else {

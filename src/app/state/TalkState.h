@@ -105,7 +105,10 @@ struct TalkState {
   bool facesSettled = true;
   int windowImage = -1;
 
-  std::vector<Talk::Speaker> speakers = std::vector<Talk::Speaker>(Talk::kSpeakerCount);
+  // Empty until talk.ini is read: a speaker is looked up by its key, and an
+  // empty table answers as a table of empty records does, without making a
+  // thousand of them for every fresh game state.
+  std::vector<Talk::Speaker> speakers;
   std::vector<std::string> tokens;
   // Bad values in a talk are logged once per talk.
   bool badIndexLogged = false;

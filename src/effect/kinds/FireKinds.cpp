@@ -2,6 +2,7 @@
 // dropping enemy part, twinkling crosses, small flashes, rising puffs and a
 // sinking sparkle.
 #include <cmath>
+#include <cstdint>
 
 #include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
@@ -94,8 +95,10 @@ int Flame(ParticleStatic& p, ICtxParticle& ctx) {
                          : kind == 66                   ? layers.middleLayer.rate
                                                         : layers.longLayer.rate;
     const int sx = Scroll::XInt();
-    p.sprite.x = Truncate(p.c_move_x) - Truncate((p.c_init_x - sx) / SafeDivisor(depth)) - sx;
-    p.sprite.y = Truncate(p.c_move_y) - p.c_init_y;
+    // A flame placed near the Int edge: the differences wrap as ints do.
+    p.sprite.x = Int32::Wrap(std::int64_t{Truncate(p.c_move_x)} -
+                             Truncate((std::int64_t{p.c_init_x} - sx) / SafeDivisor(depth)) - sx);
+    p.sprite.y = Int32::Wrap(std::int64_t{Truncate(p.c_move_y)} - p.c_init_y);
   } else {
     p.sprite.x = Truncate(p.c_move_x);
     p.sprite.y = Truncate(p.c_move_y);

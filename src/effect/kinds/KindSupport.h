@@ -11,6 +11,7 @@
 #include "effect/ParticleStatic.h"
 #include "platform/Kit.h"
 #include "world/GameConstants.h"
+#include "world/Int32.h"
 #include "world/Scroll.h"
 
 namespace YMB {
@@ -83,8 +84,9 @@ void Additive(ParticleTask& p);
 void RandomDirection(ParticleTask& p);
 // c_angle += a, wrapped once into 0 .. 2 pi.
 void Spin(ParticleTask& p, double a);
-// +a when p is 1, -a when 0 (p * a - (1 - p) * a).
-inline double SignBy(int p, double a) { return p * a - (1 - p) * a; }
+// +a when p is 1, -a when 0 (p * a - (1 - p) * a). A script may pass any
+// int: 1 - p wraps at 32 bits as the game's ints always have.
+inline double SignBy(int p, double a) { return p * a - Int32::Wrap(1LL - p) * a; }
 // Hidden for the first blink period of every two, counting c_count.
 void Blink(ParticleTask& p);
 int BlinkPeriod();

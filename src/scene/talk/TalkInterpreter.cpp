@@ -111,8 +111,12 @@ class Run {
 
   const Speaker* speakerFor(std::string_view token) const {
     if (token.empty()) return nullptr;
-    for (const Speaker& speaker : talk_.speakers)
-      if (!speaker.key.empty() && speaker.key == token) return &speaker;
+    // The records talk.ini held come first and each has a key; past them
+    // every record is empty, so the search ends at the first empty key.
+    for (const Speaker& speaker : talk_.speakers) {
+      if (speaker.key.empty()) break;
+      if (speaker.key == token) return &speaker;
+    }
     return nullptr;
   }
 

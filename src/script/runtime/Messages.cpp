@@ -1,5 +1,6 @@
 #include "script/runtime/Messages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -167,7 +168,10 @@ std::string format_message(std::string_view format, std::initializer_list<Messag
   for (std::size_t i = 0; i < format.size(); ++i) {
     const char c = format[i];
     if (c != '%') {
-      out += c;
+      // The plain text up to the next mark in one piece.
+      const std::size_t mark = std::min(format.find('%', i), format.size());
+      out.append(format, i, mark - i);
+      i = mark - 1;
       continue;
     }
     if (i + 1 < format.size() && format[i + 1] == '%') {

@@ -42,6 +42,23 @@ TEST_F(SpriteDrawTest, ABossWithNoLifeLeftIsStillDrawn) {
   EXPECT_THAT(calls(), ElementsAre("KitDrawImagePart(100, 50, 32, 32, 32, 16, 7, 1, 0)"));
 }
 
+// A script may set any cell index: the cell's place wraps at 32 bits, so an
+// index 2^27 past another (times a width of 32) names the same cell.
+TEST_F(SpriteDrawTest, CellIndicesPastTheIntRangeWrap) {
+  sprite.boss = 1;
+  const struct {
+    int anime;
+    int graphic;
+  } cases[] = {{1 + (1 << 27), 2}, {1, 2 + (1 << 28)}, {1 - (1 << 27) * 8, 2 - (1 << 28) * 4}};
+  for (const auto& c : cases) {
+    kit.clearCalls();
+    sprite.anime = c.anime;
+    sprite.graphic = c.graphic;
+    Draw::EnemySprite(sprite, world);
+    EXPECT_THAT(calls(), ElementsAre("KitDrawImagePart(100, 50, 32, 32, 32, 16, 7, 1, 0)")) << c.anime;
+  }
+}
+
 TEST_F(SpriteDrawTest, TheBlinkHidesEveryThirdCounterOrShowsTheSecondPicture) {
   std::vector<int> drawn;
   for (int counter = 0; counter < 6; ++counter) {

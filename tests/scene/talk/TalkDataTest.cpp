@@ -109,6 +109,8 @@ TEST_F(TalkDataTest, OddSidesUnsafeFacesAndLongTextsAreMendedAndLogged) {
 }
 
 TEST_F(TalkDataTest, AMissingTalkIniIsLoggedAndLeavesTheTableEmpty) {
+  // A table an earlier talk.ini filled.
+  State().talk.speakers.resize(Talk::kSpeakerCount);
   State().talk.speakers[0].key = "old";
   Talk::LoadTalkIni();
   EXPECT_TRUE(State().talk.speakers[0].key.empty());

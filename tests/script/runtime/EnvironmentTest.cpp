@@ -104,6 +104,12 @@ TEST_F(EnvironmentTest, MessagesFillNamedPlaceholders) {
   EXPECT_EQ(format_message("a %% b", {}), "a % b");
   EXPECT_EQ(format_message("n=%(n)d s=%(s)s", {{"n", Any(2.7f)}, {"s", Any(true)}}), "n=2 s=true");
   EXPECT_EQ(format_message("%(missing)s", {}), "undefined");
+  // Text around the marks, a mark without its name or conversion, a lone sign.
+  EXPECT_EQ(format_message("ab %(n)d cd%%ef %(n)s", {{"n", Any(4)}}), "ab 4 cd%ef 4");
+  EXPECT_EQ(format_message("x %(n", {{"n", Any(4)}}), "x %(n");
+  EXPECT_EQ(format_message("x %(n)", {{"n", Any(4)}}), "x %(n)");
+  EXPECT_EQ(format_message("50% off%", {}), "50% off%");
+  EXPECT_EQ(format_message("", {}), "");
   // MCE1017 shows one percent sign.
   std::string shown = message("MCE1017");
   EXPECT_EQ(shown.find("%%"), std::string::npos);
