@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "CoreFixture.h"
+#include "../CoreFixture.h"
 #include "script/runtime/ObjectRegistry.h"
 #include "script/runtime/PoolAllocator.h"
 #include "script/runtime/objects/Base.h"
@@ -35,7 +35,7 @@ class NewObjectTest : public CoreTest {
  protected:
   // Registered once, at the table index it names, counted once by `value`.
   static void expectRegistered(const AnyRef& value, std::size_t size) {
-    RefCountingBase* object = value.base();
+    RefCountingBase* object = value.object();
     ASSERT_NE(object, nullptr);
     ObjectRegistry& registry = environment()->registry;
     int found = 0;
