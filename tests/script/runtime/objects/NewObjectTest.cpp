@@ -97,13 +97,16 @@ TEST_F(NewObjectTest, AClassAlreadyCountedIsCountedForTheNewClassInstead) {
 }
 
 TEST_F(NewObjectTest, AConstructorThatThrowsGivesItsBlockBack) {
-  // Nothing left for a collection on the way to free from the same pool.
+  // The class is bound first: binding a symbol newer than the environment
+  // registers its class. Then nothing is left for a collection on the way
+  // to free from the same pool.
+  Class* klass = class_of_type<Plain>();
   full_gc();
   PoolAllocator& allocator = environment()->allocator;
   const int pool = PoolAllocator::pool_index(sizeof(Refusing));
   const int in_use = allocator.blocks_in_use(pool);
   const int objects = environment()->registry.object_count();
-  EXPECT_THROW(make_registered_of_class<Refusing>(class_of_type<Plain>()), std::runtime_error);
+  EXPECT_THROW(make_registered_of_class<Refusing>(klass), std::runtime_error);
   EXPECT_THROW(make_registered<Refusing>(), std::runtime_error);
   EXPECT_EQ(allocator.blocks_in_use(pool), in_use);
   EXPECT_EQ(environment()->registry.object_count(), objects);
