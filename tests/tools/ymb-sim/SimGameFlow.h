@@ -9,13 +9,15 @@
 //
 // Every kind: stage 1 cleared, a game over in stage 3, the password entry,
 // stage 2 cleared. Kind 0 goes on in story mode through stages 5, 9, 4, 8,
-// 7, 6 and last 3, each boss's talk paged to its end, so it clears the whole
-// first page in play; kinds 1 and 2 go on in arcade mode through stages 5, 9
-// and 7. Each kind then ends that game and starts the later stages from the
-// title's stage-jump page at stage 10: the group's opening, the second page
-// (10 to 13), the final part's opening, the flight and the map, stages 14
-// to 17, the epilogues, the ending and the end screen; each saves the game's
-// replay and plays it back from the replay list, from where the game began.
+// 7, 6 and last 3, each boss's talk paged to its end, and on in the same
+// game through the centre: the group's opening, the second page (10 to 13),
+// the final part's opening, the flight and the map, stages 14 to 17, the
+// epilogues, the ending and the end screen; its replay, recorded from where
+// the password continued the game, plays back from stage 2. Kinds 1 and 2
+// go on in arcade mode through stages 5, 9 and 7, end that game and start
+// the later stages from the title's stage-jump page at stage 10, along the
+// same way to the end screen; their replays play back from where that game
+// began.
 // Scenes the flow never enters: the first map (stages 10 to 13 are chosen on
 // the select's second page and no clear route asks for the map before them)
 // and the battle draw (24), whose stage flag nothing sets; the scene tests
@@ -57,12 +59,18 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
   const int firstPageStages = kind == 0 ? 7 : 3;
   for (int stage = 0; stage < firstPageStages; ++stage)
     flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
-  flow.insert(flow.end(), {
-      // the game ended through the save screen
-      S::ReplayScene, S::TitleScene,
-      // the stage-jump page: the select with the eight boss stages owned, the
-      // group's opening, the second page
-      S::SelectScene, S::VdStartScene, S::SelectScene});
+  if (kind == 0) {
+    // the select's centre, open with the eight boss stages cleared: the
+    // group's opening, the second page
+    flow.insert(flow.end(), {S::SelectScene, S::VdStartScene, S::SelectScene});
+  } else {
+    flow.insert(flow.end(), {
+        // the game ended through the save screen
+        S::ReplayScene, S::TitleScene,
+        // the stage-jump page: the select with the eight boss stages owned,
+        // the group's opening, the second page
+        S::SelectScene, S::VdStartScene, S::SelectScene});
+  }
   // stages 10 to 12, each into the clear screen and back to the select
   for (int stage = 10; stage <= 12; ++stage)
     flow.insert(flow.end(), {S::DecisionScene, S::MainScene, S::ClearScene, S::SelectScene});
@@ -73,10 +81,16 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
       S::MainScene, S::MapScene, S::MainScene, S::MapScene, S::MainScene, S::MapScene, S::MainScene,
       // the epilogues, the ending, the end screen, the save screen, the title
       S::EpilogueScene, S::Epilogue2Scene, S::EndingScene, S::EndScene, S::ReplayScene, S::TitleScene,
-      // the replay list and the playback from the select: the group's
-      // opening and stage 10 to its clear screen, where START ends it
-      S::ReplayScene, S::SelectScene, S::VdStartScene, S::SelectScene, S::DecisionScene, S::MainScene,
-      S::ClearScene, S::ReplayScene, S::TitleScene});
+      // the replay list and the playback from the select
+      S::ReplayScene, S::SelectScene});
+  if (kind == 0) {
+    // stage 2 to its weapon get and clear screen, where START ends it
+    flow.insert(flow.end(), {S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
+  } else {
+    // the group's opening and stage 10 to its clear screen, where START ends it
+    flow.insert(flow.end(), {S::VdStartScene, S::SelectScene, S::DecisionScene, S::MainScene, S::ClearScene});
+  }
+  flow.insert(flow.end(), {S::ReplayScene, S::TitleScene});
   return flow;
 }
 

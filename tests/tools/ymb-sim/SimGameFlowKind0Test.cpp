@@ -1,10 +1,10 @@
-// Kind 0's whole game from the logo (SimGameFlow.h), in story mode up to
-// the end of the first page's play, which clears all eight boss stages
-// (stage 3 last): the prologue's talks, the boss talks of stages 1, 2, 5,
-// 9, 4, 8, 7, 6 and 3 and the flying ship's two talks in stage 7 all run,
-// each paged to its end with OK, and none is left waiting. The later stages
-// come from the stage-jump page; the game's replay is saved after the end
-// screen and played back from the replay list.
+// Kind 0's whole game from the logo (SimGameFlow.h), in story mode from the
+// opening to the end screen in one game: the prologue's talks, the boss
+// talks of stages 1, 2, 5, 9, 4, 8, 7, 6 and 3 and the flying ship's two
+// talks in stage 7, then the group's opening, the bosses of stages 10 to 13,
+// the final part's opening and the epilogues all run, each paged to its end
+// with OK, and none is left waiting. The game's replay is saved after the
+// end screen and played back from the replay list.
 #include "SimGameFlow.h"
 
 namespace YMB {
@@ -19,17 +19,26 @@ TEST_F(SimGameFlowKind0Test, TheGameRunsToTheEndScreenAndItsReplayPlaysBack) {
   // In the order the flow asks for them: the prologue's four, the bosses of
   // stages 1, 2, 5, 9 and 4 (the sample bosses share talk 101), boss 10800's
   // own, the ship guardian's and the ship's, stage 7's boss, then boss
-  // 10600's defeat talk in stage 6, boss 10300's in stage 3.
-  const std::vector<int> storyTalks = {10011, 10012, 10013, 10014, 101,  101,  101, 101,
-                                       101,   1080,  20001, 20002, 101,  1060, 2030};
+  // 10600's defeat talk in stage 6, boss 10300's in stage 3; the group's
+  // opening (its own, then the prologue's second again), the bosses of
+  // stages 10 to 13, the final part's opening for this kind (three), the
+  // second epilogue's two; last stage 2's boss again in the playback.
+  const std::vector<int> storyTalks = {10011, 10012, 10013, 10014, 101,   101,   101,   101,   101,
+                                       1080,  20001, 20002, 101,   1060,  2030,  10015, 10012, 101,
+                                       101,   101,   101,   10016, 10017, 10018, 10100, 10200, 101};
   EXPECT_EQ(outcome.talks, storyTalks);
 
-  // Stage 10, first played after the group's opening, played again by the
-  // playback from the replay list: the same world frame by frame.
+  // The select after stage 3's clear screen already has all eight boss
+  // stages, so its centre leads to the group's opening in this same game.
+  const int beforeGroup = Testing::ProgressAt(outcome, SceneId::VdStartScene);
+  EXPECT_NE(beforeGroup & Progress::kStoryModeBit, 0);
+
+  // Stage 2, first played after the password, played again by the playback
+  // from the replay list: the same world frame by frame.
   const auto plays = Testing::StagePlays(outcome.digests);
-  ASSERT_EQ(plays.size(), 19u);  // 1, 3, 2, 5, 9, 4, 8, 7, 6, 3, 10 to 17, and stage 10 again
-  EXPECT_GT(plays[10].size(), 1000u);
-  EXPECT_EQ(plays.back(), plays[10]);
+  ASSERT_EQ(plays.size(), 19u);  // 1, 3, 2, 5, 9, 4, 8, 7, 6, 3, 10 to 17, and stage 2 again
+  EXPECT_GT(plays[2].size(), 1000u);
+  EXPECT_EQ(plays.back(), plays[2]);
 }
 
 }  // namespace
