@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 60
 SHUFFLE_SEED ?= $(shell expr $$(date +%j) + 0)
 TEST_ENV := SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps run test test-one asan-configure bench fuzz clean
+.PHONY: all deps run test test-one asan-configure bench fuzz clean gc-stress
 
 all: $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS)
@@ -44,6 +44,20 @@ test: asan-configure
 	@echo "Test seed $(SHUFFLE_SEED) (make test SHUFFLE_SEED=N repeats another day's run)"
 	cd $(ASAN) && $(TEST_ENV) GTEST_RANDOM_SEED=$(SHUFFLE_SEED) \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The collector stress build: a full collection at every allocation that may
+# collect, over the script runtime's and compiler's suites. Without the
+# sanitizers and at -O2 it runs in well under an hour; the cases named in
+# GC_STRESS_SKIP nest 10,000 levels deep, where a collection per allocation
+# is quadratic (hours).
+GC_STRESS := build/gc-stress
+GC_STRESS_SKIP := LibraryNativeCall.NestedContainersPrintUpToTheDepthLimit
+gc-stress: deps
+	cmake -S . -B $(GC_STRESS) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O2" \
+	  -DYMB_SANITIZE=OFF -DYMB_GC_STRESS=ON -DYMB_BENCH=OFF
+	cmake --build $(GC_STRESS) -j $(JOBS) --target test_script_runtime test_script_compiler
+	cd $(GC_STRESS) && $(TEST_ENV) tests/test_script_runtime
+	cd $(GC_STRESS) && $(TEST_ENV) tests/test_script_compiler --gtest_filter=-$(GC_STRESS_SKIP)
 
 # One test case (or a GoogleTest filter) in whichever program has it, on the
 # programs as last built (`make test`, or `cmake --build build/asan --target

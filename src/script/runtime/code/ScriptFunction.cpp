@@ -5,6 +5,7 @@
 #include "script/runtime/interp/Fiber.h"
 #include "script/runtime/interp/ScriptVM.h"
 #include "script/runtime/objects/ClassRegistry.h"
+#include "script/runtime/objects/NewObject.h"
 #include "script/runtime/objects/ScopeFrame.h"
 
 namespace moss {
@@ -70,13 +71,13 @@ void Lambda::call(VMInterface& vm) {
 AnyRef make_function(const Any& outer, const Any& code, const FunctionRecord* record, const Any& self) {
   switch (record->kind) {
     case FUNCTION_FUN:
-      return AnyRef::adopt(new_object<Fun>(outer, code, record, self), class_of_type<Fun>());
+      return make_registered_of_class<Fun>(bound_class_of_type<Fun>(), outer, code, record, self);
     case FUNCTION_LAMBDA:
-      return AnyRef::adopt(new_object<Lambda>(outer, code, record, self), class_of_type<Lambda>());
+      return make_registered_of_class<Lambda>(bound_class_of_type<Lambda>(), outer, code, record, self);
     case FUNCTION_FIBER:
-      return AnyRef::adopt(new_object<Fiber>(outer, code, record, self), class_of_type<Fiber>());
+      return make_registered_of_class<Fiber>(bound_class_of_type<Fiber>(), outer, code, record, self);
     default:
-      return AnyRef::adopt(new_object<MethodFunction>(outer, code, record), class_of_type<MethodFunction>());
+      return make_registered_of_class<MethodFunction>(bound_class_of_type<MethodFunction>(), outer, code, record);
   }
 }
 

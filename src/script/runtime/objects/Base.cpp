@@ -21,11 +21,9 @@ Base::~Base() {
   }
 }
 
-void Base::set_class(Class* klass) {
-  if (has_own_instance_variables()) {
-    if (klass) klass->add_ref();
-    if (class_) class_->release();
-  }
+void Base::set_counted_class(Class* klass) {
+  if (klass) klass->add_ref();
+  if (class_) class_->release();
   class_ = klass;
 }
 

@@ -16,7 +16,11 @@ class Base : public RefCountingBase {
   ~Base() override;
 
   Class* get_class() const { return class_; }
-  void set_class(Class* klass);
+  // Inline for new objects, which hold their class uncounted.
+  void set_class(Class* klass) {
+    if (has_own_instance_variables()) set_counted_class(klass);
+    else class_ = klass;
+  }
   bool has_own_instance_variables() const { return instance_variables_ != shared_empty_block(); }
   InstanceVariables* instance_variables() const { return instance_variables_; }
   // Replaces the shared empty block with an own one; idempotent.
@@ -39,6 +43,8 @@ class Base : public RefCountingBase {
   void leave_instance_variables();
 
  private:
+  void set_counted_class(Class* klass);
+
   alignas(InstanceVariables) static inline unsigned char shared_empty_storage_[sizeof(InstanceVariables)];
 
   InstanceVariables* instance_variables_ = shared_empty_block();

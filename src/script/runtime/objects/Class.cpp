@@ -10,6 +10,7 @@
 #include "script/runtime/Errors.h"
 #include "script/runtime/values/Map.h"
 #include "script/runtime/objects/NativeMethod.h"
+#include "script/runtime/objects/NewObject.h"
 #include "script/runtime/objects/ScriptInstance.h"
 #include "script/runtime/values/String.h"
 #include "script/runtime/values/Values.h"
@@ -368,7 +369,7 @@ void Class::call(VMInterface& vm) {
   }
   AnyRef ctor = constructor();
   AnyRef instance = is_set(ctor) ? call_for_result(vm, ctor, null_value())
-                                 : AnyRef::adopt(new_object<ScriptInstance>(), this);
+                                 : make_registered_of_class<ScriptInstance>(this);
   if (Base* b = instance.base()) b->set_class(this);
   init_instance(instance, vm);
   if (!vm.has_pending_exception()) {

@@ -3,6 +3,7 @@
 #include "script/runtime/Allocator.h"
 #include "script/runtime/interp/ScriptVM.h"
 #include "script/runtime/objects/ClassRegistry.h"
+#include "script/runtime/objects/NewObject.h"
 
 namespace moss {
 
@@ -69,7 +70,7 @@ bool set_scope_variable(const Any& scope, int index, const Any& value) {
 }
 
 AnyRef make_scope_frame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record) {
-  return AnyRef::adopt(new_object<ScopeFrame>(vm, first_index, count, code, record), class_of_type<Frame>());
+  return make_registered_of_class<ScopeFrame>(bound_class_of_type<Frame>(), vm, first_index, count, code, record);
 }
 
 }  // namespace moss

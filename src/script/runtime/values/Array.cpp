@@ -6,6 +6,7 @@
 #include "script/runtime/Allocator.h"
 #include "script/runtime/Errors.h"
 #include "script/runtime/interp/NativeLevel.h"
+#include "script/runtime/objects/NewObject.h"
 #include "script/runtime/values/String.h"
 
 namespace moss {
@@ -32,7 +33,7 @@ Array::Array(const Any* values, int count) : RefCountingBase(TAG_ARRAY) {
   for (int i = 0; i < count; ++i) values_[i] = values[i];
 }
 
-AnyRef make_array(std::int64_t size) { return AnyRef::adopt(new_object<Array>(size)); }
+AnyRef make_array(std::int64_t size) { return make_registered<Array>(size); }
 
 int Array::checked_index(int index, int limit) const {
   // Unsigned compare: only 0..limit-1 passes the fast path.

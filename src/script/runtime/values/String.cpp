@@ -6,6 +6,7 @@
 
 #include "script/runtime/Allocator.h"
 #include "script/runtime/Environment.h"
+#include "script/runtime/objects/NewObject.h"
 
 namespace moss {
 
@@ -46,7 +47,7 @@ void String::visit_members(int delta) {
 namespace {
 
 AnyRef new_heap_string(const char* bytes, int size, bool interned) {
-  return AnyRef::adopt(new_object<String>(bytes, size, interned));
+  return make_registered<String>(bytes, size, interned);
 }
 
 }  // namespace
@@ -98,7 +99,7 @@ AnyRef String::cat(const Any& a, const Any& b) {
   }
   // The concatenation is never interned, even when it is one character. Both
   // pieces go straight into the new String's buffer: no scratch copy.
-  return AnyRef::adopt(new_object<String>(a.string_data(), m, b.string_data(), n));
+  return make_registered<String>(a.string_data(), m, b.string_data(), n);
 }
 
 std::uint32_t string_hash(const char* bytes, int size) {

@@ -1,0 +1,72 @@
+#pragma once
+// Making an object on the paths that make one for every closure, scope,
+// Array or String: the allocation, the class and the registration inline,
+// where new_object, class_of_type and AnyRef::adopt are three calls (about
+// seventy instructions an object on top of its constructor).
+
+#include <new>
+#include <utility>
+
+#include "script/runtime/Allocator.h"
+#include "script/runtime/Environment.h"
+#include "script/runtime/objects/Base.h"
+#include "script/runtime/objects/ClassRegistry.h"
+
+namespace moss {
+
+// class_of_type<T>() with the environment's table read inline; the call
+// still binds a symbol newer than the environment.
+template <class T>
+Class* bound_class_of_type() {
+  const ScriptEnvironment* env = environment();
+  const auto n = static_cast<std::size_t>(class_symbol<T>().number());
+  if (env && n < env->class_table.size()) {
+    if (Class* known = env->class_table[n]) return known;
+  }
+  return class_of_type<T>();
+}
+
+// AnyRef::adopt(new_object<T>(args...)) without the calls: T is constructed
+// in a block of the environment's pools and registered (count 1, owned by
+// the result).
+template <class T, class... Args>
+AnyRef make_registered(Args&&... args) {
+  ScriptEnvironment* env = environment();
+  if (!env) return AnyRef::adopt(new_object<T>(std::forward<Args>(args)...));
+  void* memory = env->allocator.allocate(sizeof(T));
+  T* object;
+  try {
+    object = new (memory) T(std::forward<Args>(args)...);
+  } catch (...) {
+    env->allocator.free(memory, sizeof(T));
+    throw;
+  }
+  object->set_object_size(static_cast<std::uint32_t>(sizeof(T)));
+  env->registry.register_object(object);
+  AnyRef result;
+  static_cast<Any&>(result) = Any(static_cast<const RefCountingBase*>(object));
+  return result;
+}
+
+// The same for a Base of class `klass`, as AnyRef::adopt(object, klass).
+template <class T, class... Args>
+AnyRef make_registered_of_class(Class* klass, Args&&... args) {
+  ScriptEnvironment* env = environment();
+  if (!env) return AnyRef::adopt(new_object<T>(std::forward<Args>(args)...), klass);
+  void* memory = env->allocator.allocate(sizeof(T));
+  T* object;
+  try {
+    object = new (memory) T(std::forward<Args>(args)...);
+  } catch (...) {
+    env->allocator.free(memory, sizeof(T));
+    throw;
+  }
+  object->set_object_size(static_cast<std::uint32_t>(sizeof(T)));
+  object->set_class(klass);
+  env->registry.register_object(object);
+  AnyRef result;
+  static_cast<Any&>(result) = Any(static_cast<const RefCountingBase*>(object));
+  return result;
+}
+
+}  // namespace moss
