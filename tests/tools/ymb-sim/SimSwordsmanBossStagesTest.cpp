@@ -40,5 +40,7 @@ class SimSwordsmanBossStagesTest : public Testing::SimFixture {
 
 TEST_F(SimSwordsmanBossStagesTest, TheSwordFighterFallsToTheSlash) { expectClearedRepeatably(6); }
 
+TEST_F(SimSwordsmanBossStagesTest, TheWindCasterFallsToTheSlashInItsStorm) { expectClearedRepeatably(8); }
+
 }  // namespace
 }  // namespace YMB
