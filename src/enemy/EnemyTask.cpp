@@ -43,6 +43,14 @@ constexpr int kFacePlayer = 2;
 constexpr int kBossCruelLife = 14;
 // The flyer's stone that takes water cells over while it lies in them.
 constexpr int kWaterMarker = 5100;
+constexpr int kWhiteFlash = 10310;
+
+// What an enemy keeps up on the whole screen goes with it when it stops
+// acting: left behind with its room, the white flash would whiten the next
+// one for good, since only its own frames fade its white.
+void EndScreenEffects(int kind, ICtx& ctx) {
+  if (kind == kWhiteFlash) ctx.stageData().drawFields.whiteAlpha = 0.0f;
+}
 
 }  // namespace
 
@@ -80,6 +88,8 @@ void EnemyTask::onAttach(ICtx& ctx) {
 
 void EnemyTask::onDispose(ICtx& ctx) {
   if (fields.id != -1) ctx.enemyContext().releaseEnemySlot(fields.id);
+  // A lifeless one ended them as it lost its life.
+  if (c_life > 0) EndScreenEffects(c_num, ctx);
   if (fields.bossF) Enemy::ResetBossState();
   if (c_ScrollDrawF) return;
   c_life = 0;
@@ -173,6 +183,8 @@ bool EnemyTask::leavesWithItsRoom(ICtx& ctx) {
         (isCellOffScreenSide(false, vertical) && scrollStopBeyond(ctx, kLeftProbeX)) ||
         (screenLeft() >= Const::SCREEN_X + 1 && scrollStopBeyond(ctx, kRightProbeX)) ||
         (isCellOffScreenSide(true, vertical) && scrollStopBeyond(ctx, kRightProbeX))) {
+      // Once: a lifeless enemy asks again every frame.
+      if (c_life > 0) EndScreenEffects(c_num, ctx);
       c_life = 0;
       sprite.graphic = 0;
       return true;

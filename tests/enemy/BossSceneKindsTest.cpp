@@ -2,6 +2,9 @@
 // player to come down into its room, and the wind zone 100100.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "BossFightFixture.h"
 #include "app/resources/CommonResources.h"
 #include "app/sound/SoundEffect.h"
@@ -71,6 +74,66 @@ TEST_F(BossSceneKindsTest, TheFlashWaitsWhileThePlayerIsInTheAir) {
   EXPECT_EQ(flash.c_count, 0);
   EXPECT_EQ(world->stageData().drawFields.whiteAlpha, 0.0f);
 }
+
+// A player who walks on out of the flash's room while the screen is white:
+// the flash, gone with its cell or lifeless beyond a scroll stop, no longer
+// fades it, so the white goes with it, once (a later white is not its own).
+struct FlashLeftCase {
+  const char* name;
+  int scrollX;  // where the view has gone once the flash is up
+  int scrollY;
+  bool stopBeyond;  // a scroll stop in the cell the room check probes, beyond the left edge
+  bool gone;
+};
+
+void PrintTo(const FlashLeftCase& given, std::ostream* out) { *out << given.name; }
+
+class FlashLeftBehindTest : public BossSceneKindsTest, public ::testing::WithParamInterface<FlashLeftCase> {};
+
+TEST_P(FlashLeftBehindTest, TakesItsWhiteWithIt) {
+  constexpr int kColumn = 3;
+  constexpr int kRow = 3;
+  constexpr int kOWall = 101;
+  const FlashLeftCase& given = GetParam();
+  float& white = world->stageData().drawFields.whiteAlpha;
+  ITask* task = world->createEnemy({.kind = 10310,
+                                    .at = {kColumn * 32, kRow * 32},
+                                    .facing = Facing::Left,
+                                    .cellId = kColumn + kRow * 10000},
+                                   Const::PRIORITY_BOSS);
+  ASSERT_NE(task, nullptr);
+  const std::weak_ptr<ITask> flash = task->self();
+  player().y = 399 - player().hitBottom;
+  frames(60);
+  ASSERT_GT(white, 0.5f) << "the flash is up, on the screen";
+
+  State().stage.drawValues.scrollX = given.scrollX;
+  State().stage.drawValues.scrollY = given.scrollY;
+  player().x -= given.scrollX;
+  player().y -= given.scrollY;
+  // The left probe: the cell above the screen just beyond its left edge.
+  const int stopColumn = (-1 - given.scrollX) / 32;
+  const int stopRow = (-48 - given.scrollY) / 32;
+  if (given.stopBeyond)
+    world->stageMap().memory().cell(static_cast<int>(MapLayer::Attribute), stopColumn, stopRow) = kOWall;
+  world->setMapScrolled(true);
+  frame();
+  world->setMapScrolled(false);
+  EXPECT_EQ(Testing::Gone(flash), given.gone);
+  EXPECT_EQ(white, 0.0f);
+  white = 0.75f;
+  frames(3);
+  EXPECT_EQ(white, 0.75f) << "a white raised by something else stays";
+  if (!Testing::Gone(flash)) static_cast<EnemyStatic&>(*flash.lock()).kill(*world);
+  frame();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BossSceneKinds, FlashLeftBehindTest,
+    ::testing::Values(FlashLeftCase{"TheViewMovesOnPastItsCell", -320, 0, false, true},
+                      FlashLeftCase{"TheViewDropsBelowItsCell", 0, -480, false, true},
+                      FlashLeftCase{"ItsRoomIsLeftBeyondAScrollStop", -320, -96, true, false}),
+    [](const ::testing::TestParamInfo<FlashLeftCase>& info) { return std::string(info.param.name); });
 
 struct WindCase {
   const char* name;

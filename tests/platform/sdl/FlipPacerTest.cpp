@@ -1,6 +1,7 @@
 // The kit's own wait to 1/60 s where the buffer swap does not wait for the retrace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -111,11 +112,22 @@ TEST_F(SdlKitTest, FlipsWithTheRetraceWaitOnComeAtMostSixtyASecond) {
   EXPECT_GE(KitGetTimeMs() - start, 30u * 1000u / 60u - 2u);
 }
 
+// A held flip comes a whole period after the last. The middle of 31
+// unheld intervals stays far under it on a machine too busy for a bound on
+// their sum, and a held schedule that catches up after a late flip does not
+// bring its middle down.
 TEST_F(SdlKitTest, FlipsWithTheRetraceWaitOffAreNotHeld) {
   KitSetVSyncWait(0);
-  const std::uint32_t start = KitGetTimeMs();
-  for (int i = 0; i < 30; ++i) KitFlip();
-  EXPECT_LT(KitGetTimeMs() - start, 400u);
+  std::vector<std::uint32_t> intervals;
+  std::uint32_t last = KitGetTimeMs();
+  for (int i = 0; i < 31; ++i) {
+    KitFlip();
+    const std::uint32_t now = KitGetTimeMs();
+    intervals.push_back(now - last);
+    last = now;
+  }
+  std::nth_element(intervals.begin(), intervals.begin() + 15, intervals.end());
+  EXPECT_LT(intervals[15], 1000u / 60u / 2u);
 }
 
 }  // namespace
