@@ -169,6 +169,27 @@ class GameEnvironment {
   }
 };
 
+// Moves the process into a new folder of its own in the temporary folder,
+// named by `prefix` and the process id, and removes it at exit: the test
+// build replays every corpus at each run, and a folder left behind by each
+// run piles up. The first call of a process names and makes the folder.
+inline const std::filesystem::path& EnterProcessFolder(const std::string& prefix) {
+  // Never destroyed: a static's destructor would run before the removal,
+  // which was registered while the static was still being made.
+  static const std::filesystem::path& folder = *[&] {
+    auto* path = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                           (prefix + std::to_string(::getpid())));
+    std::filesystem::create_directories(*path);
+    std::filesystem::current_path(*path);
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(EnterProcessFolder({}), ignored);
+    });
+    return path;
+  }();
+  return folder;
+}
+
 // For the targets that read no files of their own: moves the process into a
 // folder of its own, removed at exit, whose "data" folder is an empty
 // archive. The world looks up a script for every script enemy a map spawns
@@ -177,12 +198,7 @@ class GameEnvironment {
 // Nothing is found either way, wherever the target was started.
 inline void EnterEmptyDataFolder() {
   static const bool entered = [] {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("ymb_fuzz_world_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    std::filesystem::current_path(path);
-    static const std::filesystem::path removed = path;
-    std::atexit([] { std::filesystem::remove_all(removed); });
+    EnterProcessFolder("ymb_fuzz_world_");
     Archive::SetExtension("dat");
     ArchiveWriteOptions options;
     options.key = Archive::CurrentScrambleKey();

@@ -5,10 +5,10 @@
 //   0   kind                   int32
 //   4   flags                  uint8: 1 facing right, 2 player kind 1, 4 player kind 2, 8 gravity reversed,
 //                              16 time stopped, 32 player on a ladder, 64 draw every frame,
-//                              128 the enemy loses two points of life every frame
+//                              128 the enemy loses four points of life every frame
 //   5   x, y                   int16 each
 //   9   player x, feet y       int16 each
-//   13  frames                 uint8: 240 and up run 16 frames, the rest
+//   13  frames                 uint8: 240 and up run 8 frames, the rest
 //                              frames % 8 (most inputs are a few frames)
 //   14  random answers         uint8 each, four, taken in turn
 //   18  map cells              uint8 each: layer 0 of a 40 x 15 map, row by row
@@ -36,11 +36,12 @@ constexpr int kCells = kWidth * kHeight;
 constexpr std::size_t kArguments = 18;
 constexpr int kAnswers = 4;
 // A long run takes 32 points from a wounded enemy: the seeds still see their
-// enemies die. Seeds and their mutants are mostly long runs, and each frame
-// is most of an input's time under the fuzzer's instrumentation.
-constexpr int kWound = 2;
+// enemies die. Seeds and their mutants are mostly long runs (213 of the 222
+// seeds), and the world frames were a third of an input's time under the
+// fuzzer's instrumentation: 8 frames of four points rather than 16 of two.
+constexpr int kWound = 4;
 constexpr int kLongFrom = 240;
-constexpr int kLongFrames = 16;
+constexpr int kLongFrames = 8;
 constexpr int kShortFrames = 8;
 
 // A kit whose random draws are the input's answers, in turn.

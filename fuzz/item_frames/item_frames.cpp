@@ -1,4 +1,4 @@
-// Items spawned from arbitrary map values over a small map, then five world
+// Items spawned from arbitrary map values over a small map, then three world
 // frames: placement, falling against the map and water, pick-ups by a player
 // the input places, refills, checkpoints, dropped items running out.
 //   0   scroll x, scroll y     int16 each
@@ -30,8 +30,9 @@ constexpr int kHeight = 15;
 constexpr int kCells = kWidth * kHeight;
 constexpr int kObjectLayer = 3;
 // A few frames: spawning, the first fall and pick-ups; each frame scans the
-// map around the view, the bulk of an input's time.
-constexpr int kFrames = 5;
+// map around the view. Five frames were a third of an input's time; the
+// stage start and the room reset around them are the rest.
+constexpr int kFrames = 3;
 
 int Int16At(const std::uint8_t* at) { return static_cast<std::int16_t>(YMB::Archive::LoadU16(at)); }
 

@@ -1,6 +1,7 @@
 // The talk files as a talk runs them: bytes as talk.ini and as the scenario,
-// then a talk of a few ids, 600 frames each of the driver and the window with
-// OK pushed every other frame.
+// then a talk of a few ids, up to 300 frames each of the driver and the window
+// with OK pushed every other frame (a talk that ends with its window closed
+// runs no more of them).
 //   0   ini length     uint16 (the rest of the input after the ini is the scenario)
 //   2   flags          uint8: 1 player kind 1 (its own scenario file), 2 the player faces left,
 //                      4 START on frame 100, 8 a live boss facing right
@@ -10,8 +11,6 @@
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the files, the world and the game state are
 // made anew for each input.
-
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,7 +33,7 @@
 
 namespace {
 
-constexpr int kFrames = 600;
+constexpr int kFrames = 300;
 constexpr int kIds[] = {101, 104, 3010, 10011, 20000};
 
 class StillBoss final : public YMB::ITaskNPC {
@@ -44,15 +43,15 @@ class StillBoss final : public YMB::ITaskNPC {
   void draw(YMB::ICtxDraw&) override {}
 };
 
-// The files go to a folder of this process, its working folder from the first input on.
+// The files go to a folder of this process, its working folder from the first
+// input on and removed at exit.
 void EnterScratchFolder() {
-  static bool entered = false;
-  if (entered) return;
-  std::string pattern = (std::filesystem::temp_directory_path() / "talk_files_XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-  std::filesystem::current_path(pattern);
-  std::filesystem::create_directories("data/common/scenario");
-  entered = true;
+  static const bool entered = [] {
+    YMB::fuzzing::EnterProcessFolder("ymb_fuzz_talk_files_");
+    std::filesystem::create_directories("data/common/scenario");
+    return true;
+  }();
+  (void)entered;
 }
 
 void WriteFile(const char* path, const std::uint8_t* data, std::size_t size) {

@@ -244,19 +244,35 @@ TEST_F(ParticleKindsTest, SplashesWithANegativeSpreadBehaveAsWithNone) {
 TEST_F(ParticleKindsTest, OffsetsFromAScriptsParameterWrapAt32Bits) {
   kit.setAnswer("KitRandom", 0);
   // Rain splash 19 sits 24 pixels left a step of its parameter, the jump
-  // flash 16 32: a script may pass any int, and the sums wrap as ints do.
+  // flash 16 32, the emerald spark 22 4, the light spark 24 12 right: a
+  // script may pass any int, and the sums wrap as ints do.
   struct Case {
     int kind;
     int param;
     std::uint32_t step;
   };
   for (const Case& c : {Case{19, -2147483647 - 1, static_cast<std::uint32_t>(-24)},
-                        Case{16, 2147483647, static_cast<std::uint32_t>(-32)}}) {
+                        Case{16, 2147483647, static_cast<std::uint32_t>(-32)},
+                        Case{22, -2147483647 - 1, static_cast<std::uint32_t>(-4)},
+                        Case{24, 2147483647, 12u}}) {
     const ParticleStatic* plain = fire(c.kind, 300, 200, 0);
     const ParticleStatic* far = fire(c.kind, 300, 200, c.param);
     EXPECT_EQ(static_cast<std::uint32_t>(far->sprite.x) - static_cast<std::uint32_t>(plain->sprite.x),
               static_cast<std::uint32_t>(c.param) * c.step)
         << c.kind;
+  }
+}
+
+TEST_F(ParticleKindsTest, AConvergingLightFromAnyDistanceStartsWithinTheIntRange) {
+  kit.setAnswer("KitRandom", 0);
+  // Its start lies a step of 64 pixels a parameter away: the largest
+  // parameters put it past the range, and the sums wrap as ints do.
+  for (int at : {0, 300}) {
+    for (int param : {2147483647, -2147483647 - 1}) {
+      const ParticleStatic* light = fire(27, at, at, param);
+      ASSERT_NE(light, nullptr) << param;
+      EXPECT_EQ(light->c_status, 1) << param;
+    }
   }
 }
 

@@ -3,8 +3,11 @@
 // world run after an input that changed much must show, frame by frame, what
 // the same run shows in a fresh process.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +151,20 @@ TEST(GameFuzzEnvironmentTest, GameStateIsFreshAndKeptInPlace) {
   EXPECT_EQ(second.talk.speakers[999].displayName, "");
   EXPECT_EQ(second.shell.randState, fresh->shell.randState);
   fuzzing::GameEnvironment::end();
+}
+
+// A target's folder goes with its process: the test build replays every
+// corpus at each run.
+TEST(GameFuzzEnvironmentDeathTest, TheProcessFolderIsRemovedAtExit) {
+  const std::string prefix = "ymb_fuzz_folder_test_" + std::to_string(::getpid()) + "_";
+  EXPECT_EXIT(
+      {
+        const std::filesystem::path folder = fuzzing::EnterProcessFolder(prefix);
+        std::exit(std::filesystem::current_path() == folder && std::filesystem::is_directory(folder) ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+    EXPECT_NE(entry.path().filename().string().rfind(prefix, 0), 0u) << entry.path();
 }
 
 }  // namespace

@@ -147,6 +147,27 @@ TEST_F(MapSceneTest, TheSecondMapHoldsItsWavesPhaseOverTheRoute) {
   EXPECT_EQ(State().stage.timeStopped, 1);
 }
 
+// The first map (stages 10 to 13), which no route of the flow asks for: its
+// pictures are loaded, the first stands over the whole screen, and the
+// route picture then carries the way's tiles and the markers.
+TEST_F(MapSceneTest, TheFirstMapDrawsItsPictureThenTheWayAndTheMarkers) {
+  State().stage.number = 11;
+  kit.clearCalls();
+  start(SceneId::MapScene);
+  for (const char* name : {"kolvenar_map.bmp", "kolvenar_map2.bmp", "kolvenar_line.bmp", "kolvenar_point.bmp"})
+    EXPECT_EQ(countCalls(std::string("KitLoadImage(\"data/common/graphic/map/") + name + "\""), 1) << name;
+  run(1);  // the noise transition in
+  kit.clearCalls();
+  run(1);
+  EXPECT_EQ(countCalls("KitDrawImagePart(0, 0, 0, 0, 640, 480, "), 1);
+  EXPECT_EQ(countCalls("KitDrawImagePart("), 1);
+  run(MapScene::Impl::kStartDelay + 100);
+  ASSERT_TRUE(map().routeStarted);
+  EXPECT_GT(partsDrawn(16), 0);
+  EXPECT_EQ(countCalls("KitDrawImagePart(0, 0, 0, 0, 640, 480, "), 1);
+  EXPECT_GT(partsDrawn(64), 0);
+}
+
 // A jump from the title's stage-jump page straight to stage 15: the first
 // picture stands alone for its eight seconds; the route picture then shows
 // stage 14's way at once with the four markers, and stage 15's way step by

@@ -145,6 +145,31 @@ TEST_F(ShortScenesTest, EndGoesToTheReplaySceneOnStartAfterTheFirstFrame) {
   EXPECT_EQ(topId(), SceneId::ReplayScene);
 }
 
+// The battle draw (24), which no flow enters: each kind's picture loaded and
+// drawn over the whole screen every frame.
+TEST_F(ShortScenesTest, BattleDrawShowsItsKindsPictureOverTheWholeScreen) {
+  constexpr int kPicture = 4242;
+  struct Case {
+    PlayerKind kind;
+    const char* path;
+  };
+  for (const Case& c : {Case{PlayerKind::First, "data/graphic/system/draw_p.bmp"},
+                        Case{PlayerKind::Second, "data/graphic/system/draw_p.bmp"},
+                        Case{PlayerKind::Third, "data/graphic/system/draw.bmp"}}) {
+    player().kind = c.kind;
+    kit.setAnswer("KitLoadImage", kPicture);
+    kit.clearCalls();
+    master.pushScene(SceneId::MainScene);
+    start(SceneId::BattleDrawScene);
+    EXPECT_EQ(countCalls(std::string("KitLoadImage(\"") + c.path + "\""), 1) << c.path;
+    kit.clearCalls();
+    run(3);
+    EXPECT_GE(countCalls("KitDrawImagePart(0, 0, 0, 0, 640, 480, " + std::to_string(kPicture) + ", 0, 0)"), 3) << c.path;
+    kit.clearAnswer("KitLoadImage");
+    master.popAll();
+  }
+}
+
 TEST_F(ShortScenesTest, BattleDrawReturnsToTheStageBelowAfter401Updates) {
   master.pushScene(SceneId::MainScene);
   start(SceneId::BattleDrawScene);

@@ -18,8 +18,12 @@ if [ $# -gt 0 ]; then targets=("$@"); else targets=($(ls "$root/fuzz")); fi
 # new block and hands freed pages back to the system, so most blocks came
 # from fresh, zeroed pages: with a 64 MB quarantine, no fill, pages kept and
 # shorter allocation stacks, a world target ran 1.65 times the inputs for the
-# same processor time. A crash still prints its whole stack.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64:max_malloc_fill_size=0:allocator_release_to_os_interval_ms=-1:malloc_context_size=8}
+# same processor time. A world input frees about 120 KB, so an 8 MB quarantine
+# still holds the last sixty inputs' blocks, and every use after a free within
+# an input is caught; the heap it cycles through stays warm (enemy_kinds: half
+# the page faults of 64 MB, 0.75 to 0.85 of the processor time). A crash
+# still prints its whole stack.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=8:max_malloc_fill_size=0:allocator_release_to_os_interval_ms=-1:malloc_context_size=8}
 summary=()
 failed=0
 for target in "${targets[@]}"; do

@@ -79,7 +79,7 @@ constexpr std::int32_t kLadderChip = 10002;
 constexpr std::int32_t kAnimatedWater = -100000;
 constexpr std::int32_t kCheckpoint = 190;
 constexpr std::int32_t kOWall = 101;
-constexpr std::int32_t kBossWall = 8;
+constexpr std::int32_t kSpace = 0;
 constexpr std::int32_t kBossChip = 40008;
 constexpr std::int32_t kStage1Boss = 30900;  // scripted, 128 pixels tall
 constexpr int kEncounterColumn = 3;
@@ -167,8 +167,9 @@ Image Stage4() {
   Solid(image, kFieldColumns - 1, 0, 2, 1, kOWall, kWallChip);
   Solid(image, kFieldColumns + 1, kFloor - 2, 3, 2, kWall, kWallChip);
   image.at(3, kFieldColumns + 14, kFloor - 4) = -kStage1Boss;
-  // The boss door lets the player through to the right: rock behind it.
-  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  // The boss door drawn on the rock at the far end (a door column there
+  // would hold a player who walked into it, with the rock behind).
+  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
   Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
   return image;
 }

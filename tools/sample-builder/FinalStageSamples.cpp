@@ -20,6 +20,7 @@
 #include "SoundSynth.h"
 #include "StageLayout.h"
 #include "StageCells.h"
+#include "figures/Creatures.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -37,7 +38,6 @@ constexpr int kFloor = 13;  // rows 13 to 15 are floor
 
 constexpr std::int32_t kSpace = 0;
 constexpr std::int32_t kWall = 1;
-constexpr std::int32_t kBossWall = 8;
 constexpr std::int32_t kWater = 9;
 constexpr std::int32_t kWaterUp = 23;  // the surface row
 constexpr std::int32_t kOWall = 101;
@@ -143,8 +143,9 @@ void OwnPiece(Image& image, const FinalStage& stage) {
 
 void BossRoom(Image& image, const FinalStage& stage) {
   Place(image, kBossColumn + 14, kFloor - stage.bossCells, -stage.boss);
-  // The boss door lets the player through to the right: rock behind it.
-  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  // The boss door drawn on the rock at the far end (a door column there
+  // would hold a player who walked into it, with the rock behind).
+  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
   Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
 }
 
@@ -229,20 +230,19 @@ Picture Sky(const FinalStage& stage) {
   return picture;
 }
 
-// Two frames of the boss: its body, lighter than the stage's sky behind it,
-// a band of eyes that moves between them, and "BOSS" with the stage number.
+// Two frames of the boss, lighter than the stage's sky behind it: a machine
+// at the gate, a great bird in the sky, a ghost in the hall and the caster on
+// the throne.
 Picture BossPicture(const FinalStage& stage) {
   const int size = stage.bossCells * 32;
-  Picture picture(size * 2, size, 0x000000);
-  for (int frame = 0; frame < 2; ++frame) {
-    const int left = frame * size;
-    picture.fillRect(left + size / 8, size / 8, size * 3 / 4, size * 7 / 8, Mix(stage.tint, 0xFFFFFF, 0.45));
-    DrawFrame(picture, left + size / 8, size / 8, size * 3 / 4, size * 7 / 8, 0x101010);
-    DrawFrame(picture, left + size / 8 + 1, size / 8 + 1, size * 3 / 4 - 2, size * 7 / 8 - 2, 0x101010);
-    picture.fillRect(left + size / 4 + frame * 8, size / 4, size / 2, size / 10, 0xFFE040);
-    DrawLabel(picture, left + size / 8 + 6, size / 2, "BOSS " + std::to_string(stage.stage), 0x101010, 2);
+  Family family = Family::Caster;
+  switch (stage.stage) {
+    case 14: family = Family::Machine; break;
+    case 15: family = Family::Bird; break;
+    case 16: family = Family::Ghost; break;
+    default: break;
   }
-  return picture;
+  return BossSheet(family, Mix(stage.tint, 0xFFFFFF, 0.3), size, size, 1, 2);
 }
 
 // Three frames of a bat, wings up, level and down.

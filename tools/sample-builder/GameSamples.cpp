@@ -3,6 +3,7 @@
 // frames side by side, pure black (the kit's transparent colour) where
 // nothing is drawn.
 #include "SampleStep.h"
+#include "figures/AnimatedChips.h"
 #include "figures/Creatures.h"
 
 namespace sample {
@@ -41,21 +42,6 @@ Picture Ball(int size, std::uint32_t outer, std::uint32_t inner) {
   return picture;
 }
 
-// The animated water chips: eight frames a row, a surface row and a body
-// row, twice (the second pair for the chips of the later frames).
-Picture WaterChips() {
-  Picture sheet(8 * 32, 4 * 32, 0x2040A0);
-  for (int frame = 0; frame < 8; ++frame) {
-    for (int pair = 0; pair < 2; ++pair) {
-      const int top = pair * 64;
-      sheet.fillRect(frame * 32, top, 32, 32, 0x3060C0);
-      sheet.fillRect(frame * 32 + (frame * 4) % 32, top + 4, 12, 3, 0xC0E0FF);
-      sheet.fillRect(frame * 32 + (frame * 4 + 16) % 32, top + 40 + frame % 4, 6, 2, 0x6090E0);
-    }
-  }
-  return sheet;
-}
-
 std::vector<std::int16_t> Splash() {
   std::vector<std::int16_t> samples(4000);
   std::uint32_t noise = 12345;
@@ -71,7 +57,7 @@ std::vector<std::int16_t> Splash() {
 void BuildStageEffects(const Context& context) {
   WriteFile(context, "data/common/graphic/effect/spark_ice.bmp", EncodeBmp(Ball(16, 0xC0F0FF, 0xFFFFFF)));
   WriteFile(context, "data/common/graphic/effect/snow.bmp", EncodeBmp(Ball(8, 0xF0F0F0, 0xFFFFFF)));
-  WriteFile(context, "data/common/graphic/mapchip/water_chip.bmp", EncodeBmp(WaterChips()));
+  WriteFile(context, "data/common/graphic/mapchip/water_chip.bmp", EncodeBmp(WaterChipSheet(0x3070D0)));
   WriteFile(context, "data/common/sound/mizu.wav", EncodeWav(Splash(), 1, 22050));
 }
 

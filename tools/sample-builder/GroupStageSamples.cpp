@@ -15,6 +15,7 @@
 #include "SoundSynth.h"
 #include "StageLayout.h"
 #include "StageCells.h"
+#include "figures/Creatures.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -162,8 +163,9 @@ Image Stage(const GroupStage& stage) {
   Solid(image, kStartColumns + 1, kFloor - 2, 3, 2, kWall, kWallChip);
   // The boss belongs to its room (a negative value): made once it is entered.
   Place(image, kStartColumns + 14, kFloor - stage.bossCells, -stage.boss);
-  // The boss door lets the player through to the right: rock behind it.
-  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  // The boss door drawn on the rock at the far end (a door column there
+  // would hold a player who walked into it, with the rock behind).
+  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
   Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
   Backgrounds(image, stage);
   return image;
@@ -246,20 +248,19 @@ Picture MiddleBackground(const GroupStage& stage) {
   return picture;
 }
 
-// The boss: two frames of a large figure in the stage's colour, with the
-// stage number on its chest.
+// The boss: two frames of a large crowned figure in the stage's colour, each
+// stage's boss of a family of its own (the select's portraits show the same).
 Picture BossPicture(const GroupStage& stage) {
   const int size = stage.bossCells * 32;
-  Picture picture(size * 2, size, 0x000000);
-  for (int frame = 0; frame < 2; ++frame) {
-    const int left = frame * size;
-    picture.fillRect(left + size / 8, size / 6, size * 3 / 4, size * 5 / 6, Shade(stage.colour, 120));
-    picture.fillRect(left + size / 4, 0, size / 2, size / 4, Shade(stage.colour, 140));
-    picture.fillRect(left + size / 4 + frame * 6, size / 10, size / 8, size / 16, 0xFFFF60);
-    DrawFrame(picture, left + size / 8, size / 6, size * 3 / 4, size * 5 / 6, 0xFFFFFF);
-    DrawLabel(picture, left + size / 3, size / 2, std::to_string(stage.stage), 0x101010, 3);
+  Family family = Family::Rock;
+  switch (stage.stage) {
+    case 10: family = Family::Swordsman; break;
+    case 11: family = Family::Beast; break;
+    case 12: family = Family::Plant; break;
+    case 13: family = Family::Knight; break;
+    default: break;
   }
-  return picture;
+  return BossSheet(family, stage.colour, size, size, 1, 2);
 }
 
 // What the stages' chip sets and enemies load besides: chip set 9 the

@@ -9,6 +9,10 @@
 
 namespace sample {
 
+// Where a full-screen picture's label starts: below the frame rate that F1
+// writes over the screen's top-left corner (about 20 pixels tall).
+inline constexpr int kLabelTop = 30;
+
 // Text with its top-left corner at (x, y); each letter is 4 x scale wide.
 // Letters outside the font leave a gap.
 void DrawLabel(Picture& picture, int x, int y, const std::string& text, std::uint32_t color, int scale);

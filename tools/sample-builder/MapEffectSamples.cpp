@@ -1,11 +1,12 @@
 // The pictures of the map effects and the animated chip groups: soft bands and
-// blobs for the fogs and clouds, outlined cells for the chip groups, and the
-// final boss's special background pictures.
+// blobs for the fogs and clouds, the chip groups' sheets (figures/AnimatedChips.h),
+// and the final boss's special background pictures.
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "SampleStep.h"
+#include "figures/AnimatedChips.h"
 
 namespace sample {
 namespace {
@@ -80,16 +81,15 @@ void BuildMapEffectSamples(const Context& context) {
   Write(context, "data/common/graphic/bg/bg_kolve_1.bmp", Stripes(320, 240, 16, 0x60A0FF));
 
   const std::string chips = "data/common/graphic/mapchip/";
-  Write(context, chips + "clowd_chip.bmp", Cells(128, 256, 32, 0xA0A0C0));
-  Write(context, chips + "water_chip.bmp", Cells(128, 128, 32, 0x2050C0));
-  Write(context, chips + "water_zerla.bmp", Cells(128, 128, 32, 0x20A0A0));
-  Write(context, chips + "water_blood.bmp", Cells(128, 128, 32, 0xA02020));
-  Write(context, chips + "river_chip.bmp", Cells(128, 256, 32, 0x3060A0));
-  Write(context, chips + "magma_chip.bmp", Cells(128, 256, 32, 0xC04010));
-  Write(context, chips + "belt_chip.bmp", Cells(256, 192, 32, 0x606060));
-  Write(context, chips + "crystal_chip.bmp", Cells(96, 256, 32, 0x40C0C0));
-  Write(context, chips + "rain_chip.bmp", Cells(96, 128, 32, 0x6080A0));
-  Write(context, chips + "riddle.bmp", Cells(128, 256, 32, 0xC0A020));
+  Write(context, chips + "clowd_chip.bmp", CloudChipSheet());
+  Write(context, chips + "water_zerla.bmp", WaterChipSheet(0x30B0A0));
+  Write(context, chips + "water_blood.bmp", WaterChipSheet(0xB02020));
+  Write(context, chips + "river_chip.bmp", RiverChipSheet());
+  Write(context, chips + "magma_chip.bmp", MagmaChipSheet());
+  Write(context, chips + "belt_chip.bmp", BeltChipSheet());
+  Write(context, chips + "crystal_chip.bmp", CrystalChipSheet());
+  Write(context, chips + "rain_chip.bmp", RainChipSheet());
+  Write(context, chips + "riddle.bmp", PuzzleChipSheet());
 
   const std::string bg = "data/common/graphic/bg/";
   Write(context, bg + "bg_zerla_2.bmp", Haze(640, 480, 0x8040A0, 4.0));

@@ -123,7 +123,7 @@ Picture Bridge() {
   picture.fillRect(0, kDeckTop, 640, 3, 0x9A7448);
   picture.fillRect(0, kDeckTop - 40, 640, 4, 0x8A6A40);  // the rail
   for (int x = 8; x < 640; x += 80) picture.fillRect(x, kDeckTop - 44, 8, 44, 0x5A3E22);
-  DrawLabel(picture, 8, 8, "BRIDGE", 0x8090B0, 2);
+  DrawLabel(picture, 8, kLabelTop, "BRIDGE", 0x8090B0, 2);
   return picture;
 }
 

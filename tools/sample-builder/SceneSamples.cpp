@@ -11,11 +11,11 @@
 #include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
+#include "figures/Canvas.h"
+#include "figures/Creatures.h"
 
 namespace sample {
 namespace {
-
-constexpr std::uint32_t kTransparent = 0x000000;
 
 // A tint per character: first, second, third.
 constexpr std::uint32_t kTints[3] = {0x602030, 0x206040, 0x203060};
@@ -25,11 +25,12 @@ void Write(const Context& context, const std::string& path, const Picture& pictu
   WriteFile(context, path, EncodeBmp(picture));
 }
 
-// A full-screen backdrop: bands of the tint with its name in the corner.
+// A full-screen backdrop: bands of the tint with its name in the corner,
+// below the frame rate F1 shows at the top left.
 Picture Backdrop(std::uint32_t tint, std::uint32_t light, const std::string& label) {
   Picture picture(640, 480, tint);
   for (int y = 0; y < 480; y += 32) picture.fillRect(0, y, 640, 2, light & 0x7F7F7F);
-  DrawLabel(picture, 8, 8, label, light, 2);
+  DrawLabel(picture, 8, kLabelTop, label, light, 2);
   return picture;
 }
 
@@ -115,12 +116,43 @@ Picture SelectFrame(std::uint32_t light, const char* const (&labels)[9] = kFirst
   return sheet;
 }
 
-// A boss portrait: 512 x 512, the figure in its lower right part.
-Picture Portrait(int stage, std::uint32_t tint) {
+// Whom each portrait shows: the boss of its stage, in that boss's family and
+// colour (the sheets of the stages' own steps), and the group behind the
+// select's centre.
+struct PortraitSubject {
+  const char* file;
+  Family family;
+  std::uint32_t colour;
+  const char* label;
+};
+
+constexpr PortraitSubject kPortraits[] = {
+    {"data/common/graphic/select/chara002.bmp", Family::Bird, 0x206090, "STAGE 2"},
+    {"data/common/graphic/select/chara003.bmp", Family::Beast, 0xB05030, "STAGE 3"},
+    {"data/common/graphic/select/chara004.bmp", Family::Knight, 0x902060, "STAGE 4"},
+    {"data/common/graphic/select/chara005.bmp", Family::Knight, 0x902060, "STAGE 5"},
+    {"data/common/graphic/select/chara006.bmp", Family::Swordsman, 0x5070C0, "STAGE 6"},
+    {"data/common/graphic/select/chara007.bmp", Family::Knight, 0x902060, "STAGE 7"},
+    {"data/common/graphic/select/chara008.bmp", Family::Caster, 0x50A0A0, "STAGE 8"},
+    {"data/common/graphic/select/chara009.bmp", Family::Rock, 0xA07850, "STAGE 9"},
+    {"data/common/graphic/select/chara010.bmp", Family::Swordsman, 0x6040A0, "STAGE 10"},
+    {"data/common/graphic/select/chara010_g.bmp", Family::Swordsman, 0x408060, "STAGE 10"},
+    {"data/common/graphic/select/chara020.bmp", Family::Caster, 0x804080, "THE GROUP"},
+    {"data/graphic/select/chara010.bmp", Family::Swordsman, 0x5090C0, "STAGE 10"},
+    {"data/graphic/select/chara011.bmp", Family::Beast, 0x70A060, "STAGE 11"},
+    {"data/graphic/select/chara012.bmp", Family::Plant, 0xB05070, "STAGE 12"},
+    {"data/graphic/select/chara013.bmp", Family::Knight, 0x8070B0, "STAGE 13"},
+};
+
+// A boss portrait: 512 x 512, read from row 32 down and slid in from the
+// right until its left edge stands at x 134, so the figure keeps to the
+// picture's right part, clear of the first page's cells (which end at
+// x 345), with its stage written beneath.
+Picture Portrait(const PortraitSubject& subject) {
   Picture portrait(512, 512, kTransparent);
-  portrait.fillRect(240, 120, 200, 360, tint);
-  portrait.fillRect(290, 60, 100, 90, tint);
-  DrawLabel(portrait, 260, 200, "BOSS " + std::to_string(stage), 0xF0F0F0, 6);
+  Canvas figure(portrait, 216, 136, 290, 336);
+  DrawBoss(figure, subject.family, subject.colour, 0, 0);
+  DrawLabel(portrait, 496 - LabelWidth(subject.label, 3), 478, subject.label, 0xF0F0F0, 3);
   return portrait;
 }
 
@@ -135,17 +167,7 @@ void BuildSelect(const Context& context) {
   Write(context, edition + "select_vd.bmp", SelectFrame(0xF0F080, kSecondPageLabels));
   Write(context, edition + "select_vd_g.bmp", SelectFrame(0xF0C080, kSecondPageLabels));
   Write(context, edition + "select_bg_vd.bmp", Backdrop(0x404010, 0xF0F080, "SELECT VD"));
-  char name[64];
-  for (int stage = 2; stage <= 10; ++stage) {
-    std::snprintf(name, sizeof name, "data/common/graphic/select/chara%03d.bmp", stage);
-    Write(context, name, Portrait(stage, 0x806040 + static_cast<std::uint32_t>(stage) * 0x0C));
-  }
-  Write(context, "data/common/graphic/select/chara010_g.bmp", Portrait(10, 0x408060));
-  Write(context, "data/common/graphic/select/chara020.bmp", Portrait(20, 0x804080));
-  for (int stage = 10; stage <= 13; ++stage) {
-    std::snprintf(name, sizeof name, "data/graphic/select/chara%03d.bmp", stage);
-    Write(context, name, Portrait(stage, 0x406080 + static_cast<std::uint32_t>(stage) * 0x0C00));
-  }
+  for (const PortraitSubject& subject : kPortraits) Write(context, subject.file, Portrait(subject));
 }
 
 // The boss presentation of stages 2 to 13: picture, name plate, strip; the

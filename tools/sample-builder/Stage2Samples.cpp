@@ -31,7 +31,6 @@ constexpr int kFloor = 13;  // rows 13 to 15 are floor
 constexpr std::int32_t kSpace = 0;
 constexpr std::int32_t kWall = 1;
 constexpr std::int32_t kFallPit = 5;
-constexpr std::int32_t kBossWall = 8;
 constexpr std::int32_t kWater = 9;
 constexpr std::int32_t kOWall = 101;
 constexpr std::int32_t kWallChip = 1;
@@ -111,13 +110,13 @@ void ShaftRoom(Image& image, const StageRoom& room) {
   image.at(3, c + 18, 1) = kCrusher;
 }
 
-// The boss waits at the room's far side before the boss door, made when the
-// room has been entered (a negative value); rock behind the door, which lets
-// the player through to the right.
+// The boss waits at the room's far side, made when the room has been entered
+// (a negative value); the boss door is drawn on the rock at the far end (a
+// door column there would hold a player who walked into it).
 void BossRoom(Image& image, const StageRoom& room) {
   const int c = room.column;
   image.at(3, c + 14, kFloor - 4) = -kBoss;  // 128 pixels tall
-  Solid(image, c + room.columns - 2, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  Solid(image, c + room.columns - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
   Solid(image, c + room.columns - 1, 1, 1, kFloor - 1, kWall, kWallChip);
 }
 

@@ -5,7 +5,7 @@
 // in from above once the room is entered; and the boss room, where the
 // built-in boss 10300 makes its entry dash (no event cell before it). The
 // boss room is closed like stages 6 and 8: a shutter the player walks
-// through at its left and a wall behind the boss door at its right, so the
+// through at its left and a wall with the boss door on it at its right, so the
 // boss's dashes and wall leaps stop at the screen's edges.
 #include <string>
 #include <vector>
@@ -30,7 +30,6 @@ constexpr int kRoomColumns = 20;
 constexpr int kFloor = 13;  // rows 13 to 15 are floor
 constexpr std::int32_t kSpace = 0;
 constexpr std::int32_t kWall = 1;
-constexpr std::int32_t kBossWall = 8;
 constexpr std::int32_t kShutterTop = 6;
 constexpr std::int32_t kShutter = 7;
 constexpr std::int32_t kOWall = 101;
@@ -79,8 +78,9 @@ Image Stage3() {
   Solid(image, bossRoom, 1, 1, kFloor - 4, kWall, kWallChip);
   Solid(image, bossRoom, kFloor - 3, 1, 1, kShutterTop, kShutterChip);
   Solid(image, bossRoom, kFloor - 2, 1, 2, kShutter, kShutterChip);
-  // The boss door lets the player through to the right: rock behind it.
-  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kBossWall, kBossChip);
+  // The boss door drawn on the rock at the far end (a door column there
+  // would hold a player who walked into it, with the rock behind).
+  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
   Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
   return image;
 }

@@ -107,7 +107,6 @@ void BuildStageDrawingSamples(const Context& context) {
       {"system/bar.bmp", 219, 36, 219, 18},            {"system/gauge.bmp", 360, 360, 60, 180},
       {"shot/weapon06.bmp", 64, 64, 32, 32},
       {"effect/white.bmp", 32, 32, 32, 32},
-      {"system/score.bmp", 192, 64, 12, 18},           {"system/score_g.bmp", 192, 64, 12, 18},
   };
   for (const Sized& picture : sized) {
     Bmp(context, common + picture.name, picture.width, picture.height, picture.cellWidth, picture.cellHeight, 0x406080);
@@ -126,11 +125,11 @@ void BuildStageDrawingSamples(const Context& context) {
       "effect/explosion.bmp", "effect/fire_effect.bmp", "effect/fire_effect_2.bmp", "effect/fire_effect_blue.bmp",
       "effect/wind_effect.bmp", "effect/shot_light.bmp", "effect/charge_fire.bmp", "effect/charge_light.bmp",
       "effect/change_light.bmp", "effect/cruel_light.bmp", "effect/emerald.bmp", "effect/wing.bmp",
-      "effect/rain_particle.bmp", "system/item_1up.bmp",
+      "effect/rain_particle.bmp",
       // Player kind 1's set and the pictures it puts in place of the common ones.
       "effect/gslash.bmp", "effect/charge_slash.bmp", "effect/gdirt.bmp", "shot/gw_p00.bmp",
       "shot/gw01.bmp", "shot/gw_p01.bmp", "shot/gw02.bmp", "shot/gw_p03.bmp", "shot/gw_p04.bmp", "shot/gw05.bmp",
-      "system/bar_g.bmp", "system/gauge_g.bmp", "system/item_1up_g.bmp", "weapon/golvand_light.bmp",
+      "system/bar_g.bmp", "system/gauge_g.bmp", "weapon/golvand_light.bmp",
       "effect/butterfly_light3.bmp",
   };
   for (const char* name : plain) OrbBmp(context, common + name, 64, 64, 32, 32);
@@ -139,14 +138,11 @@ void BuildStageDrawingSamples(const Context& context) {
     std::snprintf(name, sizeof name, "effect/effect_dead_%03d.bmp", number);
     OrbBmp(context, common + name, 64, 64, 32, 32);
   }
-  // Player kind 2's own pictures.
+  // Player kind 2's gauges, where the drawing step has not drawn them (its
+  // weapons' pictures are Kind2ShotSamples.cpp's).
   const char* edition[] = {
       "system/weapon_gauge.bmp", "system/weapon_gauge_max.bmp", "system/bossgauge_max.bmp",
-      "shot/uba_trenk.bmp", "shot/uba_trenk_spec.bmp", "shot/uba_trenk_start.bmp", "weapon/vd.bmp",
-      "weapon/uba_dm.bmp", "weapon/golvands_coil.bmp", "weapon/golvands_jet.bmp", "shot/pym_treven.bmp",
-      "shot/kaspe_sorven.bmp", "shot/bavos_prasek.bmp", "shot/bavos_prasek_shot.bmp", "shot/gormel_panduke.bmp",
-      "weapon/vd_light.bmp", "system/bar.bmp", "system/item_1up.bmp", "system/item_1up_ysa.bmp",
-      "system/item_1up_ysa_p.bmp", "system/gauge.bmp", "shot/yvorde_shot_p.bmp",
+      "system/bar.bmp", "system/gauge.bmp",
   };
   for (const char* file : edition) OrbBmp(context, std::string("data/graphic/") + file, 360, 360, 60, 180);
 

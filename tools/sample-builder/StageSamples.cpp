@@ -124,14 +124,14 @@ void Hall(Image& image, const StageRoom& room) {
   Solid(image, door, room.row + 1, 1, kFloorRow - 4, kWall, kWallChip);
 }
 
-// The boss room: the boss waits at its far side before the boss door, with
-// rock behind the door (a boss door lets the player through to the right).
+// The boss room: the boss waits at its far side, before the boss door drawn
+// on the rock (a door column there would hold a player who walked into it).
 // The boss belongs to the room (a negative value), so it is made when the
 // room has been entered, not while the screen scrolls toward it.
 void BossRoom(Image& image, const StageRoom& room) {
   const int c = room.column, floor = room.row + kFloorRow;
   image.at(3, c + 14, floor - 4) = -kBossEnemy;  // 128 pixels tall
-  Solid(image, c + room.columns - 2, room.row + 1, 1, kFloorRow - 1, kBoss, kBossChip);
+  Solid(image, c + room.columns - 2, room.row + 1, 1, kFloorRow - 1, kSpace, kBossChip);
   Solid(image, c + room.columns - 1, room.row + 1, 1, kFloorRow - 1, kWall, kWallChip);
 }
 

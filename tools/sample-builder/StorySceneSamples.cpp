@@ -26,7 +26,8 @@ Picture Panel(int width, int height, std::uint32_t tint, const std::string& labe
   Picture picture(width, height, tint);
   for (int y = 0; y < height; y += 32) picture.fillRect(0, y, width, 2, (tint >> 1) & 0x7F7F7F);
   DrawFrame(picture, 1, 1, width - 2, height - 2, 0xF0F0F0);
-  DrawLabel(picture, 8, 8, label, 0xF0F0F0, scale);
+  // A screen-sized panel keeps its label below the frame rate F1 shows.
+  DrawLabel(picture, 8, height >= 120 ? kLabelTop : 8, label, 0xF0F0F0, scale);
   return picture;
 }
 
@@ -140,7 +141,7 @@ void BuildStory(const Context& context) {
   }
   Picture castle(688, 480, 0x202030);
   castle.fillRect(0, 300, 688, 180, 0x404050);
-  DrawLabel(castle, 8, 8, "CASTLE BACKDROP", 0xE0E0F0, 3);
+  DrawLabel(castle, 8, kLabelTop, "CASTLE BACKDROP", 0xE0E0F0, 3);
   Write(context, common + "ed/castle_bg.bmp", castle);
   Write(context, common + "decision/decision008ed.bmp", Panel(640, 480, 0x402040, "DECISION 8 ED", 3));
   Write(context, "data/graphic/system/draw.bmp", Panel(640, 480, 0x505020, "DRAW", 6));

@@ -73,7 +73,7 @@ Picture TintedSheet(const TintedStage& stage) {
 Picture AnimatedBackdrop(std::uint32_t colour, int frame) {
   Picture picture(1280, 480, Tinted(0x202020, colour));
   for (int y = frame * 8; y < 480; y += 32) picture.fillRect(0, y, 1280, 6, Tinted(0x606060, colour));
-  DrawLabel(picture, 16, 16, "STAGE 7", Lighter(colour), 3);
+  DrawLabel(picture, 16, kLabelTop, "STAGE 7", Lighter(colour), 3);
   return picture;
 }
 

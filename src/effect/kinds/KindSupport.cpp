@@ -12,13 +12,15 @@
 #include "enemy/BossState.h"
 #include "enemy/EnemyTask.h"
 #include "world/ICtxParticle.h"
+#include "world/Int32.h"
 #include "world/Scroll.h"
 
 namespace YMB::Particle {
 
+// A script may have put the position anywhere an Int reaches: the shift wraps.
 void CentreOnPosition(ParticleTask& p) {
-  p.sprite.x -= p.sprite.sizeX / 2;
-  p.sprite.y -= p.sprite.sizeY / 2;
+  p.sprite.x = Int32::Wrap(std::int64_t{p.sprite.x} - p.sprite.sizeX / 2);
+  p.sprite.y = Int32::Wrap(std::int64_t{p.sprite.y} - p.sprite.sizeY / 2);
   SyncExactPosition(p);
 }
 
@@ -29,8 +31,8 @@ void SetSizeAndGraphic(ParticleTask& p, int width, int height, const int* graphi
   p.sprite.sizeY = height;
   p.sprite.picture = graphic;
   if (centre) {
-    p.sprite.x -= width / 2;
-    p.sprite.y -= height / 2;
+    p.sprite.x = Int32::Wrap(std::int64_t{p.sprite.x} - width / 2);
+    p.sprite.y = Int32::Wrap(std::int64_t{p.sprite.y} - height / 2);
   }
   SyncExactPosition(p);
 }

@@ -165,7 +165,7 @@ int SparkShower(ParticleStatic& p, ICtxParticle& ctx) {
     Stretched(p, 16);
     if (emerald) {
       SetSize(p, 12);
-      p.sprite.x += p.c_param * -4 + 2;
+      p.sprite.x = Int32::Wrap(p.sprite.x + p.c_param * -4LL + 2);
     } else {
       SetSize(p, 16);
       if (p.c_param == 0) p.sprite.x -= 16;

@@ -8,6 +8,7 @@
 #include "effect/kinds/ParticleKinds.h"
 #include "enemy/EnemyTask.h"
 #include "world/ICtxParticle.h"
+#include "world/Int32.h"
 #include "world/Scroll.h"
 
 namespace YMB::Particle {
@@ -49,7 +50,7 @@ int LightSpark(ParticleStatic& p, ICtxParticle& ctx) {
     p.sprite.alpha = 1.0f;
     if (p.c_num == 24) {
       SetSize(p, 12);
-      p.sprite.x += p.c_param * 12 - 6;
+      p.sprite.x = Int32::Wrap(p.sprite.x + p.c_param * 12LL - 6);
       CentreOnPosition(p);
       RandomDirection(p);
       p.c_power = static_cast<float>(Random(24) / 10.0);
@@ -89,8 +90,9 @@ int ConvergingLight(ParticleStatic& p, ICtxParticle& ctx) {
     const double d = (static_cast<double>(p.c_param) + 1) * 64 + Random(31);
     p.c_power = static_cast<float>(d);
     const Point at = p.origin();
-    p.sprite.x = at.x + Truncate(std::cos(p.sprite.angle) * d);
-    p.sprite.y = at.y + Truncate(std::sin(p.sprite.angle) * d);
+    // A script's parameter may put the start past the Int range.
+    p.sprite.x = Int32::Wrap(std::int64_t{at.x} + Truncate(std::cos(p.sprite.angle) * d));
+    p.sprite.y = Int32::Wrap(std::int64_t{at.y} + Truncate(std::sin(p.sprite.angle) * d));
     CentreOnPosition(p);
     AimAt(p, 2, d / 20.0, at.x, at.y);
     p.c_status = 1;

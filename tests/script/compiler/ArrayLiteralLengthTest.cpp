@@ -50,15 +50,15 @@ TEST_F(ArrayLiteralLength, TheWalkCountsOnlyAppendsAfterPlainLoads) {
 }
 
 TEST_F(ArrayLiteralLength, LiteralsOfUpToFourPlainValuesAreSizedOthersGrowAsBefore) {
-  // The capacity of the Array a literal makes: exact up to four plain
-  // values, the usual growth (two, four, then twelve) otherwise.
+  // The capacity of the Array a literal makes: up to four values fit in the
+  // Array's own slots (four), a longer literal grows as before (twelve).
   struct Case {
     const char* source;
     int capacity;
   };
   const Case cases[] = {
-      {"return [1]", 2},
-      {"return [1, 2, 3]", 3},
+      {"return [1]", 4},
+      {"return [1, 2, 3]", 4},
       {"a: \"x\"; return [a, 2.5, null, 4]", 4},
       {"return [1, 2, 3, 4, 5]", 12},
       {"fun f() { return 1 } return [f(), f(), f()]", 4},

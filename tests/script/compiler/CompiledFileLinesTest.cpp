@@ -8,6 +8,7 @@
 
 #include "script/compiler/LibraryFixture.h"
 #include "script/runtime/code/CodeSerializer.h"
+#include "script/compiler/PlainBytecode.h"
 #include "script/runtime/code/Instructions.h"
 #include "script/runtime/library/Stream.h"
 
@@ -115,7 +116,10 @@ TEST_F(CompiledFileLines, ACodeReadBackEqualsTheCompiledOne) {
     ASSERT_TRUE(as_code(back)) << source;
     const CodeTables& a = as_code(code)->tables();
     const CodeTables& b = as_code(back)->tables();
-    EXPECT_EQ(b.bytecode, a.bytecode) << source;
+    // Read back, the code has passed the verifier and runs with its fused
+    // pairs: compared as the plain instructions a file holds.
+    EXPECT_TRUE(b.fused) << source;
+    EXPECT_EQ(test::plain_bytecode(b), a.bytecode) << source;
     ASSERT_EQ(b.lines.size(), a.lines.size()) << source;
     for (std::size_t i = 0; i < a.lines.size(); ++i) {
       EXPECT_EQ(b.lines[i].pc, a.lines[i].pc) << source << " line record " << i;

@@ -1,7 +1,9 @@
 // Stages that player kinds 1 and 2 clear on buttons files of their own, as
 // their whole games play them: kind 1's slash in stages 5, 7 and 9 and on
 // the select's second page (stages 10 to 13), kind 2's shot in stages 5, 7
-// and 9. Each boss falls, no life is lost, nothing fails to load.
+// and 9. Each boss falls, no life is lost, nothing fails to load. Kind 2's
+// stages 4 and 8, on ways and fights searched for its ice stream, cost it
+// points of life but no life, and repeat frame by frame.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +52,45 @@ TEST_F(SimOtherKindsStagesTest, EachKindClearsTheStagesOfItsOwnRoutes) {
     std::vector<int> ids;
     for (SceneId scene : route.scenes) ids.push_back(ToInt(scene));
     EXPECT_EQ(outcome.scenesEntered, ids);
+  }
+}
+
+// Stages a kind plays on files searched for it from the stage's own start,
+// and the life it ends them at. Boss 10800's wind blades flash a warning
+// ring whose size, and so its corner, follows the blink period, which is the
+// draw frequency's: that stage repeats at its own draw interval only.
+struct SearchedRoute {
+  int stage;
+  int kind;
+  int life;
+  bool sameAtEveryDrawInterval;
+};
+
+const std::vector<SearchedRoute>& SearchedRoutes() {
+  static const std::vector<SearchedRoute> routes = {{4, 2, 11, true}, {8, 2, 1, false}};
+  return routes;
+}
+
+TEST_F(SimOtherKindsStagesTest, EachKindsSearchedStagesAreClearedAndRepeatFrameByFrame) {
+  using S = SceneId;
+  for (const SearchedRoute& route : SearchedRoutes()) {
+    const std::string file = "stage" + std::to_string(route.stage) + "-kind" + std::to_string(route.kind) + ".txt";
+    SCOPED_TRACE(file);
+    Sim::Options given = sampleStage(route.stage, file);
+    given.playerKind = route.kind;
+    const Sim::Outcome outcome = route.sameAtEveryDrawInterval ? runRepeated(given) : run(given);
+    ASSERT_EQ(outcome.exitCode, 0) << err.str();
+    if (!route.sameAtEveryDrawInterval) {
+      EXPECT_EQ(run(given).digests, outcome.digests);
+    }
+    EXPECT_EQ(outcome.endReason, "input");
+    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
+    EXPECT_TRUE(outcome.bossDefeated);
+    EXPECT_TRUE(outcome.stageCleared);
+    EXPECT_EQ(outcome.life, route.life);
+    EXPECT_GE(outcome.lives, 2);  // none lost
+    EXPECT_EQ(outcome.scenesEntered, (std::vector<int>{ToInt(S::MainScene), ToInt(S::GetScene), ToInt(S::ClearScene)}));
   }
 }
 

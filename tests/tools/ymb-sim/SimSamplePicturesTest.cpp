@@ -225,6 +225,22 @@ TEST_F(SimSamplePicturesTest, TheStagesCommonPicturesAreShadedShapesNotFlatBoxes
       // READY: both halves of the common picture and of stage 1's.
       {"ready/ready.bmp", 320, 64, 320, 32, {{0, 0}, {0, 1}}},
       {"ready/ready001.bmp", 384, 96, 384, 48, {{0, 0}, {0, 1}}},
+      // The animated chip groups: surface and body rows, first and later frames.
+      {"mapchip/clowd_chip.bmp", 256, 256, 32, 32, {{0, 0}, {3, 0}, {1, 4}, {2, 7}}},
+      {"mapchip/water_chip.bmp", 256, 128, 32, 32, {{0, 0}, {3, 1}, {5, 2}, {6, 3}}},
+      {"mapchip/water_zerla.bmp", 256, 128, 32, 32, {{0, 0}, {3, 1}, {5, 2}, {6, 3}}},
+      {"mapchip/water_blood.bmp", 256, 128, 32, 32, {{0, 0}, {3, 1}, {5, 2}, {6, 3}}},
+      {"mapchip/river_chip.bmp", 256, 256, 32, 32, {{0, 0}, {3, 3}, {4, 4}, {6, 7}}},
+      {"mapchip/magma_chip.bmp", 256, 256, 32, 32, {{0, 0}, {3, 1}, {4, 4}, {6, 7}}},
+      {"mapchip/belt_chip.bmp", 256, 192, 32, 32, {{0, 0}, {3, 1}, {6, 4}, {7, 5}}},
+      {"mapchip/crystal_chip.bmp", 96, 256, 32, 32, {{0, 0}, {1, 3}, {2, 7}}},
+      {"mapchip/riddle.bmp", 256, 256, 32, 32, {{0, 0}, {3, 2}, {4, 5}, {7, 7}}},
+      // The select's boss portraits, read from row 32 down.
+      {"select/chara002.bmp", 512, 512, 512, 480, {{0, 0}}},
+      {"select/chara003.bmp", 512, 512, 512, 480, {{0, 0}}},
+      {"select/chara006.bmp", 512, 512, 512, 480, {{0, 0}}},
+      {"select/chara010.bmp", 512, 512, 512, 480, {{0, 0}}},
+      {"select/chara020.bmp", 512, 512, 512, 480, {{0, 0}}},
   };
   for (const Case& c : cases) {
     const SamplePicture picture = ReadSamplePicture(SamplePath(std::string("data/common/graphic/") + c.path));
@@ -243,6 +259,100 @@ TEST_F(SimSamplePicturesTest, TheStagesCommonPicturesAreShadedShapesNotFlatBoxes
       }
       EXPECT_GT(drawn, c.cellWidth * c.cellHeight / 40) << c.path << " cell " << cell.column << "," << cell.row;
       EXPECT_GT(colours.size(), 8u) << c.path << " cell " << cell.column << "," << cell.row;
+    }
+  }
+}
+
+// The animated chips move: in every row of a group's sheet, each frame
+// differs from the next (a still sheet shows a group frozen), and the frames
+// come round again further along the row, where a chip that starts at a
+// later column reads them.
+TEST_F(SimSamplePicturesTest, AnimatedChipSheetsMoveFromFrameToFrame) {
+  struct Case {
+    const char* path;
+    int frames;
+  };
+  const Case cases[] = {
+      {"clowd_chip.bmp", 4},  {"water_chip.bmp", 4}, {"water_zerla.bmp", 4}, {"water_blood.bmp", 4},
+      {"river_chip.bmp", 4},  {"magma_chip.bmp", 4}, {"belt_chip.bmp", 4},   {"crystal_chip.bmp", 3},
+      {"rain_chip.bmp", 3},   {"riddle.bmp", 4},
+  };
+  constexpr int kChip = 32;
+  for (const Case& c : cases) {
+    const SamplePicture sheet = ReadSamplePicture(SamplePath(std::string("data/common/graphic/mapchip/") + c.path));
+    ASSERT_GT(sheet.width, 0) << c.path;
+    const int columns = sheet.width / kChip;
+    EXPECT_GE(columns, c.frames) << c.path;
+    const auto sameCells = [&](int row, int a, int b) {
+      for (int y = 0; y < kChip; ++y)
+        for (int x = 0; x < kChip; ++x)
+          if (sheet.at(a * kChip + x, row * kChip + y) != sheet.at(b * kChip + x, row * kChip + y)) return false;
+      return true;
+    };
+    for (int row = 0; row < sheet.height / kChip; ++row) {
+      for (int frame = 0; frame < c.frames; ++frame)
+        EXPECT_FALSE(sameCells(row, frame, (frame + 1) % c.frames)) << c.path << " row " << row << " frame " << frame;
+      for (int column = c.frames; column < columns; ++column)
+        EXPECT_TRUE(sameCells(row, column, column % c.frames)) << c.path << " row " << row << " column " << column;
+    }
+  }
+}
+
+// The score panel's ten digits (12 x 18 from row 46) each have a shape of
+// their own: a stand-in's cells differ only in their shade.
+TEST_F(SimSamplePicturesTest, TheScoreDigitsDifferInShape) {
+  constexpr int kDigitWidth = 12, kDigitHeight = 18, kDigitTop = 46;
+  for (const char* path : {"system/score.bmp", "system/score_g.bmp"}) {
+    const SamplePicture sheet = ReadSamplePicture(SamplePath(std::string("data/common/graphic/") + path));
+    ASSERT_EQ(sheet.width, 192) << path;
+    ASSERT_EQ(sheet.height, 64) << path;
+    const auto mask = [&](int digit) {
+      std::vector<bool> drawn;
+      for (int y = kDigitTop; y < kDigitTop + kDigitHeight; ++y)
+        for (int x = digit * kDigitWidth; x < (digit + 1) * kDigitWidth; ++x) drawn.push_back(sheet.at(x, y) != kSampleTransparent);
+      return drawn;
+    };
+    for (int a = 0; a < 10; ++a) {
+      const std::vector<bool> shape = mask(a);
+      EXPECT_GT(std::count(shape.begin(), shape.end(), true), 12) << path << " digit " << a;
+      for (int b = a + 1; b < 10; ++b) EXPECT_NE(mask(a), mask(b)) << path << " digits " << a << " and " << b;
+    }
+  }
+}
+
+// The third kind's weapon pictures are cut at their shots' own cell sizes:
+// each cell a shot shows holds one whole shape, so its edges are (almost)
+// clear. A sheet drawn on another grid shows pieces of its neighbours.
+TEST_F(SimSamplePicturesTest, TheThirdKindsWeaponCellsHoldWholeShapes) {
+  struct Case {
+    const char* path;
+    int cellWidth;
+    int cellHeight;
+    int columns;
+  };
+  const Case cases[] = {
+      {"shot/uba_trenk.bmp", 32, 32, 1},       {"weapon/vd.bmp", 96, 96, 6},         {"weapon/uba_dm.bmp", 96, 96, 2},
+      {"weapon/golvands_coil.bmp", 64, 64, 4}, {"weapon/golvands_jet.bmp", 64, 64, 4}, {"shot/pym_treven.bmp", 64, 64, 2},
+      {"shot/kaspe_sorven.bmp", 64, 64, 4},    {"shot/bavos_prasek.bmp", 256, 256, 1}, {"shot/bavos_prasek_shot.bmp", 32, 32, 2},
+      {"shot/gormel_panduke.bmp", 32, 32, 6},  {"weapon/vd_light.bmp", 64, 64, 1},    {"shot/yvorde_shot_p.bmp", 96, 64, 2},
+      {"system/item_1up.bmp", 32, 32, 2},
+  };
+  for (const Case& c : cases) {
+    const SamplePicture sheet = ReadSamplePicture(SamplePath(std::string("data/graphic/") + c.path));
+    ASSERT_GE(sheet.width, c.cellWidth * c.columns) << c.path;
+    ASSERT_GE(sheet.height, c.cellHeight) << c.path;
+    for (int column = 0; column < c.columns; ++column) {
+      int drawn = 0;
+      int edge = 0;
+      for (int y = 0; y < c.cellHeight; ++y) {
+        for (int x = 0; x < c.cellWidth; ++x) {
+          if (sheet.at(column * c.cellWidth + x, y) == kSampleTransparent) continue;
+          ++drawn;
+          edge += x == 0 || y == 0 || x == c.cellWidth - 1 || y == c.cellHeight - 1;
+        }
+      }
+      EXPECT_GT(drawn, c.cellWidth * c.cellHeight / 10) << c.path << " cell " << column;
+      EXPECT_LT(edge, (c.cellWidth + c.cellHeight) / 8) << c.path << " cell " << column;
     }
   }
 }

@@ -67,5 +67,31 @@ TEST(SimSampleStages, NoBossDoorStandsInAMapsLastColumn) {
   EXPECT_GT(closed, 0);
 }
 
+// A player steps right into a door column but not back out of it, nor up or
+// down through it (a door stops a fall without landing): with rock behind,
+// a player who walks into the door is held there for good. Only stage 8's
+// door keeps the rock behind, because the wind caster's story fight was
+// found with it in place.
+TEST(SimSampleStages, NoBossDoorHasRockBehindItOutsideStage8) {
+  int stages = 0;
+  for (const char* folder : {"data/common/stage", "data/stage", "data/stage_p"}) {
+    const std::filesystem::path root = std::filesystem::path(YMB_SAMPLE_PLAIN_DIR) / folder;
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("stage", 0) != 0 || entry.path().extension() != ".dat" || name == "stage008.dat") continue;
+      const AttributeLayer layer = ReadAttributeLayer(entry.path());
+      ASSERT_GT(layer.width, 0) << entry.path();
+      ++stages;
+      for (int row = 0; row < layer.height; ++row) {
+        for (int column = 0; column + 1 < layer.width; ++column) {
+          EXPECT_FALSE(layer.code(column, row) == kBossDoorCode && layer.code(column + 1, row) == kWallCode)
+              << folder << "/" << name << " column " << column << " row " << row;
+        }
+      }
+    }
+  }
+  EXPECT_GE(stages, 16);
+}
+
 }  // namespace
 }  // namespace YMB::Testing

@@ -66,10 +66,10 @@ TEST_F(SimTalkSectionsTest, EveryTalkTheStoryEventsAskHasItsSectionForEveryPlaye
 }
 
 // Kind 0's story game (game-kind0.txt) pages through these: the sample
-// bosses' talk, the defeat talks of bosses 10600 and 10800, and the flying
-// ship's two; a talk without its section would end before it showed.
+// bosses' talk, the defeat talks of bosses 10600, 10800 and 10300, and the
+// flying ship's two; a talk without its section would end before it showed.
 TEST_F(SimTalkSectionsTest, EveryTalkKindZerosStoryGameAsksHasItsSection) {
-  ExpectSections("talk.txt", {101, 1060, 1080, 20001, 20002});
+  ExpectSections("talk.txt", {101, 1060, 1080, 2030, 20001, 20002});
 }
 
 }  // namespace

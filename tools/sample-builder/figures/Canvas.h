@@ -74,4 +74,18 @@ class Canvas {
 // angle turns towards the left (the way the sample figures face).
 Point Towards(Point from, double angle, double length);
 
+// A sheet of `columns` x `rows` cells, each drawn by `drawCell(cell, column,
+// row)` on a transparent ground.
+template <typename DrawCell>
+Picture SheetOf(int cellWidth, int cellHeight, int columns, int rows, DrawCell&& drawCell) {
+  Picture sheet(cellWidth * columns, cellHeight * rows, kTransparent);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      Canvas cell(sheet, column * cellWidth, row * cellHeight, cellWidth, cellHeight);
+      drawCell(cell, column, row);
+    }
+  }
+  return sheet;
+}
+
 }  // namespace sample

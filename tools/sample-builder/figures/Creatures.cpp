@@ -391,29 +391,13 @@ void DrawBoss(Canvas& canvas, Family family, std::uint32_t colour, int column, i
   canvas.outline(kOutline);
 }
 
-namespace {
-
-template <typename DrawCell>
-Picture SheetOf(int cellWidth, int cellHeight, int rows, int columns, DrawCell drawCell) {
-  Picture sheet(cellWidth * columns, cellHeight * rows, kTransparent);
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      Canvas cell(sheet, column * cellWidth, row * cellHeight, cellWidth, cellHeight);
-      drawCell(cell, column, row);
-    }
-  }
-  return sheet;
-}
-
-}  // namespace
-
 Picture CreatureSheet(Family family, std::uint32_t colour, int cellWidth, int cellHeight, int rows, int columns) {
-  return SheetOf(cellWidth, cellHeight, rows, columns,
+  return SheetOf(cellWidth, cellHeight, columns, rows,
                  [&](Canvas& cell, int column, int row) { DrawCreature(cell, family, colour, column, row); });
 }
 
 Picture BossSheet(Family family, std::uint32_t colour, int cellWidth, int cellHeight, int rows, int columns) {
-  return SheetOf(cellWidth, cellHeight, rows, columns,
+  return SheetOf(cellWidth, cellHeight, columns, rows,
                  [&](Canvas& cell, int column, int row) { DrawBoss(cell, family, colour, column, row); });
 }
 

@@ -54,7 +54,7 @@ Picture AreaMap(std::uint32_t sea, std::uint32_t land, const std::string& label,
     for (int x = 0; x < 648; ++x)
       if (map.at(x, y) != sea && Grain(x, y, seed) < 0.08) map.pixel(x, y, Shade(map.at(x, y), 0.85));
   DrawFrame(picture, 1, 1, 646, 478, 0xF0F0F0);
-  DrawLabel(picture, 8, 8, label, 0xF0F0F0, 4);
+  DrawLabel(picture, 8, kLabelTop, label, 0xF0F0F0, 4);
   return picture;
 }
 

@@ -8,6 +8,7 @@
 #include "script/runtime/Errors.h"
 #include "script/runtime/Messages.h"
 #include "script/runtime/code/CodeVerifier.h"
+#include "script/runtime/code/FusedInstructions.h"
 #include "script/runtime/code/ScriptFunction.h"
 #include "script/runtime/interp/NearNameCache.h"
 #include "script/runtime/interp/ScriptVM.h"
@@ -82,6 +83,7 @@ bool Code::verify() {
     sizes.once_slots = once ? once->size() : 0;
     verify_error_ = CodeVerifier::verify(tables_, sizes, instruction_starts_);
     verified_ = verify_error_.empty() ? 1 : -1;
+    if (verified_ > 0) fuse_instructions(tables_, instruction_starts_);
   }
   if (verified_ < 0) raise_error(ErrorKind::RuntimeError, "MRE1009");
   return verified_ > 0;

@@ -19,6 +19,9 @@ struct CodeTables {
   std::vector<HandlerRecord> handlers;
   std::vector<LineRecord> lines;
   std::vector<ImplicitReference> implicit_references;
+  // Whether the bytecode carries the interpreter's fused opcodes (see
+  // FusedInstructions.h): set once the verified code is fused, never in a file.
+  bool fused = false;
 
   // Line of a code offset: the line of the last entry at or before it; the
   // first entry's line before any entry; 0 past the final entry.

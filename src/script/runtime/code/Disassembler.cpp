@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "script/runtime/code/CodeVerifier.h"
+#include "script/runtime/code/FusedInstructions.h"
 #include "script/runtime/code/Instructions.h"
 
 namespace moss {
@@ -12,7 +13,8 @@ std::string Disassembler::instruction(const CodeTables& tables, std::uint32_t of
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%04u  ", offset);
   std::string text = buffer;
-  const int opcode = CodeVerifier::effective_opcode(tables, offset);
+  const int opcode = tables.fused ? unfused_opcode(CodeVerifier::effective_opcode(tables, offset))
+                                  : CodeVerifier::effective_opcode(tables, offset);
   if (opcode >= kOpcodeCount || offset + kInstructions[opcode].length > code.size()) {
     std::snprintf(buffer, sizeof buffer, ".byte %u", code[offset]);
     length = 1;

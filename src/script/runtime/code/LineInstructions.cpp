@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "script/runtime/code/FusedInstructions.h"
 #include "script/runtime/code/Instructions.h"
 
 namespace moss {
@@ -15,14 +16,14 @@ namespace {
 // record keeps (the first record at the offset that keeps one).
 class OpcodeAt {
  public:
-  explicit OpcodeAt(const CodeTables& t) : code_(t.bytecode) {
+  explicit OpcodeAt(const CodeTables& t) : code_(t.bytecode), fused_(t.fused) {
     for (const LineRecord& r : t.lines)
       if (r.replaced_opcode != 0) replaced_.emplace_back(r.pc, r.replaced_opcode);
     std::stable_sort(replaced_.begin(), replaced_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
   }
   int operator()(std::uint32_t pc) const {
-    const int opcode = code_[pc];
+    const int opcode = fused_ ? unfused_opcode(code_[pc]) : code_[pc];
     if (opcode != OP_BREAKPOINT) return opcode;
     auto found = std::lower_bound(replaced_.begin(), replaced_.end(), pc,
                                   [](const auto& entry, std::uint32_t at) { return entry.first < at; });
@@ -31,6 +32,7 @@ class OpcodeAt {
 
  private:
   const std::vector<std::uint8_t>& code_;
+  bool fused_;
   std::vector<std::pair<std::uint32_t, std::uint8_t>> replaced_;
 };
 
@@ -177,6 +179,8 @@ std::optional<CodeTables> with_line_instructions(const CodeTables& source) {
     const int opcode = opcode_at(pc);
     const std::size_t at = code.size();
     code.insert(code.end(), source.bytecode.begin() + pc, source.bytecode.begin() + pc + kInstructions[opcode].length);
+    // Files carry the plain instruction set, never the interpreter's fused opcodes.
+    if (code[at] != OP_BREAKPOINT) code[at] = static_cast<std::uint8_t>(opcode);
     bool fits = true;
     for_each_jump(source.bytecode.data() + pc, opcode, [&](int position, std::int16_t offset) {
       const std::int64_t moved = move(static_cast<std::int64_t>(pc) + offset) - static_cast<std::int64_t>(at);
@@ -200,6 +204,7 @@ std::optional<CodeTables> with_line_instructions(const CodeTables& source) {
   }
   move_record_offsets(t, move);
   t.bytecode = std::move(code);
+  t.fused = false;
   return t;
 }
 

@@ -44,8 +44,10 @@ struct CallFrame {
   int argument_index = 0;                   // variable-array index of argument 0
   int caller_base = 0;                      // variable-array index of the caller's base
   Any function;                             // null for native callees
-  Code* code = nullptr;                     // the running function's Code
+  // In the order a function object keeps them, so that a direct entry
+  // copies both at once.
   const FunctionRecord* record = nullptr;
+  Code* code = nullptr;                     // the running function's Code
   Any outer;                                // captured scope of the function, or null
   // `outer` as a scope frame, when the call was entered directly and the
   // function's outer scope is one: reading an outer variable then skips the

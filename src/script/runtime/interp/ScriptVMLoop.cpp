@@ -24,6 +24,7 @@
 #include "script/runtime/objects/ClassRegistry.h"
 #include "script/runtime/code/Code.h"
 #include "script/runtime/code/CodeVerifier.h"
+#include "script/runtime/code/FusedInstructions.h"
 #include "script/runtime/objects/Exception.h"
 #include "script/runtime/values/String.h"
 #include "script/runtime/interp/DebugState.h"
@@ -174,28 +175,33 @@ inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& cal
 
 inline Any* ScriptVM::variable_slot(const CallFrame& f, int index, int depth, bool* counted) {
   *counted = false;
-  int open = static_cast<int>(scopes_.size()) - f.scope_depth;
+  // Scopes of the call, its own included whether or not it has its entry
+  // yet; the one just past them is the function's outer scope, which the
+  // hottest reads (a called function's own name, a closure's variables) ask.
+  const int open = static_cast<int>(scopes_.size()) - f.scope_depth;
+  const int own = open + (f.scope_pending ? 1 : 0);
+  if (depth == own) {
+    // The function's outer scope: a register while it is open, its own slot
+    // once it closed (a closure called after the scope that made it ended).
+    ScopeFrame* scope = f.outer_scope;
+    if (!scope) {
+      Base* object = f.outer.base();
+      scope = object ? exact_scope_frame(object) : nullptr;
+    }
+    if (!scope) return nullptr;
+    if (Any* slot = scope->borrowed_slot(index)) return slot;
+    *counted = true;
+    return scope->own_slot(index);
+  }
   if (depth < open) {
     const ScopeEntry& entry = scopes_[scopes_.size() - 1 - depth];
     return entry.kind != SCOPE_CLASS_BODY && index < entry.count ? &variables_[entry.first_index + index] : nullptr;
   }
-  if (f.scope_pending) {
-    // The function's own scope, still without its entry.
-    if (depth == open) return index < f.record->variable_count ? &variables_[f.argument_index + index] : nullptr;
-    ++open;
+  // The function's own scope, still without its entry.
+  if (depth == open && f.scope_pending) {
+    return index < f.record->variable_count ? &variables_[f.argument_index + index] : nullptr;
   }
-  if (depth != open) return nullptr;
-  // The function's outer scope: a register while it is open, its own slot
-  // once it closed (a closure called after the scope that made it ended).
-  ScopeFrame* scope = f.outer_scope;
-  if (!scope) {
-    Base* object = f.outer.base();
-    scope = object ? exact_scope_frame(object) : nullptr;
-  }
-  if (!scope) return nullptr;
-  if (Any* slot = scope->borrowed_slot(index)) return slot;
-  *counted = true;
-  return scope->own_slot(index);
+  return nullptr;
 }
 
 inline ScriptVM::Method ScriptVM::find_method(const Any& target, const Any& key, const Any& secondary) {
@@ -274,13 +280,14 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
 #define MOSS_LABEL(name, length, layout, meaning) &&L_##name,
       MOSS_INSTRUCTIONS(MOSS_LABEL)
 #undef MOSS_LABEL
+      // The fused pairs, in FusedOpcode order.
+      &&L_LOAD_INT_EQ, &&L_LOAD_INT_LT, &&L_LOAD_INT_ADD, &&L_LOAD_INT_SUB, &&L_PUSH_RETURN, &&L_PUSH_END_RETURN,
 #define BAD4 &&L_BAD, &&L_BAD, &&L_BAD, &&L_BAD
 #define BAD16 BAD4, BAD4, BAD4, BAD4
-      &&L_BAD, &&L_BAD, &&L_BAD, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16,
-      BAD16};
+      BAD4, BAD4, BAD4, &&L_BAD, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16};
 #undef BAD16
 #undef BAD4
-  static_assert(kOpcodeCount + 3 + 16 * 12 == 256);
+  static_assert(kFusedOpcodeEnd == kOpcodeCount + 6 && kFusedOpcodeEnd + 13 + 16 * 11 == 256);
   // While a line hook is set every instruction goes through the line check
   // first: statements carry no line instruction, so the check looks the
   // position up in the line table. Without a hook the plain table runs and
@@ -366,6 +373,15 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
     moss::raise_error(kind, key);       \
     RAISE();                            \
   } while (0)
+// Runs an instruction on its own, as while a line hook is set: a fused pair
+// runs its first instruction plain, so that the hook sees the second.
+#define RUN_PLAIN(opcode)                            \
+  do {                                               \
+    const int plain = unfused_opcode(opcode);        \
+    if (plain == OP_LOAD_INT) goto L_LOAD_INT;       \
+    if (plain == OP_PUSH) goto L_PUSH_CHECKED;       \
+    goto* kLabels[plain];                            \
+  } while (0)
 
   DISPATCH();
 
@@ -393,7 +409,7 @@ L_LINE_CHECK: {
   } else {
     use_labels(0);
   }
-  goto* kLabels[*pc];
+  RUN_PLAIN(*pc);
 }
 
 L_LOAD_CONSTANT: {
@@ -406,39 +422,48 @@ L_LOAD_VALUE:
   REG(1) = code->value_at(U16(2));
   NEXT(4);
 
-L_LOAD_INT: {
-  const int constant = read_i8(pc + 2);
-  REG(1) = Any(constant);
-  // A small Int is most often the right side of the next instruction
-  // (`n < 2`, `n - 1`, `i < 100`): for an Int left side that instruction
-  // runs here, one dispatch fewer, exactly as it would on its own. Not
-  // while a line hook is set, which must see the next instruction.
-  const std::uint8_t* next = pc + 3;
-  if (next[0] == OP_IF_COMPARE && next[3] == pc[1] && next[1] <= COMPARE_LT &&
-      !(*debug_flags & (1 << debug::HOOK_LINE))) {
-    const Any& a = regs[static_cast<std::int8_t>(next[2])];
-    if (a.is_int()) {
-      pc = next;
-      COUNT_BRANCH();
-      const bool decision = next[1] == COMPARE_LT ? a.ivalue() < constant : a.ivalue() == constant;
-      const std::uint8_t* branch = next + 5;
-      pc = branch + (decision ? read_i16(branch + 2) : read_i16(branch + 4));
-      DISPATCH();
-    }
-  }
-  // Adding and subtracting only: the kind is tested first, so that a
-  // constant before any other operator costs a few compares.
-  if (next[0] == OP_ARITH && (next[2] & 7) <= ARITH_SUB && next[4] == pc[1] &&
-      !(*debug_flags & (1 << debug::HOOK_LINE))) {
-    const Any& a = regs[static_cast<std::int8_t>(next[3])];
-    if (a.is_int()) {
-      regs[static_cast<std::int8_t>(next[1])] =
-          Any((next[2] & 7) == ARITH_ADD ? arith::add(a.ivalue(), constant) : arith::sub(a.ivalue(), constant));
-      NEXT(3 + 6);
-    }
-  }
+L_LOAD_INT:
+  REG(1) = Any(read_i8(pc + 2));
   NEXT(3);
-}
+
+// A small Int as the right side of the next instruction (`n < 2`, `n - 1`,
+// `i < 100`), paired when the code was verified: for an Int left side both
+// run here, one dispatch and the second operand's tests fewer, exactly as
+// they would one by one.
+#define LOAD_INT_COMPARE(op)                                                      \
+  do {                                                                           \
+    const int constant = read_i8(pc + 2);                                        \
+    REG(1) = Any(constant);                                                      \
+    const std::uint8_t* next = pc + 3;                                           \
+    const Any& a = regs[static_cast<std::int8_t>(next[2])];                      \
+    if (!a.is_int()) NEXT(3);                                                    \
+    pc = next;                                                                   \
+    COUNT_BRANCH();                                                              \
+    const std::uint8_t* branch = next + 5;                                       \
+    pc = branch + (a.ivalue() op constant ? read_i16(branch + 2) : read_i16(branch + 4)); \
+    DISPATCH();                                                                  \
+  } while (0)
+#define LOAD_INT_ARITH(function)                                                 \
+  do {                                                                           \
+    const int constant = read_i8(pc + 2);                                        \
+    REG(1) = Any(constant);                                                      \
+    const std::uint8_t* next = pc + 3;                                           \
+    const Any& a = regs[static_cast<std::int8_t>(next[3])];                      \
+    if (!a.is_int()) NEXT(3);                                                    \
+    regs[static_cast<std::int8_t>(next[1])] = Any(arith::function(a.ivalue(), constant)); \
+    NEXT(3 + 6);                                                                 \
+  } while (0)
+
+L_LOAD_INT_EQ:
+  LOAD_INT_COMPARE(==);
+L_LOAD_INT_LT:
+  LOAD_INT_COMPARE(<);
+L_LOAD_INT_ADD:
+  LOAD_INT_ARITH(add);
+L_LOAD_INT_SUB:
+  LOAD_INT_ARITH(sub);
+#undef LOAD_INT_COMPARE
+#undef LOAD_INT_ARITH
 
 L_LOAD_FLOAT:
   REG(1) = Any(static_cast<float>(read_i8(pc + 2)));
@@ -784,38 +809,57 @@ L_IF_DEBUG:
   BRANCH(read_i16(pc + 1));
 
 L_PUSH:
-  // A `return value` inside a block ends the block first (PUSH, SCOPE_END,
-  // RETURN 1): the same return, taken when the block is one of the call's
-  // and no line hook wants to see the block's end.
+  push(REG(1));
+  NEXT(2);
+
+L_PUSH_END_RETURN:
+  // `return value` inside a block (PUSH, SCOPE_END, RETURN 1) returns the
+  // same way when the block is one of the call's.
+  if (static_cast<int>(scopes_.size()) <= frame->scope_depth) {
+    push(REG(1));
+    NEXT(2);
+  }
+  goto L_PUSH_RETURN;
+
+L_PUSH_CHECKED:
+  // A PUSH run on its own (a line hook is set, or a breakpoint replaced it):
+  // the pair of `return value` is found here; the block's end is left to a
+  // line hook to see.
   if ((pc[2] == OP_RETURN && pc[3] == 1) ||
       (pc[2] == OP_SCOPE_END && pc[3] == OP_RETURN && pc[4] == 1 && scopes_.size() > frame->scope_depth &&
        !(*debug_flags & (1 << debug::HOOK_LINE)))) {
-    // `return value` of a call that wants one result: the value goes straight
-    // to the caller's register, not through the value stack. The caller's
-    // register lies below the callee's, so closing the callee's scopes cannot
-    // overwrite it, and it stays counted if closing them collects.
-    CallFrame& f = *frame;
-    const int destination = f.caller_base + f.destination;
-    if (f.wanted == 1 && f.pushed == 0 && destination < f.argument_index &&
-        !(*debug_flags & (1 << debug::HOOK_RETURN))) {
-      variables_[destination] = REG(1);
-      pop_scopes_to(f.scope_depth);
-      base_ = f.caller_base;
-      last_destination_ = f.destination;
-      const std::uint8_t* return_pc = f.return_pc;
-      --frame_count_;
-      CallFrame& caller = top_frame();
-      caller.state = CALL_RETURNED;
-      caller.resume_pc = return_pc;
-      frame = &caller;
-      code = caller.code;
-      regs = variables_ + base_;
-      pc = return_pc;
-      DISPATCH();
-    }
+    goto L_PUSH_RETURN;
   }
   push(REG(1));
   NEXT(2);
+
+L_PUSH_RETURN: {
+  // `return value` of a call that wants one result: the value goes straight
+  // to the caller's register, not through the value stack. The caller's
+  // register lies below the callee's, so closing the callee's scopes cannot
+  // overwrite it, and it stays counted if closing them collects.
+  CallFrame& f = *frame;
+  const int destination = f.caller_base + f.destination;
+  if (f.wanted == 1 && f.pushed == 0 && destination < f.argument_index &&
+      !(*debug_flags & (1 << debug::HOOK_RETURN))) {
+    variables_[destination] = REG(1);
+    pop_scopes_to(f.scope_depth);
+    base_ = f.caller_base;
+    last_destination_ = f.destination;
+    const std::uint8_t* return_pc = f.return_pc;
+    --frame_count_;
+    CallFrame& caller = top_frame();
+    caller.state = CALL_RETURNED;
+    caller.resume_pc = return_pc;
+    frame = &caller;
+    code = caller.code;
+    regs = variables_ + base_;
+    pc = return_pc;
+    DISPATCH();
+  }
+  push(REG(1));
+  NEXT(2);
+}
 
 L_POP:
   if (stack_size_ <= 0) FAIL(ErrorKind::RuntimeError, "MRE1009");
@@ -1217,7 +1261,7 @@ L_BREAKPOINT: {
     if (has_pending_exception()) RAISE();
   }
   const int replaced = code ? CodeVerifier::effective_opcode(code->tables(), static_cast<std::uint32_t>(pc - code->start())) : OP_BREAKPOINT;
-  if (replaced != OP_BREAKPOINT) goto* kLabels[replaced];
+  if (replaced != OP_BREAKPOINT) RUN_PLAIN(replaced);
   NEXT(1);
 }
 
@@ -1269,6 +1313,7 @@ L_RAISE: {
 #undef RAISE_AT
 #undef RAISE
 #undef FAIL
+#undef RUN_PLAIN
 }
 
 }  // namespace moss

@@ -18,6 +18,7 @@ void raise_negative_count() { raise_error(ErrorKind::RuntimeError, "MRE1020"); }
 }  // namespace
 
 Array::Array(std::int64_t size) : RefCountingBase(TAG_ARRAY) {
+  values_.use_inline_slots(inline_slots_, kInlineSlots);
   if (size < 0) {
     raise_negative_count();
     return;
@@ -26,6 +27,7 @@ Array::Array(std::int64_t size) : RefCountingBase(TAG_ARRAY) {
 }
 
 Array::Array(const Any* values, int count) : RefCountingBase(TAG_ARRAY) {
+  values_.use_inline_slots(inline_slots_, kInlineSlots);
   values_.upsize(count);
   for (int i = 0; i < count; ++i) values_[i] = values[i];
 }

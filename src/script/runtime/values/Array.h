@@ -12,7 +12,11 @@ namespace moss {
 
 class Array : public RefCountingBase {
  public:
-  Array() : RefCountingBase(TAG_ARRAY) {}
+  // Slots kept inside the object: an Array of up to this many values (every
+  // sized literal) is one block, made, visited and freed without a second.
+  static constexpr int kInlineSlots = 4;
+
+  Array() : RefCountingBase(TAG_ARRAY) { values_.use_inline_slots(inline_slots_, kInlineSlots); }
   // `size` nulls; a negative size raises "MRE1020" and gives an empty Array.
   explicit Array(std::int64_t size);
   Array(const Any* values, int count);
@@ -50,7 +54,7 @@ class Array : public RefCountingBase {
 
  protected:
   // For the subclasses that are Arrays under a tag of their own.
-  explicit Array(Tag tag) : RefCountingBase(tag) {}
+  explicit Array(Tag tag) : RefCountingBase(tag) { values_.use_inline_slots(inline_slots_, kInlineSlots); }
 
  private:
   // Index rule for op_at/op_set_at (size) and insert (size + 1); -1 when invalid.
@@ -59,6 +63,8 @@ class Array : public RefCountingBase {
   bool checked_range(int index, int n, int* start) const;
 
   ValueVector values_;
+  // Raw memory: the vector constructs and destroys the values it holds here.
+  alignas(AnyRef) unsigned char inline_slots_[kInlineSlots * sizeof(AnyRef)];
 };
 
 // A new Array value.

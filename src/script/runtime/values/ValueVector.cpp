@@ -25,7 +25,7 @@ void ValueVector::upsize(std::int64_t n) {
   if (n <= 0) return;
   const std::int64_t new_size = size_ + n;
   if (new_size > 0x7FFFFFFF) throw AllocationFailure();
-  if (capacity_ >= new_size) {
+  if (static_cast<std::int64_t>(capacity_) >= new_size) {
     for (int i = size_; i < new_size; ++i) new (&data_[i]) AnyRef();
     size_ = static_cast<int>(new_size);
     return;
@@ -33,17 +33,21 @@ void ValueVector::upsize(std::int64_t n) {
   // An empty vector gets n but at least two slots, so that the common pair
   // (built by two appends) takes one allocation; small ones double, so that
   // it does not carry six slots; larger ones grow by size + capacity + n + 3.
-  std::int64_t new_capacity = !data_           ? std::max<std::int64_t>(n, 2)
-                              : capacity_ < 4 ? std::max<std::int64_t>(new_size, 2 * capacity_)
+  // Empty inline slots count as no storage: a large Array made at once gets
+  // exactly its size.
+  const bool empty_storage = !data_ || (inline_slots_ && size_ == 0);
+  std::int64_t new_capacity = empty_storage    ? std::max<std::int64_t>(n, 2)
+                              : capacity_ < 4 ? std::max<std::int64_t>(new_size, 2 * static_cast<std::int64_t>(capacity_))
                                               : static_cast<std::int64_t>(size_) + capacity_ + n + 3;
   if (new_capacity > 0x7FFFFFFF) new_capacity = new_size;
   AnyRef* fresh = allocate_slots(new_capacity);
   // Counted values move bit for bit: the count travels with them.
   if (size_ > 0) std::memcpy(static_cast<void*>(fresh), data_, static_cast<std::size_t>(size_) * sizeof(AnyRef));
   for (std::int64_t i = size_; i < new_size; ++i) new (&fresh[i]) AnyRef();
-  if (data_) object_free(data_, static_cast<std::size_t>(capacity_) * sizeof(AnyRef));
+  free_storage();
   data_ = fresh;
-  capacity_ = static_cast<int>(new_capacity);
+  capacity_ = static_cast<std::uint32_t>(new_capacity);
+  inline_slots_ = 0;
   size_ = static_cast<int>(new_size);
 }
 
@@ -64,7 +68,7 @@ void ValueVector::grow_and_push_back(const Any& value) {
 void ValueVector::reserve_empty(int n) {
   if (data_ || n <= 0) return;
   data_ = allocate_slots(n);
-  capacity_ = n;
+  capacity_ = static_cast<std::uint32_t>(n);
 }
 
 void ValueVector::insert(int index, const Any& value) {
@@ -89,11 +93,16 @@ void ValueVector::erase(int index, int n) {
 
 void ValueVector::clear() { downsize(size_); }
 
+void ValueVector::free_storage() {
+  if (data_ && !inline_slots_) object_free(data_, static_cast<std::size_t>(capacity_) * sizeof(AnyRef));
+}
+
 void ValueVector::destroy() {
   clear();
-  if (data_) object_free(data_, static_cast<std::size_t>(capacity_) * sizeof(AnyRef));
+  free_storage();
   data_ = nullptr;
   capacity_ = 0;
+  inline_slots_ = 0;
 }
 
 namespace {

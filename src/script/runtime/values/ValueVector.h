@@ -17,7 +17,7 @@ class ValueVector {
   ~ValueVector() { destroy(); }
 
   int size() const { return size_; }
-  int capacity() const { return capacity_; }
+  int capacity() const { return static_cast<int>(capacity_); }
   bool empty() const { return size_ == 0; }
   AnyRef* data() { return data_; }
   const AnyRef* data() const { return data_; }
@@ -32,12 +32,21 @@ class ValueVector {
   void push_back(const Any& value) {
     // With room to spare the value is counted in place; it may live in this
     // vector's storage, which then stays where it is.
-    if (size_ < capacity_) {
+    if (size_ < static_cast<int>(capacity_)) {
       new (&data_[size_]) AnyRef(value);
       ++size_;
     } else {
       grow_and_push_back(value);
     }
+  }
+  // Gives a vector without storage `count` slots of raw memory that its
+  // owner keeps beside it (a small Array's own slots): they are used until
+  // the vector outgrows them, and never handed to the allocator.
+  void use_inline_slots(void* slots, int count) {
+    if (data_) return;
+    data_ = static_cast<AnyRef*>(slots);
+    capacity_ = static_cast<std::uint32_t>(count);
+    inline_slots_ = 1;
   }
   // Gives a vector without storage room for exactly n values (n >= 1): an
   // Array literal whose length is known need not grow while it is filled.
@@ -52,9 +61,15 @@ class ValueVector {
  private:
   void grow_and_push_back(const Any& value);
 
+  // Storage from the allocator, or the owner's inline slots.
+  void free_storage();
+
   AnyRef* data_ = nullptr;
   int size_ = 0;
-  int capacity_ = 0;
+  // Sizes stop below 2^31 (upsize checks), so the flag fits beside the
+  // capacity and the vector stays 16 bytes.
+  std::uint32_t capacity_ : 31 = 0;
+  std::uint32_t inline_slots_ : 1 = 0;
 };
 
 }  // namespace moss

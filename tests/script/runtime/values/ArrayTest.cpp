@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../CoreFixture.h"
+#include "script/runtime/PoolAllocator.h"
 #include "script/runtime/iter/ArrayIter.h"
 #include "script/runtime/objects/Class.h"
 #include "script/runtime/objects/NativeAdapters.h"
@@ -113,8 +116,7 @@ TEST_F(ArrayTest, CountsFromScriptsAreChecked) {
 }
 
 TEST_F(ArrayTest, VectorGrowthStartsAtTwoThenDoublesThenIsGeometric) {
-  AnyRef a = make_array();
-  ValueVector& v = as_array(a)->values();
+  ValueVector v;
   EXPECT_EQ(v.capacity(), 0);
   const int expected[] = {2, 2, 4, 4, 12};  // the fifth: 4 + 4 + 1 + 3
   for (int i = 0; i < 5; ++i) {
@@ -122,6 +124,42 @@ TEST_F(ArrayTest, VectorGrowthStartsAtTwoThenDoublesThenIsGeometric) {
     EXPECT_EQ(v.capacity(), expected[i]) << "after " << i + 1 << " pushes";
   }
   for (int i = 0; i < 5; ++i) EXPECT_EQ(v[i].ivalue(), i);
+}
+
+TEST_F(ArrayTest, SmallArraysKeepTheirValuesInsideTheObject) {
+  PoolAllocator& pools = environment()->allocator;
+  const int slot_pool = PoolAllocator::pool_index(12 * sizeof(AnyRef));
+  const int blocks_before = pools.blocks_in_use(slot_pool);
+  AnyRef a = make_array();
+  ValueVector& v = as_array(a)->values();
+  EXPECT_EQ(v.capacity(), Array::kInlineSlots);
+  const AnyRef* inside = v.data();
+  for (int i = 0; i < Array::kInlineSlots; ++i) v.push_back(make_string("value " + std::to_string(i)));
+  EXPECT_EQ(v.data(), inside);
+  // Outgrowing the slots moves every value into a block of 4 + 4 + 1 + 3.
+  v.push_back(Any(4));
+  EXPECT_EQ(v.capacity(), 12);
+  EXPECT_EQ(pools.blocks_in_use(slot_pool), blocks_before + 1);
+  for (int i = 0; i < Array::kInlineSlots; ++i) EXPECT_EQ(text(v[i]), "value " + std::to_string(i));
+  EXPECT_EQ(v[4].ivalue(), 4);
+  a = null_value();
+  full_gc();
+  EXPECT_EQ(pools.blocks_in_use(slot_pool), blocks_before);
+}
+
+TEST_F(ArrayTest, LargeArraysMadeAtOnceGetExactlyTheirSize) {
+  struct Case {
+    std::int64_t size;
+    int capacity;
+  };
+  const Case cases[] = {{0, Array::kInlineSlots}, {3, Array::kInlineSlots}, {4, Array::kInlineSlots}, {5, 5}, {1000, 1000}};
+  for (const Case& c : cases) {
+    AnyRef a = make_array(c.size);
+    EXPECT_EQ(as_array(a)->size(), c.size);
+    EXPECT_EQ(as_array(a)->values().capacity(), c.capacity) << c.size;
+    AnyRef copy = as_array(a)->clone();
+    EXPECT_EQ(as_array(copy)->values().capacity(), c.capacity) << c.size;
+  }
 }
 
 TEST_F(ArrayTest, PushingAnElementOfTheSameArrayKeepsItAlive) {

@@ -1,0 +1,46 @@
+#include "script/runtime/code/FusedInstructions.h"
+
+namespace moss {
+
+namespace {
+
+// The fused opcode for the instruction at `pc`, or its own when it pairs with nothing.
+int fused_opcode(const std::vector<std::uint8_t>& code, std::size_t pc) {
+  const std::size_t size = code.size();
+  const std::uint8_t* p = code.data() + pc;
+  auto has = [&](std::size_t bytes) { return pc + bytes <= size; };
+  switch (p[0]) {
+    case OP_LOAD_INT: {
+      // The Int must be the right operand: the fused run reads the left one.
+      const std::uint8_t* next = p + 3;
+      if (has(3 + 5) && next[0] == OP_IF_COMPARE && next[3] == p[1]) {
+        if (next[1] == COMPARE_EQ) return OP_LOAD_INT_EQ;
+        if (next[1] == COMPARE_LT) return OP_LOAD_INT_LT;
+      }
+      if (has(3 + 6) && next[0] == OP_ARITH && next[4] == p[1]) {
+        if ((next[2] & 7) == ARITH_ADD) return OP_LOAD_INT_ADD;
+        if ((next[2] & 7) == ARITH_SUB) return OP_LOAD_INT_SUB;
+      }
+      return p[0];
+    }
+    case OP_PUSH:
+      if (has(2 + 2) && p[2] == OP_RETURN && p[3] == 1) return OP_PUSH_RETURN;
+      if (has(2 + 1 + 2) && p[2] == OP_SCOPE_END && p[3] == OP_RETURN && p[4] == 1) return OP_PUSH_END_RETURN;
+      return p[0];
+    default: return p[0];
+  }
+}
+
+}  // namespace
+
+void fuse_instructions(CodeTables& tables, const std::vector<bool>& starts) {
+  std::vector<std::uint8_t>& code = tables.bytecode;
+  // Each pair's second instruction starts right after the first, so it is
+  // whole; a breakpoint byte in either keeps the pair plain.
+  for (std::size_t pc = 0; pc < code.size() && pc < starts.size(); ++pc) {
+    if (starts[pc]) code[pc] = static_cast<std::uint8_t>(fused_opcode(code, pc));
+  }
+  tables.fused = true;
+}
+
+}  // namespace moss
