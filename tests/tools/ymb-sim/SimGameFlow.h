@@ -11,7 +11,7 @@
 // stage 2 cleared. Kind 0 goes on in story mode through stages 5, 9, 4, 8,
 // 7, 6 and last 3, each boss's talk paged to its end, so it clears the whole
 // first page in play; kinds 1 and 2 go on in arcade mode through stages 5, 9
-// and 7, and kind 1 on through 6 and 8. Each kind then ends that game and
+// and 7, and kind 1 on through 6, 8 and 4. Each kind then ends that game and
 // starts the later stages from the title's stage-jump page at stage 10: the
 // group's opening, the second page (10 to 13), the final part's opening, the
 // flight and the map, stages 14 to 17, the epilogues, the ending and the end
@@ -53,10 +53,10 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
   if (kind != 0) flow.push_back(S::TitleScene);
   // the select and stage 2 to its weapon get and clear screen
   flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
-  // kind 0: stages 5, 9, 4, 8, 7, 6 and 3; kind 1: stages 5, 9, 7, 6 and
-  // 8; kind 2: stages 5, 9 and 7; each from the select to its weapon get and
-  // clear screen
-  const int firstPageStages = kind == 0 ? 7 : kind == 1 ? 5 : 3;
+  // kind 0: stages 5, 9, 4, 8, 7, 6 and 3; kind 1: stages 5, 9, 7, 6, 8
+  // and 4; kind 2: stages 5, 9 and 7; each from the select to its weapon get
+  // and clear screen
+  const int firstPageStages = kind == 0 ? 7 : kind == 1 ? 6 : 3;
   for (int stage = 0; stage < firstPageStages; ++stage)
     flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
   flow.insert(flow.end(), {
