@@ -184,7 +184,8 @@ TEST_F(ParticleKindsTest, TheWarningRingLivesByTheBlinkPeriodWhateverFramesAreDr
     int blinkPeriod;
     int diesIn;
   };
-  for (const Case& c : {Case{1, 0}, Case{2, 0}, Case{3, 0}}) {
+  // With period 1 the blink leaves it at 0.6, so its fade is the shorter.
+  for (const Case& c : {Case{1, 43}, Case{2, 51}, Case{3, 51}}) {
     std::vector<int> sizes[2];
     for (int interval : {1, 3}) {
       State().shell.frameTiming.blinkPeriod = c.blinkPeriod;
