@@ -88,6 +88,16 @@ void SetDrawFrequency() {
   }
 }
 
+void SetBlinkPeriod() {
+  const int setting = State().shell.settings.drawFrequency;
+  State().shell.frameTiming.blinkPeriod = setting >= 0 && setting <= 2 ? setting + 1 : 1;
+}
+
+int BlinkPeriod() {
+  const int period = State().shell.frameTiming.blinkPeriod;
+  return period >= 1 && period <= 3 ? period : 1;
+}
+
 void ShortWait() {
   State().shell.frameSkipFlag = 0;
   if (State().shell.frameTiming.pendingPacingMode == -1) KitWaitMs(40);

@@ -25,6 +25,12 @@ inline constexpr int kNormalFramePeriod = 16;
 
 struct FrameTiming {
   int drawInterval = 1;              // draw every 1st, 2nd or 3rd frame
+  // What blinks in the world hides for this many frames of every twice as
+  // many. Fixed at start-up from the draw-frequency setting and never by the
+  // live draw interval: blinks steer sizes and lifetimes, and a game must
+  // play the same whichever frames are drawn and however the setting changes
+  // in play.
+  int blinkPeriod = 1;
   std::uint32_t skipFrameCounter = 0;
   int pendingPacingMode = -1;        // kept while the replay player runs fast
   int framePeriod = kNormalFramePeriod;  // 0 while fast-forwarding or seeking
@@ -49,6 +55,10 @@ void UpdateFrameTiming();
 void MeasureFps();
 // Draw interval from the draw-frequency setting 0, 1, 2 (the settings).
 void SetDrawFrequency();
+// The blink period from the draw-frequency setting 0, 1, 2; start-up only.
+void SetBlinkPeriod();
+// The blink period, 1, 2 or 3.
+int BlinkPeriod();
 // A pause inside a step-by-step animation that runs its own loop.
 void ShortWait();
 // Moves the frame deadline on by `ms` from the previous deadline (the 16, 17,

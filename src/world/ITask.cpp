@@ -39,11 +39,7 @@ bool ITask::isCollisionWith(const ITask* a, const ITask* b) {
 }
 
 void ITaskDrawable::drawOverlap(ICtxDraw& ctx) {
-  const int period = State().shell.frameTiming.drawInterval;
-  if (period <= 0) {
-    draw(ctx);
-    return;
-  }
+  const int period = System::BlinkPeriod();
   const long long frame = ctx.stageData().worldFrame;
   if (frame % (2LL * period) < period) draw(ctx);
 }

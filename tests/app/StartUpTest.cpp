@@ -2,6 +2,7 @@
 // services in place of the game library.
 #include "ShellFixture.h"
 #include "app/App.h"
+#include "app/FrameTiming.h"
 #include "app/ShellMessages.h"
 #include "app/Version.h"
 #include "app/scene/SceneBaseImpl.h"
@@ -110,6 +111,28 @@ TEST_F(StartUpTest, SettingsDifferentFromTheKitDefaultsAreApplied) {
                                       "KitSetVSyncWait(0)"}));
   EXPECT_EQ(State().shell.frameTiming.vsyncPacing, 0);
   EXPECT_EQ(State().shell.frameTiming.drawInterval, 2);
+  EXPECT_EQ(System::BlinkPeriod(), 2);
+}
+
+// The draw frequency changed in play (the hot key, the config screen) moves
+// the frames drawn only: the blink period is the one start-up read.
+TEST_F(StartUpTest, TheBlinkPeriodIsTheSettingStartUpRead) {
+  struct Case {
+    int stored;
+    int period;
+  };
+  for (const Case& c : {Case{0, 1}, Case{1, 2}, Case{2, 3}}) {
+    State().shell.settingsLoaded = 1;
+    State().shell.settings.drawFrequency = c.stored;
+    ASSERT_EQ(Start::YMB_Init(), 0);
+    EXPECT_EQ(System::BlinkPeriod(), c.period) << c.stored;
+    for (int later = 0; later <= 2; ++later) {
+      State().shell.settings.drawFrequency = later;
+      System::SetDrawFrequency();
+      EXPECT_EQ(State().shell.frameTiming.drawInterval, later + 1);
+      EXPECT_EQ(System::BlinkPeriod(), c.period) << c.stored << " then " << later;
+    }
+  }
 }
 
 TEST_F(StartUpTest, SettingsAreReadOnlyOnce) {

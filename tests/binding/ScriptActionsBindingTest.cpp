@@ -40,7 +40,7 @@ TEST_F(ScriptActionsBindingTest, QueriesOmitTheCallerAndGiveNullWhenNone) {
 }
 
 TEST_F(ScriptActionsBindingTest, RowsOfSnippetAndEffect) {
-  State().shell.frameTiming.drawInterval = 2;
+  State().shell.frameTiming.blinkPeriod = 2;
   BgScript& bg = addBg(
       "me.c_flyF = true; me.set_c_move_properties(true, false); me.c_loop_anime(1, 0, 0); me.c_play_se(99); "
       "me.c_play_bgm(6); me.set_c_images(40); me.c_loop_blink(); return 0");

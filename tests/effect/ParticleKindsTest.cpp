@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "ParticleFixture.h"
 #include "effect/kinds/KindSupport.h"
@@ -159,7 +160,7 @@ TEST_F(ParticleKindsTest, SnowBlowsLeftOnceWhenTheBossFallsToLife14) {
 }
 
 TEST_F(ParticleKindsTest, HangingStarHidesTwoOfEveryThreeFramesWithBlinkPeriodTwo) {
-  State().shell.frameTiming.drawInterval = 2;
+  State().shell.frameTiming.blinkPeriod = 2;
   auto enemy = addEnemy(100, 300, 200);
   ParticleStatic* star = fire(504, 0, 0, 0, 0, enemy);
   for (int n = 0; n < 25; ++n) step(*star);
@@ -174,6 +175,32 @@ TEST_F(ParticleKindsTest, HangingStarHidesTwoOfEveryThreeFramesWithBlinkPeriodTw
   enemy->c_life = 0;
   step(*star);
   EXPECT_TRUE(star->isDead());
+}
+
+// The warning ring fades from whichever alpha its blink left and sizes itself
+// from its alpha: its life follows the blink period, never the frames drawn.
+TEST_F(ParticleKindsTest, TheWarningRingLivesByTheBlinkPeriodWhateverFramesAreDrawn) {
+  struct Case {
+    int blinkPeriod;
+    int diesIn;
+  };
+  // With period 1 the blink leaves it at 0.6, so its fade is the shorter.
+  for (const Case& c : {Case{1, 43}, Case{2, 51}, Case{3, 51}}) {
+    std::vector<int> sizes[2];
+    for (int interval : {1, 3}) {
+      State().shell.frameTiming.blinkPeriod = c.blinkPeriod;
+      State().shell.frameTiming.drawInterval = interval;
+      ParticleStatic* ring = fire(55, 300, 200);
+      auto keep = hold(ring);
+      std::vector<int>& seen = sizes[interval == 1 ? 0 : 1];
+      while (!ring->isDead() && seen.size() < 200) {
+        step(*ring);
+        seen.push_back(ring->sprite.sizeX);
+      }
+    }
+    EXPECT_EQ(sizes[1], sizes[0]) << c.blinkPeriod;
+    EXPECT_EQ(static_cast<int>(sizes[0].size()), c.diesIn) << c.blinkPeriod;
+  }
 }
 
 TEST_F(ParticleKindsTest, KindsThatFollowAParentDieAtOnceWithoutOne) {

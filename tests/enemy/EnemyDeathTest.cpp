@@ -80,7 +80,8 @@ class EnemyDeathTest : public EnemyWorldFixture {
 };
 
 TEST_F(EnemyDeathTest, AnExplosionSparksEveryEighthCountBlinksAndEndsTwice) {
-  State().shell.frameTiming.drawInterval = 2;
+  State().shell.frameTiming.blinkPeriod = 2;
+  State().shell.frameTiming.drawInterval = 3;  // the frames drawn do not count
   auto enemy = addFallen();
   enemy->fields.explosion = 105;
   std::vector<int> sparkCounts;

@@ -108,7 +108,8 @@ TEST_F(TaskTest, BoxGeometry) {
 }
 
 TEST_F(TaskTest, SecondPassBlinksByTheBlinkPeriod) {
-  State().shell.frameTiming.drawInterval = 2;
+  State().shell.frameTiming.blinkPeriod = 2;
+  State().shell.frameTiming.drawInterval = 3;  // the frames drawn do not count
   auto task = add("blink", 10, 40);
   std::vector<int> shown;
   for (int frame = 0; frame < 8; ++frame) {
@@ -119,7 +120,7 @@ TEST_F(TaskTest, SecondPassBlinksByTheBlinkPeriod) {
   }
   EXPECT_EQ(shown, (std::vector<int>{0, 1, 4, 5}));
 
-  State().shell.frameTiming.drawInterval = 1;
+  State().shell.frameTiming.blinkPeriod = 1;
   world.stageData().worldFrame = 3;
   task->drawOverlap(world);
   EXPECT_EQ(take("draw").size(), 0u);

@@ -308,13 +308,18 @@ bool Runner::startGame(int playerKind) {
   services_.registerScriptLibrary();
   app.sceneMaster = std::make_shared<SceneMaster>([](SceneId id) { return GameServices::Current().createScene(id); });
 
-  // Full speed: no frame waits for a deadline; the draw interval as asked.
+  // Full speed: no frame waits for a deadline. The draw interval as asked
+  // changes only which frames are drawn: the blink period stays what
+  // start-up took from the stored setting, as when a player changes the
+  // draw frequency in play.
   auto& timing = State().shell.frameTiming;
   State().shell.settings.pacingMode = System::kTimerPacing;
   timing.vsyncPacing = 0;
   timing.framePeriod = 0;
-  State().shell.settings.drawFrequency = options_.drawInterval - 1;
-  System::SetDrawFrequency();
+  if (options_.drawInterval != 0) {
+    timing.drawInterval = options_.drawInterval;
+    if (timing.drawInterval == 1) State().shell.frameSkipFlag = 0;
+  }
 
   SceneMaster::Impl& scenes = app.sceneMaster->impl();
   auto& shortcut = Debug::ExecShortCut::instance();

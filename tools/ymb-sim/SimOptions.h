@@ -29,7 +29,9 @@ struct Options {
   std::string buttonsFile;
   std::string replayFile;
   std::string recordFile;
-  int drawInterval = 1;
+  // The frames drawn, every 1st, 2nd or 3rd; 0: as the stored draw-frequency
+  // setting. The setting, not this, gives the game its blink period.
+  int drawInterval = 0;
   bool digest = false;
   // Where the scripts' standard output goes; empty: standard output.
   std::string scriptOutputFile;

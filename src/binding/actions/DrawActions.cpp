@@ -88,10 +88,7 @@ bool LoopBlinkHidden(std::int64_t n, int period, int on, bool& hidden) {
   return true;
 }
 
-int BlinkPeriod() {
-  const int interval = State().shell.frameTiming.drawInterval;
-  return interval >= 1 && interval <= 3 ? interval : 1;
-}
+int BlinkPeriod() { return System::BlinkPeriod(); }
 
 void LoopBlink(ActionTarget& target, int counter, int max, int border) {
   ITaskDrawable* task = target.task();

@@ -26,7 +26,7 @@ bool LoopAnimeFrame(std::int64_t n, int max, int speed, int plus, int& anime);
 void LoopAnime(ActionTarget& target, int max, int speed, int plus, int counter);
 // Hidden for the first `on` counts of every period; nothing for a period below 1.
 bool LoopBlinkHidden(std::int64_t n, int period, int on, bool& hidden);
-// The blink period: 1, 2 or 3 by the draw frequency.
+// The game's blink period (1, 2 or 3), as start-up set it.
 int BlinkPeriod();
 void LoopBlink(ActionTarget& target, int counter, int max, int border);
 

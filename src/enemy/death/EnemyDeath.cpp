@@ -1,4 +1,5 @@
 // An ordinary enemy's death frames and the boss's warp out of the room.
+#include "app/FrameTiming.h"
 #include "app/resources/CommonResources.h"
 #include "app/state/GameState.h"
 #include "enemy/EnemyDrops.h"
@@ -19,12 +20,6 @@ constexpr int kWarpRise = 16;
 // The special items' platforms show a star of their own.
 bool HasOwnStar(int kind) { return kind == 3900 || kind == 3910; }
 
-// Blinking hides a task while its count mod twice the period is below the
-// period; the period follows the draw-frequency setting.
-int BlinkPeriod() {
-  const int interval = State().shell.frameTiming.drawInterval;
-  return interval >= 1 && interval <= 3 ? interval : 1;
-}
 
 }  // namespace
 
@@ -37,7 +32,8 @@ Point EnemyTask::deathCentre() const {
 void EnemyTask::updateDeath(ICtx& ctx) {
   if (fields.explosion >= 1) {
     if (c_count < fields.explosion) {
-      const int period = BlinkPeriod();
+      // Hidden while the count mod twice the period is below the period.
+      const int period = System::BlinkPeriod();
       sprite.notDraw = c_count % (2 * period) < period ? 1 : 0;
       if (c_count % kSparkPeriod == 0) Enemy::FireExplosionSparks(*this, ctx, true);
       ++c_count;

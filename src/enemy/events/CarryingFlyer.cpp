@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/FrameTiming.h"
 #include "app/state/GameState.h"
 #include "enemy/EnemyAim.h"
 #include "enemy/EnemyAnimation.h"
@@ -165,7 +166,7 @@ void StepSequenceFigure(EnemyStatic& f, ICtxEnemy& ctx) {
       ctx.fireEffects(kSparkParticle, {f.sprite.x + f.sprite.sizeX / 2, f.sprite.y + f.sprite.sizeY / 2}, 1, 0, {});
     if (Lock() == 0) {
       f.c_vy = f.c_count % 60 >= 30 ? 0.125 : -0.125;
-      const int period = std::max(State().shell.frameTiming.drawInterval, 1);
+      const int period = System::BlinkPeriod();
       const bool second = f.c_count % (2 * period) >= period;
       f.sprite.picture = Picture(second ? "data/common/graphic/shot/weapon11_2.bmp"
                                         : "data/common/graphic/shot/weapon11.bmp");

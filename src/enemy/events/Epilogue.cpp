@@ -4,6 +4,7 @@
 // picture band (15060) are run here for whoever creates them.
 #include <algorithm>
 
+#include "app/FrameTiming.h"
 #include "app/Random.h"
 #include "app/state/GameState.h"
 #include "enemy/EnemyAim.h"
@@ -116,7 +117,7 @@ void StepStrip(EnemyStatic& strip, ICtxEnemy& ctx) {
       GoTo(strip, 1);
       return;
     case 1: {
-      const int period = State().shell.frameTiming.drawInterval;
+      const int period = System::BlinkPeriod();
       if (count < kFlashFrames) strip.sprite.blend = count % 30 < period ? 2 : 1;
       if (count == kFlashFrames) strip.sprite.blend = 1;
       if (count <= strip.fields.count2) {

@@ -77,7 +77,7 @@ void SpiralStep(TaskSystem::Impl& world, int step) {
 
 // Started cells count their frames and blink; the draw reads the phase.
 void AdvanceSpiralCells(StageEffectState& state) {
-  const int blink = std::max(1, State().shell.frameTiming.drawInterval);
+  const int blink = System::BlinkPeriod();
   for (SpiralCellState& cell : state.spiral) {
     if (cell.waiting || cell.frame >= kCellFrames) continue;
     ++cell.frame;

@@ -158,7 +158,7 @@ void Gauge::draw(ICtxDraw& ctx) {
 }
 
 void Gauge::drawOverlap(ICtxDraw& ctx) {
-  const int period = std::max(1, State().shell.frameTiming.drawInterval);
+  const int period = System::BlinkPeriod();
   const bool blinkOn = ctx.stageData().worldFrame % (2 * period) < period;
   const auto shown = [blinkOn](bool covered) { return !covered || blinkOn; };
   if (shown(ctx.isLifeGaugeCovered())) routines().lifeGauge();

@@ -1,5 +1,6 @@
 // The twelve buttons, direction codes, key capture and the system hot keys.
 #include "../ShellFixture.h"
+#include "app/FrameTiming.h"
 #include "app/state/GameState.h"
 
 namespace YMB::Testing {
@@ -239,6 +240,7 @@ TEST_F(InputTest, ToggleKeysActOncePerPress) {
 }
 
 TEST_F(InputTest, F11CyclesTheDrawFrequency) {
+  State().shell.frameTiming.blinkPeriod = 1;
   std::vector<int> intervals;
   for (int i = 0; i < 3; ++i) {
     press(87);
@@ -246,6 +248,8 @@ TEST_F(InputTest, F11CyclesTheDrawFrequency) {
     press(87, false);
     frame();
     intervals.push_back(State().shell.frameTiming.drawInterval);
+    // The frames drawn change; the blink period stays what start-up set.
+    EXPECT_EQ(System::BlinkPeriod(), 1) << i;
   }
   EXPECT_EQ(intervals, (std::vector<int>{2, 3, 1}));
   EXPECT_EQ(State().shell.settings.drawFrequency, 0);

@@ -93,7 +93,8 @@ TEST_F(CreationDrawSoundTest, LoopAnimePingPongsAndIgnoresAScriptsZeros) {
 }
 
 TEST_F(CreationDrawSoundTest, LoopBlinkHidesTheFirstPeriodOfEveryTwo) {
-  State().shell.frameTiming.drawInterval = 2;
+  State().shell.frameTiming.blinkPeriod = 2;
+  State().shell.frameTiming.drawInterval = 3;  // the frames drawn do not count
   const bool hidden[] = {true, true, false, false, true};
   for (int count = 0; count < 5; ++count) {
     enemy->c_count = count;

@@ -14,10 +14,10 @@
 // the final part's opening, the flight and the map, stages 14 to 17, the
 // epilogues, the ending and the end screen; its replay, recorded from where
 // the password continued the game, plays back from stage 2. Kind 1 goes on
-// in arcade mode through stages 5, 9 and 7, kind 2 through stages 5, 9, 7
-// and 4; each ends that game and starts the later stages from the title's
-// stage-jump page at stage 10, along the same way to the end screen; their
-// replays play back from where that game began.
+// in arcade mode through stages 5, 9, 7, 6, 8 and 4, kind 2 through stages
+// 5, 9, 7 and 4; each ends that game and starts the later stages from the
+// title's stage-jump page at stage 10, along the same way to the end screen;
+// their replays play back from where that game began.
 // Scenes the flow never enters: the first map (stages 10 to 13 are chosen on
 // the select's second page and no clear route asks for the map before them)
 // and the battle draw (24), whose stage flag nothing sets; the scene tests
@@ -54,10 +54,10 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
   if (kind != 0) flow.push_back(S::TitleScene);
   // the select and stage 2 to its weapon get and clear screen
   flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
-  // kind 0: stages 5, 9, 4, 8, 7, 6 and 3; kind 1: stages 5, 9 and 7; kind
-  // 2: stages 5, 9, 7 and 4; each from the select to its weapon get and
-  // clear screen
-  const int firstPageStages = kind == 0 ? 7 : kind == 2 ? 4 : 3;
+  // kind 0: stages 5, 9, 4, 8, 7, 6 and 3; kind 1: stages 5, 9, 7, 6, 8
+  // and 4; kind 2: stages 5, 9, 7 and 4; each from the select to its weapon
+  // get and clear screen
+  const int firstPageStages = kind == 0 ? 7 : kind == 1 ? 6 : 4;
   for (int stage = 0; stage < firstPageStages; ++stage)
     flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
   if (kind == 0) {

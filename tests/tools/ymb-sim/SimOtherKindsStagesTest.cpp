@@ -2,8 +2,9 @@
 // their whole games play them: kind 1's slash in stages 5, 7 and 9 and on
 // the select's second page (stages 10 to 13), kind 2's shot in stages 5, 7
 // and 9. Each boss falls, no life is lost, nothing fails to load. Kind 2's
-// stages 4 and 8, on ways and fights searched for its ice stream, cost it
-// points of life but no life, and repeat frame by frame.
+// stages 4 and 8, on ways and fights searched for its ice stream, and kind
+// 1's stage 4, searched for its slash, cost them points of life but no
+// life, and repeat frame by frame whichever frames are drawn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,18 +57,15 @@ TEST_F(SimOtherKindsStagesTest, EachKindClearsTheStagesOfItsOwnRoutes) {
 }
 
 // Stages a kind plays on files searched for it from the stage's own start,
-// and the life it ends them at. Boss 10800's wind blades flash a warning
-// ring whose size, and so its corner, follows the blink period, which is the
-// draw frequency's: that stage repeats at its own draw interval only.
+// and the life it ends them at.
 struct SearchedRoute {
   int stage;
   int kind;
   int life;
-  bool sameAtEveryDrawInterval;
 };
 
 const std::vector<SearchedRoute>& SearchedRoutes() {
-  static const std::vector<SearchedRoute> routes = {{4, 2, 11, true}, {8, 2, 10, false}};
+  static const std::vector<SearchedRoute> routes = {{4, 2, 11}, {8, 2, 10}, {4, 1, 24}};
   return routes;
 }
 
@@ -78,11 +76,8 @@ TEST_F(SimOtherKindsStagesTest, EachKindsSearchedStagesAreClearedAndRepeatFrameB
     SCOPED_TRACE(file);
     Sim::Options given = sampleStage(route.stage, file);
     given.playerKind = route.kind;
-    const Sim::Outcome outcome = route.sameAtEveryDrawInterval ? runRepeated(given) : run(given);
+    const Sim::Outcome outcome = runRepeated(given);
     ASSERT_EQ(outcome.exitCode, 0) << err.str();
-    if (!route.sameAtEveryDrawInterval) {
-      EXPECT_EQ(run(given).digests, outcome.digests);
-    }
     EXPECT_EQ(outcome.endReason, "input");
     EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
     EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});

@@ -1,0 +1,46 @@
+// The boss stages of the select's first page that player kind 1, the
+// swordsman, clears on buttons files of its own (stage{N}-kind1.txt), each
+// from the stage's own start: the fights were found for its slash, against
+// bosses whose shots act on this character. Each run repeats frame by frame
+// at every draw interval, its boss falls, the stage clears into the weapon
+// get and the clear screen, and no life is lost.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SimFixture.h"
+#include "app/scene/SceneId.h"
+
+namespace YMB {
+namespace {
+
+constexpr int kSwordsman = 1;
+
+class SimSwordsmanBossStagesTest : public Testing::SimFixture {
+ protected:
+  void expectClearedRepeatably(int stage) {
+    const std::string file = "stage" + std::to_string(stage) + "-kind1.txt";
+    SCOPED_TRACE(file);
+    Sim::Options given = sampleStage(stage, file);
+    given.playerKind = kSwordsman;
+    const Sim::Outcome outcome = runRepeated(given);
+    ASSERT_EQ(outcome.exitCode, 0) << err.str();
+    EXPECT_EQ(outcome.endReason, "input");
+    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
+    EXPECT_TRUE(outcome.bossDefeated);
+    EXPECT_TRUE(outcome.stageCleared);
+    EXPECT_GE(outcome.bossPhase, 100);
+    EXPECT_GE(outcome.lives, 2);  // none lost (a dropped item may add one)
+    EXPECT_EQ(outcome.scenesEntered, (std::vector<int>{ToInt(SceneId::MainScene), ToInt(SceneId::GetScene),
+                                                       ToInt(SceneId::ClearScene)}));
+  }
+};
+
+TEST_F(SimSwordsmanBossStagesTest, TheSwordFighterFallsToTheSlash) { expectClearedRepeatably(6); }
+
+TEST_F(SimSwordsmanBossStagesTest, TheWindCasterFallsToTheSlashInItsStorm) { expectClearedRepeatably(8); }
+
+}  // namespace
+}  // namespace YMB
