@@ -26,13 +26,10 @@ Class* bound_class_of_type() {
   return class_of_type<T>();
 }
 
-// AnyRef::adopt(new_object<T>(args...)) without the calls: T is constructed
-// in a block of the environment's pools and registered (count 1, owned by
-// the result).
+// T constructed in a block of the environment's pools, which takes the
+// block back if the constructor throws.
 template <class T, class... Args>
-AnyRef make_registered(Args&&... args) {
-  ScriptEnvironment* env = environment();
-  if (!env) return AnyRef::adopt(new_object<T>(std::forward<Args>(args)...));
+T* construct_in_pool(ScriptEnvironment* env, Args&&... args) {
   void* memory = env->allocator.allocate(sizeof(T));
   T* object;
   try {
@@ -42,6 +39,17 @@ AnyRef make_registered(Args&&... args) {
     throw;
   }
   object->set_object_size(static_cast<std::uint32_t>(sizeof(T)));
+  return object;
+}
+
+// AnyRef::adopt(new_object<T>(args...)) without the calls: T is constructed
+// in a block of the environment's pools and registered (count 1, owned by
+// the result).
+template <class T, class... Args>
+AnyRef make_registered(Args&&... args) {
+  ScriptEnvironment* env = environment();
+  if (!env) return AnyRef::adopt(new_object<T>(std::forward<Args>(args)...));
+  T* object = construct_in_pool<T>(env, std::forward<Args>(args)...);
   env->registry.register_object(object);
   AnyRef result;
   static_cast<Any&>(result) = Any(static_cast<const RefCountingBase*>(object));
@@ -53,15 +61,7 @@ template <class T, class... Args>
 AnyRef make_registered_of_class(Class* klass, Args&&... args) {
   ScriptEnvironment* env = environment();
   if (!env) return AnyRef::adopt(new_object<T>(std::forward<Args>(args)...), klass);
-  void* memory = env->allocator.allocate(sizeof(T));
-  T* object;
-  try {
-    object = new (memory) T(std::forward<Args>(args)...);
-  } catch (...) {
-    env->allocator.free(memory, sizeof(T));
-    throw;
-  }
-  object->set_object_size(static_cast<std::uint32_t>(sizeof(T)));
+  T* object = construct_in_pool<T>(env, std::forward<Args>(args)...);
   object->set_class(klass);
   env->registry.register_object(object);
   AnyRef result;
