@@ -76,6 +76,17 @@ class SimFixture : public ::testing::Test {
     return given;
   }
 
+  // A stage played by player kind `kind` on its own file, stageN-kindK.txt.
+  Sim::Options kindStage(int stage, int kind) const {
+    Sim::Options given = sampleStage(stage, KindStageFile(stage, kind));
+    given.playerKind = kind;
+    return given;
+  }
+
+  static std::string KindStageFile(int stage, int kind) {
+    return "stage" + std::to_string(stage) + "-kind" + std::to_string(kind) + ".txt";
+  }
+
   // A run from another start scene fed by one of the sample buttons files.
   Sim::Options sampleStart(Sim::StartScene start, const std::string& buttonsFile) const {
     Sim::Options given = options();

@@ -39,10 +39,8 @@ class SimOtherKindsStagesTest : public Testing::SimFixture {};
 
 TEST_F(SimOtherKindsStagesTest, EachKindClearsTheStagesOfItsOwnRoutes) {
   for (const OwnRoute& route : OwnRoutes()) {
-    const std::string file = "stage" + std::to_string(route.stage) + "-kind" + std::to_string(route.kind) + ".txt";
-    SCOPED_TRACE(file);
-    Sim::Options given = sampleStage(route.stage, file);
-    given.playerKind = route.kind;
+    SCOPED_TRACE(KindStageFile(route.stage, route.kind));
+    const Sim::Options given = kindStage(route.stage, route.kind);
     const Sim::Outcome outcome = run(given);
     ASSERT_EQ(outcome.exitCode, 0) << err.str();
     EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
@@ -72,10 +70,8 @@ const std::vector<SearchedRoute>& SearchedRoutes() {
 TEST_F(SimOtherKindsStagesTest, EachKindsSearchedStagesAreClearedAndRepeatFrameByFrame) {
   using S = SceneId;
   for (const SearchedRoute& route : SearchedRoutes()) {
-    const std::string file = "stage" + std::to_string(route.stage) + "-kind" + std::to_string(route.kind) + ".txt";
-    SCOPED_TRACE(file);
-    Sim::Options given = sampleStage(route.stage, file);
-    given.playerKind = route.kind;
+    SCOPED_TRACE(KindStageFile(route.stage, route.kind));
+    const Sim::Options given = kindStage(route.stage, route.kind);
     const Sim::Outcome outcome = runRepeated(given);
     ASSERT_EQ(outcome.exitCode, 0) << err.str();
     EXPECT_EQ(outcome.endReason, "input");

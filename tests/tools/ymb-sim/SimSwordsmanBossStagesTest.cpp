@@ -20,11 +20,8 @@ constexpr int kSwordsman = 1;
 class SimSwordsmanBossStagesTest : public Testing::SimFixture {
  protected:
   void expectClearedRepeatably(int stage) {
-    const std::string file = "stage" + std::to_string(stage) + "-kind1.txt";
-    SCOPED_TRACE(file);
-    Sim::Options given = sampleStage(stage, file);
-    given.playerKind = kSwordsman;
-    const Sim::Outcome outcome = runRepeated(given);
+    SCOPED_TRACE(KindStageFile(stage, kSwordsman));
+    const Sim::Outcome outcome = runRepeated(kindStage(stage, kSwordsman));
     ASSERT_EQ(outcome.exitCode, 0) << err.str();
     EXPECT_EQ(outcome.endReason, "input");
     EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
