@@ -363,7 +363,7 @@ void ObjectRegistry::collect_cycles() {
 }
 
 void ObjectRegistry::adapt_cycle_pass_wait(std::size_t tried, std::size_t survived) {
-  if (2 * survived > tried) cycle_pass_wait_ = std::min(2 * cycle_pass_wait_, kCyclePassMaximum);
+  if (4 * survived > tried) cycle_pass_wait_ = std::min(2 * cycle_pass_wait_, kCyclePassMaximum);
   else cycle_pass_wait_ = kCyclePassMinimum;
 }
 

@@ -36,9 +36,9 @@ class ObjectRegistry : private ReviveWatch {
   // last tried, when it tries the whole table.
   // The wait starts short, so that garbage cycles are taken back while their
   // blocks are still in the cache and before the heap touches new pages; a
-  // pass whose objects mostly survived doubles it (up to the maximum), since
-  // trying live objects again soon costs a walk over them for nothing, and a
-  // pass that freed most of them puts it back to the minimum.
+  // pass after which more than a quarter of its objects survived doubles it
+  // (up to the maximum), since trying live objects again soon costs a walk
+  // over them for nothing, and any other pass puts it back to the minimum.
   static constexpr std::size_t kCyclePassMinimum = 2048;
   static constexpr std::size_t kCyclePassMaximum = 16384;
 
