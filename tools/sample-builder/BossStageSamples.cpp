@@ -32,7 +32,6 @@ constexpr std::int32_t kSpace = 0;
 constexpr std::int32_t kWall = 1;
 constexpr std::int32_t kShutterTop = 6;
 constexpr std::int32_t kShutter = 7;
-constexpr std::int32_t kBossWall = 8;
 constexpr std::int32_t kOWall = 101;
 constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kBossChip = 40008;
@@ -81,11 +80,10 @@ Image Stage(const BossStage& boss) {
   }
   // Made once the boss room is entered (a negative value).
   image.at(3, kRoomColumns + 14, kFloor - boss.cells) = -boss.boss;
-  // The boss door, drawn on the room's far wall. A door column there (code
-  // 8) would let the player step in but never out, with the rock behind; the
-  // wind caster's story fight was found with that column in place and reads
-  // it, so stage 8 keeps it until its fight is found again.
-  Solid(image, kWidth - 2, 1, 1, kFloor - 1, boss.boss == 10800 ? kBossWall : kSpace, kBossChip);
+  // The boss door, drawn on the room's far wall over open floor: a door
+  // column there (code 8) would let the player step in but never out, with
+  // the rock behind.
+  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
   Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
   FillStageBackdrop(image, boss.stage);
   return image;

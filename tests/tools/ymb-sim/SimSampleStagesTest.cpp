@@ -43,7 +43,6 @@ AttributeLayer ReadAttributeLayer(const std::filesystem::path& path) {
 TEST(SimSampleStages, NoBossDoorStandsInAMapsLastColumn) {
   int stages = 0;
   int doors = 0;
-  int closed = 0;
   for (const char* folder : {"data/common/stage", "data/stage", "data/stage_p"}) {
     const std::filesystem::path root = std::filesystem::path(YMB_SAMPLE_PLAIN_DIR) / folder;
     for (const auto& entry : std::filesystem::directory_iterator(root)) {
@@ -57,28 +56,24 @@ TEST(SimSampleStages, NoBossDoorStandsInAMapsLastColumn) {
           if (layer.code(column, row) != kBossDoorCode) continue;
           ++doors;
           ASSERT_LT(column, layer.width - 1) << folder << "/" << name << " row " << row;
-          if (layer.code(column + 1, row) == kWallCode) ++closed;
         }
       }
     }
   }
-  EXPECT_GE(stages, 17);
+  EXPECT_GE(stages, 16);
   EXPECT_GT(doors, 0);
-  EXPECT_GT(closed, 0);
 }
 
 // A player steps right into a door column but not back out of it, nor up or
 // down through it (a door stops a fall without landing): with rock behind,
-// a player who walks into the door is held there for good. Only stage 8's
-// door keeps the rock behind, because the wind caster's story fight was
-// found with it in place.
-TEST(SimSampleStages, NoBossDoorHasRockBehindItOutsideStage8) {
+// a player who walks into the door is held there for good.
+TEST(SimSampleStages, NoBossDoorHasRockBehindIt) {
   int stages = 0;
   for (const char* folder : {"data/common/stage", "data/stage", "data/stage_p"}) {
     const std::filesystem::path root = std::filesystem::path(YMB_SAMPLE_PLAIN_DIR) / folder;
     for (const auto& entry : std::filesystem::directory_iterator(root)) {
       const std::string name = entry.path().filename().string();
-      if (name.rfind("stage", 0) != 0 || entry.path().extension() != ".dat" || name == "stage008.dat") continue;
+      if (name.rfind("stage", 0) != 0 || entry.path().extension() != ".dat") continue;
       const AttributeLayer layer = ReadAttributeLayer(entry.path());
       ASSERT_GT(layer.width, 0) << entry.path();
       ++stages;
