@@ -26,7 +26,8 @@ class ExecShortCut::Impl {
   void execute();
 
   int stage = -1;
-  int startX = -1;  // -1: no start point
+  std::string point;  // the start point's name as given, empty for none
+  int startX = -1;    // -1: no start point
   int startY = -1;
   SceneId startScene = SceneId::None;
   bool storyMode = false;
@@ -39,5 +40,8 @@ class ExecShortCut::Impl {
 // (4, 5), "p3" (6, 7) and "pb" (8, 9). Only the first line of the stage counts;
 // its fields are logged. False when it names no such point.
 bool FindStartPoint(const std::string& text, int stageNumber, const std::string& pointName, int& x, int& y);
+// The named start point of the stage from the player kind's "stage_point.csv";
+// x and y stay as they are when the file or the point is missing.
+void ReadStartPoint(PlayerKind kind, int stageNumber, const std::string& pointName, int& x, int& y);
 
 }  // namespace YMB::Debug
