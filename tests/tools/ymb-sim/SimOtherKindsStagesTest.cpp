@@ -68,20 +68,13 @@ const std::vector<SearchedRoute>& SearchedRoutes() {
 }
 
 TEST_F(SimOtherKindsStagesTest, EachKindsSearchedStagesAreClearedAndRepeatFrameByFrame) {
-  using S = SceneId;
   for (const SearchedRoute& route : SearchedRoutes()) {
     SCOPED_TRACE(KindStageFile(route.stage, route.kind));
     const Sim::Options given = kindStage(route.stage, route.kind);
     const Sim::Outcome outcome = runRepeated(given);
     ASSERT_EQ(outcome.exitCode, 0) << err.str();
-    EXPECT_EQ(outcome.endReason, "input");
-    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
-    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
-    EXPECT_TRUE(outcome.bossDefeated);
-    EXPECT_TRUE(outcome.stageCleared);
+    expectSearchedClear(outcome);
     EXPECT_EQ(outcome.life, route.life);
-    EXPECT_GE(outcome.lives, 2);  // none lost
-    EXPECT_EQ(outcome.scenesEntered, (std::vector<int>{ToInt(S::MainScene), ToInt(S::GetScene), ToInt(S::ClearScene)}));
   }
 }
 
