@@ -26,10 +26,8 @@ constexpr const char* kSetStagePlace = "YMB::Debug::ExecShortCut::Impl::setStage
 
 // The first column of a point's x; its y follows.
 int PointColumn(const std::string& pointName) {
-  if (pointName == "p1") return 2;
-  if (pointName == "p2") return 4;
-  if (pointName == "p3") return 6;
-  if (pointName == "pb") return 8;
+  for (std::size_t k = 0; k < kStartPointNames.size(); ++k)
+    if (pointName == kStartPointNames[k]) return 2 + 2 * static_cast<int>(k);
   return -1;
 }
 

@@ -3,7 +3,9 @@
 // stage and start point, story mode, all weapons), carried to the scene master,
 // which starts a new game from it.
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "app/scene/SceneId.h"
 #include "app/state/PlayerKind.h"
@@ -34,6 +36,10 @@ class ExecShortCut::Impl {
   PlayerKind startKind = PlayerKind::Third;  // the kind the shortcut's game starts with
   bool allWeapons = false;
 };
+
+// The start points a stage may name, in the order of their columns in
+// "stage_point.csv" (x and y of point k in columns 2 + 2k and 3 + 2k).
+inline constexpr std::array<std::string_view, 4> kStartPointNames = {"p1", "p2", "p3", "pb"};
 
 // A start point from the text of "stage_point.csv": lines of comma-separated
 // fields, column 0 the stage number, then x and y of "p1" (columns 2, 3), "p2"

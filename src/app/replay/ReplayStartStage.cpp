@@ -1,6 +1,6 @@
 #include "app/replay/ReplayStartStage.h"
 
-#include <array>
+#include "app/ExecShortCut.h"
 
 namespace YMB::Replay {
 namespace {
@@ -10,8 +10,9 @@ constexpr int kStageBits = 0x1F;
 constexpr int kPointShift = 21;
 constexpr int kPointBits = 0x7;
 constexpr int kInTheStageBit = 1 << 24;
-// A point's number in the mask is its index here plus one; 0 is none.
-constexpr std::array<const char*, 4> kPointNames = {"p1", "p2", "p3", "pb"};
+// A point's number in the mask is its index in the start point names plus
+// one; 0 is none.
+constexpr auto& kPointNames = Debug::kStartPointNames;
 
 }  // namespace
 
@@ -32,7 +33,7 @@ int StartStageOf(int mask) { return (mask >> kStageShift) & kStageBits; }
 std::string StartPointOf(int mask) {
   const int number = (mask >> kPointShift) & kPointBits;
   if (number < 1 || number > static_cast<int>(kPointNames.size())) return {};
-  return kPointNames[static_cast<std::size_t>(number - 1)];
+  return std::string(kPointNames[static_cast<std::size_t>(number - 1)]);
 }
 
 bool BeganInTheStage(int mask) { return (mask & kInTheStageBit) != 0; }
