@@ -80,7 +80,7 @@ bench: deps
 fuzz: deps
 	cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYMB_FUZZ=ON -DYMB_TESTS=OFF -DYMB_BENCH=OFF \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
-	cmake --build $(FUZZ) -j $(JOBS)
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_targets
 	@tools/fuzz/run-all.sh $(FUZZ) $(FUZZ_SECONDS)
 
 clean:

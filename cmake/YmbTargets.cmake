@@ -27,7 +27,15 @@ endfunction()
 # half off each file's compile under the sanitizers. Standard headers only, so
 # a file still has to name the project headers it uses. Without a list, the
 # set the game and the shell have in common.
+# Not in the fuzz build: clang's precompiled header is named on the command
+# line by its absolute path in the build folder, which the compiler cache
+# cannot make relative, so a fresh clone's build missed the cache for every
+# object built on it. Without it each object costs more to compile once (1.8
+# times for a game file) and is then found by every clone.
 function(ymb_precompile_standard_headers name)
+  if(YMB_FUZZ)
+    return()
+  endif()
   set(headers ${ARGN})
   if(NOT headers)
     set(headers <algorithm> <array> <cmath> <cstdarg> <cstddef> <cstdint> <cstdio> <cstring>
@@ -112,6 +120,7 @@ function(ymb_add_fuzz_target name)
     add_executable(${name} ${ARG_SOURCE})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzz_targets ${name})
   else()
     add_executable(${name} ${ARG_SOURCE})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ymb_fuzz_corpus_replay)

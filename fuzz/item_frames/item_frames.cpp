@@ -3,7 +3,7 @@
 // the input places, refills, checkpoints, dropped items running out.
 //   0   scroll x, scroll y     int16 each
 //   4   player x, player y     int16 each
-//   8   flags                  uint8: 1 character 1, 2 character 2, 4 a weapon's energy is spent,
+//   8   flags                  uint8: 1 alone character 1, 1 and 2 character 2, 4 a weapon's energy is spent,
 //                              8 the player hurt (life 10), 16 draw every frame
 //   9   current weapon         int8 (any value)
 //   10  cells                  7 bytes each (PlaceCells): cell of a 20 x 15 map, layer 3 (objects)
@@ -12,7 +12,9 @@
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the world and the game state are made anew
 // for each input, in a folder whose data is an empty archive. Inputs are at
-// most 512 bytes (71 cells).
+// most 512 bytes (71 cells). Character 2's stage start fires every weapon to
+// read its parameters, the same work whatever the input and most of an
+// input's time: one input in four plays character 2.
 
 #include "GameFuzzEnvironment.h"
 #include "app/state/GameState.h"
@@ -53,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     YMB::GameState& game = YMB::fuzzing::GameEnvironment::gameState();
     const int flags = data[8];
-    const auto kind = static_cast<YMB::PlayerKind>((flags & 2) != 0 ? 2 : (flags & 1));
+    constexpr int kKindOfFlags[] = {0, 1, 0, 2};
+    const auto kind = static_cast<YMB::PlayerKind>(kKindOfFlags[flags & 3]);
     game.player.kind = kind;
     YMB::Weapons::ResetForNewGame(kind);
     game.player.currentWeapon = static_cast<std::int8_t>(data[9]);

@@ -5,7 +5,7 @@
 //   4   flags                  uint8: 1 a section scroll runs, 2 time stands still, 4 the script
 //                              time stop, 8 player kind 2, 16 a boss battle, 32 story mode,
 //                              64 the parent enemy is the boss, 128 draw every frame
-//   5   frames                 uint8: below 240 that many modulo 6, else 63
+//   5   frames                 uint8: below 252 that many modulo 6, else 63
 //   6   stage values           uint8: stage number (mod 18), then uint8 bits: snow setting (2),
 //                              candle, star, flame, bat wrap, ghost setting 0/2/9 (2)
 //   8   particles, 14 bytes each:
@@ -16,7 +16,7 @@
 // and the game state are made anew for each input, in a folder whose data is
 // an empty archive. A world frame costs about a millisecond here, mostly the
 // map's scans and the chips drawn: most inputs run a few frames, one in
-// sixteen 63.
+// sixty-four 63 (at one in sixteen the long runs were most of the frames run).
 
 #include <memory>
 #include <vector>
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     YMB::GameState& game = YMB::fuzzing::GameEnvironment::gameState();
     const int flags = data[4];
-    const int frames = data[5] >= 240 ? 63 : data[5] % 6;
+    const int frames = data[5] >= 252 ? 63 : data[5] % 6;
     game.stage.drawValues.scrollX = Int16At(data);
     game.stage.drawValues.scrollY = Int16At(data + 2);
     game.stage.number = data[6] % 18;

@@ -8,14 +8,16 @@
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the script cache is cleared for every
-// input, whose file it is. The check for fibers reads or compiles the input
+// input, whose file it is. The file is the one entry of the folder's data
+// archive (WriteDataArchive), written anew for each input: read as a plain
+// file, each look-up tried every folder of its path as an archive first, a
+// third of an input's time. The check for fibers reads or compiles the input
 // without the compiler's full collection (the environment collects by
 // growth); the loader then reads the file as the game does.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 
 #include "GameFuzzEnvironment.h"
 #include "binding/ScriptLoader.h"
@@ -30,22 +32,6 @@
 #include "script/runtime/values/String.h"
 
 namespace {
-
-// Every input runs in one private folder, the working folder from the start.
-const std::filesystem::path& WorkFolder() {
-  static const std::filesystem::path folder = [] {
-    const std::filesystem::path& path = YMB::fuzzing::EnterProcessFolder("ymb_fuzz_script_load_");
-    std::filesystem::create_directories(path / "data/gen/f");
-    std::filesystem::create_directories(path / "data/script/f");
-    return path;
-  }();
-  return folder;
-}
-
-void WriteFile(const char* path, const std::uint8_t* data, std::size_t size) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
 
 bool MakesFibers(const moss::Any& code) {
   const moss::Code* unit = moss::as_code(code);
@@ -74,10 +60,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0 || size > 100000) return 0;
-  WorkFolder();
+  YMB::fuzzing::EnterDataArchiveFolder("ymb_fuzz_script_load_");
   const bool compiled = (data[0] & 1) != 0;
-  std::filesystem::remove("data/gen/f/Fuzz.mossc");
-  WriteFile(compiled ? "data/gen/f/Fuzz.mossc" : "data/script/f/Fuzz.moss", data, size);
+  // Paths inside "data".
+  YMB::fuzzing::WriteDataArchive({{compiled ? "gen/f/Fuzz.mossc" : "script/f/Fuzz.moss",
+                                   std::string_view(reinterpret_cast<const char*>(data), size)}});
 
   YMB::fuzzing::GameEnvironment::begin();
   YMB::Script::ClearScriptCache();

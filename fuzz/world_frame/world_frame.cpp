@@ -5,14 +5,19 @@
 //   8   game mode            uint8
 //   9   stop word            uint8
 //   10  frames               uint8 (mod 3, plus 1)
-//   11  flags                uint8: 1 vertical section, 2 scroll finished, 4 character 2
+//   11  flags                uint8: 1 vertical section, 2 scroll finished, 4 and 32 together
+//                             character 2, 8 the room reset after the frames, 16 draw every frame
 //   12  cells                7 bytes each (PlaceCells): cell of a 24 x 18 map, layer 3, 5, 6 or 7, value
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the world and the game state are made anew
 // for each input, in a folder whose data is an empty archive. Inputs are at
 // most 512 bytes (72 cells): each spawned object costs a script look-up and
-// a frame's work, and a few show what hundreds would.
+// a frame's work, and a few show what hundreds would. Character 2's stage
+// start fires every weapon to read its parameters, the same work whatever
+// the input (half an input's time), and the room reset spawns the map's
+// objects again: one input in four starts as character 2, one in two resets
+// the room, and the world is drawn after the first frame only unless asked.
 
 #include "GameFuzzEnvironment.h"
 #include "app/state/GameState.h"
@@ -50,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.stage.drawValues.scrollX = Int32At(data);
     game.stage.drawValues.scrollY = Int32At(data + 4);
     const int flags = data[11];
-    if ((flags & 4) != 0) game.player.kind = static_cast<YMB::PlayerKind>(2);
+    if ((flags & 36) == 36) game.player.kind = static_cast<YMB::PlayerKind>(2);
 
     YMB::TaskSystem system;
     YMB::TaskSystem::Impl& world = system.impl();
@@ -65,9 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int frame = 0; frame < frames; ++frame) {
       world.setMapScrolled((flags & 2) != 0);
       world.runWorldStep();
-      world.drawWorld();
+      if ((flags & 16) != 0 || frame == 0) world.drawWorld();
     }
-    world.resetRoom();
+    if ((flags & 8) != 0) world.resetRoom();
     world.killAllTasks();
   }
   YMB::fuzzing::GameEnvironment::end();

@@ -26,10 +26,8 @@ constexpr const char* kSetStagePlace = "YMB::Debug::ExecShortCut::Impl::setStage
 
 // The first column of a point's x; its y follows.
 int PointColumn(const std::string& pointName) {
-  if (pointName == "p1") return 2;
-  if (pointName == "p2") return 4;
-  if (pointName == "p3") return 6;
-  if (pointName == "pb") return 8;
+  for (std::size_t k = 0; k < kStartPointNames.size(); ++k)
+    if (pointName == kStartPointNames[k]) return 2 + 2 * static_cast<int>(k);
   return -1;
 }
 
@@ -56,9 +54,14 @@ ExecShortCut::Impl& ExecShortCut::instance() { return State().shell.startShortcu
 
 void ExecShortCut::Impl::setStage(int stageNumber, const std::string& pointName) {
   stage = stageNumber;
+  point = pointName;
+  ReadStartPoint(startKind, stageNumber, pointName, startX, startY);
+}
+
+void ReadStartPoint(PlayerKind kind, int stageNumber, const std::string& pointName, int& x, int& y) {
   const std::string path =
-      startKind == PlayerKind::Third ? System::ChooseExistingPath("stage_point.csv", "data/common/stage/", "data/stage/")
-                      : std::string("data/common/stage/stage_point.csv");
+      kind == PlayerKind::Third ? System::ChooseExistingPath("stage_point.csv", "data/common/stage/", "data/stage/")
+                                : std::string("data/common/stage/stage_point.csv");
   std::string text;
   try {
     text = System::ReadTextFile(path);
@@ -66,7 +69,7 @@ void ExecShortCut::Impl::setStage(int stageNumber, const std::string& pointName)
     Log::Info(kSetStagePlace, "%s\n", missing.what());
     return;
   }
-  FindStartPoint(text, stageNumber, pointName, startX, startY);
+  FindStartPoint(text, stageNumber, pointName, x, y);
 }
 
 bool FindStartPoint(const std::string& text, int stageNumber, const std::string& pointName, int& x, int& y) {
@@ -101,8 +104,10 @@ void ExecShortCut::Impl::execute() {
       for (auto& weapon : State().player.weaponRecords) weapon.owned = 1;
     Replay::StartRecording();
     int startProgress = Progress::GetBits();
-    // A game begun inside a stage plays back from inside that stage.
-    if (startScene == SceneId::MainScene) startProgress = Replay::WithStartStage(startProgress, stage, true);
+    // A game begun inside a stage plays back from inside that stage, at the
+    // same start point.
+    if (startScene == SceneId::MainScene)
+      startProgress = Replay::WithStartPoint(Replay::WithStartStage(startProgress, stage, true), point);
     Replay::SetStartProgress(startProgress);
   }
   if (startScene == SceneId::MainScene || startScene == SceneId::GetScene) State().stage.number = stage;

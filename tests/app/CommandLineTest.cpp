@@ -133,14 +133,18 @@ TEST_F(CommandLineTest, TheRecordingOfAGameBegunInAStageSaysSo) {
     const char* line;
     bool inTheStage;
     int stage;
+    const char* point;  // empty: the stage file's own start
   };
-  for (const Case& c : {Case{"/t /s stage 3 p2", true, 3}, Case{"/s stage 12", true, 12}, Case{"/s get 10 p1", false, 0}}) {
+  for (const Case& c : {Case{"/t /s stage 3 p2", true, 3, "p2"}, Case{"/s stage 6 pb", true, 6, "pb"},
+                        Case{"/s stage 1 p1", true, 1, "p1"}, Case{"/s stage 12", true, 12, ""},
+                        Case{"/s stage 4 p9", true, 4, ""}, Case{"/s get 10 p1", false, 0, ""}}) {
     ResetShellState();
     parse(c.line);
     Debug::ExecShortCut::instance().execute();
     const int progress = State().replay.header.stages[0].progress;
     EXPECT_EQ(Replay::BeganInTheStage(progress), c.inTheStage) << c.line;
     EXPECT_EQ(Replay::StartStageOf(progress), c.stage) << c.line;
+    EXPECT_EQ(Replay::StartPointOf(progress), c.point) << c.line;
     // The mask's own readers see the game's progress only.
     EXPECT_EQ(progress & 0xFFFF, Progress::GetBits()) << c.line;
   }

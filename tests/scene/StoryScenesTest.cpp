@@ -5,6 +5,7 @@
 
 #include "SceneDriver.h"
 #include "app/replay/ReplayState.h"
+#include "binding/ScriptManager.h"
 #include "scene/story/EndingScene.h"
 #include "scene/story/EpilogueScene.h"
 #include "scene/story/StoryDemoScenes.h"
@@ -197,6 +198,33 @@ TEST_F(StoryScenesTest, FiguresDrawThePicturesTheirSceneLoaded) {
         },
         nullptr);
     master.popAll();
+  }
+}
+
+// The script host the game always has, made before the scenes and ended
+// after them: the third character's world asks its weapon scripts for their
+// parameters as it is set up.
+struct ScriptHostFirst {
+  ScriptManager scripts;
+};
+
+class StoryScenesWithScriptsTest : protected ScriptHostFirst, public StoryScenesTest {};
+
+// A scene left and entered again in one process plays as the first time:
+// nothing of the first world's scripts is kept or lost for the second.
+TEST_F(StoryScenesWithScriptsTest, EachDemoCanBeEnteredTwiceByEveryKind) {
+  for (const PlayerKind kind : {PlayerKind::First, PlayerKind::Second, PlayerKind::Third}) {
+    for (const SceneId id : {SceneId::Epilogue2Scene, SceneId::VdStartScene, SceneId::ZerlaStartScene, SceneId::OpeningScene}) {
+      for (int entry = 0; entry < 2; ++entry) {
+        player().kind = kind;
+        State().shell.progressFlags.storyMode = 1;
+        start(id);
+        run(300);
+        ASSERT_FALSE(master.stack().empty());
+        EXPECT_EQ(ids[master.stack().front().get()], id) << ToInt(id) << " kind " << ToInt(kind) << " entry " << entry;
+        master.popAll();
+      }
+    }
   }
 }
 

@@ -51,6 +51,13 @@ struct ReplayState {
   int frameCounter = 0;
   // The user's own player kind, kept aside while a replay of another kind plays.
   std::optional<PlayerKind> keptPlayerKind;
+  // While a replay plays, the start point its game took from the command line
+  // (stage -1: none), in place of this process's own.
+  struct StartPoint {
+    int stage = -1;
+    int x = -1, y = -1;
+  };
+  StartPoint playbackStartPoint;
   // The working file "replay.cache" while it is open, else null.
   std::unique_ptr<std::FILE, Replay::FileCloser> file;
   // The replay's header values: filled while recording (the replay scene sets

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
+#include "app/ExecShortCut.h"
 #include "app/Random.h"
 #include "app/replay/ReplayStartStage.h"
 #include "app/replay/ReplayState.h"
@@ -30,7 +32,14 @@ int ClampCount(int count) { return std::clamp(count, 0, kMaxCount); }
 // stage-jump page led.
 SceneId WhereTheGameBegan(int recordProgress, SceneId otherwise) {
   if (Replay::BeganInTheStage(recordProgress)) {
-    State().stage.number = Replay::StartStageOf(recordProgress);
+    const int stage = Replay::StartStageOf(recordProgress);
+    State().stage.number = stage;
+    // At the start point the recorded game began at, as its command line
+    // read it, whatever this process was started with.
+    ReplayState::StartPoint& point = State().replay.playbackStartPoint;
+    point.stage = stage;
+    const std::string name = Replay::StartPointOf(recordProgress);
+    if (!name.empty()) Debug::ReadStartPoint(State().player.kind, stage, name, point.x, point.y);
     return SceneId::MainScene;
   }
   const int jumpStage = StageJump::StageOf(recordProgress);
@@ -50,6 +59,7 @@ int PositionValue(int firstProgress, int startIndex) {
 SceneId PlaceAtStageRecord(ICtxScene& scene, int startIndex) {
   ReplayState& replay = State().replay;
   replay.keptPlayerKind = State().player.kind;
+  replay.playbackStartPoint = {};
   Start::ChangePlayerKind(static_cast<PlayerKind>(std::clamp(replay.header.playerKind, 0, 2)));
   Stage::ResetWeapons();
   const int firstProgress = replay.header.stages[0].progress;

@@ -158,6 +158,15 @@ void ObjectRegistry::forget_unreferenced() {
   unreferenced_.clear();
 }
 
+void ObjectRegistry::drop_garbage_from_unreferenced() {
+  std::size_t kept = 0;
+  for (RefCountingBase* object : unreferenced_) {
+    if (object->is_pinned()) object->set_unreferenced_mark(false);
+    else unreferenced_[kept++] = object;
+  }
+  unreferenced_.resize(kept);
+}
+
 void ObjectRegistry::incremental_pass() {
   if (disable_count_ != 0) return;
   free_unreferenced();
@@ -332,7 +341,6 @@ void ObjectRegistry::full_collection() {
 void ObjectRegistry::collect_cycles() {
   if (disable_count_ != 0) return;
   free_unreferenced();
-  forget_unreferenced();
   disable();
   const int count = object_count();
   clamp_tried();
@@ -344,7 +352,9 @@ void ObjectRegistry::collect_cycles() {
   notify_before();
   const int live = try_range(begin, count);
   notify_after();
+  drop_garbage_from_unreferenced();
   free_range(live, count, true);
+  adapt_cycle_pass_wait(static_cast<std::size_t>(count - begin), static_cast<std::size_t>(live - begin));
   tried_end_ = static_cast<std::size_t>(live);
   if (whole) whole_pass_size_ = std::max(kCyclePassMinimum, 2 * tried_end_);
   if (cursor_ > object_count()) cursor_ = 0;
@@ -352,7 +362,12 @@ void ObjectRegistry::collect_cycles() {
   enable();
 }
 
-void ObjectRegistry::schedule_cycle_pass() { cycle_pass_size_ = objects_.size() + kCyclePassMinimum; }
+void ObjectRegistry::adapt_cycle_pass_wait(std::size_t tried, std::size_t survived) {
+  if (4 * survived > tried) cycle_pass_wait_ = std::min(2 * cycle_pass_wait_, kCyclePassMaximum);
+  else cycle_pass_wait_ = kCyclePassMinimum;
+}
+
+void ObjectRegistry::schedule_cycle_pass() { cycle_pass_size_ = objects_.size() + cycle_pass_wait_; }
 
 void ObjectRegistry::add_listener(CollectionListener* listener) { listeners_.push_back(listener); }
 

@@ -34,7 +34,13 @@ class ObjectRegistry : private ReviveWatch {
   // since the last one. It tries only those (references from older objects
   // count as outside ones), unless the older part has doubled since it was
   // last tried, when it tries the whole table.
-  static constexpr std::size_t kCyclePassMinimum = 16384;
+  // The wait starts short, so that garbage cycles are taken back while their
+  // blocks are still in the cache and before the heap touches new pages; a
+  // pass after which more than a quarter of its objects survived doubles it
+  // (up to the maximum), since trying live objects again soon costs a walk
+  // over them for nothing, and any other pass puts it back to the minimum.
+  static constexpr std::size_t kCyclePassMinimum = 2048;
+  static constexpr std::size_t kCyclePassMaximum = 16384;
 
   ObjectRegistry() = default;
   ObjectRegistry(const ObjectRegistry&) = delete;
@@ -60,6 +66,8 @@ class ObjectRegistry : private ReviveWatch {
   // allocator runs them before its next allocation.
   bool collection_due() const { return collection_due_; }
   void run_due_collections();
+  // Registrations from the last cycle pass to the next automatic one.
+  std::size_t cycle_pass_wait() const { return cycle_pass_wait_; }
   // Frees every listed object still unreferenced once the listeners'
   // registers are visible; objects held only by registers stay listed.
   void free_unreferenced();
@@ -103,6 +111,15 @@ class ObjectRegistry : private ReviveWatch {
   // their own rules).
   void forget_unreferenced();
   void schedule_cycle_pass();
+  // Sets the wait before the next automatic pass from how many of the
+  // objects a pass tried survived it.
+  void adapt_cycle_pass_wait(std::size_t tried, std::size_t survived);
+  // The cycle pass leaves listed what only registers held when it began (a
+  // tree a stale register still names): the next batch frees it once the
+  // register moved on, where without the list nothing would look at it again
+  // before a whole-table pass. The pass's garbage (pinned) leaves the list
+  // before it is freed.
+  void drop_garbage_from_unreferenced();
 
   std::vector<RefCountingBase*> objects_;
   std::vector<CollectionListener*> listeners_;
@@ -118,6 +135,7 @@ class ObjectRegistry : private ReviveWatch {
   std::size_t whole_pass_size_ = kCyclePassMinimum;
   std::size_t release_batch_ = kReleaseBatch;
   std::size_t cycle_pass_size_ = kCyclePassMinimum;
+  std::size_t cycle_pass_wait_ = kCyclePassMinimum;
   int cursor_ = 0;
   int disable_count_ = 0;
   bool no_finalize_ = false;

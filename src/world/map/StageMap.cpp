@@ -9,6 +9,7 @@
 #include "app/Log.h"
 #include "app/QuitRequest.h"
 #include "app/draw/Graphic.h"
+#include "app/replay/ReplayState.h"
 #include "app/scene/InterceptException.h"
 #include "app/state/GameState.h"
 #include "binding/ScriptLoader.h"
@@ -65,6 +66,13 @@ StageLoadInputs CurrentStageLoadInputs(int* chipSheetGraph) {
   inputs.shortcutStage = shortcut.stage;
   inputs.shortcutPointX = shortcut.startX;
   inputs.shortcutPointY = shortcut.startY;
+  // A playback repeats the recorded game's start, not this process's.
+  const ReplayState& replay = State().replay;
+  if (replay.mode == Replay::kPlayback) {
+    inputs.shortcutStage = replay.playbackStartPoint.stage;
+    inputs.shortcutPointX = replay.playbackStartPoint.x;
+    inputs.shortcutPointY = replay.playbackStartPoint.y;
+  }
   return inputs;
 }
 

@@ -28,6 +28,14 @@ struct Tracked : Base {
   }
 };
 
+// Holds one value uncounted, the way an interpreter register does, and
+// counts it only for the length of each collection.
+struct RegisterLike : CollectionListener {
+  Any held;
+  void before_collect() override { held.visit(1); }
+  void after_collect() override { held.visit(-1); }
+};
+
 class CollectorTest : public CoreTest {
  protected:
   void SetUp() override {
@@ -41,6 +49,16 @@ class CollectorTest : public CoreTest {
   static AnyRef tracked() { return AnyRef::adopt(new_object<Tracked>(), class_of_type<Tracked>()); }
   static Tracked* as_tracked(const Any& v) { return static_cast<Tracked*>(v.base()); }
   ObjectRegistry& registry() { return environment()->registry; }
+  // Registers kept objects until an automatic collection is due; answers
+  // how many it took.
+  int registrations_until_due(std::vector<AnyRef>& kept) {
+    int made = 0;
+    while (!registry().collection_due() && made < (1 << 20)) {
+      kept.push_back(tracked());
+      ++made;
+    }
+    return made;
+  }
 };
 
 TEST_F(CollectorTest, ReleasingTheLastHandleFreesOnlyAtTheNextPass) {
@@ -442,6 +460,54 @@ TEST_F(CollectorTest, FreedLargeBlocksOfObjectSizesAreReused) {
 
 TEST_F(CollectorTest, ImpossibleSizesRaiseInsteadOfCrashing) {
   EXPECT_THROW(object_alloc(std::size_t{1} << 50), AllocationFailure);
+}
+
+TEST_F(CollectorTest, ObjectsOnlyARegisterHeldThroughACyclePassAreFreedByTheNextBatch) {
+  // Like the root of a tree that a stale register names while the cycle
+  // pass runs: alive then, garbage once the register moves on.
+  AnyRef listener = AnyRef::adopt(new_object<RegisterLike>(), class_of_type<RegisterLike>());
+  RegisterLike* reg = static_cast<RegisterLike*>(listener.base());
+  AnyRef a = tracked();
+  reg->held = a;
+  a = null_value();
+  registry().free_unreferenced();
+  registry().collect_cycles();
+  EXPECT_EQ(destroyed, 0);
+  reg->held = null_value();
+  registry().free_unreferenced();
+  EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(CollectorTest, TheCyclePassWaitsLongerAfterAPassWhoseObjectsSurvived) {
+#if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
+  GTEST_SKIP() << "every allocation collects in the stress build, so no pass is ever due";
+#endif
+  // The second pass tries nothing, so it leaves the shortest wait.
+  registry().collect_cycles();
+  registry().collect_cycles();
+  std::vector<AnyRef> kept;
+  const std::size_t first = registry().cycle_pass_wait();
+  EXPECT_EQ(first, ObjectRegistry::kCyclePassMinimum);
+  EXPECT_EQ(registrations_until_due(kept), static_cast<int>(first));
+  // Every object tried survives: the wait doubles, up to its maximum.
+  std::size_t wait = first;
+  while (wait < ObjectRegistry::kCyclePassMaximum) {
+    registry().run_due_collections();
+    EXPECT_EQ(registry().cycle_pass_wait(), 2 * wait);
+    wait = registry().cycle_pass_wait();
+    EXPECT_EQ(registrations_until_due(kept), static_cast<int>(wait));
+  }
+  registry().run_due_collections();
+  EXPECT_EQ(registry().cycle_pass_wait(), ObjectRegistry::kCyclePassMaximum);
+  // A pass that frees most of what it tried goes back to the shortest wait.
+  for (int i = 0; i < 100; ++i) {
+    AnyRef x = tracked(), y = tracked();
+    as_tracked(x)->other = y;
+    as_tracked(y)->other = x;
+  }
+  registry().collect_cycles();
+  EXPECT_EQ(destroyed, 200);
+  EXPECT_EQ(registry().cycle_pass_wait(), ObjectRegistry::kCyclePassMinimum);
 }
 
 }  // namespace

@@ -135,6 +135,21 @@ class SimFixture : public ::testing::Test {
     }
   }
 
+  // A searched fight played from the stage's start to its clear: the input
+  // ran out after the boss fell and the stage cleared, through the weapon get
+  // and the clear screen, with no load error, no message box and no life lost
+  // (a dropped item may add one).
+  static void expectSearchedClear(const Sim::Outcome& outcome) {
+    EXPECT_EQ(outcome.endReason, "input");
+    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
+    EXPECT_TRUE(outcome.bossDefeated);
+    EXPECT_TRUE(outcome.stageCleared);
+    EXPECT_GE(outcome.lives, 2);
+    EXPECT_EQ(outcome.scenesEntered, (std::vector<int>{ToInt(SceneId::MainScene), ToInt(SceneId::GetScene),
+                                                       ToInt(SceneId::ClearScene)}));
+  }
+
   std::filesystem::path folder;
   std::ostringstream out;
   std::ostringstream err;

@@ -2,8 +2,8 @@
 // their whole games play them: kind 1's slash in stages 5, 7 and 9 and on
 // the select's second page (stages 10 to 13), kind 2's shot in stages 5, 7
 // and 9. Each boss falls, no life is lost, nothing fails to load. Kind 2's
-// stages 4 and 8, on ways and fights searched for its ice stream, and kind
-// 1's stage 4, searched for its slash, cost them points of life but no
+// stages 4, 6 and 8, on ways and fights searched for its ice stream, and
+// kind 1's stage 4, searched for its slash, cost them points of life but no
 // life, and repeat frame by frame whichever frames are drawn.
 #include <gtest/gtest.h>
 
@@ -63,25 +63,18 @@ struct SearchedRoute {
 };
 
 const std::vector<SearchedRoute>& SearchedRoutes() {
-  static const std::vector<SearchedRoute> routes = {{4, 2, 11}, {8, 2, 10}, {4, 1, 24}};
+  static const std::vector<SearchedRoute> routes = {{4, 2, 11}, {6, 2, 16}, {8, 2, 10}, {4, 1, 24}};
   return routes;
 }
 
 TEST_F(SimOtherKindsStagesTest, EachKindsSearchedStagesAreClearedAndRepeatFrameByFrame) {
-  using S = SceneId;
   for (const SearchedRoute& route : SearchedRoutes()) {
     SCOPED_TRACE(KindStageFile(route.stage, route.kind));
     const Sim::Options given = kindStage(route.stage, route.kind);
     const Sim::Outcome outcome = runRepeated(given);
     ASSERT_EQ(outcome.exitCode, 0) << err.str();
-    EXPECT_EQ(outcome.endReason, "input");
-    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
-    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
-    EXPECT_TRUE(outcome.bossDefeated);
-    EXPECT_TRUE(outcome.stageCleared);
+    expectSearchedClear(outcome);
     EXPECT_EQ(outcome.life, route.life);
-    EXPECT_GE(outcome.lives, 2);  // none lost
-    EXPECT_EQ(outcome.scenesEntered, (std::vector<int>{ToInt(S::MainScene), ToInt(S::GetScene), ToInt(S::ClearScene)}));
   }
 }
 

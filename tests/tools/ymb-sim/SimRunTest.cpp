@@ -85,6 +85,31 @@ TEST_F(SimRunTest, ARecordedRunPlaysBackFrameByFrame) {
   EXPECT_EQ(out.str(), recorded.digests.back() + "\n" + Sim::OutcomeLine(quiet) + "\n");
 }
 
+// A game begun at a start point plays back from that point, whichever
+// point the process playing it was started with.
+TEST_F(SimRunTest, ARunBegunAtAStartPointPlaysBackFromThatPoint) {
+  struct Case {
+    int stage;
+    const char* point;
+  };
+  for (const Case& c : {Case{1, "p3"}, Case{6, "pb"}}) {
+    SCOPED_TRACE(std::to_string(c.stage) + " " + c.point);
+    Sim::Options recording = options();
+    recording.stage = c.stage;
+    recording.startPoint = c.point;
+    recording.buttonsFile = walkAbout();
+    recording.recordFile = path("point.rpy");
+    const Sim::Outcome recorded = run(recording);
+    ASSERT_EQ(recorded.exitCode, 0) << err.str();
+
+    Sim::Options playback = options();
+    playback.replayFile = path("point.rpy");
+    const Sim::Outcome played = run(playback);
+    ASSERT_EQ(played.exitCode, 0) << err.str();
+    EXPECT_EQ(played.digests, recorded.digests);
+  }
+}
+
 TEST_F(SimRunTest, CharacterOnesDashesAndWallJumpsPlayBackFrameByFrame) {
   Sim::Options recording = options();
   recording.playerKind = 1;

@@ -23,15 +23,8 @@ class SimSwordsmanBossStagesTest : public Testing::SimFixture {
     SCOPED_TRACE(KindStageFile(stage, kSwordsman));
     const Sim::Outcome outcome = runRepeated(kindStage(stage, kSwordsman));
     ASSERT_EQ(outcome.exitCode, 0) << err.str();
-    EXPECT_EQ(outcome.endReason, "input");
-    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
-    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{});
-    EXPECT_TRUE(outcome.bossDefeated);
-    EXPECT_TRUE(outcome.stageCleared);
+    expectSearchedClear(outcome);
     EXPECT_GE(outcome.bossPhase, 100);
-    EXPECT_GE(outcome.lives, 2);  // none lost (a dropped item may add one)
-    EXPECT_EQ(outcome.scenesEntered, (std::vector<int>{ToInt(SceneId::MainScene), ToInt(SceneId::GetScene),
-                                                       ToInt(SceneId::ClearScene)}));
   }
 };
 
