@@ -18,9 +18,9 @@
 // starts the later stages from the title's stage-jump page at stage 10,
 // along the same way to the end screen; its replay plays back from where
 // that game began. Kind 1 plays one arcade game: stages 1, 2, 5, 9, 7, 6, 8
-// and 4, then its game over in stage 3, whose password (every key weapon
-// but stage 3's) continues the game into stage 3, the centre and on to the
-// end screen like kind 0's; its replay plays back from stage 3.
+// and 4, then its game over in stage 3, whose grid holds every key weapon
+// but stage 3's; from the title it starts the later stages from the
+// stage-jump page as kind 2 does.
 // Scenes the flow never enters: the first map (stages 10 to 13 are chosen on
 // the select's second page and no clear route asks for the map before them)
 // and the battle draw (24), whose stage flag nothing sets; the scene tests
@@ -43,8 +43,7 @@ namespace YMB::Testing {
 // with START and kind 2 watches it; kind 0 plays it in story mode. After the
 // game over kind 0's password continues the game; kind 2 owns nothing yet,
 // so its grid encodes nothing, the password entry refuses it, and it starts
-// anew from the title. Kind 1's game over comes after seven boss stages, and
-// its password continues the game.
+// anew from the title. Kind 1's game over comes after seven boss stages.
 inline std::vector<SceneId> ExpectedFlow(int kind) {
   using S = SceneId;
   std::vector<SceneId> flow = {
@@ -69,17 +68,15 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
     // the select's centre, open with the eight boss stages cleared: the
     // group's opening, the second page
     flow.insert(flow.end(), {S::SelectScene, S::VdStartScene, S::SelectScene});
-  } else if (kind == 1) {
-    flow.insert(flow.end(), gameOver.begin(), gameOver.end());
-    flow.insert(flow.end(), {
-        // the select the password opened: stage 3 to its weapon get and
-        // clear screen, then the centre: the group's opening, the second page
-        S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene, S::SelectScene,
-        S::VdStartScene, S::SelectScene});
   } else {
+    if (kind == 1) {
+      // the game over in stage 3 ends the game through the save screen
+      flow.insert(flow.end(), gameOver.begin(), gameOver.end() - 1);
+    } else {
+      // the game ended through the save screen
+      flow.insert(flow.end(), {S::ReplayScene, S::TitleScene});
+    }
     flow.insert(flow.end(), {
-        // the game ended through the save screen
-        S::ReplayScene, S::TitleScene,
         // the stage-jump page: the select with the eight boss stages owned,
         // the group's opening, the second page
         S::SelectScene, S::VdStartScene, S::SelectScene});
@@ -96,12 +93,12 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
       S::EpilogueScene, S::Epilogue2Scene, S::EndingScene, S::EndScene, S::ReplayScene, S::TitleScene,
       // the replay list and the playback from the select
       S::ReplayScene, S::SelectScene});
-  if (kind != 2) {
-    // kind 0's stage 2, kind 1's stage 3, to its weapon get and clear
-    // screen, where START ends it
+  if (kind == 0) {
+    // stage 2, to its weapon get and clear screen, where START ends it
     flow.insert(flow.end(), {S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
   } else {
-    // the group's opening and stage 10 to its clear screen, where START ends it
+    // kinds 1 and 2: the group's opening and stage 10 to its clear screen,
+    // where START ends it
     flow.insert(flow.end(), {S::VdStartScene, S::SelectScene, S::DecisionScene, S::MainScene, S::ClearScene});
   }
   flow.insert(flow.end(), {S::ReplayScene, S::TitleScene});
