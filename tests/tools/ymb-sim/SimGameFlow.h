@@ -14,8 +14,8 @@
 // 13), the final part's opening, the flight and the map, stages 14 to 17,
 // the epilogues, the ending and the end screen; its replay, recorded from
 // where the password continued the game, plays back from stage 2. Kind 2
-// goes on in arcade mode through stages 5, 9, 7, 4 and 6, ends that game and
-// starts the later stages from the title's stage-jump page at stage 10,
+// goes on in arcade mode through stages 5, 9, 7, 4, 6 and 8, ends that game
+// and starts the later stages from the title's stage-jump page at stage 10,
 // along the same way to the end screen; its replay plays back from where
 // that game began. Kind 1 plays one arcade game: stages 1, 2, 5, 9, 7, 6, 8
 // and 4, then its game over in stage 3, whose grid holds every key weapon
@@ -59,9 +59,9 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
   // the select and stage 2 to its weapon get and clear screen
   flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
   // kind 0: stages 5, 9, 4, 8, 7, 6 and 3; kind 1: stages 5, 9, 7, 6, 8
-  // and 4; kind 2: stages 5, 9, 7, 4 and 6; each from the select to its
+  // and 4; kind 2: stages 5, 9, 7, 4, 6 and 8; each from the select to its
   // weapon get and clear screen
-  const int firstPageStages = kind == 0 ? 7 : kind == 1 ? 6 : 5;
+  const int firstPageStages = kind == 0 ? 7 : 6;
   for (int stage = 0; stage < firstPageStages; ++stage)
     flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
   if (kind == 0) {

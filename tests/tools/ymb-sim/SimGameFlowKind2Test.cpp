@@ -1,6 +1,6 @@
 // Kind 2's whole game from the logo (SimGameFlow.h), in arcade mode: it
 // watches its opening to the end, and no talk runs. After stages 2, 5, 9,
-// 7, 4 and 6 it ends the game and starts the later stages from the stage-jump
+// 7, 4, 6 and 8 it ends the game and starts the later stages from the stage-jump
 // page; the game's replay is saved after the end screen and played back
 // from the replay list.
 #include "SimGameFlow.h"
@@ -22,9 +22,9 @@ TEST_F(SimGameFlowKind2Test, TheGameRunsInArcadeModeToTheEndScreenAndItsReplayPl
   // playback from the replay list: the same world frame by frame, though the
   // stages before the two left different weapons behind.
   const auto plays = Testing::StagePlays(outcome.digests);
-  ASSERT_EQ(plays.size(), 17u);  // 1, 3, 2, 5, 9, 7, 4, 6, 10 to 17, and stage 10 again
-  EXPECT_GT(plays[8].size(), 1000u);
-  EXPECT_EQ(plays.back(), plays[8]);
+  ASSERT_EQ(plays.size(), 18u);  // 1, 3, 2, 5, 9, 7, 4, 6, 8, 10 to 17, and stage 10 again
+  EXPECT_GT(plays[9].size(), 1000u);
+  EXPECT_EQ(plays.back(), plays[9]);
 }
 
 }  // namespace
