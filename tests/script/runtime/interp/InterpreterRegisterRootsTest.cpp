@@ -24,6 +24,10 @@ AnyRef make_watched() { return AnyRef::adopt(new_object<Watched>(), class_of_typ
 // Registers kept objects until an automatic collection is due, so that the
 // script's next allocation runs it.
 void make_collection_due() {
+#if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
+  // Every allocation collects there: the script's next one runs it.
+  return;
+#endif
   ObjectRegistry& registry = environment()->registry;
   for (int made = 0; !registry.collection_due() && made < (1 << 20); ++made) g_kept.push_back(make_array());
 }
