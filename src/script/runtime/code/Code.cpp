@@ -9,6 +9,7 @@
 #include "script/runtime/Messages.h"
 #include "script/runtime/code/CodeVerifier.h"
 #include "script/runtime/code/FusedInstructions.h"
+#include "script/runtime/code/RegisterTops.h"
 #include "script/runtime/code/ScriptFunction.h"
 #include "script/runtime/interp/NearNameCache.h"
 #include "script/runtime/interp/ScriptVM.h"
@@ -83,7 +84,10 @@ bool Code::verify() {
     sizes.once_slots = once ? once->size() : 0;
     verify_error_ = CodeVerifier::verify(tables_, sizes, instruction_starts_);
     verified_ = verify_error_.empty() ? 1 : -1;
-    if (verified_ > 0) fuse_instructions(tables_, instruction_starts_);
+    if (verified_ > 0) {
+      find_register_tops(tables_, instruction_starts_);
+      fuse_instructions(tables_, instruction_starts_);
+    }
   }
   if (verified_ < 0) raise_error(ErrorKind::RuntimeError, "MRE1009");
   return verified_ > 0;

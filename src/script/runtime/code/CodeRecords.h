@@ -36,6 +36,10 @@ struct FunctionRecord : ScopeRecord {
   std::uint16_t name = 0;                 // identifier index, 0 when unnamed
   std::uint8_t required_parameters = 0;
   std::uint8_t parameters = 0;
+  // Not in the file: one past the highest register at or above the base
+  // that the function's own instructions address, found when its code is
+  // verified (RegisterTops.h). Until then every register they could address.
+  std::uint8_t register_top = 128;
 };
 
 // A class body (17 bytes in the file).

@@ -560,6 +560,47 @@ int ScriptVM::call_depth() const {
 
 // ---------------------------------------------------------------- collection
 
+int ScriptVM::counted_register_end() const {
+  const CallFrame& top = top_frame();
+  // A native callee's or a binding function's arguments may lie past any
+  // fixed window.
+  const int wide = std::max(base_ + kCountedRegisterWindow, top.argument_index + top.ordered + 2 * top.named);
+  // Results of a call native code prepared from the running frame, and what
+  // an exception in flight unwinds, keep the whole window.
+  const bool results_pending = !prepared_.empty() && prepared_.back().depth >= frame_count_;
+  if (!top.record || !top.code || results_pending || has_pending_exception()) return std::min(wide, variable_capacity_);
+  // Script functions reach only their own registers (a caller's may reach
+  // above its callee's); above them lie what returned calls left.
+  int end = 0;
+  int frame_base = base_;
+  for (int i = frame_count_ - 1; i > 0; --i) {
+    const CallFrame& f = *frames_[i];
+    end = std::max(end, f.argument_index + f.ordered + 2 * f.named);
+    if (f.record && f.code) {
+      end = std::max({end, frame_base + f.record->register_top, f.argument_index + f.record->variable_count});
+    }
+    frame_base = f.caller_base;
+  }
+  // A scope being closed is copied out after the base came down below it.
+  if (!scopes_.empty()) end = std::max(end, scopes_.back().first_index + scopes_.back().count);
+  return std::min(end, variable_capacity_);
+}
+
+void ScriptVM::clear_call_destinations() {
+  // A call in progress from script code overwrites its destination when it
+  // returns, and a temporary there (at or above the caller's base) is read
+  // only after that: what it held from an earlier statement is dead.
+  for (int i = 1; i < frame_count_; ++i) {
+    const CallFrame& callee = *frames_[i];
+    const CallFrame& caller = *frames_[i - 1];
+    if (!caller.code || callee.return_pc == stub_ || callee.destination < 0 || callee.wanted <= 0) continue;
+    const int first = callee.caller_base + callee.destination;
+    // The callee's own registers may start there.
+    const int last = std::min(first + callee.wanted, callee.argument_index);
+    for (int r = first; r < last; ++r) variables_[r] = Any();
+  }
+}
+
 void ScriptVM::visit_roots(int delta) {
   pending_exception_.visit(0);
   for (int i = 0; i < stack_size_; ++i) stack_[i].visit(delta);
@@ -568,18 +609,24 @@ void ScriptVM::visit_roots(int delta) {
     frames_[i]->self.visit(delta);
     frames_[i]->outer.visit(delta);
   }
-  const int end = std::min(variable_capacity_, base_ + kCountedRegisterWindow);
+  const int end = counted_register_end();
   for (int i = 0; i < end; ++i) variables_[i].visit(delta);
 }
 
 void ScriptVM::before_collect() {
-  // Whatever lies beyond the window is stale: clear it so that it cannot
-  // name an object the collection frees.
+  clear_call_destinations();
+  // Whatever lies beyond the counted registers is stale: clear it so that it
+  // cannot name an object the collection frees.
   // Registers past the highest one addressable since the last reset are
-  // still null from that reset: only the part below it can be stale. (The
-  // committed store keeps the size of the deepest run ever made.)
-  const int end = std::min(variable_capacity_, base_ + kCountedRegisterWindow);
-  if (variables_used_ > end) std::fill(variables_ + end, variables_ + variables_used_, Any());
+  // still null from that reset: only the part below it can be stale. Once
+  // cleared, the part above what the running call can address needs no
+  // clearing again. (The committed store keeps the size of the deepest run
+  // ever made.)
+  const int end = counted_register_end();
+  if (variables_used_ > end) {
+    std::fill(variables_ + end, variables_ + variables_used_, Any());
+    variables_used_ = std::max(end, std::min(variables_used_, base_ + kRegisterMargin));
+  }
   std::fill(stack_ + stack_size_, stack_ + stack_capacity_, Any());
   for (int i = frame_count_; i < static_cast<int>(frames_.size()); ++i) *frames_[i] = CallFrame();
   visit_roots(+1);

@@ -298,6 +298,10 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   MemberCache& member_cache();
   void thread_yield_check();
   void visit_roots(int delta);
+  // One past the highest register a collection counts (and leaves alone).
+  int counted_register_end() const;
+  // Clears the destination registers of the calls in progress.
+  void clear_call_destinations();
 
   // The register file never moves (see RegisterStore): a pointer into it
   // stays valid across any call, so `variables_` is fixed for life.

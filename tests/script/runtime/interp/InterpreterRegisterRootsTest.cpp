@@ -1,0 +1,162 @@
+// What a collection counts among the interpreter's registers: garbage that
+// only a dead register names is freed, what a running call can still read
+// is kept.
+#include "../InterpreterFixture.h"
+#include "script/runtime/ObjectRegistry.h"
+#include "script/runtime/objects/ClassRegistry.h"
+#include "script/runtime/objects/NativeAdapters.h"
+
+namespace moss {
+namespace {
+
+using test::InstructionAssembler;
+
+int g_destroyed = 0;
+std::vector<AnyRef> g_kept;
+
+// Counts its destruction.
+struct Watched : Base {
+  ~Watched() override { ++g_destroyed; }
+};
+
+AnyRef make_watched() { return AnyRef::adopt(new_object<Watched>(), class_of_type<Watched>()); }
+
+// Registers kept objects until an automatic collection is due, so that the
+// script's next allocation runs it.
+void make_collection_due() {
+#if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
+  // Every allocation collects there: the script's next one runs it.
+  return;
+#endif
+  ObjectRegistry& registry = environment()->registry;
+  for (int made = 0; !registry.collection_due() && made < (1 << 20); ++made) g_kept.push_back(make_array());
+}
+
+int destroyed_count() { return g_destroyed; }
+
+template <class Fn>
+AnyRef native(Fn fn) {
+  return make_native_method(native_descriptor<adapter::Free<Fn>>(), &fn, sizeof fn);
+}
+
+class InterpreterRegisterRootsTest : public test::InterpreterTest {
+ protected:
+  void SetUp() override {
+    InterpreterTest::SetUp();
+    g_destroyed = 0;
+  }
+  void TearDown() override {
+    g_kept.clear();
+    InterpreterTest::TearDown();
+  }
+
+  // Values 0..2 of the unit: the three natives above.
+  test::UnitSpec natives_spec() {
+    test::UnitSpec spec;
+    spec.values = {native(&make_watched), native(&make_collection_due), native(&destroyed_count)};
+    return spec;
+  }
+
+  // Appends: make a collection due, allocate (the collection runs with the
+  // running function on top), then push how many Watched died and return.
+  static void collect_and_answer(InstructionAssembler& a, int free_register) {
+    const int r = free_register;
+    a.emit(OP_LOAD_VALUE, {r, 1})
+        .emit(OP_CALL, {r, 0, r, 0, r + 1, 0, 0, 0})
+        .emit(OP_MAKE_ARRAY, {r})
+        .emit(OP_LOAD_VALUE, {r, 2})
+        .emit(OP_CALL, {r, 1, r, 0, r + 1, 0, 0, 0})
+        .emit(OP_PUSH, {r})
+        .emit(OP_RETURN, {1});
+  }
+
+  int run_and_count(const InstructionAssembler& a, test::UnitSpec spec) {
+    std::vector<AnyRef> results = run(a, 1, std::move(spec));
+    EXPECT_TRUE(exception_.is_null()) << exception_text();
+    return results[0].is_int() ? results[0].ivalue() : -1;
+  }
+};
+
+TEST_F(InterpreterRegisterRootsTest, WhatAReturnedCallLeftAboveTheRunningFunctionIsFreed) {
+  // The called function keeps a Watched in its register 20, far above any
+  // register of the top level, and returns without clearing it.
+  InstructionAssembler a;
+  a.emit(OP_MAKE_FUN, {1, 1, "after"})
+      .label("body")
+      .emit(OP_LOAD_VALUE, {21, 0})
+      .emit(OP_CALL, {20, 1, 21, 0, 22, 0, 0, 0})
+      .emit(OP_RETURN, {0})
+      .label("after")
+      .emit(OP_CALL, {1, 0, 1, 0, 2, 0, 0, 0});
+  collect_and_answer(a, 1);
+  test::UnitSpec spec = natives_spec();
+  FunctionRecord f;
+  f.pc = a.offset_of("body");
+  f.kind = FUNCTION_FUN;
+  spec.functions = {f};
+  EXPECT_EQ(run_and_count(a, std::move(spec)), 1);
+}
+
+TEST_F(InterpreterRegisterRootsTest, TheDestinationOfACallInProgressNoLongerHoldsWhatItHeld) {
+  // The top level's temporary register 2 holds a Watched, then receives the
+  // result of a call during which a collection runs.
+  InstructionAssembler a;
+  a.emit(OP_MAKE_FUN, {1, 1, "after"}).label("body");
+  collect_and_answer(a, 1);
+  a.label("after")
+      .emit(OP_LOAD_VALUE, {3, 0})
+      .emit(OP_CALL, {2, 1, 3, 0, 4, 0, 0, 0})
+      .emit(OP_CALL, {2, 1, 1, 0, 4, 0, 0, 0})
+      .emit(OP_PUSH, {2})
+      .emit(OP_RETURN, {1});
+  test::UnitSpec spec = natives_spec();
+  FunctionRecord f;
+  f.pc = a.offset_of("body");
+  f.kind = FUNCTION_FUN;
+  spec.functions = {f};
+  EXPECT_EQ(run_and_count(a, std::move(spec)), 1);
+}
+
+TEST_F(InterpreterRegisterRootsTest, AVariableThatReceivesACallsResultKeepsItsValueDuringTheCall) {
+  // As above, but into the top level's variable: a closure could read it
+  // while the call runs.
+  InstructionAssembler a;
+  a.emit(OP_MAKE_FUN, {1, 1, "after"}).label("body");
+  collect_and_answer(a, 1);
+  a.label("after")
+      .emit(OP_LOAD_VALUE, {3, 0})
+      .emit(OP_CALL, {-1, 1, 3, 0, 4, 0, 0, 0})
+      .emit(OP_CALL, {-1, 1, 1, 0, 4, 0, 0, 0})
+      .emit(OP_PUSH, {-1})
+      .emit(OP_RETURN, {1});
+  test::UnitSpec spec = natives_spec();
+  FunctionRecord f;
+  f.pc = a.offset_of("body");
+  f.kind = FUNCTION_FUN;
+  spec.functions = {f};
+  EXPECT_EQ(run_and_count(a, std::move(spec)), 0);
+}
+
+TEST_F(InterpreterRegisterRootsTest, TheRunningFunctionsOwnRegistersKeepWhatTheyHold) {
+  // A Watched in the top level's highest register lives through the
+  // collection; so do the ones in a caller's registers below a call.
+  InstructionAssembler a;
+  a.emit(OP_MAKE_FUN, {1, 1, "after"}).label("body");
+  collect_and_answer(a, 1);
+  a.label("after")
+      .emit(OP_LOAD_VALUE, {9, 0})
+      .emit(OP_CALL, {8, 1, 9, 0, 10, 0, 0, 0})
+      .emit(OP_CALL, {2, 1, 1, 0, 3, 0, 0, 0})
+      .emit(OP_COPY, {3, 8})
+      .emit(OP_PUSH, {2})
+      .emit(OP_RETURN, {1});
+  test::UnitSpec spec = natives_spec();
+  FunctionRecord f;
+  f.pc = a.offset_of("body");
+  f.kind = FUNCTION_FUN;
+  spec.functions = {f};
+  EXPECT_EQ(run_and_count(a, std::move(spec)), 0);
+}
+
+}  // namespace
+}  // namespace moss
