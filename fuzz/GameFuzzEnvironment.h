@@ -48,6 +48,7 @@
 #include "app/state/GameState.h"
 #include "app/state/PlayerState.h"
 #include "archive/ArchiveLayer.h"
+#include "archive/DataFile.h"
 #include "archive/ArchiveWriter.h"
 #include "archive/LittleEndian.h"
 #include "archive/ScrambleKey.h"
@@ -117,6 +118,10 @@ class GameEnvironment {
   // when next needed.
   static void onTearDown(void (*release)()) { instance().releases.push_back(release); }
 
+  // How many times the script host was set up in this process: a test sees
+  // whether an input made it anew.
+  static int setUpCount() { return instance().setUps; }
+
  private:
   struct State {
     NullKit kit;
@@ -130,6 +135,7 @@ class GameEnvironment {
     int objectsAfterSetUp = 0;
     int inputs = 0;
     std::vector<void (*)()> releases;
+    int setUps = 0;
   };
   // Never destroyed: the host outlives every input, and at exit nothing is
   // left to run on it.
@@ -150,9 +156,25 @@ class GameEnvironment {
     EnemyShotObject::publishClass();
     EnemyObject::publishClass();
     BgObject::publishClass();
+    loadWeaponScripts();
     takeShared(state);
     state.inputs = 0;
+    ++state.setUps;
     moss::ScriptVM::current().set_call_depth_limit(moss::fuzzing::kCallDepthLimit);
+  }
+
+  // A script's top level defines its classes in the global object: loaded
+  // by the first input that played character 2, the weapon scripts changed
+  // what is shared, so the host was made anew after every such input and
+  // they were compiled again. Loaded here, where the folder holds them, they
+  // are part of the set-up state.
+  static void loadWeaponScripts() {
+    for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon) {
+      char name[32];
+      std::snprintf(name, sizeof name, "/weapon/Weapon_s%03d", weapon);
+      if (DataFile::Size(("data/script" + std::string(name) + ".moss").c_str()) != -1) Script::LoadScript(name, false);
+    }
+    moss::ScriptVM::current().take_exception();
   }
 
   static void takeShared(State& state) {
@@ -233,7 +255,7 @@ inline const std::vector<DataFile>& WeaponScripts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> made;
     for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon)
-      made.push_back("class W { _me: null;\n"
+      made.push_back("class Weapon" + std::to_string(weapon) + " { _me: null;\n"
                      "  method initialize(me, event) {\n"
                      "    _me = me\n"
                      "    me.c_on_weapon_param_initialized = \"params\"\n"
@@ -246,7 +268,7 @@ inline const std::vector<DataFile>& WeaponScripts() {
                      "  method leave() { _me.c_terminate(); return 0 }\n"
                      "  method fly() { return 0 }\n"
                      "}\n"
-                     "return fun(me, event: null) { return W(me, event) }\n");
+                     "return fun(me, event: null) { return Weapon" + std::to_string(weapon) + "(me, event) }\n");
     return made;
   }();
   static const std::vector<DataFile> files = [] {

@@ -183,6 +183,17 @@ TEST(GameFuzzEnvironmentTest, CharacterTwoFindsEveryWeaponScript) {
   fuzzing::GameEnvironment::end();
 }
 
+// The weapon scripts' classes are part of the host's set-up: an input that
+// plays character 2 changes nothing shared, so the next one keeps the host
+// (and the compiled scripts) rather than setting it up again.
+TEST(GameFuzzEnvironmentTest, CharacterTwoKeepsTheScriptHost) {
+  RunWorld(kBusyRun);
+  const int setUps = fuzzing::GameEnvironment::setUpCount();
+  RunWorld(kBusyRun);
+  RunWorld(kPlainRun);
+  EXPECT_EQ(fuzzing::GameEnvironment::setUpCount(), setUps);
+}
+
 // A data file as the game reads it, or what kept it from being read.
 std::string ReadData(const char* path) {
   const std::int64_t size = DataFile::Size(path);
