@@ -35,6 +35,7 @@
 // later input crashes through a fault of its own.
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,7 +46,9 @@
 #include "MossFuzzEnvironment.h"
 #include "ProcessFolder.h"
 #include "app/state/GameState.h"
+#include "app/state/PlayerState.h"
 #include "archive/ArchiveLayer.h"
+#include "archive/DataFile.h"
 #include "archive/ArchiveWriter.h"
 #include "archive/LittleEndian.h"
 #include "archive/ScrambleKey.h"
@@ -115,6 +118,10 @@ class GameEnvironment {
   // when next needed.
   static void onTearDown(void (*release)()) { instance().releases.push_back(release); }
 
+  // How many times the script host was set up in this process: a test sees
+  // whether an input made it anew.
+  static int setUpCount() { return instance().setUps; }
+
  private:
   struct State {
     NullKit kit;
@@ -128,6 +135,7 @@ class GameEnvironment {
     int objectsAfterSetUp = 0;
     int inputs = 0;
     std::vector<void (*)()> releases;
+    int setUps = 0;
   };
   // Never destroyed: the host outlives every input, and at exit nothing is
   // left to run on it.
@@ -148,9 +156,25 @@ class GameEnvironment {
     EnemyShotObject::publishClass();
     EnemyObject::publishClass();
     BgObject::publishClass();
+    loadWeaponScripts();
     takeShared(state);
     state.inputs = 0;
+    ++state.setUps;
     moss::ScriptVM::current().set_call_depth_limit(moss::fuzzing::kCallDepthLimit);
+  }
+
+  // A script's top level defines its classes in the global object: loaded
+  // by the first input that played character 2, the weapon scripts changed
+  // what is shared, so the host was made anew after every such input and
+  // they were compiled again. Loaded here, where the folder holds them, they
+  // are part of the set-up state.
+  static void loadWeaponScripts() {
+    for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon) {
+      char name[32];
+      std::snprintf(name, sizeof name, "/weapon/Weapon_s%03d", weapon);
+      if (DataFile::Size(("data/script" + std::string(name) + ".moss").c_str()) != -1) Script::LoadScript(name, false);
+    }
+    moss::ScriptVM::current().take_exception();
   }
 
   static void takeShared(State& state) {
@@ -209,23 +233,62 @@ inline void WriteDataArchive(const std::vector<DataFile>& files) {
 }
 
 // Moves the process into a folder of its own (EnterProcessFolder) whose
-// "data" is an archive (see WriteDataArchive), empty until the target writes
-// one of its own.
-inline void EnterDataArchiveFolder(const std::string& prefix) {
+// "data" is an archive (see WriteDataArchive) of `files` until the target
+// writes one of its own.
+inline void EnterDataArchiveFolder(const std::string& prefix, const std::vector<DataFile>& files = {}) {
   static const bool entered = [&] {
     EnterProcessFolder(prefix);
     Archive::SetExtension("dat");
-    WriteDataArchive({});
+    WriteDataArchive(files);
     return true;
   }();
   (void)entered;
 }
 
+// A weapon script of our own for each of character 2's weapons: its stage
+// start fires every weapon to read its parameters. Without them each of the
+// twelve shots looked its script up twice and printed a script error, for
+// every input that played character 2 (a fifth of item_frames' time); found,
+// each is compiled once and kept by the script cache. A shot made to answer
+// the request leaves at once; any other flies straight ahead.
+inline const std::vector<DataFile>& WeaponScripts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> made;
+    for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon)
+      made.push_back("class Weapon" + std::to_string(weapon) + " { _me: null;\n"
+                     "  method initialize(me, event) {\n"
+                     "    _me = me\n"
+                     "    me.c_on_weapon_param_initialized = \"params\"\n"
+                     "    if (event !== null) { me.c_state = \"leave\"; return }\n"
+                     "    me.c_size_x = 16\n    me.c_size_y = 16\n    me.c_flyF = true\n    me.c_attack = 1\n"
+                     "    me.c_front_vx = 8.0\n    me.c_state = \"fly\"\n"
+                     "  }\n"
+                     "  method params() { return [\"maxblid\": " + std::to_string(weapon % 3 + 1) +
+                     ", \"consum\": " + std::to_string(weapon) + ".5, \"charge_consum\": 0.0] }\n"
+                     "  method leave() { _me.c_terminate(); return 0 }\n"
+                     "  method fly() { return 0 }\n"
+                     "}\n"
+                     "return fun(me, event: null) { return Weapon" + std::to_string(weapon) + "(me, event) }\n");
+    return made;
+  }();
+  static const std::vector<DataFile> files = [] {
+    std::vector<DataFile> made;
+    for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon) {
+      char name[40];
+      std::snprintf(name, sizeof name, "script/weapon/Weapon_s%03d.moss", weapon);
+      made.push_back({name, texts[static_cast<std::size_t>(weapon)]});
+    }
+    return made;
+  }();
+  return files;
+}
+
 // For the targets that read no files of their own: a folder whose "data" is
-// an empty archive. The world looks up a script for every script enemy a map
-// spawns (and a background command's pictures); nothing is found, wherever
-// the target was started, and each look-up is one search of a table.
-inline void EnterEmptyDataFolder() { EnterDataArchiveFolder("ymb_fuzz_world_"); }
+// an archive of the weapon scripts alone. The world looks up a script for
+// every script enemy a map spawns (and a background command's pictures);
+// nothing is found, wherever the target was started, and each look-up is
+// one search of a table.
+inline void EnterWorldDataFolder() { EnterDataArchiveFolder("ymb_fuzz_world_", WeaponScripts()); }
 
 // A world's map of the given size with every layer zero, as the world
 // targets start from.

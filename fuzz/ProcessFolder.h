@@ -1,6 +1,6 @@
 #pragma once
-// A folder of the process's own in the temporary folder, its working folder,
-// removed once the process has ended. The test build replays every corpus at
+// A folder of the process's own (in memory where the system has one), its
+// working folder, removed once the process has ended. The test build replays every corpus at
 // each run and a fuzz run starts a process a target: a folder left behind by
 // each would pile up. An exit handler is not enough: libFuzzer leaves through
 // _Exit after a timed run, a crash or a timeout, and a signal may end the
@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -62,13 +63,25 @@ inline void RemoveWhenProcessEnds(const std::filesystem::path& folder) {
   if (watcher < 0) ::close(ends[1]);
 }
 
-// Moves the process into a new folder of its own in the temporary folder,
+// Where the process folders go: the system's memory-backed folder when there
+// is one and no TMPDIR names another. Targets write a file for every input
+// (the data archive, written and renamed over the old one): on a disk's file
+// system the journal made the rename a tenth of script_load's time.
+inline std::filesystem::path ProcessFolderBase() {
+  std::error_code failed;
+  if (::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm", failed) &&
+      ::access("/dev/shm", W_OK | X_OK) == 0)
+    return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
+// Moves the process into a new folder of its own (in ProcessFolderBase()),
 // named by `prefix` and the process id, removed once the process has ended.
 // The first call of a process names and makes the folder; later calls
 // answer it.
 inline const std::filesystem::path& EnterProcessFolder(const std::string& prefix) {
   static const std::filesystem::path folder = [&] {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
+    std::filesystem::path path = ProcessFolderBase() / (prefix + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
     RemoveWhenProcessEnds(path);
     std::filesystem::current_path(path);

@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  YMB::fuzzing::EnterEmptyDataFolder();
+  YMB::fuzzing::EnterWorldDataFolder();
   if (size < kArguments) return 0;
 
   YMB::fuzzing::GameEnvironment::begin();

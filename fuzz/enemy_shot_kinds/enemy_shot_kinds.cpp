@@ -16,7 +16,8 @@
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the world and the game state are made anew
-// for each input, in a folder whose data is an empty archive. A world frame
+// for each input, in a folder whose data holds only the weapon scripts
+// (EnterWorldDataFolder). A world frame
 // costs about a millisecond here, mostly the map's scans: most inputs run a
 // few frames, one in sixty-four the longest fuse (at one in sixteen the long
 // runs were two thirds of the frames run, and the runs kept none of them).
@@ -94,7 +95,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < kArguments) return 0;
 
-  YMB::fuzzing::EnterEmptyDataFolder();
+  YMB::fuzzing::EnterWorldDataFolder();
   YMB::fuzzing::GameEnvironment::begin();
   {
     YMB::GameState& game = YMB::fuzzing::GameEnvironment::gameState();

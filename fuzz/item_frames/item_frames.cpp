@@ -11,10 +11,10 @@
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the world and the game state are made anew
-// for each input, in a folder whose data is an empty archive. Inputs are at
-// most 512 bytes (71 cells). Character 2's stage start fires every weapon to
-// read its parameters, the same work whatever the input and most of an
-// input's time: one input in four plays character 2.
+// for each input, in a folder whose data holds only the weapon scripts
+// (EnterWorldDataFolder). Inputs are at most 512 bytes (71 cells).
+// Character 2's stage start fires every weapon to read its parameters, the
+// same work whatever the input: one input in four plays character 2.
 
 #include "GameFuzzEnvironment.h"
 #include "app/state/GameState.h"
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < kArguments) return 0;
 
   // Creation arguments are script values: the host outlives the world.
-  YMB::fuzzing::EnterEmptyDataFolder();
+  YMB::fuzzing::EnterWorldDataFolder();
   YMB::fuzzing::GameEnvironment::begin();
   {
     YMB::GameState& game = YMB::fuzzing::GameEnvironment::gameState();

@@ -13,8 +13,8 @@
 //       particle, dead enemy), x int16, y int16
 //
 // One script host serves the whole process (GameFuzzEnvironment.h); the world
-// and the game state are made anew for each input, in a folder whose data is
-// an empty archive. A world frame costs about a millisecond here, mostly the
+// and the game state are made anew for each input, in a folder whose data
+// holds only the weapon scripts (EnterWorldDataFolder). A world frame costs about a millisecond here, mostly the
 // map's scans and the chips drawn: most inputs run a few frames, one in
 // sixty-four 63 (at one in sixteen the long runs were most of the frames run).
 
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < kHeader) return 0;
-  YMB::fuzzing::EnterEmptyDataFolder();
+  YMB::fuzzing::EnterWorldDataFolder();
   YMB::fuzzing::GameEnvironment::begin();
   {
     YMB::GameState& game = YMB::fuzzing::GameEnvironment::gameState();
@@ -103,7 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     world.add(dead);
     dead->kill(world);
     if ((flags & 64) != 0) game.enemy.bossTask = enemy;
-    YMB::ITask* shot = world.createEnemyShot(2160, {320, 240}, YMB::Facing::Left, 22, {});
+    // A bullet that stands still: a sweeping laser here fired a scripted beam
+    // every frame (a missing script looked up and an error printed each), a
+    // quarter of the target's time for no particle's sake.
+    constexpr int kStillBullet = 3;
+    YMB::ITask* shot = world.createEnemyShot(kStillBullet, {320, 240}, YMB::Facing::Left, 22, {});
     std::vector<std::weak_ptr<YMB::ITask>> made;
 
     for (std::size_t at = kHeader; at + kRecord <= size && made.size() < kMostParticles; at += kRecord) {

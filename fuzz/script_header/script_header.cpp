@@ -4,45 +4,31 @@
 // refs can reach a second file) and the path checks, with a recording loader
 // in place of the shell's. Nothing may crash, and every handle loaded must be
 // released when the stage's resources go.
+//
+// The three files are the folder's data archive (WriteDataArchive), written
+// anew for each input, in memory where the system allows: written as plain
+// files, each input cost three writes on a disk's file system and each
+// look-up tried every folder of its path as an archive first.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 
-#include "ProcessFolder.h"
+#include "GameFuzzEnvironment.h"
 #include "binding/ScriptHeader.h"
 #include "platform/NullKit.h"
 #include "world/resources/RecordingResourceLoader.h"
 #include "world/resources/StageResources.h"
 
-namespace {
-
-void PrepareWorkFolder() {
-  static const bool prepared = [] {
-    const std::filesystem::path& path = YMB::fuzzing::EnterProcessFolder("ymb_fuzz_script_header_");
-    for (const char* folder : {"data/script/enemy", "data/script/shot", "data/script/bg"})
-      std::filesystem::create_directories(path / folder);
-    return true;
-  }();
-  (void)prepared;
-}
-
-void WriteFile(const char* path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 200000) return 0;
-  PrepareWorkFolder();
+  YMB::fuzzing::EnterDataArchiveFolder("ymb_fuzz_script_header_");
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   YMB::ScriptHeader::FromText(bytes);
-  for (const char* path : {"data/script/enemy/Enemy_s001.moss", "data/script/shot/Shot_s001.moss",
-                           "data/script/bg/Bg_s001.moss"})
-    WriteFile(path, bytes);
+  // Paths inside "data".
+  YMB::fuzzing::WriteDataArchive(
+      {{"script/enemy/Enemy_s001.moss", bytes}, {"script/shot/Shot_s001.moss", bytes}, {"script/bg/Bg_s001.moss", bytes}});
 
   YMB::NullKit kit;
   YMB::ScopedKit installed(kit);

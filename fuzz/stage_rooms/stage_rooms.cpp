@@ -12,7 +12,7 @@
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the world and the game state are made anew
-// for each input, in a folder whose data is an empty archive. Inputs are at
+// for each input, in a folder whose data holds only the weapon scripts. Inputs are at
 // most 512 bytes (72 cells).
 
 #include "GameFuzzEnvironment.h"
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < kArguments) return 0;
 
   // Creation arguments are script values: the host outlives the world.
-  YMB::fuzzing::EnterEmptyDataFolder();
+  YMB::fuzzing::EnterWorldDataFolder();
   YMB::fuzzing::GameEnvironment::begin();
   {
     YMB::GameState& game = YMB::fuzzing::GameEnvironment::gameState();

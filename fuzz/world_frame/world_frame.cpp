@@ -11,11 +11,12 @@
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the world and the game state are made anew
-// for each input, in a folder whose data is an empty archive. Inputs are at
+// for each input, in a folder whose data holds only the weapon scripts
+// (EnterWorldDataFolder). Inputs are at
 // most 512 bytes (72 cells): each spawned object costs a script look-up and
 // a frame's work, and a few show what hundreds would. Character 2's stage
 // start fires every weapon to read its parameters, the same work whatever
-// the input (half an input's time), and the room reset spawns the map's
+// the input, and the room reset spawns the map's
 // objects again: one input in four starts as character 2, one in two resets
 // the room, and the world is drawn after the first frame only unless asked.
 
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < kArguments) return 0;
 
   // Creation arguments are script values: the host outlives the world.
-  YMB::fuzzing::EnterEmptyDataFolder();
+  YMB::fuzzing::EnterWorldDataFolder();
   YMB::fuzzing::GameEnvironment::begin();
   {
     YMB::GameState& game = YMB::fuzzing::GameEnvironment::gameState();

@@ -73,7 +73,7 @@ std::uint64_t GameStateHash(const GameState& game, const TaskSystem::Impl& world
 
 // One input's run through the shared environment: its digest lines.
 std::vector<std::string> RunWorld(const WorldRun& run) {
-  fuzzing::EnterEmptyDataFolder();
+  fuzzing::EnterWorldDataFolder();
   fuzzing::GameEnvironment::begin();
   std::vector<std::string> lines;
   {
@@ -160,6 +160,40 @@ TEST(GameFuzzEnvironmentTest, GameStateIsFreshAndKeptInPlace) {
   fuzzing::GameEnvironment::end();
 }
 
+// Character 2's stage start reads every weapon's parameters from its script:
+// the world targets' folder holds a script for each, so no input pays for
+// twelve missing scripts and their errors.
+TEST(GameFuzzEnvironmentTest, CharacterTwoFindsEveryWeaponScript) {
+  fuzzing::EnterWorldDataFolder();
+  fuzzing::GameEnvironment::begin();
+  {
+    GameState& game = fuzzing::GameEnvironment::gameState();
+    game.player.kind = PlayerKind::Third;
+    TaskSystem system;
+    TaskSystem::Impl& world = system.impl();
+    fuzzing::MakeBlankMap(world, kWidth, kHeight);
+    world.startStage();
+    for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon) {
+      const WeaponRecord& record = game.player.weaponRecords[static_cast<std::size_t>(weapon)];
+      EXPECT_EQ(record.maxblid, weapon % 3 + 1) << weapon;
+      EXPECT_DOUBLE_EQ(record.consum, weapon + 0.5) << weapon;
+    }
+    world.killAllTasks();
+  }
+  fuzzing::GameEnvironment::end();
+}
+
+// The weapon scripts' classes are part of the host's set-up: an input that
+// plays character 2 changes nothing shared, so the next one keeps the host
+// (and the compiled scripts) rather than setting it up again.
+TEST(GameFuzzEnvironmentTest, CharacterTwoKeepsTheScriptHost) {
+  RunWorld(kBusyRun);
+  const int setUps = fuzzing::GameEnvironment::setUpCount();
+  RunWorld(kBusyRun);
+  RunWorld(kPlainRun);
+  EXPECT_EQ(fuzzing::GameEnvironment::setUpCount(), setUps);
+}
+
 // A data file as the game reads it, or what kept it from being read.
 std::string ReadData(const char* path) {
   const std::int64_t size = DataFile::Size(path);
@@ -175,7 +209,7 @@ std::string ReadData(const char* path) {
 // A target that places its files in the data archive: the game reads what
 // was written last, though the layer still held the archive before it.
 TEST(GameFuzzEnvironmentTest, TheDataArchiveHoldsWhatWasWrittenLast) {
-  fuzzing::EnterEmptyDataFolder();
+  fuzzing::EnterWorldDataFolder();
   EXPECT_EQ(ReadData("data/common/scenario/talk.ini"), "(missing)");
   fuzzing::WriteDataArchive(
       {{"common/scenario/talk.ini", "first"}, {"common/scenario/talk.txt", "*a @end"}, {"bgm/x.ogg", "o"}});
@@ -185,8 +219,8 @@ TEST(GameFuzzEnvironmentTest, TheDataArchiveHoldsWhatWasWrittenLast) {
   fuzzing::WriteDataArchive({{"common/scenario/talk.ini", "second, longer"}});
   EXPECT_EQ(ReadData("data/common/scenario/talk.ini"), "second, longer");
   EXPECT_EQ(ReadData("data/common/scenario/talk.txt"), "(missing)");
-  // The other cases run on an empty archive.
-  fuzzing::WriteDataArchive({});
+  // The other cases run on the world targets' archive.
+  fuzzing::WriteDataArchive(fuzzing::WeaponScripts());
   EXPECT_EQ(ReadData("data/common/scenario/talk.ini"), "(missing)");
 }
 
