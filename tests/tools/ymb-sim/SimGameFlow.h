@@ -7,17 +7,20 @@
 // kind 0's talks, and the same digests twice and drawing every third frame.
 // One test file a kind, so the long runs spread over the shards.
 //
-// Every kind: stage 1 cleared, a game over in stage 3, the password entry,
-// stage 2 cleared. Kind 0 goes on in story mode through stages 5, 9, 4, 8,
-// 7, 6 and last 3, each boss's talk paged to its end, and on in the same
-// game through the centre: the group's opening, the second page (10 to 13),
-// the final part's opening, the flight and the map, stages 14 to 17, the
-// epilogues, the ending and the end screen; its replay, recorded from where
-// the password continued the game, plays back from stage 2. Kind 1 goes on
-// in arcade mode through stages 5, 9, 7, 6, 8 and 4, kind 2 through stages
-// 5, 9, 7, 4 and 6; each ends that game and starts the later stages from the
-// title's stage-jump page at stage 10, along the same way to the end screen;
-// their replays play back from where that game began.
+// Kinds 0 and 2: stage 1 cleared, a game over in stage 3, the password
+// entry, stage 2 cleared. Kind 0 goes on in story mode through stages 5, 9,
+// 4, 8, 7, 6 and last 3, each boss's talk paged to its end, and on in the
+// same game through the centre: the group's opening, the second page (10 to
+// 13), the final part's opening, the flight and the map, stages 14 to 17,
+// the epilogues, the ending and the end screen; its replay, recorded from
+// where the password continued the game, plays back from stage 2. Kind 2
+// goes on in arcade mode through stages 5, 9, 7, 4 and 6, ends that game and
+// starts the later stages from the title's stage-jump page at stage 10,
+// along the same way to the end screen; its replay plays back from where
+// that game began. Kind 1 plays one arcade game: stages 1, 2, 5, 9, 7, 6, 8
+// and 4, then its game over in stage 3, whose grid holds every key weapon
+// but stage 3's; from the title it starts the later stages from the
+// stage-jump page as kind 2 does.
 // Scenes the flow never enters: the first map (stages 10 to 13 are chosen on
 // the select's second page and no clear route asks for the map before them)
 // and the battle draw (24), whose stage flag nothing sets; the scene tests
@@ -38,20 +41,21 @@ namespace YMB::Testing {
 
 // The scenes each kind's game enters, in order. Kind 1 skips its opening
 // with START and kind 2 watches it; kind 0 plays it in story mode. After the
-// game over kind 0's password continues the game; kinds 1 and 2 own nothing
-// yet, so their grid encodes nothing, the password entry refuses it, and
-// they start anew from the title.
+// game over kind 0's password continues the game; kind 2 owns nothing yet,
+// so its grid encodes nothing, the password entry refuses it, and it starts
+// anew from the title. Kind 1's game over comes after seven boss stages.
 inline std::vector<SceneId> ExpectedFlow(int kind) {
   using S = SceneId;
   std::vector<SceneId> flow = {
       // the logo, the demo, the title; the options and back
       S::LogoScene, S::DemoScene, S::TitleScene, S::ConfigScene, S::TitleScene,
       // a new game from the opening stage into stage 1, its weapon get and clear screen
-      S::OpeningScene, S::PrologueScene, S::MainScene, S::GetScene, S::ClearScene,
-      // the select, stage 3 and its game over, the save screen, the title, the password entry
-      S::SelectScene, S::DecisionScene, S::MainScene, S::GameoverScene, S::ReplayScene, S::TitleScene,
-      S::ContinueScene};
-  if (kind != 0) flow.push_back(S::TitleScene);
+      S::OpeningScene, S::PrologueScene, S::MainScene, S::GetScene, S::ClearScene};
+  // the select, stage 3 and its game over, the save screen, the title, the password entry
+  const std::vector<SceneId> gameOver = {S::SelectScene, S::DecisionScene, S::MainScene,   S::GameoverScene,
+                                         S::ReplayScene, S::TitleScene,    S::ContinueScene};
+  if (kind != 1) flow.insert(flow.end(), gameOver.begin(), gameOver.end());
+  if (kind == 2) flow.push_back(S::TitleScene);
   // the select and stage 2 to its weapon get and clear screen
   flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
   // kind 0: stages 5, 9, 4, 8, 7, 6 and 3; kind 1: stages 5, 9, 7, 6, 8
@@ -65,9 +69,14 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
     // group's opening, the second page
     flow.insert(flow.end(), {S::SelectScene, S::VdStartScene, S::SelectScene});
   } else {
+    if (kind == 1) {
+      // the game over in stage 3 ends the game through the save screen
+      flow.insert(flow.end(), gameOver.begin(), gameOver.end() - 1);
+    } else {
+      // the game ended through the save screen
+      flow.insert(flow.end(), {S::ReplayScene, S::TitleScene});
+    }
     flow.insert(flow.end(), {
-        // the game ended through the save screen
-        S::ReplayScene, S::TitleScene,
         // the stage-jump page: the select with the eight boss stages owned,
         // the group's opening, the second page
         S::SelectScene, S::VdStartScene, S::SelectScene});
@@ -85,10 +94,11 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
       // the replay list and the playback from the select
       S::ReplayScene, S::SelectScene});
   if (kind == 0) {
-    // stage 2 to its weapon get and clear screen, where START ends it
+    // stage 2, to its weapon get and clear screen, where START ends it
     flow.insert(flow.end(), {S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
   } else {
-    // the group's opening and stage 10 to its clear screen, where START ends it
+    // kinds 1 and 2: the group's opening and stage 10 to its clear screen,
+    // where START ends it
     flow.insert(flow.end(), {S::VdStartScene, S::SelectScene, S::DecisionScene, S::MainScene, S::ClearScene});
   }
   flow.insert(flow.end(), {S::ReplayScene, S::TitleScene});
