@@ -25,7 +25,9 @@ void SpawnAmbientDust(MapWorld& world, int x) {
       const long long column = j - columnShift;
       if (row < INT32_MIN + 1 || row > INT32_MAX - 1 || column < INT32_MIN || column > INT32_MAX) continue;
       const long long centreX = column * kCell + 16;
-      if (x - kClearance < centreX && centreX < x + kClearance) continue;
+      // Wide: a script may put the reference x at either end of the Int range.
+      const long long reference = x;
+      if (reference - kClearance < centreX && centreX < reference + kClearance) continue;
       const int r = static_cast<int>(row);
       const int c = static_cast<int>(column);
       if (GetBaseChip(world, c, r) != 0 || GetBaseChip(world, c, r - 1) != 0) continue;

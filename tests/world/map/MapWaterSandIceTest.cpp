@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "FakeMapWorld.h"
@@ -259,6 +260,20 @@ TEST(MapDustTest, DustFallsOnlyOnEmptyFloorAwayFromThePlayer) {
     EXPECT_NE(dust.x, 3 * 32 + 16);
     EXPECT_TRUE(dust.x <= 240 || dust.x >= 400) << dust.x;
     EXPECT_EQ(dust.parameter, 320 >= dust.x ? 1 : 0);
+  }
+}
+
+// A script can set the reference x anywhere in the Int range: the clearance
+// around it must not overflow, and dust still falls away from it.
+TEST(MapDustTest, ReferenceAtTheIntEdgesKeepsDustFalling) {
+  for (const int reference : {INT32_MIN, INT32_MAX}) {
+    RecordingKit kit;
+    ScopedKit installed(kit);
+    FakeMapWorld world(22, 17);
+    for (int column = 0; column < 22; ++column) world.set(column, 10, Const::WALL);
+    for (int turn = 0; turn < 400; ++turn) MapCheck::SpawnAmbientDust(world, reference);
+    ASSERT_FALSE(world.particles.empty()) << reference;
+    for (const auto& dust : world.particles) EXPECT_EQ(dust.parameter, reference >= dust.x ? 1 : 0) << reference;
   }
 }
 
