@@ -85,25 +85,6 @@ class Walk {
     return true;
   }
 
-  // Where a call, or an operator or property sent as a method call, has the
-  // register its arguments start at; 0 for instructions that call nothing.
-  static int argument_base_operand(int opcode) {
-    switch (opcode) {
-      case OP_UNARY:
-      case OP_AT:
-      case OP_SET_AT:
-      case OP_IF_COMPARE:
-      case OP_SET_PROPERTY: return 4;
-      case OP_ARITH:
-      case OP_BITWISE:
-      case OP_RANGE:
-      case OP_CALL:
-      case OP_PROPERTY: return 5;
-      case OP_SEND: return 7;
-      default: return 0;
-    }
-  }
-
   // Registers first..first+count-1 must stay below the register limit.
   bool registers_fit(int first, int count) const { return first + count <= CodeVerifier::kRegisterLimit; }
 
@@ -158,7 +139,7 @@ class Walk {
     // A callee's frame starts at its first argument. Below the base it would
     // lie over the caller's variables, and calls nested that way walk the
     // register base down past the start of the register store.
-    if (const int at = argument_base_operand(opcode); at != 0 && reg(at) < 0) {
+    if (const int at = CodeVerifier::argument_base_operand(opcode); at != 0 && reg(at) < 0) {
       return fail(pc, "call arguments below the register base"), false;
     }
     bool ok = true;
@@ -203,6 +184,23 @@ class Walk {
 };
 
 }  // namespace
+
+int CodeVerifier::argument_base_operand(int opcode) {
+  switch (opcode) {
+    case OP_UNARY:
+    case OP_AT:
+    case OP_SET_AT:
+    case OP_IF_COMPARE:
+    case OP_SET_PROPERTY: return 4;
+    case OP_ARITH:
+    case OP_BITWISE:
+    case OP_RANGE:
+    case OP_CALL:
+    case OP_PROPERTY: return 5;
+    case OP_SEND: return 7;
+    default: return 0;
+  }
+}
 
 int CodeVerifier::effective_opcode(const CodeTables& tables, std::uint32_t offset) {
   const int opcode = tables.bytecode[offset];

@@ -35,6 +35,10 @@ class CodeVerifier {
   // The opcode that runs at an offset: a breakpoint runs the opcode it
   // replaced when the line table keeps one.
   static int effective_opcode(const CodeTables& tables, std::uint32_t offset);
+
+  // Where a call, or an operator or property sent as a method call, has the
+  // register its arguments start at; 0 for instructions that call nothing.
+  static int argument_base_operand(int opcode);
 };
 
 }  // namespace moss

@@ -7,27 +7,6 @@
 
 namespace moss {
 
-namespace {
-
-// The register an operator or call sends its arguments from; 0 when the
-// instruction sends none. Operators copy at most two values there.
-int argument_base_position(int opcode) {
-  switch (opcode) {
-    case OP_UNARY:
-    case OP_AT:
-    case OP_SET_AT:
-    case OP_IF_COMPARE:
-    case OP_SET_PROPERTY: return 4;
-    case OP_ARITH:
-    case OP_BITWISE:
-    case OP_RANGE:
-    case OP_PROPERTY: return 5;
-    default: return 0;
-  }
-}
-
-}  // namespace
-
 int instruction_register_top(const CodeTables& tables, std::uint32_t pc) {
   const int opcode = CodeVerifier::effective_opcode(tables, pc);
   const std::uint8_t* p = tables.bytecode.data() + pc;
@@ -62,7 +41,8 @@ int instruction_register_top(const CodeTables& tables, std::uint32_t pc) {
     case OP_YIELD: reach(reg(1), p[2]); break;
     case OP_CLASS_BEGIN: reach(reg(3), tables.classes[read_u16(p + 1)].inherited_classes); break;
     default:
-      if (const int at = argument_base_position(opcode)) reach(reg(at), 2);
+      // operators copy at most two values to their argument registers
+      if (const int at = CodeVerifier::argument_base_operand(opcode)) reach(reg(at), 2);
       break;
   }
   return std::min(top, CodeVerifier::kRegisterLimit);
