@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "script/runtime/code/RegisterTops.h"
@@ -15,6 +16,19 @@ std::vector<bool> starts_of(const CodeTables& tables) {
   std::vector<bool> starts(tables.bytecode.size() + 1, false);
   for (std::size_t pc = 0; pc < tables.bytecode.size(); pc += kInstructions[tables.bytecode[pc]].length) starts[pc] = true;
   return starts;
+}
+
+// The register tops of the assembled Code, record 0 first, where function
+// i + 1's body starts at label bodies[i].
+std::vector<int> tops_of(const InstructionAssembler& a, const std::vector<std::string>& bodies) {
+  CodeTables tables;
+  a.into(tables);
+  tables.functions.resize(bodies.size() + 1);
+  for (std::size_t i = 0; i < bodies.size(); ++i) tables.functions[i + 1].pc = a.offset_of(bodies[i]);
+  find_register_tops(tables, starts_of(tables));
+  std::vector<int> tops;
+  for (const FunctionRecord& f : tables.functions) tops.push_back(f.register_top);
+  return tops;
 }
 
 struct TopCase {
@@ -67,15 +81,10 @@ TEST(RegisterTopsTest, EachFunctionCountsItsOwnBodyWithoutTheBodiesNestedInIt) {
       .emit(OP_LOAD_INT, {3, 0})
       .emit(OP_RETURN, {0})
       .emit(OP_THROW);
-  CodeTables tables;
-  a.into(tables);
-  tables.functions.resize(3);
-  tables.functions[1].pc = a.offset_of("outer");
-  tables.functions[2].pc = a.offset_of("inner");
-  find_register_tops(tables, starts_of(tables));
-  EXPECT_EQ(tables.functions[0].register_top, 4);
-  EXPECT_EQ(tables.functions[1].register_top, 6);
-  EXPECT_EQ(tables.functions[2].register_top, 31);
+  const std::vector<int> tops = tops_of(a, {"outer", "inner"});
+  EXPECT_EQ(tops[0], 4);
+  EXPECT_EQ(tops[1], 6);
+  EXPECT_EQ(tops[2], 31);
 }
 
 TEST(RegisterTopsTest, AFunctionWhoseBodyCannotBeToldGetsTheWholeCodesTop) {
@@ -91,15 +100,10 @@ TEST(RegisterTopsTest, AFunctionWhoseBodyCannotBeToldGetsTheWholeCodesTop) {
       .emit(OP_LOAD_INT, {40, 0})
       .emit(OP_RETURN, {0})
       .emit(OP_THROW);
-  CodeTables tables;
-  a.into(tables);
-  tables.functions.resize(3);
-  tables.functions[1].pc = a.offset_of("body");
-  tables.functions[2].pc = a.offset_of("end");
-  find_register_tops(tables, starts_of(tables));
-  EXPECT_EQ(tables.functions[1].register_top, 41);
-  EXPECT_EQ(tables.functions[2].register_top, 41);
-  EXPECT_EQ(tables.functions[0].register_top, 41);
+  const std::vector<int> tops = tops_of(a, {"body", "end"});
+  EXPECT_EQ(tops[1], 41);
+  EXPECT_EQ(tops[2], 41);
+  EXPECT_EQ(tops[0], 41);
 }
 
 TEST(RegisterTopsTest, UnverifiedRecordsReachEveryAddressableRegister) {

@@ -70,7 +70,14 @@ class InterpreterRegisterRootsTest : public test::InterpreterTest {
         .emit(OP_RETURN, {1});
   }
 
-  int run_and_count(const InstructionAssembler& a, test::UnitSpec spec) {
+  // Runs the code with the natives and one function whose body starts at
+  // label "body"; the number of Watched that died.
+  int run_and_count(const InstructionAssembler& a) {
+    test::UnitSpec spec = natives_spec();
+    FunctionRecord f;
+    f.pc = a.offset_of("body");
+    f.kind = FUNCTION_FUN;
+    spec.functions = {f};
     std::vector<AnyRef> results = run(a, 1, std::move(spec));
     EXPECT_TRUE(exception_.is_null()) << exception_text();
     return results[0].is_int() ? results[0].ivalue() : -1;
@@ -89,12 +96,7 @@ TEST_F(InterpreterRegisterRootsTest, WhatAReturnedCallLeftAboveTheRunningFunctio
       .label("after")
       .emit(OP_CALL, {1, 0, 1, 0, 2, 0, 0, 0});
   collect_and_answer(a, 1);
-  test::UnitSpec spec = natives_spec();
-  FunctionRecord f;
-  f.pc = a.offset_of("body");
-  f.kind = FUNCTION_FUN;
-  spec.functions = {f};
-  EXPECT_EQ(run_and_count(a, std::move(spec)), 1);
+  EXPECT_EQ(run_and_count(a), 1);
 }
 
 TEST_F(InterpreterRegisterRootsTest, TheDestinationOfACallInProgressNoLongerHoldsWhatItHeld) {
@@ -109,12 +111,7 @@ TEST_F(InterpreterRegisterRootsTest, TheDestinationOfACallInProgressNoLongerHold
       .emit(OP_CALL, {2, 1, 1, 0, 4, 0, 0, 0})
       .emit(OP_PUSH, {2})
       .emit(OP_RETURN, {1});
-  test::UnitSpec spec = natives_spec();
-  FunctionRecord f;
-  f.pc = a.offset_of("body");
-  f.kind = FUNCTION_FUN;
-  spec.functions = {f};
-  EXPECT_EQ(run_and_count(a, std::move(spec)), 1);
+  EXPECT_EQ(run_and_count(a), 1);
 }
 
 TEST_F(InterpreterRegisterRootsTest, AVariableThatReceivesACallsResultKeepsItsValueDuringTheCall) {
@@ -129,12 +126,7 @@ TEST_F(InterpreterRegisterRootsTest, AVariableThatReceivesACallsResultKeepsItsVa
       .emit(OP_CALL, {-1, 1, 1, 0, 4, 0, 0, 0})
       .emit(OP_PUSH, {-1})
       .emit(OP_RETURN, {1});
-  test::UnitSpec spec = natives_spec();
-  FunctionRecord f;
-  f.pc = a.offset_of("body");
-  f.kind = FUNCTION_FUN;
-  spec.functions = {f};
-  EXPECT_EQ(run_and_count(a, std::move(spec)), 0);
+  EXPECT_EQ(run_and_count(a), 0);
 }
 
 TEST_F(InterpreterRegisterRootsTest, TheRunningFunctionsOwnRegistersKeepWhatTheyHold) {
@@ -150,12 +142,7 @@ TEST_F(InterpreterRegisterRootsTest, TheRunningFunctionsOwnRegistersKeepWhatThey
       .emit(OP_COPY, {3, 8})
       .emit(OP_PUSH, {2})
       .emit(OP_RETURN, {1});
-  test::UnitSpec spec = natives_spec();
-  FunctionRecord f;
-  f.pc = a.offset_of("body");
-  f.kind = FUNCTION_FUN;
-  spec.functions = {f};
-  EXPECT_EQ(run_and_count(a, std::move(spec)), 0);
+  EXPECT_EQ(run_and_count(a), 0);
 }
 
 }  // namespace
