@@ -35,7 +35,6 @@
 // later input crashes through a fault of its own.
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -53,6 +52,7 @@
 #include "archive/LittleEndian.h"
 #include "archive/ScrambleKey.h"
 #include "world/TaskSystemImpl.h"
+#include "binding/ScriptKind.h"
 #include "binding/ScriptLoader.h"
 #include "effect/BgScript.h"
 #include "effect/ParticleScript.h"
@@ -170,9 +170,8 @@ class GameEnvironment {
   // are part of the set-up state.
   static void loadWeaponScripts() {
     for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon) {
-      char name[32];
-      std::snprintf(name, sizeof name, "/weapon/Weapon_s%03d", weapon);
-      if (DataFile::Size(("data/script" + std::string(name) + ".moss").c_str()) != -1) Script::LoadScript(name, false);
+      const std::string name = Script::BuildScriptName(ScriptKind::PlayerShot, weapon);
+      if (DataFile::Size(("data/script" + name + ".moss").c_str()) != -1) Script::LoadScript(name, false);
     }
     moss::ScriptVM::current().take_exception();
   }
@@ -274,9 +273,8 @@ inline const std::vector<DataFile>& WeaponScripts() {
   static const std::vector<DataFile> files = [] {
     std::vector<DataFile> made;
     for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon) {
-      char name[40];
-      std::snprintf(name, sizeof name, "script/weapon/Weapon_s%03d.moss", weapon);
-      made.push_back({name, texts[static_cast<std::size_t>(weapon)]});
+      made.push_back({"script" + Script::BuildScriptName(ScriptKind::PlayerShot, weapon) + ".moss",
+                      texts[static_cast<std::size_t>(weapon)]});
     }
     return made;
   }();
