@@ -6,7 +6,7 @@
 //                              16 time stopped, 32 a vertical section, 64 draw every frame, 128 version 10400
 //   5   parent                 uint8 mod 4: 0 none, 1 an enemy, 2 an enemy shot, 3 a player shot
 //   6   x, y                   int16 each
-//   10  frames                 uint8: below 252 that many modulo 12, else 160 (past the longest fuse)
+//   10  frames                 uint8: below 252 that many modulo 8, else 160 (past the longest fuse)
 //   11  the parent's step      int8
 //   12  the parent's count     int16 (c_next_end of an enemy; bit 0 makes it cruel, the high byte
 //                              its path list: entry 2 bit 0, entry 3 bits 1-2, entry 4 bits 3-7)
@@ -38,7 +38,7 @@ constexpr int kHeight = 15;
 constexpr int kCells = kWidth * kHeight;
 constexpr int kMaxFrames = 160;
 constexpr int kLongFrom = 252;
-constexpr int kShortFrames = 12;
+constexpr int kShortFrames = 8;
 constexpr std::size_t kArguments = 17;
 
 // An enemy that stands where it was put, as the shots see a parent.
