@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -17,6 +16,7 @@
 #include <sstream>
 
 #include "SearchWorker.h"
+#include "SimOptions.h"
 #include "WorkerChannel.h"
 
 namespace YMB::Search {
@@ -30,13 +30,6 @@ constexpr int kWorkerCheckMs = 500;
 std::string StateOf(const std::string& digest) {
   const std::size_t space = digest.find(' ');
   return space == std::string::npos ? digest : digest.substr(space + 1);
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
 }
 
 class Coordinator {
@@ -192,8 +185,10 @@ bool Coordinator::save(const NodeReport& node, SearchResult& result) {
     if (line == "saved " + std::to_string(node.id)) break;
     if (line == "unsaved " + std::to_string(node.id)) return false;
   }
-  result.foundButtons = ReadFile(path + ".buttons");
-  std::istringstream digests(ReadFile(path + ".digests"));
+  std::string digestText;
+  if (!Sim::ReadWholeFile(path + ".buttons", result.foundButtons) || !Sim::ReadWholeFile(path + ".digests", digestText))
+    return false;
+  std::istringstream digests(digestText);
   for (std::string digest; std::getline(digests, digest);) result.digests.push_back(digest);
   return true;
 }

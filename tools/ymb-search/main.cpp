@@ -25,15 +25,6 @@ constexpr int kExitBadInput = 2;
 // Comment lines of the written file stay this short.
 constexpr std::size_t kNoteWidth = 100;
 
-bool ReadText(const std::string& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream content;
-  content << file.rdbuf();
-  text = content.str();
-  return !file.bad();
-}
-
 // The search's own folder, which the workers' working folders go into too,
 // removed with everything in it when the search ends.
 class SearchFolder {
@@ -92,14 +83,14 @@ int main(int argc, char** argv) {
   std::string prefixText;
   std::vector<std::uint32_t> prefix;
   if (!options.sim.buttonsFile.empty() &&
-      (!ReadText(options.sim.buttonsFile, prefixText) || !Sim::ParseButtonsText(prefixText, prefix, error))) {
+      (!Sim::ReadWholeFile(options.sim.buttonsFile, prefixText) || !Sim::ParseButtonsText(prefixText, prefix, error))) {
     std::cerr << "ymb-search: " << options.sim.buttonsFile << ": " << (error.empty() ? "cannot read" : error) << '\n';
     return kExitBadInput;
   }
   std::vector<Search::Move> moves = Search::BuiltInMoves(options.moveFrames);
   std::string movesText;
   if (!options.movesFile.empty() &&
-      (!ReadText(options.movesFile, movesText) || !Search::ParseMoves(movesText, moves, error))) {
+      (!Sim::ReadWholeFile(options.movesFile, movesText) || !Search::ParseMoves(movesText, moves, error))) {
     std::cerr << "ymb-search: " << options.movesFile << ": " << (error.empty() ? "cannot read" : error) << '\n';
     return kExitBadInput;
   }
