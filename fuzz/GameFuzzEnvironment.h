@@ -122,6 +122,9 @@ inline const std::vector<NamedScript>& WorldScripts() {
 
 class GameEnvironment {
  public:
+  // A set-up (binding every class, compiling the world scripts) takes 0.1 to
+  // 0.2 s of processor time: one every 1,024 inputs was 4-7 % of a world
+  // target's time.
   static constexpr int kInputsPerSetUp = 4096;
   // Growth of the object table past its set-up size that calls for a full collection.
   static constexpr int kCollectAfterGrowth = 8192;
