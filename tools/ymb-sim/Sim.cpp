@@ -102,7 +102,6 @@ struct AppEnd {
   }
 };
 
-
 const char* KindFlag(int kind) { return kind == 0 ? "/t" : kind == 1 ? "/g" : "/f"; }
 
 // The scene context a playback starts from, as the replay list's own: the
