@@ -1,4 +1,4 @@
-// The view in the closed boss room of stage 8: the room is one
+// The view in the closed boss rooms of stages 6 and 8: the room is one
 // screen between the shutter the player came through and the wall behind
 // the boss door, and the view must hold still on it. A view that followed
 // the player past the far wall, walked back, would let the player leave
@@ -37,8 +37,7 @@ using SimBossRoomViewTest = Testing::SimFixture;
 // Started in the boss room, the player waits out the boss's entry and its
 // gauge, jumps its way right to the far wall, and walks back.
 TEST_F(SimBossRoomViewTest, AWalkToTheFarWallAndBackEndsAtTheShutterWithTheBossThere) {
-  // Stage 6's room joins once its map ends in the stop too.
-  for (int stage : {8}) {
+  for (int stage : {6, 8}) {
     SCOPED_TRACE(stage);
     Sim::Options walk = options();
     walk.stage = stage;

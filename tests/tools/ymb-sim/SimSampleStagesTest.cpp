@@ -102,9 +102,8 @@ TEST(SimSampleStages, NoBossDoorHasRockBehindIt) {
 TEST(SimSampleStages, EveryStagesLastColumnHoldsAScrollStop) {
   constexpr int kBandRows = 16;
   constexpr int kScreenColumns = 20;
-  // Stage 3's runs, and kind 1's stage 6 in its whole game, wait to be
-  // searched again on a map that ends so.
-  const std::set<int> awaitingSearch = {3, 6};
+  // Stage 3's runs wait to be searched again on a map that ends so.
+  const std::set<int> awaitingSearch = {3};
   int stages = 0;
   for (const char* folder : {"data/common/stage", "data/stage", "data/stage_p"}) {
     for (int stage = 1; stage <= 17; ++stage) {
@@ -130,7 +129,7 @@ TEST(SimSampleStages, EveryStagesLastColumnHoldsAScrollStop) {
       }
     }
   }
-  EXPECT_EQ(stages, 3 * 15);
+  EXPECT_EQ(stages, 3 * 16);
 }
 
 }  // namespace
