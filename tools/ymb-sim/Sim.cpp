@@ -42,6 +42,8 @@
 #include "scene/MainScene.h"
 #include "scene/WorldSceneImpl.h"
 #include "scene/replay/PlaybackStart.h"
+#include "player/ITaskNPC.h"
+#include "world/ITask.h"
 
 namespace YMB::Sim {
 namespace {
@@ -163,6 +165,19 @@ MainScene::Impl* FindStage(SceneMaster::Impl& scenes) {
   return nullptr;
 }
 
+// The life left in every live enemy of the world (mid-bosses, which are no
+// current boss, among them).
+int EnemyLife(TaskSystem::Impl& world) {
+  int life = 0;
+  world.forEachTask(
+      [&](ITask& task) {
+        if (task.isDead() || !task.isEnemy()) return;
+        if (const auto* npc = dynamic_cast<const ITaskNPC*>(&task)) life += std::max(npc->c_life, 0);
+      },
+      nullptr);
+  return life;
+}
+
 // Log lines a level author needs to see as they happen: errors (script
 // errors with their back trace, a script's error stream, load errors),
 // warnings and the texts of message boxes.
@@ -236,6 +251,13 @@ class Runner {
 
   int run(const fs::path& recordPath, Outcome& outcome);
   bool startGame(int playerKind);
+  // Before the first frame: the world the stage starts with is not a step.
+  void beginFrames();
+  // One frame of the scene stack, noted in `outcome`; false, with the
+  // reason in `outcome.endReason`, when the run ends there.
+  bool stepFrame(Outcome& outcome);
+  // Frames until the kit has read every word it was fed; false as stepFrame.
+  bool playFedWords(Outcome& outcome);
 
  private:
   // The replay's header, checked as the replay layer checks it; -1 refused.
@@ -250,7 +272,7 @@ class Runner {
   void playFrames(Outcome& outcome);
   void noteDigest(long long frame, Outcome& outcome);
   void noteSceneDigest(long long frame, Outcome& outcome);
-  void noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome);
+  void noteStageProgress(TaskSystem::Impl& world, Outcome& outcome);
   void noteTalk(Outcome& outcome);
   int saveRecording(const fs::path& recordPath);
   int topSceneId() const;
@@ -372,12 +394,13 @@ int Runner::topSceneId() const {
   return stack.empty() ? 0 : services_.idOf(stack.back().get());
 }
 
-void Runner::noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome) {
+void Runner::noteStageProgress(TaskSystem::Impl& world, Outcome& outcome) {
   const StageData& data = world.stageData();
   outcome.score = data.drawFields.score;
   outcome.coins = data.coins;
   if (CurrentBossPhase() >= BossPhase::Defeated) outcome.bossDefeated = true;
   outcome.bossLife = State().enemy.currentBoss.present ? State().enemy.currentBoss.life : -1;
+  outcome.enemyLife = EnemyLife(world);
   outcome.bossPhase = std::max(outcome.bossPhase, State().enemy.bossBattleStep);
   if (State().stage.gameMode == GameMode::StageClear) outcome.stageCleared = true;
   notePlayer(outcome);
@@ -432,47 +455,64 @@ void Runner::noteSceneDigest(long long frame, Outcome& outcome) {
   if (options_.digest) out_ << line << '\n';
 }
 
-void Runner::playFrames(Outcome& outcome) {
+void Runner::beginFrames() {
+  if (MainScene::Impl* stage = FindStage(App::instance()->sceneMaster->impl())) {
+    lastWorld_ = &stage->world();
+    lastWorldFrame_ = lastWorld_->stageData().worldFrame;
+  }
+}
+
+bool Runner::stepFrame(Outcome& outcome) {
   SceneMaster::Impl& scenes = App::instance()->sceneMaster->impl();
+  if (scenes.stack().empty()) {
+    outcome.endReason = "scenes";
+    return false;
+  }
+  if (State().shell.quitFlag != 0) {
+    outcome.endReason = "quit";
+    return false;
+  }
+  if (KitProcessMessage() != 0) {
+    outcome.endReason = "window";
+    return false;
+  }
+  lastTop_ = scenes.stack().back();
+  const int result = scenes.update();
+  outcome.frames = frame_;
+  noteDigest(frame_, outcome);
+  noteTalk(outcome);
+  if (result != 0) {
+    outcome.endReason = "scenes";
+    return false;
+  }
+  if (!options_.replayFile.empty() && State().replay.mode != Replay::kPlayback) {
+    outcome.endReason = "replay";
+    return false;
+  }
+  return true;
+}
+
+bool Runner::playFedWords(Outcome& outcome) {
+  while (kit_.wordsLeft() > 0) {
+    ++frame_;
+    if (!stepFrame(outcome)) return false;
+  }
+  return true;
+}
+
+void Runner::playFrames(Outcome& outcome) {
   const bool replaying = !options_.replayFile.empty();
   const bool fedButtons = !options_.buttonsFile.empty();
   const long long limit = options_.frames ? *options_.frames
                           : (replaying || fedButtons) ? -1
                                                       : kFramesWithoutInput;
-  if (const MainScene::Impl* stage = FindStage(scenes)) {
-    lastWorld_ = &const_cast<MainScene::Impl*>(stage)->world();
-    lastWorldFrame_ = lastWorld_->stageData().worldFrame;
-  }
+  beginFrames();
   // Past the end of the input a cleared stage runs on into the scene after it.
   long long clearedAtFrame = -1;
   const std::size_t scenesAtStart = services_.entered().size();
   outcome.endReason = "frames";
   for (frame_ = 1; limit < 0 || frame_ <= limit; ++frame_) {
-    if (scenes.stack().empty()) {
-      outcome.endReason = "scenes";
-      break;
-    }
-    if (State().shell.quitFlag != 0) {
-      outcome.endReason = "quit";
-      break;
-    }
-    if (KitProcessMessage() != 0) {
-      outcome.endReason = "window";
-      break;
-    }
-    lastTop_ = scenes.stack().back();
-    const int result = scenes.update();
-    outcome.frames = frame_;
-    noteDigest(frame_, outcome);
-    noteTalk(outcome);
-    if (result != 0) {
-      outcome.endReason = "scenes";
-      break;
-    }
-    if (replaying && State().replay.mode != Replay::kPlayback) {
-      outcome.endReason = "replay";
-      break;
-    }
+    if (!stepFrame(outcome)) break;
     if (fedButtons && kit_.inputExhausted()) {
       // The weapon get runs by itself: the run follows it into the clear screen.
       const bool sceneFollowed =
@@ -578,6 +618,7 @@ struct Session::Parts {
   ScopedGameServices installedServices{services};
   AppEnd appEnd;
   Runner runner;
+  Outcome outcome;
   bool ok = false;
 };
 
@@ -587,6 +628,7 @@ Session::Session(const Options& options, std::ostream& err) : parts_(std::make_u
     return;
   }
   parts_->ok = parts_->runner.startGame(options.playerKind);
+  if (parts_->ok) parts_->runner.beginFrames();
 }
 
 Session::~Session() = default;
@@ -598,6 +640,13 @@ bool Session::step() {
   if (scenes.stack().empty()) return false;
   return scenes.update() == 0;
 }
+
+bool Session::play(const std::vector<std::uint32_t>& words) {
+  parts_->kit.feed(words);
+  return parts_->runner.playFedWords(parts_->outcome);
+}
+
+const Outcome& Session::outcome() const { return parts_->outcome; }
 
 TaskSystem::Impl* Session::world() {
   if (!App::instance()->sceneMaster) return nullptr;
