@@ -48,7 +48,7 @@ class Coordinator {
   Coordinator(const Coordinator&) = delete;
   Coordinator& operator=(const Coordinator&) = delete;
 
-  bool start(const std::vector<std::uint32_t>& prefix, NodeReport& root);
+  bool start(NodeReport& root);
   // Every node of `frontier` tries every move; the children's reports.
   std::vector<NodeReport> expand(const std::vector<NodeReport>& frontier, SearchResult& result);
   bool save(const NodeReport& node, SearchResult& result);
@@ -76,7 +76,7 @@ class Coordinator {
   int nextId_ = 1;
 };
 
-bool Coordinator::start(const std::vector<std::uint32_t>& prefix, NodeReport& root) {
+bool Coordinator::start(NodeReport& root) {
   // Workers whose parent node ends are reparented here, and reaped.
   prctl(PR_SET_CHILD_SUBREAPER, 1);
   int ends[2];
@@ -89,7 +89,7 @@ bool Coordinator::start(const std::vector<std::uint32_t>& prefix, NodeReport& ro
   if (pid < 0) return false;
   if (pid == 0) {
     close(ends[0]);
-    RunRootWorker(setup, options_.sim, prefix);
+    RunRootWorker(setup, options_.sim);
   }
   close(ends[1]);
   reportFd_ = ends[0];
@@ -239,13 +239,12 @@ std::string Summary(const NodeReport& node) {
 
 }  // namespace
 
-SearchResult RunBeamSearch(const SearchOptions& options, const std::vector<std::uint32_t>& prefix,
-                           const std::vector<Move>& moves, const std::string& folder, std::ostream& log) {
+SearchResult RunBeamSearch(const SearchOptions& options, const std::vector<Move>& moves, const std::string& folder, std::ostream& log) {
   SearchResult result;
   const auto began = std::chrono::steady_clock::now();
   Coordinator coordinator(options, moves, folder, log);
   NodeReport root;
-  if (!coordinator.start(prefix, root)) {
+  if (!coordinator.start(root)) {
     log << "ymb-search: the game did not start, or its run ended in the prefix\n";
     return result;
   }

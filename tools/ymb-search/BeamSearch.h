@@ -30,9 +30,8 @@ struct SearchResult {
   double seconds = 0;
 };
 
-// `folder` is the search's own temporary folder (the node pipes, the saved
+// The prefix is the options' buttons file. `folder` is the search's own temporary folder (the node pipes, the saved
 // result). The calling process becomes the workers' subreaper.
-SearchResult RunBeamSearch(const SearchOptions& options, const std::vector<std::uint32_t>& prefix,
-                           const std::vector<Move>& moves, const std::string& folder, std::ostream& log);
+SearchResult RunBeamSearch(const SearchOptions& options, const std::vector<Move>& moves, const std::string& folder, std::ostream& log);
 
 }  // namespace YMB::Search

@@ -86,7 +86,8 @@ class Node {
         id_ = child;
         const std::vector<std::uint32_t>& moveWords = setup_.moves[move].words;
         played_.insert(played_.end(), moveWords.begin(), moveWords.end());
-        return live && session_.play(moveWords);
+        // A read past the words fed would have found the next move's word in a run.
+        return live && session_.play(moveWords) && !session_.inputRanOut();
       }
       WriteAll(setup_.reportFd, "forked " + std::to_string(child) + " " + std::to_string(pid) + "\n");
     }
@@ -110,11 +111,17 @@ class Node {
 
 }  // namespace
 
-void RunRootWorker(const WorkerSetup& setup, const Sim::Options& options, const std::vector<std::uint32_t>& prefix) {
+void RunRootWorker(const WorkerSetup& setup, const Sim::Options& options) {
   // Children end unwatched: the kernel reaps them.
   signal(SIGCHLD, SIG_IGN);
+  // The session reads the prefix from the options' buttons file itself,
+  // before the game starts, as a plain run does.
   Sim::Session session(options, std::cerr);
-  const bool live = session.ok() && session.play(prefix);
+  bool live = session.ok() && session.play({});
+  if (live && session.inputRanOut()) {
+    std::cerr << "ymb-search: the game read past the end of the prefix; give a longer prefix\n";
+    live = false;
+  }
   Node(setup, session).serve(live);
 }
 

@@ -30,9 +30,8 @@ struct WorkerSetup {
   std::vector<Move> moves;
 };
 
-// Sets the game up as ymb-sim would from `options`, plays `prefix`, and
-// serves as node 0. Never returns.
-[[noreturn]] void RunRootWorker(const WorkerSetup& setup, const Sim::Options& options,
-                                const std::vector<std::uint32_t>& prefix);
+// Sets the game up as ymb-sim would from `options`, plays its buttons file
+// (the prefix), and serves as node 0. Never returns.
+[[noreturn]] void RunRootWorker(const WorkerSetup& setup, const Sim::Options& options);
 
 }  // namespace YMB::Search

@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
   }
   // Every run's working folder goes into the search's folder.
   setenv("TMPDIR", folder.path().c_str(), 1);
-  const Search::SearchResult result = Search::RunBeamSearch(options, prefix, moves, folder.path(), std::cerr);
+  const Search::SearchResult result = Search::RunBeamSearch(options, moves, folder.path(), std::cerr);
   if (!result.started || result.digests.empty()) return kExitNotFound;
   {
     std::ofstream out(outPath, std::ios::binary);

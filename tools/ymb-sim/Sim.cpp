@@ -165,6 +165,22 @@ MainScene::Impl* FindStage(SceneMaster::Impl& scenes) {
   return nullptr;
 }
 
+// The words of the options' buttons file (none without one); false, with
+// the reason told, when it cannot be read or is no buttons file.
+bool ReadButtons(const Options& options, std::vector<std::uint32_t>& words, std::ostream& err) {
+  if (options.buttonsFile.empty()) return true;
+  std::string text, error;
+  if (!ReadWholeFile(options.buttonsFile, text)) {
+    err << "ymb-sim: cannot read " << options.buttonsFile << '\n';
+    return false;
+  }
+  if (!ParseButtonsText(text, words, error)) {
+    err << "ymb-sim: " << options.buttonsFile << ": " << error << '\n';
+    return false;
+  }
+  return true;
+}
+
 // The life left in every live enemy of the world (mid-bosses, which are no
 // current boss, among them).
 int EnemyLife(TaskSystem::Impl& world) {
@@ -614,6 +630,7 @@ struct Session::Parts {
   ScopedGameState gameState;
   SimKit kit{{}};
   ScopedKit installedKit{kit};
+
   SimServices services;
   ScopedGameServices installedServices{services};
   AppEnd appEnd;
@@ -627,6 +644,10 @@ Session::Session(const Options& options, std::ostream& err) : parts_(std::make_u
     err << "ymb-sim: " << parts_->scratch.error() << '\n';
     return;
   }
+  std::vector<std::uint32_t> words;
+  if (!ReadButtons(options, words, err)) return;
+  // Fed before the game starts: start-up reads input as a run's does.
+  parts_->kit.feed(words);
   parts_->ok = parts_->runner.startGame(options.playerKind);
   if (parts_->ok) parts_->runner.beginFrames();
 }
@@ -647,6 +668,8 @@ bool Session::play(const std::vector<std::uint32_t>& words) {
 }
 
 const Outcome& Session::outcome() const { return parts_->outcome; }
+
+bool Session::inputRanOut() const { return parts_->kit.inputExhausted(); }
 
 TaskSystem::Impl* Session::world() {
   if (!App::instance()->sceneMaster) return nullptr;
@@ -679,18 +702,9 @@ Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err) {
   outcome.endReason = "bad-input";
   std::vector<std::uint32_t> words;
   std::error_code failure;
-  if (!options.buttonsFile.empty()) {
-    std::string text, error;
-    if (!ReadWholeFile(options.buttonsFile, text)) {
-      err << "ymb-sim: cannot read " << options.buttonsFile << '\n';
-      outcome.exitCode = kExitBadInput;
-      return outcome;
-    }
-    if (!ParseButtonsText(text, words, error)) {
-      err << "ymb-sim: " << options.buttonsFile << ": " << error << '\n';
-      outcome.exitCode = kExitBadInput;
-      return outcome;
-    }
+  if (!ReadButtons(options, words, err)) {
+    outcome.exitCode = kExitBadInput;
+    return outcome;
   }
   std::string replayBytes;
   if (!options.replayFile.empty() && !ReadWholeFile(options.replayFile, replayBytes)) {

@@ -99,9 +99,9 @@ inline constexpr int kExitBadInput = 2;
 // Messages go to `err`. The process's working folder is the same afterwards.
 Outcome Run(const Options& options, std::ostream& out, std::ostream& err);
 
-// A game set up as Run sets it up from the same options (its buttons file
-// aside: the caller feeds the buttons) and stepped by its caller, for
-// benchmarks and searches. One session at a time.
+// A game set up as Run sets it up from the same options, its buttons file
+// fed before the game starts, and stepped by its caller, who may feed it
+// more buttons: for benchmarks and searches. One session at a time.
 class Session {
  public:
   // ok() is false when the data or the stage did not load; the reason went
@@ -121,6 +121,9 @@ class Session {
   // buttons file plays the same frames.
   bool play(const std::vector<std::uint32_t>& words);
   const Outcome& outcome() const;
+  // A read found no word left: the game may have read, while it started or
+  // since, a word that a run of the same buttons would have found.
+  bool inputRanOut() const;
   // The world of the stage-play scene nearest the top, or null.
   TaskSystem::Impl* world();
 

@@ -6,8 +6,9 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-# The prefix: the sample's stage 1 run up to the middle of its boss fight.
-file(STRINGS "${PREFIX}" lines)
+# The prefix: the sample's stage 1 run up to the middle of its boss fight
+# (its word lines; comments may hold the list separator).
+file(STRINGS "${PREFIX}" lines REGEX "^[0-9]")
 list(SUBLIST lines 0 ${PREFIX_LINES} prefix)
 list(JOIN prefix "\n" prefix_text)
 file(WRITE "${WORK}/prefix.txt" "${prefix_text}\n")
@@ -22,8 +23,8 @@ execute_process(COMMAND "${SEARCH}" --data "${DATA}" --kind 0 --buttons "${WORK}
 if(NOT rc EQUAL 0 AND NOT rc EQUAL 1)
   message(FATAL_ERROR "ymb-search: exit ${rc}\n${out}\n${err}")
 endif()
-if(NOT out MATCHES "search: 3 levels, 18 candidates" OR NOT out MATCHES "check: the fresh run plays the searched [0-9]+ frames alike")
-  message(FATAL_ERROR "three levels of 2 x 3 candidates, checked by a fresh run, expected:\n${out}\n${err}")
+if(NOT out MATCHES "search: 3 levels, 15 candidates" OR NOT out MATCHES "check: the fresh run plays the searched [0-9]+ frames alike")
+  message(FATAL_ERROR "three levels of 3, 6 and 6 candidates, checked by a fresh run, expected:\n${out}\n${err}")
 endif()
 if(NOT out MATCHES "found: [^\n]* frame=([0-9]+) boss_life=([0-9]+)")
   message(FATAL_ERROR "the found node expected:\n${out}")
@@ -34,8 +35,11 @@ string(REGEX MATCH "found digest: ([^\n]+)" digest_line "${out}")
 set(digest ${CMAKE_MATCH_1})
 
 file(READ "${WORK}/found.txt" found)
-if(NOT found MATCHES "^# " OR NOT found MATCHES "\n# ymb-search: 3 moves[^\n]*\n# moves \\(")
-  message(FATAL_ERROR "the prefix, then the search's notes expected:\n${found}")
+string(FIND "${found}" "${prefix_text}\n# ymb-search: 3 moves" notes_at)
+if(NOT notes_at EQUAL 0 OR NOT found MATCHES "\n# moves \\([^)\n]*moves.txt\\): ")
+  string(LENGTH "${prefix_text}" prefix_length)
+  string(SUBSTRING "${found}" ${prefix_length} -1 after_prefix)
+  message(FATAL_ERROR "the prefix, then the search's notes expected; after the prefix:\n${after_prefix}")
 endif()
 
 # A plain run of the written file, stopped at the found frame: the same state
