@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -102,13 +101,12 @@ TEST(SimSampleStages, NoBossDoorHasRockBehindIt) {
 TEST(SimSampleStages, EveryStagesLastColumnHoldsAScrollStop) {
   constexpr int kBandRows = 16;
   constexpr int kScreenColumns = 20;
-  // Stage 3's runs, and kind 1's stage 6 in its whole game, wait to be
-  // searched again on a map that ends so.
-  const std::set<int> awaitingSearch = {3, 6};
+  // Kind 1's stage 6 in its whole game waits to be searched again on a map
+  // that ends so.
+  const std::set<int> awaitingSearch = {6};
   int stages = 0;
   for (const char* folder : {"data/common/stage", "data/stage", "data/stage_p"}) {
     for (int stage = 1; stage <= 17; ++stage) {
-      if (awaitingSearch.count(stage) != 0) continue;
       char name[16];
       std::snprintf(name, sizeof name, "stage%03d.dat", stage);
       const AttributeLayer layer = ReadAttributeLayer(std::filesystem::path(YMB_SAMPLE_PLAIN_DIR) / folder / name);
@@ -130,7 +128,7 @@ TEST(SimSampleStages, EveryStagesLastColumnHoldsAScrollStop) {
       }
     }
   }
-  EXPECT_EQ(stages, 3 * 15);
+  EXPECT_EQ(stages, 3 * 16);
 }
 
 }  // namespace
