@@ -25,9 +25,13 @@ namespace {
 
 using YMB::StageFile::Image;
 
-constexpr int kWidth = 100;
-constexpr int kHeight = 16;
 constexpr int kRoomColumns = 20;
+// The five rooms, then a column of rock holding the boss room's far scroll
+// stop, so the view stops at the room's end instead of following the player
+// off the map (and the boss off the screen).
+constexpr int kMapEnd = 5 * kRoomColumns;
+constexpr int kWidth = kMapEnd + 1;
+constexpr int kHeight = 16;
 constexpr int kFloor = 13;  // rows 13 to 15 are floor
 constexpr std::int32_t kSpace = 0;
 constexpr std::int32_t kWall = 1;
@@ -71,10 +75,11 @@ Image Stage3() {
   image.chipSet = 1;
   Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
   // Each room hollowed above its floor, with the scroll stops between rooms
-  // in the top row so each room is one screen.
-  Solid(image, 0, 1, kWidth, kFloor - 1, kSpace, 0);
-  for (int room = 1; room * kRoomColumns < kWidth; ++room)
+  // in the top row so each room is one screen, and past the boss room.
+  Solid(image, 0, 1, kMapEnd, kFloor - 1, kSpace, 0);
+  for (int room = 1; room * kRoomColumns < kMapEnd; ++room)
     Solid(image, room * kRoomColumns - 1, 0, 2, 1, kOWall, kWallChip);
+  Solid(image, kMapEnd, 0, 1, 1, kOWall, kWallChip);
   for (const Placed& piece : kPieces)
     image.at(3, piece.room * kRoomColumns + piece.column, kFloor - piece.cells) = piece.kind;
   const int bossRoom = kBossRoom * kRoomColumns;
@@ -83,8 +88,8 @@ Image Stage3() {
   Solid(image, bossRoom, kFloor - 2, 1, 2, kShutter, kShutterChip);
   // The boss door drawn on the rock at the far end (a door column there
   // would hold a player who walked into it, with the rock behind).
-  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
-  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
+  Solid(image, kMapEnd - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
+  Solid(image, kMapEnd - 1, 1, 1, kFloor - 1, kWall, kWallChip);
   FillStageBackdrop(image, 3);
   return image;
 }

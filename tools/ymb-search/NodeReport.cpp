@@ -28,6 +28,13 @@ int DigestPlayerX(const std::string& digest) {
   return fields >> frame >> scene >> x ? x : 0;
 }
 
+int DigestPlayerY(const std::string& digest) {
+  std::istringstream fields(digest);
+  long long frame = 0;
+  int scene = 0, x = 0, y = 0;
+  return fields >> frame >> scene >> x >> y ? y : 0;
+}
+
 std::string ReportLine(const NodeReport& report) {
   std::ostringstream line;
   line << "node " << report.id << ' ' << report.pid << ' ' << (report.live ? "live" : "ended") << ' '
@@ -50,6 +57,7 @@ std::optional<NodeReport> ParseReportLine(const std::string& line) {
   report.live = state == "live";
   report.digest = line.substr(bar + 3);
   while (!report.digest.empty() && report.digest.back() == '\n') report.digest.pop_back();
+  report.playerY = DigestPlayerY(report.digest);
   return report;
 }
 
@@ -58,10 +66,14 @@ bool ParseWeights(const std::string& text, Weights& weights, std::string& error)
   for (std::string item; std::getline(items, item, ',');) {
     const std::size_t equals = item.find('=');
     const std::string name = item.substr(0, equals);
-    double* const target = name == "boss" ? &weights.boss : name == "enemy" ? &weights.enemy
-                           : name == "life" ? &weights.life : name == "x" ? &weights.x : nullptr;
+    double* const target = name == "boss"     ? &weights.boss
+                           : name == "enemy"  ? &weights.enemy
+                           : name == "life"   ? &weights.life
+                           : name == "x"      ? &weights.x
+                           : name == "height" ? &weights.height
+                                              : nullptr;
     if (target == nullptr || equals == std::string::npos) {
-      error = "--weights takes boss=N,enemy=N,life=N,x=N, not " + item;
+      error = "--weights takes boss=N,enemy=N,life=N,x=N,height=N, not " + item;
       return false;
     }
     try {
@@ -118,6 +130,7 @@ double Score(const NodeReport& report, const Weights& weights) {
   score -= weights.enemy * report.enemyLife;
   score += weights.life * report.life;
   score += weights.x * report.playerX;
+  score -= weights.height * report.playerY;
   return score;
 }
 

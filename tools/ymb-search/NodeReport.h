@@ -23,14 +23,16 @@ struct NodeReport {
   int bossLife = -1;
   int enemyLife = 0;
   long long frames = 0;
-  // The player's x on the last digest line.
+  // The player's x and y on the last digest line (y grows downward).
   int playerX = 0;
+  int playerY = 0;
   // The last digest line: equal lines are the same game state.
   std::string digest;
 };
 
-// The player's x on a digest line: its third field.
+// The player's x and y on a digest line: its third and fourth fields.
 int DigestPlayerX(const std::string& digest);
+int DigestPlayerY(const std::string& digest);
 
 // "node ID PID live|ended cleared defeated lives life boss enemies frames x | DIGEST\n"
 std::string ReportLine(const NodeReport& report);
@@ -43,8 +45,12 @@ struct Weights {
   double enemy = 2;
   double life = 1;
   double x = 0;
+  // How high the player stands: a weak spot above the floor is reached by
+  // climbing, which no other count rewards until the first hit.
+  double height = 0;
 };
-// "boss=4,enemy=2,life=1,x=0", any of them, in any order; false with a reason.
+// "boss=4,enemy=2,life=1,x=0,height=0", any of them, in any order; false
+// with a reason.
 bool ParseWeights(const std::string& text, Weights& weights, std::string& error);
 
 // When the search stops: the stage cleared, the boss's defeat begun, the
@@ -60,7 +66,8 @@ bool Reached(const Goal& goal, const NodeReport& report);
 // A node whose player lost a life (or whose run ended) is out of the search.
 bool Kept(const NodeReport& report, int startLives);
 // Higher is better: the stage cleared, then the boss's defeat, then the
-// boss's and the enemies' life lost, the player's life, and how far right.
+// boss's and the enemies' life lost, the player's life, how far right and
+// how high.
 double Score(const NodeReport& report, const Weights& weights);
 
 }  // namespace YMB::Search

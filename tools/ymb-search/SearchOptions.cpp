@@ -80,7 +80,7 @@ bool ParseSearchOptions(const std::vector<std::string>& arguments, SearchOptions
 const char* SearchUsage() {
   return "usage: ymb-search --out FILE [--buttons PREFIX] [--moves FILE] [--move-frames K] [--beam B]\n"
          "                  [--levels N] [--jobs J] [--until cleared|defeated|enemy-life=N|x=N]\n"
-         "                  [--weights boss=4,enemy=2,life=1,x=0] [--no-check] [ymb-sim options]\n"
+         "                  [--weights boss=4,enemy=2,life=1,x=0,height=0] [--no-check] [ymb-sim options]\n"
          "Plays PREFIX (a buttons file) on the game ymb-sim's options set up, then searches a\n"
          "beam of B nodes a level: every node tries every move (the built-in set, K frames\n"
          "each, default 12, or the lines 'NAME WORD WORD*N ...' of --moves) in a forked\n"

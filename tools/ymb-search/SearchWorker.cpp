@@ -35,6 +35,7 @@ NodeReport ReportOf(int id, bool live, const Sim::Outcome& outcome) {
   report.frames = outcome.frames;
   report.digest = outcome.digests.empty() ? "-" : outcome.digests.back();
   report.playerX = DigestPlayerX(report.digest);
+  report.playerY = DigestPlayerY(report.digest);
   return report;
 }
 

@@ -73,6 +73,8 @@ TEST(SearchReportTest, AReportLineReadsBackAndStaysUnderPipeBuf) {
   const auto read = Search::ParseReportLine(line);
   ASSERT_TRUE(read.has_value()) << line;
   EXPECT_EQ(Search::ReportLine(*read), line);
+  // The coordinator ranks by the height, which the line carries in its digest.
+  EXPECT_EQ(read->playerY, 200);
   EXPECT_FALSE(Search::ParseReportLine("forked 3 400").has_value());
   EXPECT_FALSE(Search::ParseReportLine("node x | y").has_value());
 }
@@ -99,6 +101,14 @@ TEST(SearchReportTest, NodesRankByClearThenDefeatThenLifeTaken) {
   EXPECT_GT(Search::Score(base, weights), Search::Score(hurt, weights));
   EXPECT_GT(Search::Score(defeated, weights), Search::Score(hit, weights));
   EXPECT_GT(Search::Score(cleared, weights), Search::Score(defeated, weights));
+  // With a height weight a player standing higher (a smaller y) ranks above;
+  // without one the height counts for nothing.
+  Search::NodeReport high = base;
+  high.playerY = base.playerY - 100;
+  EXPECT_EQ(Search::Score(high, weights), Search::Score(base, weights));
+  Search::Weights climbing;
+  climbing.height = 0.1;
+  EXPECT_GT(Search::Score(high, climbing), Search::Score(base, climbing));
   // A life lost, a dead player or an ended run leaves the search.
   EXPECT_TRUE(Search::Kept(base, 2));
   EXPECT_FALSE(Search::Kept(base, 3));
@@ -128,8 +138,9 @@ TEST(SearchReportTest, GoalsAndWeightsParseAndBadOnesAreRefused) {
     EXPECT_FALSE(Search::ParseGoal(bad, goal, error)) << bad;
 
   Search::Weights weights;
-  ASSERT_TRUE(Search::ParseWeights("x=0.5,boss=10", weights, error)) << error;
+  ASSERT_TRUE(Search::ParseWeights("x=0.5,boss=10,height=0.25", weights, error)) << error;
   EXPECT_EQ(weights.x, 0.5);
+  EXPECT_EQ(weights.height, 0.25);
   EXPECT_EQ(weights.boss, 10);
   EXPECT_EQ(weights.life, 1);
   for (const char* bad : {"speed=1", "boss", "boss=", "boss=1x"})

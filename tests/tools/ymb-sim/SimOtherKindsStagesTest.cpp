@@ -3,8 +3,8 @@
 // the select's second page (stages 10 to 13), kind 2's shot in stages 5, 7
 // and 9. Each boss falls, no life is lost, nothing fails to load. Kind 2's
 // stages 3, 4, 6 and 8, on ways and fights searched for its ice stream, and
-// kind 1's stage 4, searched for its slash, cost them points of life but no
-// life, and repeat frame by frame whichever frames are drawn.
+// kind 1's stages 3 and 4, searched for its slash, cost them points of life
+// but no life, and repeat frame by frame whichever frames are drawn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,7 +63,8 @@ struct SearchedRoute {
 };
 
 const std::vector<SearchedRoute>& SearchedRoutes() {
-  static const std::vector<SearchedRoute> routes = {{3, 2, 4}, {4, 2, 11}, {6, 2, 16}, {8, 2, 14}, {4, 1, 24}};
+  static const std::vector<SearchedRoute> routes = {{3, 2, 4},  {4, 2, 11}, {6, 2, 16},
+                                                   {8, 2, 14}, {3, 1, 6},  {4, 1, 24}};
   return routes;
 }
 

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -102,12 +101,9 @@ TEST(SimSampleStages, NoBossDoorHasRockBehindIt) {
 TEST(SimSampleStages, EveryStagesLastColumnHoldsAScrollStop) {
   constexpr int kBandRows = 16;
   constexpr int kScreenColumns = 20;
-  // Stage 3's runs wait to be searched again on a map that ends so.
-  const std::set<int> awaitingSearch = {3};
   int stages = 0;
   for (const char* folder : {"data/common/stage", "data/stage", "data/stage_p"}) {
     for (int stage = 1; stage <= 17; ++stage) {
-      if (awaitingSearch.count(stage) != 0) continue;
       char name[16];
       std::snprintf(name, sizeof name, "stage%03d.dat", stage);
       const AttributeLayer layer = ReadAttributeLayer(std::filesystem::path(YMB_SAMPLE_PLAIN_DIR) / folder / name);
@@ -129,7 +125,7 @@ TEST(SimSampleStages, EveryStagesLastColumnHoldsAScrollStop) {
       }
     }
   }
-  EXPECT_EQ(stages, 3 * 16);
+  EXPECT_EQ(stages, 3 * 17);
 }
 
 }  // namespace
