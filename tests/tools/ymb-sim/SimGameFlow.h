@@ -16,10 +16,11 @@
 // continued the game, plays back from stage 2. Kinds 1 and 2 play one
 // arcade game each through the seven boss stages (kind 1: stages 1, 2, 5,
 // 9, 7, 6, 8 and 4; kind 2: stages 1, 2, 5, 9, 7, 4, 6 and 8), then a game
-// over in stage 3, whose grid holds every key weapon but stage 3's; from
-// the title they start the later stages from the stage-jump page, along the
-// same way to the end screen; the replay plays back from where that game
-// began.
+// over in stage 3, whose grid holds every key weapon but stage 3's. Kind 2
+// continues with that password, clears stage 3 and goes on through the
+// centre along the same way to the end screen; its replay plays back from
+// stage 3. Kind 1 starts the later stages from the title's stage-jump page;
+// its replay plays back from where that game began.
 // Scenes the flow never enters: the first map (stages 10 to 13 are chosen on
 // the select's second page and no clear route asks for the map before them)
 // and the battle draw (24), whose stage flag nothing sets; the scene tests
@@ -41,8 +42,8 @@ namespace YMB::Testing {
 // The scenes each kind's game enters, in order. Kind 1 skips its opening
 // with START and kind 2 watches it; kind 0 plays it in story mode. Kind 0's
 // game over comes after stage 1, and its password continues the game; the
-// game overs of kinds 1 and 2 come after the seven boss stages and end
-// their games.
+// game overs of kinds 1 and 2 come after the seven boss stages: kind 1's
+// ends its game, kind 2's password continues it.
 inline std::vector<SceneId> ExpectedFlow(int kind) {
   using S = SceneId;
   std::vector<SceneId> flow = {
@@ -66,13 +67,21 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
     // the select's centre, open with the eight boss stages cleared: the
     // group's opening, the second page
     flow.insert(flow.end(), {S::SelectScene, S::VdStartScene, S::SelectScene});
-  } else {
+  } else if (kind == 1) {
     // the game over in stage 3 ends the game through the save screen
     flow.insert(flow.end(), gameOver.begin(), gameOver.end() - 1);
     flow.insert(flow.end(), {
         // the stage-jump page: the select with the eight boss stages owned,
         // the group's opening, the second page
         S::SelectScene, S::VdStartScene, S::SelectScene});
+  } else {
+    // the game over in stage 3 and the password entry
+    flow.insert(flow.end(), gameOver.begin(), gameOver.end());
+    flow.insert(flow.end(), {
+        // the select offering stage 3 alone, the stage to its weapon get and
+        // clear screen; the centre, the group's opening, the second page
+        S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene, S::SelectScene,
+        S::VdStartScene, S::SelectScene});
   }
   // stages 10 to 12, each into the clear screen and back to the select
   for (int stage = 10; stage <= 12; ++stage)
@@ -86,12 +95,13 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
       S::EpilogueScene, S::Epilogue2Scene, S::EndingScene, S::EndScene, S::ReplayScene, S::TitleScene,
       // the replay list and the playback from the select
       S::ReplayScene, S::SelectScene});
-  if (kind == 0) {
-    // stage 2, to its weapon get and clear screen, where START ends it
+  if (kind != 1) {
+    // the first stage after the continue (kind 0's stage 2, kind 2's stage
+    // 3), to its weapon get and clear screen, where START ends it
     flow.insert(flow.end(), {S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
   } else {
-    // kinds 1 and 2: the group's opening and stage 10 to its clear screen,
-    // where START ends it
+    // the group's opening and stage 10 to its clear screen, where START
+    // ends it
     flow.insert(flow.end(), {S::VdStartScene, S::SelectScene, S::DecisionScene, S::MainScene, S::ClearScene});
   }
   flow.insert(flow.end(), {S::ReplayScene, S::TitleScene});
