@@ -16,12 +16,10 @@
 // continued the game, plays back from stage 2. Kinds 1 and 2 play one
 // arcade game each through the seven boss stages (kind 1: stages 1, 2, 5,
 // 9, 7, 6, 8 and 4; kind 2: stages 1, 2, 5, 9, 7, 4, 6 and 8), then a game
-// over in stage 3, whose grid holds every key weapon but stage 3's. Kind 1
+// over in stage 3, whose grid holds every key weapon but stage 3's. Each
 // types that grid at the title and clears stage 3 in the continued game,
 // then goes on through the centre as kind 0 does; its replay plays back
-// from stage 3. Kind 2 starts the later stages from the title's stage-jump
-// page, along the same way to the end screen; its replay plays back from
-// where that game began.
+// from stage 3.
 // Scenes the flow never enters: the first map (stages 10 to 13 are chosen on
 // the select's second page and no clear route asks for the map before them)
 // and the battle draw (24), whose stage flag nothing sets; the scene tests
@@ -43,8 +41,8 @@ namespace YMB::Testing {
 // The scenes each kind's game enters, in order. Kind 1 skips its opening
 // with START and kind 2 watches it; kind 0 plays it in story mode. Kind 0's
 // game over comes after stage 1, and its password continues the game; the
-// game overs of kinds 1 and 2 come after the seven boss stages, and kind 1's
-// password continues its game into stage 3 while kind 2's game ends there.
+// game overs of kinds 1 and 2 come after the seven boss stages, and their
+// passwords continue their games into stage 3.
 inline std::vector<SceneId> ExpectedFlow(int kind) {
   using S = SceneId;
   std::vector<SceneId> flow = {
@@ -64,24 +62,15 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
   const int firstPageStages = kind == 0 ? 7 : 6;
   for (int stage = 0; stage < firstPageStages; ++stage)
     flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
-  if (kind == 1) {
+  if (kind != 0) {
     // the game over in stage 3 ends the game; its password continues it at
     // the select, which offers stage 3 alone, played to its clear screen
     flow.insert(flow.end(), gameOver.begin(), gameOver.end());
     flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
   }
-  if (kind != 2) {
-    // the select's centre, open with the eight boss stages cleared: the
-    // group's opening, the second page
-    flow.insert(flow.end(), {S::SelectScene, S::VdStartScene, S::SelectScene});
-  } else {
-    // the game over in stage 3 ends the game through the save screen
-    flow.insert(flow.end(), gameOver.begin(), gameOver.end() - 1);
-    flow.insert(flow.end(), {
-        // the stage-jump page: the select with the eight boss stages owned,
-        // the group's opening, the second page
-        S::SelectScene, S::VdStartScene, S::SelectScene});
-  }
+  // the select's centre, open with the eight boss stages cleared: the
+  // group's opening, the second page
+  flow.insert(flow.end(), {S::SelectScene, S::VdStartScene, S::SelectScene});
   // stages 10 to 12, each into the clear screen and back to the select
   for (int stage = 10; stage <= 12; ++stage)
     flow.insert(flow.end(), {S::DecisionScene, S::MainScene, S::ClearScene, S::SelectScene});
@@ -94,15 +83,9 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
       S::EpilogueScene, S::Epilogue2Scene, S::EndingScene, S::EndScene, S::ReplayScene, S::TitleScene,
       // the replay list and the playback from the select
       S::ReplayScene, S::SelectScene});
-  if (kind != 2) {
-    // the first stage after the password (kind 0: 2, kind 1: 3), to its
-    // weapon get and clear screen, where START ends it
-    flow.insert(flow.end(), {S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
-  } else {
-    // kind 2: the group's opening and stage 10 to its clear screen, where
-    // START ends it
-    flow.insert(flow.end(), {S::VdStartScene, S::SelectScene, S::DecisionScene, S::MainScene, S::ClearScene});
-  }
+  // the first stage after the password (kind 0: 2, kinds 1 and 2: 3), to
+  // its weapon get and clear screen, where START ends it
+  flow.insert(flow.end(), {S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
   flow.insert(flow.end(), {S::ReplayScene, S::TitleScene});
   return flow;
 }
