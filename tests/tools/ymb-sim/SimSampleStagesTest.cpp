@@ -104,7 +104,7 @@ TEST(SimSampleStages, EveryStagesLastColumnHoldsAScrollStop) {
   int stages = 0;
   for (const char* folder : {"data/common/stage", "data/stage", "data/stage_p"}) {
     for (int stage = 1; stage <= 17; ++stage) {
-      char name[16];
+      char name[32];
       std::snprintf(name, sizeof name, "stage%03d.dat", stage);
       const AttributeLayer layer = ReadAttributeLayer(std::filesystem::path(YMB_SAMPLE_PLAIN_DIR) / folder / name);
       ASSERT_GT(layer.width, kScreenColumns) << folder << "/" << name;
