@@ -48,6 +48,13 @@ class CollectorTest : public CoreTest {
   }
   static AnyRef tracked() { return AnyRef::adopt(new_object<Tracked>(), class_of_type<Tracked>()); }
   static Tracked* as_tracked(const Any& v) { return static_cast<Tracked*>(v.base()); }
+  // Two objects that hold each other and nothing else holds: garbage for a
+  // cycle pass that tries them.
+  static void drop_cycle() {
+    AnyRef c = tracked(), d = tracked();
+    as_tracked(c)->other = d;
+    as_tracked(d)->other = c;
+  }
   ObjectRegistry& registry() { return environment()->registry; }
   // Registers kept objects until an automatic collection is due; answers
   // how many it took.
@@ -271,10 +278,7 @@ TEST_F(CollectorTest, CyclePassTriesSurvivorsAgainForAFewPasses) {
     as_tracked(b)->other = a;
     for (int pass = 0; pass < survived; ++pass) registry().collect_cycles();
     a = b = null_value();
-    AnyRef c = tracked(), d = tracked();
-    as_tracked(c)->other = d;
-    as_tracked(d)->other = c;
-    c = d = null_value();
+    drop_cycle();
     registry().collect_cycles();
     EXPECT_EQ(destroyed, survived <= ObjectRegistry::kSurvivorTries ? 4 : 2);
     full_gc();
@@ -294,10 +298,7 @@ TEST_F(CollectorTest, FreeingAnOlderObjectMovesNoYoungerOneAmongTheOlder) {
     std::vector<AnyRef> older;
     for (int i = 0; i < 8; ++i) older.push_back(tracked());
     for (int pass = 0; pass < passes; ++pass) registry().collect_cycles();
-    AnyRef c = tracked(), d = tracked();
-    as_tracked(c)->other = d;
-    as_tracked(d)->other = c;
-    c = d = null_value();
+    drop_cycle();
     older[3] = null_value();
     registry().free_unreferenced();
     EXPECT_EQ(destroyed, 1);
