@@ -66,9 +66,66 @@
 
 namespace YMB::fuzzing {
 
+// A file of "data" as a target places it: its path inside "data"
+// ("common/scenario/talk.ini") and its bytes.
+struct DataFile {
+  std::string path;
+  std::string_view bytes;
+};
+
+// A script the world targets' folder holds: the name the game loads it by
+// ("/weapon/Weapon_s003") and its source.
+struct NamedScript {
+  std::string name;
+  std::string text;
+};
+
+// The scripts of the world targets' folder, which the game looks up whatever
+// the input:
+//   - a weapon script of our own for each of character 2's weapons: its
+//     stage start fires every weapon to read its parameters. Without them
+//     each of the twelve shots looked its script up twice and printed a
+//     script error, for every input that played character 2 (a fifth of
+//     item_frames' time). A shot made to answer the request leaves at once;
+//     any other flies straight ahead;
+//   - the common scripts every built-in enemy and enemy shot runs (the
+//     kinds' behaviour is their own code): missing, each one made looked
+//     its script up twice and printed a script error.
+// Each is compiled once and kept by the script cache.
+inline const std::vector<NamedScript>& WorldScripts() {
+  static const std::vector<NamedScript> scripts = [] {
+    std::vector<NamedScript> made;
+    for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon)
+      made.push_back({Script::BuildScriptName(ScriptKind::PlayerShot, weapon),
+                      "class Weapon" + std::to_string(weapon) + " { _me: null;\n"
+                      "  method initialize(me, event) {\n"
+                      "    _me = me\n"
+                      "    me.c_on_weapon_param_initialized = \"params\"\n"
+                      "    if (event !== null) { me.c_state = \"leave\"; return }\n"
+                      "    me.c_size_x = 16\n    me.c_size_y = 16\n    me.c_flyF = true\n    me.c_attack = 1\n"
+                      "    me.c_front_vx = 8.0\n    me.c_state = \"fly\"\n"
+                      "  }\n"
+                      "  method params() { return [\"maxblid\": " + std::to_string(weapon % 3 + 1) +
+                      ", \"consum\": " + std::to_string(weapon) + ".5, \"charge_consum\": 0.0] }\n"
+                      "  method leave() { _me.c_terminate(); return 0 }\n"
+                      "  method fly() { return 0 }\n"
+                      "}\n"
+                      "return fun(me, event: null) { return Weapon" + std::to_string(weapon) + "(me, event) }\n"});
+    for (const auto& [kind, klass] : {std::pair{ScriptKind::Enemy, "EnemyCommon"}, std::pair{ScriptKind::EnemyShot, "ShotCommon"}})
+      made.push_back({Script::BuildScriptName(kind, -1),
+                      std::string("class ") + klass + " { _me: null; method initialize(me) { _me = me } }\n"
+                      "return fun(me, options: null) { return " + klass + "(me) }\n"});
+    return made;
+  }();
+  return scripts;
+}
+
 class GameEnvironment {
  public:
-  static constexpr int kInputsPerSetUp = 1024;
+  // A set-up (binding every class, compiling the world scripts) takes 0.1 to
+  // 0.2 s of processor time: one every 1,024 inputs was 4-7 % of a world
+  // target's time.
+  static constexpr int kInputsPerSetUp = 4096;
   // Growth of the object table past its set-up size that calls for a full collection.
   static constexpr int kCollectAfterGrowth = 8192;
 
@@ -156,7 +213,7 @@ class GameEnvironment {
     EnemyShotObject::publishClass();
     EnemyObject::publishClass();
     BgObject::publishClass();
-    loadWeaponScripts();
+    loadWorldScripts();
     takeShared(state);
     state.inputs = 0;
     ++state.setUps;
@@ -164,14 +221,15 @@ class GameEnvironment {
   }
 
   // A script's top level defines its classes in the global object: loaded
-  // by the first input that played character 2, the weapon scripts changed
-  // what is shared, so the host was made anew after every such input and
-  // they were compiled again. Loaded here, where the folder holds them, they
-  // are part of the set-up state.
-  static void loadWeaponScripts() {
-    for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon) {
-      const std::string name = Script::BuildScriptName(ScriptKind::PlayerShot, weapon);
-      if (DataFile::Size(("data/script" + name + ".moss").c_str()) != -1) Script::LoadScript(name, false);
+  // by the first input that made a kind of theirs (character 2's weapons, a
+  // built-in enemy), the world scripts changed what is shared, so the host
+  // was made anew after every such input and they were compiled again.
+  // Loaded here, where the folder holds them, they are part of the set-up
+  // state.
+  static void loadWorldScripts() {
+    for (const NamedScript& script : WorldScripts()) {
+      if (YMB::DataFile::Size(("data/script" + script.name + ".moss").c_str()) != -1)
+        Script::LoadScript(script.name, false);
     }
     moss::ScriptVM::current().take_exception();
   }
@@ -189,13 +247,6 @@ class GameEnvironment {
     state.shared.clear();
     state.manager.reset();
   }
-};
-
-// A file of "data" as a target places it: its path inside "data"
-// ("common/scenario/talk.ini") and its bytes.
-struct DataFile {
-  std::string path;
-  std::string_view bytes;
 };
 
 // Writes "data.dat" into the working folder, an archive holding `files`. The
@@ -244,49 +295,22 @@ inline void EnterDataArchiveFolder(const std::string& prefix, const std::vector<
   (void)entered;
 }
 
-// A weapon script of our own for each of character 2's weapons: its stage
-// start fires every weapon to read its parameters. Without them each of the
-// twelve shots looked its script up twice and printed a script error, for
-// every input that played character 2 (a fifth of item_frames' time); found,
-// each is compiled once and kept by the script cache. A shot made to answer
-// the request leaves at once; any other flies straight ahead.
-inline const std::vector<DataFile>& WeaponScripts() {
-  static const std::vector<std::string> texts = [] {
-    std::vector<std::string> made;
-    for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon)
-      made.push_back("class Weapon" + std::to_string(weapon) + " { _me: null;\n"
-                     "  method initialize(me, event) {\n"
-                     "    _me = me\n"
-                     "    me.c_on_weapon_param_initialized = \"params\"\n"
-                     "    if (event !== null) { me.c_state = \"leave\"; return }\n"
-                     "    me.c_size_x = 16\n    me.c_size_y = 16\n    me.c_flyF = true\n    me.c_attack = 1\n"
-                     "    me.c_front_vx = 8.0\n    me.c_state = \"fly\"\n"
-                     "  }\n"
-                     "  method params() { return [\"maxblid\": " + std::to_string(weapon % 3 + 1) +
-                     ", \"consum\": " + std::to_string(weapon) + ".5, \"charge_consum\": 0.0] }\n"
-                     "  method leave() { _me.c_terminate(); return 0 }\n"
-                     "  method fly() { return 0 }\n"
-                     "}\n"
-                     "return fun(me, event: null) { return Weapon" + std::to_string(weapon) + "(me, event) }\n");
-    return made;
-  }();
+// The world scripts as the files of a data archive.
+inline const std::vector<DataFile>& WorldDataFiles() {
   static const std::vector<DataFile> files = [] {
     std::vector<DataFile> made;
-    for (int weapon = 0; weapon < Player::kWeaponCount; ++weapon) {
-      made.push_back({"script" + Script::BuildScriptName(ScriptKind::PlayerShot, weapon) + ".moss",
-                      texts[static_cast<std::size_t>(weapon)]});
-    }
+    for (const NamedScript& script : WorldScripts()) made.push_back({"script" + script.name + ".moss", script.text});
     return made;
   }();
   return files;
 }
 
 // For the targets that read no files of their own: a folder whose "data" is
-// an archive of the weapon scripts alone. The world looks up a script for
+// an archive of the world scripts alone. The world looks up a script for
 // every script enemy a map spawns (and a background command's pictures);
-// nothing is found, wherever the target was started, and each look-up is
-// one search of a table.
-inline void EnterWorldDataFolder() { EnterDataArchiveFolder("ymb_fuzz_world_", WeaponScripts()); }
+// nothing else is found, wherever the target was started, and each look-up
+// is one search of a table.
+inline void EnterWorldDataFolder() { EnterDataArchiveFolder("ymb_fuzz_world_", WorldDataFiles()); }
 
 // A world's map of the given size with every layer zero, as the world
 // targets start from.

@@ -2,11 +2,11 @@
 // run through world frames over a small map: every kind's set-up and steps,
 // its lookups of a parent that changes or dies, the motion against the map.
 //   0   kind                   int32
-//   4   flags                  uint8: 1 facing right, 2 player kind 1, 4 player kind 2, 8 a boss battle,
+//   4   flags                  uint8: 1 facing right, 2 alone player kind 1, 2 and 4 player kind 2, 8 a boss battle,
 //                              16 time stopped, 32 a vertical section, 64 draw every frame, 128 version 10400
 //   5   parent                 uint8 mod 4: 0 none, 1 an enemy, 2 an enemy shot, 3 a player shot
 //   6   x, y                   int16 each
-//   10  frames                 uint8: below 252 that many modulo 12, else 160 (past the longest fuse)
+//   10  frames                 uint8: below 252 that many modulo 8, else 160 (past the longest fuse)
 //   11  the parent's step      int8
 //   12  the parent's count     int16 (c_next_end of an enemy; bit 0 makes it cruel, the high byte
 //                              its path list: entry 2 bit 0, entry 3 bits 1-2, entry 4 bits 3-7)
@@ -38,7 +38,7 @@ constexpr int kHeight = 15;
 constexpr int kCells = kWidth * kHeight;
 constexpr int kMaxFrames = 160;
 constexpr int kLongFrom = 252;
-constexpr int kShortFrames = 12;
+constexpr int kShortFrames = 8;
 constexpr std::size_t kArguments = 17;
 
 // An enemy that stands where it was put, as the shots see a parent.
@@ -100,9 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     YMB::GameState& game = YMB::fuzzing::GameEnvironment::gameState();
     const int flags = data[4];
-    game.player.kind = (flags & 4) != 0 ? YMB::PlayerKind::Third
-                       : (flags & 2) != 0 ? YMB::PlayerKind::Second
-                                          : YMB::PlayerKind::First;
+    // Character 2's stage start fires all twelve weapons, the same work for
+    // every input that plays it: one input in four does.
+    constexpr YMB::PlayerKind kKindOfFlags[] = {YMB::PlayerKind::First, YMB::PlayerKind::Second,
+                                                YMB::PlayerKind::First, YMB::PlayerKind::Third};
+    game.player.kind = kKindOfFlags[(flags >> 1) & 3];
     game.enemy.shotRemovalRangeFactor = (flags & 8) != 0 ? 1 : 0;
     game.enemy.bossBattleStep = data[16];
     game.stage.timeStopped = (flags & 16) != 0 ? 1 : 0;

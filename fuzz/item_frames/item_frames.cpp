@@ -7,7 +7,8 @@
 //                              8 the player hurt (life 10), 16 draw every frame
 //   9   current weapon         int8 (any value)
 //   10  cells                  7 bytes each (PlaceCells): cell of a 20 x 15 map, layer 3 (objects)
-//                              or 0 (map chips), value
+//                              or 0 (map chips), value; an object's value is taken modulo 200, the
+//                              items' range (negative: the room's items)
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the world and the game state are made anew
@@ -31,6 +32,9 @@ constexpr int kWidth = 20;
 constexpr int kHeight = 15;
 constexpr int kCells = kWidth * kHeight;
 constexpr int kObjectLayer = 3;
+// Object values from here on make enemies: nineteen inputs in twenty made
+// some, most of them script enemies whose missing script each reported.
+constexpr int kItemValues = 200;
 // A few frames: spawning, the first fall and pick-ups; each frame scans the
 // map around the view. Five frames were a third of an input's time; the
 // stage start and the room reset around them are the rest.
@@ -69,6 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     YMB::TaskSystem::Impl& world = system.impl();
     YMB::fuzzing::MakeBlankMap(world, kWidth, kHeight);
     YMB::fuzzing::PlaceCells(world, {kObjectLayer, 0}, kCells, data, size, kArguments);
+    std::int32_t* objects = world.stageMap().memory().layerData(kObjectLayer);
+    for (int cell = 0; cell < kCells; ++cell) objects[cell] %= kItemValues;
 
     world.startStage();
     game.stage.gameMode = YMB::GameMode::Play;

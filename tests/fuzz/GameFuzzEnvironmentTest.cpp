@@ -20,6 +20,8 @@
 #include "app/Random.h"
 #include "app/state/GameState.h"
 #include "archive/DataFile.h"
+#include "enemy/EnemyScript.h"
+#include "enemy/EnemyShotScript.h"
 #include "player/weapon/WeaponRecords.h"
 #include "world/TaskSystem.h"
 #include "world/TaskSystemImpl.h"
@@ -183,6 +185,32 @@ TEST(GameFuzzEnvironmentTest, CharacterTwoFindsEveryWeaponScript) {
   fuzzing::GameEnvironment::end();
 }
 
+// Every built-in enemy and enemy shot runs its kind's common script: the
+// world targets' folder holds one, so no input pays for a missing script
+// and its error at every one it makes.
+TEST(GameFuzzEnvironmentTest, BuiltInEnemiesAndShotsFindTheCommonScript) {
+  fuzzing::EnterWorldDataFolder();
+  fuzzing::GameEnvironment::begin();
+  const int setUps = fuzzing::GameEnvironment::setUpCount();
+  {
+    fuzzing::GameEnvironment::gameState();
+    TaskSystem system;
+    TaskSystem::Impl& world = system.impl();
+    fuzzing::MakeBlankMap(world, kWidth, kHeight);
+    world.startStage();
+    auto* enemy = dynamic_cast<EnemyScript*>(world.createEnemy({.kind = 250, .at = {100, 100}}, 22));
+    auto* shot = dynamic_cast<EnemyShotScript*>(world.createEnemyShot(3, {120, 100}, Facing::Left, 6, {}));
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(enemy->implementation().instance().is_true());
+    EXPECT_TRUE(shot->implementation().instance().is_true());
+    world.killAllTasks();
+  }
+  fuzzing::GameEnvironment::end();
+  // Their classes were defined at the set-up: making them changed nothing shared.
+  EXPECT_EQ(fuzzing::GameEnvironment::setUpCount(), setUps);
+}
+
 // The weapon scripts' classes are part of the host's set-up: an input that
 // plays character 2 changes nothing shared, so the next one keeps the host
 // (and the compiled scripts) rather than setting it up again.
@@ -220,7 +248,7 @@ TEST(GameFuzzEnvironmentTest, TheDataArchiveHoldsWhatWasWrittenLast) {
   EXPECT_EQ(ReadData("data/common/scenario/talk.ini"), "second, longer");
   EXPECT_EQ(ReadData("data/common/scenario/talk.txt"), "(missing)");
   // The other cases run on the world targets' archive.
-  fuzzing::WriteDataArchive(fuzzing::WeaponScripts());
+  fuzzing::WriteDataArchive(fuzzing::WorldDataFiles());
   EXPECT_EQ(ReadData("data/common/scenario/talk.ini"), "(missing)");
 }
 

@@ -21,9 +21,11 @@ if [ $# -gt 0 ]; then targets=("$@"); else targets=($(ls "$root/fuzz")); fi
 # same processor time. A world input frees about 120 KB, so an 8 MB quarantine
 # still holds the last sixty inputs' blocks, and every use after a free within
 # an input is caught; the heap it cycles through stays warm (enemy_kinds: half
-# the page faults of 64 MB, 0.75 to 0.85 of the processor time). A crash
-# still prints its whole stack.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=8:max_malloc_fill_size=0:allocator_release_to_os_interval_ms=-1:malloc_context_size=8}
+# the page faults of 64 MB, 0.75 to 0.85 of the processor time). No stack
+# is taken at allocations and frees (their unwinding was about 5 % of a world
+# target's time): a crash still prints its own stack, and the saved input,
+# replayed in the test build, prints where its block was made and freed.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=8:max_malloc_fill_size=0:allocator_release_to_os_interval_ms=-1:malloc_context_size=0}
 summary=()
 failed=0
 for target in "${targets[@]}"; do

@@ -24,9 +24,12 @@ namespace {
 
 using YMB::StageFile::Image;
 
-constexpr int kWidth = 40;
-constexpr int kHeight = 16;
 constexpr int kRoomColumns = 20;
+// The two rooms, then a column of rock holding the boss room's far scroll
+// stop, so the view stops at the room's end instead of following the player
+// off the map (and the boss off the screen).
+constexpr int kMapEnd = 2 * kRoomColumns;
+constexpr int kHeight = 16;
 constexpr int kFloor = 13;  // rows 13 to 15 are floor
 constexpr std::int32_t kSpace = 0;
 constexpr std::int32_t kWall = 1;
@@ -49,21 +52,27 @@ struct BossStage {
   std::uint32_t colour;
   Family family;
   std::uint32_t backdrop;  // the stage's colour: 6 crimson, 8 pale sky
+  // Whether the map ends in the column holding the far stop. Stage 6 still
+  // ends at its boss room's wall: kind 1's fight in its whole game moves on
+  // the stopped view and waits to be searched again there.
+  bool farStop;
 };
 
 constexpr BossStage kStages[] = {
-    {6, 10600, 128, 4, 32, 0x5070C0, Family::Swordsman, 0xC04050},
-    {8, 10800, 96, 3, 26, 0x50A0A0, Family::Caster, 0x90C0F0},
+    {6, 10600, 128, 4, 32, 0x5070C0, Family::Swordsman, 0xC04050, false},
+    {8, 10800, 96, 3, 26, 0x50A0A0, Family::Caster, 0x90C0F0, true},
 };
 
 Image Stage(const BossStage& boss) {
-  Image image = Image::Blank(kWidth, kHeight);
+  const int width = boss.farStop ? kMapEnd + 1 : kMapEnd;
+  Image image = Image::Blank(width, kHeight);
   image.startX = 0;
   image.startY = 32;
   image.chipSet = boss.stage;  // stage 1's chips in the stage's tint (TintedChipSamples.cpp)
-  Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
-  Solid(image, 0, 1, kWidth, kFloor - 1, kSpace, 0);
+  Solid(image, 0, 0, width, kHeight, kWall, kWallChip);
+  Solid(image, 0, 1, kMapEnd, kFloor - 1, kSpace, 0);
   Solid(image, kRoomColumns - 1, 0, 2, 1, kOWall, kWallChip);
+  if (boss.farStop) Solid(image, kMapEnd, 0, 1, 1, kOWall, kWallChip);
   // The boss room is closed to its boss: a shutter the player walks through
   // at its left and a wall behind the boss door at its right, so the boss's
   // dashes and wall kicks stop at the screen's edges.
@@ -73,7 +82,7 @@ Image Stage(const BossStage& boss) {
   if (boss.boss == 10600) {
     // Open sky over the boss room: beaten in the story, the sword fighter
     // flies out through the top of the screen before its item drops.
-    Solid(image, kRoomColumns + 1, 0, kWidth - kRoomColumns - 3, 1, kSpace, 0);
+    Solid(image, kRoomColumns + 1, 0, kMapEnd - kRoomColumns - 3, 1, kSpace, 0);
     Solid(image, 11, kFloor, 2, kHeight - kFloor, kFallPit, 0);
     image.at(3, 11, kFloor - 5) = kWindZone;
     image.at(3, 15, 3) = kFlash;
@@ -83,8 +92,8 @@ Image Stage(const BossStage& boss) {
   // The boss door, drawn on the room's far wall over open floor: a door
   // column there (code 8) would let the player step in but never out, with
   // the rock behind.
-  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
-  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
+  Solid(image, kMapEnd - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
+  Solid(image, kMapEnd - 1, 1, 1, kFloor - 1, kWall, kWallChip);
   FillStageBackdrop(image, boss.stage);
   return image;
 }

@@ -65,9 +65,12 @@ constexpr SoundTone kTones[] = {
 // Stage 4: one room ten screens wide and more, and a boss room of one screen,
 // 16 rows; the floor on row 13. The open air ends a screen before the boss
 // room, so the map no longer places its flyers once the boss room is in view.
+// Past the boss room, a column of rock holds its far scroll stop, so the view
+// stops at the room's end instead of following the player off the map.
 constexpr int kFieldColumns = 216;
 constexpr int kBossColumns = 20;
-constexpr int kWidth = kFieldColumns + kBossColumns;
+constexpr int kMapEnd = kFieldColumns + kBossColumns;
+constexpr int kWidth = kMapEnd + 1;
 constexpr int kHeight = 16;
 constexpr int kFloor = 13;
 constexpr std::int32_t kWall = 1;
@@ -96,7 +99,7 @@ Image Stage4() {
   image.startY = 32;
   image.chipSet = 4;  // stage 1's chips in the stage's tint (TintedChipSamples.cpp)
   Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
-  Solid(image, 0, 1, kWidth, kFloor - 1, 0, 0);
+  Solid(image, 0, 1, kMapEnd, kFloor - 1, 0, 0);
 
   // Behind the start, where a run to the right never goes: the companion
   // waits (kind 980), met by walking back left.
@@ -169,8 +172,9 @@ Image Stage4() {
   image.at(3, kFieldColumns + 14, kFloor - 4) = -kStage1Boss;
   // The boss door drawn on the rock at the far end (a door column there
   // would hold a player who walked into it, with the rock behind).
-  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
-  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
+  Solid(image, kMapEnd - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
+  Solid(image, kMapEnd - 1, 1, 1, kFloor - 1, kWall, kWallChip);
+  Solid(image, kMapEnd, 0, 1, 1, kOWall, kWallChip);
   return image;
 }
 

@@ -29,11 +29,14 @@ namespace {
 
 using YMB::StageFile::Image;
 
-constexpr int kWidth = 60;
 constexpr int kHeight = 16;
 constexpr int kStartColumns = 40;  // two screens
 constexpr int kBossColumn = kStartColumns;
 constexpr int kBossColumns = 20;
+// Past the boss room, a column of rock holds its far scroll stop, so the view
+// stops at the room's end instead of following the player off the map.
+constexpr int kMapEnd = kBossColumn + kBossColumns;
+constexpr int kWidth = kMapEnd + 1;
 constexpr int kFloor = 13;  // rows 13 to 15 are floor
 
 constexpr std::int32_t kSpace = 0;
@@ -101,8 +104,9 @@ void Place(Image& image, int column, int row, std::int32_t kind) { image.at(3, c
 // them in the top row.
 void Carve(Image& image) {
   Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
-  Solid(image, 0, 1, kWidth, kFloor - 1, kSpace, 0);
+  Solid(image, 0, 1, kMapEnd, kFloor - 1, kSpace, 0);
   Solid(image, kBossColumn - 1, 0, 2, 1, kOWall, kWallChip);
+  Solid(image, kMapEnd, 0, 1, 1, kOWall, kWallChip);
 }
 
 // Behind the start, where a run to the right never goes: the walker's pen.
@@ -145,8 +149,8 @@ void BossRoom(Image& image, const FinalStage& stage) {
   Place(image, kBossColumn + 14, kFloor - stage.bossCells, -stage.boss);
   // The boss door drawn on the rock at the far end (a door column there
   // would hold a player who walked into it, with the rock behind).
-  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
-  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
+  Solid(image, kMapEnd - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
+  Solid(image, kMapEnd - 1, 1, 1, kFloor - 1, kWall, kWallChip);
 }
 
 // The sky over both rooms; the boss room also hangs the lantern.

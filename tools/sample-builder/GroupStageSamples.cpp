@@ -27,7 +27,10 @@ using YMB::StageFile::Image;
 
 constexpr int kStartColumns = 40;  // the start room: two screens
 constexpr int kBossColumns = 20;
-constexpr int kWidth = kStartColumns + kBossColumns;
+// Past the boss room, a column of rock holds its far scroll stop, so the view
+// stops at the room's end instead of following the player off the map.
+constexpr int kMapEnd = kStartColumns + kBossColumns;
+constexpr int kWidth = kMapEnd + 1;
 constexpr int kHeight = 16;
 constexpr int kFloor = 13;  // rows 13 to 15 are floor
 constexpr int kPitDepth = 3;
@@ -132,9 +135,10 @@ Image Stage(const GroupStage& stage) {
   image.startY = 32;
   image.chipSet = stage.stage;
   Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
-  Solid(image, 0, 1, kWidth, kFloor - 1, kSpace, 0);
-  // The scroll stops between the rooms, in the top row.
+  Solid(image, 0, 1, kMapEnd, kFloor - 1, kSpace, 0);
+  // The scroll stops between the rooms and past the boss room, in the top row.
   Solid(image, kStartColumns - 1, 0, 2, 1, kOWall, kWallChip);
+  Solid(image, kMapEnd, 0, 1, 1, kOWall, kWallChip);
   switch (stage.stage) {
     case 9: Ruins(image); break;
     case 10: Frost(image); break;
@@ -148,8 +152,8 @@ Image Stage(const GroupStage& stage) {
   Place(image, kStartColumns + 14, kFloor - stage.bossCells, -stage.boss);
   // The boss door drawn on the rock at the far end (a door column there
   // would hold a player who walked into it, with the rock behind).
-  Solid(image, kWidth - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
-  Solid(image, kWidth - 1, 1, 1, kFloor - 1, kWall, kWallChip);
+  Solid(image, kMapEnd - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
+  Solid(image, kMapEnd - 1, 1, 1, kFloor - 1, kWall, kWallChip);
   FillStageBackdrop(image, stage.stage);
   return image;
 }

@@ -48,7 +48,7 @@ enum Scripted : std::int32_t {
 
 StageLayout MakeStage2Layout() {
   StageLayout layout;
-  layout.width = 100;
+  layout.width = 101;  // and the rock past the boss room, holding its far scroll stop
   layout.height = 16;
   layout.startX = 0;
   layout.startY = 32;

@@ -24,7 +24,9 @@ namespace {
 
 using YMB::StageFile::Image;
 
-constexpr int kWidth = 140;
+// The rooms, and a column of rock past the boss room holding its far scroll
+// stop, so the view never follows the player past the room's end.
+constexpr int kWidth = 141;
 constexpr int kHeight = 16;
 constexpr int kFloor = 13;
 constexpr std::int32_t kWall = 1;

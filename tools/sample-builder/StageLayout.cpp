@@ -13,7 +13,9 @@ std::map<std::string, StageDecorator>& Decorators() {
 
 StageLayout MakeStage1Layout() {
   StageLayout layout;
-  layout.width = 100;
+  // One column of rock past the boss room holds its far scroll stop, so the
+  // view stops at the room's end instead of following the player off the map.
+  layout.width = 101;
   layout.height = 32;
   // The start scroll: the start room's top-left corner (the reader takes a
   // cell off y); the player drops in at the screen's centre.

@@ -65,7 +65,8 @@ void Solid(Image& image, int column0, int row0, int columns, int rows, std::int3
 }
 
 // Rock everywhere, then each room hollowed out with its floor and ceiling,
-// and the scroll stops at both sides in the row above it.
+// and the scroll stops at both sides in the row above it. A layout ends in a
+// column of rock past its last room, which holds that room's far stop.
 void CarveRooms(Image& image, const StageLayout& layout) {
   Solid(image, 0, 0, layout.width, layout.height, kWall, kWallChip);
   for (const StageRoom& room : layout.rooms) {
@@ -159,7 +160,7 @@ constexpr std::int32_t kVolleyTurret = 30310;
 
 StageLayout MakeStage5Layout() {
   StageLayout layout;
-  layout.width = 60;
+  layout.width = 61;  // and the rock past the boss room, holding its far scroll stop
   layout.height = 16;
   layout.startX = 0;
   layout.startY = 32;

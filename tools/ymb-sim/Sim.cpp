@@ -42,6 +42,8 @@
 #include "scene/MainScene.h"
 #include "scene/WorldSceneImpl.h"
 #include "scene/replay/PlaybackStart.h"
+#include "player/ITaskNPC.h"
+#include "world/ITask.h"
 
 namespace YMB::Sim {
 namespace {
@@ -100,15 +102,6 @@ struct AppEnd {
   }
 };
 
-bool ReadWholeFile(const fs::path& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream content;
-  content << file.rdbuf();
-  text = content.str();
-  return !file.bad();
-}
-
 const char* KindFlag(int kind) { return kind == 0 ? "/t" : kind == 1 ? "/g" : "/f"; }
 
 // The scene context a playback starts from, as the replay list's own: the
@@ -161,6 +154,35 @@ MainScene::Impl* FindStage(SceneMaster::Impl& scenes) {
     if (auto* stage = dynamic_cast<MainScene::Impl*>(&base->impl())) return stage;
   }
   return nullptr;
+}
+
+// The words of the options' buttons file (none without one); false, with
+// the reason told, when it cannot be read or is no buttons file.
+bool ReadButtons(const Options& options, std::vector<std::uint32_t>& words, std::ostream& err) {
+  if (options.buttonsFile.empty()) return true;
+  std::string text, error;
+  if (!ReadWholeFile(options.buttonsFile, text)) {
+    err << "ymb-sim: cannot read " << options.buttonsFile << '\n';
+    return false;
+  }
+  if (!ParseButtonsText(text, words, error)) {
+    err << "ymb-sim: " << options.buttonsFile << ": " << error << '\n';
+    return false;
+  }
+  return true;
+}
+
+// The life left in every live enemy of the world (mid-bosses, which are no
+// current boss, among them).
+int EnemyLife(TaskSystem::Impl& world) {
+  int life = 0;
+  world.forEachTask(
+      [&](ITask& task) {
+        if (task.isDead() || !task.isEnemy()) return;
+        if (const auto* npc = dynamic_cast<const ITaskNPC*>(&task)) life += std::max(npc->c_life, 0);
+      },
+      nullptr);
+  return life;
 }
 
 // Log lines a level author needs to see as they happen: errors (script
@@ -236,6 +258,13 @@ class Runner {
 
   int run(const fs::path& recordPath, Outcome& outcome);
   bool startGame(int playerKind);
+  // Before the first frame: the world the stage starts with is not a step.
+  void beginFrames();
+  // One frame of the scene stack, noted in `outcome`; false, with the
+  // reason in `outcome.endReason`, when the run ends there.
+  bool stepFrame(Outcome& outcome);
+  // Frames until the kit has read every word it was fed; false as stepFrame.
+  bool playFedWords(Outcome& outcome);
 
  private:
   // The replay's header, checked as the replay layer checks it; -1 refused.
@@ -250,7 +279,7 @@ class Runner {
   void playFrames(Outcome& outcome);
   void noteDigest(long long frame, Outcome& outcome);
   void noteSceneDigest(long long frame, Outcome& outcome);
-  void noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome);
+  void noteStageProgress(TaskSystem::Impl& world, Outcome& outcome);
   void noteTalk(Outcome& outcome);
   int saveRecording(const fs::path& recordPath);
   int topSceneId() const;
@@ -372,12 +401,13 @@ int Runner::topSceneId() const {
   return stack.empty() ? 0 : services_.idOf(stack.back().get());
 }
 
-void Runner::noteStageProgress(const TaskSystem::Impl& world, Outcome& outcome) {
+void Runner::noteStageProgress(TaskSystem::Impl& world, Outcome& outcome) {
   const StageData& data = world.stageData();
   outcome.score = data.drawFields.score;
   outcome.coins = data.coins;
   if (CurrentBossPhase() >= BossPhase::Defeated) outcome.bossDefeated = true;
   outcome.bossLife = State().enemy.currentBoss.present ? State().enemy.currentBoss.life : -1;
+  outcome.enemyLife = EnemyLife(world);
   outcome.bossPhase = std::max(outcome.bossPhase, State().enemy.bossBattleStep);
   if (State().stage.gameMode == GameMode::StageClear) outcome.stageCleared = true;
   notePlayer(outcome);
@@ -432,47 +462,64 @@ void Runner::noteSceneDigest(long long frame, Outcome& outcome) {
   if (options_.digest) out_ << line << '\n';
 }
 
-void Runner::playFrames(Outcome& outcome) {
+void Runner::beginFrames() {
+  if (MainScene::Impl* stage = FindStage(App::instance()->sceneMaster->impl())) {
+    lastWorld_ = &stage->world();
+    lastWorldFrame_ = lastWorld_->stageData().worldFrame;
+  }
+}
+
+bool Runner::stepFrame(Outcome& outcome) {
   SceneMaster::Impl& scenes = App::instance()->sceneMaster->impl();
+  if (scenes.stack().empty()) {
+    outcome.endReason = "scenes";
+    return false;
+  }
+  if (State().shell.quitFlag != 0) {
+    outcome.endReason = "quit";
+    return false;
+  }
+  if (KitProcessMessage() != 0) {
+    outcome.endReason = "window";
+    return false;
+  }
+  lastTop_ = scenes.stack().back();
+  const int result = scenes.update();
+  outcome.frames = frame_;
+  noteDigest(frame_, outcome);
+  noteTalk(outcome);
+  if (result != 0) {
+    outcome.endReason = "scenes";
+    return false;
+  }
+  if (!options_.replayFile.empty() && State().replay.mode != Replay::kPlayback) {
+    outcome.endReason = "replay";
+    return false;
+  }
+  return true;
+}
+
+bool Runner::playFedWords(Outcome& outcome) {
+  while (kit_.wordsLeft() > 0) {
+    ++frame_;
+    if (!stepFrame(outcome)) return false;
+  }
+  return true;
+}
+
+void Runner::playFrames(Outcome& outcome) {
   const bool replaying = !options_.replayFile.empty();
   const bool fedButtons = !options_.buttonsFile.empty();
   const long long limit = options_.frames ? *options_.frames
                           : (replaying || fedButtons) ? -1
                                                       : kFramesWithoutInput;
-  if (const MainScene::Impl* stage = FindStage(scenes)) {
-    lastWorld_ = &const_cast<MainScene::Impl*>(stage)->world();
-    lastWorldFrame_ = lastWorld_->stageData().worldFrame;
-  }
+  beginFrames();
   // Past the end of the input a cleared stage runs on into the scene after it.
   long long clearedAtFrame = -1;
   const std::size_t scenesAtStart = services_.entered().size();
   outcome.endReason = "frames";
   for (frame_ = 1; limit < 0 || frame_ <= limit; ++frame_) {
-    if (scenes.stack().empty()) {
-      outcome.endReason = "scenes";
-      break;
-    }
-    if (State().shell.quitFlag != 0) {
-      outcome.endReason = "quit";
-      break;
-    }
-    if (KitProcessMessage() != 0) {
-      outcome.endReason = "window";
-      break;
-    }
-    lastTop_ = scenes.stack().back();
-    const int result = scenes.update();
-    outcome.frames = frame_;
-    noteDigest(frame_, outcome);
-    noteTalk(outcome);
-    if (result != 0) {
-      outcome.endReason = "scenes";
-      break;
-    }
-    if (replaying && State().replay.mode != Replay::kPlayback) {
-      outcome.endReason = "replay";
-      break;
-    }
+    if (!stepFrame(outcome)) break;
     if (fedButtons && kit_.inputExhausted()) {
       // The weapon get runs by itself: the run follows it into the clear screen.
       const bool sceneFollowed =
@@ -574,10 +621,12 @@ struct Session::Parts {
   ScopedGameState gameState;
   SimKit kit{{}};
   ScopedKit installedKit{kit};
+
   SimServices services;
   ScopedGameServices installedServices{services};
   AppEnd appEnd;
   Runner runner;
+  Outcome outcome;
   bool ok = false;
 };
 
@@ -586,7 +635,12 @@ Session::Session(const Options& options, std::ostream& err) : parts_(std::make_u
     err << "ymb-sim: " << parts_->scratch.error() << '\n';
     return;
   }
+  std::vector<std::uint32_t> words;
+  if (!ReadButtons(options, words, err)) return;
+  // Fed before the game starts: start-up reads input as a run's does.
+  parts_->kit.feed(words);
   parts_->ok = parts_->runner.startGame(options.playerKind);
+  if (parts_->ok) parts_->runner.beginFrames();
 }
 
 Session::~Session() = default;
@@ -598,6 +652,15 @@ bool Session::step() {
   if (scenes.stack().empty()) return false;
   return scenes.update() == 0;
 }
+
+bool Session::play(const std::vector<std::uint32_t>& words) {
+  parts_->kit.feed(words);
+  return parts_->runner.playFedWords(parts_->outcome);
+}
+
+const Outcome& Session::outcome() const { return parts_->outcome; }
+
+bool Session::inputRanOut() const { return parts_->kit.inputExhausted(); }
 
 TaskSystem::Impl* Session::world() {
   if (!App::instance()->sceneMaster) return nullptr;
@@ -630,18 +693,9 @@ Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err) {
   outcome.endReason = "bad-input";
   std::vector<std::uint32_t> words;
   std::error_code failure;
-  if (!options.buttonsFile.empty()) {
-    std::string text, error;
-    if (!ReadWholeFile(options.buttonsFile, text)) {
-      err << "ymb-sim: cannot read " << options.buttonsFile << '\n';
-      outcome.exitCode = kExitBadInput;
-      return outcome;
-    }
-    if (!ParseButtonsText(text, words, error)) {
-      err << "ymb-sim: " << options.buttonsFile << ": " << error << '\n';
-      outcome.exitCode = kExitBadInput;
-      return outcome;
-    }
+  if (!ReadButtons(options, words, err)) {
+    outcome.exitCode = kExitBadInput;
+    return outcome;
   }
   std::string replayBytes;
   if (!options.replayFile.empty() && !ReadWholeFile(options.replayFile, replayBytes)) {

@@ -6,6 +6,7 @@
 // run the game end to end through Sim::Run.
 
 #include <iosfwd>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,9 @@ struct Outcome {
   // The current boss's life on that frame; -1 when no boss was present. A
   // level author searching for a fight reads how far it went from this.
   int bossLife = -1;
+  // The life left in every live enemy on that frame, mid-bosses (which are
+  // no current boss) among them: how far a fight with them went.
+  int enemyLife = 0;
   // The stage's score and coin counters on the last world frame the run saw.
   int score = 0;
   int coins = 0;
@@ -95,8 +99,9 @@ inline constexpr int kExitBadInput = 2;
 // Messages go to `err`. The process's working folder is the same afterwards.
 Outcome Run(const Options& options, std::ostream& out, std::ostream& err);
 
-// A game set up as Run sets it up (no input is fed) and stepped by its
-// caller, for benchmarks. One session at a time.
+// A game set up as Run sets it up from the same options, its buttons file
+// fed before the game starts, and stepped by its caller, who may feed it
+// more buttons: for benchmarks and searches. One session at a time.
 class Session {
  public:
   // ok() is false when the data or the stage did not load; the reason went
@@ -107,8 +112,18 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   bool ok() const;
-  // One frame of the scene stack; false once the stack is empty.
+  // One frame of the scene stack, unfed and unnoted; false once the stack is
+  // empty.
   bool step();
+  // Feeds button words and runs frames as Run does until every word fed so
+  // far has been read, noting each frame in outcome(). False once the run
+  // has ended (outcome().endReason says why). A run fed these words from a
+  // buttons file plays the same frames.
+  bool play(const std::vector<std::uint32_t>& words);
+  const Outcome& outcome() const;
+  // A read found no word left: the game may have read, while it started or
+  // since, a word that a run of the same buttons would have found.
+  bool inputRanOut() const;
   // The world of the stage-play scene nearest the top, or null.
   TaskSystem::Impl* world();
 

@@ -56,6 +56,10 @@ class SimKit : public NullKit {
   // Called with every line the game logs, as it is logged.
   void setLogListener(std::function<void(const std::string&)> listener) { logListener_ = std::move(listener); }
 
+  // More words for the reads to come.
+  void feed(const std::vector<std::uint32_t>& words) { buttonWords_.insert(buttonWords_.end(), words.begin(), words.end()); }
+  // The words fed and not read yet.
+  std::size_t wordsLeft() const { return buttonWords_.size() - nextWord_; }
   // Input reads so far, and whether one of them found no line left.
   int inputReads() const { return inputReads_; }
   bool inputExhausted() const { return exhausted_; }

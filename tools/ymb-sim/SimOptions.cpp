@@ -1,6 +1,7 @@
 #include "SimOptions.h"
 
 #include <charconv>
+#include <fstream>
 #include <sstream>
 
 #include "app/state/Progress.h"
@@ -209,6 +210,15 @@ bool ParseButtonsText(const std::string& text, std::vector<std::uint32_t>& words
     words.insert(words.end(), static_cast<std::size_t>(count), static_cast<std::uint32_t>(value));
   }
   return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& text) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::ostringstream content;
+  content << file.rdbuf();
+  text = content.str();
+  return !file.bad();
 }
 
 }  // namespace YMB::Sim

@@ -54,6 +54,9 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
 // 2^24, a bad count, or a file of more than 2^22 frames in all.
 bool ParseButtonsText(const std::string& text, std::vector<std::uint32_t>& words, std::string& error);
 
+// The whole file's bytes; false when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& text);
+
 // The command line in short (after a bad argument) and in full (--help).
 const char* Usage();
 const char* Help();

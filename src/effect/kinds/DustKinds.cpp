@@ -270,7 +270,9 @@ int Splash(ParticleStatic& p, ICtxParticle& ctx) {
       p.sprite.y -= 2;
       if (kind == 36) {
         Stretched(p, 4);
-        p.sprite.x += Random(p.c_param - 1) - p.c_param / 2;
+        // A script may pass any Int as the spread: the sums wrap as Ints do.
+        const int spread = Int32::Wrap(std::int64_t{p.c_param} - 1);
+        p.sprite.x = Int32::Wrap(std::int64_t{p.sprite.x} + Random(spread) - p.c_param / 2);
         p.c_vx = SignedTenths(19);
       }
       SyncExactPosition(p);

@@ -74,13 +74,17 @@ bool Start(ICtx& ctx) {
 }
 
 // Releases the first stop entry whose flag has its value; any other waiting
-// entry holds the talk.
+// entry holds the talk. Runs every frame of a talk, mostly with none waiting:
+// the standard search skips the others (in the fuzz build without a counted
+// branch for each, since the standard library is left out of coverage).
 void ScanStopEntries() {
   TalkState& talk = Talk();
-  for (std::size_t index = 0; index < talk.stopWaiting.size(); ++index) {
-    if (!talk.stopWaiting[index]) continue;
+  const auto end = talk.stopWaiting.end();
+  for (auto waiting = std::find(talk.stopWaiting.begin(), end, true); waiting != end;
+       waiting = std::find(waiting + 1, end, true)) {
+    const auto index = static_cast<std::size_t>(waiting - talk.stopWaiting.begin());
     if (talk.flags[index] == talk.stopValues[index]) {
-      talk.stopWaiting[index] = false;
+      *waiting = false;
       talk.windowState = WindowState::Ready;
       return;
     }

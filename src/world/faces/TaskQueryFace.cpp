@@ -3,12 +3,25 @@
 // also skip the calling task.
 #include "world/faces/TaskQueryFace.h"
 
+#include <cstdint>
+
 #include "enemy/MoveWalls.h"
 #include "world/ITask.h"
+#include "world/Int32.h"
 #include "world/Square.h"
 #include "world/TaskSystemImpl.h"
 
 namespace YMB {
+
+namespace {
+
+// A script may put a task at the Int edge: the box wraps as 32-bit Ints do.
+Square BoxAt(int x, int y, int left, int right, int top, int bottom) {
+  return {Int32::Wrap(std::int64_t{x} + left), Int32::Wrap(std::int64_t{y} + top),
+          Int32::Wrap(std::int64_t{x} + right), Int32::Wrap(std::int64_t{y} + bottom)};
+}
+
+}  // namespace
 
 ITask* TaskQueryFace::firstTaskByPriority(int priority) {
   return world_.container().find(TaskIndexId::Update, priority, [](ITask&) { return true; });
@@ -63,14 +76,14 @@ void TaskQueryFace::forEachTaskByLayer(int layer, TaskAction action, const ITask
 }
 
 bool TaskQueryFace::isInMoveWallWater(const ITask* self, int x, int y, int left, int right, int top, int bottom) {
-  const Square rect{x + left, y + top, x + right, y + bottom};
+  const Square rect = BoxAt(x, y, left, right, top, bottom);
   return findTaskByPriority(
              Const::PRIORITY_MOVEWALL, [&](ITask& wall) { return MoveWall::IsWaterAt(wall, rect); }, self) !=
          nullptr;
 }
 
 int TaskQueryFace::findSolidMoveWallAt(int x, int y, int left, int right, int top, int bottom) {
-  const Square rect{x + left, y + top, x + right, y + bottom};
+  const Square rect = BoxAt(x, y, left, right, top, bottom);
   ITask* wall = findTaskByPriority(
       Const::PRIORITY_MOVEWALL, [&](ITask& candidate) { return MoveWall::IsSolidForPlayer(candidate, rect); },
       world_.player());

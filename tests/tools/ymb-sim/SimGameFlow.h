@@ -7,20 +7,19 @@
 // kind 0's talks, and the same digests twice and drawing every third frame.
 // One test file a kind, so the long runs spread over the shards.
 //
-// Kinds 0 and 2: stage 1 cleared, a game over in stage 3, the password
-// entry, stage 2 cleared. Kind 0 goes on in story mode through stages 5, 9,
-// 4, 8, 7, 6 and last 3, each boss's talk paged to its end, and on in the
-// same game through the centre: the group's opening, the second page (10 to
-// 13), the final part's opening, the flight and the map, stages 14 to 17,
-// the epilogues, the ending and the end screen; its replay, recorded from
-// where the password continued the game, plays back from stage 2. Kind 2
-// goes on in arcade mode through stages 5, 9, 7, 4, 6 and 8, ends that game
-// and starts the later stages from the title's stage-jump page at stage 10,
-// along the same way to the end screen; its replay plays back from where
-// that game began. Kind 1 plays one arcade game: stages 1, 2, 5, 9, 7, 6, 8
-// and 4, then its game over in stage 3, whose grid holds every key weapon
-// but stage 3's; from the title it starts the later stages from the
-// stage-jump page as kind 2 does.
+// Kind 0: stage 1 cleared, a game over in stage 3, the password entry,
+// stage 2 cleared; on in story mode through stages 5, 9, 4, 8, 7, 6 and last
+// 3, each boss's talk paged to its end, and on in the same game through the
+// centre: the group's opening, the second page (10 to 13), the final part's
+// opening, the flight and the map, stages 14 to 17, the epilogues, the
+// ending and the end screen; its replay, recorded from where the password
+// continued the game, plays back from stage 2. Kinds 1 and 2 play one
+// arcade game each through the seven boss stages (kind 1: stages 1, 2, 5,
+// 9, 7, 6, 8 and 4; kind 2: stages 1, 2, 5, 9, 7, 4, 6 and 8), then a game
+// over in stage 3, whose grid holds every key weapon but stage 3's; from
+// the title they start the later stages from the stage-jump page, along the
+// same way to the end screen; the replay plays back from where that game
+// began.
 // Scenes the flow never enters: the first map (stages 10 to 13 are chosen on
 // the select's second page and no clear route asks for the map before them)
 // and the battle draw (24), whose stage flag nothing sets; the scene tests
@@ -40,10 +39,10 @@
 namespace YMB::Testing {
 
 // The scenes each kind's game enters, in order. Kind 1 skips its opening
-// with START and kind 2 watches it; kind 0 plays it in story mode. After the
-// game over kind 0's password continues the game; kind 2 owns nothing yet,
-// so its grid encodes nothing, the password entry refuses it, and it starts
-// anew from the title. Kind 1's game over comes after seven boss stages.
+// with START and kind 2 watches it; kind 0 plays it in story mode. Kind 0's
+// game over comes after stage 1, and its password continues the game; the
+// game overs of kinds 1 and 2 come after the seven boss stages and end
+// their games.
 inline std::vector<SceneId> ExpectedFlow(int kind) {
   using S = SceneId;
   std::vector<SceneId> flow = {
@@ -54,8 +53,7 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
   // the select, stage 3 and its game over, the save screen, the title, the password entry
   const std::vector<SceneId> gameOver = {S::SelectScene, S::DecisionScene, S::MainScene,   S::GameoverScene,
                                          S::ReplayScene, S::TitleScene,    S::ContinueScene};
-  if (kind != 1) flow.insert(flow.end(), gameOver.begin(), gameOver.end());
-  if (kind == 2) flow.push_back(S::TitleScene);
+  if (kind == 0) flow.insert(flow.end(), gameOver.begin(), gameOver.end());
   // the select and stage 2 to its weapon get and clear screen
   flow.insert(flow.end(), {S::SelectScene, S::DecisionScene, S::MainScene, S::GetScene, S::ClearScene});
   // kind 0: stages 5, 9, 4, 8, 7, 6 and 3; kind 1: stages 5, 9, 7, 6, 8
@@ -69,13 +67,8 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
     // group's opening, the second page
     flow.insert(flow.end(), {S::SelectScene, S::VdStartScene, S::SelectScene});
   } else {
-    if (kind == 1) {
-      // the game over in stage 3 ends the game through the save screen
-      flow.insert(flow.end(), gameOver.begin(), gameOver.end() - 1);
-    } else {
-      // the game ended through the save screen
-      flow.insert(flow.end(), {S::ReplayScene, S::TitleScene});
-    }
+    // the game over in stage 3 ends the game through the save screen
+    flow.insert(flow.end(), gameOver.begin(), gameOver.end() - 1);
     flow.insert(flow.end(), {
         // the stage-jump page: the select with the eight boss stages owned,
         // the group's opening, the second page
@@ -104,6 +97,11 @@ inline std::vector<SceneId> ExpectedFlow(int kind) {
   flow.insert(flow.end(), {S::ReplayScene, S::TitleScene});
   return flow;
 }
+
+// What the arcade games of kinds 1 and 2 own at their game over in stage 3:
+// weapons 1 and 3 to 8 (stages 2 and 4 to 9) and 9 and 10 (the special
+// items of stages 9 and 5), no story flag.
+inline constexpr int kArcadeOwnedAtGameOver = 0x3fd;
 
 inline std::vector<int> Ids(const std::vector<SceneId>& scenes) {
   std::vector<int> ids;

@@ -12,14 +12,10 @@ namespace {
 using Testing::ProgressAt;
 using SimGameFlowKind1Test = Testing::SimGameFlowFixture;
 
-// Weapons 1 and 3 to 8 (stages 2 and 4 to 9) and 9 and 10 (the special
-// items of stages 9 and 5); arcade mode, so no story flag.
-constexpr int kOwnedAtGameOver = 0x3fd;
-
 TEST_F(SimGameFlowKind1Test, TheGameRunsInArcadeModeToTheEndScreenAndItsReplayPlaysBack) {
   const Sim::Outcome outcome = playGame(1);
   // The game-over grid encodes every key weapon but stage 3's.
-  EXPECT_EQ(ProgressAt(outcome, SceneId::GameoverScene) & ~Progress::kFlagBBit, kOwnedAtGameOver);
+  EXPECT_EQ(ProgressAt(outcome, SceneId::GameoverScene) & ~Progress::kFlagBBit, Testing::kArcadeOwnedAtGameOver);
   EXPECT_EQ(ProgressAt(outcome, SceneId::GameoverScene) & Progress::kStoryModeBit, 0);
   EXPECT_EQ(outcome.talks, std::vector<int>{});
 

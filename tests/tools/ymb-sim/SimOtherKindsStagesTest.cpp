@@ -63,7 +63,7 @@ struct SearchedRoute {
 };
 
 const std::vector<SearchedRoute>& SearchedRoutes() {
-  static const std::vector<SearchedRoute> routes = {{3, 2, 4}, {4, 2, 11}, {6, 2, 16}, {8, 2, 10}, {4, 1, 24}};
+  static const std::vector<SearchedRoute> routes = {{3, 2, 4}, {4, 2, 11}, {6, 2, 16}, {8, 2, 14}, {4, 1, 24}};
   return routes;
 }
 

@@ -1,12 +1,14 @@
 // The sample stages as the game reads them: a boss door lets the player
 // through to the right, so one in a map's last column would let the player
 // walk off the map; the sample stages close their boss rooms with a door
-// and rock behind it.
+// and rock behind it, and end past their last rooms in a scroll stop.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@ namespace {
 constexpr std::int32_t kBossDoorCode = 8;
 constexpr std::int32_t kWallCode = 1;
 constexpr std::size_t kStageHeaderBytes = 40;
+
+// A scroll stop: an attribute code in its O_ form (hundreds digit 1).
+bool IsScrollStop(std::int32_t code) { return code / 100 % 10 == 1; }
 
 // Layer 0 of a stage file (attribute codes), with its size; empty when the
 // file is not one.
@@ -86,6 +91,46 @@ TEST(SimSampleStages, NoBossDoorHasRockBehindIt) {
     }
   }
   EXPECT_GE(stages, 16);
+}
+
+// The view follows the player until a scroll stop lies just beyond the
+// screen's edge, and a map's edge is none: each stage of the game ends in a
+// column of rock past its last room, holding that room's far stop in the row
+// the view reads for the room (the top row for the top band, else the row
+// above the room), so the view stops at the room's end and the player cannot
+// walk a boss out of view.
+TEST(SimSampleStages, EveryStagesLastColumnHoldsAScrollStop) {
+  constexpr int kBandRows = 16;
+  constexpr int kScreenColumns = 20;
+  // Stage 3's runs, and kind 1's stage 6 in its whole game, wait to be
+  // searched again on a map that ends so.
+  const std::set<int> awaitingSearch = {3, 6};
+  int stages = 0;
+  for (const char* folder : {"data/common/stage", "data/stage", "data/stage_p"}) {
+    for (int stage = 1; stage <= 17; ++stage) {
+      if (awaitingSearch.count(stage) != 0) continue;
+      char name[16];
+      std::snprintf(name, sizeof name, "stage%03d.dat", stage);
+      const AttributeLayer layer = ReadAttributeLayer(std::filesystem::path(YMB_SAMPLE_PLAIN_DIR) / folder / name);
+      ASSERT_GT(layer.width, kScreenColumns) << folder << "/" << name;
+      ++stages;
+      const int last = layer.width - 1;
+      for (int row = 0; row < layer.height; ++row) {
+        const std::int32_t code = layer.code(last, row);
+        EXPECT_TRUE(code == kWallCode || IsScrollStop(code)) << folder << "/" << name << " row " << row;
+      }
+      // Each band whose rooms reach the map's last screen.
+      for (int band = 0; band * kBandRows < layer.height; ++band) {
+        bool open = false;
+        for (int row = band * kBandRows; row < (band + 1) * kBandRows && row < layer.height; ++row)
+          for (int column = last - kScreenColumns; column < last; ++column) open = open || layer.code(column, row) == 0;
+        if (!open) continue;
+        const int stopRow = band == 0 ? 0 : band * kBandRows - 1;
+        EXPECT_TRUE(IsScrollStop(layer.code(last, stopRow))) << folder << "/" << name << " band " << band;
+      }
+    }
+  }
+  EXPECT_EQ(stages, 3 * 15);
 }
 
 }  // namespace

@@ -172,9 +172,9 @@ TEST_F(SimStageStartTest, AStageStartedOnAGamesStatePlaysAsInsideTheGame) {
   game.start = Sim::StartScene::Logo;
   game.playerKind = 2;
   game.buttonsFile = std::string(YMB_SAMPLE_JOINED_DIR) + "/game-kind2.txt";
-  // Past stage 5 into stage 9's select in the sample game; the checks below
+  // Past stage 5 into stage 9's start in the sample game; the checks below
   // say so if the game's parts move.
-  game.frames = 22000;
+  game.frames = 17500;
   const Sim::Outcome played = run(game);
   ASSERT_EQ(played.exitCode, 0) << err.str();
   const Sim::Outcome::StageStartSeen* seen = nullptr;

@@ -24,12 +24,12 @@ file(MAKE_DIRECTORY "${WORK}")
 
 run_tool(0 info info "${SAMPLE}")
 # Stage 1 of the sample game: its four rooms, items and scripted enemies.
-expect_lines("${info}" "width 100" "height 32" "chip_set 1" "file_size 102440" "items 6" "room_items 0"
+expect_lines("${info}" "width 101" "height 32" "chip_set 1" "file_size 103464" "items 6" "room_items 0"
              "enemies 6" "script_enemies 6")
 
 execute_process(COMMAND head -c 1000 "${SAMPLE}" OUTPUT_FILE "${WORK}/truncated.dat" RESULT_VARIABLE rc)
 run_tool(1 refused info "${WORK}/truncated.dat")
-expect_lines("${refused}" "ymb-stage: ${WORK}/truncated.dat: file size 1000 below the 102440 bytes of a 100 x 32 map")
+expect_lines("${refused}" "ymb-stage: ${WORK}/truncated.dat: file size 1000 below the 103464 bytes of a 101 x 32 map")
 run_tool(2 usage collide "${SAMPLE}" 1)
 
 if(PYTHON)
