@@ -520,6 +520,10 @@ TEST_F(CollectorTest, TheCyclePassWaitsLongerAfterAPassWhoseObjectsSurvived) {
 #if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
   GTEST_SKIP() << "every allocation collects in the stress build, so no pass is ever due";
 #endif
+  // The pass is due once the table has grown by the wait. Tracked's class is
+  // registered on its first use in the process (when this case runs first,
+  // the first tracked() registers two objects): make it before the pass.
+  class_of_type<Tracked>();
   // Once the survivors have had their tries, a pass tries nothing, so it
   // leaves the shortest wait.
   for (int pass = 0; pass < ObjectRegistry::kSurvivorTries + 2; ++pass) registry().collect_cycles();
