@@ -36,14 +36,30 @@ void destroy(RefCountingBase* object) {
   new (static_cast<void*>(object)) Tombstone(size);
 }
 
-void free_destroyed(RefCountingBase* object) {
+// Gives freed blocks back to the running environment's pools, looked up
+// once for a whole loop of frees rather than once a block.
+class BlockReturn {
+ public:
+  BlockReturn() : env_(environment()) {}
+  void operator()(void* block, std::size_t size) const {
+    if (env_ && size != 0) env_->allocator.free(block, size);
+    else object_free(block, size);
+  }
+
+ private:
+  ScriptEnvironment* env_;
+};
+
+void free_destroyed(RefCountingBase* object, const BlockReturn& give_back) {
   const std::uint32_t size = object->object_size();
   object->~RefCountingBase();
-  object_free(object, size);
+  give_back(object, size);
 }
 
 // A tombstone owns nothing: its memory goes back without a destructor call.
-void free_tombstone(RefCountingBase* tombstone) { object_free(tombstone, tombstone->object_size()); }
+void free_tombstone(RefCountingBase* tombstone, const BlockReturn& give_back) {
+  give_back(tombstone, tombstone->object_size());
+}
 
 // Swaps the thread's current interpreter with the stored one for the
 // length of a full collection.
@@ -86,12 +102,13 @@ bool ObjectRegistry::is_registered(const RefCountingBase* object) const {
 }
 
 int ObjectRegistry::sweep(int begin, int end, int count) {
+  const BlockReturn give_back;
   for (int i = end - 1; i >= begin; --i) {
     RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
     // A listed object is left to free_unreferenced, which owns the list.
     if (!is_dead(object) || object->unreferenced_mark()) continue;
     destroy(object);
-    free_destroyed(object);
+    free_destroyed(object, give_back);
     // Entries from above fill the hole (none when it is the last entry: the
     // freed object is not to be touched again).
     count = static_cast<int>(fill_hole(static_cast<std::size_t>(i), static_cast<std::size_t>(count)));
@@ -132,6 +149,7 @@ void ObjectRegistry::free_unreferenced() {
   // list and are freed in the same loop.
   // Most holes lie in the young part, the table's last entry fills them.
   std::size_t young_begin = part_ends_.back();
+  const BlockReturn give_back;
   while (!unreferenced_.empty()) {
     RefCountingBase* object = unreferenced_.back();
     unreferenced_.pop_back();
@@ -147,7 +165,7 @@ void ObjectRegistry::free_unreferenced() {
       place(static_cast<int>(hole), last);
     }
     objects_.pop_back();
-    free_destroyed(object);
+    free_destroyed(object, give_back);
   }
   notify_after();
   freeing_unreferenced_ = false;
@@ -310,7 +328,8 @@ void ObjectRegistry::free_range(int begin, int end, bool pinned) {
     for (int i = begin; i < end; ++i) objects_[static_cast<std::size_t>(i)]->pin();
   }
   for (int i = begin; i < end; ++i) destroy(objects_[static_cast<std::size_t>(i)]);
-  for (int i = begin; i < end; ++i) free_tombstone(objects_[static_cast<std::size_t>(i)]);
+  const BlockReturn give_back;
+  for (int i = begin; i < end; ++i) free_tombstone(objects_[static_cast<std::size_t>(i)], give_back);
   objects_.erase(objects_.begin() + begin, objects_.begin() + end);
   reindex_from(begin);
   clamp_parts();

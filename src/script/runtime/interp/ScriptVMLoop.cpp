@@ -56,7 +56,9 @@ const OperatorName kCompareNames[] = {OP_NAME_EQ, OP_NAME_LT, OP_NAME_IN};
 
 // Any::class_of without the call for plain objects, the common targets.
 Class* class_of_value(const Any& value) {
-  return value.is_object() ? value.base()->get_class() : class_of_tag(value.tag());
+  if (value.is_object()) return value.base()->get_class();
+  if (Class* known = known_class_of_tag(value.tag())) return known;
+  return class_of_tag(value.tag());
 }
 
 // The value of a counted result, released at once: for results that the
@@ -1196,7 +1198,7 @@ L_DEFINE_MEMBER: {
 L_MAKE_FUN: {
   const FunctionRecord* record = &code->tables().functions[U16(2)];
   const bool capture = debugger().is_enabled() || (record->flags & kScopeCaptured);
-  const Any outer = capture ? capture_scope(0, 0) : null_value();
+  const Any outer = capture ? capture_innermost_scope() : null_value();
   REG(1) = make_function(outer, Any(code), record, frame->self);
   BRANCH(read_i16(pc + 4));
 }

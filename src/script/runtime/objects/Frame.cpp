@@ -7,11 +7,6 @@
 
 namespace moss {
 
-Frame::Frame(const Any& outer, const Any& code, const ScopeRecord* scope)
-    : outer_(outer), code_(code), scope_(scope) {
-  if (scope) members_.upsize(scope->variable_count);
-}
-
 Frame::~Frame() {
   if (table_) {
     table_->~MemberTable();

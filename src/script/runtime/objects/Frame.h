@@ -14,7 +14,9 @@ class Frame : public Base {
  public:
   // `scope` may be null (an empty scope); the member vector starts with the
   // scope's variable count of nulls.
-  Frame(const Any& outer, const Any& code, const ScopeRecord* scope);
+  Frame(const Any& outer, const Any& code, const ScopeRecord* scope) : outer_(outer), code_(code), scope_(scope) {
+    if (scope) members_.upsize(scope->variable_count);
+  }
   ~Frame() override;
 
   const AnyRef& outer() const { return outer_; }
