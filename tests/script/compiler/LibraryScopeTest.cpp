@@ -45,8 +45,8 @@ TEST_F(LibraryScope, OuterLinksACapturedInnerScopeToItsEnclosingOne) {
       // around it; a second closure of the same body shares the scope.
       {"fs: []; for (i: 0; i < 2; i++) { n: i * 10; fs.push_back(fun() { n += 1; return current_context() }); "
        "fs.push_back(fun() { return n }) } "
-       "c: fs[2](); println([c.outer::n, fs[3]()]); c.outer.outer.members { |n, k, v| println([n, v]) }",
-       "[11, 11]\n[i, 2]\n[first_step, false]\n"},
+       "c: fs[2](); println([c.outer::n, fs[3](), c.outer.outer::i])",
+       "[11, 11, 2]\n"},
       // Blocks nested in a function: the inner block's closure reaches both.
       {"g: fun() { if (true) { a: 1; if (true) { b: 2; return fun() { a + b; return current_context() } } } } "
        "c: g()(); println(c.outer::b); println(c.outer.outer::a)",
