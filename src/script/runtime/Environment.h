@@ -109,6 +109,13 @@ extern thread_local constinit ScriptEnvironment* tls_environment;
 inline ScriptEnvironment* environment() { return detail::tls_environment; }
 void set_environment(ScriptEnvironment* environment);
 
+// class_of_tag read inline once the tag's class is known; null before (the
+// call then finds it): native calls check the class of every argument.
+inline Class* known_class_of_tag(Tag tag) {
+  const ScriptEnvironment* env = environment();
+  return env ? env->tag_classes[tag & kTagMask] : nullptr;
+}
+
 // The calling thread's interpreter: as a value (null when none), and as the
 // interface (null when none). Setting null, undefined or false clears it.
 const AnyRef& current_vm();

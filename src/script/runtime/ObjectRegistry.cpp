@@ -36,14 +36,30 @@ void destroy(RefCountingBase* object) {
   new (static_cast<void*>(object)) Tombstone(size);
 }
 
-void free_destroyed(RefCountingBase* object) {
+// Gives freed blocks back to the running environment's pools, looked up
+// once for a whole loop of frees rather than once a block.
+class BlockReturn {
+ public:
+  BlockReturn() : env_(environment()) {}
+  void operator()(void* block, std::size_t size) const {
+    if (env_ && size != 0) env_->allocator.free(block, size);
+    else object_free(block, size);
+  }
+
+ private:
+  ScriptEnvironment* env_;
+};
+
+void free_destroyed(RefCountingBase* object, const BlockReturn& give_back) {
   const std::uint32_t size = object->object_size();
   object->~RefCountingBase();
-  object_free(object, size);
+  give_back(object, size);
 }
 
 // A tombstone owns nothing: its memory goes back without a destructor call.
-void free_tombstone(RefCountingBase* tombstone) { object_free(tombstone, tombstone->object_size()); }
+void free_tombstone(RefCountingBase* tombstone, const BlockReturn& give_back) {
+  give_back(tombstone, tombstone->object_size());
+}
 
 // Swaps the thread's current interpreter with the stored one for the
 // length of a full collection.
@@ -64,15 +80,20 @@ class StoredVMSwap {
 
 }  // namespace
 
-void ObjectRegistry::place(int index, RefCountingBase* object) {
-  objects_[static_cast<std::size_t>(index)] = object;
-  object->set_registry_index(static_cast<std::uint32_t>(index));
-}
-
 void ObjectRegistry::reindex_from(int begin) {
   for (std::size_t i = static_cast<std::size_t>(begin); i < objects_.size(); ++i) {
     objects_[i]->set_registry_index(static_cast<std::uint32_t>(i));
   }
+}
+
+std::size_t ObjectRegistry::pass_hole_through_parts(std::size_t hole) {
+  for (std::size_t& end : part_ends_) {
+    if (hole >= end) continue;
+    const std::size_t last = --end;
+    if (last != hole) place(static_cast<int>(hole), objects_[last]);
+    hole = last;
+  }
+  return hole;
 }
 
 bool ObjectRegistry::is_registered(const RefCountingBase* object) const {
@@ -81,16 +102,16 @@ bool ObjectRegistry::is_registered(const RefCountingBase* object) const {
 }
 
 int ObjectRegistry::sweep(int begin, int end, int count) {
+  const BlockReturn give_back;
   for (int i = end - 1; i >= begin; --i) {
     RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
     // A listed object is left to free_unreferenced, which owns the list.
     if (!is_dead(object) || object->unreferenced_mark()) continue;
     destroy(object);
-    free_destroyed(object);
-    --count;
-    // The last entry fills the hole; when the hole is the last entry, the
-    // freed object is not to be touched again.
-    if (i != count) place(i, objects_[static_cast<std::size_t>(count)]);
+    free_destroyed(object, give_back);
+    // Entries from above fill the hole (none when it is the last entry: the
+    // freed object is not to be touched again).
+    count = static_cast<int>(fill_hole(static_cast<std::size_t>(i), static_cast<std::size_t>(count)));
   }
   return count;
 }
@@ -126,6 +147,9 @@ void ObjectRegistry::free_unreferenced() {
   notify_before();
   // Freeing an object may release the last counts of others; they join the
   // list and are freed in the same loop.
+  // Most holes lie in the young part, the table's last entry fills them.
+  std::size_t young_begin = part_ends_.back();
+  const BlockReturn give_back;
   while (!unreferenced_.empty()) {
     RefCountingBase* object = unreferenced_.back();
     unreferenced_.pop_back();
@@ -133,13 +157,16 @@ void ObjectRegistry::free_unreferenced() {
       held_.push_back(object);
       continue;
     }
-    const int index = static_cast<int>(object->registry_index());
-    RefCountingBase* last = objects_.back();
+    const std::size_t hole = object->registry_index();
+    if (hole < young_begin) {
+      fill_hole(hole, objects_.size());
+      young_begin = part_ends_.back();
+    } else if (RefCountingBase* last = objects_.back(); last != object) {
+      place(static_cast<int>(hole), last);
+    }
     objects_.pop_back();
-    if (last != object) place(index, last);
-    free_destroyed(object);
+    free_destroyed(object, give_back);
   }
-  clamp_tried();
   notify_after();
   freeing_unreferenced_ = false;
   // What only registers held is unreferenced again: it stays listed.
@@ -180,7 +207,7 @@ void ObjectRegistry::incremental_pass() {
   // destructors sit after old_count and stay.
   objects_.erase(objects_.begin() + count, objects_.begin() + old_count);
   reindex_from(count);
-  clamp_tried();
+  clamp_parts();
   cursor_ += kWindow;
   if (cursor_ > object_count()) cursor_ = 0;
   enable();
@@ -196,7 +223,7 @@ void ObjectRegistry::whole_table_pass() {
   notify_after();
   objects_.erase(objects_.begin() + count, objects_.begin() + old_count);
   reindex_from(count);
-  clamp_tried();
+  clamp_parts();
   enable();
 }
 
@@ -228,7 +255,7 @@ void ObjectRegistry::revived(RefCountingBase* object) {
   revive_work_.push_back(object);
 }
 
-int ObjectRegistry::try_range(int begin, int end) {
+int ObjectRegistry::try_range(int begin, int end, std::size_t* boundaries, int boundary_count) {
   // Every count of the range is kept, then marked for trial: the trial's
   // decrements and the revival touch only marked objects, so objects outside
   // the range keep their counts, live objects get theirs back from the copy
@@ -260,7 +287,11 @@ int ObjectRegistry::try_range(int begin, int end) {
   // Live objects first in table order, then the garbage, pinned.
   garbage_.clear();
   int live_end = begin;
+  int boundary = 0;
   for (int i = begin; i < end; ++i) {
+    while (boundary < boundary_count && boundaries[boundary] <= static_cast<std::size_t>(i)) {
+      boundaries[boundary++] = static_cast<std::size_t>(live_end);
+    }
     RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
     if (!object->live_mark()) {
       object->pin();
@@ -273,6 +304,7 @@ int ObjectRegistry::try_range(int begin, int end) {
     if (live_end != i) place(live_end, object);
     ++live_end;
   }
+  while (boundary < boundary_count) boundaries[boundary++] = static_cast<std::size_t>(live_end);
   // The garbage only waits for free_range: its entries need no index.
   int index = live_end;
   for (RefCountingBase* object : garbage_) objects_[static_cast<std::size_t>(index++)] = object;
@@ -296,10 +328,11 @@ void ObjectRegistry::free_range(int begin, int end, bool pinned) {
     for (int i = begin; i < end; ++i) objects_[static_cast<std::size_t>(i)]->pin();
   }
   for (int i = begin; i < end; ++i) destroy(objects_[static_cast<std::size_t>(i)]);
-  for (int i = begin; i < end; ++i) free_tombstone(objects_[static_cast<std::size_t>(i)]);
+  const BlockReturn give_back;
+  for (int i = begin; i < end; ++i) free_tombstone(objects_[static_cast<std::size_t>(i)], give_back);
   objects_.erase(objects_.begin() + begin, objects_.begin() + end);
   reindex_from(begin);
-  clamp_tried();
+  clamp_parts();
 }
 
 void ObjectRegistry::full_collection() {
@@ -331,8 +364,8 @@ void ObjectRegistry::full_collection() {
     if (b == a) break;
     a = b;
   }
-  tried_end_ = objects_.size();
-  whole_pass_size_ = std::max(kCyclePassMinimum, 2 * tried_end_);
+  part_ends_.fill(objects_.size());
+  whole_pass_size_ = std::max(kCyclePassMinimum, 2 * objects_.size());
   if (cursor_ > object_count()) cursor_ = 0;
   schedule_cycle_pass();
   enable();
@@ -343,20 +376,22 @@ void ObjectRegistry::collect_cycles() {
   free_unreferenced();
   disable();
   const int count = object_count();
-  clamp_tried();
-  // A garbage cycle among the tried objects stays until their part has
+  clamp_parts();
+  // A garbage cycle among the old objects stays until their part has
   // doubled; trying them every time would make each pass as costly as the
   // whole live heap.
-  const bool whole = tried_end_ >= whole_pass_size_;
-  const int begin = whole ? 0 : static_cast<int>(tried_end_);
+  const bool whole = part_ends_[0] >= whole_pass_size_;
+  const int begin = whole ? 0 : static_cast<int>(part_ends_[0]);
   notify_before();
-  const int live = try_range(begin, count);
+  // The survivors of each part join the next older one.
+  const int live = try_range(begin, count, part_ends_.data() + 1, kSurvivorTries);
+  std::copy(part_ends_.begin() + 1, part_ends_.end(), part_ends_.begin());
+  part_ends_.back() = static_cast<std::size_t>(live);
   notify_after();
   drop_garbage_from_unreferenced();
   free_range(live, count, true);
   adapt_cycle_pass_wait(static_cast<std::size_t>(count - begin), static_cast<std::size_t>(live - begin));
-  tried_end_ = static_cast<std::size_t>(live);
-  if (whole) whole_pass_size_ = std::max(kCyclePassMinimum, 2 * tried_end_);
+  if (whole) whole_pass_size_ = std::max(kCyclePassMinimum, 2 * part_ends_[0]);
   if (cursor_ > object_count()) cursor_ = 0;
   schedule_cycle_pass();
   enable();

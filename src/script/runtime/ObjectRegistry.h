@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,7 @@ class ObjectRegistry : private ReviveWatch {
   // over them for nothing, and any other pass puts it back to the minimum.
   static constexpr std::size_t kCyclePassMinimum = 2048;
   static constexpr std::size_t kCyclePassMaximum = 16384;
+  static constexpr int kSurvivorTries = 2;
 
   ObjectRegistry() = default;
   ObjectRegistry(const ObjectRegistry&) = delete;
@@ -96,16 +98,36 @@ class ObjectRegistry : private ReviveWatch {
   // range count as outside ones. One walk from the objects still counted
   // through everything they revive, then a stable split of the range: live
   // in table order with their counts as before, then the garbage, pinned.
-  int try_range(int begin, int end);
+  // Each of the `boundaries` (positions in [begin, end]) becomes the end of
+  // the live entries that lay below it.
+  int try_range(int begin, int end, std::size_t* boundaries, int boundary_count);
   void revived(RefCountingBase* object) override;
-  // Entries removed or moved: the tried part cannot reach past the table.
-  void clamp_tried() { tried_end_ = std::min(tried_end_, objects_.size()); }
+  // Entries removed: no part reaches past the table.
+  void clamp_parts() {
+    for (std::size_t& end : part_ends_) end = std::min(end, objects_.size());
+  }
+  // The entry at `hole`, below `count` (the table's end), is gone: each part
+  // from the hole's on gives its last entry to the hole of the part before,
+  // so that no object changes part, and the entry at count - 1 is left
+  // unused. Answers count - 1. Most holes are young: inline.
+  std::size_t fill_hole(std::size_t hole, std::size_t count) {
+    if (hole < part_ends_.back()) hole = pass_hole_through_parts(hole);
+    const std::size_t last = count - 1;
+    if (last != hole) place(static_cast<int>(hole), objects_[last]);
+    return last;
+  }
+  // Moves the hole of an older part to the young part's start; answers
+  // where it is now.
+  std::size_t pass_hole_through_parts(std::size_t hole);
   // Destroys, then frees, the objects of [begin, end) and drops their entries;
   // `pinned` when the cycle pass already pinned them all.
   void free_range(int begin, int end, bool pinned = false);
   // Entries from `begin` on moved: their objects learn their new index.
   void reindex_from(int begin);
-  void place(int index, RefCountingBase* object);
+  void place(int index, RefCountingBase* object) {
+    objects_[static_cast<std::size_t>(index)] = object;
+    object->set_registry_index(static_cast<std::uint32_t>(index));
+  }
   bool is_registered(const RefCountingBase* object) const;
   // Drops the list of unreferenced objects (before passes that free by
   // their own rules).
@@ -129,9 +151,11 @@ class ObjectRegistry : private ReviveWatch {
   std::vector<RefCountingBase*> revive_work_;
   std::vector<RefCountingBase*> garbage_;
   std::vector<std::uint32_t> saved_types_;
-  // Entries [0, tried_end_) survived a cycle pass (or a full collection);
-  // whole_pass_size_ is where the tried part next gets tried again.
-  std::size_t tried_end_ = 0;
+  // The table's parts by age: [0, part_ends_[0]) is old (survived
+  // kSurvivorTries + 1 cycle passes, or a full collection), each next part
+  // survived one pass fewer, and what lies past the last end was never
+  // tried. whole_pass_size_ is where the old part next gets tried again.
+  std::array<std::size_t, kSurvivorTries + 1> part_ends_{};
   std::size_t whole_pass_size_ = kCyclePassMinimum;
   std::size_t release_batch_ = kReleaseBatch;
   std::size_t cycle_pass_size_ = kCyclePassMinimum;

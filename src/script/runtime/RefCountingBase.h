@@ -143,6 +143,12 @@ class RefCountingBase {
 // go through a pointer to the target's own class.
 inline void release_object(RefCountingBase* object) { object->release(); }
 
+// Inline: every object made pays for it.
+inline RefCountingBase::RefCountingBase(Tag tag) {
+  self_.type_ = tag;
+  self_.payload_.p = this;
+}
+
 inline Any::Any(const RefCountingBase* object) : Any(object->self_value()) {
   type_ &= kTagMask;
 }

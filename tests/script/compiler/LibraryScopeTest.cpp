@@ -41,6 +41,16 @@ TEST_F(LibraryScope, OuterLinksACapturedInnerScopeToItsEnclosingOne) {
        "c: f(); println(c::b); c.outer.members { |n, k, v| println([n, v]) }",
        "2\n[a, 1]\n"},
       {"class A { method m() {} } println(A.outer); println(A is Frame)", "null\ntrue\n"},
+      // A closure's block scope made in a loop body links the loop's scope
+      // around it; a second closure of the same body shares the scope.
+      {"fs: []; for (i: 0; i < 2; i++) { n: i * 10; fs.push_back(fun() { n += 1; return current_context() }); "
+       "fs.push_back(fun() { return n }) } "
+       "c: fs[2](); println([c.outer::n, fs[3](), c.outer.outer::i])",
+       "[11, 11, 2]\n"},
+      // Blocks nested in a function: the inner block's closure reaches both.
+      {"g: fun() { if (true) { a: 1; if (true) { b: 2; return fun() { a + b; return current_context() } } } } "
+       "c: g()(); println(c.outer::b); println(c.outer.outer::a)",
+       "2\n1\n"},
   });
 }
 

@@ -48,6 +48,13 @@ class CollectorTest : public CoreTest {
   }
   static AnyRef tracked() { return AnyRef::adopt(new_object<Tracked>(), class_of_type<Tracked>()); }
   static Tracked* as_tracked(const Any& v) { return static_cast<Tracked*>(v.base()); }
+  // Two objects that hold each other and nothing else holds: garbage for a
+  // cycle pass that tries them.
+  static void drop_cycle() {
+    AnyRef c = tracked(), d = tracked();
+    as_tracked(c)->other = d;
+    as_tracked(d)->other = c;
+  }
   ObjectRegistry& registry() { return environment()->registry; }
   // Registers kept objects until an automatic collection is due; answers
   // how many it took.
@@ -257,23 +264,54 @@ TEST_F(CollectorTest, CyclePassFreesCyclesButLeavesFinalizableOnesAlone) {
   EXPECT_EQ(destroyed, 4);
 }
 
-TEST_F(CollectorTest, CyclePassTriesOnlyWhatWasRegisteredSinceTheLastPass) {
+TEST_F(CollectorTest, CyclePassTriesSurvivorsAgainForAFewPasses) {
 #if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
   GTEST_SKIP() << "every allocation collects in the stress build, so no cycle waits";
 #endif
-  AnyRef a = tracked(), b = tracked();
-  as_tracked(a)->other = b;
-  as_tracked(b)->other = a;
-  registry().collect_cycles();  // a and b survive: from now on they are tried only with the whole table
-  a = b = null_value();
-  AnyRef c = tracked(), d = tracked();
-  as_tracked(c)->other = d;
-  as_tracked(d)->other = c;
-  c = d = null_value();
-  registry().collect_cycles();
-  EXPECT_EQ(destroyed, 2);
-  full_gc();
-  EXPECT_EQ(destroyed, 4);
+  // A cycle dropped after k passes found it alive: the next pass frees it
+  // while it has tries left; once it counts as old, only the whole table's.
+  for (int survived = 1; survived <= ObjectRegistry::kSurvivorTries + 1; ++survived) {
+    SCOPED_TRACE(survived);
+    destroyed = 0;
+    AnyRef a = tracked(), b = tracked();
+    as_tracked(a)->other = b;
+    as_tracked(b)->other = a;
+    for (int pass = 0; pass < survived; ++pass) registry().collect_cycles();
+    a = b = null_value();
+    drop_cycle();
+    registry().collect_cycles();
+    EXPECT_EQ(destroyed, survived <= ObjectRegistry::kSurvivorTries ? 4 : 2);
+    full_gc();
+    EXPECT_EQ(destroyed, 4);
+  }
+}
+
+TEST_F(CollectorTest, FreeingAnOlderObjectMovesNoYoungerOneAmongTheOlder) {
+#if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
+  GTEST_SKIP() << "every allocation collects in the stress build, so no cycle waits";
+#endif
+  // A hole in an older part is filled from that part's own end; a cycle
+  // registered last (the table's last entry) stays young and is tried.
+  for (int passes = 1; passes <= ObjectRegistry::kSurvivorTries + 1; ++passes) {
+    SCOPED_TRACE(passes);
+    destroyed = 0;
+    std::vector<AnyRef> older;
+    for (int i = 0; i < 8; ++i) older.push_back(tracked());
+    for (int pass = 0; pass < passes; ++pass) registry().collect_cycles();
+    drop_cycle();
+    older[3] = null_value();
+    registry().free_unreferenced();
+    EXPECT_EQ(destroyed, 1);
+    registry().collect_cycles();
+    EXPECT_EQ(destroyed, 3);
+    for (const AnyRef& kept : older) {
+      if (kept.is_object()) {
+        EXPECT_EQ(kept.object()->ref_count(), 1u);
+      }
+    }
+    older.clear();
+    full_gc();
+  }
 }
 
 TEST_F(CollectorTest, CyclePassLeavesTheCountsOfOlderObjectsAsTheyWere) {
@@ -482,9 +520,13 @@ TEST_F(CollectorTest, TheCyclePassWaitsLongerAfterAPassWhoseObjectsSurvived) {
 #if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
   GTEST_SKIP() << "every allocation collects in the stress build, so no pass is ever due";
 #endif
-  // The second pass tries nothing, so it leaves the shortest wait.
-  registry().collect_cycles();
-  registry().collect_cycles();
+  // The pass is due once the table has grown by the wait. Tracked's class is
+  // registered on its first use in the process (when this case runs first,
+  // the first tracked() registers two objects): make it before the pass.
+  class_of_type<Tracked>();
+  // Once the survivors have had their tries, a pass tries nothing, so it
+  // leaves the shortest wait.
+  for (int pass = 0; pass < ObjectRegistry::kSurvivorTries + 2; ++pass) registry().collect_cycles();
   std::vector<AnyRef> kept;
   const std::size_t first = registry().cycle_pass_wait();
   EXPECT_EQ(first, ObjectRegistry::kCyclePassMinimum);
@@ -499,7 +541,9 @@ TEST_F(CollectorTest, TheCyclePassWaitsLongerAfterAPassWhoseObjectsSurvived) {
   }
   registry().run_due_collections();
   EXPECT_EQ(registry().cycle_pass_wait(), ObjectRegistry::kCyclePassMaximum);
-  // A pass that frees most of what it tried goes back to the shortest wait.
+  // A pass that frees most of what it tried goes back to the shortest wait
+  // (once the kept objects count as old, the pass tries only the new ones).
+  for (int pass = 0; pass < ObjectRegistry::kSurvivorTries; ++pass) registry().collect_cycles();
   for (int i = 0; i < 100; ++i) {
     AnyRef x = tracked(), y = tracked();
     as_tracked(x)->other = y;

@@ -521,6 +521,24 @@ Any ScriptVM::capture_scope(int depth, int level) {
   return object;
 }
 
+Any ScriptVM::capture_innermost_scope() {
+  const int size = static_cast<int>(scopes_.size());
+  const int open = size - top_frame().scope_depth;
+  if (open <= 0) return capture_scope(0, 0);
+  ScopeEntry& entry = scopes_[size - 1];
+  if (entry.kind == SCOPE_CAPTURED) return entry.object;
+  if (entry.kind != SCOPE_PLAIN || entry.object.is_ref()) return capture_scope(0, 0);
+  const bool link = debugger().is_enabled() || (entry.record && (entry.record->flags & kScopeCaptured));
+  // The scope around, when it must be linked, is a captured block of the
+  // same call; any other (the function's own, a class body) takes the walk.
+  const ScopeEntry* around = open > 1 ? &scopes_[size - 2] : nullptr;
+  if (link && !(around && around->kind == SCOPE_CAPTURED)) return capture_scope(0, 0);
+  entry.object = make_scope_frame(this, entry.first_index, entry.count, entry.code ? Any(entry.code) : null_value(),
+                                  entry.record, link ? static_cast<const Any&>(around->object) : null_value());
+  entry.kind = SCOPE_CAPTURED;
+  return entry.object;
+}
+
 Any* ScriptVM::local_variable_slot(int index, int depth, Any* outer_scope) {
   const CallFrame& f = top_frame();
   const int entries = static_cast<int>(scopes_.size()) - f.scope_depth;

@@ -112,6 +112,10 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // The scope object of the scope `depth` levels out in the call frame
   // `level` frames down, made to survive its scope; null when there is none.
   Any capture_scope(int depth, int level);
+  // capture_scope(0, 0) for a function made in a block (a closure in a loop
+  // body): the innermost block scope of the running call, captured already
+  // or linked to a captured block around it, without the general walk.
+  Any capture_innermost_scope();
 
   // ---- state for other parts of the runtime ----
   CallFrame& top_frame() { return *frames_[frame_count_ - 1]; }

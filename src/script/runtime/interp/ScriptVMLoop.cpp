@@ -1196,7 +1196,7 @@ L_DEFINE_MEMBER: {
 L_MAKE_FUN: {
   const FunctionRecord* record = &code->tables().functions[U16(2)];
   const bool capture = debugger().is_enabled() || (record->flags & kScopeCaptured);
-  const Any outer = capture ? capture_scope(0, 0) : null_value();
+  const Any outer = capture ? capture_innermost_scope() : null_value();
   REG(1) = make_function(outer, Any(code), record, frame->self);
   BRANCH(read_i16(pc + 4));
 }

@@ -13,12 +13,10 @@ namespace {
     InstanceVariables();
 }  // namespace
 
-Base::~Base() {
-  if (has_own_instance_variables()) {
-    instance_variables_->~InstanceVariables();
-    object_free(instance_variables_, sizeof(InstanceVariables));
-    if (class_) release_object(class_);
-  }
+void Base::drop_instance_variables() {
+  instance_variables_->~InstanceVariables();
+  object_free(instance_variables_, sizeof(InstanceVariables));
+  if (class_) release_object(class_);
 }
 
 void Base::set_counted_class(Class* klass) {
@@ -52,8 +50,7 @@ void Base::copy_base_from(const Base& other) {
   set_class(other.class_);
 }
 
-void Base::visit_members(int delta) {
-  if (!has_own_instance_variables()) return;
+void Base::visit_instance_variables(int delta) {
   if (class_) class_->add_count(delta);
   instance_variables_->visit(delta);
 }

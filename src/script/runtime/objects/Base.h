@@ -13,7 +13,11 @@ namespace moss {
 class Base : public RefCountingBase {
  public:
   Base() : RefCountingBase(TAG_BASE) {}
-  ~Base() override;
+  // Most objects never get variables of their own: their destruction and
+  // visits test that inline.
+  ~Base() override {
+    if (has_own_instance_variables()) drop_instance_variables();
+  }
 
   Class* get_class() const { return class_; }
   // Inline for new objects, which hold their class uncounted.
@@ -28,7 +32,9 @@ class Base : public RefCountingBase {
   // Copies another object's class and a deep copy of its own block.
   void copy_base_from(const Base& other);
 
-  void visit_members(int delta) override;
+  void visit_members(int delta) override {
+    if (has_own_instance_variables()) visit_instance_variables(delta);
+  }
 
   // Its address is a constant, so telling an own block from it costs one
   // compare; it is built before main and outlives every environment.
@@ -44,6 +50,8 @@ class Base : public RefCountingBase {
 
  private:
   void set_counted_class(Class* klass);
+  void drop_instance_variables();
+  void visit_instance_variables(int delta);
 
   alignas(InstanceVariables) static inline unsigned char shared_empty_storage_[sizeof(InstanceVariables)];
 

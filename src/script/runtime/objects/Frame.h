@@ -14,8 +14,14 @@ class Frame : public Base {
  public:
   // `scope` may be null (an empty scope); the member vector starts with the
   // scope's variable count of nulls.
-  Frame(const Any& outer, const Any& code, const ScopeRecord* scope);
-  ~Frame() override;
+  Frame(const Any& outer, const Any& code, const ScopeRecord* scope) : outer_(outer), code_(code), scope_(scope) {
+    if (scope) members_.upsize(scope->variable_count);
+  }
+  // Inline, as the visit below: a closure's scope object is made, tried
+  // and destroyed about as often as the closure.
+  ~Frame() override {
+    if (table_) drop_member_table();
+  }
 
   const AnyRef& outer() const { return outer_; }
   void set_outer(const Any& outer) { outer_ = outer; }
@@ -50,9 +56,17 @@ class Frame : public Base {
                        bool* do_not_cache) override;
 
   AnyRef owner() const override;
-  void visit_members(int delta) override;
+  void visit_members(int delta) override {
+    Base::visit_members(delta);
+    owner_.visit(delta);
+    outer_.visit(delta);
+    code_.visit(delta);
+    members_.visit(delta);
+    if (table_) table_->visit(delta);
+  }
 
  private:
+  void drop_member_table();
   // Index of the variable called `name`; -1 when none.
   int variable_index(const Any& name) const;
   void build_member_map();

@@ -7,11 +7,6 @@
 
 namespace moss {
 
-ScopeFrame::ScopeFrame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record)
-    : Frame(null_value(), code, nullptr), borrowed_(&vm->variable_at(first_index)), count_(count) {
-  set_scope(record);
-}
-
 const Any& ScopeFrame::variable(int i) const {
   if (borrowed_) return borrowed_[i];
   return own_[i];
@@ -22,14 +17,9 @@ void ScopeFrame::set_variable(int i, const Any& value) {
   else own_[i] = value;
 }
 
-void ScopeFrame::detach() {
-  if (!borrowed_) return;
-  if (count_ <= kInlineVariables) {
-    own_ = inline_;
-  } else {
-    members().resize(count_);
-    own_ = members().data();
-  }
+void ScopeFrame::detach_to_members() {
+  members().resize(count_);
+  own_ = members().data();
   for (int i = 0; i < count_; ++i) own_[i] = borrowed_[i];
   borrowed_ = nullptr;
 }
@@ -69,8 +59,10 @@ bool set_scope_variable(const Any& scope, int index, const Any& value) {
   return false;
 }
 
-AnyRef make_scope_frame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record) {
-  return make_registered_of_class<ScopeFrame>(bound_class_of_type<Frame>(), vm, first_index, count, code, record);
+AnyRef make_scope_frame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record,
+                        const Any& outer) {
+  return make_registered_of_class<ScopeFrame>(bound_class_of_type<Frame>(), vm, first_index, count, code, record,
+                                              outer);
 }
 
 }  // namespace moss

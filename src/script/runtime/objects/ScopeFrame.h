@@ -14,7 +14,11 @@ namespace moss {
 
 class ScopeFrame final : public Frame {
  public:
-  ScopeFrame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record);
+  ScopeFrame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record,
+             const Any& outer = null_value())
+      : Frame(outer, code, nullptr), borrowed_(&vm->variable_at(first_index)), count_(count) {
+    set_scope(record);
+  }
 
   int variable_count() const override { return count_; }
   bool is_borrowed() const { return borrowed_ != nullptr; }
@@ -29,8 +33,15 @@ class ScopeFrame final : public Frame {
   // i is out of range.
   AnyRef* own_slot(int i) { return !borrowed_ && i >= 0 && i < count_ ? own_ + i : nullptr; }
   void set_variable(int i, const Any& value);
-  // The scope closes: copy the variables into own storage.
-  void detach();
+  // The scope closes: copy the variables into own storage (inline: a
+  // closure's scope closes once for every closure made in a loop body).
+  void detach() {
+    if (!borrowed_) return;
+    if (count_ > kInlineVariables) return detach_to_members();
+    own_ = inline_;
+    for (int i = 0; i < count_; ++i) own_[i] = borrowed_[i];
+    borrowed_ = nullptr;
+  }
 
   void visit_members(int delta) override;
 
@@ -39,6 +50,8 @@ class ScopeFrame final : public Frame {
   static constexpr int kInlineVariables = 3;
 
  private:
+  void detach_to_members();
+
   // The register of the first variable while the scope is open (the
   // interpreter's register file never moves); null once it closed.
   Any* borrowed_;
@@ -59,6 +72,8 @@ inline ScopeFrame* exact_scope_frame(Base* object) {
 const Any* scope_variable(const Any& scope, int index);
 bool set_scope_variable(const Any& scope, int index, const Any& value);
 
-AnyRef make_scope_frame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record);
+// `outer` links the scope around when it is known already.
+AnyRef make_scope_frame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record,
+                        const Any& outer = null_value());
 
 }  // namespace moss

@@ -47,6 +47,7 @@ int Any::string_size() const {
 
 Class* Any::class_of() const {
   if (tag() == TAG_BASE) return static_cast<Base*>(payload_.p)->get_class();
+  if (Class* known = known_class_of_tag(tag())) return known;
   return class_of_tag(tag());
 }
 
@@ -54,11 +55,6 @@ Any make_small_string(const char* bytes, int size) {
   Any a = empty_string();
   for (int i = 0; i < size && i < kSmallStringMax && bytes[i] != 0; ++i) a.payload_.s[i] = bytes[i];
   return a;
-}
-
-RefCountingBase::RefCountingBase(Tag tag) {
-  self_.type_ = tag;
-  self_.payload_.p = this;
 }
 
 void RefCountingBase::define(const Any&, const Any&, const Any&, int) {}

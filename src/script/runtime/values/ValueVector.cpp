@@ -116,7 +116,7 @@ void visit_each(const AnyRef* data, int size) {
 
 }  // namespace
 
-void ValueVector::visit(int delta) const {
+void ValueVector::visit_values(int delta) const {
   // The cycle pass tries and revives every element of every Array it visits.
   if (delta == kTrialDelta) visit_each<kTrialDelta>(data_, size_);
   else if (delta == kReviveDelta) visit_each<kReviveDelta>(data_, size_);

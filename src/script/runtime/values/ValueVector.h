@@ -14,7 +14,10 @@ class ValueVector {
   ValueVector() = default;
   ValueVector(const ValueVector&) = delete;
   ValueVector& operator=(const ValueVector&) = delete;
-  ~ValueVector() { destroy(); }
+  // Scope objects and functions often end with no storage: tested inline.
+  ~ValueVector() {
+    if (data_) destroy();
+  }
 
   int size() const { return size_; }
   int capacity() const { return static_cast<int>(capacity_); }
@@ -56,10 +59,13 @@ class ValueVector {
   void erase(int index, int n);
   void clear();                  // releases every value, keeps the storage
   void destroy();                // releases every value and the storage
-  void visit(int delta) const;
+  void visit(int delta) const {
+    if (size_ != 0) visit_values(delta);
+  }
 
  private:
   void grow_and_push_back(const Any& value);
+  void visit_values(int delta) const;
 
   // Storage from the allocator, or the owner's inline slots.
   void free_storage();
