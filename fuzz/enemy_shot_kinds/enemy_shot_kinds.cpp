@@ -28,6 +28,7 @@
 #include "enemy/EnemyTask.h"
 #include "platform/NullKit.h"
 #include "world/ICtxShot.h"
+#include "world/TaskContainer.h"
 #include "world/TaskSystem.h"
 #include "world/TaskSystemImpl.h"
 
@@ -85,6 +86,16 @@ std::shared_ptr<YMB::ITask> MakeParent(YMB::TaskSystem::Impl& world, int parentC
   }
 }
 
+// Whether an enemy shot or an enemy other than the parent is still alive:
+// the input's shot, what it fired or made. Once none is, the frames left
+// would run only the player, the parent and lingering particles, whatever
+// the input.
+bool ShotsLeft(YMB::TaskSystem::Impl& world, const YMB::ITask* parent) {
+  return world.container().find(YMB::TaskIndexId::Update, std::nullopt,
+                                [](YMB::ITask& task) { return task.isEnemyShot() || task.isEnemy(); },
+                                parent) != nullptr;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -133,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     world.createEnemyShot(kind, {x, y}, (flags & 1) != 0 ? YMB::Facing::Right : YMB::Facing::Left, 6, parent);
     const int frames = data[10] >= kLongFrom ? kMaxFrames : data[10] % kShortFrames;
     const int parentDies = data[15];
-    for (int frame = 0; frame < frames; ++frame) {
+    for (int frame = 0; frame < frames && ShotsLeft(world, parent.get()); ++frame) {
       if (frame + 1 == parentDies && parent) parent->kill(world);
       world.runWorldStep();
       if ((flags & 64) != 0 || frame % 8 == 0) world.drawWorld();
