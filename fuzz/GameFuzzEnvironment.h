@@ -90,9 +90,11 @@ struct NamedScript {
 //     script error, for every input that played character 2 (a fifth of
 //     item_frames' time). A shot made to answer the request leaves at once;
 //     any other flies straight ahead;
-//   - the common scripts every built-in enemy and enemy shot runs (the
-//     kinds' behaviour is their own code): missing, each one made looked
-//     its script up twice and printed a script error.
+//   - the common scripts every built-in enemy, enemy shot and player shot
+//     runs (the kinds' behaviour is their own code): missing, each one made
+//     looked its script up twice and raised and printed a script error.
+//     Character 2 makes a built-in player shot as it enters, so that was a
+//     tenth of world_frame's time.
 // Each is compiled once and kept by the script cache.
 inline const std::vector<NamedScript>& WorldScripts() {
   static const std::vector<NamedScript> scripts = [] {
@@ -113,7 +115,8 @@ inline const std::vector<NamedScript>& WorldScripts() {
                       "  method fly() { return 0 }\n"
                       "}\n"
                       "return fun(me, event: null) { return Weapon" + std::to_string(weapon) + "(me, event) }\n"});
-    for (const auto& [kind, klass] : {std::pair{ScriptKind::Enemy, "EnemyCommon"}, std::pair{ScriptKind::EnemyShot, "ShotCommon"}})
+    for (const auto& [kind, klass] : {std::pair{ScriptKind::Enemy, "EnemyCommon"}, std::pair{ScriptKind::EnemyShot, "ShotCommon"},
+                                      std::pair{ScriptKind::PlayerShot, "PlayerShotCommon"}})
       made.push_back({Script::BuildScriptName(kind, -1),
                       std::string("class ") + klass + " { _me: null; method initialize(me) { _me = me } }\n"
                       "return fun(me, options: null) { return " + klass + "(me) }\n"});

@@ -22,6 +22,7 @@
 #include "archive/DataFile.h"
 #include "enemy/EnemyScript.h"
 #include "enemy/EnemyShotScript.h"
+#include "player/shot/PlayerShotScript.h"
 #include "player/weapon/WeaponRecords.h"
 #include "world/TaskSystem.h"
 #include "world/TaskSystemImpl.h"
@@ -185,9 +186,9 @@ TEST(GameFuzzEnvironmentTest, CharacterTwoFindsEveryWeaponScript) {
   fuzzing::GameEnvironment::end();
 }
 
-// Every built-in enemy and enemy shot runs its kind's common script: the
-// world targets' folder holds one, so no input pays for a missing script
-// and its error at every one it makes.
+// Every built-in enemy, enemy shot and player shot runs its kind's common
+// script: the world targets' folder holds one, so no input pays for a
+// missing script and its error at every one it makes.
 TEST(GameFuzzEnvironmentTest, BuiltInEnemiesAndShotsFindTheCommonScript) {
   fuzzing::EnterWorldDataFolder();
   fuzzing::GameEnvironment::begin();
@@ -200,10 +201,13 @@ TEST(GameFuzzEnvironmentTest, BuiltInEnemiesAndShotsFindTheCommonScript) {
     world.startStage();
     auto* enemy = dynamic_cast<EnemyScript*>(world.createEnemy({.kind = 250, .at = {100, 100}}, 22));
     auto* shot = dynamic_cast<EnemyShotScript*>(world.createEnemyShot(3, {120, 100}, Facing::Left, 6, {}));
+    auto* playerShot = dynamic_cast<PlayerShotScript*>(world.createPlayerShot(0, {140, 100}, Facing::Left, 22, {}));
     ASSERT_NE(enemy, nullptr);
     ASSERT_NE(shot, nullptr);
+    ASSERT_NE(playerShot, nullptr);
     EXPECT_TRUE(enemy->implementation().instance().is_true());
     EXPECT_TRUE(shot->implementation().instance().is_true());
+    EXPECT_TRUE(playerShot->implementation().instance().is_true());
     world.killAllTasks();
   }
   fuzzing::GameEnvironment::end();
