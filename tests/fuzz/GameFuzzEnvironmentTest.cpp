@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "archive/DataFile.h"
 #include "enemy/EnemyScript.h"
 #include "enemy/EnemyShotScript.h"
+#include "platform/Kit.h"
 #include "player/shot/PlayerShotScript.h"
 #include "player/weapon/WeaponRecords.h"
 #include "world/TaskSystem.h"
@@ -161,6 +163,24 @@ TEST(GameFuzzEnvironmentTest, GameStateIsFreshAndKeptInPlace) {
   EXPECT_EQ(second.talk.speakers.size(), fresh->talk.speakers.size());
   EXPECT_EQ(second.shell.randState, fresh->shell.randState);
   fuzzing::GameEnvironment::end();
+}
+
+// The kit's draws take both ways of every chance the game takes (the null
+// kit answered 0 to each), and start again at every input: an input that
+// runs again, after any other, draws what it drew before.
+TEST(GameFuzzEnvironmentTest, EveryInputDrawsTheSameVariedNumbers) {
+  const auto draws = [](int count) {
+    fuzzing::GameEnvironment::begin();
+    std::vector<int> drawn;
+    for (int i = 0; i < count; ++i) drawn.push_back(KitRandom(99));
+    fuzzing::GameEnvironment::end();
+    return drawn;
+  };
+  const std::vector<int> first = draws(40);
+  EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](int n) { return n >= 20; }));
+  EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](int n) { return n < 20; }));
+  draws(7);
+  EXPECT_EQ(draws(40), first);
 }
 
 // Character 2's stage start reads every weapon's parameters from its script:
