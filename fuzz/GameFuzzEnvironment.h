@@ -4,7 +4,8 @@
 // game library, binding every class) costs far more than an input takes to
 // run, and the files the targets write at start-up are read once, so these
 // are made at the first input and kept:
-//   - the null kit, installed for the process;
+//   - the kit (FuzzKit), installed for the process; its generator is seeded
+//     again at every begin();
 //   - the script host (ScriptManager) with the game library registered and
 //     every shared class bound (see SharedClasses), and the script cache:
 //     scripts a target writes once are loaded once and kept in memory;
@@ -60,6 +61,7 @@
 #include "enemy/EnemyShotScript.h"
 #include "player/shot/PlayerShotScript.h"
 #include "binding/ScriptManager.h"
+#include "platform/MersenneTwister.h"
 #include "platform/NullKit.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/interp/ScriptVM.h"
@@ -88,9 +90,11 @@ struct NamedScript {
 //     script error, for every input that played character 2 (a fifth of
 //     item_frames' time). A shot made to answer the request leaves at once;
 //     any other flies straight ahead;
-//   - the common scripts every built-in enemy and enemy shot runs (the
-//     kinds' behaviour is their own code): missing, each one made looked
-//     its script up twice and printed a script error.
+//   - the common scripts every built-in enemy, enemy shot and player shot
+//     runs (the kinds' behaviour is their own code): missing, each one made
+//     looked its script up twice and raised and printed a script error.
+//     Character 2 makes a built-in player shot as it enters, so that was a
+//     tenth of world_frame's time.
 // Each is compiled once and kept by the script cache.
 inline const std::vector<NamedScript>& WorldScripts() {
   static const std::vector<NamedScript> scripts = [] {
@@ -111,7 +115,8 @@ inline const std::vector<NamedScript>& WorldScripts() {
                       "  method fly() { return 0 }\n"
                       "}\n"
                       "return fun(me, event: null) { return Weapon" + std::to_string(weapon) + "(me, event) }\n"});
-    for (const auto& [kind, klass] : {std::pair{ScriptKind::Enemy, "EnemyCommon"}, std::pair{ScriptKind::EnemyShot, "ShotCommon"}})
+    for (const auto& [kind, klass] : {std::pair{ScriptKind::Enemy, "EnemyCommon"}, std::pair{ScriptKind::EnemyShot, "ShotCommon"},
+                                      std::pair{ScriptKind::PlayerShot, "PlayerShotCommon"}})
       made.push_back({Script::BuildScriptName(kind, -1),
                       std::string("class ") + klass + " { _me: null; method initialize(me) { _me = me } }\n"
                       "return fun(me, options: null) { return " + klass + "(me) }\n"});
@@ -119,6 +124,26 @@ inline const std::vector<NamedScript>& WorldScripts() {
   }();
   return scripts;
 }
+
+// The kit of the game-level targets: the null kit, whose draws KitRandom
+// answers from the game's own generator, seeded again before every input (an
+// input draws the same numbers however often it runs). The null kit answered
+// 0 to every draw, so each chance the game takes came out the same way, the
+// other way never: ambient dust rose from every free cell at every frame a
+// crusher fell (a particle a cell a frame, half of enemy_shot_kinds' time),
+// where the game raises it at one cell in five on one frame in five.
+class FuzzKit final : public NullKit {
+ public:
+  int Random(int n) override { return random_.drawUpTo(n); }
+  int SeedRandom(std::uint32_t seed) override {
+    random_.seed(seed);
+    return 0;
+  }
+  void reseed() { random_.seed(MersenneTwister::kDefaultSeed); }
+
+ private:
+  MersenneTwister random_;
+};
 
 class GameEnvironment {
  public:
@@ -133,6 +158,7 @@ class GameEnvironment {
   static void begin() {
     State& state = instance();
     if (state.manager == nullptr) setUp(state);
+    state.kit.reseed();
   }
 
   // The game state every input works on, fresh at each begin().
@@ -181,7 +207,7 @@ class GameEnvironment {
 
  private:
   struct State {
-    NullKit kit;
+    FuzzKit kit;
     std::unique_ptr<ScopedKit> installed;
     std::unique_ptr<ScriptManager> manager;
     // Installed for the whole process: no input's scope ends it.

@@ -6,7 +6,8 @@
 //                              16 time stopped, 32 a vertical section, 64 draw every frame, 128 version 10400
 //   5   parent                 uint8 mod 4: 0 none, 1 an enemy, 2 an enemy shot, 3 a player shot
 //   6   x, y                   int16 each
-//   10  frames                 uint8: below 252 that many modulo 8, else 160 (past the longest fuse)
+//   10  frames                 uint8: below 252 that many modulo 8, else 160 (past the longest fuse);
+//                              a run ends early once no enemy shot or enemy but the parent is left
 //   11  the parent's step      int8
 //   12  the parent's count     int16 (c_next_end of an enemy; bit 0 makes it cruel, the high byte
 //                              its path list: entry 2 bit 0, entry 3 bits 1-2, entry 4 bits 3-7)
@@ -14,13 +15,22 @@
 //   16  boss phase             uint8
 //   17  map cells              uint8 each: layer 0 of a 20 x 15 map, row by row
 //
-// One script host serves the whole process (GameFuzzEnvironment.h says what
-// is kept and what is put back); the world and the game state are made anew
-// for each input, in a folder whose data holds only the weapon scripts
-// (EnterWorldDataFolder). A world frame
-// costs about a millisecond here, mostly the map's scans: most inputs run a
-// few frames, one in sixty-four the longest fuse (at one in sixteen the long
-// runs were two thirds of the frames run, and the runs kept none of them).
+// Kept from one input to the next (GameFuzzEnvironment.h): the script host
+// with its compiled scripts, the folder whose data holds only the world
+// scripts (EnterWorldDataFolder), the kit, and the game state's memory.
+// Put back before or after every input: the game state (constructed again),
+// the kit's generator (seeded again, so an input draws the same numbers
+// however often it runs), the interpreter. Made anew for every input: the
+// world (task container, map, stage start, player), as the game makes it
+// for every stage; its making and unmaking are a few per cent of an input.
+//
+// Most inputs run a few frames, one in sixty-four the longest fuse (at one
+// in sixteen the long runs were two thirds of the frames run, and the runs
+// kept none of them). The fuzzer still comes to favour long runs, which
+// reach more: by the end of a minute one input in six is one. So a run
+// stops as soon as the input's shot and whatever it fired or made are gone:
+// the frames left would run only the player, the parent and lingering
+// particles, the same whatever the shot was.
 
 #include "GameFuzzEnvironment.h"
 #include "app/state/GameState.h"
@@ -28,6 +38,7 @@
 #include "enemy/EnemyTask.h"
 #include "platform/NullKit.h"
 #include "world/ICtxShot.h"
+#include "world/TaskContainer.h"
 #include "world/TaskSystem.h"
 #include "world/TaskSystemImpl.h"
 
@@ -85,6 +96,16 @@ std::shared_ptr<YMB::ITask> MakeParent(YMB::TaskSystem::Impl& world, int parentC
   }
 }
 
+// Whether an enemy shot or an enemy other than the parent is still alive:
+// the input's shot, what it fired or made. Once none is, the frames left
+// would run only the player, the parent and lingering particles, whatever
+// the input.
+bool ShotsLeft(YMB::TaskSystem::Impl& world, const YMB::ITask* parent) {
+  return world.container().find(YMB::TaskIndexId::Update, std::nullopt,
+                                [](YMB::ITask& task) { return task.isEnemyShot() || task.isEnemy(); },
+                                parent) != nullptr;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -133,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     world.createEnemyShot(kind, {x, y}, (flags & 1) != 0 ? YMB::Facing::Right : YMB::Facing::Left, 6, parent);
     const int frames = data[10] >= kLongFrom ? kMaxFrames : data[10] % kShortFrames;
     const int parentDies = data[15];
-    for (int frame = 0; frame < frames; ++frame) {
+    for (int frame = 0; frame < frames && ShotsLeft(world, parent.get()); ++frame) {
       if (frame + 1 == parentDies && parent) parent->kill(world);
       world.runWorldStep();
       if ((flags & 64) != 0 || frame % 8 == 0) world.drawWorld();

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +23,8 @@
 #include "archive/DataFile.h"
 #include "enemy/EnemyScript.h"
 #include "enemy/EnemyShotScript.h"
+#include "platform/Kit.h"
+#include "player/shot/PlayerShotScript.h"
 #include "player/weapon/WeaponRecords.h"
 #include "world/TaskSystem.h"
 #include "world/TaskSystemImpl.h"
@@ -162,6 +165,24 @@ TEST(GameFuzzEnvironmentTest, GameStateIsFreshAndKeptInPlace) {
   fuzzing::GameEnvironment::end();
 }
 
+// The kit's draws take both ways of every chance the game takes (the null
+// kit answered 0 to each), and start again at every input: an input that
+// runs again, after any other, draws what it drew before.
+TEST(GameFuzzEnvironmentTest, EveryInputDrawsTheSameVariedNumbers) {
+  const auto draws = [](int count) {
+    fuzzing::GameEnvironment::begin();
+    std::vector<int> drawn;
+    for (int i = 0; i < count; ++i) drawn.push_back(KitRandom(99));
+    fuzzing::GameEnvironment::end();
+    return drawn;
+  };
+  const std::vector<int> first = draws(40);
+  EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](int n) { return n >= 20; }));
+  EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](int n) { return n < 20; }));
+  draws(7);
+  EXPECT_EQ(draws(40), first);
+}
+
 // Character 2's stage start reads every weapon's parameters from its script:
 // the world targets' folder holds a script for each, so no input pays for
 // twelve missing scripts and their errors.
@@ -185,9 +206,9 @@ TEST(GameFuzzEnvironmentTest, CharacterTwoFindsEveryWeaponScript) {
   fuzzing::GameEnvironment::end();
 }
 
-// Every built-in enemy and enemy shot runs its kind's common script: the
-// world targets' folder holds one, so no input pays for a missing script
-// and its error at every one it makes.
+// Every built-in enemy, enemy shot and player shot runs its kind's common
+// script: the world targets' folder holds one, so no input pays for a
+// missing script and its error at every one it makes.
 TEST(GameFuzzEnvironmentTest, BuiltInEnemiesAndShotsFindTheCommonScript) {
   fuzzing::EnterWorldDataFolder();
   fuzzing::GameEnvironment::begin();
@@ -200,10 +221,13 @@ TEST(GameFuzzEnvironmentTest, BuiltInEnemiesAndShotsFindTheCommonScript) {
     world.startStage();
     auto* enemy = dynamic_cast<EnemyScript*>(world.createEnemy({.kind = 250, .at = {100, 100}}, 22));
     auto* shot = dynamic_cast<EnemyShotScript*>(world.createEnemyShot(3, {120, 100}, Facing::Left, 6, {}));
+    auto* playerShot = dynamic_cast<PlayerShotScript*>(world.createPlayerShot(0, {140, 100}, Facing::Left, 22, {}));
     ASSERT_NE(enemy, nullptr);
     ASSERT_NE(shot, nullptr);
+    ASSERT_NE(playerShot, nullptr);
     EXPECT_TRUE(enemy->implementation().instance().is_true());
     EXPECT_TRUE(shot->implementation().instance().is_true());
+    EXPECT_TRUE(playerShot->implementation().instance().is_true());
     world.killAllTasks();
   }
   fuzzing::GameEnvironment::end();

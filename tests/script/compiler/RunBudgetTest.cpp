@@ -64,6 +64,16 @@ TEST_F(RunBudgetTest, AJumpBudgetSpentInAFiberIsSpentForItsCaller) {
   EXPECT_EQ(runBounded(source, 1, 100), "step budget exhausted");
 }
 
+TEST_F(RunBudgetTest, PrintingANestedContainerStopsAtTheDepthBound) {
+  // Each level of the nest prints through a call of its own: under a lowered
+  // bound the print ends there, so a loop that prints it again after every
+  // error pays that bound each time, not the interpreter's own.
+  const std::string source = "a: []; i: 0; while (i < 300) { a = [a]; i = i + 1 }; return a.to_s()";
+  EXPECT_EQ(runBounded(source, 10, ScriptVM::kMaxCallFrames), "ended");
+  const std::string message = runBounded(source, 10, 40);
+  EXPECT_NE(message.find("depth"), std::string::npos) << message;
+}
+
 TEST_F(RunBudgetTest, CaughtExceptionsCountAsJumps) {
   // Each level catches the depth error twice and goes on: without a charge for
   // each catch, two to the power of the depth catches and no jump at all.

@@ -1,6 +1,8 @@
 // The raise path of the interpreter: pending and taken exceptions, back-trace
 // lines, unwinding to the innermost handler, and the debug hook calls.
 
+#include <algorithm>
+
 #include "script/runtime/values/Array.h"
 #include "script/runtime/objects/ClassRegistry.h"
 #include "script/runtime/code/Code.h"
@@ -28,7 +30,12 @@ void ScriptVM::raise_depth_limit() {
   set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string(text)));
 }
 
-bool ScriptVM::native_depth_exhausted() const { return native_depth_ >= kMaxNativeDepth || !native_stack_left(); }
+// A lowered call depth bounds native levels too: a container that holds
+// itself a thousand levels deep prints through that many of them, each a
+// call, and code under a bound could print it again after every error.
+bool ScriptVM::native_depth_exhausted() const {
+  return native_depth_ >= std::min(kMaxNativeDepth, call_depth_limit_) || !native_stack_left();
+}
 
 bool ScriptVM::enter_native_level() {
   if (native_depth_exhausted()) {
