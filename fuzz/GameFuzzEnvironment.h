@@ -115,7 +115,8 @@ inline const std::vector<NamedScript>& WorldScripts() {
                       "  method fly() { return 0 }\n"
                       "}\n"
                       "return fun(me, event: null) { return Weapon" + std::to_string(weapon) + "(me, event) }\n"});
-    for (const auto& [kind, klass] : {std::pair{ScriptKind::Enemy, "EnemyCommon"}, std::pair{ScriptKind::EnemyShot, "ShotCommon"},
+    for (const auto& [kind, klass] : {std::pair{ScriptKind::Enemy, "EnemyCommon"},
+                                      std::pair{ScriptKind::EnemyShot, "ShotCommon"},
                                       std::pair{ScriptKind::PlayerShot, "PlayerShotCommon"}})
       made.push_back({Script::BuildScriptName(kind, -1),
                       std::string("class ") + klass + " { _me: null; method initialize(me) { _me = me } }\n"

@@ -234,7 +234,8 @@ std::string Summary(const NodeReport& node) {
 
 }  // namespace
 
-SearchResult RunBeamSearch(const SearchOptions& options, const std::vector<Move>& moves, const std::string& folder, std::ostream& log) {
+SearchResult RunBeamSearch(const SearchOptions& options, const std::vector<Move>& moves, const std::string& folder,
+                           std::ostream& log) {
   SearchResult result;
   const auto began = std::chrono::steady_clock::now();
   Coordinator coordinator(options, moves, folder, log);

@@ -30,8 +30,10 @@ struct SearchResult {
   double seconds = 0;
 };
 
-// The prefix is the options' buttons file. `folder` is the search's own temporary folder (the node pipes, the saved
-// result). The calling process becomes the workers' subreaper.
-SearchResult RunBeamSearch(const SearchOptions& options, const std::vector<Move>& moves, const std::string& folder, std::ostream& log);
+// The prefix is the options' buttons file. `folder` is the search's own
+// temporary folder (the node pipes, the saved result). The calling process
+// becomes the workers' subreaper.
+SearchResult RunBeamSearch(const SearchOptions& options, const std::vector<Move>& moves, const std::string& folder,
+                           std::ostream& log);
 
 }  // namespace YMB::Search
