@@ -11,6 +11,7 @@
 #include "player/shot/IShotTask.h"
 #include "world/GameConstants.h"
 #include "world/ICtxEnemy.h"
+#include "world/Int32.h"
 #include "world/Scroll.h"
 #include "world/map/MapCheck.h"
 #include "world/map/WorldMapView.h"
@@ -167,18 +168,22 @@ bool ShotTouchesPlayer(const IShotTask& shot) {
   const bool canHurt =
       State().stage.gameMode == GameMode::Play && !record.hazardImmuneF && shot.c_attack > 0;
   if (!canHurt && !shot.c_pushShotF) return false;
-  int left = shot.c_hit_l;
-  int right = shot.c_hit_r;
+  // A script may place a shot at the edge of the Int range: the sums wrap
+  // as the game's Ints do.
+  using Int32::Wrap;
+  std::int64_t left = shot.c_hit_l;
+  std::int64_t right = shot.c_hit_r;
   if (shot.sprite.way == 1 && !shot.c_NoWayF) {
-    left = shot.sprite.sizeX - shot.c_hit_r;
-    right = shot.sprite.sizeX - shot.c_hit_l;
+    left = Wrap(std::int64_t{shot.sprite.sizeX} - shot.c_hit_r);
+    right = Wrap(std::int64_t{shot.sprite.sizeX} - shot.c_hit_l);
   }
-  const int px = PlayerGeometry::PosX(record);
-  const int py = PlayerGeometry::PosY(record);
-  const int x = shot.sprite.x;
-  const int y = shot.sprite.y;
-  return px + record.hitLeft <= x + right - 1 && px + record.hitRight - 1 >= x + left &&
-         py + record.hitTop <= y + shot.c_hit_d - 1 && py + record.hitBottom - 1 >= y + shot.c_hit_u;
+  const std::int64_t px = PlayerGeometry::PosX(record);
+  const std::int64_t py = PlayerGeometry::PosY(record);
+  const std::int64_t x = shot.sprite.x;
+  const std::int64_t y = shot.sprite.y;
+  return Wrap(px + record.hitLeft) <= Wrap(x + right - 1) && Wrap(px + record.hitRight - 1) >= Wrap(x + left) &&
+         Wrap(py + record.hitTop) <= Wrap(y + shot.c_hit_d - 1) &&
+         Wrap(py + record.hitBottom - 1) >= Wrap(y + shot.c_hit_u);
 }
 
 void PushPlayerByMoveWall(EnemyTask& wall, ICtxEnemy& ctx, int oldY, int dx, int dy) {

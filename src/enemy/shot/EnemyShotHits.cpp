@@ -7,6 +7,7 @@
 #include "player/shot/PlayerShotTask.h"
 #include "world/ICtxDraw.h"
 #include "world/ICtxShot.h"
+#include "world/Int32.h"
 #include "world/StageData.h"
 
 namespace YMB {
@@ -14,15 +15,19 @@ namespace YMB {
 namespace {
 
 // The hit rectangle as the tests against player shots use it: mirrored by
-// the facing, never flipped.
+// the facing, never flipped. A script may place a shot at the edge of the
+// Int range: the sums wrap as the game's Ints do.
 Square ShotRect(const EnemyShotTask& shot) {
-  int left = shot.c_hit_l;
-  int right = shot.c_hit_r;
+  using Int32::Wrap;
+  std::int64_t left = shot.c_hit_l;
+  std::int64_t right = shot.c_hit_r;
   if (shot.sprite.way == 1 && !shot.c_NoWayF) {
-    left = shot.sprite.sizeX - shot.c_hit_r;
-    right = shot.sprite.sizeX - shot.c_hit_l;
+    left = Wrap(std::int64_t{shot.sprite.sizeX} - shot.c_hit_r);
+    right = Wrap(std::int64_t{shot.sprite.sizeX} - shot.c_hit_l);
   }
-  return {shot.sprite.x + left, shot.sprite.y + shot.c_hit_u, shot.sprite.x + right, shot.sprite.y + shot.c_hit_d};
+  const std::int64_t x = shot.sprite.x;
+  const std::int64_t y = shot.sprite.y;
+  return {Wrap(x + left), Wrap(y + shot.c_hit_u), Wrap(x + right), Wrap(y + shot.c_hit_d)};
 }
 
 }  // namespace
