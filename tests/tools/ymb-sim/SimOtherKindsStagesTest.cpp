@@ -2,10 +2,9 @@
 // their whole games play them: kind 1's slash in stages 5, 7 and 9 and on
 // the select's second page (stages 10 to 13), kind 2's shot in stages 5, 7
 // and 9. Each boss falls, no life is lost, nothing fails to load. Kind 2's
-// stages 4, 6 and 8 (and 3, disabled until its fight is found again), on
-// ways and fights searched for its ice stream, and kind 1's stages 3 and
-// 4, searched for its slash, cost them points of life but no life, and repeat
-// frame by frame whichever frames are drawn.
+// stages 3, 4, 6 and 8, on ways and fights searched for its ice stream, and
+// kind 1's stages 3 and 4, searched for its slash, cost them points of life
+// but no life, and repeat frame by frame whichever frames are drawn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,21 +73,13 @@ TEST_F(SimOtherKindsStagesTest, EachKindClearsTheStagesOfItsOwnRoutes) {
 }
 
 const std::vector<SearchedRoute>& SearchedRoutes() {
-  static const std::vector<SearchedRoute> routes = {{4, 2, 11}, {6, 2, 16}, {8, 2, 14},
-                                                   {3, 1, 6},  {4, 1, 24}};
+  static const std::vector<SearchedRoute> routes = {{3, 2, 11}, {4, 2, 11}, {6, 2, 16},
+                                                   {8, 2, 14}, {3, 1, 6},  {4, 1, 24}};
   return routes;
 }
 
 TEST_F(SimOtherKindsStagesTest, EachKindsSearchedStagesAreClearedAndRepeatFrameByFrame) {
   for (const SearchedRoute& route : SearchedRoutes()) expectClearedAtItsLife(route);
-}
-
-// Kind 2's stage 3 from its own start, to the clear at life 4: its fight
-// against boss 10300 no longer clears since the stage's last room holds a
-// scroll stop past its far wall (the README's "Not built yet"); to be
-// enabled with a fight found on that map.
-TEST_F(SimOtherKindsStagesTest, DISABLED_Kind2sStage3IsClearedAndRepeatsFrameByFrame) {
-  expectClearedAtItsLife({3, 2, 4});
 }
 
 }  // namespace
