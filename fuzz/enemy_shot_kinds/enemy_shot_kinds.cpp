@@ -109,7 +109,7 @@ bool ShotsLeft(YMB::TaskSystem::Impl& world, const YMB::ITask* parent) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  moss::fuzzing::PutFirstOptions(argc, argv);
+  moss::fuzzing::PutFirstOptions(argc, argv, {YMB::fuzzing::kBranchesNotCounts});
   return 0;
 }
 
