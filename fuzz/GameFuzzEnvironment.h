@@ -135,8 +135,10 @@ inline const std::vector<NamedScript>& WorldScripts() {
 // enemy_shot_kinds kept 250 long runs (160 frames, ten times a short run's
 // time) among 1,095 inputs, and ran 378 inputs a second of processor time.
 // Counting whether a branch ran, not how often, it kept 47 among 759,
-// reached as many branches (14,390 against 14,371) and ran 581 a second
-// (load 17, the two run side by side from an empty working corpus).
+// reached as many branches (14,390 against 14,371) and ran 581 a second.
+// Likewise talk_files (talks of up to 300 frames) 439 and 738 a second, 9,936
+// and 9,949 branches; particle_kinds 593 and 676, 12,889 and 12,917 branches.
+// (Each pair run side by side from an empty working corpus, load 17-23.)
 inline constexpr const char* kBranchesNotCounts = "-use_counters=0";
 
 // The kit of the game-level targets: the null kit, whose draws KitRandom
