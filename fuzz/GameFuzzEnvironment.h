@@ -126,6 +126,21 @@ inline const std::vector<NamedScript>& WorldScripts() {
   return scripts;
 }
 
+// The option for a target whose inputs run world frames, some of them many:
+// the fuzzer counts how often each branch ran, in steps (1, 2, 3, 4-7, ...
+// 128 and more), and keeps an input that reaches a new step of any branch.
+// The world's per-frame work (the player, the map walks, the shot's own
+// step) runs once a frame, so a longer run reaches higher steps of a few
+// hundred branches without reaching a new branch: a minute of
+// enemy_shot_kinds kept 250 long runs (160 frames, ten times a short run's
+// time) among 1,095 inputs, and ran 378 inputs a second of processor time.
+// Counting whether a branch ran, not how often, it kept 47 among 759,
+// reached as many branches (14,390 against 14,371) and ran 581 a second.
+// Likewise talk_files (talks of up to 300 frames) 439 and 738 a second, 9,936
+// and 9,949 branches; particle_kinds 593 and 676, 12,889 and 12,917 branches.
+// (Each pair run side by side from an empty working corpus, load 17-23.)
+inline constexpr const char* kBranchesNotCounts = "-use_counters=0";
+
 // The kit of the game-level targets: the null kit, whose draws KitRandom
 // answers from the game's own generator, seeded again before every input (an
 // input draws the same numbers however often it runs). The null kit answered

@@ -30,7 +30,11 @@
 // reach more: by the end of a minute one input in six is one. So a run
 // stops as soon as the input's shot and whatever it fired or made are gone:
 // the frames left would run only the player, the parent and lingering
-// particles, the same whatever the shot was.
+// particles, the same whatever the shot was. And the fuzzer counts whether a
+// branch ran rather than how often (kBranchesNotCounts): counting, it kept a
+// long run for each further step of the per-frame branches' counts, and by
+// the end of a minute long runs were nine frames in ten of those run; now it
+// keeps one that reaches a branch, one input in seven by then.
 
 #include "GameFuzzEnvironment.h"
 #include "app/state/GameState.h"
@@ -109,7 +113,7 @@ bool ShotsLeft(YMB::TaskSystem::Impl& world, const YMB::ITask* parent) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  moss::fuzzing::PutFirstOptions(argc, argv);
+  moss::fuzzing::PutFirstOptions(argc, argv, {YMB::fuzzing::kBranchesNotCounts});
   return 0;
 }
 

@@ -46,7 +46,7 @@ class StillBoss final : public YMB::ITaskNPC {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  moss::fuzzing::PutFirstOptions(argc, argv);
+  moss::fuzzing::PutFirstOptions(argc, argv, {YMB::fuzzing::kBranchesNotCounts});
   return 0;
 }
 

@@ -2,6 +2,8 @@
 // draw states and character 2's weapon records.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <limits>
 
 #include <string>
@@ -176,6 +178,37 @@ TEST_F(WorldFrameTest, EventCodesComeFromLayersFiveToSevenAtOneThousandAndAbove)
     });
     EXPECT_EQ(codes, c.codes) << c.layer << " " << c.value;
   }
+}
+
+TEST_F(WorldFrameTest, EventWalkVisitsTheCellsInViewColumnByColumnAndReadsTheMapAgainAfterAnAction) {
+  using Visit = std::array<int, 3>;  // code, column, row
+  // At scroll 0 the view holds columns 0-17 and rows 0-13.
+  const auto walk = [&](const std::function<void(int code)>& act) {
+    std::vector<Visit> seen;
+    world.forEachEventCell([&](int code, int column, int row) {
+      seen.push_back({code, column, row});
+      act(code);
+    });
+    return seen;
+  };
+  loadEmptyMap(30, 20);
+  setCell(5, 0, 0, 1000);
+  setCell(6, 17, 13, 2000);
+  setCell(5, 18, 0, 3000);
+  setCell(5, 0, 14, 4000);
+  // A cell an action writes further on is found.
+  EXPECT_EQ(walk([&](int code) {
+              if (code == 1) setCell(7, 5, 2, 9000);
+            }),
+            (std::vector<Visit>{{1, 0, 0}, {9, 5, 2}, {2, 17, 13}}));
+  // A map an action makes smaller is walked within its new size.
+  world.stageMap().memory().clear();
+  setCell(5, 0, 0, 1000);
+  setCell(6, 17, 13, 2000);
+  EXPECT_EQ(walk([&](int code) {
+              if (code == 1) loadEmptyMap(4, 4);
+            }),
+            (std::vector<Visit>{{1, 0, 0}}));
 }
 
 TEST_F(WorldFrameTest, DemoWorldWallsRowEightForTheGetScene) {

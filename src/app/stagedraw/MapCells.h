@@ -63,6 +63,23 @@ class MapCells {
     if (world_ != nullptr) return askAttribute(column, row);
     return raw(kAttributeLayer, column, row);
   }
+  // Visits, column by column, the cells of the window that lie on a map of
+  // `width` x `height` cells and whose attribute's last two digits are
+  // `first` or `second`, as visit(column, row, code). The door shutters look
+  // for two codes among every cell in view, on every frame: a walk that
+  // visited every cell spent more time in the visits than in the reads.
+  template <class Visit>
+  void forEachAttributeOf(int first, int second, int firstColumn, int columns, int firstRow, int rows, int width,
+                          int height, Visit&& visit) const {
+    for (int column = firstColumn; column < firstColumn + columns; ++column) {
+      if (column < 0 || column >= width) continue;
+      for (int row = firstRow; row < firstRow + rows; ++row) {
+        if (row < 0 || row >= height) continue;
+        const int code = attribute(column, row) % 100;
+        if (code == first || code == second) visit(column, row, code);
+      }
+    }
+  }
 
  private:
   static constexpr int kAttributeLayer = 0;

@@ -29,9 +29,10 @@ struct ShutterCell {
 // True where the stage hides its chips: then no shutter acts or shows.
 bool ChipsHidden(StageDrawContext& world);
 
-// The cells of the chip window and, while the world slides between rooms,
-// the four rows above it (so a door reaching down into view is found). Cells
-// outside the map are skipped.
+// The cells holding a door's top, of either kind (kAttributeShutterTop,
+// kAttributeShutterTopUp), in the chip window and, while the world slides
+// between rooms, the four rows above it (so a door reaching down into view is
+// found). Cells outside the map are skipped.
 template <class Visit>
 void ForEachShutterCell(StageDrawContext& world, int scrollX, int scrollY, Visit&& visit);
 
@@ -56,25 +57,20 @@ void ForEachShutterCell(StageDrawContext& world, int scrollX, int scrollY, Visit
   constexpr int kRowsAbove = 4;
   const int firstColumn = -(scrollX / kChipSize);
   const int firstRow = -(scrollY / kChipSize);
-  const bool scrolling = world.isScrolling();
+  const int rowsAbove = world.isScrolling() ? kRowsAbove : 0;
   // Only a stage load changes the map's size.
-  const int width = world.mapWidth();
-  const int height = world.mapHeight();
   const MapCells cells = world.mapCells();
-  for (int i = 0; i < kWindowColumns; ++i) {
-    const int column = firstColumn + i;
-    for (int j = scrolling ? 0 : kRowsAbove; j < kWindowRows; ++j) {
-      const int row = firstRow + j - kRowsAbove;
-      if (column < 0 || row < 0 || column >= width || row >= height) continue;
-      ShutterCell cell;
-      cell.column = column;
-      cell.row = row;
-      cell.code = cells.attribute(column, row) % 100;
-      cell.x = std::int64_t{kChipSize} * column;
-      cell.y = std::int64_t{kChipSize} * row;
-      visit(cell);
-    }
-  }
+  cells.forEachAttributeOf(kAttributeShutterTop, kAttributeShutterTopUp, firstColumn, kWindowColumns,
+                           firstRow - rowsAbove, kWindowRows - kRowsAbove + rowsAbove, world.mapWidth(),
+                           world.mapHeight(), [&](int column, int row, int code) {
+                             ShutterCell cell;
+                             cell.column = column;
+                             cell.row = row;
+                             cell.code = code;
+                             cell.x = std::int64_t{kChipSize} * column;
+                             cell.y = std::int64_t{kChipSize} * row;
+                             visit(cell);
+                           });
 }
 
 }  // namespace YMB::Draw

@@ -1,6 +1,11 @@
 // The stage world's life: set-up, stage start and demo world, the per-frame
 // world step with its requests, room reset and the world's part of drawing.
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 
 #include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
@@ -202,16 +207,29 @@ void TaskSystem::Impl::forEachEventCell(FunctionRef<void(int code, int column, i
   constexpr MapLayer kEventLayers[] = {MapLayer::LongCommand, MapLayer::MiddleCommand, MapLayer::ShortCommand};
   const double scrollX = Scroll::X();
   const int scrollY = Scroll::Y();
+  // Every frame visits these 300 cells: the bounds (as contains() has them)
+  // and the layers' blocks are read once, not through calls for each cell,
+  // and again after an action, which might change the map.
+  const StageMapMemory& memory = stageMap_->memory();
+  int columns = 0;
+  int rows = 0;
+  std::array<const std::int32_t*, std::size(kEventLayers)> layers{};
+  const auto readMap = [&] {
+    columns = memory.valid() ? std::min(stageData_.header.width, memory.columns()) : 0;
+    rows = memory.valid() ? std::min(stageData_.header.height, memory.rows()) : 0;
+    for (std::size_t k = 0; k < layers.size(); ++k) layers[k] = memory.layerData(static_cast<int>(kEventLayers[k]));
+  };
+  readMap();
   for (int i = 0; i < 20; ++i) {
     const int column = static_cast<int>(-scrollX / 32 + i - 2);
     for (int j = 0; j < 15; ++j) {
       const int row = j - scrollY / 32 - 1;
-      if (!stageMap_->contains(stageData_.header, column, row)) continue;
-      // On the map, as just checked (only a stage load changes its size):
-      // each frame visits these 300 cells, so the layers are read directly.
-      for (MapLayer layer : kEventLayers) {
-        const int value = stageMap_->memory().cell(static_cast<int>(layer), column, row);
-        if (value >= 1000) action(value / 1000, column, row);
+      for (std::size_t k = 0; k < layers.size() && column >= 0 && row >= 0 && column < columns && row < rows; ++k) {
+        const int value = layers[k][static_cast<std::size_t>(row) * static_cast<std::size_t>(memory.columns()) +
+                                    static_cast<std::size_t>(column)];
+        if (value < 1000) continue;
+        action(value / 1000, column, row);
+        readMap();
       }
     }
   }
