@@ -6,6 +6,7 @@
 #include "enemy/EnemyWater.h"
 #include "player/Numbers.h"
 #include "world/ICtxDraw.h"
+#include "world/Int32.h"
 #include "world/Scroll.h"
 #include "world/StageData.h"
 
@@ -61,7 +62,7 @@ void EnemyScript::Impl::initTask(ICtxEnemy& face) {
   if (fields.startState == Enemy::StartState::Created) fields.startState = Enemy::StartState::WaitingForScroll;
   // A walking script enemy starts a pixel down, in its floor.
   if (owner->usesKindScript() && !owner->c_flyF) {
-    owner->c_move_y = owner->sprite.y + 1;
+    owner->c_move_y = Int32::Wrap(std::int64_t{owner->sprite.y} + 1);  // a script may put it at the Int edge
     owner->sprite.y = Numbers::Trunc(owner->c_move_y);
   }
   if (fields.moveWallF) owner->c_priority = Const::PRIORITY_MOVEWALL;

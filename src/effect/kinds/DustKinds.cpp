@@ -250,7 +250,8 @@ int Splash(ParticleStatic& p, ICtxParticle& ctx) {
       }
     } else if (kind == 35 || kind == 501) {
       // A width below 1 spreads nothing: the kit answers 0 for a negative range.
-      p.sprite.x += Random(p.c_param - 1) - p.c_param / 2 - 3;
+      const int spread = Int32::Wrap(std::int64_t{p.c_param} - 1);
+      p.sprite.x = Int32::Wrap(std::int64_t{p.sprite.x} + Random(spread) - p.c_param / 2 - 3);
       p.sprite.y -= 3;
       SetSize(p, 6);
       Stretched(p, 4);
