@@ -1,6 +1,7 @@
 #include "effect/ParticleSpawners.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "app/state/GameState.h"
@@ -8,6 +9,7 @@
 #include "player/ITaskNPC.h"
 #include "world/ICtxEnemy.h"
 #include "world/ICtxParticle.h"
+#include "world/Int32.h"
 #include "world/Scroll.h"
 #include "world/map/MapCheck.h"
 #include "world/map/WorldMapView.h"
@@ -105,7 +107,9 @@ void SideScan(ICtxParticle& ctx, int x, int width, Facing side, const std::weak_
 
 ITask* FireBurstAt(ICtxParticle& ctx, int a, int b, Point at, const std::weak_ptr<ITask>& parent) {
   ITask* last = nullptr;
-  for (int i = 0; i < 8; ++i) last = FireParticles(ctx, kBurstKind, at, 1, a * 100 + b * 10 + i, parent);
+  // A script may pass values at the Int edge: the sum wraps as the game's Ints do.
+  const std::int64_t digits = std::int64_t{a} * 100 + std::int64_t{b} * 10;
+  for (int i = 0; i < 8; ++i) last = FireParticles(ctx, kBurstKind, at, 1, Int32::Wrap(digits + i), parent);
   return last;
 }
 
