@@ -163,13 +163,7 @@ bool ContactPlayer(EnemyTask& enemy, ICtxEnemy& ctx, const ContactMove& move) {
   return touched;
 }
 
-bool ShotTouchesPlayer(const IShotTask& shot) {
-  const PlayerRecord& record = State().player.record;
-  const bool canHurt =
-      State().stage.gameMode == GameMode::Play && !record.hazardImmuneF && shot.c_attack > 0;
-  if (!canHurt && !shot.c_pushShotF) return false;
-  // A script may place a shot at the edge of the Int range: the sums wrap
-  // as the game's Ints do.
+Square ShotHitRect(const IShotTask& shot) {
   using Int32::Wrap;
   std::int64_t left = shot.c_hit_l;
   std::int64_t right = shot.c_hit_r;
@@ -177,13 +171,22 @@ bool ShotTouchesPlayer(const IShotTask& shot) {
     left = Wrap(std::int64_t{shot.sprite.sizeX} - shot.c_hit_r);
     right = Wrap(std::int64_t{shot.sprite.sizeX} - shot.c_hit_l);
   }
-  const std::int64_t px = PlayerGeometry::PosX(record);
-  const std::int64_t py = PlayerGeometry::PosY(record);
   const std::int64_t x = shot.sprite.x;
   const std::int64_t y = shot.sprite.y;
-  return Wrap(px + record.hitLeft) <= Wrap(x + right - 1) && Wrap(px + record.hitRight - 1) >= Wrap(x + left) &&
-         Wrap(py + record.hitTop) <= Wrap(y + shot.c_hit_d - 1) &&
-         Wrap(py + record.hitBottom - 1) >= Wrap(y + shot.c_hit_u);
+  return {Wrap(x + left), Wrap(y + shot.c_hit_u), Wrap(x + right), Wrap(y + shot.c_hit_d)};
+}
+
+bool ShotTouchesPlayer(const IShotTask& shot) {
+  const PlayerRecord& record = State().player.record;
+  const bool canHurt =
+      State().stage.gameMode == GameMode::Play && !record.hazardImmuneF && shot.c_attack > 0;
+  if (!canHurt && !shot.c_pushShotF) return false;
+  using Int32::Wrap;
+  const Square box = ShotHitRect(shot);
+  const std::int64_t px = PlayerGeometry::PosX(record);
+  const std::int64_t py = PlayerGeometry::PosY(record);
+  return Wrap(px + record.hitLeft) <= Wrap(std::int64_t{box.x2} - 1) && Wrap(px + record.hitRight - 1) >= box.x1 &&
+         Wrap(py + record.hitTop) <= Wrap(std::int64_t{box.y2} - 1) && Wrap(py + record.hitBottom - 1) >= box.y1;
 }
 
 void PushPlayerByMoveWall(EnemyTask& wall, ICtxEnemy& ctx, int oldY, int dx, int dy) {

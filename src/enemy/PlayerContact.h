@@ -9,6 +9,7 @@ namespace YMB {
 class EnemyTask;
 class ICtxEnemy;
 class IShotTask;
+struct Square;
 
 namespace Enemy {
 
@@ -28,6 +29,11 @@ struct ContactMove {
 // than hurts, one that moved into the player pushes it out of its way, and a
 // harmless one-way platform rising into the player from below is ignored.
 bool ContactPlayer(EnemyTask& enemy, ICtxEnemy& ctx, const ContactMove& move);
+
+// A shot's hit box in the world, mirrored by its facing, never flipped. A
+// script may place a shot at the edge of the Int range: the sums wrap as the
+// game's Ints do.
+Square ShotHitRect(const IShotTask& shot);
 
 // An enemy shot's hit box (mirrored by its facing, never flipped) against the
 // player's, while the player can be hurt; a shot that pushes the player

@@ -7,30 +7,9 @@
 #include "player/shot/PlayerShotTask.h"
 #include "world/ICtxDraw.h"
 #include "world/ICtxShot.h"
-#include "world/Int32.h"
 #include "world/StageData.h"
 
 namespace YMB {
-
-namespace {
-
-// The hit rectangle as the tests against player shots use it: mirrored by
-// the facing, never flipped. A script may place a shot at the edge of the
-// Int range: the sums wrap as the game's Ints do.
-Square ShotRect(const EnemyShotTask& shot) {
-  using Int32::Wrap;
-  std::int64_t left = shot.c_hit_l;
-  std::int64_t right = shot.c_hit_r;
-  if (shot.sprite.way == 1 && !shot.c_NoWayF) {
-    left = Wrap(std::int64_t{shot.sprite.sizeX} - shot.c_hit_r);
-    right = Wrap(std::int64_t{shot.sprite.sizeX} - shot.c_hit_l);
-  }
-  const std::int64_t x = shot.sprite.x;
-  const std::int64_t y = shot.sprite.y;
-  return {Wrap(x + left), Wrap(y + shot.c_hit_u), Wrap(x + right), Wrap(y + shot.c_hit_d)};
-}
-
-}  // namespace
 
 void EnemyShotTask::testHits(ICtxEnemyShot& face) {
   ICtx& ctx = face;
@@ -38,7 +17,7 @@ void EnemyShotTask::testHits(ICtxEnemyShot& face) {
   if (touches && c_HitDarkF) State().player.sequenceDarkening = 1.0f;
 
   if (!c_StrongF && c_attack > 0) {
-    const Square mine = ShotRect(*this);
+    const Square mine = Enemy::ShotHitRect(*this);
     // The searches test the hit boxes first: most shots on a layer are far off.
     auto deletes = [](ITask& task) { return task.isShot(); };
     if (ITask* found = ctx.findHitByLayer(Const::LAYER_PS_CAN_DELETE_ES, mine, deletes, this)) {
