@@ -33,13 +33,18 @@
 
 namespace moss::fuzzing {
 
-// Jumps an input's code may take, in thousands past the first thousand (0:
-// about a thousand jumps). Faults show within the first few hundred jumps; a
-// longer run mostly repeats itself, and the inputs the fuzzer keeps are the
-// dear ones: a loop through a handler makes an exception with its backtrace
-// at every turn, so each further thousand cost a generated input tens of
-// milliseconds.
-inline constexpr int kJumpBudgetThousands = 0;
+// Jumps an input's code may take; a caught exception and each level of a
+// nested print or comparison count as one too (ScriptVM::set_jump_budget).
+// Faults show within the first few hundred jumps: a short run reaches every
+// instruction, handler and native that a long one does, and what a longer
+// run adds is more turns of the same loop, each the dear kind the fuzzer
+// keeps (a turn through a handler makes an exception with its message and
+// backtrace). The collector is reached all the same: its passes run by
+// allocation and by the environment's collections across inputs, not by the
+// length of one. With 250 jumps (and nested prints counted) a minute of
+// `moss_code` from an empty working corpus ran 4,200-6,500 inputs a second of
+// processor time where 1,000 jumps ran 320-3,600, and reached more branches.
+inline constexpr int kJumpBudget = 250;
 // Calls an input's code may nest, far below the interpreter's own bound,
 // for the fuzz targets only. Calls take no jumps, and every collection during
 // the recursion visits every live frame's registers, every error raised deep

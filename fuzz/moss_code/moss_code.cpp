@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ScriptVM& vm = ScriptVM::current();
     AnyRef code = build_code(data, size);
     if (as_code(code)->verify()) {
-      vm.set_branch_budget(moss::fuzzing::kJumpBudgetThousands);
+      vm.set_jump_budget(moss::fuzzing::kJumpBudget);
       ScriptCall call(vm, 1);
       call.invoke(code);
       call.result(0);

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     moss::AnyRef code = moss::make_code_from(*image);
     moss::ScriptVM& vm = moss::ScriptVM::current();
-    vm.set_branch_budget(moss::fuzzing::kJumpBudgetThousands);
+    vm.set_jump_budget(moss::fuzzing::kJumpBudget);
     moss::ScriptCall call(vm, 0);
     call.invoke(code);
     call.finish();

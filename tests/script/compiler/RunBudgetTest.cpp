@@ -33,12 +33,23 @@ class RunBudgetTest : public ::testing::Test {
     return exception.is_true() ? "not an exception" : "ended";
   }
 
-  AnyRef runForException(const std::string& source, int budgetThousands, int depth) {
+  // The same under a budget of single jumps (ScriptVM::set_jump_budget).
+  std::string runJumps(const std::string& source, int jumps, int depth) {
+    AnyRef exception = runForException(source, -1, depth, jumps);
+    if (Exception* e = as_exception(exception)) return std::string(string_view_of(e->message()));
+    return exception.is_true() ? "not an exception" : "ended";
+  }
+
+  AnyRef runForException(const std::string& source, int budgetThousands, int depth, int jumps = 0) {
     test::Compiled compiled = test::compileText(source);
     if (!compiled.image) return make_string("compile error");
     AnyRef code = make_code_from(*compiled.image);
     ScriptVM& vm = ScriptVM::current();
-    vm.set_branch_budget(budgetThousands);
+    if (jumps > 0) {
+      vm.set_jump_budget(jumps);
+    } else {
+      vm.set_branch_budget(budgetThousands);
+    }
     vm.set_call_depth_limit(depth);
     ScriptCall call(vm, 1);
     call.invoke(code);
@@ -72,6 +83,26 @@ TEST_F(RunBudgetTest, PrintingANestedContainerStopsAtTheDepthBound) {
   EXPECT_EQ(runBounded(source, 10, ScriptVM::kMaxCallFrames), "ended");
   const std::string message = runBounded(source, 10, 40);
   EXPECT_NE(message.find("depth"), std::string::npos) << message;
+}
+
+TEST_F(RunBudgetTest, AJumpBudgetBelowAThousandEndsAtItsJump) {
+  // A turn of the loop takes a jump or two: ten turns end within a hundred
+  // jumps, a hundred turns do not (they would within a thousand).
+  EXPECT_EQ(runJumps("n: 0; while (n < 10) { n += 1 }; return n", 100, 100), "ended");
+  EXPECT_EQ(runJumps("n: 0; while (n < 100) { n += 1 }; return n", 100, 100), "step budget exhausted");
+  EXPECT_EQ(runForException("n: 0; while (n < 100) { n += 1 }; return n", 0, 100).is_true(), false);
+  EXPECT_EQ(runJumps("while (true) {}", 1, 100), "step budget exhausted");
+}
+
+TEST_F(RunBudgetTest, EachLevelOfANestedPrintCountsAsAJump) {
+  // Printing a nest goes a level down through a call of its own and takes no
+  // jump: a loop that printed it again after every error ran the depth
+  // bound's levels for each jump it was charged. Building the nest takes
+  // about 300 jumps and printing it 300 levels (under the interpreter's own
+  // depth bound): 700 jumps see it printed, 500 run out in the print.
+  const std::string source = "a: []; i: 0; while (i < 300) { a = [a]; i = i + 1 }; return a.to_s()";
+  EXPECT_EQ(runJumps(source, 700, ScriptVM::kMaxCallFrames), "ended");
+  EXPECT_EQ(runJumps(source, 500, ScriptVM::kMaxCallFrames), "step budget exhausted");
 }
 
 TEST_F(RunBudgetTest, CaughtExceptionsCountAsJumps) {

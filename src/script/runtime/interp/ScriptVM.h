@@ -50,6 +50,12 @@ class ScriptVM final : public CollectionListener, public VMInterface {
     branch_budget_ = thousands;
     branch_counter_ = 999;
   }
+  // The same bound in single jumps, for fewer than a thousand (1..1000): the
+  // running code raises at its `jumps`th jump.
+  void set_jump_budget(int jumps) {
+    branch_budget_ = 0;
+    branch_counter_ = jumps - 1;
+  }
   // Calls take no jumps: untrusted code that recurses is bounded by the call
   // depth, which this lowers (at most kMaxCallFrames).
   void set_call_depth_limit(int frames) { call_depth_limit_ = frames < kMaxCallFrames ? frames : kMaxCallFrames; }
@@ -282,6 +288,9 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // Exceptions.
   void raise_depth_limit();
   bool native_depth_exhausted() const;
+  // Counts one jump against the budget; false when that spent it (the budget
+  // is then exhausted and the caller raises).
+  bool charge_jump();
   AnyRef as_thrown_exception(const Any& value);
   bool throw_pending(const std::uint8_t*& pc, const Any& thrown, const HandlerFrame& entry);
   // Throws `value` (a rethrow of the pending exception when it is not true).

@@ -25,6 +25,12 @@ void ScriptVM::set_pending_exception(const Any& exception) {
   if (!has_pending_exception()) pending_exception_ = exception;
 }
 
+namespace {
+
+AnyRef budget_error() { return make_exception(ErrorKind::RuntimeError, make_string("step budget exhausted")); }
+
+}  // namespace
+
 void ScriptVM::raise_depth_limit() {
   const std::string text = "call depth limit exceeded: " + std::to_string(native_depth_) + " nested levels";
   set_pending_exception(make_exception(ErrorKind::RuntimeError, make_string(text)));
@@ -42,8 +48,24 @@ bool ScriptVM::enter_native_level() {
     raise_depth_limit();
     return false;
   }
+  // Under a budget a native level counts as a jump: a container that holds
+  // itself prints (or compares) through a call a level and takes no jump, so
+  // a loop that printed it again after each error ran the whole depth bound's
+  // calls for every jump it was charged.
+  if (!charge_jump()) {
+    set_pending_exception(budget_error());
+    return false;
+  }
   ++native_depth_;
   return true;
+}
+
+bool ScriptVM::charge_jump() {
+  if (branch_budget_ < 0 || --branch_counter_ >= 0) return true;
+  branch_counter_ = 1000;
+  if (--branch_budget_ >= 0) return true;
+  branch_budget_ = kBudgetExhausted;
+  return false;
 }
 
 AnyRef ScriptVM::take_exception() {
@@ -112,14 +134,8 @@ bool ScriptVM::unwind(const std::uint8_t*& pc, const HandlerFrame& entry) {
   if (!handlers_.empty() && handlers_.back().frame_depth >= entry.frame_depth && !budget_exhausted()) {
     // Under a budget a caught exception counts as a jump: a loop that goes
     // round through a handler takes no other.
-    if (branch_budget_ >= 0 && --branch_counter_ < 0) {
-      branch_counter_ = 1000;
-      if (--branch_budget_ < 0) {
-        // The budget's error takes the place of the one being caught.
-        branch_budget_ = kBudgetExhausted;
-        pending_exception_ = make_exception(ErrorKind::RuntimeError, make_string("step budget exhausted"));
-      }
-    }
+    // The budget's error takes the place of the one being caught.
+    if (!charge_jump()) pending_exception_ = budget_error();
     if (!budget_exhausted()) record = handlers_.back();
   }
 
