@@ -1,6 +1,9 @@
 #include "player/shot/IShotTask.h"
 
+#include <cstdint>
+
 #include "world/ICtx.h"
+#include "world/Int32.h"
 #include "world/Square.h"
 
 namespace YMB {
@@ -23,9 +26,9 @@ void IShotTask::setUpBody(bool centre, const Box& hit, int attack, const int* pi
   sprite.sizeY = sizeY;
   c_wallF = wall;
   c_flyF = fly;
-  if (centre) {
-    sprite.x -= sizeX / 2;
-    sprite.y -= sizeY / 2;
+  if (centre) {  // a script may fire the shot at the Int edge
+    sprite.x = Int32::Wrap(std::int64_t{sprite.x} - sizeX / 2);
+    sprite.y = Int32::Wrap(std::int64_t{sprite.y} - sizeY / 2);
   }
   c_move_x = sprite.x;
   c_move_y = sprite.y;
