@@ -36,6 +36,16 @@ int FlameLayer(int kind) {
 
 bool AnchoredFlame(int kind) { return kind == 62 || kind == 65 || kind == 66 || kind == 68; }
 
+// The sprite of a particle anchored at the scroll position it was made at,
+// its offset from the scroll now divided by the depth. A particle placed
+// near the Int edge: the differences wrap as ints do.
+void PlaceAtDepth(ParticleTask& p, double divisor) {
+  const int sx = Scroll::XInt();
+  p.sprite.x =
+      Int32::Wrap(std::int64_t{Truncate(p.c_move_x)} - Truncate((std::int64_t{p.c_init_x} - sx) / divisor) - sx);
+  p.sprite.y = Int32::Wrap(std::int64_t{Truncate(p.c_move_y)} - p.c_init_y);
+}
+
 // Flames stand still while time stops, except in a boss battle.
 bool FlameHeld() {
   const GameState& state = State();
@@ -94,11 +104,7 @@ int Flame(ParticleStatic& p, ICtxParticle& ctx) {
     const double depth = p.c_status == kFlameScrollStep ? 1.0
                          : kind == 66                   ? layers.middleLayer.rate
                                                         : layers.longLayer.rate;
-    const int sx = Scroll::XInt();
-    // A flame placed near the Int edge: the differences wrap as ints do.
-    p.sprite.x = Int32::Wrap(std::int64_t{Truncate(p.c_move_x)} -
-                             Truncate((std::int64_t{p.c_init_x} - sx) / SafeDivisor(depth)) - sx);
-    p.sprite.y = Int32::Wrap(std::int64_t{Truncate(p.c_move_y)} - p.c_init_y);
+    PlaceAtDepth(p, SafeDivisor(depth));
   } else {
     p.sprite.x = Truncate(p.c_move_x);
     p.sprite.y = Truncate(p.c_move_y);
@@ -325,9 +331,7 @@ int RisingPuff(ParticleStatic& p, ICtxParticle& ctx) {
   }
   p.c_move_x += p.c_vx;
   p.c_move_y += p.c_vy;
-  const int sx = Scroll::XInt();
-  p.sprite.x = Truncate(p.c_move_x) - Truncate((p.c_init_x - sx) / -8.0) - sx;
-  p.sprite.y = Truncate(p.c_move_y) - p.c_init_y;
+  PlaceAtDepth(p, -8.0);
   return 0;
 }
 
