@@ -14,12 +14,12 @@ MethodFunction::MethodFunction(const Any& outer, const Any& code, const Function
     : outer_(outer),
       code_(code),
       record_(record),
+      direct_code_(this->code()),
       outer_scope_(outer_.base() ? exact_scope_frame(outer_.base()) : nullptr),
       direct_arity_(-1) {
-  Code* made_from = this->code();
-  if (record_ && !(record_->flags & kScopeRestParameter) && made_from && made_from->verified()) {
+  if (record_ && !(record_->flags & kScopeRestParameter) && direct_code_ && direct_code_->verified()) {
     direct_arity_ = record_->parameters;
-    direct_entry_ = made_from->start() + record_->pc;
+    direct_entry_ = direct_code_->start() + record_->pc;
   }
 }
 

@@ -3,8 +3,6 @@
 // its caller's this; a Fun carries the this it was made with; a Lambda takes
 // its arguments as multiple values without a count check.
 
-#include <cstdint>
-
 #include "script/runtime/code/Code.h"
 #include "script/runtime/code/CodeRecords.h"
 #include "script/runtime/objects/Base.h"
@@ -26,11 +24,8 @@ class MethodFunction : public Base {
   // function without the general path (a record without a rest parameter,
   // in code that passed the verifier when the function was made); -1 never.
   int direct_arity() const { return direct_arity_; }
-  // code() for the call path, which enters only functions made from a
-  // verified Code: the value's payload without its tag test.
-  Code* direct_code() const {
-    return static_cast<Code*>(reinterpret_cast<Base*>(static_cast<std::uintptr_t>(code_.raw_payload())));
-  }
+  // code() for the call path, which knows the function was made from a Code.
+  Code* direct_code() const { return direct_code_; }
   const std::uint8_t* direct_entry() const { return direct_entry_; }
   // outer() as a scope frame, or null when it is none (a class, nothing):
   // settled when the function is made, as the outer scope never changes.
@@ -47,6 +42,7 @@ class MethodFunction : public Base {
   AnyRef outer_;
   AnyRef code_;
   const FunctionRecord* record_;
+  Code* direct_code_;
   const std::uint8_t* direct_entry_ = nullptr;
   ScopeFrame* outer_scope_;
   int direct_arity_;
