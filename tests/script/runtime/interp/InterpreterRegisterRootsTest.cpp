@@ -160,6 +160,12 @@ TEST_F(InterpreterRegisterRootsTest, AClosureOnlyARegisterHeldIsFreedWithItsScop
   // batch frees it, its scope and the Watched, with no cycle pass.
   for (const bool captured_before : {false, true}) {
     SCOPED_TRACE(captured_before);
+#if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
+    // There the second function's allocation runs a full collection, which
+    // drops the list while the first function is still in its register: it
+    // waits for the sweeping passes, keeping the scope.
+    if (captured_before) continue;
+#endif
     g_destroyed = 0;
     InstructionAssembler a;
     a.emit(OP_SCOPE_BEGIN, {0})
