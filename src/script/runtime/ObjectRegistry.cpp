@@ -124,16 +124,6 @@ void ObjectRegistry::notify_after() {
   for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->after_collect();
 }
 
-void ObjectRegistry::note_unreferenced(RefCountingBase* object) {
-  // Objects released during a pass, or while collection is disabled, are
-  // left to the sweeping passes.
-  if (disable_count_ != 0 && !freeing_unreferenced_) return;
-  if (object->unreferenced_mark()) return;
-  object->set_unreferenced_mark(true);
-  unreferenced_.push_back(object);
-  if (unreferenced_.size() >= release_batch_) collection_due_ = true;
-}
-
 void ObjectRegistry::run_due_collections() {
   collection_due_ = false;
   if (unreferenced_.size() >= release_batch_) free_unreferenced();

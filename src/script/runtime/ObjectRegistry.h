@@ -55,6 +55,15 @@ class ObjectRegistry : private ReviveWatch {
     objects_.push_back(object);
     if (objects_.size() >= cycle_pass_size_) collection_due_ = true;
   }
+  // A new object whose only holder is an interpreter register: registered
+  // without a count and listed as unreferenced, as register_object and the
+  // release of the handle it counts for would leave it, without the calls.
+  void register_unreferenced(RefCountingBase* object) {
+    object->set_registry_index(static_cast<std::uint32_t>(objects_.size()));
+    objects_.push_back(object);
+    if (objects_.size() >= cycle_pass_size_) collection_due_ = true;
+    note_unreferenced(object);
+  }
   int object_count() const { return static_cast<int>(objects_.size()); }
   RefCountingBase* object_at(int i) const { return objects_[static_cast<std::size_t>(i)]; }
 
@@ -62,8 +71,16 @@ class ObjectRegistry : private ReviveWatch {
   void whole_table_pass();
   void full_collection();
 
-  // A release left the object without count or finalize mark.
-  void note_unreferenced(RefCountingBase* object);
+  // A release left the object without count or finalize mark. Objects
+  // released during a pass, or while collection is disabled, are left to
+  // the sweeping passes.
+  void note_unreferenced(RefCountingBase* object) {
+    if (disable_count_ != 0 && !freeing_unreferenced_) return;
+    if (object->unreferenced_mark()) return;
+    object->set_unreferenced_mark(true);
+    unreferenced_.push_back(object);
+    if (unreferenced_.size() >= release_batch_) collection_due_ = true;
+  }
   // Set when a batch of unreferenced objects or a cycle pass is due; the
   // allocator runs them before its next allocation.
   bool collection_due() const { return collection_due_; }

@@ -15,6 +15,7 @@
 #include "script/runtime/Environment.h"
 #include "script/runtime/Errors.h"
 #include "script/runtime/objects/Exception.h"
+#include "script/runtime/objects/NewObject.h"
 #include "script/runtime/code/Instructions.h"
 #include "script/runtime/values/Map.h"
 #include "script/runtime/objects/ScopeFrame.h"
@@ -521,7 +522,7 @@ Any ScriptVM::capture_scope(int depth, int level) {
   return object;
 }
 
-Any ScriptVM::capture_innermost_scope() {
+Any ScriptVM::capture_innermost_scope(ScriptEnvironment* env) {
   const int size = static_cast<int>(scopes_.size());
   const int open = size - top_frame().scope_depth;
   if (open <= 0) return capture_scope(0, 0);
@@ -533,10 +534,35 @@ Any ScriptVM::capture_innermost_scope() {
   // same call; any other (the function's own, a class body) takes the walk.
   const ScopeEntry* around = open > 1 ? &scopes_[size - 2] : nullptr;
   if (link && !(around && around->kind == SCOPE_CAPTURED)) return capture_scope(0, 0);
-  entry.object = make_scope_frame(this, entry.first_index, entry.count, entry.code ? Any(entry.code) : null_value(),
-                                  entry.record, link ? static_cast<const Any&>(around->object) : null_value());
+  const Any code = entry.code ? Any(entry.code) : null_value();
+  const Any& outer = link ? static_cast<const Any&>(around->object) : null_value();
+  if (!env) {
+    entry.object = make_scope_frame(this, entry.first_index, entry.count, code, entry.record, outer);
+    entry.kind = SCOPE_CAPTURED;
+    return entry.object;
+  }
+  ScopeFrame* scope = construct_in_pool<ScopeFrame>(env, this, entry.first_index, entry.count, code, entry.record,
+                                                    outer);
+  scope->set_class(bound_class_of_type<Frame>(env));
+  env->registry.register_object(scope);
+  // The entry owns the count the registration gave; it held no object.
+  static_cast<Any&>(entry.object) = Any(static_cast<const RefCountingBase*>(scope));
   entry.kind = SCOPE_CAPTURED;
   return entry.object;
+}
+
+void ScriptVM::make_function_into(Any& destination, const FunctionRecord* record, Code* code, const Any& self) {
+  const bool capture = debugger().is_enabled() || (record->flags & kScopeCaptured);
+  ScriptEnvironment* env = environment();
+  if (!env || record->kind != FUNCTION_FUN) {
+    destination = make_function(capture ? capture_innermost_scope(env) : null_value(), Any(code), record, self);
+    return;
+  }
+  const Any outer = capture ? capture_innermost_scope(env) : null_value();
+  Fun* function = construct_in_pool<Fun>(env, outer, Any(code), record, self);
+  function->set_class(bound_class_of_type<Fun>(env));
+  env->registry.register_unreferenced(function);
+  destination = Any(static_cast<const RefCountingBase*>(function));
 }
 
 Any* ScriptVM::local_variable_slot(int index, int depth, Any* outer_scope) {

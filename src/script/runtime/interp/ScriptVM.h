@@ -21,6 +21,7 @@ namespace moss {
 
 class Code;
 class HookInfo;
+class ScriptEnvironment;
 class MemberCache;
 
 class ScriptVM final : public CollectionListener, public VMInterface {
@@ -121,7 +122,12 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // capture_scope(0, 0) for a function made in a block (a closure in a loop
   // body): the innermost block scope of the running call, captured already
   // or linked to a captured block around it, without the general walk.
-  Any capture_innermost_scope();
+  Any capture_innermost_scope(ScriptEnvironment* env);
+  // The function of `record` made in the running call, into `destination`:
+  // a register, so the new function is listed as unreferenced, as a value
+  // only a register holds is. A closure (a Fun capturing its block) and its
+  // scope object are made and registered inline.
+  void make_function_into(Any& destination, const FunctionRecord* record, Code* code, const Any& self);
 
   // ---- state for other parts of the runtime ----
   CallFrame& top_frame() { return *frames_[frame_count_ - 1]; }

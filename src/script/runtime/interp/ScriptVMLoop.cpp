@@ -1194,10 +1194,7 @@ L_DEFINE_MEMBER: {
 }
 
 L_MAKE_FUN: {
-  const FunctionRecord* record = &code->tables().functions[U16(2)];
-  const bool capture = debugger().is_enabled() || (record->flags & kScopeCaptured);
-  const Any outer = capture ? capture_innermost_scope() : null_value();
-  REG(1) = make_function(outer, Any(code), record, frame->self);
+  make_function_into(REG(1), &code->tables().functions[U16(2)], code, frame->self);
   BRANCH(read_i16(pc + 4));
 }
 

@@ -17,19 +17,24 @@ namespace moss {
 // class_of_type<T>() with the environment's table read inline; the call
 // still binds a symbol newer than the environment.
 template <class T>
-Class* bound_class_of_type() {
-  const ScriptEnvironment* env = environment();
+Class* bound_class_of_type(const ScriptEnvironment* env) {
   const auto n = static_cast<std::size_t>(class_symbol<T>().number());
   if (env && n < env->class_table.size()) {
     if (Class* known = env->class_table[n]) return known;
   }
   return class_of_type<T>();
 }
+template <class T>
+Class* bound_class_of_type() {
+  return bound_class_of_type<T>(environment());
+}
 
 // T constructed in a block of the environment's pools, which takes the
 // block back if the constructor throws.
+// Always inline: its callers are the few paths that make an object per
+// closure, scope, Array or String.
 template <class T, class... Args>
-T* construct_in_pool(ScriptEnvironment* env, Args&&... args) {
+[[gnu::always_inline]] inline T* construct_in_pool(ScriptEnvironment* env, Args&&... args) {
   void* memory = env->allocator.allocate(sizeof(T));
   T* object;
   try {

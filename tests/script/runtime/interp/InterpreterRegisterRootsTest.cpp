@@ -34,6 +34,12 @@ void make_collection_due() {
 
 int destroyed_count() { return g_destroyed; }
 
+// Frees the listed unreferenced objects now, as a due batch would.
+int free_listed_and_count() {
+  environment()->registry.free_unreferenced();
+  return g_destroyed;
+}
+
 template <class Fn>
 AnyRef native(Fn fn) {
   return make_native_method(native_descriptor<adapter::Free<Fn>>(), &fn, sizeof fn);
@@ -50,10 +56,11 @@ class InterpreterRegisterRootsTest : public test::InterpreterTest {
     InterpreterTest::TearDown();
   }
 
-  // Values 0..2 of the unit: the three natives above.
+  // Values 0..3 of the unit: the four natives above.
   test::UnitSpec natives_spec() {
     test::UnitSpec spec;
-    spec.values = {native(&make_watched), native(&make_collection_due), native(&destroyed_count)};
+    spec.values = {native(&make_watched), native(&make_collection_due), native(&destroyed_count),
+                   native(&free_listed_and_count)};
     return spec;
   }
 
@@ -143,6 +150,56 @@ TEST_F(InterpreterRegisterRootsTest, TheRunningFunctionsOwnRegistersKeepWhatThey
       .emit(OP_PUSH, {2})
       .emit(OP_RETURN, {1});
   EXPECT_EQ(run_and_count(a), 0);
+}
+
+TEST_F(InterpreterRegisterRootsTest, AClosureOnlyARegisterHeldIsFreedWithItsScopeByTheNextBatch) {
+  // A block variable holds a Watched; a closure made in the block keeps the
+  // block's scope object, which keeps the Watched once the block ends. The
+  // closure's register is then overwritten: the new function counts as an
+  // unreferenced object like any value only a register held, so the next
+  // batch frees it, its scope and the Watched, with no cycle pass.
+  for (const bool captured_before : {false, true}) {
+    SCOPED_TRACE(captured_before);
+#if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
+    // There the second function's allocation runs a full collection, which
+    // drops the list while the first function is still in its register: it
+    // waits for the sweeping passes, keeping the scope.
+    if (captured_before) continue;
+#endif
+    g_destroyed = 0;
+    InstructionAssembler a;
+    a.emit(OP_SCOPE_BEGIN, {0})
+        .emit(OP_LOAD_VALUE, {1, 0})
+        .emit(OP_CALL, {-1, 1, 1, 0, 2, 0, 0, 0});
+    // A first closure captures the block already: the second shares its scope.
+    if (captured_before) a.emit(OP_MAKE_FUN, {0, 1, "second"});
+    a.label("second")
+        .emit(OP_MAKE_FUN, {0, 1, "after"})
+        .label("body")
+        .emit(OP_RETURN, {0})
+        .label("after")
+        .emit(OP_SCOPE_END)  // x's register is now r0, the closure's r1
+        .emit(OP_LOAD_INT, {0, 0})
+        .emit(OP_LOAD_INT, {1, 0})
+        .emit(OP_LOAD_VALUE, {4, 3})
+        .emit(OP_CALL, {4, 1, 4, 0, 5, 0, 0, 0})
+        .emit(OP_PUSH, {4})
+        .emit(OP_RETURN, {1});
+    test::UnitSpec spec = natives_spec();
+    ScopeRecord block;
+    block.flags = kScopeCaptured;
+    block.first_identifier = static_cast<std::uint16_t>(id(spec, "x"));
+    block.variable_count = 1;
+    spec.scopes = {block};
+    FunctionRecord f;
+    f.pc = a.offset_of("body");
+    f.kind = FUNCTION_FUN;
+    f.flags = kScopeCaptured;
+    spec.functions = {f};
+    std::vector<AnyRef> results = run(a, 1, std::move(spec));
+    ASSERT_TRUE(exception_.is_null()) << exception_text();
+    EXPECT_EQ(results[0].is_int() ? results[0].ivalue() : -1, 1);
+  }
 }
 
 }  // namespace
