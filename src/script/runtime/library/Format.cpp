@@ -120,10 +120,10 @@ int format_plain(std::string_view f, const VMInterface& vm, char* out) {
         return -1;
     } else if (value.is_string()) {
       // "%s" stops at the first zero byte.
-      const char* bytes = value.string_data();
-      const auto n = static_cast<std::size_t>(value.string_size());
-      const void* zero = std::memchr(bytes, 0, n);
-      if (!put(bytes, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - bytes) : n)) return -1;
+      const std::string_view bytes = string_view_of(value);
+      std::size_t n = 0;
+      while (n < bytes.size() && bytes[n] != 0) ++n;
+      if (!put(bytes.data(), n)) return -1;
     } else {
       return -1;
     }

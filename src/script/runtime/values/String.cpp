@@ -100,26 +100,41 @@ AnyRef to_interned(const Any& value) {
   return value;
 }
 
-std::string_view string_view_of(const Any& value) {
-  if (!value.is_string()) return {};
+namespace {
+
+// The text of a String value, a heap String's read inline.
+std::string_view text_of(const Any& value) {
+  if (value.tag() == TAG_STRING) {
+    const auto* string = static_cast<const String*>(value.object());
+    return std::string_view(string->data(), static_cast<std::size_t>(string->size()));
+  }
   return std::string_view(value.string_data(), static_cast<std::size_t>(value.string_size()));
 }
 
+}  // namespace
+
+std::string_view string_view_of(const Any& value) {
+  if (!value.is_string()) return {};
+  return text_of(value);
+}
+
 AnyRef String::cat(const Any& a, const Any& b) {
-  const int m = a.string_size();
-  const int n = b.string_size();
-  if (m == 0) return make_string(b.string_data(), n);
-  if (n == 0) return make_string(a.string_data(), m);
+  const std::string_view x = text_of(a);
+  const std::string_view y = text_of(b);
+  const int m = static_cast<int>(x.size());
+  const int n = static_cast<int>(y.size());
+  if (m == 0) return make_string(y.data(), n);
+  if (n == 0) return make_string(x.data(), m);
   if (static_cast<std::int64_t>(m) + n > 0x7FFFFFFE) throw AllocationFailure();
   if (m + n <= kSmallStringMax) {
     char bytes[kSmallStringMax];
-    std::memcpy(bytes, a.string_data(), static_cast<std::size_t>(m));
-    std::memcpy(bytes + m, b.string_data(), static_cast<std::size_t>(n));
+    std::memcpy(bytes, x.data(), static_cast<std::size_t>(m));
+    std::memcpy(bytes + m, y.data(), static_cast<std::size_t>(n));
     return make_small_string(bytes, m + n);
   }
   // The concatenation is never interned, even when it is one character. Both
-  // pieces go straight into the new String's buffer: no scratch copy.
-  return make_joined(a.string_data(), m, b.string_data(), n);
+  // pieces go straight into the new String's block: no scratch copy.
+  return make_joined(x.data(), m, y.data(), n);
 }
 
 std::uint32_t string_hash(const char* bytes, int size) {
