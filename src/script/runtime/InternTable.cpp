@@ -1,6 +1,8 @@
 #include "script/runtime/InternTable.h"
 
+#include <cstring>
 #include <new>
+#include <utility>
 
 #include "script/runtime/Allocator.h"
 #include "script/runtime/values/String.h"
@@ -14,29 +16,34 @@ InternTable::~InternTable() {
   object_free(buckets_, static_cast<std::size_t>(bucket_count_) * sizeof(Node*));
 }
 
-AnyRef InternTable::intern(const char* bytes, int size) {
+const char* InternTable::Node::text() const {
+  if (value.tag() == TAG_STRING) return static_cast<const String*>(value.object())->data();
+  return value.string_data();
+}
+
+Any InternTable::intern_value(const char* bytes, int size) {
   if (bucket_count_ == 0) grow();
   const std::uint32_t h = string_hash(bytes, size);
   Node** link = &buckets_[h & static_cast<std::uint32_t>(bucket_count_ - 1)];
   for (Node* n = *link; n; n = n->next) {
-    if (n->size == size && string_compare(n->text, n->size, bytes, size) == 0) return n->value;
+    if (n->hash == h && n->size == size && std::memcmp(n->text(), bytes, static_cast<std::size_t>(size)) == 0) {
+      return n->value;
+    }
   }
   AnyRef value;
   if (size <= kSmallStringMax) {
     value = make_small_string(bytes, size);
   } else {
-    value = AnyRef::adopt(new_object<String>(bytes, size, true));
+    value = String::make(bytes, size, true);
   }
-  Node* node = new (object_alloc(sizeof(Node))) Node{nullptr, size, value, nullptr};
-  // The node's text is its own String's bytes, never the caller's.
-  node->text = node->value.string_data();
+  Node* node = new (object_alloc(sizeof(Node))) Node{h, size, std::move(value), nullptr};
   // Re-find the tail: allocation may have run a collection, but collections
   // never touch this table, so the chain is unchanged.
   while (*link) link = &(*link)->next;
   *link = node;
   ++count_;
   if (static_cast<double>(count_) / bucket_count_ > 0.8) grow();
-  return value;
+  return node->value;
 }
 
 void InternTable::grow() {
@@ -47,7 +54,7 @@ void InternTable::grow() {
     Node* n = buckets_[b];
     while (n) {
       Node* next = n->next;
-      Node*& head = fresh[string_hash(n->text, n->size) & static_cast<std::uint32_t>(new_count - 1)];
+      Node*& head = fresh[n->hash & static_cast<std::uint32_t>(new_count - 1)];
       n->next = head;
       head = n;
       n = next;

@@ -11,11 +11,15 @@ namespace moss {
 
 class InternTable {
  public:
+  // A chain walk compares the kept hash and size first: the String's text
+  // is read only for a likely match.
   struct Node {
-    const char* text;  // the bytes of `value` itself
+    std::uint32_t hash;
     int size;
     AnyRef value;
     Node* next;
+    // The bytes of `value` itself (inside the node for an inline text).
+    const char* text() const;
   };
 
   InternTable();
@@ -23,7 +27,9 @@ class InternTable {
   InternTable(const InternTable&) = delete;
   InternTable& operator=(const InternTable&) = delete;
 
-  AnyRef intern(const char* bytes, int size);
+  AnyRef intern(const char* bytes, int size) { return intern_value(bytes, size); }
+  // The same, uncounted: the table keeps the String.
+  Any intern_value(const char* bytes, int size);
   int size() const { return count_; }
   int bucket_count() const { return bucket_count_; }
   // Releases every String; the table stays usable.

@@ -13,6 +13,9 @@
 namespace moss {
 namespace {
 
+// How many listed objects ahead free_unreferenced asks the memory for.
+constexpr std::size_t kLookAhead = 8;
+
 // Dead for the sweeping passes: no count and no finalize mark.
 bool is_dead(const RefCountingBase* object) { return object->type_word() <= kDeadTypeWordMax; }
 bool is_alive(const RefCountingBase* object) { return object->type_word() >= kRefCountUnit; }
@@ -141,6 +144,10 @@ void ObjectRegistry::free_unreferenced() {
   std::size_t young_begin = part_ends_.back();
   const BlockReturn give_back;
   while (!unreferenced_.empty()) {
+    // The earliest of a batch have left the cache by now: each first look
+    // would wait for memory. Ask for the ones a few steps ahead meanwhile
+    // (for writing: their blocks go back to the pools).
+    if (unreferenced_.size() > kLookAhead) __builtin_prefetch(unreferenced_[unreferenced_.size() - 1 - kLookAhead], 1);
     RefCountingBase* object = unreferenced_.back();
     unreferenced_.pop_back();
     if (!is_dead(object) || !is_registered(object)) {

@@ -56,6 +56,9 @@ class PoolAllocator {
       Pool& pool = pools_[index];
       if (void* block = pool.free_list) {
         pool.free_list = take_link(block, block_size(index));
+        // The next block of this size is wanted soon, and the list hands
+        // out blocks freed a while ago: ask for it now, for writing.
+        __builtin_prefetch(pool.free_list, 1);
         ++pool.in_use;
         return block;
       }

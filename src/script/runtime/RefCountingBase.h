@@ -103,6 +103,14 @@ class RefCountingBase {
   virtual AnyRef definition_name() const;
 
  protected:
+  // The value naming an object whose tag the caller knows, as Any(object)
+  // gives it, without reading the object (which may be out of the cache).
+  static Any value_naming(Tag tag, const RefCountingBase* object) {
+    Any value;
+    value.type_ = tag;
+    value.payload_.p = const_cast<RefCountingBase*>(object);
+    return value;
+  }
   // The collector's garbage: counting stops, the finalize mark stays.
   void pin() { self_.type_ = kRefCountPinned | (self_.type_ & 0x7F); }
 

@@ -127,6 +127,34 @@ TEST_F(LibraryBuiltin, FormatAndTextObjects) {
   });
 }
 
+// A piece's to_s may give the Format a new text while it formats: the call
+// goes on with the text it began with, inline (three bytes) or on the heap
+// (made in a function whose registers the next call overwrites, so that
+// only the Format keeps it: the collection the to_s runs frees it, and its
+// block is used again).
+TEST_F(LibraryBuiltin, AFormatKeepsItsTextWhileAPieceReplacesIt) {
+  expect_all({
+      {"g: format(\"%s!\");\n"
+       "class Swap { method to_s() { g.serial_load(\"xyz\"); return \"swapped\" } }\n"
+       "println(g(Swap())); println(g())",
+       "swapped!\nxyz\n"},
+      {"tail: \" enough tail %s\";\n"
+       "make: fun() { return format(\"%s and then a long\" ~ tail) };\n"
+       "wipe: fun() { a, b, c, d, e, g, h, k: 1, 2, 3, 4, 5, 6, 7, 8; return a + b + c + d + e + g + h + k };\n"
+       "f: make(); wipe();\n"
+       "junk: [];\n"
+       "class Swap {\n"
+       "  method to_s() {\n"
+       "    f.serial_load(\"none here\");\n"
+       "    for (i: 0; i < 5000; i++) { junk.push_back(\"ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ\" ~ (1000 + i).to_s) }\n"
+       "    return \"swapped\"\n"
+       "  }\n"
+       "}\n"
+       "println(f(Swap(), 2)); println(f(1, 2))",
+       "swapped and then a long enough tail 2\nnone here\n"},
+  });
+}
+
 TEST_F(LibraryBuiltin, FormatPiecesAndIntTextReadAsPrintfWritesThem) {
   expect_all({
       {"println(format(\"%d|%i|%s|%x|%d\")(-2147483647 - 1, 7, 12, 255, \"t\"))", "-2147483648|7|12|ff|t\n"},

@@ -653,7 +653,11 @@ void ScriptVM::visit_roots(int delta) {
     frames_[i]->self.visit(delta);
     frames_[i]->outer.visit(delta);
   }
-  const int end = counted_register_end();
+  // Registers from variables_used_ on are still null (reset clears below
+  // it, before_collect clears what it gives up): an idle interpreter's
+  // window, or a native's, would otherwise be read through for nothing at
+  // every batch.
+  const int end = std::min(counted_register_end(), variables_used_);
   for (int i = 0; i < end; ++i) variables_[i].visit(delta);
 }
 

@@ -79,6 +79,58 @@ class CallArguments : public FormatArguments {
   const VMInterface& vm_;
 };
 
+// The formatting of texts whose placeholders are all bare ("%s", "%d" or
+// "%i", or none) of Ints and Strings, as apply_format writes them, into a
+// fixed buffer: the size written, or -1 when a piece needs the general path
+// (flags, a width, a named or numbered argument, another value) or the text
+// outgrows the buffer. Nothing it reads runs a script, so the general path
+// may start over.
+constexpr int kPlainCapacity = 128;
+
+int format_plain(std::string_view f, const VMInterface& vm, char* out) {
+  int size = 0;
+  int counter = 0;
+  const int arguments = vm.ordered_arg_count();
+  auto put = [&](const char* bytes, std::size_t n) {
+    if (n > static_cast<std::size_t>(kPlainCapacity - size)) return false;
+    std::memcpy(out + size, bytes, n);
+    size += static_cast<int>(n);
+    return true;
+  };
+  std::size_t i = 0;
+  while (i < f.size()) {
+    const std::size_t percent = f.find('%', i);
+    const std::size_t run_end = percent == std::string_view::npos ? f.size() : percent;
+    if (!put(f.data() + i, run_end - i)) return -1;
+    if (percent == std::string_view::npos) break;
+    i = percent + 1;
+    if (i < f.size() && f[i] == '%') {
+      if (!put("%", 1)) return -1;
+      ++i;
+      continue;
+    }
+    if (i < f.size() && (f[i] == '(' || is_flag(f[i]) || is_digit(f[i]) || f[i] == '.')) return -1;
+    char conversion = 's';
+    if (i < f.size() && (is_integer_conversion(f[i]) || is_float_conversion(f[i]) || f[i] == 's')) conversion = f[i++];
+    if (counter >= arguments) return -1;
+    const Any value = vm.arg(counter++);
+    if (value.is_int() && (conversion == 'd' || conversion == 'i' || conversion == 's')) {
+      char digits[16];
+      if (!put(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value.ivalue()).ptr - digits)))
+        return -1;
+    } else if (value.is_string()) {
+      // "%s" stops at the first zero byte.
+      const std::string_view bytes = string_view_of(value);
+      std::size_t n = 0;
+      while (n < bytes.size() && bytes[n] != 0) ++n;
+      if (!put(bytes.data(), n)) return -1;
+    } else {
+      return -1;
+    }
+  }
+  return size;
+}
+
 }  // namespace
 
 std::string apply_format(std::string_view f, const FormatArguments& arguments) {
@@ -129,7 +181,18 @@ std::string apply_format(std::string_view f, const FormatArguments& arguments) {
 Format::Format(const Any& text) : text_(text.is_string() ? text : empty_string()) {}
 
 void Format::call(VMInterface& vm) {
-  const std::string out = apply_format(string_view_of(text_), CallArguments(vm));
+  // A piece's to_s may give this Format another text (serial_load) while it
+  // formats: the call goes on with the text it began with, kept alive here
+  // (an inline text is read from this copy, not from the member).
+  const AnyRef text = text_;
+  const std::string_view format = string_view_of(text);
+  char plain[kPlainCapacity];
+  const int size = format_plain(format, vm, plain);
+  if (size >= 0) {
+    vm.return_value(make_string(plain, size));
+    return;
+  }
+  const std::string out = apply_format(format, CallArguments(vm));
   vm.return_value(make_string(out));
 }
 

@@ -109,7 +109,8 @@ void fill_int(Class& k) {
   define_checked(k, "to_f", &int_to_f);
   define_checked(k, "f", &int_to_f);
   define_checked(k, "F", &int_to_f);
-  define_checked(k, "to_s", &number_to_s);
+  // Plain on Ints, where a text is all it makes.
+  NativeMethod::allow_direct_calls_on(define_checked(k, "to_s", &number_to_s), &k);
   define_keyed<Int, Int, Int, Int>(k, "op_range", &int_range_int);
   define_keyed<Float, Int, Float, Int>(k, "op_range", &int_range_float);
   define_keyed<IntRange>(k, "op_in", &int_in_int_range);

@@ -94,7 +94,14 @@ NativeMethod* NativeMethod::allow_direct_calls(NativeMethod* method) {
   // A variadic native reads its extra arguments from the interpreter.
   if (method && method->max_args_ == method->param_count_) {
     method->direct_ = method->direct_offered_;
+    method->direct_self_class_ = method->self_class_;
   }
+  return method;
+}
+
+NativeMethod* NativeMethod::allow_direct_calls_on(NativeMethod* method, Class* self_class) {
+  allow_direct_calls(method);
+  if (method) method->direct_self_class_ = self_class;
   return method;
 }
 

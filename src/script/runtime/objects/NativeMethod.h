@@ -96,6 +96,10 @@ class NativeMethod : public RefCountingBase {
   // own frame below a script they run; plain operations on their self and
   // arguments. Returns this method for chaining; a null method is ignored.
   static NativeMethod* allow_direct_calls(NativeMethod* method);
+  // The same, but only on a self of this class: for a native that is plain
+  // on the values of its own class but may run a script on others (a member
+  // that a script defined on another class), which keep the general call.
+  static NativeMethod* allow_direct_calls_on(NativeMethod* method, Class* self_class);
 
   // A call with exactly `count` ordered arguments, no named ones, run
   // straight from the registers: false, with nothing run, when the general
@@ -105,7 +109,7 @@ class NativeMethod : public RefCountingBase {
   // the native raised. Inline: the interpreter's sends call it for every
   // native member.
   bool call_direct(const Any& self, const Any* args, int count, Any& out) const {
-    if (direct_ == nullptr || count != param_count_ || !accepts_self(self)) return false;
+    if (direct_ == nullptr || count != param_count_ || !accepts_direct_self(self)) return false;
     for (int i = 0; i < count; ++i) {
       if (param_classes_[i] != nullptr && !args[i].is(param_classes_[i])) return false;
     }
@@ -130,10 +134,10 @@ class NativeMethod : public RefCountingBase {
   // Runs the direct thunk; an allocation failure becomes a script error
   // and leaves `out` untouched.
   void run_direct(const NativeCall& call, Any& out) const;
-  bool accepts_self(const Any& self) const {
-    if (self_class_ == nullptr) return true;
+  bool accepts_direct_self(const Any& self) const {
+    if (direct_self_class_ == nullptr) return true;
     const Base* object = self.base();
-    return (object != nullptr && object->get_class() == self_class_) || self.is(self_class_);
+    return (object != nullptr && object->get_class() == direct_self_class_) || self.is(direct_self_class_);
   }
 
   AnyRef owner_;
@@ -142,6 +146,9 @@ class NativeMethod : public RefCountingBase {
   // The descriptor's direct thunk, once allowed (allow_direct_calls).
   NativeValueThunk direct_ = nullptr;
   NativeValueThunk direct_offered_ = nullptr;
+  // The class a self must belong to for a direct call: self_class_, or a
+  // narrower one (allow_direct_calls_on).
+  Class* direct_self_class_ = nullptr;
   unsigned char function_[kMaxNativeFunctionSize] = {};
   Class* self_class_ = nullptr;
   Class** param_classes_ = nullptr;

@@ -10,45 +10,65 @@
 
 namespace moss {
 
-String::String(const char* bytes, int size, bool interned) : RefCountingBase(TAG_STRING) {
-  buffer_ = static_cast<char*>(object_alloc(static_cast<std::size_t>(size) + 1));
-  if (size > 0) std::memcpy(buffer_, bytes, static_cast<std::size_t>(size));
-  buffer_[size] = 0;
-  size_word_ = (static_cast<std::uint32_t>(size) << 1) | (interned ? 1u : 0u);
+namespace {
+
+// Short texts (names, numbers, keys) are most of what is copied: a few
+// word moves of fixed size, where a library call would cost more than the
+// copy.
+inline void copy_bytes(char* to, const char* from, int size) {
+  const auto n = static_cast<std::size_t>(size);
+  if (n >= 8 && n <= 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  } else {
+    std::memcpy(to, from, n);
+  }
 }
 
-String::String(const char* first, int first_size, const char* second, int second_size)
-    : RefCountingBase(TAG_STRING) {
-  const int size = first_size + second_size;
-  buffer_ = static_cast<char*>(object_alloc(static_cast<std::size_t>(size) + 1));
-  std::memcpy(buffer_, first, static_cast<std::size_t>(first_size));
-  std::memcpy(buffer_ + first_size, second, static_cast<std::size_t>(second_size));
-  buffer_[size] = 0;
-  size_word_ = static_cast<std::uint32_t>(size) << 1;
+}  // namespace
+
+template <class Fill>
+AnyRef String::make_filled(int size, bool interned, Fill fill) {
+  const std::size_t bytes = sizeof(String) + static_cast<std::size_t>(size) + 1;
+  ScriptEnvironment* env = environment();
+  void* memory = env ? env->allocator.allocate(bytes) : object_alloc(bytes);
+  auto* string = new (memory) String(size, interned);
+  fill(string->text());
+  string->text()[size] = 0;
+  string->set_object_size(static_cast<std::uint32_t>(bytes));
+  if (!env) return AnyRef::adopt(string);
+  env->registry.register_object(string);
+  AnyRef result;
+  static_cast<Any&>(result) = Any(static_cast<const RefCountingBase*>(string));
+  return result;
 }
 
-String::~String() {
-  if (interned_) release_object(interned_);
-  object_free(buffer_, static_cast<std::size_t>(size()) + 1);
+AnyRef String::make(const char* bytes, int size, bool interned) {
+  return make_filled(size, interned, [&](char* text) { copy_bytes(text, bytes, size); });
+}
+
+AnyRef String::make_joined(const char* first, int first_size, const char* second, int second_size) {
+  return make_filled(first_size + second_size, false, [&](char* text) {
+    copy_bytes(text, first, first_size);
+    copy_bytes(text + first_size, second, second_size);
+  });
 }
 
 Any String::find_interned() {
-  AnyRef text = intern(buffer_, size());
-  if (text.tag() != TAG_STRING) return text;  // inline: nothing to keep
-  interned_ = static_cast<String*>(text.object());
-  interned_->add_ref();
-  return Any(interned_);
-}
-
-void String::visit_members(int delta) {
-  if (interned_) interned_->add_count(delta);
+  // Heap Strings are only made inside an environment.
+  const Any text = environment()->interned.intern_value(data(), size());
+  if (text.tag() == TAG_STRING) interned_ = static_cast<String*>(text.object());
+  return text;
 }
 
 namespace {
 
-AnyRef new_heap_string(const char* bytes, int size, bool interned) {
-  return make_registered<String>(bytes, size, interned);
-}
+AnyRef new_heap_string(const char* bytes, int size, bool interned) { return String::make(bytes, size, interned); }
 
 }  // namespace
 
@@ -80,26 +100,41 @@ AnyRef to_interned(const Any& value) {
   return value;
 }
 
-std::string_view string_view_of(const Any& value) {
-  if (!value.is_string()) return {};
+namespace {
+
+// The text of a String value, a heap String's read inline.
+std::string_view text_of(const Any& value) {
+  if (value.tag() == TAG_STRING) {
+    const auto* string = static_cast<const String*>(value.object());
+    return std::string_view(string->data(), static_cast<std::size_t>(string->size()));
+  }
   return std::string_view(value.string_data(), static_cast<std::size_t>(value.string_size()));
 }
 
+}  // namespace
+
+std::string_view string_view_of(const Any& value) {
+  if (!value.is_string()) return {};
+  return text_of(value);
+}
+
 AnyRef String::cat(const Any& a, const Any& b) {
-  const int m = a.string_size();
-  const int n = b.string_size();
-  if (m == 0) return make_string(b.string_data(), n);
-  if (n == 0) return make_string(a.string_data(), m);
+  const std::string_view x = text_of(a);
+  const std::string_view y = text_of(b);
+  const int m = static_cast<int>(x.size());
+  const int n = static_cast<int>(y.size());
+  if (m == 0) return make_string(y.data(), n);
+  if (n == 0) return make_string(x.data(), m);
   if (static_cast<std::int64_t>(m) + n > 0x7FFFFFFE) throw AllocationFailure();
   if (m + n <= kSmallStringMax) {
     char bytes[kSmallStringMax];
-    std::memcpy(bytes, a.string_data(), static_cast<std::size_t>(m));
-    std::memcpy(bytes + m, b.string_data(), static_cast<std::size_t>(n));
+    std::memcpy(bytes, x.data(), static_cast<std::size_t>(m));
+    std::memcpy(bytes + m, y.data(), static_cast<std::size_t>(n));
     return make_small_string(bytes, m + n);
   }
   // The concatenation is never interned, even when it is one character. Both
-  // pieces go straight into the new String's buffer: no scratch copy.
-  return make_registered<String>(a.string_data(), m, b.string_data(), n);
+  // pieces go straight into the new String's block: no scratch copy.
+  return make_joined(x.data(), m, y.data(), n);
 }
 
 std::uint32_t string_hash(const char* bytes, int size) {

@@ -11,13 +11,13 @@ namespace moss {
 
 class String : public RefCountingBase {
  public:
-  // Copies size bytes; the buffer keeps one zero byte after them.
-  String(const char* bytes, int size, bool interned);
+  // A registered String of size bytes (count 1, owned by the result); its
+  // text follows it in the same block, with one zero byte after it.
+  static AnyRef make(const char* bytes, int size, bool interned);
   // The two pieces one after the other, not interned.
-  String(const char* first, int first_size, const char* second, int second_size);
-  ~String() override;
+  static AnyRef make_joined(const char* first, int first_size, const char* second, int second_size);
 
-  const char* data() const { return buffer_; }
+  const char* data() const { return reinterpret_cast<const char*>(this + 1); }
   int size() const { return static_cast<int>(size_word_ >> 1); }
   bool is_interned() const { return (size_word_ & 1) != 0; }
   // Byte size × 2 plus the interned bit.
@@ -26,14 +26,12 @@ class String : public RefCountingBase {
   // String used as a map key again and again finds it without hashing.
   Any interned() {
     if (is_interned()) return Any(this);
-    if (interned_) return Any(interned_);
+    if (interned_) return value_naming(TAG_STRING, interned_);
     return find_interned();
   }
   // The interned String when it is already known (this one, or the one an
   // earlier interned() found), else null. Never allocates.
   const String* known_interned() const { return is_interned() ? this : interned_; }
-
-  void visit_members(int delta) override;
 
   // The concatenation of two String values.
   static AnyRef cat(const Any& a, const Any& b);
@@ -42,12 +40,21 @@ class String : public RefCountingBase {
   static int length(const Any& value);
 
  private:
+  // The text is written by make after construction.
+  String(int size, bool interned)
+      : RefCountingBase(TAG_STRING), size_word_((static_cast<std::uint32_t>(size) << 1) | (interned ? 1u : 0u)) {}
+  char* text() { return reinterpret_cast<char*>(this + 1); }
+  // A block for the String and its text, sized and registered; fill writes
+  // the text's bytes.
+  template <class Fill>
+  static AnyRef make_filled(int size, bool interned, Fill fill);
   // Looks the text up in the intern table (adding it when new) and keeps it.
   Any find_interned();
 
-  char* buffer_;
+  // Not counted: the intern table keeps every interned String for the life
+  // of the environment, so releasing a String never reaches its interned one.
+  String* interned_ = nullptr;
   std::uint32_t size_word_;
-  String* interned_ = nullptr;  // counted once found
 };
 
 // Inline for at most three bytes; an interned String when the text is one

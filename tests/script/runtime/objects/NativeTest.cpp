@@ -227,6 +227,28 @@ TEST_F(NativeTest, AllowedNativesMayBeCalledDirectly) {
   EXPECT_EQ(take_error(), "");
 }
 
+// A direct form limited to a narrower self class than the general call
+// checks: other selves take the general call, which still accepts them.
+TEST_F(NativeTest, DirectCallsMayBeLimitedToOneSelfClass) {
+  NativeMethod* add = define_native(holder(), "add_on_counters", &add_two);
+  ASSERT_NE(add, nullptr);
+  Class* counters = class_of_type<Counter>();
+  EXPECT_EQ(NativeMethod::allow_direct_calls_on(add, counters), add);
+  EXPECT_EQ(NativeMethod::allow_direct_calls_on(nullptr, counters), nullptr);
+  AnyRef counter = AnyRef::adopt(new_object<Counter>(), counters);
+  const Any two[] = {Any(2), Any(5)};
+  for (const Any& self : {Any(null_value()), Any(3), Any(holder_)}) {
+    Any out(-1);
+    EXPECT_FALSE(add->call_direct(self, two, 2, out));
+    EXPECT_EQ(out.ivalue(), -1);
+    EXPECT_EQ(call("add_on_counters", self, {Any(2), Any(5)}).ivalue(), 7);
+  }
+  Any out(-1);
+  ASSERT_TRUE(add->call_direct(counter, two, 2, out));
+  EXPECT_EQ(out.ivalue(), 7);
+  EXPECT_EQ(take_error(), "");
+}
+
 TEST_F(NativeTest, ConversionsOfParametersAndResults) {
   define_native(holder(), "byte", &low_byte);
   define_native(holder(), "short", &low_short);
