@@ -95,5 +95,39 @@ TEST_F(LibraryNativeCall, NativesCalledFromAFiberWorkOnTheFibersInterpreter) {
   });
 }
 
+// Direct calls take the frame slot above their caller's and returns the one
+// below, through links the slots keep. A collection clears the slots above
+// the running call; they must stay in the list, linked, for the deeper calls
+// that follow, in the main interpreter and in a fiber's.
+TEST_F(LibraryNativeCall, FrameSlotsStayLinkedThroughCollections) {
+  const char* functions =
+      "fun depth(n) { if (n == 0) return 0; return depth(n - 1) + 1 } "
+      "fun collecting(n) { if (n == 0) { full_gc(); return 0 } return collecting(n - 1) + 1 } ";
+  for (const auto& [source, output] : std::vector<std::pair<std::string, std::string>>{
+           {"depth(400); println(collecting(100)); println(depth(500))", "100\n500\n"},
+           {"println(collecting(300)); full_gc(); println([depth(300), depth(350)])", "300\n[300, 350]\n"},
+           {"f: fiber { yield depth(40); yield collecting(20); yield depth(60) } a: f(); b: f(); println([a, b, f()])",
+            "[40, 20, 60]\n"},
+       }) {
+    EXPECT_EQ(run(functions + source), output) << source;
+  }
+}
+
+// Native code reads a script call's result from the destination recorded
+// when the call returned to it. A return into script code need not record
+// it, but every return to native code must, whatever returned before it.
+TEST_F(LibraryNativeCall, NativesReadTheResultsOfScriptCallsThatCallFurther) {
+  const char* functions =
+      "fun two() { return 1, 2 } fun part(x) { return \"<\" ~ x.to_s ~ \">\" } "
+      "class P { _v: 3; method to_s() { return part(_v) ~ part(_v + 1) } } ";
+  for (const auto& [source, output] : std::vector<std::pair<std::string, std::string>>{
+           {"a, b: two(); println(P()); println(a + b)", "<3><4>\n3\n"},
+           {"a, b: two(); s: P().to_s; println(s ~ b.to_s); println([P(), a])", "<3><4>2\n[<3><4>, 1]\n"},
+           {"println([P(), P()])", "[<3><4>, <3><4>]\n"},
+       }) {
+    EXPECT_EQ(run(functions + source), output) << source;
+  }
+}
+
 }  // namespace
 }  // namespace moss

@@ -375,8 +375,6 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   const std::int32_t* debug_flags_ = &kNoDebugFlags;
   static constexpr std::int32_t kNoDebugFlags = 0;
   MemberCache* member_cache_ = nullptr;
-  // The Map class, for the loop's inline Map indexing.
-  const Class* map_class_ = nullptr;
   // The loop's dispatch table: its handlers, or while a line hook is set the
   // line check before each of them. Filled by the loop, which alone knows
   // the handlers' addresses.

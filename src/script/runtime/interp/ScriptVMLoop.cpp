@@ -329,9 +329,7 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
   const std::uint8_t* entry_pc = nullptr;
   Any* entry_regs = nullptr;
   // Indexing a Map inlines its lookup; the class is fixed for the environment.
-  // Kept in the interpreter rather than a local, which would hold a machine
-  // register through the whole loop.
-  map_class_ = class_of_type<Map>();
+  const Class* const map_class = class_of_type<Map>();
 
 #define DISPATCH() goto* dispatch_[*pc]
 #define NEXT(n)  \
@@ -689,7 +687,7 @@ L_AT: {
     REG(1) = value;
     NEXT(5);
   }
-  if (is_exactly_map(target, map_class_)) {
+  if (is_exactly_map(target, map_class)) {
     const Any value = static_cast<Map*>(static_cast<Base*>(target.object()))->value_or_default(index);
     if (has_pending_exception()) RAISE();
     REG(1) = value;
@@ -718,7 +716,7 @@ L_SET_AT: {
     if (has_pending_exception()) RAISE();
     NEXT(5);
   }
-  if (is_exactly_map(target, map_class_)) {
+  if (is_exactly_map(target, map_class)) {
     static_cast<Map*>(static_cast<Base*>(target.object()))->op_set_at(index, value);
     if (has_pending_exception()) RAISE();
     NEXT(5);
