@@ -279,8 +279,7 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
     entry = HandlerFrame{nullptr, 0, entry_frames, own.scope_depth + (own.scope_pending ? 0 : 1),
                          own.argument_index + (own.record ? own.record->variable_count : 0)};
   }
-  const std::int32_t* debug_flags = debugger().flags_word();
-  debug_flags_ = debug_flags;
+  debug_flags_ = debugger().flags_word();
   // The jump counter carries over from the caller's loop: a native that calls
   // back into script code (a boot-library to_s, an iterator) starts a nested
   // loop, and a fresh count there would let a loop through such calls run
@@ -319,7 +318,7 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
     dispatch_hooked_ = hooked;
     dispatch_filled_ = true;
   };
-  use_labels(*debug_flags);
+  use_labels(*debug_flags_);
 
   const std::uint8_t* pc = start;
   CallFrame* frame = &top_frame();
@@ -361,7 +360,7 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
   do {                                       \
     frame = frames_[frame_count_ - 1].get(); \
     regs = variables_ + base_;               \
-    use_labels(*debug_flags);                \
+    use_labels(*debug_flags_);                \
   } while (0)
 // A call instruction entered a script function directly: it starts now.
 #define ENTER(entered)          \
@@ -396,7 +395,7 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
   DISPATCH();
 
 L_LINE:
-  if (*debug_flags & (1 << debug::HOOK_LINE)) {
+  if (*debug_flags_ & (1 << debug::HOOK_LINE)) {
     call_hook(pc, debug::HOOK_LINE);
     RELOAD();
     if (has_pending_exception()) RAISE();
@@ -405,12 +404,12 @@ L_LINE:
 
 L_LINE_CHECK: {
   // Only while a line hook is set: a statement that begins here is a new line.
-  if (*debug_flags & (1 << debug::HOOK_LINE)) {
+  if (*debug_flags_ & (1 << debug::HOOK_LINE)) {
     if (frame->code && pc >= frame->code->start() && pc < frame->code->start() + frame->code->code_size()) {
       const auto at = frame->code->tables().lines_at(static_cast<std::uint32_t>(pc - frame->code->start()));
       // Statements that compiled to no code share the position: one event each.
       for (const LineRecord* r = at.first; r != at.second; ++r) {
-        if (!(r->flags & kLineStatement) || !(*debug_flags & (1 << debug::HOOK_LINE))) continue;
+        if (!(r->flags & kLineStatement) || !(*debug_flags_ & (1 << debug::HOOK_LINE))) continue;
         call_hook(pc, debug::HOOK_LINE, r->line);
         RELOAD();
         if (has_pending_exception()) RAISE();
@@ -837,7 +836,7 @@ L_PUSH_CHECKED:
   // line hook to see.
   if ((pc[2] == OP_RETURN && pc[3] == 1) ||
       (pc[2] == OP_SCOPE_END && pc[3] == OP_RETURN && pc[4] == 1 && scopes_.size() > frame->scope_depth &&
-       !(*debug_flags & (1 << debug::HOOK_LINE)))) {
+       !(*debug_flags_ & (1 << debug::HOOK_LINE)))) {
     goto L_PUSH_RETURN;
   }
   push(REG(1));
@@ -853,7 +852,7 @@ L_PUSH_RETURN: {
   const int caller_destination = f.destination;
   const int destination = caller_base + caller_destination;
   if (f.wanted == 1 && f.pushed == 0 && destination < f.argument_index &&
-      !(*debug_flags & (1 << debug::HOOK_RETURN))) {
+      !(*debug_flags_ & (1 << debug::HOOK_RETURN))) {
     Any* const variables = variables_;
     variables[destination] = REG(1);
     pop_scopes_to(f.scope_depth);
@@ -952,7 +951,7 @@ L_CALL: {
   const int argument_base = static_cast<std::int8_t>(pc[5]);
   if (!(flags & kFlagSpread)) {
     if (CallFrame* entered = enter_direct(*frame, REG(3), frame->self, pc[2], static_cast<std::int8_t>(pc[1]),
-                                          argument_base, pc[6], pc[7], pc + 9, debug_flags, entry_pc, entry_regs)) {
+                                          argument_base, pc[6], pc[7], pc + 9, debug_flags_, entry_pc, entry_regs)) {
       ENTER(entered);
     }
   }
@@ -962,7 +961,7 @@ L_CALL: {
   if (flags & kFlagSpread) {
     if (!spread_arguments(argument_base, ordered, named)) RAISE();
     if (CallFrame* entered = enter_direct(*frame, callee, frame->self, pc[2], static_cast<std::int8_t>(pc[1]),
-                                          argument_base, ordered, named, pc + 9, debug_flags, entry_pc, entry_regs)) {
+                                          argument_base, ordered, named, pc + 9, debug_flags_, entry_pc, entry_regs)) {
       ENTER(entered);
     }
   }
@@ -980,12 +979,12 @@ L_SEND: {
   const Method method = find_method(target, key, secondary);
   if (!(flags & kFlagSpread) && method.accessibility == KIND_PUBLIC) {
     if (CallFrame* entered = enter_direct(*frame, method.member, target, pc[2], static_cast<std::int8_t>(pc[1]),
-                                          static_cast<std::int8_t>(pc[7]), pc[8], pc[9], pc + 11, debug_flags, entry_pc, entry_regs)) {
+                                          static_cast<std::int8_t>(pc[7]), pc[8], pc[9], pc + 11, debug_flags_, entry_pc, entry_regs)) {
       ENTER(entered);
     }
     // A plain native with its exact arguments runs without a call frame;
     // with a hook set the general call runs, so hooks see what they did.
-    if (method.member.tag() == TAG_NATIVE_METHOD && pc[9] == 0 && pc[2] <= 1 && *debug_flags == 0) {
+    if (method.member.tag() == TAG_NATIVE_METHOD && pc[9] == 0 && pc[2] <= 1 && *debug_flags_ == 0) {
       // An allocation failure leaves the register as it was.
       Any result = pc[2] == 1 ? REG(1) : null_value();
       if (static_cast<NativeMethod*>(method.member.object())
@@ -1025,7 +1024,7 @@ L_PROPERTY: {
       NEXT(6);
     }
     // A plain native runs without a call frame, as in SEND.
-    if (*debug_flags == 0) {
+    if (*debug_flags_ == 0) {
       Any result = REG(1);
       if (native->call_direct(target, nullptr, 0, result)) {
         REG(1) = result;
@@ -1036,7 +1035,7 @@ L_PROPERTY: {
   }
   if (method.accessibility == KIND_PUBLIC) {
     if (CallFrame* entered = enter_direct(*frame, method.member, target, 1, static_cast<std::int8_t>(pc[1]),
-                                          static_cast<std::int8_t>(pc[5]), 0, 0, pc + 6, debug_flags, entry_pc, entry_regs)) {
+                                          static_cast<std::int8_t>(pc[5]), 0, 0, pc + 6, debug_flags_, entry_pc, entry_regs)) {
       ENTER(entered);
     }
   }
@@ -1059,7 +1058,7 @@ L_SET_PROPERTY: {
     NEXT(5);
   }
   // A plain native runs without a call frame, as in SEND; no result wanted.
-  if (method.member.tag() == TAG_NATIVE_METHOD && method.accessibility == KIND_PUBLIC && *debug_flags == 0) {
+  if (method.member.tag() == TAG_NATIVE_METHOD && method.accessibility == KIND_PUBLIC && *debug_flags_ == 0) {
     Any ignored = null_value();
     if (static_cast<NativeMethod*>(method.member.object())->call_direct(target, &REG(4), 1, ignored)) {
       if (has_pending_exception()) RAISE_AT(pc + 3);
@@ -1093,7 +1092,7 @@ L_SCOPE_END:
 L_RETURN: {
   const int count = pc[1];
   if (count > stack_size_) FAIL(ErrorKind::RuntimeError, "MRE1009");
-  if (*debug_flags & (1 << debug::HOOK_RETURN)) {
+  if (*debug_flags_ & (1 << debug::HOOK_RETURN)) {
     call_hook(pc, debug::HOOK_RETURN);
     RELOAD();
     if (has_pending_exception()) RAISE();
@@ -1278,7 +1277,7 @@ L_ASSERT: {
 }
 
 L_BREAKPOINT: {
-  if (*debug_flags & (1 << debug::HOOK_BREAKPOINT)) {
+  if (*debug_flags_ & (1 << debug::HOOK_BREAKPOINT)) {
     call_hook(pc, debug::HOOK_BREAKPOINT);
     RELOAD();
     if (has_pending_exception()) RAISE();
