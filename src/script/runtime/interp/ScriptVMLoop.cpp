@@ -849,8 +849,7 @@ L_PUSH_RETURN: {
   // overwrite it, and it stays counted if closing them collects.
   CallFrame& f = *frame;
   const int caller_base = f.caller_base;
-  const int caller_destination = f.destination;
-  const int destination = caller_base + caller_destination;
+  const int destination = caller_base + f.destination;
   if (f.wanted == 1 && f.pushed == 0 && destination < f.argument_index &&
       !(*debug_flags_ & (1 << debug::HOOK_RETURN))) {
     Any* const variables = variables_;
@@ -858,9 +857,9 @@ L_PUSH_RETURN: {
     pop_scopes_to(f.scope_depth);
     base_ = caller_base;
     const std::uint8_t* return_pc = f.return_pc;
-    // Only the native side reads the destination back (call_result), after
-    // a return to the stub.
-    if (return_pc == stub_) last_destination_ = caller_destination;
+    // last_destination_ is left alone: only call_result reads it, for a
+    // call native code prepared, whose results start at its argument base,
+    // so that its return never comes this way.
     --frame_count_;
     CallFrame& caller = *f.below;
     caller.state = CALL_RETURNED;
