@@ -370,8 +370,10 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   int native_depth_ = 0;
   ScriptVM* parent_ = nullptr;
   debug::Debug* debugger_ = nullptr;
-  // The debug state's flag word, fetched at every entry into the loop, for
-  // the call path inside it.
+  // The debug state's flag word, fetched at every entry into the loop, which
+  // reads the flags through it: a local copy of the pointer would hold a
+  // machine register through the whole loop, and the running frame would be
+  // spilled in its place.
   const std::int32_t* debug_flags_ = &kNoDebugFlags;
   static constexpr std::int32_t kNoDebugFlags = 0;
   MemberCache* member_cache_ = nullptr;

@@ -360,7 +360,7 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
   do {                                       \
     frame = frames_[frame_count_ - 1].get(); \
     regs = variables_ + base_;               \
-    use_labels(*debug_flags_);                \
+    use_labels(*debug_flags_);               \
   } while (0)
 // A call instruction entered a script function directly: it starts now.
 #define ENTER(entered)          \
