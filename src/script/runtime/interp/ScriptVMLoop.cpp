@@ -175,7 +175,7 @@ inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& cal
   raise_base(variable_count);
   // Locals beyond the parameters start null, not with stale registers.
   Any* vars = variables_ + argument_index;
-  for (int i = function->direct_arity(); i < variable_count; ++i) vars[i] = null_value();
+  for (int i = ordered; i < variable_count; ++i) vars[i] = null_value();
   entry_regs = vars + variable_count;
   return &f;
 }
