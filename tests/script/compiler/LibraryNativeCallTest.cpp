@@ -8,7 +8,13 @@
 namespace moss {
 namespace {
 
-class LibraryNativeCall : public test::LibraryFixture {};
+class LibraryNativeCall : public test::LibraryFixture {
+ protected:
+  // Runs each case after the shared definitions and compares what it printed.
+  void expect_all_after(const std::string& definitions, const std::vector<test::OutputCase>& cases) {
+    for (const test::OutputCase& c : cases) EXPECT_EQ(run(definitions + c.source), c.output) << c.source;
+  }
+};
 
 TEST_F(LibraryNativeCall, NamedArgumentsBindNativeParametersPastTheOrderedOnes) {
   expect_all({
@@ -92,6 +98,36 @@ TEST_F(LibraryNativeCall, NativesCalledFromAFiberWorkOnTheFibersInterpreter) {
        "caught\nfalse\n"},
       {"f: fiber { a: 1; yield current_context() } c: f(); println(c::a)", "1\n"},
       {"g: fiber { yield current_context() } f: fiber { b: 2; yield g() } println(f()::?b)", "undefined\n"},
+  });
+}
+
+// Direct calls take the frame slot above their caller's and returns the one
+// below, through links the slots keep. A collection clears the slots above
+// the running call; they must stay in the list, linked, for the deeper calls
+// that follow, in the main interpreter and in a fiber's.
+TEST_F(LibraryNativeCall, FrameSlotsStayLinkedThroughCollections) {
+  const char* functions =
+      "fun depth(n) { if (n == 0) return 0; return depth(n - 1) + 1 } "
+      "fun collecting(n) { if (n == 0) { full_gc(); return 0 } return collecting(n - 1) + 1 } ";
+  expect_all_after(functions, {
+      {"depth(400); println(collecting(100)); println(depth(500))", "100\n500\n"},
+      {"println(collecting(300)); full_gc(); println([depth(300), depth(350)])", "300\n[300, 350]\n"},
+      {"f: fiber { yield depth(40); yield collecting(20); yield depth(60) } a: f(); b: f(); println([a, b, f()])",
+       "[40, 20, 60]\n"},
+  });
+}
+
+// Native code reads a script call's result from the destination its return
+// recorded, whatever returns (of one value or several, into script code)
+// came before it.
+TEST_F(LibraryNativeCall, NativesReadTheResultsOfScriptCallsThatCallFurther) {
+  const char* functions =
+      "fun two() { return 1, 2 } fun part(x) { return \"<\" ~ x.to_s ~ \">\" } "
+      "class P { _v: 3; method to_s() { return part(_v) ~ part(_v + 1) } } ";
+  expect_all_after(functions, {
+      {"a, b: two(); println(P()); println(a + b)", "<3><4>\n3\n"},
+      {"a, b: two(); s: P().to_s; println(s ~ b.to_s); println([P(), a])", "<3><4>2\n[<3><4>, 1]\n"},
+      {"println([P(), P()])", "[<3><4>, <3><4>]\n"},
   });
 }
 

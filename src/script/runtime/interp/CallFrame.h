@@ -4,7 +4,10 @@
 // Values in them are uncounted copies like registers; the interpreter counts
 // them around collections.
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -54,7 +57,45 @@ struct CallFrame {
   // type test. Null otherwise (the general lookup runs).
   ScopeFrame* outer_scope = nullptr;
   Any self;
+  // The slots beside this one in the interpreter's list, fixed when the slot
+  // is made: a direct call takes the slot above its caller's and a return
+  // finds its caller below, without indexing the list.
+  CallFrame* below = nullptr;
+  CallFrame* above = nullptr;
+
+  // Pairs of fields a call sets together, written as one word each: the
+  // call path fills a frame at every call.
+  void start_results(int wanted_count) {
+    store_pair(&wanted, static_cast<std::uint32_t>(wanted_count), 0);
+  }
+  void set_scope_depth_and_state(int depth, int call_state) {
+    store_pair(&scope_depth, static_cast<std::uint32_t>(depth), static_cast<std::uint32_t>(call_state));
+  }
+  void set_entry_flags(bool can_yield, bool pending_scope) {
+    const std::uint16_t both = static_cast<std::uint16_t>(can_yield | (pending_scope << 8));
+    std::memcpy(&yieldable, &both, sizeof both);
+  }
+
+  // Clears the call's state; the slot keeps its place in the list.
+  void clear() {
+    CallFrame* const keep_below = below;
+    CallFrame* const keep_above = above;
+    *this = CallFrame();
+    below = keep_below;
+    above = keep_above;
+  }
+
+ private:
+  // Two adjacent ints, `low` first, in one store.
+  static void store_pair(int* first, std::uint32_t low, std::uint32_t high) {
+    const std::uint64_t word = low | (static_cast<std::uint64_t>(high) << 32);
+    std::memcpy(first, &word, sizeof word);
+  }
 };
+static_assert(std::endian::native == std::endian::little, "frame field pairs are stored low word first");
+static_assert(offsetof(CallFrame, pushed) == offsetof(CallFrame, wanted) + 4 &&
+              offsetof(CallFrame, state) == offsetof(CallFrame, scope_depth) + 4 &&
+              offsetof(CallFrame, scope_pending) == offsetof(CallFrame, yieldable) + 1);
 
 enum ScopeEntryKind : std::uint8_t { SCOPE_PLAIN = 0, SCOPE_CAPTURED = 1, SCOPE_CLASS_BODY = 2 };
 

@@ -107,7 +107,7 @@ void ScriptVM::reset() {
   prepared_.clear();
   // The root frame stays at the bottom, prepared for one result.
   CallFrame& root = push_frame();
-  root = CallFrame();
+  root.clear();
   root.wanted = 1;
   root.state = CALL_RETURNED;
   root.caller_base = base_;
@@ -129,6 +129,12 @@ void ScriptVM::reset() {
 void ScriptVM::add_frame() {
   frames_.push_back(std::make_unique<CallFrame>());
   frame_slots_ = static_cast<int>(frames_.size());
+  if (frame_slots_ > 1) {
+    CallFrame* added = frames_[frame_slots_ - 1].get();
+    CallFrame* last = frames_[frame_slots_ - 2].get();
+    last->above = added;
+    added->below = last;
+  }
 }
 
 void ScriptVM::grow_variables(int index) {
@@ -676,7 +682,7 @@ void ScriptVM::before_collect() {
     variables_used_ = std::max(end, std::min(variables_used_, base_ + kRegisterMargin));
   }
   std::fill(stack_ + stack_size_, stack_ + stack_capacity_, Any());
-  for (int i = frame_count_; i < static_cast<int>(frames_.size()); ++i) *frames_[i] = CallFrame();
+  for (int i = frame_count_; i < static_cast<int>(frames_.size()); ++i) frames_[i]->clear();
   visit_roots(+1);
 }
 

@@ -185,8 +185,11 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // changed nothing, when the general path must take the call.
   // Inlined into the loop: the call instructions are its hot path. Answers
   // the entered frame, or null when the general path must take the call.
+  // `entry` and `entry_regs` get where the function starts and its register
+  // base, which the loop takes without reading them back from the frame.
   [[gnu::always_inline]] CallFrame* enter_direct(const CallFrame& caller, const Any& callee, const Any& self, int wanted, int destination, int argument_base, int ordered,
-                    int named, const std::uint8_t* return_pc);
+                    int named, const std::uint8_t* return_pc, const std::int32_t* debug_flags,
+                    const std::uint8_t*& entry, Any*& entry_regs);
   // Appends the values of an Arguments object that follows the arguments.
   bool spread_arguments(int argument_base, int& ordered, int& named);
   // A member looked up on the class of a send's target.
@@ -212,9 +215,13 @@ class ScriptVM final : public CollectionListener, public VMInterface {
     ensure_variables(base_ + kRegisterMargin);
   }
   // Makes index a valid register and counts it as used, so that reset clears it.
+  // One compare on the way in: the used part never passes the capacity.
   void ensure_variables(int index) {
+    if (index >= variables_used_) use_variables(index);
+  }
+  void use_variables(int index) {
     if (index >= variable_capacity_) grow_variables(index);
-    if (index >= variables_used_) variables_used_ = index + 1;
+    variables_used_ = index + 1;
   }
   void grow_variables(int index);
   // Whether the registers are too deep for another call or scope: such an
@@ -369,8 +376,10 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   int native_depth_ = 0;
   ScriptVM* parent_ = nullptr;
   debug::Debug* debugger_ = nullptr;
-  // The debug state's flag word, fetched at every entry into the loop, for
-  // the call path inside it.
+  // The debug state's flag word, fetched at every entry into the loop, which
+  // reads the flags through it: a local copy of the pointer would hold a
+  // machine register through the whole loop, and the running frame would be
+  // spilled in its place.
   const std::int32_t* debug_flags_ = &kNoDebugFlags;
   static constexpr std::int32_t kNoDebugFlags = 0;
   MemberCache* member_cache_ = nullptr;

@@ -120,7 +120,8 @@ inline MemberCache& ScriptVM::member_cache() {
 
 inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& callee, const Any& self, int wanted,
                                          int destination, int argument_base, int ordered, int named,
-                                         const std::uint8_t* return_pc) {
+                                         const std::uint8_t* return_pc, const std::int32_t* debug_flags,
+                                         const std::uint8_t*& entry, Any*& entry_regs) {
   Base* object = callee.base();
   if (!object || named != 0) return nullptr;
   // Exact types only: a Lambda binds differently and a Fiber is no plain
@@ -135,41 +136,47 @@ inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& cal
   // The function's own conditions (record, rest parameter, verified code)
   // were settled when it was made: one compare here.
   if (ordered != function->direct_arity() || frame_count_ >= call_depth_limit_ || registers_exhausted() ||
-      (*debug_flags_ & (1 << debug::HOOK_CALL))) {
+      (*debug_flags & (1 << debug::HOOK_CALL))) {
     return nullptr;
   }
-  const FunctionRecord* record = function->record();
-  Code* code = function->direct_code();
-  const int caller_base = base_;
-  const bool yieldable = caller.yieldable;
-  CallFrame& f = push_frame();
+  // Values are read where they are stored, not held across the fill: held,
+  // they would be spilled to the stack and read back.
+  // The caller is the top frame: the slot above it is the callee's.
+  if (!caller.above) add_frame();
+  CallFrame& f = *caller.above;
+  f.set_entry_flags(caller.yieldable, true);
+  ++frame_count_;
+  entry = function->direct_entry();
   f.return_pc = return_pc;
-  f.resume_pc = function->direct_entry();
+  f.resume_pc = entry;
   f.ordered = 0;
   f.named = 0;
-  f.wanted = wanted;
-  f.pushed = 0;
-  f.yieldable = yieldable;
-  f.scope_pending = true;
+  f.start_results(wanted);
   f.instance_variables = this_value->is_object() ? this_value->base()->instance_variables() : empty_block_;
-  f.scope_depth = scopes_.size();
-  f.state = CALL_ENTERED;
+  f.set_scope_depth_and_state(scopes_.size(), CALL_ENTERED);
   f.destination = destination;
-  f.argument_index = caller_base + argument_base;
+  const int caller_base = base_;
+  const int argument_index = caller_base + argument_base;
+  f.argument_index = argument_index;
   f.caller_base = caller_base;
+  // The callee may be read in place from the caller's registers: it is read
+  // here, before the callee's locals below are cleared.
   f.function = callee;
-  f.code = code;
+  f.code = function->direct_code();
+  const FunctionRecord* record = function->record();
   f.record = record;
   f.outer = function->outer();
   f.outer_scope = function->outer_scope();
   f.self = *this_value;
   // The function's scope: its variables are registers -count..-1 of the
   // new base; it gets a scope entry only if something captures it.
-  base_ = f.argument_index;
-  raise_base(record->variable_count);
+  const int variable_count = record->variable_count;
+  base_ = argument_index;
+  raise_base(variable_count);
   // Locals beyond the parameters start null, not with stale registers.
-  Any* vars = variables_ + f.argument_index;
-  for (int i = ordered; i < record->variable_count; ++i) vars[i] = null_value();
+  Any* vars = variables_ + argument_index;
+  for (int i = ordered; i < variable_count; ++i) vars[i] = null_value();
+  entry_regs = vars + variable_count;
   return &f;
 }
 
@@ -238,7 +245,10 @@ ScriptVM::SendResult ScriptVM::send_found(const Method& method, const Any& targe
     return SEND_RAISE;
   }
   if ((flags & kFlagSpread) && !spread_arguments(argument_base, ordered, named)) return SEND_RAISE;
-  if (enter_direct(top_frame(), member, target, results, destination, argument_base, ordered, named, return_pc)) {
+  const std::uint8_t* entry;
+  Any* entry_regs;
+  if (enter_direct(top_frame(), member, target, results, destination, argument_base, ordered, named, return_pc,
+                   debug_flags_, entry, entry_regs)) {
     return SEND_CALLED;
   }
   // Native code may drop the member from the cache while it runs.
@@ -269,8 +279,7 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
     entry = HandlerFrame{nullptr, 0, entry_frames, own.scope_depth + (own.scope_pending ? 0 : 1),
                          own.argument_index + (own.record ? own.record->variable_count : 0)};
   }
-  const std::int32_t* debug_flags = debugger().flags_word();
-  debug_flags_ = debug_flags;
+  debug_flags_ = debugger().flags_word();
   // The jump counter carries over from the caller's loop: a native that calls
   // back into script code (a boot-library to_s, an iterator) starts a nested
   // loop, and a fresh count there would let a loop through such calls run
@@ -309,13 +318,15 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
     dispatch_hooked_ = hooked;
     dispatch_filled_ = true;
   };
-  use_labels(*debug_flags);
+  use_labels(*debug_flags_);
 
   const std::uint8_t* pc = start;
   CallFrame* frame = &top_frame();
-  Code* code = frame->code;
   Any* regs = variables_ + base_;
   const std::uint8_t* call_pc = nullptr;
+  // Where a directly entered function starts, and its registers.
+  const std::uint8_t* entry_pc = nullptr;
+  Any* entry_regs = nullptr;
   // Indexing a Map inlines its lookup; the class is fixed for the environment.
   const Class* const map_class = class_of_type<Map>();
 
@@ -348,17 +359,15 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
 #define RELOAD()                             \
   do {                                       \
     frame = frames_[frame_count_ - 1].get(); \
-    code = frame->code;                      \
     regs = variables_ + base_;               \
-    use_labels(*debug_flags);                \
+    use_labels(*debug_flags_);               \
   } while (0)
 // A call instruction entered a script function directly: it starts now.
 #define ENTER(entered)          \
   do {                          \
     frame = (entered);          \
-    code = frame->code;         \
-    regs = variables_ + base_;  \
-    pc = frame->resume_pc;      \
+    regs = entry_regs;          \
+    pc = entry_pc;              \
     DISPATCH();                 \
   } while (0)
 // Raise the pending exception (or the one just made) at this instruction.
@@ -386,7 +395,7 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
   DISPATCH();
 
 L_LINE:
-  if (*debug_flags & (1 << debug::HOOK_LINE)) {
+  if (*debug_flags_ & (1 << debug::HOOK_LINE)) {
     call_hook(pc, debug::HOOK_LINE);
     RELOAD();
     if (has_pending_exception()) RAISE();
@@ -395,12 +404,12 @@ L_LINE:
 
 L_LINE_CHECK: {
   // Only while a line hook is set: a statement that begins here is a new line.
-  if (*debug_flags & (1 << debug::HOOK_LINE)) {
-    if (code && pc >= code->start() && pc < code->start() + code->code_size()) {
-      const auto at = code->tables().lines_at(static_cast<std::uint32_t>(pc - code->start()));
+  if (*debug_flags_ & (1 << debug::HOOK_LINE)) {
+    if (frame->code && pc >= frame->code->start() && pc < frame->code->start() + frame->code->code_size()) {
+      const auto at = frame->code->tables().lines_at(static_cast<std::uint32_t>(pc - frame->code->start()));
       // Statements that compiled to no code share the position: one event each.
       for (const LineRecord* r = at.first; r != at.second; ++r) {
-        if (!(r->flags & kLineStatement) || !(*debug_flags & (1 << debug::HOOK_LINE))) continue;
+        if (!(r->flags & kLineStatement) || !(*debug_flags_ & (1 << debug::HOOK_LINE))) continue;
         call_hook(pc, debug::HOOK_LINE, r->line);
         RELOAD();
         if (has_pending_exception()) RAISE();
@@ -419,7 +428,7 @@ L_LOAD_CONSTANT: {
 }
 
 L_LOAD_VALUE:
-  REG(1) = code->value_at(U16(2));
+  REG(1) = frame->code->value_at(U16(2));
   NEXT(4);
 
 L_LOAD_INT:
@@ -484,7 +493,7 @@ L_COPY:
 L_MEMBER: {
   const std::uint8_t flags = pc[6];
   const Any target = REG(2);
-  const Any key = (flags & kFlagKeyRegister) ? regs[read_i16(pc + 3)] : static_cast<const Any&>(code->identifier_at(U16(3)));
+  const Any key = (flags & kFlagKeyRegister) ? regs[read_i16(pc + 3)] : static_cast<const Any&>(frame->code->identifier_at(U16(3)));
   const Any secondary = (flags & kFlagSecondaryKey) ? REG(5) : undefined_value();
   int accessibility = KIND_PUBLIC;
   const Any member = target.is_object() ? unheld(target.member(key, secondary, true, &accessibility)) : undefined_value();
@@ -827,7 +836,7 @@ L_PUSH_CHECKED:
   // line hook to see.
   if ((pc[2] == OP_RETURN && pc[3] == 1) ||
       (pc[2] == OP_SCOPE_END && pc[3] == OP_RETURN && pc[4] == 1 && scopes_.size() > frame->scope_depth &&
-       !(*debug_flags & (1 << debug::HOOK_LINE)))) {
+       !(*debug_flags_ & (1 << debug::HOOK_LINE)))) {
     goto L_PUSH_RETURN;
   }
   push(REG(1));
@@ -839,21 +848,24 @@ L_PUSH_RETURN: {
   // register lies below the callee's, so closing the callee's scopes cannot
   // overwrite it, and it stays counted if closing them collects.
   CallFrame& f = *frame;
-  const int destination = f.caller_base + f.destination;
+  const int caller_base = f.caller_base;
+  const int destination = caller_base + f.destination;
   if (f.wanted == 1 && f.pushed == 0 && destination < f.argument_index &&
-      !(*debug_flags & (1 << debug::HOOK_RETURN))) {
-    variables_[destination] = REG(1);
+      !(*debug_flags_ & (1 << debug::HOOK_RETURN))) {
+    Any* const variables = variables_;
+    variables[destination] = REG(1);
     pop_scopes_to(f.scope_depth);
-    base_ = f.caller_base;
-    last_destination_ = f.destination;
+    base_ = caller_base;
     const std::uint8_t* return_pc = f.return_pc;
+    // last_destination_ is left alone: only call_result reads it, for a
+    // call native code prepared, whose results start at its argument base,
+    // so that its return never comes this way.
     --frame_count_;
-    CallFrame& caller = top_frame();
+    CallFrame& caller = *f.below;
     caller.state = CALL_RETURNED;
     caller.resume_pc = return_pc;
     frame = &caller;
-    code = caller.code;
-    regs = variables_ + base_;
+    regs = variables + caller_base;
     pc = return_pc;
     DISPATCH();
   }
@@ -907,7 +919,7 @@ L_SET_LOCAL_VARIABLE: {
 }
 
 L_INSTANCE_VARIABLE: {
-  const ClassRecord* record = &code->tables().classes[U16(3)];
+  const ClassRecord* record = &frame->code->tables().classes[U16(3)];
   AnyRef& slot = frame->instance_variables->variable(record, pc[2]);
   if (has_pending_exception()) RAISE();
   REG(1) = slot;
@@ -915,7 +927,7 @@ L_INSTANCE_VARIABLE: {
 }
 
 L_SET_INSTANCE_VARIABLE: {
-  const ClassRecord* record = &code->tables().classes[U16(3)];
+  const ClassRecord* record = &frame->code->tables().classes[U16(3)];
   AnyRef& slot = frame->instance_variables->variable(record, pc[2]);
   if (has_pending_exception()) RAISE();
   slot = REG(1);
@@ -923,10 +935,10 @@ L_SET_INSTANCE_VARIABLE: {
 }
 
 L_FILELOCAL_VARIABLE: {
-  const AnyRef& name = code->identifier_at(U16(2));
-  const Any value = unheld(Any(code).member(name, undefined_value(), true));
+  const AnyRef& name = frame->code->identifier_at(U16(2));
+  const Any value = unheld(Any(frame->code).member(name, undefined_value(), true));
   if (value.is_undefined()) {
-    if (!has_pending_exception()) code->raise_undefined_variable(name);
+    if (!has_pending_exception()) frame->code->raise_undefined_variable(name);
     RAISE();
   }
   REG(1) = value;
@@ -935,13 +947,22 @@ L_FILELOCAL_VARIABLE: {
 
 L_CALL: {
   const std::uint8_t flags = pc[8];
+  const int argument_base = static_cast<std::int8_t>(pc[5]);
+  if (!(flags & kFlagSpread)) {
+    if (CallFrame* entered = enter_direct(*frame, REG(3), frame->self, pc[2], static_cast<std::int8_t>(pc[1]),
+                                          argument_base, pc[6], pc[7], pc + 9, debug_flags_, entry_pc, entry_regs)) {
+      ENTER(entered);
+    }
+  }
+  // Native code may replace the callee's register while it runs.
   const Any callee = REG(3);
   int ordered = pc[6], named = pc[7];
-  const int argument_base = static_cast<std::int8_t>(pc[5]);
-  if ((flags & kFlagSpread) && !spread_arguments(argument_base, ordered, named)) RAISE();
-  if (CallFrame* entered = enter_direct(*frame, callee, frame->self, pc[2], static_cast<std::int8_t>(pc[1]), argument_base,
-                                        ordered, named, pc + 9)) {
-    ENTER(entered);
+  if (flags & kFlagSpread) {
+    if (!spread_arguments(argument_base, ordered, named)) RAISE();
+    if (CallFrame* entered = enter_direct(*frame, callee, frame->self, pc[2], static_cast<std::int8_t>(pc[1]),
+                                          argument_base, ordered, named, pc + 9, debug_flags_, entry_pc, entry_regs)) {
+      ENTER(entered);
+    }
   }
   call_pc = pc;
   setup_frame(pc[2], static_cast<std::int8_t>(pc[1]), argument_base, ordered, named, frame->self, pc + 9);
@@ -952,17 +973,17 @@ L_CALL: {
 L_SEND: {
   const std::uint8_t flags = pc[10];
   const Any target = REG(3);
-  const Any key = (flags & kFlagKeyRegister) ? regs[read_i16(pc + 4)] : static_cast<const Any&>(code->identifier_at(U16(4)));
+  const Any key = (flags & kFlagKeyRegister) ? regs[read_i16(pc + 4)] : static_cast<const Any&>(frame->code->identifier_at(U16(4)));
   const Any secondary = (flags & kFlagSecondaryKey) ? REG(6) : undefined_value();
   const Method method = find_method(target, key, secondary);
   if (!(flags & kFlagSpread) && method.accessibility == KIND_PUBLIC) {
     if (CallFrame* entered = enter_direct(*frame, method.member, target, pc[2], static_cast<std::int8_t>(pc[1]),
-                                          static_cast<std::int8_t>(pc[7]), pc[8], pc[9], pc + 11)) {
+                                          static_cast<std::int8_t>(pc[7]), pc[8], pc[9], pc + 11, debug_flags_, entry_pc, entry_regs)) {
       ENTER(entered);
     }
     // A plain native with its exact arguments runs without a call frame;
     // with a hook set the general call runs, so hooks see what they did.
-    if (method.member.tag() == TAG_NATIVE_METHOD && pc[9] == 0 && pc[2] <= 1 && *debug_flags == 0) {
+    if (method.member.tag() == TAG_NATIVE_METHOD && pc[9] == 0 && pc[2] <= 1 && *debug_flags_ == 0) {
       // An allocation failure leaves the register as it was.
       Any result = pc[2] == 1 ? REG(1) : null_value();
       if (static_cast<NativeMethod*>(method.member.object())
@@ -986,7 +1007,7 @@ L_SEND: {
 
 L_PROPERTY: {
   const Any target = REG(2);
-  const AnyRef& name = code->identifier_at(U16(3));
+  const AnyRef& name = frame->code->identifier_at(U16(3));
   const Method method = find_method(target, name, undefined_value());
   if (method.member.tag() == TAG_IVAR_READER && method.accessibility == KIND_PUBLIC) {
     const Any value = static_cast<InstanceVariableReader*>(method.member.object())->read(target);
@@ -1002,7 +1023,7 @@ L_PROPERTY: {
       NEXT(6);
     }
     // A plain native runs without a call frame, as in SEND.
-    if (*debug_flags == 0) {
+    if (*debug_flags_ == 0) {
       Any result = REG(1);
       if (native->call_direct(target, nullptr, 0, result)) {
         REG(1) = result;
@@ -1013,7 +1034,7 @@ L_PROPERTY: {
   }
   if (method.accessibility == KIND_PUBLIC) {
     if (CallFrame* entered = enter_direct(*frame, method.member, target, 1, static_cast<std::int8_t>(pc[1]),
-                                          static_cast<std::int8_t>(pc[5]), 0, 0, pc + 6)) {
+                                          static_cast<std::int8_t>(pc[5]), 0, 0, pc + 6, debug_flags_, entry_pc, entry_regs)) {
       ENTER(entered);
     }
   }
@@ -1028,7 +1049,7 @@ L_PROPERTY: {
 
 L_SET_PROPERTY: {
   const Any target = REG(1);
-  const AnyRef& name = code->identifier_at(U16(2));
+  const AnyRef& name = frame->code->identifier_at(U16(2));
   const Method method = find_method(target, name, undefined_value());
   if (method.member.tag() == TAG_IVAR_WRITER && method.accessibility == KIND_PUBLIC) {
     static_cast<InstanceVariableWriter*>(method.member.object())->write(target, REG(4));
@@ -1036,7 +1057,7 @@ L_SET_PROPERTY: {
     NEXT(5);
   }
   // A plain native runs without a call frame, as in SEND; no result wanted.
-  if (method.member.tag() == TAG_NATIVE_METHOD && method.accessibility == KIND_PUBLIC && *debug_flags == 0) {
+  if (method.member.tag() == TAG_NATIVE_METHOD && method.accessibility == KIND_PUBLIC && *debug_flags_ == 0) {
     Any ignored = null_value();
     if (static_cast<NativeMethod*>(method.member.object())->call_direct(target, &REG(4), 1, ignored)) {
       if (has_pending_exception()) RAISE_AT(pc + 3);
@@ -1057,7 +1078,7 @@ L_SCOPE_BEGIN:
     raise_depth_limit();
     RAISE();
   }
-  push_scope(&code->tables().scopes[U16(1)], code);
+  push_scope(&frame->code->tables().scopes[U16(1)], frame->code);
   regs = variables_ + base_;
   NEXT(3);
 
@@ -1070,7 +1091,7 @@ L_SCOPE_END:
 L_RETURN: {
   const int count = pc[1];
   if (count > stack_size_) FAIL(ErrorKind::RuntimeError, "MRE1009");
-  if (*debug_flags & (1 << debug::HOOK_RETURN)) {
+  if (*debug_flags_ & (1 << debug::HOOK_RETURN)) {
     call_hook(pc, debug::HOOK_RETURN);
     RELOAD();
     if (has_pending_exception()) RAISE();
@@ -1114,7 +1135,7 @@ L_RANGE: {
 }
 
 L_ONCE: {
-  const AnyRef& slot = code->once_at(U16(4));
+  const AnyRef& slot = frame->code->once_at(U16(4));
   if (!slot.is_undefined()) {
     REG(1) = slot;
     BRANCH(read_i16(pc + 2));
@@ -1123,7 +1144,7 @@ L_ONCE: {
 }
 
 L_SET_ONCE:
-  code->set_once(U16(2), REG(1));
+  frame->code->set_once(U16(2), REG(1));
   NEXT(4);
 
 L_MAKE_ARRAY:
@@ -1136,7 +1157,7 @@ L_ARRAY_APPEND:
     if (values.capacity() == 0) {
       // At least the pair that a first append always makes room for; a
       // literal longer than the sized ones grows as any Array does.
-      const int length = 1 + array_appends_ahead(pc, code->start() + code->code_size(), pc[1]);
+      const int length = 1 + array_appends_ahead(pc, frame->code->start() + frame->code->code_size(), pc[1]);
       values.reserve_empty(length <= kSizedArrayLiteral ? std::max(2, length) : 2);
     }
     values.push_back(REG(2));
@@ -1157,8 +1178,8 @@ L_MAP_SET_DEFAULT:
   NEXT(3);
 
 L_CLASS_BEGIN: {
-  const ClassRecord* record = &code->tables().classes[U16(1)];
-  if (!begin_class(record, code, static_cast<std::int8_t>(pc[3]), pc + 4)) RAISE();
+  const ClassRecord* record = &frame->code->tables().classes[U16(1)];
+  if (!begin_class(record, frame->code, static_cast<std::int8_t>(pc[3]), pc + 4)) RAISE();
   RELOAD();
   NEXT(4);
 }
@@ -1177,7 +1198,7 @@ L_DEFINE_CLASS_MEMBER: {
     const int slot = U16(1);
     if (slot >= klass->member_count()) FAIL(ErrorKind::RuntimeError, "MRE1009");
     const Any secondary = REG(5);
-    klass->set_member(slot, REG(7), code->identifier_at(U16(3)), secondary, pc[6]);
+    klass->set_member(slot, REG(7), frame->code->identifier_at(U16(3)), secondary, pc[6]);
     if (has_pending_exception()) RAISE();
   }
   NEXT(8);
@@ -1186,7 +1207,7 @@ L_DEFINE_CLASS_MEMBER: {
 L_DEFINE_MEMBER: {
   const std::uint8_t flags = pc[5];
   const Any target = REG(1);
-  const Any key = (flags & kFlagKeyRegister) ? regs[read_i16(pc + 2)] : static_cast<const Any&>(code->identifier_at(U16(2)));
+  const Any key = (flags & kFlagKeyRegister) ? regs[read_i16(pc + 2)] : static_cast<const Any&>(frame->code->identifier_at(U16(2)));
   const Any secondary = (flags & kFlagSecondaryKey) ? REG(4) : undefined_value();
   target.define(key, REG(6), secondary, KIND_PUBLIC);
   if (has_pending_exception()) RAISE();
@@ -1194,16 +1215,16 @@ L_DEFINE_MEMBER: {
 }
 
 L_MAKE_FUN: {
-  make_function_into(REG(1), &code->tables().functions[U16(2)], code, frame->self);
+  make_function_into(REG(1), &frame->code->tables().functions[U16(2)], frame->code, frame->self);
   BRANCH(read_i16(pc + 4));
 }
 
 L_MAKE_INSTANCE_VARIABLE_ACCESSOR:
-  REG(1) = make_instance_variable_accessor(pc[2] != 0, pc[3], &code->tables().classes[U16(4)]);
+  REG(1) = make_instance_variable_accessor(pc[2] != 0, pc[3], &frame->code->tables().classes[U16(4)]);
   NEXT(6);
 
 L_TRY_BEGIN:
-  handlers_.push_back({&code->tables().handlers[U16(1)], stack_size_, frame_count_, static_cast<int>(scopes_.size()),
+  handlers_.push_back({&frame->code->tables().handlers[U16(1)], stack_size_, frame_count_, static_cast<int>(scopes_.size()),
                        base_});
   NEXT(3);
 
@@ -1211,19 +1232,19 @@ L_TRY_END: {
   if (handlers_.empty() || handlers_.back().frame_depth != frame_count_) FAIL(ErrorKind::RuntimeError, "MRE1009");
   const HandlerRecord* record = handlers_.back().record;
   handlers_.pop_back();
-  BRANCH(code->start() + record->finally_pc - pc);
+  BRANCH(frame->code->start() + record->finally_pc - pc);
 }
 
 L_PUSH_GOTO:
-  push(Any(static_cast<int>(pc + read_i16(pc + 1) - code->start())));
+  push(Any(static_cast<int>(pc + read_i16(pc + 1) - frame->code->start())));
   NEXT(3);
 
 L_POP_GOTO: {
   // The offset comes from the value stack: only an instruction start will do.
   if (stack_size_ <= 0) FAIL(ErrorKind::RuntimeError, "MRE1009");
   const Any offset = stack_[--stack_size_];
-  if (!offset.is_int() || !code->is_instruction_start(offset.ivalue())) FAIL(ErrorKind::RuntimeError, "MRE1009");
-  BRANCH(code->start() + offset.ivalue() - pc);
+  if (!offset.is_int() || !frame->code->is_instruction_start(offset.ivalue())) FAIL(ErrorKind::RuntimeError, "MRE1009");
+  BRANCH(frame->code->start() + offset.ivalue() - pc);
 }
 
 L_THROW: {
@@ -1252,12 +1273,12 @@ L_ASSERT: {
 }
 
 L_BREAKPOINT: {
-  if (*debug_flags & (1 << debug::HOOK_BREAKPOINT)) {
+  if (*debug_flags_ & (1 << debug::HOOK_BREAKPOINT)) {
     call_hook(pc, debug::HOOK_BREAKPOINT);
     RELOAD();
     if (has_pending_exception()) RAISE();
   }
-  const int replaced = code ? CodeVerifier::effective_opcode(code->tables(), static_cast<std::uint32_t>(pc - code->start())) : OP_BREAKPOINT;
+  const int replaced = frame->code ? CodeVerifier::effective_opcode(frame->code->tables(), static_cast<std::uint32_t>(pc - frame->code->start())) : OP_BREAKPOINT;
   if (replaced != OP_BREAKPOINT) RUN_PLAIN(replaced);
   NEXT(1);
 }
