@@ -112,14 +112,14 @@ namespace {
 [[gnu::noinline]] void try_each(const AnyRef* data, int size) {
   const CycleTrial trial = cycle_trial;
   for (int i = 0; i < size; ++i) {
-    if (const RefCountingBase* object = data[i].object()) object->count_inner_reference(trial);
+    if (data[i].is_ref()) data[i].object()->count_inner_reference(trial);
   }
 }
 
 [[gnu::noinline]] void revive_each(const AnyRef* data, int size) {
   const CycleTrial trial = cycle_trial;
   for (int i = 0; i < size; ++i) {
-    if (RefCountingBase* object = data[i].object()) object->revive_reference(trial);
+    if (data[i].is_ref()) data[i].object()->revive_reference(trial);
   }
 }
 
