@@ -124,14 +124,18 @@ void ObjectRegistry::notify_after() {
   for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->after_collect();
 }
 
-void ObjectRegistry::note_unreferenced(RefCountingBase* object) {
-  // Objects released during a pass, or while collection is disabled, are
-  // left to the sweeping passes.
-  if (disable_count_ != 0 && !freeing_unreferenced_) return;
-  if (object->unreferenced_mark()) return;
+void ObjectRegistry::list_unreferenced(RefCountingBase* object) {
+  // The list's growth goes out of line: this path needs no register saves.
+  if (unreferenced_.size() == unreferenced_.capacity()) [[unlikely]] return list_growing(object);
+  if (unreferenced_.size() >= unreferenced_.capacity()) __builtin_unreachable();
   object->set_unreferenced_mark(true);
   unreferenced_.push_back(object);
   if (unreferenced_.size() >= release_batch_) collection_due_ = true;
+}
+
+void ObjectRegistry::list_growing(RefCountingBase* object) {
+  unreferenced_.reserve(2 * unreferenced_.capacity() + kReleaseBatch);
+  list_unreferenced(object);
 }
 
 void ObjectRegistry::run_due_collections() {
@@ -185,11 +189,12 @@ void ObjectRegistry::forget_unreferenced() {
   unreferenced_.clear();
 }
 
-void ObjectRegistry::drop_garbage_from_unreferenced(int begin) {
+void ObjectRegistry::drop_garbage_from_unreferenced(int begin, int end) {
   std::size_t kept = 0;
   for (RefCountingBase* object : unreferenced_) {
     const std::size_t slot = object->registry_index() - static_cast<std::size_t>(begin);
-    const bool garbage = is_registered(object) && slot < outside_.size() && outside_[slot] != CycleTrial::kLive;
+    const bool garbage = is_registered(object) && slot < static_cast<std::size_t>(end - begin) &&
+                         outside_[slot] != CycleTrial::kLive;
     if (garbage) object->set_unreferenced_mark(false);
     else unreferenced_[kept++] = object;
   }
@@ -257,7 +262,8 @@ int ObjectRegistry::try_range(int begin, int end, std::size_t* boundaries, int b
   // objects, and what they reach, are left to the full collection.
   constexpr std::int32_t kFinalizable = std::int32_t{1} << 30;
   const std::size_t size = static_cast<std::size_t>(end - begin);
-  outside_.assign(size, 0);
+  // All zero between passes: the split clears each entry it reads.
+  if (outside_.size() < size) outside_.resize(size);
   std::int32_t* outside = outside_.data();
   RefCountingBase* const* range = objects_.data() + begin;
   cycle_trial = CycleTrial{static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(size), outside, &revive_work_};
@@ -280,7 +286,7 @@ int ObjectRegistry::try_range(int begin, int end, std::size_t* boundaries, int b
     object->visit_members(kReviveDelta);
   }
   cycle_trial = CycleTrial{};
-  drop_garbage_from_unreferenced(begin);
+  drop_garbage_from_unreferenced(begin, end);
   // Live objects first in table order, then the garbage. Only the live
   // objects that move are touched.
   garbage_.clear();
@@ -291,7 +297,9 @@ int ObjectRegistry::try_range(int begin, int end, std::size_t* boundaries, int b
       boundaries[boundary++] = static_cast<std::size_t>(live_end);
     }
     RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
-    if (outside[i - begin] != CycleTrial::kLive) {
+    const bool live = outside[i - begin] == CycleTrial::kLive;
+    outside[i - begin] = 0;
+    if (!live) {
       garbage_.push_back(object);
       continue;
     }

@@ -62,8 +62,15 @@ class ObjectRegistry {
   void whole_table_pass();
   void full_collection();
 
-  // A release left the object without count or finalize mark.
-  void note_unreferenced(RefCountingBase* object);
+  // A release left the object without count or finalize mark. Objects
+  // released during a pass, or while collection is disabled, are left to
+  // the sweeping passes; those listed already stay listed once. Inline, so
+  // that these answers come without the listing's register saves.
+  void note_unreferenced(RefCountingBase* object) {
+    if (disable_count_ != 0 && !freeing_unreferenced_) return;
+    if (object->unreferenced_mark()) return;
+    list_unreferenced(object);
+  }
   // Set when a batch of unreferenced objects or a cycle pass is due; the
   // allocator runs them before its next allocation.
   bool collection_due() const { return collection_due_; }
@@ -88,6 +95,8 @@ class ObjectRegistry {
 
  private:
   int sweep(int begin, int end, int count);
+  [[gnu::noinline]] void list_unreferenced(RefCountingBase* object);
+  [[gnu::noinline]] void list_growing(RefCountingBase* object);
   void notify_before();
   void notify_after();
   // Trial deletion over [begin, end): live objects move to the front of the
@@ -138,9 +147,9 @@ class ObjectRegistry {
   // The cycle pass leaves listed what only registers held when it began (a
   // tree a stale register still names): the next batch frees it once the
   // register moved on, where without the list nothing would look at it again
-  // before a whole-table pass. The pass's garbage (the objects of the range
-  // from `begin` not found live) leaves the list before it is freed.
-  void drop_garbage_from_unreferenced(int begin);
+  // before a whole-table pass. The pass's garbage (the objects of [begin,
+  // end) not found live) leaves the list before it is freed.
+  void drop_garbage_from_unreferenced(int begin, int end);
 
   std::vector<RefCountingBase*> objects_;
   std::vector<CollectionListener*> listeners_;
@@ -149,7 +158,8 @@ class ObjectRegistry {
   // Scratch of try_range.
   std::vector<RefCountingBase*> revive_work_;
   std::vector<RefCountingBase*> garbage_;
-  // References from outside the range, per object under trial.
+  // References from outside the range, per object under trial; all zero
+  // between passes.
   std::vector<std::int32_t> outside_;
   // The table's parts by age: [0, part_ends_[0]) is old (survived
   // kSurvivorTries + 1 cycle passes, or a full collection), each next part
