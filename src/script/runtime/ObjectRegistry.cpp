@@ -124,6 +124,15 @@ void ObjectRegistry::notify_after() {
   for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->after_collect();
 }
 
+void ObjectRegistry::note_unreferenced(RefCountingBase* object) {
+  // Objects released during a pass, or while collection is disabled, are
+  // left to the sweeping passes; those listed already stay listed once.
+  // These answers come without the listing's register saves.
+  if (disable_count_ != 0 && !freeing_unreferenced_) return;
+  if (object->unreferenced_mark()) return;
+  list_unreferenced(object);
+}
+
 void ObjectRegistry::list_unreferenced(RefCountingBase* object) {
   // The list's growth goes out of line: this path needs no register saves.
   if (unreferenced_.size() == unreferenced_.capacity()) [[unlikely]] return list_growing(object);

@@ -62,15 +62,8 @@ class ObjectRegistry {
   void whole_table_pass();
   void full_collection();
 
-  // A release left the object without count or finalize mark. Objects
-  // released during a pass, or while collection is disabled, are left to
-  // the sweeping passes; those listed already stay listed once. Inline, so
-  // that these answers come without the listing's register saves.
-  void note_unreferenced(RefCountingBase* object) {
-    if (disable_count_ != 0 && !freeing_unreferenced_) return;
-    if (object->unreferenced_mark()) return;
-    list_unreferenced(object);
-  }
+  // A release left the object without count or finalize mark.
+  void note_unreferenced(RefCountingBase* object);
   // Set when a batch of unreferenced objects or a cycle pass is due; the
   // allocator runs them before its next allocation.
   bool collection_due() const { return collection_due_; }
