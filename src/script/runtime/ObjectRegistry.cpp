@@ -127,6 +127,29 @@ void ObjectRegistry::notify_after() {
   for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->after_collect();
 }
 
+void ObjectRegistry::note_unreferenced(RefCountingBase* object) {
+  // Objects released during a pass, or while collection is disabled, are
+  // left to the sweeping passes; those listed already stay listed once.
+  // These answers come without the listing's register saves.
+  if (disable_count_ != 0 && !freeing_unreferenced_) return;
+  if (object->unreferenced_mark()) return;
+  list_unreferenced(object);
+}
+
+void ObjectRegistry::list_unreferenced(RefCountingBase* object) {
+  // The list's growth goes out of line: this path needs no register saves.
+  if (unreferenced_.size() == unreferenced_.capacity()) [[unlikely]] return list_growing(object);
+  if (unreferenced_.size() >= unreferenced_.capacity()) __builtin_unreachable();
+  object->set_unreferenced_mark(true);
+  unreferenced_.push_back(object);
+  if (unreferenced_.size() >= release_batch_) collection_due_ = true;
+}
+
+void ObjectRegistry::list_growing(RefCountingBase* object) {
+  unreferenced_.reserve(2 * unreferenced_.capacity() + kReleaseBatch);
+  list_unreferenced(object);
+}
+
 void ObjectRegistry::run_due_collections() {
   collection_due_ = false;
   if (unreferenced_.size() >= release_batch_) free_unreferenced();
@@ -182,10 +205,13 @@ void ObjectRegistry::forget_unreferenced() {
   unreferenced_.clear();
 }
 
-void ObjectRegistry::drop_garbage_from_unreferenced() {
+void ObjectRegistry::drop_garbage_from_unreferenced(int begin, int end) {
   std::size_t kept = 0;
   for (RefCountingBase* object : unreferenced_) {
-    if (object->is_pinned()) object->set_unreferenced_mark(false);
+    const std::size_t slot = object->registry_index() - static_cast<std::size_t>(begin);
+    const bool garbage = is_registered(object) && slot < static_cast<std::size_t>(end - begin) &&
+                         outside_[slot] != CycleTrial::kLive;
+    if (garbage) object->set_unreferenced_mark(false);
     else unreferenced_[kept++] = object;
   }
   unreferenced_.resize(kept);
@@ -245,43 +271,40 @@ int ObjectRegistry::partition_live(int begin, int end) {
   return live_end;
 }
 
-void ObjectRegistry::revived(RefCountingBase* object) {
-  // Only objects of the range under trial are revived (they carry the mark).
-  if (object->live_mark()) return;
-  object->set_live_mark(true);
-  revive_work_.push_back(object);
-}
-
 int ObjectRegistry::try_range(int begin, int end, std::size_t* boundaries, int boundary_count) {
-  // Every count of the range is kept, then marked for trial: the trial's
-  // decrements and the revival touch only marked objects, so objects outside
-  // the range keep their counts, live objects get theirs back from the copy
-  // and garbage needs no restoring visit before it is destroyed.
-  saved_types_.resize(static_cast<std::size_t>(end - begin));
-  std::uint32_t* saved = saved_types_.data();
-  for (int i = begin; i < end; ++i) {
-    RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
-    saved[i - begin] = object->type_word();
-    object->set_trial_mark();
+  // Beside each object of the range: its count, less a reference for each
+  // the visits find held inside the range. What is left counts from outside
+  // the range (older objects, the listeners' registers). Finalizable
+  // objects, and what they reach, are left to the full collection.
+  constexpr std::int32_t kFinalizable = std::int32_t{1} << 30;
+  const std::size_t size = static_cast<std::size_t>(end - begin);
+  // All zero between passes: the split clears each entry it reads.
+  if (outside_.size() < size) outside_.resize(size);
+  std::int32_t* outside = outside_.data();
+  RefCountingBase* const* range = objects_.data() + begin;
+  cycle_trial = CycleTrial{static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(size), outside, &revive_work_};
+  for (std::size_t i = 0; i < size; ++i) {
+    RefCountingBase* object = range[i];
+    outside[i] += static_cast<std::int32_t>(object->ref_count()) + (object->has_finalize_mark() ? kFinalizable : 0);
+    object->visit_members(kTrialDelta);
   }
-  for (int i = begin; i < end; ++i) objects_[static_cast<std::size_t>(i)]->visit_members(kTrialDelta);
+  // One walk from the objects counted from outside through everything they
+  // reach in the range.
   revive_work_.clear();
-  for (int i = begin; i < end; ++i) {
-    RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
-    // Finalizable objects and what they reach are left to the full collection.
-    if (!is_alive(object) && !object->has_finalize_mark()) continue;
-    object->set_live_mark(true);
-    revive_work_.push_back(object);
+  for (std::size_t i = 0; i < size; ++i) {
+    if (outside[i] <= 0) continue;
+    outside[i] = CycleTrial::kLive;
+    revive_work_.push_back(range[i]);
   }
-  ReviveWatch* const outer = revive_watch;
-  revive_watch = this;
   while (!revive_work_.empty()) {
     RefCountingBase* object = revive_work_.back();
     revive_work_.pop_back();
     object->visit_members(kReviveDelta);
   }
-  revive_watch = outer;
-  // Live objects first in table order, then the garbage, pinned.
+  cycle_trial = CycleTrial{};
+  drop_garbage_from_unreferenced(begin, end);
+  // Live objects first in table order, then the garbage. Only the live
+  // objects that move are touched.
   garbage_.clear();
   int live_end = begin;
   int boundary = 0;
@@ -290,13 +313,12 @@ int ObjectRegistry::try_range(int begin, int end, std::size_t* boundaries, int b
       boundaries[boundary++] = static_cast<std::size_t>(live_end);
     }
     RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
-    if (!object->live_mark()) {
-      object->pin();
+    const bool live = outside[i - begin] == CycleTrial::kLive;
+    outside[i - begin] = 0;
+    if (!live) {
       garbage_.push_back(object);
       continue;
     }
-    object->set_live_mark(false);
-    object->restore_type_word(saved[i - begin]);
     // Up to the first garbage the live objects stay where they are.
     if (live_end != i) place(live_end, object);
     ++live_end;
@@ -318,15 +340,16 @@ int ObjectRegistry::trial_deletion(int begin, int end) {
   return live;
 }
 
-void ObjectRegistry::free_range(int begin, int end, bool pinned) {
+void ObjectRegistry::free_range(int begin, int end, bool pin) {
   // Pinned garbage ignores the releases of the other garbage's destructors:
   // no count to keep, no listing as unreferenced.
-  if (!pinned) {
+  if (pin) {
     for (int i = begin; i < end; ++i) objects_[static_cast<std::size_t>(i)]->pin();
   }
   for (int i = begin; i < end; ++i) destroy(objects_[static_cast<std::size_t>(i)]);
   const BlockReturn give_back;
-  for (int i = begin; i < end; ++i) free_tombstone(objects_[static_cast<std::size_t>(i)], give_back);
+  // Last destroyed, first freed: those blocks are still in the cache.
+  for (int i = end - 1; i >= begin; --i) free_tombstone(objects_[static_cast<std::size_t>(i)], give_back);
   objects_.erase(objects_.begin() + begin, objects_.begin() + end);
   reindex_from(begin);
   clamp_parts();
@@ -385,8 +408,9 @@ void ObjectRegistry::collect_cycles() {
   std::copy(part_ends_.begin() + 1, part_ends_.end(), part_ends_.begin());
   part_ends_.back() = static_cast<std::size_t>(live);
   notify_after();
-  drop_garbage_from_unreferenced();
-  free_range(live, count, true);
+  // The garbage keeps its true counts: the releases among it count down, and
+  // with collection disabled none of it is listed again.
+  free_range(live, count, false);
   adapt_cycle_pass_wait(static_cast<std::size_t>(count - begin), static_cast<std::size_t>(live - begin));
   if (whole) whole_pass_size_ = std::max(kCyclePassMinimum, 2 * part_ends_[0]);
   if (cursor_ > object_count()) cursor_ = 0;

@@ -24,7 +24,7 @@ namespace moss {
 
 class CollectionListener;
 
-class ObjectRegistry : private ReviveWatch {
+class ObjectRegistry {
  public:
   static constexpr int kWindow = 256;
   // A batch of unreferenced objects is freed once this many are listed, plus
@@ -62,7 +62,9 @@ class ObjectRegistry : private ReviveWatch {
     object->set_registry_index(static_cast<std::uint32_t>(objects_.size()));
     objects_.push_back(object);
     if (objects_.size() >= cycle_pass_size_) collection_due_ = true;
-    note_unreferenced(object);
+    // As note_unreferenced would; a new object carries no listed mark.
+    if (disable_count_ != 0 && !freeing_unreferenced_) return;
+    list_unreferenced(object);
   }
   int object_count() const { return static_cast<int>(objects_.size()); }
   RefCountingBase* object_at(int i) const { return objects_[static_cast<std::size_t>(i)]; }
@@ -71,16 +73,8 @@ class ObjectRegistry : private ReviveWatch {
   void whole_table_pass();
   void full_collection();
 
-  // A release left the object without count or finalize mark. Objects
-  // released during a pass, or while collection is disabled, are left to
-  // the sweeping passes.
-  void note_unreferenced(RefCountingBase* object) {
-    if (disable_count_ != 0 && !freeing_unreferenced_) return;
-    if (object->unreferenced_mark()) return;
-    object->set_unreferenced_mark(true);
-    unreferenced_.push_back(object);
-    if (unreferenced_.size() >= release_batch_) collection_due_ = true;
-  }
+  // A release left the object without count or finalize mark.
+  void note_unreferenced(RefCountingBase* object);
   // Set when a batch of unreferenced objects or a cycle pass is due; the
   // allocator runs them before its next allocation.
   bool collection_due() const { return collection_due_; }
@@ -105,6 +99,8 @@ class ObjectRegistry : private ReviveWatch {
 
  private:
   int sweep(int begin, int end, int count);
+  [[gnu::noinline]] void list_unreferenced(RefCountingBase* object);
+  [[gnu::noinline]] void list_growing(RefCountingBase* object);
   void notify_before();
   void notify_after();
   // Trial deletion over [begin, end): live objects move to the front of the
@@ -112,13 +108,12 @@ class ObjectRegistry : private ReviveWatch {
   int trial_deletion(int begin, int end);
   int partition_live(int begin, int end);
   // The cycle pass's trial of [begin, end): references from outside the
-  // range count as outside ones. One walk from the objects still counted
-  // through everything they revive, then a stable split of the range: live
-  // in table order with their counts as before, then the garbage, pinned.
+  // range count as outside ones. One walk from the objects counted from
+  // outside through everything they reach, then a stable split of the
+  // range: live in table order, then the garbage.
   // Each of the `boundaries` (positions in [begin, end]) becomes the end of
   // the live entries that lay below it.
   int try_range(int begin, int end, std::size_t* boundaries, int boundary_count);
-  void revived(RefCountingBase* object) override;
   // Entries removed: no part reaches past the table.
   void clamp_parts() {
     for (std::size_t& end : part_ends_) end = std::min(end, objects_.size());
@@ -136,9 +131,9 @@ class ObjectRegistry : private ReviveWatch {
   // Moves the hole of an older part to the young part's start; answers
   // where it is now.
   std::size_t pass_hole_through_parts(std::size_t hole);
-  // Destroys, then frees, the objects of [begin, end) and drops their entries;
-  // `pinned` when the cycle pass already pinned them all.
-  void free_range(int begin, int end, bool pinned = false);
+  // Destroys, then frees, the objects of [begin, end) and drops their
+  // entries; `pin` unless their counts are still true (the cycle pass's).
+  void free_range(int begin, int end, bool pin = true);
   // Entries from `begin` on moved: their objects learn their new index.
   void reindex_from(int begin);
   void place(int index, RefCountingBase* object) {
@@ -156,9 +151,9 @@ class ObjectRegistry : private ReviveWatch {
   // The cycle pass leaves listed what only registers held when it began (a
   // tree a stale register still names): the next batch frees it once the
   // register moved on, where without the list nothing would look at it again
-  // before a whole-table pass. The pass's garbage (pinned) leaves the list
-  // before it is freed.
-  void drop_garbage_from_unreferenced();
+  // before a whole-table pass. The pass's garbage (the objects of [begin,
+  // end) not found live) leaves the list before it is freed.
+  void drop_garbage_from_unreferenced(int begin, int end);
 
   std::vector<RefCountingBase*> objects_;
   std::vector<CollectionListener*> listeners_;
@@ -167,7 +162,9 @@ class ObjectRegistry : private ReviveWatch {
   // Scratch of try_range.
   std::vector<RefCountingBase*> revive_work_;
   std::vector<RefCountingBase*> garbage_;
-  std::vector<std::uint32_t> saved_types_;
+  // References from outside the range, per object under trial; all zero
+  // between passes.
+  std::vector<std::int32_t> outside_;
   // The table's parts by age: [0, part_ends_[0]) is old (survived
   // kSurvivorTries + 1 cycle passes, or a full collection), each next part
   // survived one pass fewer, and what lies past the last end was never

@@ -4,6 +4,7 @@
 // virtual operations the collector and the value operations dispatch on.
 
 #include <cstdint>
+#include <vector>
 
 #include "script/runtime/values/Any.h"
 
@@ -16,23 +17,24 @@ class RefCountingBase;
 // takes its memory back at its next batch unless a reference reappears.
 void note_unreferenced(RefCountingBase* object);
 
-// The collector's cycle pass works on the objects of its range only, which
-// carry the trial mark in their type word while it runs; visits of these two
-// deltas leave every other object alone. The trial delta takes one count
-// away. The revive delta gives one back and reports each object it raises
-// from zero to the running pass, which then visits that object's members in
-// turn.
+// The collector's cycle pass tries one range of its object table at a time
+// and keeps, beside the table, each tried object's references from outside
+// the range: its count less what the visits with the trial delta find held
+// inside the range. Visits with the revive delta mark what they reach live
+// and add each object newly found live to the pass's work list, whose
+// members are visited in turn. No count changes, so nothing needs restoring
+// afterwards, and the objects are only read.
 inline constexpr int kTrialDelta = 0x10001;
 inline constexpr int kReviveDelta = 0x10000;
-inline constexpr std::uint32_t kTrialMark = 0x20;
-class ReviveWatch {
- public:
-  virtual void revived(RefCountingBase* object) = 0;
-
- protected:
-  ~ReviveWatch() = default;
+struct CycleTrial {
+  // Marks an object found live; the references from outside are >= 0.
+  static constexpr std::int32_t kLive = -1;
+  std::uint32_t begin = 0;
+  std::uint32_t size = 0;  // no range while no pass runs
+  std::int32_t* outside = nullptr;
+  std::vector<RefCountingBase*>* found = nullptr;
 };
-inline thread_local ReviveWatch* revive_watch = nullptr;
+inline thread_local CycleTrial cycle_trial;
 
 // Type words at or below this are dead: no count and no finalize mark.
 inline constexpr std::uint32_t kDeadTypeWordMax = 63;
@@ -62,18 +64,27 @@ class RefCountingBase {
     }
   }
   void add_count(int delta) {
+    if (delta == kTrialDelta) return count_inner_reference(cycle_trial);
+    if (delta == kReviveDelta) return revive_reference(cycle_trial);
     const std::uint32_t type = self_.type_;
     if (type >= kRefCountPinned) return;
-    if (delta == kTrialDelta) {
-      if (type & kTrialMark) self_.type_ = type - kRefCountUnit;
-      return;
-    }
-    if (delta == kReviveDelta) {
-      if (type & kTrialMark) revive();
-      return;
-    }
     const std::int64_t next = static_cast<std::int64_t>(type) + static_cast<std::int64_t>(delta) * kRefCountUnit;
     self_.type_ = next >= kRefCountPinned ? (kRefCountPinned | (type & 0x7F)) : static_cast<std::uint32_t>(next);
+  }
+
+  // The cycle pass's visits (the state passed in to be read once a loop):
+  // one reference held from inside the range under trial; a reference from
+  // an object found live.
+  void count_inner_reference(const CycleTrial& trial) const {
+    const std::uint32_t slot = registry_index() - trial.begin;
+    if (slot < trial.size) --trial.outside[slot];
+  }
+  void revive_reference(const CycleTrial& trial) {
+    const std::uint32_t slot = registry_index() - trial.begin;
+    if (slot < trial.size && trial.outside[slot] != CycleTrial::kLive) {
+      trial.outside[slot] = CycleTrial::kLive;
+      trial.found->push_back(this);
+    }
   }
 
   // Objects with the mark and no references are left to the full collection,
@@ -117,33 +128,21 @@ class RefCountingBase {
  private:
   friend class ObjectRegistry;
   // The registry's bookkeeping: the object's table index, and the mark of
-  // an object waiting in its list of unreferenced objects.
+  // an object waiting in its list of unreferenced objects. Until it is
+  // registered the index lies past any table, so no cycle pass's range
+  // holds it.
   static constexpr std::uint32_t kUnreferencedMark = 0x80000000u;
-  static constexpr std::uint32_t kLiveMark = 0x40000000u;  // found live by the running cycle pass
-  static constexpr std::uint32_t kMarks = kUnreferencedMark | kLiveMark;
-  std::uint32_t registry_index() const { return registry_slot_ & ~kMarks; }
-  void set_registry_index(std::uint32_t index) { registry_slot_ = (registry_slot_ & kMarks) | index; }
-  bool live_mark() const { return (registry_slot_ & kLiveMark) != 0; }
-  void set_live_mark(bool on) { registry_slot_ = on ? (registry_slot_ | kLiveMark) : (registry_slot_ & ~kLiveMark); }
+  static constexpr std::uint32_t kUnregistered = 0x7FFFFFFFu;
+  std::uint32_t registry_index() const { return registry_slot_ & ~kUnreferencedMark; }
+  void set_registry_index(std::uint32_t index) { registry_slot_ = (registry_slot_ & kUnreferencedMark) | index; }
   bool unreferenced_mark() const { return (registry_slot_ & kUnreferencedMark) != 0; }
   void set_unreferenced_mark(bool on) {
     registry_slot_ = on ? (registry_slot_ | kUnreferencedMark) : (registry_slot_ & ~kUnreferencedMark);
   }
 
-  void set_trial_mark() { self_.type_ |= kTrialMark; }
-  // Puts back the type word the object had before the cycle pass tried it.
-  void restore_type_word(std::uint32_t type) { self_.type_ = type; }
-
-  void revive() {
-    const bool was_dead = self_.type_ < kRefCountUnit;
-    self_.type_ = self_.type_ + kRefCountUnit >= kRefCountPinned ? (kRefCountPinned | (self_.type_ & 0x7F))
-                                                                  : self_.type_ + kRefCountUnit;
-    if (was_dead && revive_watch) revive_watch->revived(this);
-  }
-
   Any self_;
   std::uint32_t object_size_ = 0;
-  std::uint32_t registry_slot_ = 0;
+  std::uint32_t registry_slot_ = kUnregistered;
 };
 
 // Releases through the base type: during a collection the target may

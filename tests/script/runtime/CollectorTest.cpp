@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
+#include <random>
+#include <vector>
 
 #include "CoreFixture.h"
 #include "script/runtime/ObjectRegistry.h"
@@ -26,6 +29,20 @@ struct Tracked : Base {
     Base::visit_members(delta);
     other.visit(delta);
   }
+};
+
+// A node of a random graph: any number of counted edges, and a record of
+// whether it still exists.
+std::vector<bool> node_exists;
+struct Node : Base {
+  explicit Node(int id) : id(id) { node_exists[static_cast<std::size_t>(id)] = true; }
+  ~Node() override { node_exists[static_cast<std::size_t>(id)] = false; }
+  void visit_members(int delta) override {
+    Base::visit_members(delta);
+    for (const AnyRef& target : out) target.visit(delta);
+  }
+  int id;
+  std::vector<AnyRef> out;
 };
 
 // Holds one value uncounted, the way an interpreter register does, and
@@ -390,6 +407,116 @@ TEST_F(CollectorTest, CyclePassRevivesLongChainsRegisteredInAnyOrder) {
   registry().collect_cycles();
   full_gc();
   EXPECT_EQ(destroyed, kLength);
+}
+
+TEST_F(CollectorTest, CyclePassFreesExactlyTheTriedObjectsNothingOutsideReaches) {
+#if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
+  GTEST_SKIP() << "every allocation runs a full collection in the stress build, so no object stays young";
+#endif
+  // Random graphs over old objects (not tried), survivors of one pass and
+  // new objects, with random handles and finalizable objects. The pass frees
+  // the tried objects that no handle, old object or finalizable object
+  // reaches, and every survivor's count is its handles and edges from
+  // survivors.
+  class_of_type<Node>();
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    const auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    full_gc();
+    std::vector<AnyRef> nodes;
+    const auto make_nodes = [&](int count) {
+      for (int i = 0; i < count; ++i) {
+        const int id = static_cast<int>(nodes.size());
+        node_exists.resize(nodes.size() + 1);
+        nodes.push_back(AnyRef::adopt(new_object<Node>(id), class_of_type<Node>()));
+      }
+    };
+    make_nodes(below(6));
+    for (int pass = 0; pass <= ObjectRegistry::kSurvivorTries; ++pass) registry().collect_cycles();
+    const int old_count = static_cast<int>(nodes.size());
+    make_nodes(below(20));
+    registry().collect_cycles();
+    make_nodes(1 + below(40));
+    const int count = static_cast<int>(nodes.size());
+    const auto node = [&nodes](int i) { return static_cast<Node*>(nodes[static_cast<std::size_t>(i)].base()); };
+    std::vector<std::vector<int>> edges(static_cast<std::size_t>(count));
+    // Mostly short edges, so that clusters form that no root reaches.
+    for (int e = count / 2 + below(2 * count); e > 0; --e) {
+      const int from = below(count);
+      const int to = below(4) == 0 ? below(count) : std::clamp(from + below(9) - 4, 0, count - 1);
+      node(from)->out.push_back(nodes[static_cast<std::size_t>(to)]);
+      edges[static_cast<std::size_t>(from)].push_back(to);
+    }
+    std::vector<int> handles(static_cast<std::size_t>(count), 0);
+    std::vector<bool> finalizable(static_cast<std::size_t>(count), false);
+    const int handle_odds = 4 + below(28);
+    for (int i = 0; i < count; ++i) {
+      if (below(handle_odds) == 0) handles[static_cast<std::size_t>(i)] = 1 + below(2);
+      if (i >= old_count && below(24) == 0) {
+        node(i)->set_finalize_mark(true);
+        finalizable[static_cast<std::size_t>(i)] = true;
+      }
+    }
+    // The pass first frees what the dropped handles leave without a count,
+    // and what that held in turn.
+    std::vector<int> incoming(handles);
+    for (const std::vector<int>& targets : edges) {
+      for (int to : targets) ++incoming[static_cast<std::size_t>(to)];
+    }
+    std::vector<bool> freed_first(static_cast<std::size_t>(count), false);
+    std::vector<int> unreferenced;
+    for (int i = 0; i < count; ++i) {
+      if (incoming[static_cast<std::size_t>(i)] == 0 && !finalizable[static_cast<std::size_t>(i)]) unreferenced.push_back(i);
+    }
+    while (!unreferenced.empty()) {
+      const int i = unreferenced.back();
+      unreferenced.pop_back();
+      freed_first[static_cast<std::size_t>(i)] = true;
+      for (int to : edges[static_cast<std::size_t>(i)]) {
+        if (--incoming[static_cast<std::size_t>(to)] == 0 && !finalizable[static_cast<std::size_t>(to)]) {
+          unreferenced.push_back(to);
+        }
+      }
+    }
+    // Then the cycle pass keeps what handles, old objects and finalizable
+    // objects reach.
+    std::vector<int> roots;
+    for (int i = 0; i < count; ++i) {
+      if (freed_first[static_cast<std::size_t>(i)]) continue;
+      if (i < old_count || handles[static_cast<std::size_t>(i)] != 0 || finalizable[static_cast<std::size_t>(i)]) roots.push_back(i);
+    }
+    std::vector<AnyRef> held;
+    for (int i = 0; i < count; ++i) {
+      for (int h = 0; h < handles[static_cast<std::size_t>(i)]; ++h) held.push_back(nodes[static_cast<std::size_t>(i)]);
+    }
+    std::vector<Node*> objects;
+    for (int i = 0; i < count; ++i) objects.push_back(node(i));
+    std::vector<bool> reached(static_cast<std::size_t>(count), false);
+    while (!roots.empty()) {
+      const int i = roots.back();
+      roots.pop_back();
+      if (reached[static_cast<std::size_t>(i)]) continue;
+      reached[static_cast<std::size_t>(i)] = true;
+      for (int to : edges[static_cast<std::size_t>(i)]) roots.push_back(to);
+    }
+    nodes.clear();
+    registry().collect_cycles();
+    std::vector<unsigned> expected_counts(static_cast<std::size_t>(count), 0);
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(node_exists[static_cast<std::size_t>(i)], reached[static_cast<std::size_t>(i)]) << "node " << i;
+      if (!reached[static_cast<std::size_t>(i)]) continue;
+      expected_counts[static_cast<std::size_t>(i)] += static_cast<unsigned>(handles[static_cast<std::size_t>(i)]);
+      for (int to : edges[static_cast<std::size_t>(i)]) ++expected_counts[static_cast<std::size_t>(to)];
+    }
+    for (int i = 0; i < count; ++i) {
+      if (!reached[static_cast<std::size_t>(i)] || !node_exists[static_cast<std::size_t>(i)]) continue;
+      EXPECT_EQ(objects[static_cast<std::size_t>(i)]->ref_count(), expected_counts[static_cast<std::size_t>(i)]) << "node " << i;
+    }
+    held.clear();
+    full_gc();
+    for (int i = 0; i < count; ++i) EXPECT_FALSE(node_exists[static_cast<std::size_t>(i)]) << "node " << i;
+  }
 }
 
 TEST_F(CollectorTest, LargeBlocksDriveTheThreshold) {

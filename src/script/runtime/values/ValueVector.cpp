@@ -107,19 +107,27 @@ void ValueVector::destroy() {
 
 namespace {
 
-// One loop per kind of visit: with the delta a constant, the count update
-// of each element folds to its one case instead of testing the delta.
-template <int kDelta>
-void visit_each(const AnyRef* data, int size) {
-  for (int i = 0; i < size; ++i) data[i].visit(kDelta);
+// The cycle pass tries and revives every element of every Array it visits:
+// a loop of its own for each, the pass's state read once.
+[[gnu::noinline]] void try_each(const AnyRef* data, int size) {
+  const CycleTrial trial = cycle_trial;
+  for (int i = 0; i < size; ++i) {
+    if (data[i].is_ref()) data[i].object()->count_inner_reference(trial);
+  }
+}
+
+[[gnu::noinline]] void revive_each(const AnyRef* data, int size) {
+  const CycleTrial trial = cycle_trial;
+  for (int i = 0; i < size; ++i) {
+    if (data[i].is_ref()) data[i].object()->revive_reference(trial);
+  }
 }
 
 }  // namespace
 
 void ValueVector::visit_values(int delta) const {
-  // The cycle pass tries and revives every element of every Array it visits.
-  if (delta == kTrialDelta) visit_each<kTrialDelta>(data_, size_);
-  else if (delta == kReviveDelta) visit_each<kReviveDelta>(data_, size_);
+  if (delta == kTrialDelta) try_each(data_, size_);
+  else if (delta == kReviveDelta) revive_each(data_, size_);
   else for (int i = 0; i < size_; ++i) data_[i].visit(delta);
 }
 
