@@ -33,19 +33,35 @@ void append_printf(std::string& out, const std::string& kept, char conversion, T
   out.resize(at + static_cast<std::size_t>(n));
 }
 
-void append_piece(std::string& out, const std::string& kept, char conversion, const Any& value) {
-  // The plain "%d" of an Int and "%s" of a String are most of what scripts
-  // format: written directly, as printf would write them.
-  if (kept.empty() && value.is_int() && (conversion == 'd' || conversion == 'i' || conversion == 's')) {
-    char digits[16];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value.ivalue()).ptr);
-    return;
+// The plain "%d" of an Int and "%s" of a String are most of what scripts
+// format: the text of a piece without flags, width or precision, as printf
+// would write it, for an Int under "d", "i" or "s" and a String under any
+// conversion (`digits` holds an Int's); false for any other value. Always
+// inline: out of line it cost string_build some 2 % of its instructions.
+[[gnu::always_inline]] inline bool bare_piece_text(char conversion, const Any& value, char (&digits)[16],
+                                                   std::string_view& text) {
+  if (value.is_int() && (conversion == 'd' || conversion == 'i' || conversion == 's')) {
+    const char* end = std::to_chars(digits, digits + sizeof digits, value.ivalue()).ptr;
+    text = std::string_view(digits, static_cast<std::size_t>(end - digits));
+    return true;
   }
-  if (kept.empty() && value.is_string()) {
+  if (value.is_string()) {
     // "%s" stops at the first zero byte.
     const std::string_view bytes = string_view_of(value);
-    out.append(bytes.substr(0, bytes.find('\0')));
-    return;
+    text = bytes.substr(0, bytes.find('\0'));
+    return true;
+  }
+  return false;
+}
+
+void append_piece(std::string& out, const std::string& kept, char conversion, const Any& value) {
+  if (kept.empty()) {
+    char digits[16];
+    std::string_view text;
+    if (bare_piece_text(conversion, value, digits, text)) {
+      out.append(text);
+      return;
+    }
   }
   if (value.is_null()) {
     out += "null";
@@ -113,20 +129,11 @@ int format_plain(std::string_view f, const VMInterface& vm, char* out) {
     char conversion = 's';
     if (i < f.size() && (is_integer_conversion(f[i]) || is_float_conversion(f[i]) || f[i] == 's')) conversion = f[i++];
     if (counter >= arguments) return -1;
+    // Kept while its text is copied: a short String's bytes lie in the value.
     const Any value = vm.arg(counter++);
-    if (value.is_int() && (conversion == 'd' || conversion == 'i' || conversion == 's')) {
-      char digits[16];
-      if (!put(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value.ivalue()).ptr - digits)))
-        return -1;
-    } else if (value.is_string()) {
-      // "%s" stops at the first zero byte.
-      const std::string_view bytes = string_view_of(value);
-      std::size_t n = 0;
-      while (n < bytes.size() && bytes[n] != 0) ++n;
-      if (!put(bytes.data(), n)) return -1;
-    } else {
-      return -1;
-    }
+    char digits[16];
+    std::string_view text;
+    if (!bare_piece_text(conversion, value, digits, text) || !put(text.data(), text.size())) return -1;
   }
   return size;
 }
