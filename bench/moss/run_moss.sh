@@ -3,7 +3,8 @@
 # whole processes, CPU time (user + system, so that other load on the
 # machine counts less than in wall time), best of several runs, each less
 # the start-up time of an empty program in the same language. Every output
-# is checked against the program's .expected file. Prints one table: program, Moss, Lua, ratio.
+# is checked against the program's .expected file. Each Moss run is followed by
+# its Lua run. Prints one table: program, Moss, Lua, ratio.
 #   run_moss.sh BUILD   (the build folder, or its bench/ subfolder)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -26,44 +27,52 @@ fi
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT
 
-# best_seconds COMMAND...: the least CPU time (user + system) of $runs runs,
-# in seconds.
-best_seconds() {
-  local best="" cpu run
+# cpu_us COMMAND...: the CPU time (user + system) of one run in microseconds;
+# the output is left in $output.
+cpu_us() {
+  { TIMEFORMAT='%3U %3S'; time "$@" >"$output" 2>&1 || true; } 2>&1 | awk '{ printf "%d", ($1 + $2) * 1e6 }'
+}
+
+# best_pair MOSS_FILE LUA_FILE EXPECTED: the least CPU time of $runs runs of
+# each, in microseconds, as "moss lua"; either is FAIL when its last run's
+# output differs from EXPECTED (none for the empty programs). The two
+# languages run in turn, so that a change of load on the machine falls on
+# both alike.
+best_pair() {
+  local moss_best="" lua_best="" cpu run moss_ok=1 lua_ok=1
   for ((run = 0; run < runs; run++)); do
-    cpu=$( { TIMEFORMAT='%3U %3S'; time "$@" >"$output" 2>&1 || true; } 2>&1 | awk '{ printf "%d", ($1 + $2) * 1e6 }')
-    if [ -z "$best" ] || [ "$cpu" -lt "$best" ]; then best=$cpu; fi
+    cpu=$(cpu_us "$moss" "$1")
+    if [ -z "$moss_best" ] || [ "$cpu" -lt "$moss_best" ]; then moss_best=$cpu; fi
+    if [ -n "$3" ] && ! cmp -s "$output" "$3"; then moss_ok=0; cp "$output" "$output.moss"; fi
+    cpu=$(cpu_us "$lua" "$2")
+    if [ -z "$lua_best" ] || [ "$cpu" -lt "$lua_best" ]; then lua_best=$cpu; fi
+    if [ -n "$3" ] && ! cmp -s "$output" "$3"; then lua_ok=0; fi
   done
-  awk -v us="$best" 'BEGIN { printf "%.4f", us / 1e6 }'
+  [ "$moss_ok" = 1 ] || moss_best=FAIL
+  [ "$lua_ok" = 1 ] || lua_best=FAIL
+  echo "$moss_best $lua_best"
 }
 
-# net_seconds START COMMAND...: best time less the start-up time, or FAIL
-# when the last run's output differs from the expected one.
-net_seconds() {
-  local startup=$1 expected=$2 seconds
-  shift 2
-  seconds=$(best_seconds "$@")
-  if ! cmp -s "$output" "$expected"; then
-    echo FAIL
-    return
-  fi
-  awk -v t="$seconds" -v s="$startup" 'BEGIN { d = t - s; if (d < 0.0001) d = 0.0001; printf "%.4f", d }'
+# net START_US BEST_US: seconds less the start-up, or FAIL.
+net() {
+  if [ "$2" = FAIL ]; then echo FAIL; return; fi
+  awk -v t="$2" -v s="$1" 'BEGIN { d = (t - s) / 1e6; if (d < 0.0001) d = 0.0001; printf "%.4f", d }'
 }
 
-moss_startup=$(best_seconds "$moss" "$here/empty.moss")
-lua_startup=$(best_seconds "$lua" "$here/empty.lua")
-printf 'start-up: moss %s s, lua %s s (subtracted below); best of %d runs\n' \
-  "$moss_startup" "$lua_startup" "$runs"
+read -r moss_startup lua_startup < <(best_pair "$here/empty.moss" "$here/empty.lua" "")
+printf 'start-up: moss %s s, lua %s s (subtracted below); best of %d runs, the two in turn\n' \
+  "$(net 0 "$moss_startup")" "$(net 0 "$lua_startup")" "$runs"
 printf '%-22s %10s %10s %8s\n' program "moss (s)" "lua (s)" ratio
 failed=0
 for name in "${programs[@]}"; do
-  expected=$here/$name.expected
-  moss_time=$(net_seconds "$moss_startup" "$expected" "$moss" "$here/$name.moss")
+  rm -f "$output.moss"
+  read -r moss_best lua_best < <(best_pair "$here/$name.moss" "$here/$name.lua" "$here/$name.expected")
+  moss_time=$(net "$moss_startup" "$moss_best")
+  lua_time=$(net "$lua_startup" "$lua_best")
   if [ "$moss_time" = FAIL ]; then
     echo "$name.moss printed:" >&2
-    head -5 "$output" >&2
+    head -5 "$output.moss" >&2
   fi
-  lua_time=$(net_seconds "$lua_startup" "$expected" "$lua" "$here/$name.lua")
   ratio=-
   if [ "$moss_time" != FAIL ] && [ "$lua_time" != FAIL ]; then
     ratio=$(awk -v m="$moss_time" -v l="$lua_time" 'BEGIN { printf "%.2f", m / l }')
@@ -72,4 +81,5 @@ for name in "${programs[@]}"; do
   fi
   printf '%-22s %10s %10s %8s\n' "$name" "$moss_time" "$lua_time" "$ratio"
 done
+rm -f "$output.moss"
 exit $failed
