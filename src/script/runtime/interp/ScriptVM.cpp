@@ -547,9 +547,8 @@ Any ScriptVM::capture_innermost_scope(ScriptEnvironment* env) {
     entry.kind = SCOPE_CAPTURED;
     return entry.object;
   }
-  ScopeFrame* scope = construct_in_pool<ScopeFrame>(env, this, entry.first_index, entry.count, code, entry.record,
-                                                    outer);
-  scope->set_class(bound_class_of_type<Frame>(env));
+  ScopeFrame* scope = construct_scope_frame(env, bound_class_of_type<Frame>(env), this, entry.first_index, entry.count,
+                                            code, entry.record, outer);
   env->registry.register_object(scope);
   // The entry owns the count the registration gave; it held no object.
   static_cast<Any&>(entry.object) = Any(static_cast<const RefCountingBase*>(scope));
