@@ -14,18 +14,22 @@ class ScopeFrame;
 class MethodFunction : public Base {
  public:
   MethodFunction(const Any& outer, const Any& code, const FunctionRecord* record);
-  ~MethodFunction() override;
+  // Inline, as the visit: the cycle pass frees closures by the thousand.
+  ~MethodFunction() override {
+    if (code_) release_object(code_);
+    if (owner_) release_object(owner_);
+  }
 
   const AnyRef& outer() const { return outer_; }
-  Code* code() const { return static_cast<Code*>(code_.base()); }
-  const AnyRef& code_value() const { return code_; }
+  Code* code() const { return code_; }
+  Any code_value() const { return code_ ? Any(code_) : null_value(); }
   const FunctionRecord* record() const { return record_; }
   // The ordered-argument count with which a call instruction may enter the
   // function without the general path (a record without a rest parameter,
   // in code that passed the verifier when the function was made); -1 never.
   int direct_arity() const { return direct_arity_; }
   // code() for the call path, which knows the function was made from a Code.
-  Code* direct_code() const { return direct_code_; }
+  Code* direct_code() const { return code_; }
   const std::uint8_t* direct_entry() const { return direct_entry_; }
   // outer() as a scope frame, or null when it is none (a class, nothing):
   // settled when the function is made, as the outer scope never changes.
@@ -35,14 +39,21 @@ class MethodFunction : public Base {
   AnyRef owner() const override;
   void set_owner(const Any& owner) override;
   AnyRef definition_name() const override;
-  void visit_members(int delta) override;
+  void visit_members(int delta) override {
+    Base::visit_members(delta);
+    if (owner_) owner_->add_count(delta);
+    outer_.visit(delta);
+    if (code_) code_->add_count(delta);
+  }
 
  protected:
-  AnyRef owner_;
+  // The code and the owner (a class, set once) are always objects: each is
+  // held as a counted pointer, half an Any, so that a closure fits the
+  // 128-byte pool.
   AnyRef outer_;
-  AnyRef code_;
+  RefCountingBase* owner_ = nullptr;
+  Code* code_;
   const FunctionRecord* record_;
-  Code* direct_code_;
   const std::uint8_t* direct_entry_ = nullptr;
   ScopeFrame* outer_scope_;
   int direct_arity_;
@@ -53,7 +64,10 @@ class Fun : public MethodFunction {
   Fun(const Any& outer, const Any& code, const FunctionRecord* record, const Any& self);
   const AnyRef& captured_self() const { return self_; }
   void call(VMInterface& vm) override;
-  void visit_members(int delta) override;
+  void visit_members(int delta) override {
+    MethodFunction::visit_members(delta);
+    self_.visit(delta);
+  }
 
  protected:
   AnyRef self_;
