@@ -12,25 +12,15 @@ namespace moss {
 
 namespace {
 
-Code* counted_code(const Any& code) {
-  auto* held = static_cast<Code*>(code.base());
-  if (held) held->add_ref();
-  return held;
+ScopeFrame* scope_frame_of(const Any& outer) {
+  Base* object = outer.base();
+  return object ? exact_scope_frame(object) : nullptr;
 }
 
 }  // namespace
 
 MethodFunction::MethodFunction(const Any& outer, const Any& code, const FunctionRecord* record)
-    : outer_(outer),
-      code_(counted_code(code)),
-      record_(record),
-      outer_scope_(outer_.base() ? exact_scope_frame(outer_.base()) : nullptr),
-      direct_arity_(-1) {
-  if (record_ && !(record_->flags & kScopeRestParameter) && code_ && code_->verified()) {
-    direct_arity_ = record_->parameters;
-    direct_entry_ = code_->start() + record_->pc;
-  }
-}
+    : MethodFunction(outer, scope_frame_of(outer), static_cast<Code*>(code.base()), record) {}
 
 void MethodFunction::call(VMInterface& vm) {
   if (!record_) return;  // a top-level function not bound yet: the call stays unanswered

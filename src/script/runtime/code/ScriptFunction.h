@@ -14,6 +14,16 @@ class ScopeFrame;
 class MethodFunction : public Base {
  public:
   MethodFunction(const Any& outer, const Any& code, const FunctionRecord* record);
+  // For the making path, which knows the outer scope object (null when
+  // `outer` is none) and the code: inline, as a closure is made per loop turn.
+  MethodFunction(const Any& outer, ScopeFrame* outer_scope, Code* code, const FunctionRecord* record)
+      : outer_(outer), code_(code), record_(record), outer_scope_(outer_scope), direct_arity_(-1) {
+    if (code_) code_->add_ref();
+    if (record_ && !(record_->flags & kScopeRestParameter) && code_ && code_->verified()) {
+      direct_arity_ = record_->parameters;
+      direct_entry_ = code_->start() + record_->pc;
+    }
+  }
   // Inline, as the visit: the cycle pass frees closures by the thousand.
   ~MethodFunction() override {
     if (code_) release_object(code_);
@@ -62,6 +72,8 @@ class MethodFunction : public Base {
 class Fun : public MethodFunction {
  public:
   Fun(const Any& outer, const Any& code, const FunctionRecord* record, const Any& self);
+  Fun(const Any& outer, ScopeFrame* outer_scope, Code* code, const FunctionRecord* record, const Any& self)
+      : MethodFunction(outer, outer_scope, code, record), self_(self) {}
   const AnyRef& captured_self() const { return self_; }
   void call(VMInterface& vm) override;
   void visit_members(int delta) override {

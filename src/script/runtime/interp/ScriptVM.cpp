@@ -564,7 +564,9 @@ void ScriptVM::make_function_into(Any& destination, const FunctionRecord* record
     return;
   }
   const Any outer = capture ? capture_innermost_scope(env) : null_value();
-  Fun* function = construct_in_pool<Fun>(env, outer, Any(code), record, self);
+  Base* outer_object = outer.base();
+  ScopeFrame* outer_scope = outer_object ? exact_scope_frame(outer_object) : nullptr;
+  Fun* function = construct_in_pool<Fun>(env, outer, outer_scope, code, record, self);
   function->set_class(bound_class_of_type<Fun>(env));
   env->registry.register_unreferenced(function);
   destination = Any(static_cast<const RefCountingBase*>(function));
