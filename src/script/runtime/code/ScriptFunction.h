@@ -50,6 +50,10 @@ class MethodFunction : public Base {
   void set_owner(const Any& owner) override;
   AnyRef definition_name() const override;
   void visit_members(int delta) override {
+    if (delta == kTrialDelta) {
+      const CycleTrial trial = cycle_trial;
+      return try_references(trial);
+    }
     Base::visit_members(delta);
     if (owner_) owner_->add_count(delta);
     outer_.visit(delta);
@@ -57,6 +61,15 @@ class MethodFunction : public Base {
   }
 
  protected:
+  // The cycle pass's trial visit, the one every new closure gets: the
+  // pass's state, copied by the caller, is read once for all references.
+  void try_references(const CycleTrial& trial) {
+    Base::visit_members(kTrialDelta);
+    if (owner_) owner_->count_inner_reference(trial);
+    if (outer_.is_ref()) outer_.object()->count_inner_reference(trial);
+    if (code_) code_->count_inner_reference(trial);
+  }
+
   // The code and the owner (a class, set once) are always objects: each is
   // held as a counted pointer, half an Any, so that a closure fits the
   // 128-byte pool.
@@ -77,6 +90,12 @@ class Fun : public MethodFunction {
   const AnyRef& captured_self() const { return self_; }
   void call(VMInterface& vm) override;
   void visit_members(int delta) override {
+    if (delta == kTrialDelta) {
+      const CycleTrial trial = cycle_trial;
+      try_references(trial);
+      if (self_.is_ref()) self_.object()->count_inner_reference(trial);
+      return;
+    }
     MethodFunction::visit_members(delta);
     self_.visit(delta);
   }

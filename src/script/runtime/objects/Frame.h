@@ -61,6 +61,14 @@ class Frame : public Base {
   void build_member_map();
 
  protected:
+  // The cycle pass's trial visit with its state read once (see ScopeFrame).
+  void try_references(const CycleTrial& trial) {
+    Base::visit_members(kTrialDelta);
+    if (outer_.is_ref()) outer_.object()->count_inner_reference(trial);
+    if (code_.is_ref()) code_.object()->count_inner_reference(trial);
+    if (table_) table_->visit(kTrialDelta);
+  }
+
   AnyRef outer_;
   AnyRef code_;
   const ScopeRecord* scope_ = nullptr;

@@ -62,6 +62,16 @@ class ScopeFrame final : public Frame {
   // Inline: a closure's scope is tried and freed by the cycle pass about
   // as often as the closure.
   void visit_members(int delta) override {
+    if (delta == kTrialDelta) {
+      const CycleTrial trial = cycle_trial;
+      try_references(trial);
+      if (borrowed_) return;
+      const AnyRef* own = own_slots();
+      for (int i = 0; i < count_; ++i) {
+        if (own[i].is_ref()) own[i].object()->count_inner_reference(trial);
+      }
+      return;
+    }
     Frame::visit_members(delta);
     if (borrowed_) return;
     const AnyRef* own = own_slots();
