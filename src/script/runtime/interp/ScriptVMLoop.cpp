@@ -54,12 +54,9 @@ const OperatorName kBitwiseNames[2][6] = {
      OP_NAME_USHR_ASSIGN}};
 const OperatorName kCompareNames[] = {OP_NAME_EQ, OP_NAME_LT, OP_NAME_IN};
 
-// Any::class_of without the call for plain objects, the common targets, and
-// for the other tags once their class is known (an Array's push_back).
+// Any::class_of without the call for plain objects, the common targets.
 Class* class_of_value(const Any& value) {
-  if (value.is_object()) return value.base()->get_class();
-  if (Class* known = known_class_of_tag(value.tag())) return known;
-  return class_of_tag(value.tag());
+  return value.is_object() ? value.base()->get_class() : class_of_tag(value.tag());
 }
 
 // The value of a counted result, released at once: for results that the
