@@ -17,7 +17,7 @@ class MethodFunction : public Base {
   // For the making path, which knows the outer scope object (null when
   // `outer` is none) and the code: inline, as a closure is made per loop turn.
   MethodFunction(const Any& outer, ScopeFrame* outer_scope, Code* code, const FunctionRecord* record)
-      : outer_(outer), code_(code), record_(record), outer_scope_(outer_scope), direct_arity_(-1) {
+      : outer_(outer), record_(record), code_(code), outer_scope_(outer_scope), direct_arity_(-1) {
     if (code_) code_->add_ref();
     if (record_ && !(record_->flags & kScopeRestParameter) && code_ && code_->verified()) {
       direct_arity_ = record_->parameters;
@@ -72,11 +72,12 @@ class MethodFunction : public Base {
 
   // The code and the owner (a class, set once) are always objects: each is
   // held as a counted pointer, half an Any, so that a closure fits the
-  // 128-byte pool.
+  // 128-byte pool. The record and the code in a call frame's order: a
+  // direct call copies both at once.
   AnyRef outer_;
   RefCountingBase* owner_ = nullptr;
-  Code* code_;
   const FunctionRecord* record_;
+  Code* code_;
   const std::uint8_t* direct_entry_ = nullptr;
   ScopeFrame* outer_scope_;
   int direct_arity_;
