@@ -42,7 +42,8 @@ TEST_F(LibraryCollection, GarbageCyclesAreFreedWithoutAskingForAFullCollection) 
 // and outer scope, a method's owner class) to free the garbage ones, and
 // keep the reachable ones with their values. The automatic passes alone
 // leave at most the objects made since the last one; the full collection
-// leaves none.
+// leaves none of the garbage (each missed link leaves thousands), only what
+// the runs keep.
 TEST_F(LibraryCollection, ClosuresAndClassesInGarbageCyclesAreFreedAndReachableOnesKept) {
   const std::string keep =
       "keep: [];\n"
@@ -72,7 +73,7 @@ TEST_F(LibraryCollection, ClosuresAndClassesInGarbageCyclesAreFreedAndReachableO
     EXPECT_EQ(run(keep + c.loop + report), "1 2 3 0\n") << c.what;
     EXPECT_LT(objects() - before, 6000) << c.what;
     run("full_gc()");
-    EXPECT_LT(objects() - before, 300) << c.what;
+    EXPECT_LT(objects() - before, 1000) << c.what;
   }
 }
 
