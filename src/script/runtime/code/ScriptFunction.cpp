@@ -10,30 +10,30 @@
 
 namespace moss {
 
-MethodFunction::MethodFunction(const Any& outer, const Any& code, const FunctionRecord* record)
-    : outer_(outer),
-      code_(code),
-      record_(record),
-      direct_code_(this->code()),
-      outer_scope_(outer_.base() ? exact_scope_frame(outer_.base()) : nullptr),
-      direct_arity_(-1) {
-  if (record_ && !(record_->flags & kScopeRestParameter) && direct_code_ && direct_code_->verified()) {
-    direct_arity_ = record_->parameters;
-    direct_entry_ = direct_code_->start() + record_->pc;
-  }
+namespace {
+
+ScopeFrame* scope_frame_of(const Any& outer) {
+  Base* object = outer.base();
+  return object ? exact_scope_frame(object) : nullptr;
 }
 
-MethodFunction::~MethodFunction() = default;
+}  // namespace
+
+MethodFunction::MethodFunction(const Any& outer, const Any& code, const FunctionRecord* record)
+    : MethodFunction(outer, scope_frame_of(outer), static_cast<Code*>(code.base()), record) {}
 
 void MethodFunction::call(VMInterface& vm) {
   if (!record_) return;  // a top-level function not bound yet: the call stays unanswered
   static_cast<ScriptVM&>(vm).enter_function(self_value(), code(), record_, outer_, true, false);
 }
 
-AnyRef MethodFunction::owner() const { return owner_; }
+AnyRef MethodFunction::owner() const { return owner_ ? AnyRef(Any(owner_)) : AnyRef(null_value()); }
 
+// Only classes offer themselves as owners; the first one stays.
 void MethodFunction::set_owner(const Any& owner) {
-  if (owner_.is_null()) owner_ = owner;
+  if (owner_ || !owner.is_ref()) return;
+  owner_ = owner.object();
+  owner_->add_ref();
 }
 
 AnyRef MethodFunction::definition_name() const {
@@ -43,24 +43,12 @@ AnyRef MethodFunction::definition_name() const {
   return c->identifier_at(record_->name);
 }
 
-void MethodFunction::visit_members(int delta) {
-  Base::visit_members(delta);
-  owner_.visit(delta);
-  outer_.visit(delta);
-  code_.visit(delta);
-}
-
 Fun::Fun(const Any& outer, const Any& code, const FunctionRecord* record, const Any& self)
     : MethodFunction(outer, code, record), self_(self) {}
 
 void Fun::call(VMInterface& vm) {
   vm.set_call_self(self_);
   MethodFunction::call(vm);
-}
-
-void Fun::visit_members(int delta) {
-  MethodFunction::visit_members(delta);
-  self_.visit(delta);
 }
 
 void Lambda::call(VMInterface& vm) {

@@ -14,18 +14,32 @@ class ScopeFrame;
 class MethodFunction : public Base {
  public:
   MethodFunction(const Any& outer, const Any& code, const FunctionRecord* record);
-  ~MethodFunction() override;
+  // For the making path, which knows the outer scope object (null when
+  // `outer` is none) and the code: inline, as a closure is made per loop turn.
+  MethodFunction(const Any& outer, ScopeFrame* outer_scope, Code* code, const FunctionRecord* record)
+      : outer_(outer), record_(record), code_(code), outer_scope_(outer_scope), direct_arity_(-1) {
+    if (code_) code_->add_ref();
+    if (record_ && !(record_->flags & kScopeRestParameter) && code_ && code_->verified()) {
+      direct_arity_ = record_->parameters;
+      direct_entry_ = code_->start() + record_->pc;
+    }
+  }
+  // Inline, as the visit: the cycle pass frees closures by the thousand.
+  ~MethodFunction() override {
+    if (code_) release_object(code_);
+    if (owner_) release_object(owner_);
+  }
 
   const AnyRef& outer() const { return outer_; }
-  Code* code() const { return static_cast<Code*>(code_.base()); }
-  const AnyRef& code_value() const { return code_; }
+  Code* code() const { return code_; }
+  Any code_value() const { return code_ ? Any(code_) : null_value(); }
   const FunctionRecord* record() const { return record_; }
   // The ordered-argument count with which a call instruction may enter the
   // function without the general path (a record without a rest parameter,
   // in code that passed the verifier when the function was made); -1 never.
   int direct_arity() const { return direct_arity_; }
   // code() for the call path, which knows the function was made from a Code.
-  Code* direct_code() const { return direct_code_; }
+  Code* direct_code() const { return code_; }
   const std::uint8_t* direct_entry() const { return direct_entry_; }
   // outer() as a scope frame, or null when it is none (a class, nothing):
   // settled when the function is made, as the outer scope never changes.
@@ -35,14 +49,35 @@ class MethodFunction : public Base {
   AnyRef owner() const override;
   void set_owner(const Any& owner) override;
   AnyRef definition_name() const override;
-  void visit_members(int delta) override;
+  void visit_members(int delta) override {
+    if (delta == kTrialDelta) {
+      const CycleTrial trial = cycle_trial;
+      return try_references(trial);
+    }
+    Base::visit_members(delta);
+    if (owner_) owner_->add_count(delta);
+    outer_.visit(delta);
+    if (code_) code_->add_count(delta);
+  }
 
  protected:
-  AnyRef owner_;
+  // The cycle pass's trial visit, the one every new closure gets: the
+  // pass's state, copied by the caller, is read once for all references.
+  void try_references(const CycleTrial& trial) {
+    Base::visit_members(kTrialDelta);
+    if (owner_) owner_->count_inner_reference(trial);
+    if (outer_.is_ref()) outer_.object()->count_inner_reference(trial);
+    if (code_) code_->count_inner_reference(trial);
+  }
+
+  // The code and the owner (a class, set once) are always objects: each is
+  // held as a counted pointer, half an Any, so that a closure fits the
+  // 128-byte pool. The record and the code in a call frame's order: a
+  // direct call copies both at once.
   AnyRef outer_;
-  AnyRef code_;
+  RefCountingBase* owner_ = nullptr;
   const FunctionRecord* record_;
-  Code* direct_code_;
+  Code* code_;
   const std::uint8_t* direct_entry_ = nullptr;
   ScopeFrame* outer_scope_;
   int direct_arity_;
@@ -51,9 +86,20 @@ class MethodFunction : public Base {
 class Fun : public MethodFunction {
  public:
   Fun(const Any& outer, const Any& code, const FunctionRecord* record, const Any& self);
+  Fun(const Any& outer, ScopeFrame* outer_scope, Code* code, const FunctionRecord* record, const Any& self)
+      : MethodFunction(outer, outer_scope, code, record), self_(self) {}
   const AnyRef& captured_self() const { return self_; }
   void call(VMInterface& vm) override;
-  void visit_members(int delta) override;
+  void visit_members(int delta) override {
+    if (delta == kTrialDelta) {
+      const CycleTrial trial = cycle_trial;
+      try_references(trial);
+      if (self_.is_ref()) self_.object()->count_inner_reference(trial);
+      return;
+    }
+    MethodFunction::visit_members(delta);
+    self_.visit(delta);
+  }
 
  protected:
   AnyRef self_;

@@ -547,9 +547,8 @@ Any ScriptVM::capture_innermost_scope(ScriptEnvironment* env) {
     entry.kind = SCOPE_CAPTURED;
     return entry.object;
   }
-  ScopeFrame* scope = construct_in_pool<ScopeFrame>(env, this, entry.first_index, entry.count, code, entry.record,
-                                                    outer);
-  scope->set_class(bound_class_of_type<Frame>(env));
+  ScopeFrame* scope = construct_scope_frame(env, bound_class_of_type<Frame>(env), this, entry.first_index, entry.count,
+                                            code, entry.record, outer);
   env->registry.register_object(scope);
   // The entry owns the count the registration gave; it held no object.
   static_cast<Any&>(entry.object) = Any(static_cast<const RefCountingBase*>(scope));
@@ -565,7 +564,9 @@ void ScriptVM::make_function_into(Any& destination, const FunctionRecord* record
     return;
   }
   const Any outer = capture ? capture_innermost_scope(env) : null_value();
-  Fun* function = construct_in_pool<Fun>(env, outer, Any(code), record, self);
+  Base* outer_object = outer.base();
+  ScopeFrame* outer_scope = outer_object ? exact_scope_frame(outer_object) : nullptr;
+  Fun* function = construct_in_pool<Fun>(env, outer, outer_scope, code, record, self);
   function->set_class(bound_class_of_type<Fun>(env));
   env->registry.register_unreferenced(function);
   destination = Any(static_cast<const RefCountingBase*>(function));

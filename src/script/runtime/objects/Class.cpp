@@ -542,6 +542,8 @@ AnyRef Class::definition_name() const {
 
 void Class::visit_members(int delta) {
   Frame::visit_members(delta);
+  owner_.visit(delta);
+  members_.visit(delta);
   name_.visit(delta);
   constructors_[0].visit(delta);
   constructors_[1].visit(delta);

@@ -9,6 +9,7 @@
 #include "script/runtime/Allocator.h"
 #include "script/runtime/objects/ClassSymbol.h"
 #include "script/runtime/objects/Frame.h"
+#include "script/runtime/values/ValueVector.h"
 
 namespace moss {
 
@@ -42,6 +43,15 @@ class Class : public Frame {
   const ClassRecord* class_record() const { return static_cast<const ClassRecord*>(scope_); }
 
   // ---- members ----
+  // A class's variables are its members, in definition order.
+  ValueVector& members() { return members_; }
+  const ValueVector& members() const { return members_; }
+  int member_count() const { return members_.size(); }
+  const Any& member_at(int i) const { return members_[i]; }
+  void set_member_at(int i, const Any& value) { members_[i] = value; }
+  int variable_count() const override { return members_.size(); }
+  const Any& variable(int i) const override { return members_[i]; }
+
   // Raises "MRE1011" and keeps the first value when the pair exists.
   void define(const Any& primary, const Any& value, const Any& secondary, int accessibility) override;
   void define(const Any& primary, const Any& value) { define(primary, value, undefined_value(), KIND_PUBLIC); }
@@ -122,6 +132,8 @@ class Class : public Frame {
   AnyRef constructor_slot(int slot);
   void offer_owner_to_members();
 
+  AnyRef owner_;
+  ValueVector members_;
   AnyRef name_;
   AnyRef constructors_[2];
   std::vector<Class*, ScriptAllocator<Class*>> superclasses_;

@@ -12,8 +12,6 @@ void Frame::drop_member_table() {
   object_free(table_, sizeof(MemberTable));
 }
 
-void Frame::set_member_at(int i, const Any& value) { members_[i] = value; }
-
 MemberTable& Frame::ensure_member_table() {
   if (!table_) table_ = new (object_alloc(sizeof(MemberTable))) MemberTable();
   return *table_;
@@ -60,7 +58,5 @@ AnyRef Frame::lookup_member(const Any& primary, const Any& secondary, bool, int*
   if (index < 0 || index >= variable_count()) return undefined_value();
   return variable(index);
 }
-
-AnyRef Frame::owner() const { return owner_; }
 
 }  // namespace moss

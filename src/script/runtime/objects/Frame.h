@@ -1,22 +1,20 @@
 #pragma once
 // A scope object: the variables of one scope kept alive beyond its
 // activation, and the base of every class (whose members are its variables).
-// Member slots always hold counted references, so the collector sees them.
+// Only what both kinds use lives here: a closure's scope object is made and
+// freed about as often as the closure, so its size is what the cycle pass
+// walks; the member vector and the owner belong to Class.
 
 #include "script/runtime/code/CodeRecords.h"
 #include "script/runtime/objects/Base.h"
 #include "script/runtime/objects/MemberTable.h"
-#include "script/runtime/values/ValueVector.h"
 
 namespace moss {
 
 class Frame : public Base {
  public:
-  // `scope` may be null (an empty scope); the member vector starts with the
-  // scope's variable count of nulls.
-  Frame(const Any& outer, const Any& code, const ScopeRecord* scope) : outer_(outer), code_(code), scope_(scope) {
-    if (scope) members_.upsize(scope->variable_count);
-  }
+  // `scope` may be null (an empty scope).
+  Frame(const Any& outer, const Any& code, const ScopeRecord* scope) : outer_(outer), code_(code), scope_(scope) {}
   // Inline, as the visit below: a closure's scope object is made, tried
   // and destroyed about as often as the closure.
   ~Frame() override {
@@ -30,20 +28,14 @@ class Frame : public Base {
   const ScopeRecord* scope() const { return scope_; }
   void set_scope(const ScopeRecord* scope) { scope_ = scope; }
 
-  ValueVector& members() { return members_; }
-  const ValueVector& members() const { return members_; }
-  int member_count() const { return members_.size(); }
-  const Any& member_at(int i) const { return members_[i]; }
-  void set_member_at(int i, const Any& value);
-
   MemberTable* member_table() const { return table_; }
   // Creates the member table on first use.
   MemberTable& ensure_member_table();
 
   // The scope's variables wherever they live: a scope still open keeps them
   // in the interpreter's variable array.
-  virtual int variable_count() const { return members_.size(); }
-  virtual const Any& variable(int i) const { return members_[i]; }
+  virtual int variable_count() const = 0;
+  virtual const Any& variable(int i) const = 0;
   virtual bool owns_storage() const { return true; }
   // Variable i's name from the code's identifiers; undefined without a code
   // or a scope record.
@@ -55,13 +47,10 @@ class Frame : public Base {
   AnyRef lookup_member(const Any& primary, const Any& secondary, bool search_ancestors, int* accessibility,
                        bool* do_not_cache) override;
 
-  AnyRef owner() const override;
   void visit_members(int delta) override {
     Base::visit_members(delta);
-    owner_.visit(delta);
     outer_.visit(delta);
     code_.visit(delta);
-    members_.visit(delta);
     if (table_) table_->visit(delta);
   }
 
@@ -72,11 +61,17 @@ class Frame : public Base {
   void build_member_map();
 
  protected:
-  AnyRef owner_;
+  // The cycle pass's trial visit with its state read once (see ScopeFrame).
+  void try_references(const CycleTrial& trial) {
+    Base::visit_members(kTrialDelta);
+    if (outer_.is_ref()) outer_.object()->count_inner_reference(trial);
+    if (code_.is_ref()) code_.object()->count_inner_reference(trial);
+    if (table_) table_->visit(kTrialDelta);
+  }
+
   AnyRef outer_;
   AnyRef code_;
   const ScopeRecord* scope_ = nullptr;
-  ValueVector members_;
   MemberTable* table_ = nullptr;
 };
 

@@ -2,34 +2,11 @@
 
 #include "script/runtime/Allocator.h"
 #include "script/runtime/interp/ScriptVM.h"
+#include "script/runtime/objects/Class.h"
 #include "script/runtime/objects/ClassRegistry.h"
 #include "script/runtime/objects/NewObject.h"
 
 namespace moss {
-
-const Any& ScopeFrame::variable(int i) const {
-  if (borrowed_) return borrowed_[i];
-  return own_[i];
-}
-
-void ScopeFrame::set_variable(int i, const Any& value) {
-  if (borrowed_) borrowed_[i] = value;
-  else own_[i] = value;
-}
-
-void ScopeFrame::detach_to_members() {
-  members().resize(count_);
-  own_ = members().data();
-  for (int i = 0; i < count_; ++i) own_[i] = borrowed_[i];
-  borrowed_ = nullptr;
-}
-
-void ScopeFrame::visit_members(int delta) {
-  Frame::visit_members(delta);
-  if (own_ == inline_) {
-    for (int i = 0; i < count_; ++i) inline_[i].visit(delta);
-  }
-}
 
 const Any* scope_variable(const Any& scope, int index) {
   Base* object = scope.base();
@@ -37,8 +14,8 @@ const Any* scope_variable(const Any& scope, int index) {
   if (auto* frame = exact_scope_frame(object)) {
     return index < frame->variable_count() ? &frame->variable(index) : nullptr;
   }
-  if (auto* frame = dynamic_cast<Frame*>(object)) {
-    return index < frame->member_count() ? &frame->member_at(index) : nullptr;
+  if (auto* klass = dynamic_cast<Class*>(object)) {
+    return index < klass->member_count() ? &klass->member_at(index) : nullptr;
   }
   return nullptr;
 }
@@ -51,9 +28,9 @@ bool set_scope_variable(const Any& scope, int index, const Any& value) {
     frame->set_variable(index, value);
     return true;
   }
-  if (auto* frame = dynamic_cast<Frame*>(object)) {
-    if (index >= frame->member_count()) return false;
-    frame->set_member_at(index, value);
+  if (auto* klass = dynamic_cast<Class*>(object)) {
+    if (index >= klass->member_count()) return false;
+    klass->set_member_at(index, value);
     return true;
   }
   return false;
@@ -61,8 +38,19 @@ bool set_scope_variable(const Any& scope, int index, const Any& value) {
 
 AnyRef make_scope_frame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record,
                         const Any& outer) {
-  return make_registered_of_class<ScopeFrame>(bound_class_of_type<Frame>(), vm, first_index, count, code, record,
-                                              outer);
+  Class* klass = bound_class_of_type<Frame>();
+  ScriptEnvironment* env = environment();
+  if (!env) {
+    const std::size_t size = ScopeFrame::block_size(count);
+    auto* scope = new (object_alloc(size)) ScopeFrame(vm, first_index, count, code, record, outer);
+    scope->set_object_size(static_cast<std::uint32_t>(size));
+    return AnyRef::adopt(scope, klass);
+  }
+  ScopeFrame* scope = construct_scope_frame(env, klass, vm, first_index, count, code, record, outer);
+  env->registry.register_object(scope);
+  AnyRef result;
+  static_cast<Any&>(result) = Any(static_cast<const RefCountingBase*>(scope));
+  return result;
 }
 
 }  // namespace moss

@@ -3,10 +3,14 @@
 // (captured by a function or class made inside it, or shown to the debugger).
 // While the scope is open its variables stay in the interpreter's variable
 // array, so the code of the scope and every closure see one storage; when the
-// scope closes they move into the Frame's own (counted) members.
+// scope closes they move into counted slots that follow the object in its
+// own block (one block a scope, sized to its variables).
 
+#include <cstddef>
+#include <new>
 #include <typeinfo>
 
+#include "script/runtime/Environment.h"
 #include "script/runtime/interp/ScriptVM.h"
 #include "script/runtime/objects/Frame.h"
 
@@ -14,16 +18,27 @@ namespace moss {
 
 class ScopeFrame final : public Frame {
  public:
+  // Only through make_scope_frame or construct_scope_frame: the object
+  // needs room for its variables after it.
   ScopeFrame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record,
              const Any& outer = null_value())
-      : Frame(outer, code, nullptr), borrowed_(&vm->variable_at(first_index)), count_(count) {
-    set_scope(record);
+      : Frame(outer, code, record), borrowed_(&vm->variable_at(first_index)), count_(count) {}
+  // The own slots exist only once the scope closed.
+  ~ScopeFrame() override {
+    if (borrowed_) return;
+    AnyRef* own = own_slots();
+    for (int i = 0; i < count_; ++i) own[i].~AnyRef();
+  }
+
+  // The block size of a scope object of `count` variables.
+  static std::size_t block_size(int count) {
+    return sizeof(ScopeFrame) + static_cast<std::size_t>(count) * sizeof(AnyRef);
   }
 
   int variable_count() const override { return count_; }
   bool is_borrowed() const { return borrowed_ != nullptr; }
   bool owns_storage() const override { return borrowed_ == nullptr; }
-  const Any& variable(int i) const override;
+  const Any& variable(int i) const override { return borrowed_ ? borrowed_[i] : own_slots()[i]; }
   // The register of variable i while the scope is open; null once it
   // closed or when i is out of range.
   Any* borrowed_slot(int i) const {
@@ -31,35 +46,49 @@ class ScopeFrame final : public Frame {
   }
   // Variable i's slot once the scope closed; null while it is open or when
   // i is out of range.
-  AnyRef* own_slot(int i) { return !borrowed_ && i >= 0 && i < count_ ? own_ + i : nullptr; }
-  void set_variable(int i, const Any& value);
-  // The scope closes: copy the variables into own storage (inline: a
-  // closure's scope closes once for every closure made in a loop body).
+  AnyRef* own_slot(int i) { return !borrowed_ && i >= 0 && i < count_ ? own_slots() + i : nullptr; }
+  void set_variable(int i, const Any& value) {
+    if (borrowed_) borrowed_[i] = value;
+    else own_slots()[i] = value;
+  }
+  // The scope closes: the variables move into the own slots.
   void detach() {
     if (!borrowed_) return;
-    if (count_ > kInlineVariables) return detach_to_members();
-    own_ = inline_;
-    for (int i = 0; i < count_; ++i) own_[i] = borrowed_[i];
+    AnyRef* own = own_slots();
+    for (int i = 0; i < count_; ++i) new (own + i) AnyRef(borrowed_[i]);
     borrowed_ = nullptr;
   }
 
-  void visit_members(int delta) override;
-
-  // A closed scope of at most this many variables keeps them inside the
-  // object: a closure made in a loop body then costs one block, not two.
-  static constexpr int kInlineVariables = 3;
+  // Inline: a closure's scope is tried and freed by the cycle pass about
+  // as often as the closure.
+  void visit_members(int delta) override {
+    if (delta == kTrialDelta) {
+      const CycleTrial trial = cycle_trial;
+      try_references(trial);
+      if (borrowed_) return;
+      const AnyRef* own = own_slots();
+      for (int i = 0; i < count_; ++i) {
+        if (own[i].is_ref()) own[i].object()->count_inner_reference(trial);
+      }
+      return;
+    }
+    Frame::visit_members(delta);
+    if (borrowed_) return;
+    const AnyRef* own = own_slots();
+    for (int i = 0; i < count_; ++i) own[i].visit(delta);
+  }
 
  private:
-  void detach_to_members();
+  AnyRef* own_slots() const {
+    return reinterpret_cast<AnyRef*>(const_cast<ScopeFrame*>(this) + 1);
+  }
 
   // The register of the first variable while the scope is open (the
   // interpreter's register file never moves); null once it closed.
   Any* borrowed_;
-  // The variables once the scope closed: inline_ or the member vector.
-  AnyRef* own_ = nullptr;
   int count_;
-  AnyRef inline_[kInlineVariables];
 };
+static_assert(sizeof(ScopeFrame) % alignof(AnyRef) == 0, "the own slots follow the object");
 
 // Every read or write of an outer variable comes through here: an exact type
 // test is one compare where a dynamic_cast walks the class hierarchy.
@@ -75,5 +104,19 @@ bool set_scope_variable(const Any& scope, int index, const Any& value);
 // `outer` links the scope around when it is known already.
 AnyRef make_scope_frame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record,
                         const Any& outer = null_value());
+
+// A scope object in a block of the environment's pools, its class set; the
+// caller registers it. Inline for the closure-making path.
+[[gnu::always_inline]] inline ScopeFrame* construct_scope_frame(ScriptEnvironment* env, Class* klass, ScriptVM* vm,
+                                                                int first_index, int count, const Any& code,
+                                                                const ScopeRecord* record, const Any& outer) {
+  const std::size_t size = ScopeFrame::block_size(count);
+  void* memory = env->allocator.allocate(size);
+  // Nothing in the constructor throws: it copies two counted values.
+  auto* scope = new (memory) ScopeFrame(vm, first_index, count, code, record, outer);
+  scope->set_object_size(static_cast<std::uint32_t>(size));
+  scope->set_class(klass);
+  return scope;
+}
 
 }  // namespace moss
