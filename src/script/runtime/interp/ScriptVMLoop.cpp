@@ -53,6 +53,8 @@ const OperatorName kBitwiseNames[2][6] = {
     {OP_NAME_AND_ASSIGN, OP_NAME_OR_ASSIGN, OP_NAME_XOR_ASSIGN, OP_NAME_SHL_ASSIGN, OP_NAME_SHR_ASSIGN,
      OP_NAME_USHR_ASSIGN}};
 const OperatorName kCompareNames[] = {OP_NAME_EQ, OP_NAME_LT, OP_NAME_IN};
+// What LOAD_CONSTANT loads, by its operand.
+constexpr Any kLoadConstants[4] = {null_value(), undefined_value(), Any::with_tag(TAG_FALSE), Any::with_tag(TAG_TRUE)};
 
 // Any::class_of without the call for plain objects, the common targets.
 Class* class_of_value(const Any& value) {
@@ -146,9 +148,8 @@ inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& cal
   CallFrame& f = *caller.above;
   f.set_entry_flags(caller.yieldable, true);
   ++frame_count_;
-  entry = function->direct_entry();
   f.return_pc = return_pc;
-  f.resume_pc = entry;
+  f.resume_pc = function->direct_entry();
   f.ordered = 0;
   f.named = 0;
   f.start_results(wanted);
@@ -177,6 +178,9 @@ inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& cal
   Any* vars = variables_ + argument_index;
   for (int i = ordered; i < variable_count; ++i) vars[i] = null_value();
   entry_regs = vars + variable_count;
+  // Last: the loop's pc takes it, and the call instruction's operands are
+  // read from the old pc up to here.
+  entry = function->direct_entry();
   return &f;
 }
 
@@ -291,12 +295,13 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
 #undef MOSS_LABEL
       // The fused pairs, in FusedOpcode order.
       &&L_LOAD_INT_EQ, &&L_LOAD_INT_LT, &&L_LOAD_INT_ADD, &&L_LOAD_INT_SUB, &&L_PUSH_RETURN, &&L_PUSH_END_RETURN,
+      &&L_STEP_INT_TEST,
 #define BAD4 &&L_BAD, &&L_BAD, &&L_BAD, &&L_BAD
 #define BAD16 BAD4, BAD4, BAD4, BAD4
-      BAD4, BAD4, BAD4, &&L_BAD, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16};
+      BAD4, BAD4, BAD4, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16};
 #undef BAD16
 #undef BAD4
-  static_assert(kFusedOpcodeEnd == kOpcodeCount + 6 && kFusedOpcodeEnd + 13 + 16 * 11 == 256);
+  static_assert(kFusedOpcodeEnd == kOpcodeCount + 7 && kFusedOpcodeEnd + 12 + 16 * 11 == 256);
   // While a line hook is set every instruction goes through the line check
   // first: statements carry no line instruction, so the check looks the
   // position up in the line table. Without a hook the plain table runs and
@@ -421,10 +426,30 @@ L_LINE_CHECK: {
   RUN_PLAIN(*pc);
 }
 
-L_LOAD_CONSTANT: {
-  static const Any kConstants[4] = {null_value(), undefined_value(), Any(false), Any(true)};
-  REG(1) = kConstants[pc[2] & 3];
+L_LOAD_CONSTANT:
+  REG(1) = kLoadConstants[pc[2] & 3];
   NEXT(3);
+
+// The step of a for loop, fused when the code was verified: the loop
+// variable's ++, its first_step flag, the small Int it is tested against
+// and the test (< with the IF after it) in one dispatch, exactly as the
+// plain instructions run one by one. Anything but Ints takes the plain
+// instruction where it stands.
+L_STEP_INT_TEST: {
+  const Any& v = REG(3);
+  if (!v.is_int()) goto* kLabels[OP_UNARY];
+  REG(1) = Any(arith::add(v.ivalue(), 1));
+  pc += 5;
+  REG(1) = kLoadConstants[pc[2] & 3];
+  REG(4) = Any(read_i8(pc + 5));
+  pc += 6;
+  const Any& a = REG(2);
+  const Any& b = REG(3);
+  if (!a.is_int() || !b.is_int()) goto* kLabels[OP_IF_COMPARE];
+  COUNT_BRANCH();
+  const std::uint8_t* branch = pc + 5;
+  pc = branch + (a.ivalue() < b.ivalue() ? read_i16(branch + 2) : read_i16(branch + 4));
+  DISPATCH();
 }
 
 L_LOAD_VALUE:
