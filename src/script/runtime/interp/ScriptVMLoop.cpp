@@ -375,6 +375,22 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
     pc = entry_pc;              \
     DISPATCH();                 \
   } while (0)
+// Returns from frame `f` to its caller once the results are in place and
+// f's scopes are closed, as finish_call does.
+#define BACK_TO_CALLER(f, caller_base_index)  \
+  do {                                        \
+    const int back_base = (caller_base_index); \
+    base_ = back_base;                        \
+    const std::uint8_t* return_pc = (f).return_pc; \
+    --frame_count_;                           \
+    CallFrame& caller = *(f).below;           \
+    caller.state = CALL_RETURNED;             \
+    caller.resume_pc = return_pc;             \
+    frame = &caller;                          \
+    regs = variables_ + back_base;            \
+    pc = return_pc;                           \
+    DISPATCH();                               \
+  } while (0)
 // Raise the pending exception (or the one just made) at this instruction.
 #define RAISE_AT(position)         \
   do {                             \
@@ -1115,6 +1131,16 @@ L_SCOPE_END:
 
 L_RETURN: {
   const int count = pc[1];
+  // A call made as a statement wants no result: the values are dropped
+  // once the scopes are closed, as finish_call drops a surplus.
+  if (frame->wanted == 0 && frame->pushed == 0 && count <= stack_size_ &&
+      !(*debug_flags_ & (1 << debug::HOOK_RETURN))) {
+    CallFrame& f = *frame;
+    pop_scopes_to(f.scope_depth);
+    stack_size_ -= count;
+    last_destination_ = f.destination;
+    BACK_TO_CALLER(f, f.caller_base);
+  }
   if (count > stack_size_) FAIL(ErrorKind::RuntimeError, "MRE1009");
   if (*debug_flags_ & (1 << debug::HOOK_RETURN)) {
     call_hook(pc, debug::HOOK_RETURN);
@@ -1353,6 +1379,7 @@ L_RAISE: {
 #undef U16
 #undef RELOAD
 #undef ENTER
+#undef BACK_TO_CALLER
 #undef RAISE_AT
 #undef RAISE
 #undef FAIL
