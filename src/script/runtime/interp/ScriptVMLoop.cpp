@@ -191,7 +191,7 @@ inline Any* ScriptVM::variable_slot(const CallFrame& f, int index, int depth, bo
   // hottest reads (a called function's own name, a closure's variables) ask.
   const int open = static_cast<int>(scopes_.size()) - f.scope_depth;
   const int own = open + (f.scope_pending ? 1 : 0);
-  if (depth == own) {
+  if (depth == own) [[likely]] {
     // The function's outer scope: a register while it is open, its own slot
     // once it closed (a closure called after the scope that made it ended).
     ScopeFrame* scope = f.outer_scope;
