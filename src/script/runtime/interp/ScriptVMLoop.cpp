@@ -174,9 +174,14 @@ inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& cal
   const int variable_count = record->variable_count;
   base_ = argument_index;
   raise_base(variable_count);
-  // Locals beyond the parameters start null, not with stale registers.
+  // Locals beyond the parameters start null, not with stale registers. The
+  // first is written here: the compiler makes the loop a library call,
+  // which costs more than the one or two locals most functions have.
   Any* vars = variables_ + argument_index;
-  for (int i = ordered; i < variable_count; ++i) vars[i] = null_value();
+  if (ordered < variable_count) {
+    vars[ordered] = null_value();
+    for (int i = ordered + 1; i < variable_count; ++i) vars[i] = null_value();
+  }
   entry_regs = vars + variable_count;
   // Last: the loop's pc takes it, and the call instruction's operands are
   // read from the old pc up to here.
