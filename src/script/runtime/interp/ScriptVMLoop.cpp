@@ -204,10 +204,7 @@ inline Any* ScriptVM::variable_slot(const CallFrame& f, int index, int depth, bo
       Base* object = f.outer.base();
       scope = object ? exact_scope_frame(object) : nullptr;
     }
-    if (!scope) return nullptr;
-    if (Any* slot = scope->borrowed_slot(index)) return slot;
-    *counted = true;
-    return scope->own_slot(index);
+    return scope ? scope->slot(index, counted) : nullptr;
   }
   if (depth < open) {
     const ScopeEntry& entry = scopes_[scopes_.size() - 1 - depth];

@@ -32,6 +32,13 @@ class ScopeFrame final : public Frame {
   // Variable i's slot once the scope closed; null while it is open or when
   // i is out of range.
   AnyRef* own_slot(int i) { return !borrowed_ && i >= 0 && i < count_ ? own_ + i : nullptr; }
+  // Variable i's slot, open or closed, with *own set when it is the
+  // object's own (counted) slot; null when i is out of range.
+  Any* slot(int i, bool* own) {
+    if (i < 0 || i >= count_) return nullptr;
+    *own = borrowed_ == nullptr;
+    return borrowed_ ? borrowed_ + i : static_cast<Any*>(own_ + i);
+  }
   void set_variable(int i, const Any& value);
   // The scope closes: copy the variables into own storage (inline: a
   // closure's scope closes once for every closure made in a loop body).
