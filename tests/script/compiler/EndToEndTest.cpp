@@ -134,6 +134,15 @@ TEST_F(EndToEnd, ReturnsFromInsideABlockCloseTheBlockFirst) {
       {"fun f() { { a: 1; return a, 2 } } x, y: f(); return [x, y]", "[1, 2]"},
       {"n: 0; fun f() { { a: 1; n = a; return a } } f(); return n", "1"},
       {"fun f() { { a: [1]; return a } } x, y: f(); return [x, y]", "[[1], undefined]"},
+      // `return` without a value, to calls that want none, one or two.
+      {"keep: []; fun f(a) { { b: [a]; keep.push_back(|| b); return } } f(1); f(2); return [keep[0](), keep[1]()]",
+       "[[1], [2]]"},
+      {"n: 0; fun f() { for (i: 0; i < 3; i++) { { n += i; if (i == 1) return } } } f(); return n", "1"},
+      {"fun e() { return } fun e2() {} a, b: e(); return [e(), a, b, e2()]",
+       "[undefined, undefined, undefined, undefined]"},
+      // A value returned to a call made as a statement is dropped.
+      {"n: 0; fun f() { n += 1; return n } fun g() { { a: [n]; return a } } f(); g(); f(); return [n, g()]",
+       "[2, [2]]"},
   };
   for (const auto& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
 }

@@ -51,11 +51,39 @@ TEST_F(FusedInstructions, PairsGiveWhatTheirInstructionsGiveOneByOne) {
   });
 }
 
+TEST_F(FusedInstructions, LoopStepsGiveWhatTheirInstructionsGiveOneByOne) {
+  // A for loop's ++, first_step flag and test run as one when they meet
+  // Ints; every other kind of step or test takes the plain instructions
+  // from where it stands, and the flag keeps its values.
+  expect_all({
+      {"s: \"\"\nfor (i: 0; i < 3; i++) s ~= i.to_s ~ \" \"\nprintln(s)\n", "0 1 2 \n"},
+      {"s: \"\"\nfor (i: 3; i < 3; i++) s ~= \"never\"\nprintln(s)\n", "\n"},
+      {"s: \"\"\nfor (x: 0.5; x < 3; x++) s ~= x.to_s ~ \" \"\nprintln(s)\n", "0.5 1.5 2.5 \n"},
+      {"s: \"\"\nfor (i: 0; i < 2.5; i++) s ~= i.to_s ~ \" \"\nprintln(s)\n", "0 1 2 \n"},
+      {"s: \"\"\nfor (i: 0; i < 3; i++) { i = 2.5; s ~= i.to_s ~ \" \" }\nprintln(s)\n", "2.5 \n"},
+      {"s: \"\"\nfor (i: 0x7ffffffd; i < 0x7fffffff; i++) s ~= i.to_s ~ \" \"\nprintln(s)\n",
+       "2147483645 2147483646 \n"},
+      // The Int as the left side, and the step wrapping around.
+      {"s: \"\"\nfor (i: 0x7ffffffe; 0 < i; i++) s ~= i.to_s ~ \" \"\nprintln(s)\n", "2147483646 2147483647 \n"},
+      {"s: \"\"\nn: 4\nfor (i: 0; i < n; i++) { n = 2; s ~= i.to_s ~ \" \" }\nprintln(s)\n", "0 1 \n"},
+      {"s: \"\"\nfor (i: 0; i < 5; i++) { if (i == 1) continue\n if (i == 3) { i = 10; continue }\n"
+       " s ~= i.to_s ~ \" \" }\nprintln(s)\n",
+       "0 2 \n"},
+      {"s: \"\"\nfor (i: 0; i < 3; i++) s ~= first_step.to_s ~ \" \"\nprintln(s)\n", "true false false \n"},
+      {"s: \"\"\nfor (i: \"a\"; i < \"aaa\"; i ~= \"a\") s ~= i ~ \" \"\nprintln(s)\n", "a aa \n"},
+      {"class C {\n  _n: 0\n  method initialize(n) { _n = n }\n  method op_inc() { return C(_n + 2) }\n"
+       "  method op_lt(k) { return _n < k }\n  method n() { return _n }\n}\n"
+       "s: \"\"\nfor (c: C(0); c < 5; c++) s ~= c.n.to_s ~ \" \"\nprintln(s)\n", "0 2 4 \n"},
+      {"n: 0\nfor (i: 0; i < 100000; i++) n += 1\nprintln(n)\n", "100000\n"},
+  });
+}
+
 TEST_F(FusedInstructions, ACodeThatRanIsWrittenAndListedAsBefore) {
   const char* const programs[] = {
       "fun f(x) {\n  if (x < 2) {\n    return x\n  }\n  return f(x - 1) + f(x - 2)\n}\nprintln(f(10))\n",
       "n: 0\nwhile (n < 5) {\n  n += 1\n  if (n == 3) break\n}\nprintln(n)\n",
       "s: 0\nfor (i: 0; i < 10; i++) {\n  s = s + 2\n}\nprintln(s)\n",
+      "s: 0\nfor (i: 0; i < 100000; i++) {\n  s += 1\n}\nfor (j: 0; j < s; j++) {}\nprintln(s)\n",
   };
   for (const char* source : programs) {
     streams_.out.clear();

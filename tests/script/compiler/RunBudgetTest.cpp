@@ -92,6 +92,13 @@ TEST_F(RunBudgetTest, AJumpBudgetBelowAThousandEndsAtItsJump) {
   EXPECT_EQ(runJumps("n: 0; while (n < 100) { n += 1 }; return n", 100, 100), "step budget exhausted");
   EXPECT_EQ(runForException("n: 0; while (n < 100) { n += 1 }; return n", 0, 100).is_true(), false);
   EXPECT_EQ(runJumps("while (true) {}", 1, 100), "step budget exhausted");
+  // A for loop's test is one jump a turn however its step runs: the tests
+  // before each of ten turns and the one that ends them are eleven.
+  for (const char* loop : {"for (i: 0; i < 10; i++) {}; return 1", "n: 10; for (i: 0; i < n; i++) {}; return 1",
+                           "for (i: 0; i < 100000; i += 10000) {}; return 1", "for (i: 0; i < 9.5; i++) {}; return 1"}) {
+    EXPECT_EQ(runJumps(loop, 12, 100), "ended") << loop;
+    EXPECT_EQ(runJumps(loop, 11, 100), "step budget exhausted") << loop;
+  }
 }
 
 TEST_F(RunBudgetTest, EachLevelOfANestedPrintCountsAsAJump) {

@@ -4,6 +4,14 @@ namespace moss {
 
 namespace {
 
+// Whether the instructions at `pc` are a loop's first_step flag and its
+// test against a small Int: LOAD_CONSTANT; LOAD_INT; IF_COMPARE <.
+bool is_flag_and_int_test(const std::vector<std::uint8_t>& code, std::size_t pc) {
+  if (pc + 3 + 3 + 5 > code.size()) return false;
+  const std::uint8_t* p = code.data() + pc;
+  return p[0] == OP_LOAD_CONSTANT && p[3] == OP_LOAD_INT && p[6] == OP_IF_COMPARE && p[7] == COMPARE_LT;
+}
+
 // The fused opcode for the instruction at `pc`, or its own when it pairs with nothing.
 int fused_opcode(const std::vector<std::uint8_t>& code, std::size_t pc) {
   const std::size_t size = code.size();
@@ -27,6 +35,8 @@ int fused_opcode(const std::vector<std::uint8_t>& code, std::size_t pc) {
       if (has(2 + 2) && p[2] == OP_RETURN && p[3] == 1) return OP_PUSH_RETURN;
       if (has(2 + 1 + 2) && p[2] == OP_SCOPE_END && p[3] == OP_RETURN && p[4] == 1) return OP_PUSH_END_RETURN;
       return p[0];
+    case OP_UNARY:
+      return p[2] == UNARY_INC && is_flag_and_int_test(code, pc + 5) ? OP_STEP_INT_TEST : p[0];
     default: return p[0];
   }
 }
@@ -35,8 +45,10 @@ int fused_opcode(const std::vector<std::uint8_t>& code, std::size_t pc) {
 
 void fuse_instructions(CodeTables& tables, const std::vector<bool>& starts) {
   std::vector<std::uint8_t>& code = tables.bytecode;
-  // Each pair's second instruction starts right after the first, so it is
-  // whole; a breakpoint byte in either keeps the pair plain.
+  // Each run's later instructions start right after the first, so they are
+  // whole; a breakpoint byte in any keeps the run plain. The runs are found
+  // from the lowest offset up, so the instructions after one still have
+  // their plain opcodes when it is looked at.
   for (std::size_t pc = 0; pc < code.size() && pc < starts.size(); ++pc) {
     if (starts[pc]) code[pc] = static_cast<std::uint8_t>(fused_opcode(code, pc));
   }

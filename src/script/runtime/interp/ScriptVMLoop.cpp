@@ -53,6 +53,8 @@ const OperatorName kBitwiseNames[2][6] = {
     {OP_NAME_AND_ASSIGN, OP_NAME_OR_ASSIGN, OP_NAME_XOR_ASSIGN, OP_NAME_SHL_ASSIGN, OP_NAME_SHR_ASSIGN,
      OP_NAME_USHR_ASSIGN}};
 const OperatorName kCompareNames[] = {OP_NAME_EQ, OP_NAME_LT, OP_NAME_IN};
+// What LOAD_CONSTANT loads, by its operand.
+constexpr Any kLoadConstants[4] = {null_value(), undefined_value(), Any::with_tag(TAG_FALSE), Any::with_tag(TAG_TRUE)};
 
 // Any::class_of without the call for plain objects, the common targets.
 Class* class_of_value(const Any& value) {
@@ -146,9 +148,8 @@ inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& cal
   CallFrame& f = *caller.above;
   f.set_entry_flags(caller.yieldable, true);
   ++frame_count_;
-  entry = function->direct_entry();
   f.return_pc = return_pc;
-  f.resume_pc = entry;
+  f.resume_pc = function->direct_entry();
   f.ordered = 0;
   f.named = 0;
   f.start_results(wanted);
@@ -173,10 +174,18 @@ inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& cal
   const int variable_count = record->variable_count;
   base_ = argument_index;
   raise_base(variable_count);
-  // Locals beyond the parameters start null, not with stale registers.
+  // Locals beyond the parameters start null, not with stale registers. The
+  // first is written here: the compiler makes the loop a library call,
+  // which costs more than the one or two locals most functions have.
   Any* vars = variables_ + argument_index;
-  for (int i = ordered; i < variable_count; ++i) vars[i] = null_value();
+  if (ordered < variable_count) {
+    vars[ordered] = null_value();
+    for (int i = ordered + 1; i < variable_count; ++i) vars[i] = null_value();
+  }
   entry_regs = vars + variable_count;
+  // Last: the loop's pc takes it, and the call instruction's operands are
+  // read from the old pc up to here.
+  entry = function->direct_entry();
   return &f;
 }
 
@@ -187,7 +196,7 @@ inline Any* ScriptVM::variable_slot(const CallFrame& f, int index, int depth, bo
   // hottest reads (a called function's own name, a closure's variables) ask.
   const int open = static_cast<int>(scopes_.size()) - f.scope_depth;
   const int own = open + (f.scope_pending ? 1 : 0);
-  if (depth == own) {
+  if (depth == own) [[likely]] {
     // The function's outer scope: a register while it is open, its own slot
     // once it closed (a closure called after the scope that made it ended).
     ScopeFrame* scope = f.outer_scope;
@@ -195,10 +204,7 @@ inline Any* ScriptVM::variable_slot(const CallFrame& f, int index, int depth, bo
       Base* object = f.outer.base();
       scope = object ? exact_scope_frame(object) : nullptr;
     }
-    if (!scope) return nullptr;
-    if (Any* slot = scope->borrowed_slot(index)) return slot;
-    *counted = true;
-    return scope->own_slot(index);
+    return scope ? scope->slot(index, counted) : nullptr;
   }
   if (depth < open) {
     const ScopeEntry& entry = scopes_[scopes_.size() - 1 - depth];
@@ -291,12 +297,13 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
 #undef MOSS_LABEL
       // The fused pairs, in FusedOpcode order.
       &&L_LOAD_INT_EQ, &&L_LOAD_INT_LT, &&L_LOAD_INT_ADD, &&L_LOAD_INT_SUB, &&L_PUSH_RETURN, &&L_PUSH_END_RETURN,
+      &&L_STEP_INT_TEST,
 #define BAD4 &&L_BAD, &&L_BAD, &&L_BAD, &&L_BAD
 #define BAD16 BAD4, BAD4, BAD4, BAD4
-      BAD4, BAD4, BAD4, &&L_BAD, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16};
+      BAD4, BAD4, BAD4, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16};
 #undef BAD16
 #undef BAD4
-  static_assert(kFusedOpcodeEnd == kOpcodeCount + 6 && kFusedOpcodeEnd + 13 + 16 * 11 == 256);
+  static_assert(kFusedOpcodeEnd == kOpcodeCount + 7 && kFusedOpcodeEnd + 12 + 16 * 11 == 256);
   // While a line hook is set every instruction goes through the line check
   // first: statements carry no line instruction, so the check looks the
   // position up in the line table. Without a hook the plain table runs and
@@ -370,6 +377,22 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
     pc = entry_pc;              \
     DISPATCH();                 \
   } while (0)
+// Returns from frame `f` to its caller once the results are in place and
+// f's scopes are closed, as finish_call does.
+#define BACK_TO_CALLER(f, caller_base_index)  \
+  do {                                        \
+    const int back_base = (caller_base_index); \
+    base_ = back_base;                        \
+    const std::uint8_t* return_pc = (f).return_pc; \
+    --frame_count_;                           \
+    CallFrame& caller = *(f).below;           \
+    caller.state = CALL_RETURNED;             \
+    caller.resume_pc = return_pc;             \
+    frame = &caller;                          \
+    regs = variables_ + back_base;            \
+    pc = return_pc;                           \
+    DISPATCH();                               \
+  } while (0)
 // Raise the pending exception (or the one just made) at this instruction.
 #define RAISE_AT(position)         \
   do {                             \
@@ -421,10 +444,30 @@ L_LINE_CHECK: {
   RUN_PLAIN(*pc);
 }
 
-L_LOAD_CONSTANT: {
-  static const Any kConstants[4] = {null_value(), undefined_value(), Any(false), Any(true)};
-  REG(1) = kConstants[pc[2] & 3];
+L_LOAD_CONSTANT:
+  REG(1) = kLoadConstants[pc[2] & 3];
   NEXT(3);
+
+// The step of a for loop, fused when the code was verified: the loop
+// variable's ++, its first_step flag, the small Int it is tested against
+// and the test (< with the IF after it) in one dispatch, exactly as the
+// plain instructions run one by one. Anything but Ints takes the plain
+// instruction where it stands.
+L_STEP_INT_TEST: {
+  const Any& v = REG(3);
+  if (!v.is_int()) goto* kLabels[OP_UNARY];
+  REG(1) = Any(arith::add(v.ivalue(), 1));
+  pc += 5;
+  REG(1) = kLoadConstants[pc[2] & 3];
+  REG(4) = Any(read_i8(pc + 5));
+  pc += 6;
+  const Any& a = REG(2);
+  const Any& b = REG(3);
+  if (!a.is_int() || !b.is_int()) goto* kLabels[OP_IF_COMPARE];
+  COUNT_BRANCH();
+  const std::uint8_t* branch = pc + 5;
+  pc = branch + (a.ivalue() < b.ivalue() ? read_i16(branch + 2) : read_i16(branch + 4));
+  DISPATCH();
 }
 
 L_LOAD_VALUE:
@@ -1090,6 +1133,16 @@ L_SCOPE_END:
 
 L_RETURN: {
   const int count = pc[1];
+  // A call made as a statement wants no result: the values are dropped
+  // once the scopes are closed, as finish_call drops a surplus.
+  if (frame->wanted == 0 && frame->pushed == 0 && count <= stack_size_ &&
+      !(*debug_flags_ & (1 << debug::HOOK_RETURN))) {
+    CallFrame& f = *frame;
+    pop_scopes_to(f.scope_depth);
+    stack_size_ -= count;
+    last_destination_ = f.destination;
+    BACK_TO_CALLER(f, f.caller_base);
+  }
   if (count > stack_size_) FAIL(ErrorKind::RuntimeError, "MRE1009");
   if (*debug_flags_ & (1 << debug::HOOK_RETURN)) {
     call_hook(pc, debug::HOOK_RETURN);
@@ -1328,6 +1381,7 @@ L_RAISE: {
 #undef U16
 #undef RELOAD
 #undef ENTER
+#undef BACK_TO_CALLER
 #undef RAISE_AT
 #undef RAISE
 #undef FAIL

@@ -47,6 +47,13 @@ class ScopeFrame final : public Frame {
   // Variable i's slot once the scope closed; null while it is open or when
   // i is out of range.
   AnyRef* own_slot(int i) { return !borrowed_ && i >= 0 && i < count_ ? own_slots() + i : nullptr; }
+  // Variable i's slot, open or closed, with *own set when it is the
+  // object's own (counted) slot; null when i is out of range.
+  Any* slot(int i, bool* own) {
+    if (i < 0 || i >= count_) return nullptr;
+    *own = borrowed_ == nullptr;
+    return borrowed_ ? borrowed_ + i : static_cast<Any*>(own_slots() + i);
+  }
   void set_variable(int i, const Any& value) {
     if (borrowed_) borrowed_[i] = value;
     else own_slots()[i] = value;
