@@ -173,7 +173,14 @@ void ObjectRegistry::free_unreferenced() {
     if (unreferenced_.size() > kLookAhead) __builtin_prefetch(unreferenced_[unreferenced_.size() - 1 - kLookAhead], 1);
     RefCountingBase* object = unreferenced_.back();
     unreferenced_.pop_back();
-    if (!is_dead(object) || !is_registered(object)) {
+    // A counted object needs no second look: if only registers count it,
+    // their release in after_collect lists it again (the list is still
+    // open then), as does any release to zero later in this loop.
+    if (!is_dead(object)) {
+      object->set_unreferenced_mark(false);
+      continue;
+    }
+    if (!is_registered(object)) {
       held_.push_back(object);
       continue;
     }
@@ -189,7 +196,8 @@ void ObjectRegistry::free_unreferenced() {
   }
   notify_after();
   freeing_unreferenced_ = false;
-  // What only registers held is unreferenced again: it stays listed.
+  // Unregistered when looked at: listed again if it has since joined the
+  // table and is still unreferenced.
   for (RefCountingBase* object : held_) {
     if (is_dead(object) && is_registered(object)) unreferenced_.push_back(object);
     else object->set_unreferenced_mark(false);

@@ -70,6 +70,10 @@ class RefCountingBase {
     if (type >= kRefCountPinned) return;
     const std::int64_t next = static_cast<std::int64_t>(type) + static_cast<std::int64_t>(delta) * kRefCountUnit;
     self_.type_ = next >= kRefCountPinned ? (kRefCountPinned | (type & 0x7F)) : static_cast<std::uint32_t>(next);
+    // The listeners' registers count only for the length of a collection:
+    // an object they alone held is unreferenced again once they let go, as
+    // after a release (the collector ignores this outside its batches).
+    if (delta < 0 && self_.type_ <= kDeadTypeWordMax) note_unreferenced(this);
   }
 
   // The cycle pass's visits (the state passed in to be read once a loop):

@@ -643,6 +643,45 @@ TEST_F(CollectorTest, ObjectsOnlyARegisterHeldThroughACyclePassAreFreedByTheNext
   EXPECT_EQ(destroyed, 1);
 }
 
+TEST_F(CollectorTest, WhatOnlyARegisterHeldThroughABatchIsFreedByTheNextOnce) {
+  // The register names the head of a chain that nothing counts; a batch
+  // runs while it does, then the register moves on (or is cleared) before
+  // the next one.
+  struct Case {
+    const char* name;
+    int chain;          // objects the head reaches through counted links
+    bool keep_next;     // the register moves on to a new unreferenced object
+  };
+  const Case cases[] = {{"one object, register cleared", 1, false},
+                        {"chain, register cleared", 50, false},
+                        {"chain, register moves on", 50, true}};
+  AnyRef listener = AnyRef::adopt(new_object<RegisterLike>(), class_of_type<RegisterLike>());
+  RegisterLike* reg = static_cast<RegisterLike*>(listener.base());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    destroyed = 0;
+    AnyRef head = tracked();
+    Tracked* tail = as_tracked(head);
+    for (int i = 1; i < c.chain; ++i) {
+      tail->other = tracked();
+      tail = as_tracked(tail->other);
+    }
+    reg->held = head;
+    head = null_value();
+    registry().free_unreferenced();
+    EXPECT_EQ(destroyed, 0);
+    AnyRef next;
+    if (c.keep_next) next = tracked();
+    reg->held = next;
+    next = null_value();
+    registry().free_unreferenced();
+    EXPECT_EQ(destroyed, c.chain);
+    reg->held = Any();
+    registry().free_unreferenced();
+    EXPECT_EQ(destroyed, c.chain + (c.keep_next ? 1 : 0));
+  }
+}
+
 TEST_F(CollectorTest, TheCyclePassWaitsLongerAfterAPassWhoseObjectsSurvived) {
 #if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
   GTEST_SKIP() << "every allocation collects in the stress build, so no pass is ever due";

@@ -123,12 +123,18 @@ namespace {
   }
 }
 
+// Counting visits are rare (full collections): out of line, so that the
+// cycle pass's dispatch above them stays a few instructions.
+[[gnu::noinline]] void count_each(const AnyRef* data, int size, int delta) {
+  for (int i = 0; i < size; ++i) data[i].visit(delta);
+}
+
 }  // namespace
 
 void ValueVector::visit_values(int delta) const {
   if (delta == kTrialDelta) try_each(data_, size_);
   else if (delta == kReviveDelta) revive_each(data_, size_);
-  else for (int i = 0; i < size_; ++i) data_[i].visit(delta);
+  else count_each(data_, size_, delta);
 }
 
 }  // namespace moss
