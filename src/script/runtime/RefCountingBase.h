@@ -56,6 +56,15 @@ class RefCountingBase {
   void add_ref() {
     if (self_.type_ < kRefCountPinned) self_.type_ += kRefCountUnit;
   }
+  // Makes `slot`, which holds no counted value, name `object` without a
+  // count: as assigning Any(object), but field by field, so that the new
+  // value is not built in a temporary and copied whole (a wide load that
+  // must wait for the narrower stores that built it).
+  static void name_in(Any& slot, const RefCountingBase* object) {
+    slot.type_ = object->type_word() & kTagMask;
+    slot.payload_.p = const_cast<RefCountingBase*>(object);
+  }
+
   // Never frees: a count of zero only makes the object collectable.
   void release() {
     if (self_.type_ < kRefCountPinned) {
@@ -160,8 +169,11 @@ inline RefCountingBase::RefCountingBase(Tag tag) {
   self_.payload_.p = this;
 }
 
-inline Any::Any(const RefCountingBase* object) : Any(object->self_value()) {
-  type_ &= kTagMask;
+// Built field by field: a copy of the object's own value reads the type
+// word with the padding beside it in one wide load, which cannot take the
+// value from a count just stored (a new object's) and waits for the store.
+inline Any::Any(const RefCountingBase* object) : type_(object->type_word() & kTagMask), payload_{} {
+  payload_.p = const_cast<RefCountingBase*>(object);
 }
 
 inline void Any::add_ref_if_object() const {
