@@ -4,6 +4,7 @@
 // virtual operations the collector and the value operations dispatch on.
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "script/runtime/values/Any.h"
@@ -57,12 +58,12 @@ class RefCountingBase {
     if (self_.type_ < kRefCountPinned) self_.type_ += kRefCountUnit;
   }
   // Makes `slot`, which holds no counted value, name `object` without a
-  // count: as assigning Any(object), but field by field, so that the new
-  // value is not built in a temporary and copied whole (a wide load that
-  // must wait for the narrower stores that built it).
+  // count: as assigning Any(object), but in one store of the whole value
+  // built in registers. A value built in a temporary and copied, or stored
+  // field by field, is read back whole by a wide load that must wait for
+  // the narrower stores (the callers read a returned value so at once).
   static void name_in(Any& slot, const RefCountingBase* object) {
-    slot.type_ = object->type_word() & kTagMask;
-    slot.payload_.p = const_cast<RefCountingBase*>(object);
+    write_naming(slot, static_cast<Tag>(object->type_word() & kTagMask), object);
   }
 
   // Never frees: a count of zero only makes the object collectable.
@@ -131,9 +132,15 @@ class RefCountingBase {
   // gives it, without reading the object (which may be out of the cache).
   static Any value_naming(Tag tag, const RefCountingBase* object) {
     Any value;
-    value.type_ = tag;
-    value.payload_.p = const_cast<RefCountingBase*>(object);
+    write_naming(value, tag, object);
     return value;
+  }
+  static void write_naming(Any& slot, Tag tag, const RefCountingBase* object) {
+    static_assert(sizeof(Any) == 2 * sizeof(std::uint64_t) && alignof(Any) == alignof(std::uint64_t));
+    // A vector of the two words: a pair of plain words is stored as two.
+    using Words [[gnu::vector_size(16)]] = std::uint64_t;
+    const Words words = {static_cast<std::uint64_t>(tag), reinterpret_cast<std::uintptr_t>(object)};
+    std::memcpy(static_cast<void*>(&slot), &words, sizeof words);
   }
   // The collector's garbage: counting stops, the finalize mark stays.
   void pin() { self_.type_ = kRefCountPinned | (self_.type_ & 0x7F); }
@@ -169,12 +176,10 @@ inline RefCountingBase::RefCountingBase(Tag tag) {
   self_.payload_.p = this;
 }
 
-// Built field by field: a copy of the object's own value reads the type
-// word with the padding beside it in one wide load, which cannot take the
-// value from a count just stored (a new object's) and waits for the store.
-inline Any::Any(const RefCountingBase* object) : type_(object->type_word() & kTagMask), payload_{} {
-  payload_.p = const_cast<RefCountingBase*>(object);
-}
+// Not a copy of the object's own value: that reads the type word with the
+// padding beside it in one wide load, which cannot take the value from a
+// count just stored (a new object's) and waits for the store.
+inline Any::Any(const RefCountingBase* object) { RefCountingBase::name_in(*this, object); }
 
 inline void Any::add_ref_if_object() const {
   if (is_ref()) payload_.p->add_ref();
