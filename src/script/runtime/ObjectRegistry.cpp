@@ -259,23 +259,35 @@ void ObjectRegistry::whole_table_pass() {
 }
 
 int ObjectRegistry::partition_live(int begin, int end) {
+  // Beside each entry: whether its object is alive (has a count). The scans
+  // read these instead of the objects, which are mostly out of the cache,
+  // and the visits keep them up to date; the order found is the same.
+  const std::size_t size = static_cast<std::size_t>(end - begin);
+  // All zero between passes: cleared again below.
+  if (outside_.size() < size) outside_.resize(size);
+  std::int32_t* alive = outside_.data();
+  for (std::size_t k = 0; k < size; ++k) alive[k] = is_alive(objects_[static_cast<std::size_t>(begin) + k]) ? 1 : 0;
+  cycle_trial = CycleTrial{static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(size), alive, nullptr};
   int live_end = begin;
   bool found = true;
   while (found) {
     found = false;
     for (int i = live_end; i < end; ++i) {
+      if (alive[i - begin] == 0) continue;
       RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
-      if (!is_alive(object)) continue;
       // Its targets regain the references it holds, which may make later
       // entries alive in this same scan.
-      object->visit_members(1);
+      object->visit_members(kPartitionDelta);
       RefCountingBase* first = objects_[static_cast<std::size_t>(live_end)];
       place(live_end, object);
       place(i, first);
+      std::swap(alive[live_end - begin], alive[i - begin]);
       ++live_end;
       found = true;
     }
   }
+  cycle_trial = CycleTrial{};
+  std::fill(alive, alive + size, 0);
   return live_end;
 }
 

@@ -27,6 +27,10 @@ void note_unreferenced(RefCountingBase* object);
 // afterwards, and the objects are only read.
 inline constexpr int kTrialDelta = 0x10001;
 inline constexpr int kReviveDelta = 0x10000;
+// The full collection's search for live objects: visits with this delta
+// add a count, as with 1, and mark each target of the range as alive in
+// `outside`, so that the search reads the marks instead of the objects.
+inline constexpr int kPartitionDelta = 0x10002;
 struct CycleTrial {
   // Marks an object found live; the references from outside are >= 0.
   static constexpr std::int32_t kLive = -1;
@@ -76,6 +80,7 @@ class RefCountingBase {
   void add_count(int delta) {
     if (delta == kTrialDelta) return count_inner_reference(cycle_trial);
     if (delta == kReviveDelta) return revive_reference(cycle_trial);
+    if (delta == kPartitionDelta) return add_live_reference(cycle_trial);
     const std::uint32_t type = self_.type_;
     if (type >= kRefCountPinned) return;
     const std::int64_t next = static_cast<std::int64_t>(type) + static_cast<std::int64_t>(delta) * kRefCountUnit;
@@ -99,6 +104,12 @@ class RefCountingBase {
       trial.outside[slot] = CycleTrial::kLive;
       trial.found->push_back(this);
     }
+  }
+
+  void add_live_reference(const CycleTrial& trial) {
+    add_ref();
+    const std::uint32_t slot = registry_index() - trial.begin;
+    if (slot < trial.size) trial.outside[slot] = 1;
   }
 
   // Objects with the mark and no references are left to the full collection,
