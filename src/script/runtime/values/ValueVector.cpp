@@ -98,7 +98,12 @@ void ValueVector::free_storage() {
 }
 
 void ValueVector::destroy() {
-  clear();
+  // As clear(), the last value first, without keeping the size up to date
+  // at each step: a release never frees, so nothing reads this vector
+  // meanwhile.
+  AnyRef* const data = data_;
+  for (int i = size_ - 1; i >= 0; --i) data[i].~AnyRef();
+  size_ = 0;
   free_storage();
   data_ = nullptr;
   capacity_ = 0;
