@@ -173,7 +173,14 @@ void ObjectRegistry::free_unreferenced() {
     if (unreferenced_.size() > kLookAhead) __builtin_prefetch(unreferenced_[unreferenced_.size() - 1 - kLookAhead], 1);
     RefCountingBase* object = unreferenced_.back();
     unreferenced_.pop_back();
-    if (!is_dead(object) || !is_registered(object)) {
+    // A counted object needs no second look: if only registers count it,
+    // their release in after_collect lists it again (the list is still
+    // open then), as does any release to zero later in this loop.
+    if (!is_dead(object)) {
+      object->set_unreferenced_mark(false);
+      continue;
+    }
+    if (!is_registered(object)) {
       held_.push_back(object);
       continue;
     }
@@ -189,7 +196,8 @@ void ObjectRegistry::free_unreferenced() {
   }
   notify_after();
   freeing_unreferenced_ = false;
-  // What only registers held is unreferenced again: it stays listed.
+  // Unregistered when looked at: listed again if it has since joined the
+  // table and is still unreferenced.
   for (RefCountingBase* object : held_) {
     if (is_dead(object) && is_registered(object)) unreferenced_.push_back(object);
     else object->set_unreferenced_mark(false);
@@ -251,23 +259,35 @@ void ObjectRegistry::whole_table_pass() {
 }
 
 int ObjectRegistry::partition_live(int begin, int end) {
+  // Beside each entry: whether its object is alive (has a count). The scans
+  // read these instead of the objects, which are mostly out of the cache,
+  // and the visits keep them up to date; the order found is the same.
+  const std::size_t size = static_cast<std::size_t>(end - begin);
+  // All zero between passes: cleared again below.
+  if (outside_.size() < size) outside_.resize(size);
+  std::int32_t* alive = outside_.data();
+  for (std::size_t k = 0; k < size; ++k) alive[k] = is_alive(objects_[static_cast<std::size_t>(begin) + k]) ? 1 : 0;
+  cycle_trial = CycleTrial{static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(size), alive, nullptr};
   int live_end = begin;
   bool found = true;
   while (found) {
     found = false;
     for (int i = live_end; i < end; ++i) {
+      if (alive[i - begin] == 0) continue;
       RefCountingBase* object = objects_[static_cast<std::size_t>(i)];
-      if (!is_alive(object)) continue;
       // Its targets regain the references it holds, which may make later
       // entries alive in this same scan.
-      object->visit_members(1);
+      object->visit_members(kPartitionDelta);
       RefCountingBase* first = objects_[static_cast<std::size_t>(live_end)];
       place(live_end, object);
       place(i, first);
+      std::swap(alive[live_end - begin], alive[i - begin]);
       ++live_end;
       found = true;
     }
   }
+  cycle_trial = CycleTrial{};
+  std::fill(alive, alive + size, 0);
   return live_end;
 }
 

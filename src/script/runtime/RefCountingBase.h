@@ -4,6 +4,7 @@
 // virtual operations the collector and the value operations dispatch on.
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "script/runtime/values/Any.h"
@@ -26,6 +27,10 @@ void note_unreferenced(RefCountingBase* object);
 // afterwards, and the objects are only read.
 inline constexpr int kTrialDelta = 0x10001;
 inline constexpr int kReviveDelta = 0x10000;
+// The full collection's search for live objects: visits with this delta
+// add a count, as with 1, and mark each target of the range as alive in
+// `outside`, so that the search reads the marks instead of the objects.
+inline constexpr int kPartitionDelta = 0x10002;
 struct CycleTrial {
   // Marks an object found live; the references from outside are >= 0.
   static constexpr std::int32_t kLive = -1;
@@ -56,6 +61,15 @@ class RefCountingBase {
   void add_ref() {
     if (self_.type_ < kRefCountPinned) self_.type_ += kRefCountUnit;
   }
+  // Makes `slot`, which holds no counted value, name `object` without a
+  // count: as assigning Any(object), but in one store of the whole value
+  // built in registers. A value built in a temporary and copied, or stored
+  // field by field, is read back whole by a wide load that must wait for
+  // the narrower stores (the callers read a returned value so at once).
+  static void name_in(Any& slot, const RefCountingBase* object) {
+    write_naming(slot, static_cast<Tag>(object->type_word() & kTagMask), object);
+  }
+
   // Never frees: a count of zero only makes the object collectable.
   void release() {
     if (self_.type_ < kRefCountPinned) {
@@ -66,10 +80,15 @@ class RefCountingBase {
   void add_count(int delta) {
     if (delta == kTrialDelta) return count_inner_reference(cycle_trial);
     if (delta == kReviveDelta) return revive_reference(cycle_trial);
+    if (delta == kPartitionDelta) return add_live_reference(cycle_trial);
     const std::uint32_t type = self_.type_;
     if (type >= kRefCountPinned) return;
     const std::int64_t next = static_cast<std::int64_t>(type) + static_cast<std::int64_t>(delta) * kRefCountUnit;
     self_.type_ = next >= kRefCountPinned ? (kRefCountPinned | (type & 0x7F)) : static_cast<std::uint32_t>(next);
+    // The listeners' registers count only for the length of a collection:
+    // an object they alone held is unreferenced again once they let go, as
+    // after a release (the collector ignores this outside its batches).
+    if (delta < 0 && self_.type_ <= kDeadTypeWordMax) note_unreferenced(this);
   }
 
   // The cycle pass's visits (the state passed in to be read once a loop):
@@ -85,6 +104,12 @@ class RefCountingBase {
       trial.outside[slot] = CycleTrial::kLive;
       trial.found->push_back(this);
     }
+  }
+
+  void add_live_reference(const CycleTrial& trial) {
+    add_ref();
+    const std::uint32_t slot = registry_index() - trial.begin;
+    if (slot < trial.size) trial.outside[slot] = 1;
   }
 
   // Objects with the mark and no references are left to the full collection,
@@ -118,9 +143,15 @@ class RefCountingBase {
   // gives it, without reading the object (which may be out of the cache).
   static Any value_naming(Tag tag, const RefCountingBase* object) {
     Any value;
-    value.type_ = tag;
-    value.payload_.p = const_cast<RefCountingBase*>(object);
+    write_naming(value, tag, object);
     return value;
+  }
+  static void write_naming(Any& slot, Tag tag, const RefCountingBase* object) {
+    static_assert(sizeof(Any) == 2 * sizeof(std::uint64_t) && alignof(Any) == alignof(std::uint64_t));
+    // A vector of the two words: a pair of plain words is stored as two.
+    using Words [[gnu::vector_size(16)]] = std::uint64_t;
+    const Words words = {static_cast<std::uint64_t>(tag), reinterpret_cast<std::uintptr_t>(object)};
+    std::memcpy(static_cast<void*>(&slot), &words, sizeof words);
   }
   // The collector's garbage: counting stops, the finalize mark stays.
   void pin() { self_.type_ = kRefCountPinned | (self_.type_ & 0x7F); }
@@ -156,9 +187,10 @@ inline RefCountingBase::RefCountingBase(Tag tag) {
   self_.payload_.p = this;
 }
 
-inline Any::Any(const RefCountingBase* object) : Any(object->self_value()) {
-  type_ &= kTagMask;
-}
+// Not a copy of the object's own value: that reads the type word with the
+// padding beside it in one wide load, which cannot take the value from a
+// count just stored (a new object's) and waits for the store.
+inline Any::Any(const RefCountingBase* object) { RefCountingBase::name_in(*this, object); }
 
 inline void Any::add_ref_if_object() const {
   if (is_ref()) payload_.p->add_ref();

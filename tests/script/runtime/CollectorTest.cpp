@@ -409,6 +409,74 @@ TEST_F(CollectorTest, CyclePassRevivesLongChainsRegisteredInAnyOrder) {
   EXPECT_EQ(destroyed, kLength);
 }
 
+TEST_F(CollectorTest, FullCollectionFreesExactlyWhatNoHandleReaches) {
+  // Random graphs with chains that run against the table order, so that
+  // the search for live objects takes several scans. Exactly the nodes no
+  // handle reaches are freed; each survivor counts its handles and its
+  // edges from survivors.
+  class_of_type<Node>();
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    const auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    full_gc();
+    const int count = 1 + below(80);
+    node_exists.assign(static_cast<std::size_t>(count), false);
+    std::vector<AnyRef> nodes;
+    std::vector<Node*> raw;
+    for (int i = 0; i < count; ++i) {
+      nodes.push_back(AnyRef::adopt(new_object<Node>(i), class_of_type<Node>()));
+      raw.push_back(static_cast<Node*>(nodes.back().base()));
+    }
+    std::vector<std::vector<int>> edges(static_cast<std::size_t>(count));
+    const auto link = [&](int from, int to) {
+      edges[static_cast<std::size_t>(from)].push_back(to);
+      raw[static_cast<std::size_t>(from)]->out.push_back(nodes[static_cast<std::size_t>(to)]);
+    };
+    for (int i = 1; i < count; ++i) {
+      if (below(4) != 0) link(i, i - 1);
+    }
+    for (int k = below(count); k > 0; --k) link(below(count), below(count));
+    std::vector<AnyRef> handles;
+    std::vector<int> held(static_cast<std::size_t>(count), 0);
+    for (int i = 0; i < count; ++i) {
+      if (below(6) != 0) continue;
+      handles.push_back(nodes[static_cast<std::size_t>(i)]);
+      ++held[static_cast<std::size_t>(i)];
+    }
+    nodes.clear();
+    std::vector<bool> reached(static_cast<std::size_t>(count), false);
+    std::vector<int> work;
+    for (int i = 0; i < count; ++i) {
+      if (held[static_cast<std::size_t>(i)] == 0) continue;
+      reached[static_cast<std::size_t>(i)] = true;
+      work.push_back(i);
+    }
+    while (!work.empty()) {
+      const int from = work.back();
+      work.pop_back();
+      for (int to : edges[static_cast<std::size_t>(from)]) {
+        if (reached[static_cast<std::size_t>(to)]) continue;
+        reached[static_cast<std::size_t>(to)] = true;
+        work.push_back(to);
+      }
+    }
+    full_gc();
+    std::vector<int> expected_counts = held;
+    for (int from = 0; from < count; ++from) {
+      if (!reached[static_cast<std::size_t>(from)]) continue;
+      for (int to : edges[static_cast<std::size_t>(from)]) ++expected_counts[static_cast<std::size_t>(to)];
+    }
+    for (int i = 0; i < count; ++i) {
+      const std::size_t at = static_cast<std::size_t>(i);
+      ASSERT_EQ(node_exists[at], reached[at]) << "node " << i;
+      if (reached[at]) EXPECT_EQ(raw[at]->ref_count(), static_cast<std::uint32_t>(expected_counts[at])) << "node " << i;
+    }
+    handles.clear();
+    full_gc();
+  }
+}
+
 TEST_F(CollectorTest, CyclePassFreesExactlyTheTriedObjectsNothingOutsideReaches) {
 #if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
   GTEST_SKIP() << "every allocation runs a full collection in the stress build, so no object stays young";
@@ -641,6 +709,47 @@ TEST_F(CollectorTest, ObjectsOnlyARegisterHeldThroughACyclePassAreFreedByTheNext
   reg->held = null_value();
   registry().free_unreferenced();
   EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(CollectorTest, WhatOnlyARegisterHeldThroughABatchIsFreedByTheNextOnce) {
+  // The register names the head of a chain that nothing counts; a batch
+  // runs while it does, then the register moves on (or is cleared) before
+  // the next one.
+  struct Case {
+    const char* name;
+    int chain;          // objects the head reaches through counted links
+    bool keep_next;     // the register moves on to a new unreferenced object
+  };
+  const Case cases[] = {{"one object, register cleared", 1, false},
+                        {"chain, register cleared", 50, false},
+                        {"chain, register moves on", 50, true}};
+  AnyRef listener = AnyRef::adopt(new_object<RegisterLike>(), class_of_type<RegisterLike>());
+  RegisterLike* reg = static_cast<RegisterLike*>(listener.base());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Made first: an allocation between the batches may run a full
+    // collection (the stress build's), which forgets the list.
+    AnyRef next;
+    if (c.keep_next) next = tracked();
+    destroyed = 0;
+    AnyRef head = tracked();
+    Tracked* tail = as_tracked(head);
+    for (int i = 1; i < c.chain; ++i) {
+      tail->other = tracked();
+      tail = as_tracked(tail->other);
+    }
+    reg->held = head;
+    head = null_value();
+    registry().free_unreferenced();
+    EXPECT_EQ(destroyed, 0);
+    reg->held = next;
+    next = null_value();
+    registry().free_unreferenced();
+    EXPECT_EQ(destroyed, c.chain);
+    reg->held = Any();
+    registry().free_unreferenced();
+    EXPECT_EQ(destroyed, c.chain + (c.keep_next ? 1 : 0));
+  }
 }
 
 TEST_F(CollectorTest, TheCyclePassWaitsLongerAfterAPassWhoseObjectsSurvived) {

@@ -52,25 +52,33 @@ template <class T, class... Args>
 // the result).
 template <class T, class... Args>
 AnyRef make_registered(Args&&... args) {
+  // One named result on every path: it is built in the caller's slot.
+  AnyRef result;
   ScriptEnvironment* env = environment();
-  if (!env) return AnyRef::adopt(new_object<T>(std::forward<Args>(args)...));
+  if (!env) {
+    result = AnyRef::adopt(new_object<T>(std::forward<Args>(args)...));
+    return result;
+  }
   T* object = construct_in_pool<T>(env, std::forward<Args>(args)...);
   env->registry.register_object(object);
-  AnyRef result;
-  static_cast<Any&>(result) = Any(static_cast<const RefCountingBase*>(object));
+  RefCountingBase::name_in(result, object);
   return result;
 }
 
 // The same for a Base of class `klass`, as AnyRef::adopt(object, klass).
 template <class T, class... Args>
 AnyRef make_registered_of_class(Class* klass, Args&&... args) {
+  // One named result on every path: it is built in the caller's slot.
+  AnyRef result;
   ScriptEnvironment* env = environment();
-  if (!env) return AnyRef::adopt(new_object<T>(std::forward<Args>(args)...), klass);
+  if (!env) {
+    result = AnyRef::adopt(new_object<T>(std::forward<Args>(args)...), klass);
+    return result;
+  }
   T* object = construct_in_pool<T>(env, std::forward<Args>(args)...);
   object->set_class(klass);
   env->registry.register_object(object);
-  AnyRef result;
-  static_cast<Any&>(result) = Any(static_cast<const RefCountingBase*>(object));
+  RefCountingBase::name_in(result, object);
   return result;
 }
 

@@ -98,7 +98,12 @@ void ValueVector::free_storage() {
 }
 
 void ValueVector::destroy() {
-  clear();
+  // As clear(), the last value first, without keeping the size up to date
+  // at each step: a release never frees, so nothing reads this vector
+  // meanwhile.
+  AnyRef* const data = data_;
+  for (int i = size_ - 1; i >= 0; --i) data[i].~AnyRef();
+  size_ = 0;
   free_storage();
   data_ = nullptr;
   capacity_ = 0;
@@ -123,12 +128,18 @@ namespace {
   }
 }
 
+// Counting visits are rare (full collections): out of line, so that the
+// cycle pass's dispatch above them stays a few instructions.
+[[gnu::noinline]] void count_each(const AnyRef* data, int size, int delta) {
+  for (int i = 0; i < size; ++i) data[i].visit(delta);
+}
+
 }  // namespace
 
 void ValueVector::visit_values(int delta) const {
   if (delta == kTrialDelta) try_each(data_, size_);
   else if (delta == kReviveDelta) revive_each(data_, size_);
-  else for (int i = 0; i < size_; ++i) data_[i].visit(delta);
+  else count_each(data_, size_, delta);
 }
 
 }  // namespace moss
