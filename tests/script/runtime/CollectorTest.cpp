@@ -470,7 +470,9 @@ TEST_F(CollectorTest, FullCollectionFreesExactlyWhatNoHandleReaches) {
     for (int i = 0; i < count; ++i) {
       const std::size_t at = static_cast<std::size_t>(i);
       ASSERT_EQ(node_exists[at], reached[at]) << "node " << i;
-      if (reached[at]) EXPECT_EQ(raw[at]->ref_count(), static_cast<std::uint32_t>(expected_counts[at])) << "node " << i;
+      if (reached[at]) {
+        EXPECT_EQ(raw[at]->ref_count(), static_cast<std::uint32_t>(expected_counts[at])) << "node " << i;
+      }
     }
     handles.clear();
     full_gc();

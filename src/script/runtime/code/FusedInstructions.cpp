@@ -36,7 +36,8 @@ int fused_opcode(const std::vector<std::uint8_t>& code, std::size_t pc) {
       if (has(2 + 1 + 2) && p[2] == OP_SCOPE_END && p[3] == OP_RETURN && p[4] == 1) return OP_PUSH_END_RETURN;
       return p[0];
     case OP_UNARY:
-      return p[2] == UNARY_INC && is_flag_and_int_test(code, pc + 5) ? OP_STEP_INT_TEST : p[0];
+      if (p[2] == UNARY_INC && is_flag_and_int_test(code, pc + 5)) return OP_STEP_INT_TEST;
+      return p[0];
     default: return p[0];
   }
 }
