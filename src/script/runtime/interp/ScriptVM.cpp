@@ -542,16 +542,11 @@ Any ScriptVM::capture_innermost_scope(ScriptEnvironment* env) {
   if (link && !(around && around->kind == SCOPE_CAPTURED)) return capture_scope(0, 0);
   const Any code = entry.code ? Any(entry.code) : null_value();
   const Any& outer = link ? static_cast<const Any&>(around->object) : null_value();
-  if (!env) {
-    entry.object = make_scope_frame(this, entry.first_index, entry.count, code, entry.record, outer);
-    entry.kind = SCOPE_CAPTURED;
-    return entry.object;
-  }
   ScopeFrame* scope = construct_scope_frame(env, bound_class_of_type<Frame>(env), this, entry.first_index, entry.count,
                                             code, entry.record, outer);
   env->registry.register_object(scope);
   // The entry owns the count the registration gave; it held no object.
-  static_cast<Any&>(entry.object) = Any(static_cast<const RefCountingBase*>(scope));
+  RefCountingBase::name_in(entry.object, scope);
   entry.kind = SCOPE_CAPTURED;
   return entry.object;
 }
@@ -559,7 +554,7 @@ Any ScriptVM::capture_innermost_scope(ScriptEnvironment* env) {
 void ScriptVM::make_function_into(Any& destination, const FunctionRecord* record, Code* code, const Any& self) {
   const bool capture = debugger().is_enabled() || (record->flags & kScopeCaptured);
   ScriptEnvironment* env = environment();
-  if (!env || record->kind != FUNCTION_FUN) {
+  if (record->kind != FUNCTION_FUN) {
     destination = make_function(capture ? capture_innermost_scope(env) : null_value(), Any(code), record, self);
     return;
   }

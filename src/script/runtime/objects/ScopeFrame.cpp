@@ -38,18 +38,13 @@ bool set_scope_variable(const Any& scope, int index, const Any& value) {
 
 AnyRef make_scope_frame(ScriptVM* vm, int first_index, int count, const Any& code, const ScopeRecord* record,
                         const Any& outer) {
-  Class* klass = bound_class_of_type<Frame>();
+  // Every object is made inside an environment: registering needs one.
   ScriptEnvironment* env = environment();
-  if (!env) {
-    const std::size_t size = ScopeFrame::block_size(count);
-    auto* scope = new (object_alloc(size)) ScopeFrame(vm, first_index, count, code, record, outer);
-    scope->set_object_size(static_cast<std::uint32_t>(size));
-    return AnyRef::adopt(scope, klass);
-  }
-  ScopeFrame* scope = construct_scope_frame(env, klass, vm, first_index, count, code, record, outer);
+  ScopeFrame* scope = construct_scope_frame(env, bound_class_of_type<Frame>(env), vm, first_index, count, code, record,
+                                            outer);
   env->registry.register_object(scope);
   AnyRef result;
-  static_cast<Any&>(result) = Any(static_cast<const RefCountingBase*>(scope));
+  RefCountingBase::name_in(result, scope);
   return result;
 }
 
