@@ -12,6 +12,11 @@
 //                              frames % 8 (most inputs are a few frames)
 //   14  random answers         uint8 each, four, taken in turn
 //   18  map cells              uint8 each: layer 0 of a 40 x 15 map, row by row
+//   618 written fields         optional: c_count int32, c_next_end int16,
+//                              c_revcnt int32 and c_status int32, written into
+//                              the enemy before each frame after the first, as
+//                              a script may write them (a kind that reads them
+//                              as an index must keep them in its table)
 //
 // One script host serves the whole process (GameFuzzEnvironment.h says what
 // is kept and what is put back); the world and the game state are made anew
@@ -43,6 +48,8 @@ constexpr int kWound = 4;
 constexpr int kLongFrom = 240;
 constexpr int kLongFrames = 8;
 constexpr int kShortFrames = 8;
+constexpr std::size_t kWrittenAt = kArguments + kCells;
+constexpr std::size_t kWrittenSize = 14;
 
 // A kit whose random draws are the input's answers, in turn.
 class AnswerKit final : public YMB::NullKit {
@@ -108,7 +115,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                          22);
     std::weak_ptr<YMB::ITask> enemy = made == nullptr ? std::weak_ptr<YMB::ITask>() : made->self();
     const int frames = data[13] >= kLongFrom ? kLongFrames : data[13] % kShortFrames;
+    const bool writes = size >= kWrittenAt + kWrittenSize;
     for (int frame = 0; frame < frames; ++frame) {
+      if (auto alive = enemy.lock(); writes && frame > 0 && alive && !alive->isDead()) {
+        auto& written = static_cast<YMB::EnemyTask&>(*alive);
+        written.c_count = static_cast<std::int32_t>(YMB::Archive::LoadU32(data + kWrittenAt));
+        written.fields.nextEnd = static_cast<std::int16_t>(Int16At(data + kWrittenAt + 4));
+        written.fields.revcnt = static_cast<std::int32_t>(YMB::Archive::LoadU32(data + kWrittenAt + 6));
+        written.c_status = static_cast<std::int32_t>(YMB::Archive::LoadU32(data + kWrittenAt + 10));
+      }
       if ((flags & 128) != 0) {
         if (auto alive = enemy.lock(); alive && !alive->isDead()) static_cast<YMB::EnemyTask&>(*alive).c_life -= kWound;
       }

@@ -364,3 +364,30 @@ TEST_F(ParticleKindsTest, AZeroParallaxRateCountsAsOne) {
 
 }  // namespace
 }  // namespace YMB::Testing
+
+namespace YMB::Testing {
+namespace {
+
+class WeaponEffectsTest : public ParticleFixture {};
+
+TEST_F(WeaponEffectsTest, TheSwingArcsAndTheChargeSlashTurnOverWithThePlayersGravity) {
+  PlayerRecord& player = State().player.record;
+  player.width = 96;
+  player.height = 96;
+  player.x = 200;
+  player.y = 200;
+  for (int kind : {1090, 1091, 1092, 1093, 1094, 1100}) {
+    player.reversedGravityF = true;
+    ParticleStatic* effect = fire(kind, 300, 200, 1);
+    ASSERT_NE(effect, nullptr) << kind;
+    auto keep = hold(effect);
+    EXPECT_EQ(effect->sprite.turnStatus, 2) << kind << " drawn upside down from its first frame";
+    player.reversedGravityF = false;
+    step(*effect);
+    EXPECT_EQ(effect->sprite.turnStatus, 1) << kind << " and back the frame gravity returns";
+    effect->kill(world);
+  }
+}
+
+}  // namespace
+}  // namespace YMB::Testing

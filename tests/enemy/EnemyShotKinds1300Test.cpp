@@ -170,6 +170,7 @@ TEST_F(ShotKinds1300Test, BouncingOrbsWaveOrLandAndRoll) {
 TEST_F(ShotKinds1300Test, TouchingTheDeadlyOrbLeavesOnePointOfLife) {
   parkPlayer(300, 300);
   State().player.record.life = 28;
+  State().sound.voiceBlocked = 1;
   EnemyShotStatic* orb = fire(2159, 600, 360, Facing::Left);
   ASSERT_NE(orb, nullptr);
   int frames = 0;
@@ -180,6 +181,7 @@ TEST_F(ShotKinds1300Test, TouchingTheDeadlyOrbLeavesOnePointOfLife) {
   EXPECT_TRUE(orb->isDead());
   EXPECT_EQ(State().player.record.life, 1);
   EXPECT_TRUE(State().stage.flashRequest);
+  EXPECT_EQ(State().sound.voiceBlocked, 0) << "the touch lets the voices speak again";
 }
 
 TEST_F(ShotKinds1300Test, TheSweepingLaserTurnsFiresAndEnds) {

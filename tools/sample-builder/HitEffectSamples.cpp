@@ -175,6 +175,10 @@ void BuildHitEffectPictures(const Context& context) {
   Picture light(64, 64, kTransparent);
   Glow(light, 32, 32, 32, 0xFFF0D0, 2.0);
   WriteFile(context, graphic + "effect/white_light.bmp", EncodeBmp(light));
+  // Stage 13's small flames: a larger, colder light.
+  Picture keepLight(80, 80, kTransparent);
+  Glow(keepLight, 40, 40, 40, 0xD0E0FF, 2.0);
+  WriteFile(context, graphic + "effect/white_light_013.bmp", EncodeBmp(keepLight));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The movement test stage, "stage091.dat": one long room with a floor, a
 // wall, a 64-pixel tunnel, a ladder with its top, a water pool, needles and
 // damage needles, sand, magma, ice, a pit, a horizontal shutter and a scroll
-// stop, to walk through every movement rule by hand.
+// stop, to walk through every movement rule by hand. Over the start hangs a
+// still 256-pixel platform; a cell under it turns the player's gravity over,
+// so the player falls up against the platform's underside, and a cell at its
+// far end turns it back.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +26,13 @@ constexpr std::int32_t kLadderChip = 10002;
 constexpr std::int32_t kNeedleChip = 10003;
 constexpr std::int32_t kIceChip = 20004;
 constexpr std::int32_t kShutterChip = 30007;
+
+// The platform: a circling platform (family 5) of size 2 (256 x 256) with
+// no radius, so it stays on its cell; map event cells 300 and 301 turn the
+// gravity over and back.
+constexpr std::int32_t kLargePlatform = 20500020;
+constexpr std::int32_t kGravityOver = 300 * 1000;
+constexpr std::int32_t kGravityBack = 301 * 1000;
 
 enum Code : std::int32_t {
   kSpace = 0, kWall = 1, kNeedle = 2, kLadder = 3, kLadderTop = 4, kFallPit = 5, kShutterTop = 6, kShutter = 7,
@@ -53,6 +63,9 @@ Image MovementStage() {
   Solid(image, 52, kFloor - 3, 1, 1, kShutterTop, kShutterChip);
   Solid(image, 52, kFloor - 2, 1, 2, kShutter, kShutterChip);
   Solid(image, kWidth - 1, 0, 1, 1, kOWall, kWallChip);             // the scroll stop at the far end
+  image.at(3, 2, 1) = kLargePlatform;                                 // over columns 2 to 9, rows 1 to 8
+  image.at(7, 4, kFloor - 1) = kGravityOver;
+  image.at(7, 9, 9) = kGravityBack;
   return image;
 }
 

@@ -192,6 +192,7 @@ int SwingArc(ParticleStatic& p, ICtxParticle& ctx) {
     if (p.sprite.anime > 2) return Die(p, ctx);
   }
   ++p.c_count;
+  if (!boss) FollowGravity(p);
   const int w = holder.way;
   p.sprite.way = w;
   const bool upsideDown = boss ? p.sprite.turnStatus == 2 : UpsideDown();
@@ -232,6 +233,7 @@ int ChargeSlash(ParticleStatic& p, ICtxParticle& ctx) {
     p.sprite.x = holder.x + (holder.width + 168) * way - size / 2 - 100;
     p.sprite.y = holder.y + (p.sprite.turnStatus == 2 ? holder.height - 72 : 0) - size / 2 + 68;
   } else {
+    FollowGravity(p);
     p.sprite.x = holder.x + (holder.width + 168) * way - size / 2 - 84;
     p.sprite.y = holder.y + (UpsideDown() ? holder.height - 72 : 0) - size / 2 + 36;
   }

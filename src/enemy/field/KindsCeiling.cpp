@@ -45,7 +45,9 @@ Result Lantern390(EnemyStatic& e, ICtxEnemy& ctx) {
   if (e.c_status == 1) {
     State().stage.chipLightFadeOut = true;
     if (!TimeStopped()) {
-      // Six cells ping-pong, shown as 0, 1, 0, 1, 1, 1.
+      // Six cells ping-pong, shown as 0, 1, 0, 1, 1, 1; a script may have
+      // written the count below the table's start.
+      if (e.c_count < 0) e.c_count = 0;
       AnimatePingPong(e, 6, 6);
       static constexpr int kShown[] = {0, 1, 0, 1, 1, 1};
       s.anime = kShown[s.anime];

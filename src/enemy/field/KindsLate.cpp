@@ -49,6 +49,8 @@ void StartClimbing(EnemyStatic& e) {
 
 // Five ping-pong cells shown as three: 0, 0, 1, 2, 2.
 void AnimateWalker460(EnemyStatic& e) {
+  // A script may have written the count below the table's start.
+  if (e.c_count < 0) e.c_count = 0;
   AnimatePingPong(e, 5, 2);
   static constexpr int kShown[] = {0, 0, 1, 2, 2};
   e.sprite.anime = kShown[e.sprite.anime];

@@ -236,7 +236,12 @@ Result Teleport(EnemyStatic& capsule, ICtxEnemy& face) {
       player.teleportF = false;
       player.teleportPhase = 0;
       PlayFlatSound("warp.wav");
-      if (CurrentBossPhase() == BossPhase::Declared) ++capsule.c_count;
+      if (CurrentBossPhase() == BossPhase::Declared) {
+        // A boss was declared while the player was away: the player's shots
+        // hold back as on any boss entry.
+        ++capsule.c_count;
+        player.bossEntryF = true;
+      }
       return capsule.end(face);
     }
   }

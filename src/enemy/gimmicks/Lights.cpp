@@ -30,6 +30,10 @@ constexpr int kPlayerCandleStep = 22;
 constexpr float kLevelStep = 0.05f;
 constexpr int kAdditive = 2;
 constexpr int kStillSky = 800;
+// Stage 13's small flames have a light picture of their own, larger and
+// starting at full flicker.
+constexpr int kKeepStage = 13;
+constexpr int kKeepFlameSize = 80;
 
 enum class Light : std::uint8_t { Torch, SmallFlame, Candle, Star };
 
@@ -71,20 +75,27 @@ void Anchor(EnemyStatic& light, bool vertical) {
   if (vertical) light.c_move_y += light.fields.initScrollY;
 }
 
+const int* LightPicture(Light type, bool keep) {
+  if (type == Light::Star) return Picture("effect/star.bmp");
+  return Picture(keep ? "effect/white_light_013.bmp" : "effect/white_light.bmp");
+}
+
 void SetUp(EnemyStatic& light, ICtxEnemy& face, Light type) {
   const int kind = light.c_num;
-  const int size = type == Light::Star ? kind % 10 + 3 : (type == Light::Torch ? 256 : 64);
+  const bool keep = type == Light::SmallFlame && State().stage.number == kKeepStage;
+  int size = type == Light::Star ? kind % 10 + 3 : (type == Light::Torch ? 256 : 64);
+  if (keep) size = kKeepFlameSize;
   int firstStep = kAnchorStep;
   if (type == Light::Candle) firstStep = kind == 5060 ? kFirstStep : kind == 5061 ? kPlayerCandleStep : kLitStep;
-  SetUpRow(light, face, {.image = Picture(type == Light::Star ? "effect/star.bmp" : "effect/white_light.bmp"),
-                         .sizeX = size, .sizeY = size, .hitRight = 0, .hitBottom = 0, .firstStep = firstStep});
+  SetUpRow(light, face, {.image = LightPicture(type, keep), .sizeX = size, .sizeY = size, .hitRight = 0,
+                         .hitBottom = 0, .firstStep = firstStep});
   light.c_priority = Const::PRIORITY_EFFECT;
   Enemy::SetStretchDraw(light, kAdditive, 0.0f, -1, -1);
   light.c_NotDeleteF = true;
   light.c_NotMoveF = true;
   light.c_NotTimeStopF = true;
   light.sprite.angle = 0.0f;
-  light.fields.guards[0] = 0.15f;
+  light.fields.guards[0] = keep ? 1.0f : 0.15f;
   switch (type) {
     case Light::Torch:
       light.c_layer = TorchLayer(kind);
@@ -264,17 +275,31 @@ void Twinkle(EnemyStatic& star) {
   star.sprite.alpha = factor * star.sprite.angle;
 }
 
+// Under a sky that does not scroll the stars keep to the screen, except in
+// an up or down scroll into a room whose sky differs: there they stay with
+// the world, as under a moving sky.
+void PlaceUnderStillSky(EnemyStatic& star, ICtxEnemy& face, const BackgroundLayer& sky) {
+  const GameMode mode = State().stage.gameMode;
+  const bool vertical = mode == GameMode::TransitionUp || mode == GameMode::TransitionDown;
+  const auto direction = static_cast<std::size_t>(ToInt(mode) - ToInt(GameMode::TransitionLeft));
+  if (vertical && sky.incomingId[direction] != sky.id) {
+    if (face.isScrolling() && star.c_status == kFirstStep) {
+      star.c_status = kAnchorStep;
+      star.c_NotMoveF = false;
+      Enemy::SyncPosition(star);
+    }
+    return;
+  }
+  if (!star.c_NotMoveF || star.c_status == 0) return;
+  star.sprite.x = static_cast<int>(std::trunc(star.c_move_x - Scroll::X()));
+  star.sprite.y = static_cast<int>(std::trunc(star.c_move_y - Scroll::Y()));
+}
+
 Result Star(EnemyStatic& star, ICtxEnemy& face) {
   FollowSectionScroll(star, face, true);
-  if (star.c_NotMoveF && star.c_status != 0) {
-    if (face.drawContext().backgroundLayers().longLayer.id < kStillSky) {
-      Place(star, face, Depth::LongLayer, true, true);
-    } else {
-      // A sky that does not scroll: the stars keep to the screen.
-      star.sprite.x = static_cast<int>(std::trunc(star.c_move_x - Scroll::X()));
-      star.sprite.y = static_cast<int>(std::trunc(star.c_move_y - Scroll::Y()));
-    }
-  }
+  const BackgroundLayer& sky = face.drawContext().backgroundLayers().longLayer;
+  if (sky.id >= kStillSky) PlaceUnderStillSky(star, face, sky);
+  else if (star.c_NotMoveF && star.c_status != 0) Place(star, face, Depth::LongLayer, true, true);
   Twinkle(star);
   const bool flag = star.c_num < 6310 ? face.stageData().candle : face.stageData().starFieldF;
   if (!flag) star.c_NotDeleteF = false;

@@ -200,8 +200,14 @@ Result CirclingPlatform(EnemyStatic& platform, ICtxEnemy& face) {
     return Result::Served;
   }
   if (platform.c_status != kWaitStep) return Result::Served;
+  // A script may have written the index or the end: both are kept on the
+  // path's points.
+  Enemy::ScriptFields& fields = platform.fields;
+  if (fields.nextEnd < 0 || fields.nextEnd >= EnemyStatic::kPathLength)
+    fields.nextEnd = static_cast<std::int16_t>(EnemyStatic::kPathLength - 1);
+  const int last = fields.nextEnd;
+  if (platform.c_count < 0 || platform.c_count > last) platform.c_count = 0;
   platform.sprite.anime = (platform.c_count / 20) % 2;
-  const int last = platform.fields.nextEnd;
   if (platform.c_org == 1) platform.c_count = platform.c_count >= last ? 0 : platform.c_count + 1;
   else platform.c_count = platform.c_count <= 0 ? last : platform.c_count - 1;
   const auto index = static_cast<std::size_t>(platform.c_count);

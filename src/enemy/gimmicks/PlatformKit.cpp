@@ -24,8 +24,7 @@ const int* PlatformPicture(PlatformImage image) {
   switch (image) {
     case PlatformImage::Floor: return FloorPicture();
     case PlatformImage::FourByFour: return Picture("mapchip/block_4x4.bmp");
-    // The stage's large block has no file of its own yet: a slot no loader fills.
-    case PlatformImage::LargeBlock: return &State().stage.fixedResources.variable("large_block");
+    case PlatformImage::LargeBlock: return FloorVariant("_large.bmp");
     case PlatformImage::FloorOfThree: return FloorVariant("_3.bmp");
   }
   return nullptr;

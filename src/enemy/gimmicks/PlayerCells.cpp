@@ -19,6 +19,7 @@ namespace {
 
 constexpr double kConveyorPush = 2.0;
 constexpr int kBeltDust = 37;
+constexpr int kBeltDustCloud = 20;
 constexpr int kDraughtSpray = 19;
 constexpr double kDraughtTopSpeed = 18.0;
 constexpr int kSnowSoundInterval = 20;
@@ -83,6 +84,10 @@ Result ConveyorBand(EnemyStatic& cell, ICtxEnemy& face) {
   const int feetX = (box.x1 + box.x2) / 2;
   if (player.vx != 0.0)
     face.fireEffects(kBeltDust, {feetX + (player.vx > 0.0 ? 40 : 0), box.y2}, 2, 0, cell.self());
+  // The stage's dust value is its spark setting (c_sd_Spark, raised by the
+  // rooms' effect codes and by scripts): in a dusty room the band throws up
+  // a cloud under every rider.
+  if (face.stageData().spark > 0) face.fireEffects(kBeltDust, {feetX, box.y2}, kBeltDustCloud, 0, cell.self());
   return Result::Served;
 }
 
@@ -121,9 +126,10 @@ Result SnowCell(EnemyStatic& cell, ICtxEnemy& face) {
     const int length = State().player.tuning.slideFrames;
     // The snow holds a slide back, less so once it has run half its way, and
     // carries it while it is held at its length.
-    const double change = player.slideCount >= length ? 2.0 : player.slideCount * 2 >= length ? -1.0 : -2.0;
+    const bool held = player.slideHoldF || player.slideCount >= length;
+    const double change = held ? 2.0 : player.slideFrameCount * 2 >= length ? -1.0 : -2.0;
     player.vx += player.way == 1 ? change : -change;
-    slideStarts = player.slideCount <= 1;
+    slideStarts = player.slideFrameCount <= 1;
   }
   if (player.vx == 0.0) return Result::Served;
   const bool onGroundBeat = player.moveState == Player::MoveState::Ground && face.stageData().worldFrame % kSnowSoundInterval == 0;

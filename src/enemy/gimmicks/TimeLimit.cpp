@@ -54,6 +54,8 @@ void Wall(EnemyStatic& limit, ICtxEnemy& face) {
       limit.c_count = 0;
       return;
     }
+    // A script may have written the direction: it is kept to the four.
+    direction = (direction % 4 + 4) % 4;
     if (Turns(placed)) direction = (direction + 1) % 4;
     constexpr int kDx[] = {32, 0, -32, 0};
     constexpr int kDy[] = {0, 32, 0, -32};

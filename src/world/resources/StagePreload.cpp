@@ -104,9 +104,12 @@ void StagePreload::loadEnemyResources(int group) {
       break;
     case 9000: {
       const std::string fallback = std::string(kMapChips) + "floor.bmp";
+      const std::string fallbackLarge = std::string(kMapChips) + "floor_large.bmp";
       for (const char* suffix : {".bmp", "_left.bmp", "_right.bmp", "_up.bmp", "_down.bmp"})
         loadStageFloorGraphic(handles_.variable(std::string("floor") + suffix), suffix, fallback);
       loadStageFloorGraphic(handles_.variable("floor_3.bmp"), "_3.bmp", "");
+      // The 256-pixel platforms' large block, the stage's own or the common one.
+      loadStageFloorGraphic(handles_.variable("floor_large.bmp"), "_large.bmp", fallbackLarge);
       break;
     }
     case 9010: {

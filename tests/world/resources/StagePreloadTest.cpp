@@ -269,5 +269,25 @@ TEST_F(StagePreloadTest, TheFloorSetPrefersThePlayerKindsPictureThenTheCommonOne
   EXPECT_EQ(loader.countOf("load graphic data/common/graphic/mapchip/floor_005_3.bmp"), 0);
 }
 
+TEST_F(StagePreloadTest, TheBigPlatformsLargeBlockIsTheStagesOwnOrTheCommonOne) {
+  struct Case {
+    int chipSet;
+    const char* file;  // the one there
+  };
+  for (const Case& c : {Case{5, "data/common/graphic/mapchip/floor_005_large.bmp"},
+                        Case{6, "data/common/graphic/mapchip/floor_large.bmp"}}) {
+    RecordingResourceLoader files;
+    files.addFile(c.file);
+    StageResources resources(files, 1, PlayerKind::First);
+    StagePreload scan(resources, handles, files, {1, PlayerKind::First, c.chipSet});
+    // A 256-pixel platform (size digit 2) on the map.
+    FakeMap map(1, 1);
+    map.set(3, 0, 0, 20510020);
+    scan.scanStageResources(map);
+    EXPECT_EQ(files.countOf(std::string("load graphic ") + c.file), 1) << c.file;
+  }
+  EXPECT_NE(handles.handle("floor_large.bmp"), -1);
+}
+
 }  // namespace
 }  // namespace YMB

@@ -205,6 +205,7 @@ int DeadlyOrb(EnemyShotStatic& shot, ICtxEnemyShot& face) {
         PlayerRecord& player = State().player.record;
         player.life = 1;
         player.lowLifeVoiceF = true;
+        State().sound.voiceBlocked = 0;
         player.hazardImmuneF = true;
         State().stage.flashRequest = true;
         return shot.end(face);

@@ -23,6 +23,10 @@ constexpr int kIntroStep = 6;
 constexpr int kSwappedStep = 22;
 constexpr int kBlocksPerColumn = 5;
 constexpr int kLeastBlocksForARun = 9;
+// An attack run aims and then shoots for 50 frames each: the step ends in the
+// frame its count exceeds them.
+constexpr int kAimFrames = 50;
+constexpr int kShootFrames = 50;
 constexpr double kFastestClimb = -3.0;
 
 // The controller's saved count and its speed-up state live in the first
@@ -115,7 +119,7 @@ int Controller(EnemyShotStatic& shot, ICtxEnemyShot& face) {
       if (ParentOnTheRun(shot)) {
         BeginStep(shot, kDriveStep);
         shot.c_count = SavedCount(shot);
-      } else if (shot.c_count >= 50) {
+      } else if (shot.c_count > kAimFrames) {
         ICtx& ctx = face;
         auto inBand = [](ITask& task) {
           const auto* block = dynamic_cast<const ITaskDrawable*>(&task);
@@ -128,7 +132,7 @@ int Controller(EnemyShotStatic& shot, ICtxEnemyShot& face) {
       break;
     case kShootStep:
       command = kShootOut;
-      if (shot.c_count >= 50) {
+      if (shot.c_count > kShootFrames) {
         BeginStep(shot, kDriveStep);
         shot.c_count = SavedCount(shot);
       }
