@@ -120,7 +120,6 @@ void SlideState(ICtxPlayer& ctx, PlayerTask& task) {
                     ctx.playerWeak());
   }
   ++record.slideCount;
-  ++record.slideFrameCount;
   record.vx = (2 * record.way - 1) * static_cast<double>(tuning.slideSpeed);
   if (CharacterOf() == PlayerKind::Second && Ombrea::SlideState(ctx, task)) return;
   if (CharacterOf() != PlayerKind::Second) {
@@ -135,12 +134,9 @@ void SlideState(ICtxPlayer& ctx, PlayerTask& task) {
     if (Held(DownButton()) && Pushed(Input::kJump) && record.slideCount >= tuning.slideFrames - kRestartWindow &&
         MapCodeGrown(ctx, X(), Y() + 32, 0, 0, 0, 1) == Const::WALL && SlidePathFree(ctx, 16)) {
       record.slideCount = 0;
-      record.slideFrameCount = 0;
-      record.slideHoldF = false;
     }
   }
   if (StandingBoxCode(ctx, X(), Y()) == Const::WALL) {
-    record.slideHoldF = true;
     const int ahead = record.way == 1 ? 1 : -1;
     if (MapCode(ctx, X() + ahead, Y()) != Const::SPACE) {
       record.slideCount = tuning.slideFrames - tuning.slideRestartA;
@@ -248,8 +244,6 @@ bool StartSlide(ICtxPlayer& ctx) {
   record.moveState = MoveState::Slide;
   record.slideCount = 0;
   record.slideContinuedF = false;
-  record.slideHoldF = false;
-  record.slideFrameCount = 0;
   Stage::StartSlidingEffect();
   return true;
 }

@@ -108,11 +108,6 @@ struct StageState : DamageState {
   int slideCount = 0;          // frames of the current slide
   bool slideRecheckF = false;  // a slide ended under a ceiling
   bool slideContinuedF = false;  // the ceiling kept the slide once
-  // The slide is held on past its length (a ceiling keeps it), and the
-  // frames since it began, which no hold or ceiling sets back: the snow
-  // reads both.
-  bool slideHoldF = false;
-  int slideFrameCount = 0;
   bool recentreF = false;      // a map event asks to centre the screen
   double recentreSpeed = 0.0;
   bool sectionAlignF = false;

@@ -126,10 +126,9 @@ Result SnowCell(EnemyStatic& cell, ICtxEnemy& face) {
     const int length = State().player.tuning.slideFrames;
     // The snow holds a slide back, less so once it has run half its way, and
     // carries it while it is held at its length.
-    const bool held = player.slideHoldF || player.slideCount >= length;
-    const double change = held ? 2.0 : player.slideFrameCount * 2 >= length ? -1.0 : -2.0;
+    const double change = player.slideCount >= length ? 2.0 : player.slideCount * 2 >= length ? -1.0 : -2.0;
     player.vx += player.way == 1 ? change : -change;
-    slideStarts = player.slideFrameCount <= 1;
+    slideStarts = player.slideCount <= 1;
   }
   if (player.vx == 0.0) return Result::Served;
   const bool onGroundBeat = player.moveState == Player::MoveState::Ground && face.stageData().worldFrame % kSnowSoundInterval == 0;

@@ -1,8 +1,7 @@
-// The gimmick kinds' own paths: the dusty conveyor band, the snow under a
-// held slide, the falling block of stage 12, the drops, the one-way capsule
-// and the boss entry a capsule ends in, the 256-pixel platforms, the small
-// flames of stage 13 and the candle that waits for the player, and the stars
-// under a sky that does not scroll.
+// The gimmick kinds' own paths: the dusty conveyor band, the falling block
+// of stage 12, the drops, the one-way capsule and the boss entry a capsule
+// ends in, the 256-pixel platforms, the small flames of stage 13 and the
+// candle that waits for the player, and the stars under a still sky.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -55,37 +54,6 @@ TEST_F(GimmickPathsTest, AConveyorBandThrowsADustCloudUnderItsRiderInADustyStage
     frame();
     EXPECT_DOUBLE_EQ(player.x, before + 2.0) << c.dust;
     EXPECT_EQ(particles(37) - dust, c.cloud) << c.dust;
-  }
-}
-
-TEST_F(GimmickPathsTest, SnowCarriesAHeldSlideAndBrakesByTheSlidesOwnFrames) {
-  gimmick(850, 160, 192);
-  PlayerRecord& player = State().player.record;
-  const int length = State().player.tuning.slideFrames;
-  struct Case {
-    const char* name;
-    bool hold;
-    int count;       // the slide counter, which ceilings and holds set
-    int frames;      // the frames since the slide began
-    double change;   // to the speed of a slide to the right
-  };
-  const Case cases[] = {
-      {"a slide held under a ceiling", true, 3, 3, 2.0},
-      {"a slide at its length", false, length, length, 2.0},
-      {"set back by a ceiling late in its run", false, 2, length - 2, -1.0},
-      {"early in its run", false, 2, 2, -2.0},
-  };
-  for (const Case& c : cases) {
-    player.SnowF = false;
-    placePlayer(170, 200);
-    player.moveState = Player::MoveState::Slide;
-    player.way = 1;
-    player.vx = 6.0;
-    player.slideHoldF = c.hold;
-    player.slideCount = c.count;
-    player.slideFrameCount = c.frames;
-    frame();
-    EXPECT_DOUBLE_EQ(player.vx, 6.0 + c.change) << c.name;
   }
 }
 
