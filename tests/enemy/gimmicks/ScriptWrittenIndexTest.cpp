@@ -46,7 +46,7 @@ TEST_F(ScriptWrittenIndexTest, ACirclingPlatformKeepsItsPlaceAndEndOnThePath) {
 TEST_F(ScriptWrittenIndexTest, PingPongAnimationsStartOverFromANegativeCount) {
   // The walker animates while it walks toward a player still far off.
   placePlayer(4000, 4000);
-  for (const auto [kind, walking] : {std::pair{390, 1}, std::pair{460, 5}}) {
+  for (const auto& [kind, walking] : {std::pair{390, 1}, std::pair{460, 5}}) {
     EnemyStatic* enemy = gimmick(kind, 320, 200);
     ASSERT_NE(enemy, nullptr);
     frame();
