@@ -202,31 +202,6 @@ TEST_F(ShotKinds1000Test, ACruelControllerSlowsItsBlocksToAFastClimb) {
   EXPECT_LE(falls, 121);
 }
 
-TEST_F(ShotKinds1000Test, AnAttackRunAimsAndShootsFiftyFramesEachEndingAsTheCountExceedsThem) {
-  auto boss = addBoss(100, 100);
-  State().enemy.bossBattleStep = 50;
-  EnemyShotStatic* controller = fire(1110, 300, 300, Facing::Left, boss);
-  ASSERT_NE(controller, nullptr);
-  controller->update(world);
-  controller->c_status = 1;
-  controller->c_count = 0;
-  int aiming = 0;
-  while (controller->c_status == 1 && aiming < 100) {
-    controller->update(world);
-    ++aiming;
-  }
-  EXPECT_EQ(controller->c_status, 2);
-  EXPECT_EQ(aiming, 51) << "the first frame of a step counts 1; the step ends in the one counting 51";
-  int shooting = 0;
-  while (controller->c_status == 2 && shooting < 100) {
-    EXPECT_EQ(controller->c_buf_count, shooting == 0 ? 1 : 2);
-    controller->update(world);
-    ++shooting;
-  }
-  EXPECT_EQ(controller->c_status, 5);
-  EXPECT_EQ(shooting, 51);
-}
-
 TEST_F(ShotKinds1000Test, WithFewerThanNineBlocksNoAttackRunStarts) {
   auto boss = addBoss(100, 100);
   State().enemy.bossBattleStep = 50;

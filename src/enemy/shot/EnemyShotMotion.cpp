@@ -88,14 +88,13 @@ bool EnemyShotTask::removeIfFarOffScreen(ICtx& ctx) {
   const std::int64_t a = ctx.stageData().verticalSection() ? kVerticalSectionFactor : 1;
   const GameState& state = State();
   const std::int64_t b = state.enemy.shotRemovalRangeFactor;
-  // The horizontal edges against the real scroll x, the vertical ones in whole pixels.
-  const double sx = state.stage.drawValues.scrollX;
+  const std::int64_t sx = static_cast<int>(state.stage.drawValues.scrollX);
   const std::int64_t sy = state.stage.drawValues.scrollY;
-  const double x = sprite.x;
+  const std::int64_t x = sprite.x;
   const std::int64_t y = sprite.y;
-  const double reach = static_cast<double>(Const::SCREEN_X * a * b);
-  const bool far = x + sprite.sizeX + sx <= -reach || x + sx >= reach + Const::SCREEN_X ||
-                   y + sprite.sizeY + sy <= -32 - Const::SCREEN_Y * a || y + sy >= Const::SCREEN_Y * a;
+  const bool far = x + sprite.sizeX + sx <= -Const::SCREEN_X * a * b ||
+                   x + sx >= Const::SCREEN_X * a * b + Const::SCREEN_X || y + sprite.sizeY + sy <= -32 - Const::SCREEN_Y * a ||
+                   y + sy >= Const::SCREEN_Y * a;
   if (!far) return false;
   kill(ctx);
   c_count = 0;

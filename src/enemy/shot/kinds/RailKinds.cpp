@@ -23,10 +23,6 @@ constexpr int kIntroStep = 6;
 constexpr int kSwappedStep = 22;
 constexpr int kBlocksPerColumn = 5;
 constexpr int kLeastBlocksForARun = 9;
-// An attack run aims and then shoots for 50 frames each: the step ends in the
-// frame its count exceeds them.
-constexpr int kAimFrames = 50;
-constexpr int kShootFrames = 50;
 constexpr double kFastestClimb = -3.0;
 
 // The controller's saved count and its speed-up state live in the first
@@ -119,7 +115,7 @@ int Controller(EnemyShotStatic& shot, ICtxEnemyShot& face) {
       if (ParentOnTheRun(shot)) {
         BeginStep(shot, kDriveStep);
         shot.c_count = SavedCount(shot);
-      } else if (shot.c_count > kAimFrames) {
+      } else if (shot.c_count >= 50) {
         ICtx& ctx = face;
         auto inBand = [](ITask& task) {
           const auto* block = dynamic_cast<const ITaskDrawable*>(&task);
@@ -132,7 +128,7 @@ int Controller(EnemyShotStatic& shot, ICtxEnemyShot& face) {
       break;
     case kShootStep:
       command = kShootOut;
-      if (shot.c_count > kShootFrames) {
+      if (shot.c_count >= 50) {
         BeginStep(shot, kDriveStep);
         shot.c_count = SavedCount(shot);
       }
