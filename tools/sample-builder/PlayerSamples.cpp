@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SampleStep.h"
+#include "StageBackdrops.h"
 #include "world/map/StageFileWriter.h"
 #include "StageCells.h"
 
@@ -53,6 +54,7 @@ Image MovementStage() {
   Solid(image, 52, kFloor - 3, 1, 1, kShutterTop, kShutterChip);
   Solid(image, 52, kFloor - 2, 1, 2, kShutter, kShutterChip);
   Solid(image, kWidth - 1, 0, 1, 1, kOWall, kWallChip);             // the scroll stop at the far end
+  FillStageBackdrop(image, kBorrowedBackdrop);
   return image;
 }
 
