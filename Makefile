@@ -64,7 +64,8 @@ gc-stress: deps
 # test_game` after a change): make test-one T=Suite.Case
 test-one:
 	@if [ -z "$(T)" ]; then echo "usage: make test-one T=Suite.Case (a GoogleTest filter)" >&2; exit 2; fi
-	@[ -d $(ASAN)/tests ] || { echo "no test programs built yet: run make test first" >&2; exit 2; }
+	@find $(ASAN)/tests -maxdepth 1 -name 'test_*' -type f -perm -u+x 2>/dev/null | grep -q . || \
+	  { echo "no test programs built yet: run make test first" >&2; exit 2; }
 	@cd $(ASAN) && found=0; for t in tests/test_*; do \
 	  [ -x $$t ] || continue; \
 	  $$t --gtest_list_tests --gtest_filter='$(T)' | grep -q '^  ' || continue; \
