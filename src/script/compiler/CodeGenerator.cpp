@@ -250,26 +250,6 @@ void CodeGenerator::predeclare(const Child& statements) {
   }
 }
 
-// A variable of an enclosing function, reached from the running one: its
-// closure reaches it through the scope objects between, each linked to the
-// next, and the running function's outermost scope captures the first. The
-// running function's own blocks are open scopes whenever it reads the
-// variable and need no link; marking them would make every closure made in
-// them keep the scopes around it alive, cycles through its own container
-// among them.
-void CodeGenerator::mark_captured_between(std::size_t found, std::size_t current) {
-  bool own_outermost = true;
-  for (std::size_t passed = found + 1; passed < scopes_.size(); ++passed) {
-    Scope& scope = scopes_[passed];
-    if (scope.frame != current) {
-      scope.captured = true;
-    } else if (own_outermost) {
-      scope.captured = true;
-      own_outermost = false;
-    }
-  }
-}
-
 CodeGenerator::Lookup CodeGenerator::lookup(const std::string& name, bool defineMode, int number) {
   Lookup result;
   const std::size_t current = frames_.size() - 1;
@@ -290,7 +270,7 @@ CodeGenerator::Lookup CodeGenerator::lookup(const std::string& name, bool define
       result.scope = s;
       result.position = v;
       result.variable = &variable;
-      if (scope.frame != current) mark_captured_between(s, current);
+      for (std::size_t passed = s + 1; passed < scopes_.size(); ++passed) scopes_[passed].captured = true;
       if (defineMode) variable.visible = true;
       return result;
     }

@@ -130,7 +130,6 @@ class CodeGenerator {
   void pop_scope();
   void predeclare(const Child& statements);
   Lookup lookup(const std::string& name, bool defineMode, int number = -1);
-  void mark_captured_between(std::size_t found, std::size_t current);
   void store_variable(const std::string& name, int source);
   void unwind_to(std::size_t depth);
 

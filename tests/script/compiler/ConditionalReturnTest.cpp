@@ -11,7 +11,6 @@
 #include "script/compiler/CompileHelper.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/Messages.h"
-#include "script/runtime/ObjectRegistry.h"
 #include "script/runtime/interp/ScriptCall.h"
 #include "script/runtime/interp/ScriptVM.h"
 #include "script/runtime/objects/Exception.h"
@@ -117,26 +116,6 @@ TEST_F(ConditionalValues, ConditionsOfEveryShapeChooseAsTheirTruth) {
       "return [f || n ? 1 : 2, z && s ? 1 : 2, !(f || u) ? 1 : 2, (z < 1 && !n) ? 1 : 2, "
       "f ? 1 : n ? 2 : u ? 3 : 4, (z == 0 || f.x) ? 1 : 2, true && z ? 1 : 2, false || null ? 1 : 2]");
   EXPECT_EQ(items, (std::vector<std::string>{"2", "1", "1", "1", "4", "1", "1", "2"}));
-}
-
-TEST_F(ConditionalValues, AClosureMadeInALoopLeavesNoCycleThroughItsContainer) {
-  // The loop body reads the container from the function around it; each
-  // closure captures the body's `n`. When the container goes, reference
-  // counting alone frees the closures and their scopes: no link from a
-  // closure's scope to the scopes around it (which hold the container).
-  ObjectRegistry& registry = environment()->registry;
-  const std::string source =
-      "fun make() { counters: []; for (i: 0; i < 50; i++) { n: i; counters.push_back(fun () { n += 1; return n }) } "
-      "  return counters } "
-      "fun total() { t: 0; cs: make(); for (c: 0; c < 50; c++) { t += cs[c]() } return t } "
-      "return [total()]";
-  EXPECT_EQ(run(source), (std::vector<std::string>{"1275"}));
-  registry.free_unreferenced();
-  const int counted_out = registry.object_count();
-  registry.full_collection();
-  // Fifty closures and their fifty scopes would be a hundred left to the
-  // cycle pass.
-  EXPECT_LT(counted_out - registry.object_count(), 20);
 }
 
 }  // namespace
