@@ -1,5 +1,6 @@
 # Thin front over CMake. `make run` plays the game on the sample data,
-# `make test` builds with sanitizers and runs every test headless.
+# `make test` builds with sanitizers and runs every test headless (and builds
+# the optimised game too, for the warnings only it shows).
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 ASAN := build/asan
@@ -38,9 +39,13 @@ asan-configure: deps
 
 # CTest runs every test program as a few shuffled shards (each test once, in
 # one process with the others of its file), the fuzz corpora and the tool tests.
-test: asan-configure
-	@# A warning in the project's own code fails the build that brings it in.
+test: asan-configure $(RELEASE)/build.ninja
+	@# A warning in the project's own code fails the build that brings it in:
+	@# the sanitizer build's, and the optimised one's (`make all`), where
+	@# inlining lets the compiler follow values further (a format's output
+	@# against its buffer) and warn where -O1 does not.
 	bash -o pipefail -c 'cmake --build $(ASAN) -j $(JOBS) 2>&1 | tools/check-warnings.sh'
+	bash -o pipefail -c 'cmake --build $(RELEASE) -j $(JOBS) 2>&1 | tools/check-warnings.sh'
 	@echo "Test seed $(SHUFFLE_SEED) (make test SHUFFLE_SEED=N repeats another day's run)"
 	cd $(ASAN) && $(TEST_ENV) GTEST_RANDOM_SEED=$(SHUFFLE_SEED) \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
@@ -64,7 +69,8 @@ gc-stress: deps
 # test_game` after a change): make test-one T=Suite.Case
 test-one:
 	@if [ -z "$(T)" ]; then echo "usage: make test-one T=Suite.Case (a GoogleTest filter)" >&2; exit 2; fi
-	@[ -d $(ASAN)/tests ] || { echo "no test programs built yet: run make test first" >&2; exit 2; }
+	@find $(ASAN)/tests -maxdepth 1 -name 'test_*' -type f -perm -u+x 2>/dev/null | grep -q . || \
+	  { echo "no test programs built yet: run make test first" >&2; exit 2; }
 	@cd $(ASAN) && found=0; for t in tests/test_*; do \
 	  [ -x $$t ] || continue; \
 	  $$t --gtest_list_tests --gtest_filter='$(T)' | grep -q '^  ' || continue; \

@@ -13,7 +13,7 @@ moss=$build/tools/moss/moss
 [ -x "$moss" ] || moss=$build/../tools/moss/moss
 lua=${LUA:-lua5.4}
 runs=${BENCH_RUNS:-5}
-programs=(fib method_call binary_trees binary_trees_cycles string fiber property_access closure_counter enemy_frame string_build)
+programs=(fib fib_expression method_call method_call_expression binary_trees binary_trees_cycles string fiber property_access closure_counter enemy_frame string_build)
 
 if [ ! -x "$moss" ]; then
   echo "moss benchmarks skipped: no moss command below $build" >&2

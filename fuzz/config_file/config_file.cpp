@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int onOff : {settings.fullScreen, settings.directInput, settings.backgroundRun, settings.colour16,
                     settings.resizableWindow, settings.fpsDisplay})
     if (onOff != 0 && onOff != 1) std::abort();
+  // One pad button each (bits 4 to 15), never a direction.
   for (int mask : settings.padMasks)
-    if (mask <= 0) std::abort();
+    if (mask < 0x10 || mask > 0x8000 || (mask & (mask - 1)) != 0) std::abort();
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "app/GameServices.h"
 #include "app/Log.h"
+#include "app/MissingGameData.h"
 #include "app/QuitRequest.h"
 #include "app/ShellMessages.h"
 #include "app/StartUp.h"
@@ -50,6 +51,12 @@ void App::init(Impl& app, const std::string& commandLine) {
 }
 
 int App::run(const std::string& commandLine) {
+  // Nothing of the game can run without its data, and nothing is to be left
+  // in a folder it was started in by mistake.
+  if (!Start::GameDataFound()) {
+    Start::TellGameDataMissing();
+    return -1;
+  }
   try {
     const std::shared_ptr<Impl> app = instance();
     init(*app, commandLine);

@@ -9,6 +9,7 @@
 #include "app/FileReplace.h"
 #include "app/Log.h"
 #include "app/state/GameState.h"
+#include "platform/KitTypes.h"
 
 namespace YMB::System {
 namespace {
@@ -85,8 +86,12 @@ class Reader {
 };
 
 bool IsScanCode(int value) { return value >= 0 && value <= 255; }
-// A pad binding is a non-empty set of the pad's bits.
-bool IsPadMask(int value) { return value > 0; }
+// A pad binding is one of the pad's buttons, as the key configuration takes
+// them: a single bit from KIT_PAD_1 to KIT_PAD_12 (the bits below are the
+// fixed directions).
+bool IsPadMask(int value) {
+  return value >= KIT_PAD_1 && value <= KIT_PAD_12 && (value & (value - 1)) == 0;
+}
 
 }  // namespace
 
@@ -142,7 +147,7 @@ bool DecodeConfig(const std::uint8_t* data, std::size_t size, Settings& values,
   return in.complete() && in.valid() && size == kConfigFileSize;
 }
 
-void LoadConfig() {
+void LoadConfig(std::vector<std::string>* findings) {
   std::FILE* file = std::fopen(kConfigFile, "rb");
   if (file == nullptr) {
     SaveConfig();
@@ -161,12 +166,20 @@ void LoadConfig() {
   const bool whole = DecodeConfig(bytes.data(), size, loaded, &rejected);
   settings = loaded;
   if (whole) return;
+  const auto tell = [findings](const std::string& message) {
+    // As Log::Info words a message whose format ends in a newline.
+    const std::string line = Log::FormatLine("INFO ", "System::LoadConfig", message + "\n\n");
+    if (findings != nullptr)
+      findings->push_back(line);
+    else
+      Log::Output(line);
+  };
   if (size != kConfigFileSize)
-    Log::Info("System::LoadConfig", "%s is %s than %zu bytes: the settings it holds are kept, the others reset\n",
-              kConfigFile, size < kConfigFileSize ? "shorter" : "longer", kConfigFileSize);
+    tell(std::string(kConfigFile) + " is " + (size < kConfigFileSize ? "shorter" : "longer") + " than " +
+         std::to_string(kConfigFileSize) + " bytes: the settings it holds are kept, the others reset");
   for (const RejectedField& field : rejected)
-    Log::Info("System::LoadConfig", "%s: %s %d is out of range: its default is used\n", kConfigFile,
-              field.name.c_str(), field.value);
+    tell(std::string(kConfigFile) + ": " + field.name + " " + std::to_string(field.value) +
+         " is out of range: its default is used");
   SaveConfig();
 }
 

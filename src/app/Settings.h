@@ -58,8 +58,10 @@ struct Settings {
 
 // Reads "config.dat" field by field: what is present and in range is kept,
 // the rest gets its defaults (a longer file is read for its first 137 bytes).
-// A file that was not whole and valid is written back whole.
-void LoadConfig();
+// A file that was not whole and valid is written back whole. What it finds
+// wrong with the file is logged, or, given `findings`, made into log lines
+// there for the caller: start-up reads the file before the kit's log is open.
+void LoadConfig(std::vector<std::string>* findings = nullptr);
 // Writes "config.dat" at once; a failure is logged and answers false.
 bool SaveConfig();
 

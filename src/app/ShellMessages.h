@@ -46,4 +46,17 @@ inline constexpr char kDamagedArchiveLine[] =
 inline constexpr char kStageNotLoaded[] =
     "\x83X\x83""e\x81[\x83W\x82\xf0\x93\xc7\x82\xdd\x8d\x9e\x82\xdf\x82\xdc\x82\xb9\x82\xf1\x82\xc5\x82\xb5\x82\xbd: %s";
 
+// "ゲームのデータ (data フォルダー) が見つかりません。\nフォルダー: %s\n
+// ゲームは data フォルダーのあるフォルダーで起動してください。\n", then the
+// same in English for a player who has not got that far: the folder again
+// and the sample game's start.
+inline constexpr char kNoGameDataBox[] =
+    "\x83Q\x81[\x83\x80\x82\xcc\x83""f\x81[\x83^ (data \x83t\x83H\x83\x8b\x83_\x81[) \x82\xaa\x8c\xa9\x82\xc2\x82"
+    "\xa9\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x81""B\n\x83t\x83H\x83\x8b\x83_\x81[: %s\n\x83Q\x81[\x83\x80\x82\xcd data "
+    "\x83t\x83H\x83\x8b\x83_\x81[\x82\xcc\x82\xa0\x82\xe9\x83t\x83H\x83\x8b\x83_\x81[\x82\xc5\x8bN\x93\xae\x82\xb5"
+    "\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2\x81""B\n\n"
+    "No game data: there is no \"data\" folder in %s.\n"
+    "Start the game in the folder that holds its data; for the sample game:\n"
+    "  cd build/release/run && ../src/ymb";
+
 }  // namespace YMB::ShellMessages

@@ -1,6 +1,8 @@
 #include "app/StartUp.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "app/DamagedArchive.h"
@@ -47,9 +49,12 @@ int YMB_Init() {
   const char* title = WindowTitle();
   KitSetWindowTitle(title);
   KitSetWindowIcon(kWindowIconResource);
+  // What the settings file held wrong is told in the kit's log, where the
+  // player reads what happened, once the kit is up.
+  std::vector<std::string> settingsFindings;
   if (State().shell.settingsLoaded == 0) {
     State().shell.settingsLoaded = 1;
-    System::LoadConfig();
+    System::LoadConfig(&settingsFindings);
   }
   ApplySettingsToKit();
   System::SetDrawFrequency();
@@ -59,8 +64,12 @@ int YMB_Init() {
   if (State().shell.settings.pacingMode == System::kTimerPacing) KitSetVSyncWait(0);
   System::SetTimer(System::kFrameDeadlineSlot, State().shell.frameTiming.framePeriod);
 
-  if (KitInit() == -1) return -1;
+  if (KitInit() == -1) {
+    for (const std::string& line : settingsFindings) Log::Output(line);
+    return -1;
+  }
   Log::Info("Start::YMB_Init", "%s\n", title);
+  for (const std::string& line : settingsFindings) Log::Output(line);
   KitSetRestoreCallback(App::onGraphicsRestored);
   KitEnableArchive(1);
   KitSetArchiveExtension("dat");

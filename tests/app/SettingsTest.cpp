@@ -104,7 +104,7 @@ TEST_F(SettingsTest, OutOfRangeFieldsFallBackToTheirDefaults) {
 const std::vector<int> kChangedFields = {
     1,  1,  0,  1,  1,  1,  1,  25, 50, 75, 200, 2,  // screen, pacing, volumes, scale, frequency
     30, 31, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,  // key codes
-    1,  2,  4,  8,  64, 128, 4096, 8192,             // pad masks (any bits but none)
+    32, 16, 1024, 2048, 64, 128, 4096, 32768,        // pad masks (one button each)
 };
 const std::string kChangedName("ABCDEFGH\0", 9);
 
@@ -124,6 +124,10 @@ TEST_F(SettingsTest, EachFieldOutOfRangeIsResetAloneAndNamed) {
       {10, 0, "window scale"},        {10, 99, "window scale"},       {11, 3, "draw frequency"},
       {11, -1, "draw frequency"},     {12, 256, "key code 1"},        {23, -5, "key code 12"},
       {24, 0, "pad mask 1"},          {31, -1, "pad mask 8"},
+      // A pad binding is one button: not a direction, not two buttons, not
+      // past the pad's twelve.
+      {25, 4, "pad mask 2"},          {28, 8, "pad mask 5"},          {29, 48, "pad mask 6"},
+      {30, 65536, "pad mask 7"},      {31, 1, "pad mask 8"},          {27, 0x7fffffff, "pad mask 4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " = " + std::to_string(c.value));

@@ -3,10 +3,12 @@
 #include "ShellFixture.h"
 #include "app/App.h"
 #include "app/FrameTiming.h"
+#include "app/MissingGameData.h"
 #include "app/ShellMessages.h"
 #include "app/Version.h"
 #include "app/scene/SceneBaseImpl.h"
 #include "app/state/GameState.h"
+#include "platform/ShiftJis.h"
 
 namespace YMB::Testing {
 namespace {
@@ -59,6 +61,8 @@ class FakeServices : public IGameServices {
 
 class StartUpTest : public ShellFixture {
  protected:
+  // The game starts in its run folder, which holds its data.
+  StartUpTest() { std::filesystem::create_directory("data"); }
   ~StartUpTest() override { App::instance().reset(); }
 
   FakeServices services;
@@ -164,6 +168,64 @@ TEST_F(StartUpTest, FailedKitInitialisationEndsTheProcessWithMinusOne) {
   EXPECT_NE(debugLines.back().find(std::string("WinMain - ") + ShellMessages::kInitFailed), std::string::npos);
   EXPECT_EQ(kit.countOf("KitEnd"), 0);
   EXPECT_TRUE(services.events.empty());
+}
+
+// A kit that is up only once KitInit has answered, as the real one.
+class StartingKit : public ClockKit {
+ public:
+  int Init() override {
+    up_ = ClockKit::Init() == 0;
+    return up_ ? 0 : -1;
+  }
+  int IsInitialized() override {
+    ClockKit::IsInitialized();
+    return up_ ? 1 : 0;
+  }
+
+ private:
+  bool up_ = false;
+};
+
+// A field of "config.dat" put right at start-up is told in the kit's log,
+// where the player reads what happened, though the file is read before the
+// kit is up; none of it goes to the debugger output.
+TEST_F(StartUpTest, SettingsPutRightAtStartUpAreToldInTheLogFile) {
+  StartingKit starting;
+  ScopedKit installedStarting{starting};
+  System::Settings defaults;
+  defaults.padMasks[5] = 3;  // pad mask 6: two directions, no button
+  const auto bytes = System::EncodeConfig(defaults);
+  WriteFile("config.dat", std::string(bytes.begin(), bytes.end()));
+  ASSERT_EQ(Start::YMB_Init(), 0);
+  EXPECT_EQ(State().shell.settings.padMasks[5], 512);
+  const auto logged = starting.logLines();
+  const auto told = std::find_if(logged.begin(), logged.end(), [](const std::string& line) {
+    return line.find("System::LoadConfig - config.dat: pad mask 6 3 is out of range") != std::string::npos;
+  });
+  EXPECT_NE(told, logged.end());
+  for (const std::string& call : starting.callsStartingWith({"KitDebugOutput"}))
+    EXPECT_EQ(call.find("out of range"), std::string::npos) << call;
+}
+
+// Started in a folder without the game data: one box names the folder and
+// says how to start the game, the kit is never started, nothing is written
+// into the folder, and the process ends.
+TEST_F(StartUpTest, WithoutGameDataOneBoxNamesTheFolderAndNothingIsWritten) {
+  std::filesystem::remove("data");
+  const std::string folder = std::filesystem::current_path().string();
+  EXPECT_EQ(App::run("ymb /t /s stage 1 p1"), -1);
+  const auto boxes = kit.callsStartingWith({"KitMessageBox"});
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find(folder), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find("cd build/release/run && ../src/ymb"), std::string::npos) << boxes[0];
+  EXPECT_NE(Utf8FromShiftJis(boxes[0]).find("ゲームのデータ (data フォルダー) が見つかりません。"), std::string::npos);
+  EXPECT_EQ(kit.countOf("KitInit"), 0);
+  EXPECT_EQ(kit.countOf("KitLogAdd"), 0);
+  EXPECT_TRUE(services.events.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(folder)) << "config.dat, Log.txt or any other file";
+  // A data archive in place of the folder is game data too.
+  WriteFile("data.dat", "");
+  EXPECT_TRUE(Start::GameDataFound());
 }
 
 TEST_F(StartUpTest, RunStartsAtTheLogoAndShutsDownWhenTheStackEmpties) {

@@ -30,9 +30,12 @@ struct RoomCommands {
 
 // The parallax room: the long picture at divisor 0.5 and the middle one
 // with code 100 (the fire); the fog room (code 600) with other pictures for
-// the transition; the rain room (code 650).
+// the transition; the rain room (code 650). The second and third characters
+// take a picture from their own folder first, where "bg002.bmp" is a
+// background object's lantern, so the parallax sky is number 5.
+constexpr int kParallaxSky = 5;
 constexpr RoomCommands kRooms[] = {
-    {Command(5, 0, 0, 2), Command(4, 5, 100, 12), -1},
+    {Command(5, 0, 0, kParallaxSky), Command(4, 5, 100, 12), -1},
     {Command(5, 0, 0, 3), Command(4, 0, 600, 13), Command(0, 0, 0, 14)},
     {Command(5, 0, 650, 4), Command(4, 0, 0, 12), -1},
 };
@@ -117,7 +120,7 @@ std::vector<std::int16_t> Noise(double seconds, int seed, double level) {
 
 void BuildBackgroundSamples(const Context& context) {
   const std::string bg = "data/common/graphic/bg/";
-  WriteFile(context, bg + "bg002.bmp", EncodeBmp(LongPicture(1280, 0x3060C0, 0xA0C8F0, 0)));
+  WriteFile(context, bg + "bg005.bmp", EncodeBmp(LongPicture(1280, 0x3060C0, 0xA0C8F0, 0)));
   WriteFile(context, bg + "bg003.bmp", EncodeBmp(LongPicture(1280, 0x402060, 0xD08060, 1)));
   WriteFile(context, bg + "bg004.bmp", EncodeBmp(LongPicture(640, 0x202830, 0x505860, 2)));
   WriteFile(context, bg + "bg012.bmp", EncodeBmp(LayerShapes(1280, 160, 24, 260, 0x284020)));

@@ -15,6 +15,7 @@
 #include "StageBackdrops.h"
 #include "StageLayout.h"
 #include "figures/Creatures.h"
+#include "figures/StageBosses.h"
 #include "StageCells.h"
 #include "world/map/StageFileWriter.h"
 
@@ -50,14 +51,12 @@ struct BossStage {
   int cell;      // the boss's frame, square
   int cells;     // how tall it stands, in map cells
   int voices;    // its numbered lines
-  std::uint32_t colour;
-  Family family;
   std::uint32_t backdrop;  // the stage's colour: 6 crimson, 8 pale sky
 };
 
 constexpr BossStage kStages[] = {
-    {6, 10600, 128, 4, 32, 0x5070C0, Family::Swordsman, 0xC04050},
-    {8, 10800, 96, 3, 26, 0x50A0A0, Family::Caster, 0x90C0F0},
+    {6, 10600, 128, 4, 32, 0xC04050},
+    {8, 10800, 96, 3, 26, 0x90C0F0},
 };
 
 Image Stage(const BossStage& boss) {
@@ -95,7 +94,10 @@ Image Stage(const BossStage& boss) {
 }
 
 // Ten rows of three cells of the boss's figure.
-Picture Sheet(const BossStage& boss) { return BossSheet(boss.family, boss.colour, boss.cell, boss.cell, 10, 3); }
+Picture Sheet(const BossStage& boss) {
+  const BossLook look = StageBoss(boss.stage);
+  return BossSheet(look.family, look.colour, boss.cell, boss.cell, 10, 3);
+}
 
 void WriteBossStageSamples(const Context& context) {
   for (const BossStage& boss : kStages) {

@@ -16,6 +16,7 @@
 #include "SoundSynth.h"
 #include "figures/Canvas.h"
 #include "figures/Creatures.h"
+#include "figures/StageBosses.h"
 
 namespace sample {
 namespace {
@@ -31,13 +32,14 @@ struct FigureSheet {
   int cellHeight = 0;  // 0: square cells
 };
 
+// The bosses the decision screen presents are the ones their stages fight.
 constexpr FigureSheet kSheets[] = {
-    {"boss_yvorde", 128, 6, 4, 0x6040A0, Family::Swordsman, true},
-    {"boss_gundhalm", 128, 6, 4, 0x806030, Family::Machine, true},
-    {"boss_ostrik", 96, 6, 4, 0x308060, Family::Bird, true},
-    {"boss_wirsk", 96, 6, 4, 0x803050, Family::Beast, true},
+    {"boss_yvorde", 128, 6, 4, StageBoss(10).colour, StageBoss(10).family, true},
+    {"boss_gundhalm", 128, 6, 4, StageBoss(12).colour, StageBoss(12).family, true},
+    {"boss_ostrik", 96, 6, 4, StageBoss(11).colour, StageBoss(11).family, true},
+    {"boss_wirsk", 96, 6, 4, StageBoss(13).colour, StageBoss(13).family, true},
     {"crane", 96, 2, 4, 0x707070, Family::Machine, false},
-    {"boss_hosvek", 128, 6, 4, 0x405080, Family::Knight, true},
+    {"boss_hosvek", 128, 6, 4, StageBoss(2).colour, StageBoss(2).family, true},
     // The companions who stand by in the epilogues are figures, not bosses.
     {"boss_ysa", 96, 6, 4, 0x904070, Family::Caster, false},
     {"boss_welmira_op", 96, 6, 4, 0x709040, Family::Caster, false},

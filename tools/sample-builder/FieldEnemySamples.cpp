@@ -10,6 +10,7 @@
 
 #include "SampleStep.h"
 #include "SoundSynth.h"
+#include "StageBackdrops.h"
 #include "StageLayout.h"
 #include "figures/Creatures.h"
 #include "StageCells.h"
@@ -175,6 +176,7 @@ Image Stage4() {
   Solid(image, kMapEnd - 2, 1, 1, kFloor - 1, kSpace, kBossChip);
   Solid(image, kMapEnd - 1, 1, 1, kFloor - 1, kWall, kWallChip);
   Solid(image, kMapEnd, 0, 1, 1, kOWall, kWallChip);
+  FillStageBackdrop(image, 4);
   return image;
 }
 
@@ -189,6 +191,7 @@ void WriteFieldEnemySamples(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage4());
   for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
     WriteFile(context, std::string(folder) + "stage004.dat", stage);
+  WriteStageBackdrop(context, 4, 0x589048);
 }
 
 }  // namespace

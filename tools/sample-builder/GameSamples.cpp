@@ -5,6 +5,7 @@
 #include "SampleStep.h"
 #include "figures/AnimatedChips.h"
 #include "figures/Creatures.h"
+#include "figures/StageBosses.h"
 
 namespace sample {
 namespace {
@@ -66,7 +67,7 @@ void BuildGamePictures(const Context& context) {
   WriteFile(context, "data/graphic/enemy/e30100.bmp", EncodeBmp(CreatureSheet(Family::Beast, 0x3C8C3C, 64, 64, 1, 2)));
   WriteFile(context, "data/graphic/enemy/e30200.bmp", EncodeBmp(CreatureSheet(Family::Bird, 0x5050C8, 48, 48, 1, 2)));
   WriteFile(context, "data/graphic/enemy/e30300.bmp", EncodeBmp(CreatureSheet(Family::Turret, 0x808080, 64, 64, 1, 2)));
-  WriteFile(context, "data/graphic/enemy/e30900.bmp", EncodeBmp(BossSheet(Family::Knight, 0x902060, 128, 128, 1, 2)));
+  WriteFile(context, "data/graphic/enemy/e30900.bmp", EncodeBmp(BossSheet(StageBoss(1).family, StageBoss(1).colour, 128, 128, 1, 2)));
   WriteFile(context, "data/graphic/shot/s30201.bmp", EncodeBmp(Ball(16, 0xF04040, 0xFFFFFF)));
   WriteFile(context, "data/graphic/shot/s30301.bmp", EncodeBmp(Ball(16, 0xF0A020, 0xFFFFFF)));
   WriteFile(context, "data/graphic/effect/f30301.bmp", EncodeBmp(Ball(32, 0xFFF0A0, 0xFFFFFF)));

@@ -17,6 +17,7 @@
 #include "StageBackdrops.h"
 #include "StageCells.h"
 #include "figures/Creatures.h"
+#include "figures/StageBosses.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -207,19 +208,12 @@ Picture ChipSheet(const GroupStage& stage) {
   return sheet;
 }
 
-// The boss: two frames of a large crowned figure in the stage's colour, each
-// stage's boss of a family of its own (the select's portraits show the same).
+// The boss: two frames of a large crowned figure, each stage's boss of a
+// family of its own (its portrait and presentation show the same).
 Picture BossPicture(const GroupStage& stage) {
   const int size = stage.bossCells * 32;
-  Family family = Family::Rock;
-  switch (stage.stage) {
-    case 10: family = Family::Swordsman; break;
-    case 11: family = Family::Beast; break;
-    case 12: family = Family::Plant; break;
-    case 13: family = Family::Knight; break;
-    default: break;
-  }
-  return BossSheet(family, stage.colour, size, size, 1, 2);
+  const BossLook look = StageBoss(stage.stage);
+  return BossSheet(look.family, look.colour, size, size, 1, 2);
 }
 
 // What the stages' chip sets and enemies load besides: chip set 9 the

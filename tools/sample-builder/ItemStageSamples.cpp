@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SampleStep.h"
+#include "StageBackdrops.h"
 #include "world/map/StageFileWriter.h"
 #include "StageCells.h"
 
@@ -53,6 +54,7 @@ Image ItemStage() {
     for (int r = kFloorRow - 4; r < kFloorRow; ++r) image.at(4, c, r) = kAnimatedWater;
   image.at(3, 28, kFloorRow - 7) = 130;
   image.at(3, 31, kFloorRow - 7) = 140;
+  FillStageBackdrop(image, kBorrowedBackdrop);
   return image;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SampleStep.h"
+#include "StageBackdrops.h"
 #include "world/map/StageFileWriter.h"
 #include "StageCells.h"
 
@@ -63,6 +64,8 @@ Image MovementStage() {
   Solid(image, 52, kFloor - 3, 1, 1, kShutterTop, kShutterChip);
   Solid(image, 52, kFloor - 2, 1, 2, kShutter, kShutterChip);
   Solid(image, kWidth - 1, 0, 1, 1, kOWall, kWallChip);             // the scroll stop at the far end
+  FillStageBackdrop(image, kBorrowedBackdrop);
+  // After the backdrop, whose commands fill the event layers.
   image.at(3, 2, 1) = kLargePlatform;                                 // over columns 2 to 9, rows 1 to 8
   image.at(7, 4, kFloor - 1) = kGravityOver;
   image.at(7, 9, 9) = kGravityBack;

@@ -1,7 +1,6 @@
 // The pictures and music of the menu screens (title, select, boss
-// presentation, password screens, game over, options) as tinted, labelled
-// placeholders at the sizes the screens cut them by. Black
-// is the transparent colour.
+// presentation, password screens, game over, options) at the sizes the
+// screens cut them by. Black is the transparent colour.
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
@@ -13,6 +12,8 @@
 #include "SoundSynth.h"
 #include "figures/Canvas.h"
 #include "figures/Creatures.h"
+#include "figures/ScreenArt.h"
+#include "figures/StageBosses.h"
 
 namespace sample {
 namespace {
@@ -25,14 +26,8 @@ void Write(const Context& context, const std::string& path, const Picture& pictu
   WriteFile(context, path, EncodeBmp(picture));
 }
 
-// A full-screen backdrop: bands of the tint with its name in the corner,
-// below the frame rate F1 shows at the top left.
-Picture Backdrop(std::uint32_t tint, std::uint32_t light, const std::string& label) {
-  Picture picture(640, 480, tint);
-  for (int y = 0; y < 480; y += 32) picture.fillRect(0, y, 640, 2, light & 0x7F7F7F);
-  DrawLabel(picture, 8, kLabelTop, label, light, 2);
-  return picture;
-}
+// A full-screen backdrop in the tint: the screens draw their own words.
+Picture Backdrop(std::uint32_t tint, std::uint32_t light) { return MenuBackdrop(tint, light); }
 
 // A sheet of rows, one label each, centred in its cell.
 Picture EntrySheet(int width, int rowHeight, const std::vector<std::string>& labels, std::uint32_t color) {
@@ -71,7 +66,7 @@ void BuildTitle(const Context& context) {
   const std::string common = "data/common/graphic/title/";
   const std::string edition = "data/graphic/title/";
 
-  Write(context, common + "title_back.bmp", Backdrop(kTints[0], kLight[0], "TITLE"));
+  Write(context, common + "title_back.bmp", Backdrop(kTints[0], kLight[0]));
   Write(context, common + "title_logo_under.bmp", Logo(0x803040, "YMB"));
   Write(context, common + "title_logo_add.bmp", Logo(0x402020, "YMB"));
   Write(context, common + "title_logo.bmp", Logo(kLight[0], "YMB"));
@@ -83,11 +78,11 @@ void BuildTitle(const Context& context) {
     Write(context, common + name, Petal(index));
   }
 
-  Write(context, edition + "title_back_g.bmp", Backdrop(kTints[1], kLight[1], "TITLE G"));
+  Write(context, edition + "title_back_g.bmp", Backdrop(kTints[1], kLight[1]));
   Write(context, edition + "title_menu_g.bmp", EntrySheet(128, 24, mainEntries, kLight[1]));
   Write(context, edition + "title_menu_2_g.bmp", EntrySheet(128, 24, subEntries, kLight[1]));
 
-  Write(context, edition + "title_back.bmp", Backdrop(kTints[2], kLight[2], "TITLE F"));
+  Write(context, edition + "title_back.bmp", Backdrop(kTints[2], kLight[2]));
   Write(context, edition + "title_logo_under.bmp", Logo(0x304080, "YMB"));
   Write(context, edition + "title_logo.bmp", Logo(kLight[2], "YMB"));
   Write(context, edition + "title_menu.bmp", EntrySheet(128, 24, mainEntries, kLight[2]));
@@ -121,27 +116,26 @@ Picture SelectFrame(std::uint32_t light, const char* const (&labels)[9] = kFirst
 // select's centre.
 struct PortraitSubject {
   const char* file;
-  Family family;
-  std::uint32_t colour;
+  BossLook look;
   const char* label;
 };
 
 constexpr PortraitSubject kPortraits[] = {
-    {"data/common/graphic/select/chara002.bmp", Family::Bird, 0x206090, "STAGE 2"},
-    {"data/common/graphic/select/chara003.bmp", Family::Beast, 0xB05030, "STAGE 3"},
-    {"data/common/graphic/select/chara004.bmp", Family::Knight, 0x902060, "STAGE 4"},
-    {"data/common/graphic/select/chara005.bmp", Family::Knight, 0x902060, "STAGE 5"},
-    {"data/common/graphic/select/chara006.bmp", Family::Swordsman, 0x5070C0, "STAGE 6"},
-    {"data/common/graphic/select/chara007.bmp", Family::Knight, 0x902060, "STAGE 7"},
-    {"data/common/graphic/select/chara008.bmp", Family::Caster, 0x50A0A0, "STAGE 8"},
-    {"data/common/graphic/select/chara009.bmp", Family::Rock, 0xA07850, "STAGE 9"},
-    {"data/common/graphic/select/chara010.bmp", Family::Swordsman, 0x6040A0, "STAGE 10"},
-    {"data/common/graphic/select/chara010_g.bmp", Family::Swordsman, 0x408060, "STAGE 10"},
-    {"data/common/graphic/select/chara020.bmp", Family::Caster, 0x804080, "THE GROUP"},
-    {"data/graphic/select/chara010.bmp", Family::Swordsman, 0x5090C0, "STAGE 10"},
-    {"data/graphic/select/chara011.bmp", Family::Beast, 0x70A060, "STAGE 11"},
-    {"data/graphic/select/chara012.bmp", Family::Plant, 0xB05070, "STAGE 12"},
-    {"data/graphic/select/chara013.bmp", Family::Knight, 0x8070B0, "STAGE 13"},
+    {"data/common/graphic/select/chara002.bmp", StageBoss(2), "STAGE 2"},
+    {"data/common/graphic/select/chara003.bmp", StageBoss(3), "STAGE 3"},
+    {"data/common/graphic/select/chara004.bmp", StageBoss(4), "STAGE 4"},
+    {"data/common/graphic/select/chara005.bmp", StageBoss(5), "STAGE 5"},
+    {"data/common/graphic/select/chara006.bmp", StageBoss(6), "STAGE 6"},
+    {"data/common/graphic/select/chara007.bmp", StageBoss(7), "STAGE 7"},
+    {"data/common/graphic/select/chara008.bmp", StageBoss(8), "STAGE 8"},
+    {"data/common/graphic/select/chara009.bmp", StageBoss(9), "STAGE 9"},
+    {"data/common/graphic/select/chara010.bmp", StageBoss(10), "STAGE 10"},
+    {"data/common/graphic/select/chara010_g.bmp", StageBoss(10), "STAGE 10"},
+    {"data/common/graphic/select/chara020.bmp", {Family::Caster, 0x804080}, "THE GROUP"},
+    {"data/graphic/select/chara010.bmp", StageBoss(10), "STAGE 10"},
+    {"data/graphic/select/chara011.bmp", StageBoss(11), "STAGE 11"},
+    {"data/graphic/select/chara012.bmp", StageBoss(12), "STAGE 12"},
+    {"data/graphic/select/chara013.bmp", StageBoss(13), "STAGE 13"},
 };
 
 // A boss portrait: 512 x 512, read from row 32 down and slid in from the
@@ -151,7 +145,7 @@ constexpr PortraitSubject kPortraits[] = {
 Picture Portrait(const PortraitSubject& subject) {
   Picture portrait(512, 512, kTransparent);
   Canvas figure(portrait, 216, 136, 290, 336);
-  DrawBoss(figure, subject.family, subject.colour, 0, 0);
+  DrawBoss(figure, subject.look.family, subject.look.colour, 0, 0);
   DrawLabel(portrait, 496 - LabelWidth(subject.label, 3), 478, subject.label, 0xF0F0F0, 3);
   return portrait;
 }
@@ -160,13 +154,13 @@ void BuildSelect(const Context& context) {
   const std::string system = "data/common/graphic/system/";
   const std::string edition = "data/graphic/system/";
   Write(context, system + "select.bmp", SelectFrame(kLight[0]));
-  Write(context, system + "select_bg.bmp", Backdrop(kTints[0], kLight[0], "SELECT"));
+  Write(context, system + "select_bg.bmp", Backdrop(kTints[0], kLight[0]));
   Write(context, edition + "select.bmp", SelectFrame(kLight[2]));
-  Write(context, edition + "select_bg.bmp", Backdrop(kTints[2], kLight[2], "SELECT F"));
-  Write(context, edition + "select_bg_g.bmp", Backdrop(kTints[1], kLight[1], "SELECT G"));
+  Write(context, edition + "select_bg.bmp", Backdrop(kTints[2], kLight[2]));
+  Write(context, edition + "select_bg_g.bmp", Backdrop(kTints[1], kLight[1]));
   Write(context, edition + "select_vd.bmp", SelectFrame(0xF0F080, kSecondPageLabels));
   Write(context, edition + "select_vd_g.bmp", SelectFrame(0xF0C080, kSecondPageLabels));
-  Write(context, edition + "select_bg_vd.bmp", Backdrop(0x404010, 0xF0F080, "SELECT VD"));
+  Write(context, edition + "select_bg_vd.bmp", Backdrop(0x404010, 0xF0F080));
   for (const PortraitSubject& subject : kPortraits) Write(context, subject.file, Portrait(subject));
 }
 
@@ -179,7 +173,7 @@ void BuildDecision(const Context& context) {
   char name[64];
   for (int stage = 2; stage <= 13; ++stage) {
     const std::uint32_t tint = 0x202040 + static_cast<std::uint32_t>(stage) * 0x080400;
-    Picture picture = Backdrop(tint, 0xF0F0F0, "STAGE " + std::to_string(stage));
+    Picture picture = Backdrop(tint, 0xF0F0F0);
     std::snprintf(name, sizeof name, "decision/decision%03d.bmp", stage);
     Write(context, graphic + name, picture);
     Picture plate(256, 64, 0x101010);
@@ -210,8 +204,8 @@ void BuildDecision(const Context& context) {
 void BuildMenuScreens(const Context& context) {
   const std::string system = "data/common/graphic/system/";
   const std::string edition = "data/graphic/system/";
-  const auto passScreen = [](std::uint32_t tint, std::uint32_t light, const std::string& label) {
-    Picture pass = Backdrop(tint, light, label);
+  const auto passScreen = [](std::uint32_t tint, std::uint32_t light) {
+    Picture pass = Backdrop(tint, light);
     pass.fillRect(276, 120, 246, 246, 0x101010);
     for (int k = 0; k <= 6; ++k) {
       pass.fillRect(279 + 40 * k, 123, 1, 240, light);
@@ -219,8 +213,8 @@ void BuildMenuScreens(const Context& context) {
     }
     return pass;
   };
-  Write(context, system + "pass.bmp", passScreen(kTints[0], kLight[0], "PASSWORD"));
-  Write(context, system + "pass_g.bmp", passScreen(kTints[1], kLight[1], "PASSWORD"));
+  Write(context, system + "pass.bmp", passScreen(kTints[0], kLight[0]));
+  Write(context, system + "pass_g.bmp", passScreen(kTints[1], kLight[1]));
   Picture panel(313, 480, 0x101018);
   DrawFrame(panel, 4, 4, 305, 472, 0x8080C0);
   for (int k = 0; k <= 6; ++k) {
@@ -228,29 +222,29 @@ void BuildMenuScreens(const Context& context) {
     panel.fillRect(48, 92 + 40 * k, 240, 1, 0x8080C0);
   }
   Write(context, system + "pass_make.bmp", panel);
-  Write(context, "data/common/graphic/gameover/gameover.bmp", Backdrop(0x300808, 0xF06060, "GAME OVER"));
-  Write(context, "data/common/graphic/gameover/gameover_g.bmp", Backdrop(0x083008, 0x60F060, "GAME OVER"));
+  Write(context, "data/common/graphic/gameover/gameover.bmp", GameOverPicture(0x602030, 0xF0A060));
+  Write(context, "data/common/graphic/gameover/gameover_g.bmp", GameOverPicture(0x204838, 0xC0F0A0));
 
-  const auto optionScreen = [](std::uint32_t tint, std::uint32_t light, const std::string& label) {
-    Picture option = Backdrop(tint, light, label);
+  const auto optionScreen = [](std::uint32_t tint, std::uint32_t light) {
+    Picture option = Backdrop(tint, light);
     static const char* const kRows[13] = {"SCREEN", "COLOR", "VSYNC", "KEY CONFIG", "FPS", "MUSIC", "SOUND",
                                           "VOICE", "BACKGROUND", "WINDOW", "DRAW", "DEFAULT", "TITLE"};
     for (int row = 0; row < 13; ++row) DrawLabel(option, 110, 93 + static_cast<int>(27.7 * row), kRows[row], light, 2);
     return option;
   };
-  const auto keyScreen = [](std::uint32_t tint, std::uint32_t light, const std::string& label) {
-    Picture keys = Backdrop(tint, light, label);
+  const auto keyScreen = [](std::uint32_t tint, std::uint32_t light) {
+    Picture keys = Backdrop(tint, light);
     static const char* const kRows[13] = {"LEFT", "RIGHT", "UP",   "DOWN", "JUMP",   "SHOT", "START",
                                           "PAUSE", "WEAPON L", "WEAPON R", "OK", "CANCEL", "EXIT"};
     for (int row = 0; row < 13; ++row) DrawLabel(keys, 100, 104 + 27 * row, kRows[row], light, 2);
     return keys;
   };
-  Write(context, system + "option.bmp", optionScreen(kTints[0], kLight[0], "OPTION"));
-  Write(context, edition + "option_g.bmp", optionScreen(kTints[1], kLight[1], "OPTION G"));
-  Write(context, edition + "option.bmp", optionScreen(kTints[2], kLight[2], "OPTION F"));
-  Write(context, system + "config.bmp", keyScreen(kTints[0], kLight[0], "KEY CONFIG"));
-  Write(context, edition + "config_g.bmp", keyScreen(kTints[1], kLight[1], "KEY CONFIG G"));
-  Write(context, edition + "config.bmp", keyScreen(kTints[2], kLight[2], "KEY CONFIG F"));
+  Write(context, system + "option.bmp", optionScreen(kTints[0], kLight[0]));
+  Write(context, edition + "option_g.bmp", optionScreen(kTints[1], kLight[1]));
+  Write(context, edition + "option.bmp", optionScreen(kTints[2], kLight[2]));
+  Write(context, system + "config.bmp", keyScreen(kTints[0], kLight[0]));
+  Write(context, edition + "config_g.bmp", keyScreen(kTints[1], kLight[1]));
+  Write(context, edition + "config.bmp", keyScreen(kTints[2], kLight[2]));
   Write(context, system + "guide_black.bmp", Picture(32, 32, 0x101010));
   Picture bar(219, 36, kTransparent);
   DrawFrame(bar, 0, 0, 219, 18, 0x60F0A0);

@@ -16,8 +16,10 @@
 
 #include "LabelFont.h"
 #include "SampleStep.h"
+#include "StageBackdrops.h"
 #include "StageLayout.h"
 #include "figures/Creatures.h"
+#include "figures/StageBosses.h"
 #include "world/map/StageFileWriter.h"
 #include "StageCells.h"
 
@@ -130,6 +132,7 @@ Image Stage2() {
   StartRoom(image, layout.room("start"));
   ShaftRoom(image, layout.room("shaft"));
   BossRoom(image, layout.room("boss"));
+  FillStageBackdrop(image, 2);
   return image;
 }
 
@@ -153,6 +156,7 @@ void WriteStage2Samples(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage2());
   for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
     WriteFile(context, std::string(folder) + "stage002.dat", stage);
+  WriteStageBackdrop(context, 2, 0x3870A0);
   WriteFile(context, "data/graphic/enemy/e32100.bmp", EncodeBmp(CreatureSheet(Family::Fish, 0x40A0E0, 32, 32, 1, 2)));
   WriteFile(context, "data/graphic/enemy/e32200.bmp", EncodeBmp(CreatureSheet(Family::Plant, 0xC08030, 64, 64, 1, 2)));
   WriteFile(context, "data/graphic/enemy/e32300.bmp", EncodeBmp(CreatureSheet(Family::Knight, 0x707890, 64, 64, 1, 2)));
@@ -160,7 +164,7 @@ void WriteStage2Samples(const Context& context) {
   WriteFile(context, "data/graphic/enemy/e32500.bmp", EncodeBmp(Piece(96, 320, 0x3060D0, "WATER ")));
   WriteFile(context, "data/graphic/enemy/e32600.bmp", EncodeBmp(CreatureSheet(Family::Platform, 0xD0C040, 96, 16, 1, 2)));
   WriteFile(context, "data/graphic/enemy/e32700.bmp", EncodeBmp(CreatureSheet(Family::Block, 0x905050, 64, 64, 1, 2)));
-  WriteFile(context, "data/graphic/enemy/e32900.bmp", EncodeBmp(BossSheet(Family::Bird, 0x206090, 128, 128, 1, 2)));
+  WriteFile(context, "data/graphic/enemy/e32900.bmp", EncodeBmp(BossSheet(StageBoss(2).family, StageBoss(2).colour, 128, 128, 1, 2)));
 }
 
 }  // namespace

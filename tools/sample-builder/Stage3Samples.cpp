@@ -17,6 +17,7 @@
 #include "StageBackdrops.h"
 #include "StageLayout.h"
 #include "figures/Creatures.h"
+#include "figures/StageBosses.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -99,7 +100,7 @@ void WriteStage3Samples(const Context& context) {
   for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
     WriteFile(context, std::string(folder) + "stage003.dat", stage);
   WriteStageBackdrop(context, 3, kBackdropColour);
-  WriteFile(context, "data/common/graphic/enemy/e10300.bmp", EncodeBmp(BossSheet(Family::Beast, 0xB05030, 96, 96, 7, 3)));  // the dashing beast
+  WriteFile(context, "data/common/graphic/enemy/e10300.bmp", EncodeBmp(BossSheet(StageBoss(3).family, StageBoss(3).colour, 96, 96, 7, 3)));  // the dashing beast
   Picture dirt(64, 32, 0x000000);
   dirt.fillRect(4, 8, 56, 20, 0x806040);
   WriteFile(context, "data/graphic/effect/zdirt.bmp", EncodeBmp(dirt));

@@ -14,6 +14,7 @@
 
 #include "SampleStep.h"
 #include "SoundSynth.h"
+#include "StageBackdrops.h"
 #include "StageLayout.h"
 #include "figures/Canvas.h"
 #include "world/map/StageFileWriter.h"
@@ -158,6 +159,7 @@ Image Stage7() {
   ShipRoom(image);
   ClockRoom(image);
   BossRoom(image);
+  FillStageBackdrop(image, 7);
   return image;
 }
 
@@ -274,6 +276,7 @@ void WriteStage7Samples(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage7());
   for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
     WriteFile(context, std::string(folder) + "stage007.dat", stage);
+  WriteStageBackdrop(context, 7, 0x987048);
   WriteText(context, "data/stage/capsel007.ini", CapsuleTable());
 }
 

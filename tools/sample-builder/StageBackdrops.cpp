@@ -53,8 +53,12 @@ int StageSkyGraphic(int stage) { return 240 + stage; }
 int StagePillarsGraphic(int stage) { return 260 + stage; }
 
 void FillStageBackdrop(YMB::StageFile::Image& image, int stage) {
-  for (int row = 0; row < image.height; ++row) {
-    for (int column = 0; column < image.width; ++column) {
+  FillStageBackdropRoom(image, stage, 0, 0, image.width, image.height);
+}
+
+void FillStageBackdropRoom(YMB::StageFile::Image& image, int stage, int left, int top, int columns, int rows) {
+  for (int row = top; row < top + rows && row < image.height; ++row) {
+    for (int column = left; column < left + columns && column < image.width; ++column) {
       image.at(5, column, row) = Command(5, 0, 0, StageSkyGraphic(stage));
       image.at(6, column, row) = Command(4, 0, 0, StagePillarsGraphic(stage));
       image.at(7, column, row) = -1;

@@ -12,6 +12,7 @@
 #include "SampleStep.h"
 #include "SnowRoomSamples.h"
 #include "Stage1Chips.h"
+#include "StageBackdrops.h"
 #include "StageLayout.h"
 #include "figures/ChipTexture.h"
 #include "world/map/StageFileWriter.h"
@@ -136,6 +137,15 @@ void BossRoom(Image& image, const StageRoom& room) {
   Solid(image, c + room.columns - 1, room.row + 1, 1, kFloorRow - 1, kWall, kWallChip);
 }
 
+// A start point's player enters 112 pixels above the view, at its centre,
+// and falls until it meets rock. Over a room with rock above it, a shaft
+// through the ceiling there lets the player fall in while the view stands
+// where the way in leaves it, at the room's top.
+void EntryShaft(Image& image, const StageRoom& room) {
+  const int centre = room.column + 10;
+  Solid(image, centre - 2, room.row - 5, 5, 6, kSpace, 0);
+}
+
 Image Stage1(const StageLayout& layout) {
   Image image = Image::Blank(layout.width, layout.height);
   image.startX = layout.startX;
@@ -146,6 +156,7 @@ Image Stage1(const StageLayout& layout) {
   LadderRoom(image, layout.room("ladder"), layout.room("hall"));
   Hall(image, layout.room("hall"));
   BossRoom(image, layout.room("boss"));
+  EntryShaft(image, layout.room("boss"));
   DecorateStage(image, layout);
   return image;
 }
@@ -188,6 +199,7 @@ Image Stage5(const StageLayout& layout) {
   const StageRoom& boss = layout.room("boss");
   Solid(image, boss.column + 1, floor - 2, 3, 2, kWall, kWallChip);
   BossRoom(image, boss);
+  FillStageBackdropRoom(image, 5, boss.column, boss.row, boss.columns, boss.rows);
   return image;
 }
 
@@ -247,13 +259,6 @@ std::string PointFields(const StageRoom& room) {
   return std::to_string(room.column - 1) + "," + std::to_string(room.row - 1);
 }
 
-// The player enters 112 pixels above the view, falling. Where that is rock
-// (a room with none open above it) the point is taken down so that the
-// player enters just under the room's ceiling and falls to its floor.
-std::string PointUnderCeiling(const StageRoom& room) {
-  return std::to_string(room.column - 1) + "," + std::to_string(room.row + 3);
-}
-
 // The start-up shortcut's points of stage 1: p1 the start, p2 the ladder
 // room, p3 the hall by its checkpoint (entered down the ladder's shaft), pb
 // the boss room.
@@ -263,7 +268,7 @@ std::string StartPoints(const StageLayout& layout) {
   const std::string volleyBoss = PointFields(Stage5Layout().room("boss"));
   return "stage,name,p1x,p1y,p2x,p2y,p3x,p3y,pbx,pby\n1,sample," + PointFields(layout.room("start")) + "," +
          PointFields(layout.room("ladder")) + "," + PointFields(layout.room("hall")) + "," +
-         PointUnderCeiling(layout.room("boss")) + "\n5,volley," + volley + "," + volley + "," + volley + "," +
+         PointFields(layout.room("boss")) + "\n5,volley," + volley + "," + volley + "," + volley + "," +
          volleyBoss + "\n" + Stage2Points() + Stage3Points() + Stage4Points() + BossStagePoints() + Stage7Points() +
          GroupStagePoints() + FinalStagePoints();
 }
@@ -275,6 +280,7 @@ void WriteStageSamples(const Context& context) {
     WriteFile(context, std::string(folder) + "stage001.dat", stage);
     WriteFile(context, std::string(folder) + "stage005.dat", volley);
   }
+  WriteStageBackdrop(context, 5, 0x705890);
   WriteText(context, "data/common/stage/stage_point.csv", StartPoints(Stage1Layout()));
   WriteFile(context, "data/common/graphic/mapchip/mapchip001.bmp", EncodeBmp(ChipSheet()));
   WriteFile(context, "data/graphic/mapchip/transchip001.dat", TransChipTable());

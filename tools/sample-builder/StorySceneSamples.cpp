@@ -5,6 +5,7 @@
 // figures); black is the transparent colour.
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LabelFont.h"
@@ -13,6 +14,7 @@
 #include "figures/Canvas.h"
 #include "figures/FlightFigures.h"
 #include "figures/MapFigures.h"
+#include "figures/ScreenArt.h"
 
 namespace sample {
 namespace {
@@ -39,48 +41,78 @@ Picture Figure(int width, int height, std::uint32_t tint, const std::string& lab
   return picture;
 }
 
+// The demo's captions, shown a few lines at a time (lines 0-2, 3-4, 5-7,
+// 8-10, 11-12, 13-14, 15-16 and 17) over the two panoramas.
+const std::vector<std::string>& DemoCaptions() {
+  static const std::vector<std::string> lines = {
+      "LONG AGO THE KINGDOM OF KOLVENAR",  "LIVED IN PEACE UNDER",       "THE GREAT TREE OF LIGHT.",
+      "THEN EIGHT LORDS CAME",             "OUT OF THE EASTERN DARK.",   "THEY TOOK THE TOWERS",
+      "AND THE ROADS",                     "AND THE SONG OF THE BELLS.", "ONE GIRL STILL HOLDS",
+      "THE LAST SEED OF THE TREE.",        "SHE SETS OUT AT DAWN.",      "EACH LORD SHE BEATS",
+      "GIVES HER ITS POWER.",              "THE TOWER OF ZERLA",         "WAITS BEYOND THE SEA.",
+      "WILL THE LIGHT",                    "RETURN TO THE LAND?",        "PRESS START",
+  };
+  return lines;
+}
+
 void BuildLogoAndDemo(const Context& context) {
-  Write(context, "data/graphic/title/logo.bmp", Panel(640, 480, 0x203050, "LOGO", 6));
+  Write(context, "data/graphic/title/logo.bmp", LogoPicture());
   Write(context, "data/common/graphic/title/caution.bmp", Figure(320, 48, 0x804020, "CAUTION"));
-  Picture text(512, 864, kTransparent);
-  for (int line = 0; line < 18; ++line)
-    DrawLabel(text, 16, 48 * line + 16, "CAPTION LINE " + std::to_string(line), 0xF0F0C0, 3);
-  Write(context, "data/graphic/demo/demotext.bmp", text);
-  Write(context, "data/graphic/demo/demo01.bmp", Panel(1024, 480, 0x304020, "DEMO 1", 4));
-  Write(context, "data/graphic/demo/demo02.bmp", Panel(1024, 480, 0x402030, "DEMO 2", 4));
+  Write(context, "data/graphic/demo/demotext.bmp", CaptionLines(512, DemoCaptions()));
+  Write(context, "data/graphic/demo/demo01.bmp", DemoPanorama(1));
+  Write(context, "data/graphic/demo/demo02.bmp", DemoPanorama(2));
 }
 
 void BuildReplay(const Context& context) {
   const std::string common = "data/common/graphic/system/";
   const std::string edition = "data/graphic/system/";
-  Write(context, common + "replay01.bmp", Panel(640, 480, 0x302040, "REPLAY"));
-  Write(context, common + "replay02.bmp", Panel(640, 480, 0x402030, "SAVE"));
-  Write(context, edition + "replay01_g.bmp", Panel(640, 480, 0x204030, "REPLAY G"));
-  Write(context, edition + "replay02_g.bmp", Panel(640, 480, 0x304020, "SAVE G"));
-  Write(context, edition + "replay01.bmp", Panel(640, 480, 0x203040, "REPLAY F"));
-  Write(context, edition + "replay02.bmp", Panel(640, 480, 0x204040, "SAVE F"));
+  // The rows are white for the first two characters and dark grey for the
+  // third; the file name is white for the second and dark red otherwise.
+  Write(context, common + "replay01.bmp", ListScreen(0x302040, 0xC0A0E0, false, true));
+  Write(context, common + "replay02.bmp", ListScreen(0x402030, 0xE0A0C0, false, true));
+  Write(context, edition + "replay01_g.bmp", ListScreen(0x204030, 0xA0E0C0, false, false));
+  Write(context, edition + "replay02_g.bmp", ListScreen(0x304020, 0xC0E0A0, false, false));
+  Write(context, edition + "replay01.bmp", ListScreen(0x203040, 0xA0C0E0, true, true));
+  Write(context, edition + "replay02.bmp", ListScreen(0x204040, 0xA0E0E0, true, true));
   Write(context, common + "replay_win.bmp", Panel(64, 64, 0x606080, ""));
   Write(context, common + "replay_black.bmp", Picture(64, 64, 0x101010));
 }
 
+// The weapons' names as the weapon get types them: the third character's
+// caption and the others' share one sheet, so each place shows the third
+// character's letter where it has one (the game's default character) and
+// the others' elsewhere. The second row starts at the sheet's column 6.
+std::pair<std::string, std::string> WeaponNameRows(int weapon) {
+  static const char* const kThird[11] = {"", "MULDATREVEN", "MULDASORVEN", "DENVAHORMALT", "UBATRENK", "UBADALMUTH",
+                                         "BAVOPRASEK", "TALMERN             MASPERT", "GORMELPANDUKE",
+                                         "GOLVANDSxKARB", "GOLVANDS            MELBIK"};
+  static const char* const kOthers[11] = {"", "TALMERN             QUINSEL", "KESSRA              GLUMM",
+                                          "DUSKA               GRIMBOLT", "KEVO                SNAR",
+                                          "WIDRA               DALMUTH", "DIE VESLAMOR        HOBRANK",
+                                          "NARVOS              FASKO", "XANTHEL             VIRN",
+                                          "DROMENWASKEL        -EINS-", "DROMENWASKEL        -ZWEI-"};
+  std::string caption(40, ' ');
+  for (const char* text : {kOthers[weapon], kThird[weapon]}) {
+    for (std::size_t at = 0; text[at] != '\0' && at < caption.size(); ++at)
+      if (text[at] != ' ') caption[at] = text[at];
+  }
+  // Caption place i of row r is the sheet's column i - 14 r.
+  return {caption.substr(0, 20), std::string(6, ' ') + caption.substr(20, 14)};
+}
+
 void BuildGet(const Context& context) {
   const std::string get = "data/common/graphic/get/";
-  Write(context, get + "get_bg.bmp", Panel(640, 480, 0x202838, "WEAPON GET"));
+  Write(context, get + "get_bg.bmp", WeaponGetBackdrop());
   char name[64];
-  for (int picture = 0; picture <= 10; ++picture) {
+  Write(context, get + "get00.bmp", HeroPortrait());
+  for (int picture = 1; picture <= 10; ++picture) {
     std::snprintf(name, sizeof name, "get%02d.bmp", picture);
-    Write(context, get + name, Figure(443, 480, 0x404060 + static_cast<std::uint32_t>(picture) * 0x100C00, picture == 0 ? "HERO" : "W" + std::to_string(picture)));
+    Write(context, get + name, WeaponEmblem(picture));
   }
-  // Name sheets: 24 x 40 letter cells, two rows; each cell holds a letter mark.
   for (int weapon = 1; weapon <= 10; ++weapon) {
-    Picture sheet(480, 80, kTransparent);
-    for (int cell = 0; cell < 40; ++cell) {
-      const int x = 24 * (cell % 20), y = 40 * (cell / 20);
-      sheet.fillRect(x + 4, y + 8, 16, 24, 0xE0E0F0);
-      DrawLabel(sheet, x + 8, y + 15, std::string(1, static_cast<char>('A' + cell % 26)), 0x202040, 1);
-    }
+    const auto [first, second] = WeaponNameRows(weapon);
     std::snprintf(name, sizeof name, "name%02d.bmp", weapon);
-    Write(context, get + name, sheet);
+    Write(context, get + name, NameSheet(first, second));
   }
 }
 

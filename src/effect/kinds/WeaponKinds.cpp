@@ -161,7 +161,8 @@ int SwingArc(ParticleStatic& p, ICtxParticle& ctx) {
     holder = PlayerHolder();
   }
   if (p.c_status == 0) {
-    char name[16];
+    // Room for any int, so no index can cut the name short.
+    char name[24];
     std::snprintf(name, sizeof name, "shot/gw%02d.bmp", index);
     p.sprite.picture = EffectPicture(name);
     SetFlatBlend(p, Const::ALPHA_ADD, !boss && index == 4 ? 0.8f : 1.0f);

@@ -56,12 +56,20 @@ std::vector<std::string> WrapShiftJisText(const std::string& text, int maxWidth,
     const std::size_t length =
         IsShiftJisLead(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
     const std::string character = text.substr(at, length);
+    at += length;
     if (!line.empty() && measure(line + character) > maxWidth) {
+      // Words stay whole: the line ends at its last blank and the word begun
+      // after it goes on to the next. A blank is never a double-byte
+      // character's second byte. Text without blanks (Japanese) breaks here.
+      const std::size_t blank = line.rfind(' ');
+      std::string rest = blank == std::string::npos || blank == 0 ? std::string() : line.substr(blank + 1);
+      if (blank != std::string::npos && blank != 0) line.erase(blank);
       lines.push_back(std::move(line));
-      line.clear();
+      line = std::move(rest);
+      // The blank at a break is the break itself.
+      if (line.empty() && character == " ") continue;
     }
     line += character;
-    at += length;
   }
   if (!line.empty()) lines.push_back(std::move(line));
   // A text ending in a line break ends there, with no empty line after it.

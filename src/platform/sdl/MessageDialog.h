@@ -42,8 +42,9 @@ class MessageDialog {
 };
 
 // Breaks Shift-JIS text into lines no wider than `maxWidth` as `measure`
-// measures them: at each line break, and within a line before the character
-// that would overflow, never inside a double-byte character.
+// measures them: at each line break, and within a line at the last blank
+// before the character that would overflow (before that character when the
+// line has no blank), never inside a double-byte character.
 std::vector<std::string> WrapShiftJisText(const std::string& text, int maxWidth,
                                           const std::function<int(const std::string&)>& measure);
 

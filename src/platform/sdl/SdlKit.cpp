@@ -17,11 +17,21 @@ namespace {
 constexpr Uint32 kSdlSystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER;
 
 // Drivers with no screen a user could see or answer a box on.
+bool IsHeadlessDriver(const char* driver) {
+  const std::string name = driver;
+  return name == "offscreen" || name == "dummy";
+}
+
 bool HasVisibleDisplay() {
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr) return false;
-  const std::string name = driver;
-  return name != "offscreen" && name != "dummy";
+  return driver != nullptr && !IsHeadlessDriver(driver);
+}
+
+// Before SDL starts: the system box is tried unless the driver asked for is
+// a headless one, where the box would wait unseen.
+bool DisplayMayTakeABox() {
+  const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return driver == nullptr || !IsHeadlessDriver(driver);
 }
 
 }  // namespace
@@ -141,8 +151,21 @@ int SdlKit::DebugOutput(const char* text) {
 int SdlKit::MessageBox(const char* text, const char* caption, int flags) {
   if (text == nullptr) text = "";
   if (caption == nullptr) caption = "";
+  // Before the kit is up there is no window and no log file yet: the system's
+  // own box where a display takes one, else the terminal. Nothing is written
+  // into the folder.
+  if (!impl_->initialized) {
+    const std::string utf8Text = Utf8FromShiftJis(text);
+    const std::string utf8Caption = Utf8FromShiftJis(caption);
+    if (DisplayMayTakeABox() &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, utf8Caption.c_str(), utf8Text.c_str(), nullptr) == 0)
+      return KIT_ID_OK;
+    // Read on a terminal, so in UTF-8.
+    std::fputs((utf8Caption + "\n" + utf8Text + "\n").c_str(), stderr);
+    return 0;
+  }
   // Without a box on screen the message goes to the log, in the game's own encoding.
-  if (!impl_->initialized || !impl_->renderer.ready() || (!HasVisibleDisplay() && !impl_->boxesOnAnyDisplay)) {
+  if (!impl_->renderer.ready() || (!HasVisibleDisplay() && !impl_->boxesOnAnyDisplay)) {
     LogAdd((ShiftJisFromUtf8("メッセージボックス [") + caption + "] " + text + "\n").c_str());
     return 0;
   }

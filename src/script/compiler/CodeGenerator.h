@@ -159,6 +159,11 @@ class CodeGenerator {
                           int falseLabel);
   void check_comparison_operands(const SyntaxNode& node);
   void jump_if_false(const Child& condition, int falseLabel, int firstTemp);
+  void branch_on(const Child& condition, int trueLabel, int falseLabel, int firstTemp);
+  // A bracketed expression that stands for one value, as the bracket itself.
+  static const Child& unbracketed(const Child& node);
+  static bool is_comparison(const Child& node);
+  int truthy_value_or_jump(const Child& value, int falseLabel, int& firstTemp);
   // Compile-time truth of a literal condition: 1 true, 0 false, -1 not known.
   static int known_truth(const Child& node);
   int compile_member(const SyntaxNode& node, int firstTemp, int dest);
@@ -186,6 +191,8 @@ class CodeGenerator {
   int compile_loop(const SyntaxNode& node);
   int compile_break(const SyntaxNode& node);
   int compile_return(const SyntaxNode& node, int firstTemp);
+  void compile_return_of(const Child& value, int firstTemp);
+  void emit_return_of(int reg);
   int compile_throw(const SyntaxNode& node, int firstTemp, int dest);
   int compile_try(const SyntaxNode& node, int firstTemp);
   int compile_switch(const SyntaxNode& node);

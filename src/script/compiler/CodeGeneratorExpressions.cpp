@@ -7,10 +7,6 @@ namespace moss {
 
 namespace {
 
-bool isComparison(const Child& node) {
-  return node.isNode() && node.node()->kind() >= NODE_EQ && node.node()->kind() <= NODE_NOT_IS;
-}
-
 // Whether compiling the expression into a register writes it before the
 // last of its parts is evaluated (a literal container filled in place, a
 // short-circuit or conditional result). Such a value must not be built in
@@ -30,6 +26,16 @@ bool writesEarly(const Child& child) {
 }
 
 }  // namespace
+
+const Child& CodeGenerator::unbracketed(const Child& node) {
+  const Child* at = &node;
+  while (at->is(NODE_BRACKET)) at = &at->node()->at(0);
+  return *at;
+}
+
+bool CodeGenerator::is_comparison(const Child& node) {
+  return node.isNode() && node.node()->kind() >= NODE_EQ && node.node()->kind() <= NODE_NOT_IS;
+}
 
 int CodeGenerator::known_truth(const Child& node) {
   if (!node.isNode()) return -1;
@@ -213,8 +219,7 @@ int CodeGenerator::compile_operator(const SyntaxNode& node, int firstTemp, int d
       const int then = new_label();
       const int otherwise = new_label();
       const int end = new_label();
-      compile_expression(node.at(0), firstTemp, dest, 1);
-      emit(OP_IF, {R(dest), J(then), J(otherwise)});
+      branch_on(node.at(0), then, otherwise, firstTemp);
       set_label(then);
       compile_expression(node.at(1), firstTemp, dest, 1);
       emit(OP_GOTO, {J(end)});
@@ -278,7 +283,7 @@ void CodeGenerator::emit_operation(NodeKind kind, int dest, int lhs, int rhs, in
 // ---- comparisons and conditions ----
 
 void CodeGenerator::check_comparison_operands(const SyntaxNode& node) {
-  if (isComparison(node.at(0)) || isComparison(node.at(1))) error("MCE1025");
+  if (is_comparison(node.at(0)) || is_comparison(node.at(1))) error("MCE1025");
 }
 
 void CodeGenerator::compile_fused_test(const SyntaxNode& comparison, int condition, int lhs, int rhs, int base,
@@ -308,20 +313,53 @@ void CodeGenerator::compile_fused_test(const SyntaxNode& comparison, int conditi
 void CodeGenerator::jump_if_false(const Child& condition, int falseLabel, int firstTemp) {
   if (known_truth(condition) == 1) return;
   const int trueLabel = new_label();
-  if (isComparison(condition)) {
-    const SyntaxNode& comparison = *condition.node();
-    const int c = firstTemp++;
+  branch_on(condition, trueLabel, falseLabel, firstTemp);
+  set_label(trueLabel);
+}
+
+// Jumps to one label or the other by the condition's truth. `&&`, `||` and
+// `!` only steer the jumps, and a comparison is its fused test: no
+// truth value is made unless a register already holds it.
+void CodeGenerator::branch_on(const Child& condition, int trueLabel, int falseLabel, int firstTemp) {
+  const Child& c = unbracketed(condition);
+  const int known = known_truth(c);
+  if (known >= 0) {
+    emit(OP_GOTO, {J(known == 1 ? trueLabel : falseLabel)});
+    return;
+  }
+  if (c.is(NODE_ANDAND) || c.is(NODE_OROR)) {
+    const int second = new_label();
+    if (c.is(NODE_ANDAND)) branch_on(c.node()->at(0), second, falseLabel, firstTemp);
+    else branch_on(c.node()->at(0), trueLabel, second, firstTemp);
+    set_label(second);
+    branch_on(c.node()->at(1), trueLabel, falseLabel, firstTemp);
+  } else if (c.is(NODE_NOT)) {
+    branch_on(c.node()->at(0), falseLabel, trueLabel, firstTemp);
+  } else if (is_comparison(c)) {
+    const SyntaxNode& comparison = *c.node();
+    const int t = firstTemp++;
     const int l = register_of(comparison.at(0), firstTemp);
     const int r = register_of(comparison.at(1), firstTemp);
-    compile_fused_test(comparison, c, l, r, firstTemp, trueLabel, falseLabel);
-  } else if (condition.is(NODE_NOT)) {
-    const int r = register_of(condition.node()->at(0), firstTemp);
-    emit(OP_IF, {R(r), J(falseLabel), J(trueLabel)});
+    compile_fused_test(comparison, t, l, r, firstTemp, trueLabel, falseLabel);
   } else {
-    const int r = register_of(condition, firstTemp);
+    const int r = register_of(c, firstTemp);
     emit(OP_IF, {R(r), J(trueLabel), J(falseLabel)});
   }
+}
+
+// The register holding the value when it is true; a false value jumps to
+// falseLabel, its value left behind (only its truth was wanted).
+int CodeGenerator::truthy_value_or_jump(const Child& value, int falseLabel, int& firstTemp) {
+  const Child& v = unbracketed(value);
+  if (v.is(NODE_ANDAND)) {
+    jump_if_false(v.node()->at(0), falseLabel, firstTemp);
+    return truthy_value_or_jump(v.node()->at(1), falseLabel, firstTemp);
+  }
+  const int r = register_of(v, firstTemp);
+  const int trueLabel = new_label();
+  emit(OP_IF, {R(r), J(trueLabel), J(falseLabel)});
   set_label(trueLabel);
+  return r;
 }
 
 int CodeGenerator::compile_comparison_value(const SyntaxNode& node, int firstTemp, int dest) {

@@ -98,9 +98,14 @@ int CodeGenerator::compile_break(const SyntaxNode& node) {
 }
 
 int CodeGenerator::compile_return(const SyntaxNode& node, int firstTemp) {
+  const Child& values = node.at(0);
+  if (values.isNode() && values.node()->children().size() == 1) {
+    compile_return_of(values.node()->at(0), firstTemp);
+    return 0;
+  }
   int count = 0;
-  if (node.at(0).isNode()) {
-    for (const Child& value : node.at(0).node()->children()) {
+  if (values.isNode()) {
+    for (const Child& value : values.node()->children()) {
       // A register variable is pushed as it stands, without a copy first.
       int top = firstTemp;
       const int reg = register_of(value, top);
@@ -112,6 +117,69 @@ int CodeGenerator::compile_return(const SyntaxNode& node, int firstTemp) {
   emit(OP_RETURN, {U8(count)});
   if (count > 255) error("MCE1022");
   return 0;
+}
+
+// `return` of one value. A conditional or short-circuit value returns from
+// each of its branches, as the same function written with if and returns
+// would: the branch's value goes straight to the return, the condition is
+// only jumps, and a call there returns into the caller's register alike.
+void CodeGenerator::compile_return_of(const Child& value, int firstTemp) {
+  const Child& v = unbracketed(value);
+  if (v.is(NODE_Q)) {
+    const SyntaxNode& q = *v.node();
+    const int known = known_truth(unbracketed(q.at(0)));
+    if (known >= 0) {
+      compile_return_of(q.at(known == 1 ? 1 : 2), firstTemp);
+      return;
+    }
+    const int otherwise = new_label();
+    jump_if_false(q.at(0), otherwise, firstTemp);
+    compile_return_of(q.at(1), firstTemp);
+    set_label(otherwise);
+    compile_return_of(q.at(2), firstTemp);
+    return;
+  }
+  if (v.is(NODE_OROR)) {
+    // The first value when true, else the second.
+    const int second = new_label();
+    int top = firstTemp;
+    emit_return_of(truthy_value_or_jump(v.node()->at(0), second, top));
+    set_label(second);
+    compile_return_of(v.node()->at(1), firstTemp);
+    return;
+  }
+  if (v.is(NODE_ANDAND) && (is_comparison(unbracketed(v.node()->at(0))) || unbracketed(v.node()->at(0)).is(NODE_NOT))) {
+    // A comparison or a `!` is false when it is not true.
+    const int first = new_label();
+    jump_if_false(v.node()->at(0), first, firstTemp);
+    compile_return_of(v.node()->at(1), firstTemp);
+    set_label(first);
+    emit(OP_LOAD_CONSTANT, {R(firstTemp), U8(2)});
+    emit_return_of(firstTemp);
+    return;
+  }
+  if (v.is(NODE_ANDAND)) {
+    // The first value when false, else the second.
+    const int first = new_label();
+    const int second = new_label();
+    int top = firstTemp;
+    const int r = register_of(v.node()->at(0), top);
+    emit(OP_IF, {R(r), J(second), J(first)});
+    set_label(first);
+    emit_return_of(r);
+    set_label(second);
+    compile_return_of(v.node()->at(1), firstTemp);
+    return;
+  }
+  // A register variable is pushed as it stands, without a copy first.
+  int top = firstTemp;
+  emit_return_of(register_of(v, top));
+}
+
+void CodeGenerator::emit_return_of(int reg) {
+  emit(OP_PUSH, {R(reg)});
+  unwind_to(frame().firstScope + 1);
+  emit(OP_RETURN, {U8(1)});
 }
 
 int CodeGenerator::compile_throw(const SyntaxNode& node, int firstTemp, int dest) {

@@ -68,6 +68,10 @@ TEST(MessageDialogTest, TextWrapsAtBreaksAndWidthNeverInsideACharacter) {
       {"a" + kana + kana, 40, {"a" + kana, kana}},
       {kana + kana + kana, 50, {kana + kana, kana}},
       {"x\n\ny", 100, {"x", "", "y"}},
+      // Words stay whole where the text has blanks.
+      {"see the file Log.txt now", 140, {"see the file", "Log.txt now"}},
+      {"aa bbbbbbbb", 50, {"aa", "bbbbb", "bbb"}},
+      {"ab cd", 20, {"ab", "cd"}},
       {"", 100, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(WrapShiftJisText(c.text, c.width, measure), c.lines) << c.text;

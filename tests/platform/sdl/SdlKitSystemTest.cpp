@@ -56,6 +56,21 @@ TEST_F(SdlKitTest, MessageBoxWithNoDisplayIsLoggedInShiftJisAndAnswersFailure) {
   EXPECT_NE(logTextAsUtf8().find("メッセージボックス [エラー] disk full"), std::string::npos) << logTextAsUtf8();
 }
 
+// Before the kit is up (the game found no data to start on) a box writes no
+// log file: with no display to take it, its text goes to the terminal, in
+// UTF-8 to be read there.
+TEST(SdlKitBeforeStartTest, MessageBoxWithNoDisplayWritesNoLogAndGoesToTheTerminal) {
+  const Testing::TestWorkingFolder folder("ymb_sdlkit_box");
+  SdlKit kit;
+  const ScopedKit installed(kit);
+  ASSERT_EQ(KitIsInitialized(), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(KitMessageBox("\x83""f\x81[\x83^ data", "\x83G\x83\x89\x81[", 0x1010), 0);
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find("エラー\nデータ data"), std::string::npos) << told;
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "no Log.txt";
+}
+
 TEST_F(SdlKitTest, WindowScaleSizesTheWindow) {
   SDL_Window* window = SDL_GL_GetCurrentWindow();
   ASSERT_NE(window, nullptr);

@@ -33,6 +33,25 @@ TEST_F(SdlKitText, AJapaneseLineProducesPixelsWhereItIsDrawn) {
   EXPECT_EQ(count(160, 100, 200, 130, 0xFFFFFF), 0);
 }
 
+// The face draws its low line below the line's own height: a name-entry
+// cursor or a file name's "_" must still show.
+TEST_F(SdlKitText, TheLowLineIsDrawnAtEverySize) {
+  for (int size : {14, 16, 18, 28}) {
+    SCOPED_TRACE(size);
+    KitClearScreen();
+    const int font = KitCreateFont("", size, 6, 2, -1, -1, 0);
+    ASSERT_GE(font, 0);
+    EXPECT_EQ(KitDrawTextWithFont(100, 100, "_", 0xFFFFFF, font, 0), 0);
+    EXPECT_GT(count(100, 100, 100 + size, 100 + size + 4, 0xFFFFFF), size / 4);
+    // Beside other letters it lies under its own place only.
+    KitClearScreen();
+    KitDrawTextWithFont(100, 100, "ab_", 0xFFFFFF, font, 0);
+    const int before = KitGetTextWidth("ab", font);
+    EXPECT_GT(count(100 + before, 100 + size - 3, 100 + KitGetTextWidth("ab_", font), 100 + size + 1, 0xFFFFFF), 0);
+    KitDeleteFont(font);
+  }
+}
+
 TEST_F(SdlKitText, WidthsFollowTheFullAndHalfWidthMetrics) {
   const int font = KitCreateFont("", 20, 6, 2, -1, -1, 0);
   EXPECT_EQ(KitGetTextWidth(kAiu, font), 60);

@@ -129,35 +129,59 @@ TEST_F(RunBudgetTest, ALoopThroughNestedCallsSpendsTheBudget) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
-TEST_F(RunBudgetTest, ARethrowLoopKeepsItsBacktraceBounded) {
-  // The same exception thrown again at every turn gains a line each time.
+TEST_F(RunBudgetTest, AScriptCountsEveryBacktraceLineOfAThrowAThousandCallsDeep) {
+  // down(1000) to down(0) are 1,001 frames and the top level one more: a line
+  // each, the innermost where the throw stands, counted through `backtrace`.
   const std::string source =
-      "e: null; try { throw \"x\" } catch (x) { e = x } "
-      "n: 0; while (n < 3000) { n += 1; try { throw e } catch (x) {} } throw e";
-  AnyRef exception = runForException(source, -1, 100);
-  Exception* e = as_exception(exception);
-  ASSERT_NE(e, nullptr);
-  EXPECT_EQ(as_array(e->backtrace())->size(), Exception::kBacktraceInnermost + 1 + Exception::kBacktraceOutermost);
-  EXPECT_EQ(e->omitted_backtrace_lines(), 3002 - Exception::kBacktraceInnermost - Exception::kBacktraceOutermost);
+      "fun down(n) { if (n == 0) { throw \"deep\" } return down(n - 1) } "
+      "count: 0; inner: null; outer: null; "
+      "try { down(1000) } catch (e) { e.backtrace { if (count == 0) { inner = it } outer = it; count += 1 } } "
+      "return [count, inner, outer]";
+  test::Compiled compiled = test::compileText(source);
+  ASSERT_TRUE(compiled.image);
+  ScriptCall call(ScriptVM::current(), 1);
+  call.invoke(make_code_from(*compiled.image));
+  AnyRef result = call.result(0);
+  ASSERT_FALSE(call.take_exception().is_true());
+  const Array* seen = as_array(result);
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(seen->at(0).ivalue(), 1002);
+  EXPECT_NE(string_view_of(seen->at(1)).find("down"), std::string_view::npos) << string_view_of(seen->at(1));
+  EXPECT_NE(string_view_of(seen->at(2)).find("in toplevel"), std::string_view::npos) << string_view_of(seen->at(2));
 }
 
-TEST_F(RunBudgetTest, ADeepBacktraceKeepsItsInnermostAndOutermostFrames) {
-  // 200 calls of down, outer and the top level: 202 frames.
-  const std::string source =
-      "fun down(n) { if (n == 0) { throw \"deep\" } return down(n - 1) } fun outer() { return down(199) } "
-      "return outer()";
-  AnyRef exception = runForException(source, -1, 1000);
-  Exception* e = as_exception(exception);
+TEST_F(RunBudgetTest, TheDeepestRecursionTheInterpreterAllowsKeepsEveryLine) {
+  // Endless recursion ends at the interpreter's own depth bound with a line
+  // for each frame it opened, far below the trace's limit.
+  const std::string source = "fun down() { return down() } return down()";
+  Exception* e = as_exception(runForException(source, -1, ScriptVM::kMaxCallFrames));
   ASSERT_NE(e, nullptr);
   const Array* lines = as_array(e->backtrace());
-  ASSERT_EQ(lines->size(), Exception::kBacktraceInnermost + 1 + Exception::kBacktraceOutermost);
-  const int omitted = 202 - Exception::kBacktraceInnermost - Exception::kBacktraceOutermost;
-  EXPECT_EQ(e->omitted_backtrace_lines(), omitted);
-  auto line = [&](int i) { return std::string(string_view_of(lines->at(i))); };
-  EXPECT_NE(line(0).find("down"), std::string::npos) << line(0);
-  EXPECT_EQ(line(Exception::kBacktraceInnermost), "\t... " + std::to_string(omitted) + " frames left out");
-  EXPECT_NE(line(lines->size() - 2).find("outer"), std::string::npos) << line(lines->size() - 2);
-  EXPECT_NE(line(lines->size() - 1).find("in toplevel"), std::string::npos) << line(lines->size() - 1);
+  EXPECT_GE(lines->size(), ScriptVM::kMaxCallFrames - 2);
+  EXPECT_LE(lines->size(), ScriptVM::kMaxCallFrames + 2);
+  EXPECT_EQ(e->omitted_backtrace_lines(), 0);
+  for (int i = 0; i < lines->size() - 1; ++i) {
+    ASSERT_NE(string_view_of(lines->at(i)).find("down"), std::string_view::npos) << i;
+  }
+}
+
+TEST_F(RunBudgetTest, ARethrowLoopStopsItsBacktraceAtTheLimit) {
+#if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
+  GTEST_SKIP() << "a quarter of a million live lines, each allocation a full collection in the stress build";
+#endif
+  // The same exception thrown again at every turn gains a line each time:
+  // the first throw and each turn, then the last throw, are limit + 3 lines.
+  const std::string turns = std::to_string(Exception::kBacktraceLineLimit + 1);
+  const std::string source =
+      "e: null; try { throw \"x\" } catch (x) { e = x } "
+      "n: 0; while (n < " + turns + ") { n += 1; try { throw e } catch (x) {} } throw e";
+  Exception* e = as_exception(runForException(source, -1, 100));
+  ASSERT_NE(e, nullptr);
+  const Array* lines = as_array(e->backtrace());
+  ASSERT_EQ(lines->size(), Exception::kBacktraceLineLimit);
+  EXPECT_EQ(e->omitted_backtrace_lines(), 4);
+  EXPECT_EQ(string_view_of(lines->at(lines->size() - 1)), "\t... 4 more lines left out");
+  EXPECT_NE(string_view_of(lines->at(lines->size() - 2)).find("in toplevel"), std::string_view::npos);
 }
 
 TEST_F(RunBudgetTest, AShortBacktraceKeepsEveryFrame) {

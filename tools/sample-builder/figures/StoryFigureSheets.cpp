@@ -9,6 +9,7 @@
 #include "LabelFont.h"
 #include "SampleStep.h"
 #include "figures/Creatures.h"
+#include "figures/StageBosses.h"
 
 namespace sample {
 namespace {
@@ -20,11 +21,13 @@ struct ParadeBoss {
 };
 
 // Ten rows of eight 96-pixel cells: the parade takes poses from any of them.
+// The boss presentations of stages 4, 5, 7 and 9 show them too, so each is
+// its stage's boss.
 constexpr ParadeBoss kParadeBosses[] = {
-    {"e10400", Family::Bird, 0xC06030},
-    {"e10500", Family::Fish, 0x3070C0},
-    {"e10700", Family::Knight, 0x707890},
-    {"e10900", Family::Ghost, 0x9070D0},
+    {"e10400", StageBoss(4).family, StageBoss(4).colour},
+    {"e10500", StageBoss(5).family, StageBoss(5).colour},
+    {"e10700", StageBoss(7).family, StageBoss(7).colour},
+    {"e10900", StageBoss(9).family, StageBoss(9).colour},
 };
 
 // A night sky, far hills and the cliff's rock edge on the left.

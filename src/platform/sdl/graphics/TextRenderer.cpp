@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/graphics/Renderer2D.h"
@@ -36,6 +37,23 @@ std::vector<std::uint8_t> RgbaOf(SDL_Surface* surface, bool smooth) {
   if (!smooth)
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = pixels[i] >= 128 ? 255 : 0;
   return pixels;
+}
+
+// The Gothic face puts its low line below its own descent, and SDL_ttf cuts
+// every glyph at the line's height, so "_" would render as nothing. Each one
+// is drawn as a line across its advance on the surface's lowest rows.
+void DrawLowLines(TTF_Font* font, const std::string& utf8, SDL_Surface* surface, SDL_Color color) {
+  int advance = 0;
+  if (utf8.find('_') == std::string::npos || TTF_GlyphMetrics32(font, '_', nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+    return;
+  const int thickness = std::max(1, TTF_FontHeight(font) / 14);
+  const Uint32 ink = SDL_MapRGBA(surface->format, color.r, color.g, color.b, 255);
+  for (std::size_t at = utf8.find('_'); at != std::string::npos; at = utf8.find('_', at + 1)) {
+    int left = 0;
+    if (at > 0 && TTF_SizeUTF8(font, utf8.substr(0, at).c_str(), &left, nullptr) != 0) continue;
+    SDL_Rect line{left, surface->h - thickness, advance, thickness};
+    SDL_FillRect(surface, &line, ink);
+  }
 }
 
 }  // namespace
@@ -167,6 +185,7 @@ const TextRenderer::Rendered* TextRenderer::render(int fontHandle, Font& font, s
   const std::string utf8 = Utf8FromShiftJis(sjis);
   SDL_Surface* body = TTF_RenderUTF8_Blended(font.body, utf8.c_str(), ToSdl(color));
   if (body == nullptr) return nullptr;
+  DrawLowLines(font.body, utf8, body, ToSdl(color));
   SDL_Surface* picture = body;
   if (edged) {
     // The outline in the edge colour below, the letters on top, inset by the edge.

@@ -5,10 +5,14 @@
 
 #include "script/runtime/objects/Class.h"
 #include "script/runtime/objects/ClassRegistry.h"
+#include "script/runtime/interp/ScriptVM.h"
 #include "script/runtime/values/Array.h"
 #include "script/runtime/values/String.h"
 
 namespace moss {
+
+// No single throw reaches the limit: it takes a rethrow loop.
+static_assert(Exception::kBacktraceLineLimit > 10 * ScriptVM::kMaxCallFrames);
 
 Exception::Exception() : message_(empty_string()), backtrace_(make_array()) {}
 
@@ -22,32 +26,27 @@ void Exception::initialize(const Any& message) {
 }
 
 void Exception::append_backtrace(const Any& file, int line, const Any& function_name) {
+  // The texts first: a to_s may run script code, which may start the trace anew.
   AnyRef file_text = file.to_s();
   AnyRef function_text = function_name.to_s();
-  std::string text = "\t";
-  text += string_view_of(file_text);
-  text += ':';
-  text += std::to_string(line);
-  text += ": in ";
-  text += string_view_of(function_text);
   Array* lines = as_array(backtrace_);
   if (lines == nullptr) return;
-  if (lines->size() < kBacktraceInnermost + kBacktraceOutermost) {
+  if (lines->size() < kBacktraceLineLimit - 1) {
+    std::string text = "\t";
+    text += string_view_of(file_text);
+    text += ':';
+    text += std::to_string(line);
+    text += ": in ";
+    text += string_view_of(function_text);
     lines->push_back(make_string(text));
     return;
   }
-  // The oldest of the outermost lines joins those left out.
-  if (omitted_lines_ == 0) {
-    lines->erase(kBacktraceInnermost);
-    lines->insert(kBacktraceInnermost, Any());
-  } else {
-    lines->erase(kBacktraceInnermost + 1);
-  }
+  // At the limit: the last line counts the lines left out since.
   ++omitted_lines_;
-  const std::string marker = "\t... " + std::to_string(omitted_lines_) + (omitted_lines_ == 1 ? " frame" : " frames") +
-                             " left out";
-  lines->set_at(kBacktraceInnermost, make_string(marker));
-  lines->push_back(make_string(text));
+  AnyRef marker = make_string("\t... " + std::to_string(omitted_lines_) +
+                              (omitted_lines_ == 1 ? " more line left out" : " more lines left out"));
+  if (lines->size() < kBacktraceLineLimit) lines->push_back(marker);
+  else lines->set_at(lines->size() - 1, marker);
 }
 
 AnyRef Exception::to_s() const {

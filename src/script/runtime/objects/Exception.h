@@ -17,13 +17,16 @@ class Exception : public Base {
   void initialize(const Any& message);
   const AnyRef& message() const { return message_; }
   const AnyRef& backtrace() const { return backtrace_; }
-  // Appends "\t<file>:<line>: in <function>". A trace keeps its innermost
-  // and outermost lines; past their sum one line between them counts the
-  // lines left out. A handler that catches and rethrows in a loop
-  // would otherwise grow its exception by a line (a new String) every turn.
+  // Appends "\t<file>:<line>: in <function>": every frame an exception
+  // passes keeps its line. Only a handler that catches and rethrows the same
+  // exception in an endless loop (a line, a new String, every turn) can go
+  // past kBacktraceLineLimit; from there the last line counts the lines left
+  // out, so that such a loop holds a bounded trace.
   void append_backtrace(const Any& file, int line, const Any& function_name);
-  static constexpr int kBacktraceInnermost = 64;
-  static constexpr int kBacktraceOutermost = 64;
+  // Far above what one throw through the deepest call chain the interpreter
+  // allows makes (a line a frame, ScriptVM::kMaxCallFrames frames, checked
+  // where it is defined), and at some 100 bytes a line still a bounded trace.
+  static constexpr int kBacktraceLineLimit = 1 << 18;
   int omitted_backtrace_lines() const { return omitted_lines_; }
   // "<class name>: <message>\n" then the back-trace lines joined with "\n".
   AnyRef to_s() const;

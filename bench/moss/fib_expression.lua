@@ -1,0 +1,26 @@
+-- Recursive calls inside expressions: fib(27) written as one conditional
+-- expression (Lua's and/or), with and/or, and with the calls as another
+-- call's arguments; twice each.
+local fib, fib_logic, fib_arguments
+
+function fib(n)
+  return n < 2 and n or fib(n - 1) + fib(n - 2)
+end
+
+function fib_logic(n)
+  return n < 2 and n or fib_logic(n - 1) + fib_logic(n - 2)
+end
+
+local function add(a, b)
+  return a + b
+end
+
+function fib_arguments(n)
+  return n < 2 and n or add(fib_arguments(n - 1), fib_arguments(n - 2))
+end
+
+for i = 1, 2 do
+  print(fib(27))
+  print(fib_logic(27))
+  print(fib_arguments(27))
+end
