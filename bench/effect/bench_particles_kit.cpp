@@ -100,7 +100,7 @@ void StepWorld(TaskSystem::Impl& world, KitPlacement& place, int run) {
 // The kit, the common resources and the script host as the game starts them.
 class StartedGame {
  public:
-  StartedGame() : scratch_(YMB_SAMPLE_RUN_DIR) {
+  StartedGame() : scratch_(YMB_SAMPLE_RUN_DIR, false) {
     if (!scratch_.error().empty()) return;
     const std::shared_ptr<App::Impl> app = App::instance();
     app->commandLine = std::make_shared<Debug::CommandLine>();

@@ -99,7 +99,7 @@ class EntryTimingKit : public SdlKit {
 // scratch folder over the data folder; ended as the process ends it.
 class GameRun {
  public:
-  explicit GameRun(const std::string& dataDir) : scratch_(dataDir) {}
+  explicit GameRun(const std::string& dataDir) : scratch_(dataDir, false) {}
   ~GameRun() {
     KitEnd();
     Replay::CloseFile();

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/replay/ReplayFiles.h"
+
 namespace YMB::Sim {
 namespace {
 
@@ -52,7 +54,7 @@ std::map<std::string, std::string> PlainFiles(const fs::path& root) {
 
 }  // namespace
 
-ScratchFolder::ScratchFolder(const fs::path& dataDir) {
+ScratchFolder::ScratchFolder(const fs::path& dataDir, bool withSlotReplays) {
   std::error_code failure;
   const fs::path data = fs::absolute(dataDir, failure);
   if (failure || !fs::is_directory(data, failure)) {
@@ -77,13 +79,14 @@ ScratchFolder::ScratchFolder(const fs::path& dataDir) {
     error_ = "cannot read the data folder " + dataDir.string();
     return;
   }
-  // The saved replays are copied, not linked: the run lists and plays them,
-  // and what it saves stays its own.
+  // The replays are copied, not linked: the run lists and plays them, and
+  // what it saves stays its own.
   const fs::path replays = data / "replay";
   if (fs::is_directory(replays, failure)) {
     fs::create_directory(path_ / "replay", failure);
     for (const fs::directory_entry& entry : fs::directory_iterator(replays, failure)) {
       if (!entry.is_regular_file(failure)) continue;
+      if (!withSlotReplays && Replay::IsSlotFileName(entry.path().filename().string())) continue;
       fs::copy_file(entry.path(), path_ / "replay" / entry.path().filename(), failure);
       if (failure) break;
     }

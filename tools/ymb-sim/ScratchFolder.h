@@ -1,8 +1,9 @@
 #pragma once
 // The working folder of one simulator run: a fresh temporary folder whose
 // entries link those of the data folder (except the files the game writes;
-// its saved replays and its "config.dat" are copied), made the process's
-// working folder for its lifetime, then removed.
+// its replays and its "config.dat" are copied, the replays saved in the
+// numbered slots only when asked), made the process's working folder for its
+// lifetime, then removed.
 
 #include <filesystem>
 #include <map>
@@ -13,7 +14,7 @@ namespace YMB::Sim {
 class ScratchFolder {
  public:
   // Empty error() when the folder is ready and entered.
-  explicit ScratchFolder(const std::filesystem::path& dataDir);
+  ScratchFolder(const std::filesystem::path& dataDir, bool withSlotReplays);
   ~ScratchFolder();
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;

@@ -233,6 +233,22 @@ class ScriptConsole : public Debug::IConsole {
   std::string pending_;
 };
 
+// Why a run ends with no game being recorded: what --record is refused with.
+std::string NotRecordedReason() {
+  switch (State().replay.mode) {
+    case Replay::kNone:
+      return "no game was being recorded when the run ended: a recording begins when a game starts (a stage, "
+             "or a new game from the title), and the run started none";
+    case Replay::kPlayback:
+    case Replay::kPlaybackEnded:
+      return "the run ended playing a replay back, not in a game being recorded";
+    default: {
+      const std::string warning = Utf8FromShiftJis(State().shell.warning.text);
+      return "the game's recording failed" + (warning.empty() ? std::string() : ": " + warning);
+    }
+  }
+}
+
 class Runner {
  public:
   Runner(const Options& options, std::ostream& out, std::ostream& err, SimKit& kit, SimServices& services)
@@ -550,7 +566,7 @@ void Runner::playFrames(Outcome& outcome) {
 
 int Runner::saveRecording(const fs::path& recordPath) {
   if (State().replay.mode != Replay::kRecording) {
-    refuse("the run was not recorded: " + Utf8FromShiftJis(State().shell.warning.text));
+    refuse("the run was not recorded: " + NotRecordedReason());
     return kExitRefused;
   }
   Replay::Header& header = State().replay.header;
@@ -612,7 +628,7 @@ class NullBuffer : public std::streambuf {
 
 struct Session::Parts {
   Parts(const Options& given, std::ostream& err)
-      : options(given), scratch(given.dataDir), runner(options, nullOut, err, kit, services) {}
+      : options(given), scratch(given.dataDir, given.savedReplays), runner(options, nullOut, err, kit, services) {}
 
   Options options;
   NullBuffer nullBuffer;
@@ -716,7 +732,7 @@ Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err) {
   }
   std::ostream& scriptOut = options.scriptOutputFile.empty() ? out : scriptFile;
 
-  ScratchFolder scratch(options.dataDir);
+  ScratchFolder scratch(options.dataDir, options.savedReplays);
   if (!scratch.error().empty()) {
     err << "ymb-sim: " << scratch.error() << '\n';
     outcome.exitCode = kExitBadInput;

@@ -36,7 +36,7 @@ const char* Usage() {
   return "usage: ymb-sim [--data DIR] [--kind 0|1|2] [--start stage|title|logo|get|opening|epilogue] [--stage N]\n"
          "               [--point p1|p2|p3|pb] [--frames N] [--buttons FILE | --replay FILE.rpy]\n"
          "               [--record FILE.rpy] [--draw-interval 1|2|3] [--digest] [--story]\n"
-         "               [--script-output FILE]\n"
+         "               [--script-output FILE] [--saved-replays]\n"
          "       ymb-sim --stage-start TEXT [--frames N] [--buttons FILE] ... (no --stage, --kind, --point,\n"
          "               --story, --start or --replay)\n"
          "       ymb-sim --help\n";
@@ -68,6 +68,9 @@ const char* Help() {
          "                        frame scene player_x player_y life game_mode tasks hash\n"
          "  --story               story mode (the game's /story): story talks run\n"
          "  --script-output FILE  the scripts' standard output to FILE instead of standard output\n"
+         "  --saved-replays       the replays saved in the data folder's slots (replay/ymb001.rpy\n"
+         "                        ...) are in the run's replay list too (default: only the\n"
+         "                        folder's other replays, the sample's, so saves change no run)\n"
          "  --stage-start TEXT    start a stage on the state a game gave it: TEXT is what a run\n"
          "                        prints on standard error as a stage starts, after \"stage-start\"\n"
          "                        (the stage, the kind, the mode, the weapons and flags owned,\n"
@@ -102,6 +105,10 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
     if (name == "--story") {
       options.story = true;
       storyGiven = true;
+      continue;
+    }
+    if (name == "--saved-replays") {
+      options.savedReplays = true;
       continue;
     }
     if (i + 1 >= arguments.size()) {

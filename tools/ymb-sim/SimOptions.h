@@ -2,7 +2,7 @@
 // The simulator's command line:
 //   ymb-sim [--data DIR] [--kind K] [--start stage|title|logo|get|opening|epilogue] [--stage N] [--frames N]
 //           [--buttons FILE | --replay FILE.rpy] [--record FILE.rpy]
-//           [--draw-interval 1|2|3] [--digest] [--story] [--script-output FILE]
+//           [--draw-interval 1|2|3] [--digest] [--story] [--script-output FILE] [--saved-replays]
 //   ymb-sim --stage-start TEXT [--frames N] [--buttons FILE] ...
 //   ymb-sim --help
 
@@ -37,6 +37,10 @@ struct Options {
   std::string scriptOutputFile;
   bool help = false;
   bool story = false;  // the game's "/story": story talks run
+  // The replays a player saved in the data folder's slots ("replay/ymb001.rpy"
+  // ...) are in the run's replay list too; without it only the folder's other
+  // replays (the sample's) are, so a run ends alike whatever was saved.
+  bool savedReplays = false;
   // The stage, the kind, the mode and what the stage start reads, as a game
   // printed them when that stage started; the stage starts where the stage
   // file puts the player, not at a --point.
