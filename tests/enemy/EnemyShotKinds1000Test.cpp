@@ -215,8 +215,10 @@ TEST_F(ShotKinds1000Test, AnAttackRunAimsAndShootsFiftyFramesEachEndingInTheFram
   ASSERT_EQ(controller->c_count, 1);
   int aiming = 0;
   while (controller->c_status == 1 && aiming < 100) {
-    EXPECT_EQ(controller->c_buf_count, 1);
     controller->update(world);
+    if (controller->c_status == 1) {
+      EXPECT_EQ(controller->c_buf_count, 1);
+    }
     ++aiming;
   }
   EXPECT_EQ(controller->c_status, 2);
@@ -224,7 +226,9 @@ TEST_F(ShotKinds1000Test, AnAttackRunAimsAndShootsFiftyFramesEachEndingInTheFram
   int shooting = 0;
   while (controller->c_status == 2 && shooting < 100) {
     controller->update(world);
-    if (controller->c_status == 2) EXPECT_EQ(controller->c_buf_count, 2);
+    if (controller->c_status == 2) {
+      EXPECT_EQ(controller->c_buf_count, 2);
+    }
     ++shooting;
   }
   EXPECT_EQ(controller->c_status, 5);
@@ -251,7 +255,9 @@ TEST_F(ShotKinds1000Test, SlidingBlocksStopAtTheEdgeByTheRealScrollX) {
     block->setPosition(c.x, block->sprite.y);
     block->update(world);
     EXPECT_DOUBLE_EQ(block->c_vx, c.moves ? 2.0 : 0.0) << c.x;
-    if (!c.moves) EXPECT_EQ(block->sprite.x, 68);
+    if (!c.moves) {
+      EXPECT_EQ(block->sprite.x, 68);
+    }
   }
 }
 

@@ -4,8 +4,7 @@
 // stop, to walk through every movement rule by hand. Over the start hangs a
 // still 256-pixel platform; a cell under it turns the player's gravity over,
 // so the player falls up against the platform's underside, and a cell at its
-// far end turns it back. The platform is solid from every side: a one-way
-// platform never holds an upside-down player.
+// far end turns it back.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,10 +28,10 @@ constexpr std::int32_t kNeedleChip = 10003;
 constexpr std::int32_t kIceChip = 20004;
 constexpr std::int32_t kShutterChip = 30007;
 
-// The platform: a wrapping platform (family 3) of size 2 (256 x 256) with
-// no speed, so it stays on its cell; map event cells 300 and 301 turn the
+// The platform: a circling platform (family 5) of size 2 (256 x 256) with
+// no radius, so it stays on its cell; map event cells 300 and 301 turn the
 // gravity over and back.
-constexpr std::int32_t kLargePlatform = 20300000;
+constexpr std::int32_t kLargePlatform = 20500020;
 constexpr std::int32_t kGravityOver = 300 * 1000;
 constexpr std::int32_t kGravityBack = 301 * 1000;
 
