@@ -120,6 +120,7 @@ void SlideState(ICtxPlayer& ctx, PlayerTask& task) {
                     ctx.playerWeak());
   }
   ++record.slideCount;
+  ++record.slideCount2;
   record.vx = (2 * record.way - 1) * static_cast<double>(tuning.slideSpeed);
   if (CharacterOf() == PlayerKind::Second && Ombrea::SlideState(ctx, task)) return;
   if (CharacterOf() != PlayerKind::Second) {
@@ -134,9 +135,11 @@ void SlideState(ICtxPlayer& ctx, PlayerTask& task) {
     if (Held(DownButton()) && Pushed(Input::kJump) && record.slideCount >= tuning.slideFrames - kRestartWindow &&
         MapCodeGrown(ctx, X(), Y() + 32, 0, 0, 0, 1) == Const::WALL && SlidePathFree(ctx, 16)) {
       record.slideCount = 0;
+      record.slideCount2 = 0;
     }
   }
-  if (StandingBoxCode(ctx, X(), Y()) == Const::WALL) {
+  record.slideHoldF = StandingBoxCode(ctx, X(), Y()) == Const::WALL;
+  if (record.slideHoldF) {
     const int ahead = record.way == 1 ? 1 : -1;
     if (MapCode(ctx, X() + ahead, Y()) != Const::SPACE) {
       record.slideCount = tuning.slideFrames - tuning.slideRestartA;
@@ -243,6 +246,8 @@ bool StartSlide(ICtxPlayer& ctx) {
   record.vx = speed;
   record.moveState = MoveState::Slide;
   record.slideCount = 0;
+  record.slideCount2 = 0;
+  record.slideHoldF = false;
   record.slideContinuedF = false;
   Stage::StartSlidingEffect();
   return true;

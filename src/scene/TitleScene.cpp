@@ -153,7 +153,7 @@ void TitleScene::Impl::startWorld() {
       break;
     case PlayerKind::Second:
       Sound::PlayBgm("stage010", -1, -1.0f);
-      world_->stageData().spark = kTitleSparks;
+      world_->stageData().gimmicks.sparks.level = kTitleSparks;
       break;
     case PlayerKind::Third: {
       Sound::PlayBgm("boss_welm", -1, -1.0f);

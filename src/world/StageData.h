@@ -93,11 +93,12 @@ struct StageData {
 
   // Stage values scripts set and read (c_sd_...); their readers are the
   // stage effects. Fog, the water level and the vertical-section flag are
-  // drawing fields (drawFields.fog, .waterLevel, .scrollY).
+  // drawing fields (drawFields.fog, .waterLevel, .scrollY); the spark value
+  // is the stage effects' own (gimmicks.sparks.level), one value for the
+  // rooms' codes and the scripts.
   bool candle = false;
   bool quake = false;
   bool blockTerm = false;
-  int spark = 0;
   int snowEffect = 0;
   std::string bgmBaseName;
   ParticleStageValues particleValues;

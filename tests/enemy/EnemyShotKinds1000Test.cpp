@@ -3,6 +3,7 @@
 // ghosts, the wheel, rings and pieces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -200,6 +201,64 @@ TEST_F(ShotKinds1000Test, ACruelControllerSlowsItsBlocksToAFastClimb) {
   // 120 steps of 0.05, the last one clamped where the sum falls short.
   EXPECT_GE(falls, 120);
   EXPECT_LE(falls, 121);
+}
+
+TEST_F(ShotKinds1000Test, AnAttackRunAimsAndShootsFiftyFramesEachEndingInTheFrameItsCountExceedsThem) {
+  auto boss = addBoss(100, 100);
+  State().enemy.bossBattleStep = 50;
+  EnemyShotStatic* controller = fire(1110, 300, 300, Facing::Left, boss);
+  ASSERT_NE(controller, nullptr);
+  // With ten blocks up the drive step starts a run by chance; the frame that
+  // begins a step leaves its count at 1, as the step's first frame sees it.
+  for (int i = 0; i < 5000 && controller->c_status != 1; ++i) controller->update(world);
+  ASSERT_EQ(controller->c_status, 1);
+  ASSERT_EQ(controller->c_count, 1);
+  int aiming = 0;
+  while (controller->c_status == 1 && aiming < 100) {
+    controller->update(world);
+    if (controller->c_status == 1) {
+      EXPECT_EQ(controller->c_buf_count, 1);
+    }
+    ++aiming;
+  }
+  EXPECT_EQ(controller->c_status, 2);
+  EXPECT_EQ(aiming, 51) << "the step's frames count 1 to 51; the 51st exceeds 50 and ends it";
+  int shooting = 0;
+  while (controller->c_status == 2 && shooting < 100) {
+    controller->update(world);
+    if (controller->c_status == 2) {
+      EXPECT_EQ(controller->c_buf_count, 2);
+    }
+    ++shooting;
+  }
+  EXPECT_EQ(controller->c_status, 5);
+  EXPECT_EQ(shooting, 51);
+}
+
+TEST_F(ShotKinds1000Test, SlidingBlocksStopAtTheEdgeByTheRealScrollX) {
+  State().enemy.shotRemovalRangeFactor = 1;
+  auto boss = addBoss(100, 100);
+  EnemyShotStatic* controller = fire(1110, 300, 300, Facing::Left, boss);
+  ASSERT_NE(controller, nullptr);
+  controller->c_buf_count = 6;  // slide in
+  State().stage.drawValues.scrollX = -100.5;
+  struct Case {
+    int x;
+    bool moves;  // on toward the edge, or resting at screen x -32 (world 68)
+  };
+  // Screen x -32.5 is short of the edge; -31.5 is past it.
+  for (const Case& c : {Case{68, true}, Case{69, false}}) {
+    std::vector<EnemyShotStatic*> blocks = liveOf(1121);
+    auto right = std::find_if(blocks.begin(), blocks.end(), [](auto* b) { return b->sprite.way == 1; });
+    ASSERT_NE(right, blocks.end());
+    EnemyShotStatic* block = *right;
+    block->setPosition(c.x, block->sprite.y);
+    block->update(world);
+    EXPECT_DOUBLE_EQ(block->c_vx, c.moves ? 2.0 : 0.0) << c.x;
+    if (!c.moves) {
+      EXPECT_EQ(block->sprite.x, 68);
+    }
+  }
 }
 
 TEST_F(ShotKinds1000Test, WithFewerThanNineBlocksNoAttackRunStarts) {

@@ -73,6 +73,25 @@ TEST_F(ShotKinds1300Test, AFireBombRaisesEightColumnsTheLastOnItsGroundFrame106)
   }
 }
 
+TEST_F(ShotKinds1300Test, AFireBombLeavesTheScreenByTheRealScrollX) {
+  // In a boss battle the common far-off removal waits a screen further: the
+  // bomb's own edge test is what ends it.
+  State().enemy.shotRemovalRangeFactor = 1;
+  State().stage.drawValues.scrollX = -100.5;
+  struct Case {
+    int x;
+    bool ends;
+  };
+  for (const Case& c : {Case{740, false}, Case{741, true}}) {
+    EnemyShotStatic* bomb = fire(1300, 300, 100, Facing::Right);
+    ASSERT_NE(bomb, nullptr);
+    bomb->setPosition(c.x, 100);
+    bomb->update(world);
+    EXPECT_EQ(bomb->isDead(), c.ends) << c.x << ": screen x " << c.x - 100.5;
+    bomb->kill(world);
+  }
+}
+
 TEST_F(ShotKinds1300Test, TheSmallBombRaisesOneColumnAndEnds) {
   wallRow(12);
   EnemyShotStatic* bomb = fire(1302, 300, 300, Facing::Right);

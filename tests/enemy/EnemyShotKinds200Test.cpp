@@ -407,6 +407,23 @@ TEST_F(ShotKinds200Test, AFarSparkIsKeptUntilItHasBeenSeen) {
   EXPECT_GT(countKind(707), 0);  // its glow trails it
 }
 
+TEST_F(ShotKinds200Test, AFarSparkIsSeenByTheRealScrollX) {
+  State().stage.drawValues.scrollX = 100.5;
+  struct Case {
+    int x;  // the box's left edge as the frame's behaviour sees it
+    bool seen;
+  };
+  // The box's right edge stands at screen x 0.5 or -0.5.
+  for (const Case& c : {Case{-132, true}, Case{-133, false}}) {
+    EnemyShotStatic* spark = fire(708, 300, 100, Facing::Left);
+    ASSERT_NE(spark, nullptr);
+    spark->setPosition(c.x, 100);
+    spark->update(world);
+    EXPECT_EQ(spark->c_NotDeleteF, !c.seen) << c.x;
+    spark->kill(world);
+  }
+}
+
 TEST_F(ShotKinds200Test, GlowsNeedALiveShotParent) {
   for (int kind : {521, 707}) {
     EnemyShotStatic* orphan = fire(kind, 300, 300);

@@ -83,6 +83,26 @@ TEST_F(EnemyShotMotionTest, FarOffScreenRemovalAtTheExactEdges) {
   }
 }
 
+TEST_F(EnemyShotMotionTest, TheSidesAreMeasuredAgainstTheRealScrollX) {
+  struct Case {
+    double scrollX;
+    int x;
+    bool off;
+  };
+  // A view between pixels: the truncated scroll would put each of these
+  // boxes exactly on an edge.
+  const Case cases[] = {{-100.5, 740, false}, {-100.5, 741, true}, {100.5, -132, false}, {100.5, -133, true}};
+  State().enemy.shotRemovalRangeFactor = 0;  // no boss battle: the screen's sides are the edges
+  for (const Case& c : cases) {
+    State().stage.drawValues.scrollX = c.scrollX;
+    auto shot = addShot(c.x, 100);
+    EXPECT_EQ(shot->isBoxOffScreen(), c.off) << c.scrollX << " " << c.x;
+    shot->update(world);
+    EXPECT_EQ(shot->isDead(), c.off) << c.scrollX << " " << c.x;
+    shot->kill(world);
+  }
+}
+
 TEST_F(EnemyShotMotionTest, KeptAnywhereWithNotDeleteAndOnlyFromItsSecondStep) {
   auto kept = addShot(-500, 100);
   kept->c_NotDeleteF = true;

@@ -101,6 +101,30 @@ TEST_F(PlayerMovementTest, ASlideRunsOnUnderALowCeilingUntilTheStandingBoxIsFree
   EXPECT_GE(record().x + 34, 16 * 32 - 1);
 }
 
+TEST_F(PlayerMovementTest, UnderACeilingTheSlideIsHeldAndItsSecondCounterCountsEveryFrame) {
+  makePlayer(0, 200, kStandY);
+  record().way = 1;
+  fillRow(kFloorRow - 2, 9, 15, Const::WALL);
+  frame({Input::kDown, Input::kJump});
+  ASSERT_EQ(record().moveState, MoveState::Slide);
+  EXPECT_FALSE(record().slideHoldF);
+  EXPECT_EQ(record().slideCount2, 0);
+  int frames = 0;
+  int heldFrames = 0;
+  bool countsApart = false;
+  while (record().moveState == MoveState::Slide && frames < 200) {
+    frame({Input::kDown});
+    ++frames;
+    if (record().moveState != MoveState::Slide) break;
+    EXPECT_EQ(record().slideCount2, frames);
+    heldFrames += record().slideHoldF ? 1 : 0;
+    countsApart = countsApart || record().slideCount != record().slideCount2;
+  }
+  EXPECT_GT(heldFrames, 0) << "the ceiling holds the slide";
+  EXPECT_TRUE(countsApart) << "the ceiling moves the slide counter, not the second one";
+  EXPECT_GT(frames, 21);
+}
+
 TEST_F(PlayerMovementTest, ASpeedOfOneAndAHalfMovesTwoOnEvenFramesAndOneOnOdd) {
   PlayerTask* player = makePlayer(0, 200, kStandY);
   frame();

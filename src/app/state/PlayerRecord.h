@@ -108,6 +108,8 @@ struct StageState : DamageState {
   int slideCount = 0;          // frames of the current slide
   bool slideRecheckF = false;  // a slide ended under a ceiling
   bool slideContinuedF = false;  // the ceiling kept the slide once
+  bool slideHoldF = false;       // a ceiling holds the slide past its length (the snow carries it then)
+  int slideCount2 = 0;           // frames the slide has run: the ceiling's and the ledge's jumps of slideCount leave it
   bool recentreF = false;      // a map event asks to centre the screen
   double recentreSpeed = 0.0;
   bool sectionAlignF = false;

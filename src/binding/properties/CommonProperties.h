@@ -154,8 +154,9 @@ void AddStageDataRows(PropertyRows<Object>& rows) {
           +[](Object& o) { return moss::AnyRef(moss::Any(Stage(o).quake)); },
           +[](Object& o, const moss::Any& v) { Stage(o).quake = v.is_true(); })),
       Computed<Object>("c_sd_Spark", PropertyType::Int,
-          +[](Object& o) { return moss::AnyRef(moss::Any(Stage(o).spark)); },
-          +[](Object& o, const moss::Any& v) { Stage(o).spark = v.as_int(); }),
+          // The one spark value: the rooms' effect codes write it too.
+          +[](Object& o) { return moss::AnyRef(moss::Any(Stage(o).gimmicks.sparks.level)); },
+          +[](Object& o, const moss::Any& v) { Stage(o).gimmicks.sparks.level = v.as_int(); }),
       Computed<Object>("c_sd_SnowEffect", PropertyType::Int,
           +[](Object& o) { return moss::AnyRef(moss::Any(Stage(o).snowEffect)); },
           +[](Object& o, const moss::Any& v) { Stage(o).snowEffect = v.as_int(); }),

@@ -84,10 +84,10 @@ Result ConveyorBand(EnemyStatic& cell, ICtxEnemy& face) {
   const int feetX = (box.x1 + box.x2) / 2;
   if (player.vx != 0.0)
     face.fireEffects(kBeltDust, {feetX + (player.vx > 0.0 ? 40 : 0), box.y2}, 2, 0, cell.self());
-  // The stage's dust value is its spark setting (c_sd_Spark, raised by the
-  // rooms' effect codes and by scripts): in a dusty room the band throws up
-  // a cloud under every rider.
-  if (face.stageData().spark > 0) face.fireEffects(kBeltDust, {feetX, box.y2}, kBeltDustCloud, 0, cell.self());
+  // The stage's dust value is its spark value (c_sd_Spark: the rooms' effect
+  // codes 101, 103 and 105 and scripts raise it): in a dusty room the band
+  // throws up a cloud under every rider.
+  if (face.stageData().gimmicks.sparks.level > 0) face.fireEffects(kBeltDust, {feetX, box.y2}, kBeltDustCloud, 0, cell.self());
   return Result::Served;
 }
 
@@ -124,11 +124,13 @@ Result SnowCell(EnemyStatic& cell, ICtxEnemy& face) {
     else if (player.vx < -1.0) player.vx += 1.0;
   } else if (player.moveState == Player::MoveState::Slide) {
     const int length = State().player.tuning.slideFrames;
-    // The snow holds a slide back, less so once it has run half its way, and
-    // carries it while it is held at its length.
-    const double change = player.slideCount >= length ? 2.0 : player.slideCount * 2 >= length ? -1.0 : -2.0;
+    // The snow holds a slide back, less so once it has run half its way (by
+    // the frames it has really run), and carries it while it is held: a
+    // ceiling keeps it or its count stands at its length.
+    const bool held = player.slideHoldF || player.slideCount >= length;
+    const double change = held ? 2.0 : player.slideCount2 * 2 >= length ? -1.0 : -2.0;
     player.vx += player.way == 1 ? change : -change;
-    slideStarts = player.slideCount <= 1;
+    slideStarts = player.slideCount2 <= 1;
   }
   if (player.vx == 0.0) return Result::Served;
   const bool onGroundBeat = player.moveState == Player::MoveState::Ground && face.stageData().worldFrame % kSnowSoundInterval == 0;

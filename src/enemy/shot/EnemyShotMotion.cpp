@@ -88,13 +88,15 @@ bool EnemyShotTask::removeIfFarOffScreen(ICtx& ctx) {
   const std::int64_t a = ctx.stageData().verticalSection() ? kVerticalSectionFactor : 1;
   const GameState& state = State();
   const std::int64_t b = state.enemy.shotRemovalRangeFactor;
-  const std::int64_t sx = static_cast<int>(state.stage.drawValues.scrollX);
+  // The sides against the real scroll x (a view may stand between pixels),
+  // the top and bottom in whole pixels.
+  const double sx = state.stage.drawValues.scrollX;
   const std::int64_t sy = state.stage.drawValues.scrollY;
-  const std::int64_t x = sprite.x;
+  const double x = sprite.x;
   const std::int64_t y = sprite.y;
-  const bool far = x + sprite.sizeX + sx <= -Const::SCREEN_X * a * b ||
-                   x + sx >= Const::SCREEN_X * a * b + Const::SCREEN_X || y + sprite.sizeY + sy <= -32 - Const::SCREEN_Y * a ||
-                   y + sy >= Const::SCREEN_Y * a;
+  const double reach = static_cast<double>(Const::SCREEN_X * a * b);
+  const bool far = x + sprite.sizeX + sx <= -reach || x + sx >= reach + Const::SCREEN_X ||
+                   y + sprite.sizeY + sy <= -32 - Const::SCREEN_Y * a || y + sy >= Const::SCREEN_Y * a;
   if (!far) return false;
   kill(ctx);
   c_count = 0;

@@ -116,9 +116,10 @@ void EnemyShotTask::placeRelativeTo(const ITaskNPC& source, int dx, int dy) {
 }
 
 bool EnemyShotTask::isBoxOffScreen() const {
-  const std::int64_t sx = Scroll::XInt();
+  // The scroll x is a real: a view standing between pixels counts as it is.
+  const double sx = Scroll::X();
   const std::int64_t sy = Scroll::Y();
-  const std::int64_t x = sprite.x;
+  const double x = sprite.x;
   const std::int64_t y = sprite.y;
   return x + sprite.sizeX + sx <= 0 || x + sx >= Const::SCREEN_X || y + sprite.sizeY + sy <= 0 ||
          y + sy >= Const::SCREEN_Y;

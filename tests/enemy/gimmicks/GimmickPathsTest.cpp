@@ -11,7 +11,9 @@
 #include "app/state/BossPhase.h"
 #include "effect/ParticleTask.h"
 #include "enemy/gimmicks/GimmickKit.h"
+#include "enemy/EnemyScript.h"
 #include "world/ICtxDraw.h"
+#include "world/background/Background.h"
 #include "world/map/StageMap.h"
 
 namespace YMB {
@@ -46,7 +48,7 @@ TEST_F(GimmickPathsTest, AConveyorBandThrowsADustCloudUnderItsRiderInADustyStage
     int cloud;
   };
   for (const Case c : {Case{0, 0}, Case{1, 20}}) {
-    world->stageData().spark = c.dust;
+    world->stageData().gimmicks.sparks.level = c.dust;
     player.RiverF = false;
     placePlayer(170, 220);
     const double before = player.x;
@@ -55,6 +57,29 @@ TEST_F(GimmickPathsTest, AConveyorBandThrowsADustCloudUnderItsRiderInADustyStage
     EXPECT_DOUBLE_EQ(player.x, before + 2.0) << c.dust;
     EXPECT_EQ(particles(37) - dust, c.cloud) << c.dust;
   }
+}
+
+TEST_F(GimmickPathsTest, TheBandsDustValueIsTheOneSparkValueOfTheRoomsCodesAndTheScripts) {
+  ASSERT_NE(gimmick(800, 160, 224, 1), nullptr);
+  PlayerRecord& player = State().player.record;
+  player.vx = 0.0;
+  const auto cloud = [&] {
+    player.RiverF = false;
+    placePlayer(170, 220);
+    const int dust = particles(37);
+    frame();
+    return particles(37) - dust;
+  };
+  EXPECT_EQ(cloud(), 0);
+  // Effect code 101 of the room in view raises the sparks.
+  Background::ApplyCommand(*world, -101 * 1000, 0, Background::Layer::Long, false);
+  EXPECT_EQ(cloud(), 20);
+  // A script sees that value and puts the sparks out.
+  EnemyScript& script = addEnemy("me.c_count2 = me.c_sd_Spark; me.c_sd_Spark = 0; return 0");
+  frame();
+  EXPECT_EQ(script.fields.count2, 1);
+  EXPECT_EQ(world->stageData().gimmicks.sparks.level, 0);
+  EXPECT_EQ(cloud(), 0);
 }
 
 TEST_F(GimmickPathsTest, StageTwelvesBlockFallsOnceThePlayerHasPassedIt) {

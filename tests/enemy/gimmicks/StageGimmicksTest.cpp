@@ -81,6 +81,40 @@ TEST_F(StageGimmicksTest, TheSnowCellSlowsAWalkerByOneAFrame) {
   EXPECT_DOUBLE_EQ(player.vx, -0.5) << "a slow walk is left alone";
 }
 
+TEST_F(StageGimmicksTest, TheSnowHoldsASlideBackByItsRunAndCarriesItWhileHeld) {
+  gimmick(850, 160, 192);
+  PlayerRecord& player = State().player.record;
+  const int length = State().player.tuning.slideFrames;
+  ASSERT_EQ(length, 21);
+  struct Case {
+    const char* name;
+    int count;   // the slide counter
+    int count2;  // the frames the slide has run
+    bool held;
+    double change;
+  };
+  const Case cases[] = {
+      {"a fresh slide", 2, 2, false, -2.0},
+      {"past half its way", 11, 11, false, -1.0},
+      {"a ledge jumped its counter, not its run", length - 5, 4, false, -2.0},
+      {"a ceiling holds it", length - 3, 30, true, 2.0},
+      {"its counter at its length", length, length, false, 2.0},
+  };
+  for (const Case& c : cases) {
+    player.SnowF = false;
+    placePlayer(170, 200);
+    player.moveState = Player::MoveState::Slide;
+    player.way = 1;
+    player.vx = 6.0;
+    player.slideCount = c.count;
+    player.slideCount2 = c.count2;
+    player.slideHoldF = c.held;
+    frame();
+    EXPECT_DOUBLE_EQ(player.vx, 6.0 + c.change) << c.name;
+  }
+  player.moveState = Player::MoveState::Ground;
+}
+
 TEST_F(StageGimmicksTest, TheDraughtPullsAJumperDownToEighteen) {
   gimmick(810, 160, 192);
   placePlayer(170, 220);

@@ -27,7 +27,7 @@ constexpr int kColumnFrames[] = {1, 11, 31, 46, 66, 76, 91, 106};
 constexpr int kFallingStep = 3;
 
 bool LeftTheScreen(const EnemyShotStatic& shot) {
-  const int sx = Scroll::XInt();
+  const double sx = Scroll::X();
   return shot.sprite.x + shot.sprite.sizeX + sx <= 0 || shot.sprite.x + sx >= Const::SCREEN_X ||
          shot.sprite.y + Scroll::Y() >= Const::SCREEN_Y;
 }

@@ -23,6 +23,10 @@ constexpr int kIntroStep = 6;
 constexpr int kSwappedStep = 22;
 constexpr int kBlocksPerColumn = 5;
 constexpr int kLeastBlocksForARun = 9;
+// An attack run aims and then shoots for 50 frames each: a step ends in the
+// frame its count exceeds them (its first frame counts 1).
+constexpr int kAimFrames = 50;
+constexpr int kShootFrames = 50;
 constexpr double kFastestClimb = -3.0;
 
 // The controller's saved count and its speed-up state live in the first
@@ -115,7 +119,7 @@ int Controller(EnemyShotStatic& shot, ICtxEnemyShot& face) {
       if (ParentOnTheRun(shot)) {
         BeginStep(shot, kDriveStep);
         shot.c_count = SavedCount(shot);
-      } else if (shot.c_count >= 50) {
+      } else if (shot.c_count > kAimFrames) {
         ICtx& ctx = face;
         auto inBand = [](ITask& task) {
           const auto* block = dynamic_cast<const ITaskDrawable*>(&task);
@@ -128,7 +132,7 @@ int Controller(EnemyShotStatic& shot, ICtxEnemyShot& face) {
       break;
     case kShootStep:
       command = kShootOut;
-      if (shot.c_count >= 50) {
+      if (shot.c_count > kShootFrames) {
         BeginStep(shot, kDriveStep);
         shot.c_count = SavedCount(shot);
       }
@@ -215,16 +219,18 @@ bool InBand(const EnemyShotStatic& shot) {
 double DriveSpeed(const EnemyShotStatic& shot, double v) { return (1 - shot.sprite.way) * v - shot.sprite.way * v; }
 
 // Slides in from the side until `inset` pixels of the box stand off the screen.
+// The edge test reads the real scroll x; the resting place is in whole pixels.
 void SlideIn(EnemyShotStatic& shot, int inset) {
+  const double edge = Scroll::X();
   const int sx = Scroll::XInt();
   if (shot.sprite.way == 0) {
-    if (shot.sprite.x + shot.sprite.sizeX - inset + sx > Const::SCREEN_X) {
+    if (shot.sprite.x + shot.sprite.sizeX - inset + edge > Const::SCREEN_X) {
       shot.setFrontVx(2.0);
     } else {
       shot.c_vx = 0.0;
       shot.setPosition(Const::SCREEN_X + inset - shot.sprite.sizeX - sx, shot.c_move_y);
     }
-  } else if (shot.sprite.x + sx < -inset) {
+  } else if (shot.sprite.x + edge < -inset) {
     shot.setFrontVx(2.0);
   } else {
     shot.c_vx = 0.0;

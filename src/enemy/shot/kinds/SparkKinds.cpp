@@ -43,9 +43,9 @@ int Spark(EnemyShotStatic& shot, ICtxEnemyShot& face) {
 }
 
 bool BoxMeetsScreen(const EnemyShotStatic& shot) {
-  const std::int64_t sx = Scroll::XInt();
+  const double sx = Scroll::X();
   const std::int64_t sy = Scroll::Y();
-  const std::int64_t x = shot.sprite.x;
+  const double x = shot.sprite.x;
   const std::int64_t y = shot.sprite.y;
   return x + shot.sprite.sizeX + sx > 0 && x + sx < Const::SCREEN_X && y + shot.sprite.sizeY + sy > 0 &&
          y + sy < Const::SCREEN_Y;
