@@ -112,8 +112,7 @@ void TitleScene::Impl::loadPictures() {
         // Each picture seeds three petals, drawn in the picture's order.
         for (int k = 0; k < kPetalCount / kPetalPictures; ++k) {
           Petal& petal = petals[static_cast<std::size_t>(picture * (kPetalCount / kPetalPictures) + k)];
-          seedPetal(petal, picture);
-          petal.y = KitRandom(479);
+          seedPetal(petal, picture, -1);
         }
       }
       break;
@@ -136,11 +135,11 @@ void TitleScene::Impl::loadPictures() {
   fade_.load("data/common/graphic/effect/fade.bmp");
 }
 
-// x by the picture's half of the screen, then y, rise and spin: the draws in
-// this order, as the seed at load takes them.
-void TitleScene::Impl::seedPetal(Petal& petal, int picture) {
+// x by the picture's half of the screen, then y (only at load), rise and
+// spin: the draws in this order, which the replay-seeded generator fixes.
+void TitleScene::Impl::seedPetal(Petal& petal, int picture, int y) {
   petal.x = KitRandom(189) + (picture / 7) * 450 - 32;
-  petal.y = 0;
+  petal.y = y < 0 ? KitRandom(479) : y;
   petal.rise = KitRandom(7) + 2;
   petal.spin = KitRandom(63) - 32;
   petal.angle = 0.0f;

@@ -90,7 +90,8 @@ class TitleScene::Impl : public WorldSceneImpl {
 
  private:
   void loadPictures();
-  void seedPetal(Petal& petal, int picture);
+  // y < 0: a fresh y is drawn in its place among the draws.
+  void seedPetal(Petal& petal, int picture, int y);
   void startWorld();
   void readMenuInput();
   void choose();

@@ -12,7 +12,11 @@
 
 #include "SceneDriver.h"
 #include "app/state/PlayerKind.h"
+#include "app/resources/CommonResources.h"
+#include "app/resources/SceneResources.h"
+#include "app/stagedraw/SpriteFields.h"
 #include "scene/DecisionScene.h"
+#include "world/ParticleStageValues.h"
 #include "world/ITask.h"
 
 namespace YMB {
@@ -213,24 +217,71 @@ TEST_F(DecisionSceneTest, StagePlayFollowsAfter291FramesWithTheWait) {
   EXPECT_EQ(State().stage.loadState, StageLoadState::NotLoaded);
 }
 
-TEST_F(DecisionSceneTest, OkHeldOnEntryChoosesTheCrosses) {
-  hold(Input::kOk, 0, 5);
-  start(SceneId::DecisionScene);
-  run(1);
-  EXPECT_TRUE(decision().crossFlag);
-  EXPECT_GT(callsNaming("effect/cross.bmp"), 0);
-  EXPECT_EQ(callsNaming("effect/star.bmp"), 0);
+// OK held on entry chooses the crosses, else the stars: the choice is kept
+// in the world's stage values, and the 42 sparkles draw the picture it names
+// the way it names (crosses stretched and added, stars flat and twinkling).
+TEST_F(DecisionSceneTest, TheSparklesDrawWhatOkHeldOnEntryChose) {
+  struct Case {
+    bool okHeld;
+    const char* picture;
+    DrawType drawType;
+    int blend;
+  };
+  for (const Case& c : {Case{true, "cross.bmp", DrawType::Stretch, ALPHA_ADD},
+                        Case{false, "star.bmp", DrawType::Flat, ALPHA_NORMAL}}) {
+    SCOPED_TRACE(c.picture);
+    master.popAll();
+    kit.clearCalls();
+    if (c.okHeld) hold(Input::kOk, scriptFrame, scriptFrame + 5);
+    start(SceneId::DecisionScene);
+    run(1);
+    const ParticleStageValues& values = decision().world().stageData().particleValues;
+    EXPECT_EQ(values.crossF, c.okHeld);
+    EXPECT_EQ(values.starF, !c.okHeld);
+    EXPECT_GT(callsNaming(std::string("effect/") + c.picture), 0);
+    EXPECT_EQ(callsNaming(c.okHeld ? "effect/star.bmp" : "effect/cross.bmp"), 0);
+    run(8);
+    int sparkles = 0;
+    decision().world().forEachTask(
+        [&](ITask& task) {
+          if (!task.isParticle() || task.c_num != DecisionScene::Impl::kSparkleKind) return;
+          ++sparkles;
+          const SpriteFields& sprite = static_cast<ITaskDrawable&>(task).sprite;
+          ASSERT_NE(sprite.picture, nullptr);
+          EXPECT_NE(*sprite.picture, -1);
+          EXPECT_EQ(sprite.picture, c.okHeld ? Start::SystemPictureVariable("effect/cross.bmp")
+                                             : SceneResources::variable("data/common/graphic/effect/star.bmp"));
+          EXPECT_EQ(sprite.drawType, static_cast<int>(c.drawType));
+          EXPECT_EQ(sprite.blend, c.blend);
+          if (!c.okHeld) {
+            EXPECT_EQ(sprite.sizeX, 16);
+          }
+        },
+        nullptr);
+    EXPECT_EQ(sparkles, 42);
+  }
 }
 
-TEST_F(DecisionSceneTest, WithoutOkTheStarsAndNoShadowWithoutALandingHeight) {
+// The boss figure keeps its landing height; while it falls from the top of
+// the screen its shadow grows on the floor under it, subtracted.
+TEST_F(DecisionSceneTest, TheFallingBossCastsItsShadow) {
   start(SceneId::DecisionScene);
   run(1);
-  EXPECT_FALSE(decision().crossFlag);
-  EXPECT_GT(callsNaming("effect/star.bmp"), 0);
-  EXPECT_EQ(callsNaming("effect/cross.bmp"), 0);
-  // The boss figure is held weakly; its landing height is unknown here.
-  run(5);
-  EXPECT_EQ(countCalls("KitSetBlendMode(" + std::to_string(ALPHA_DELETE)), 0);
+  const std::shared_ptr<ITask> figure = decision().boss.lock();
+  ASSERT_NE(figure, nullptr);
+  const int landing = DecisionScene::Impl::LandingYOf(*figure);
+  EXPECT_GT(landing, 0);
+  int shadows = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    kit.clearCalls();
+    run(1);
+    const double y = static_cast<const ITaskDrawable&>(*figure).sprite.y;
+    const auto square = BossShadow(y, landing);
+    if (!square) continue;
+    ++shadows;
+    EXPECT_EQ(countCalls("KitSetBlendMode(" + std::to_string(ALPHA_DELETE)), 1) << "frame " << frame;
+  }
+  EXPECT_GT(shadows, 0);
 }
 
 // The boss figure draws the picture the scene loads: the scene loads it
