@@ -26,6 +26,7 @@ constexpr float kGlowStart = 0.6f;
 constexpr float kGlowStep = 0.02f;
 constexpr float kVoiceMusicVolume = 0.3f;
 constexpr char kBossMusic[] = "boss_zerla_n";
+constexpr int kLoopMusic = -1;  // the rematch music plays until the fight ends
 
 // The landing height waits in c_init_scroll_y while the boss falls.
 int& LandingHeight(EnemyTask& enemy) { return enemy.fields.initScrollY; }
@@ -38,7 +39,7 @@ void WaitForStandingPlayer(EnemyTask& enemy) {
   enemy.c_status = kDropFall;
   enemy.c_vy = kFallSpeed;
   enemy.c_count = 0;
-  Sound::PlayBgm(kBossMusic, 1, -1.0f);
+  Sound::PlayBgm(kBossMusic, kLoopMusic, -1.0f);
   enemy.sprite.drawType = 1;
   enemy.sprite.alpha = 0.5f;
   enemy.sprite.blend = 1;

@@ -1,8 +1,8 @@
 #include "enemy/EnemyScript.h"
 
-#include "app/stagedraw/SpriteDraw.h"
 #include "app/state/GameState.h"
 #include "binding/actions/EnemyFieldTable.h"
+#include "enemy/EnemySpriteDraw.h"
 #include "enemy/EnemyWater.h"
 #include "player/Numbers.h"
 #include "world/ICtxDraw.h"
@@ -82,13 +82,7 @@ void EnemyScript::Impl::beforeState() {
   if (events.sendCruel) onCruel();
 }
 
-void EnemyScript::Impl::drawDefault(ICtxDraw& draw) {
-  if (owner->sprite.notDraw != 0) return;
-  owner->sprite.life = owner->c_life;
-  owner->sprite.boss = owner->fields.bossF ? 1 : 0;
-  owner->sprite.explosion = owner->fields.explosion;
-  Draw::EnemySprite(owner->sprite, draw);
-}
+void EnemyScript::Impl::drawDefault(ICtxDraw& draw) { Enemy::DrawSprite(*owner, draw); }
 
 template class ScriptImpl<EnemyScript, EnemyScript::Impl, ICtxEnemy>;
 

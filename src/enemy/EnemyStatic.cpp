@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "app/Log.h"
-#include "app/stagedraw/SpriteDraw.h"
+#include "enemy/EnemySpriteDraw.h"
 #include "enemy/field/FieldKit.h"
 #include "enemy/KindRanges.h"
 #include "world/ICtxDraw.h"
@@ -78,17 +78,7 @@ int EnemyStatic::behave(ICtx& ctx) {
   return -1;
 }
 
-void EnemyStatic::drawEnemy(ICtxDraw& ctx) {
-  if (sprite.notDraw != 0) return;
-  sprite.life = c_life;
-  sprite.boss = fields.bossF ? 1 : 0;
-  sprite.explosion = fields.explosion;
-  // After a hit: the blink, or the damage image on its hidden phases.
-  sprite.blink = fields.blink;
-  sprite.notBlink = fields.notBlinkF ? 1 : 0;
-  sprite.blinkPicture = fields.damagePicture;
-  Draw::EnemySprite(sprite, ctx);
-}
+void EnemyStatic::drawEnemy(ICtxDraw& ctx) { Enemy::DrawSprite(*this, ctx); }
 
 bool EnemyStatic::isRemovedOnWarp() const {
   return !(c_num >= kFirstWarpKeeper && c_num <= kLastWarpKeeper && c_status == kWarpKeeperStep);

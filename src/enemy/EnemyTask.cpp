@@ -56,12 +56,14 @@ void EndScreenEffects(int kind, ICtx& ctx) {
 
 EnemyTask::Placement EnemyTask::placementOf(int way, int x, int y, int parameter) {
   if (parameter != -1) return {x, y, way, false};
+  Placement at{x, y, way, false};
   if (way >= kFirstShiftedFacing && way <= kLastShiftedFacing) {
     const bool raised = way >= kFirstRaisedFacing;
-    return {x - 16, raised ? y - 32 : y, way - (raised ? kFirstRaisedFacing : kFirstShiftedFacing), true};
+    at = {x - 16, raised ? y - 32 : y, way - (raised ? kFirstRaisedFacing : kFirstShiftedFacing), true};
   }
-  if (way == kFacePlayer) way = x <= State().player.record.x ? 1 : 0;
-  return {x, y, way, false};
+  // Codes 6 and 9 shift first and then face the player from where they stand.
+  if (at.way == kFacePlayer) at.way = at.x <= State().player.record.x ? 1 : 0;
+  return at;
 }
 
 EnemyTask::EnemyTask(int kind, int way, int cellId, int x, int y, bool roomFlag, int priority,

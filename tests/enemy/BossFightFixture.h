@@ -84,7 +84,7 @@ class BossFightFixture : public BindingWorldFixture {
   }
 
   // A player shot of `kind` with `attack` standing over the boss's hit box.
-  void hit(const EnemyStatic& boss, int attack, int kind = 0) {
+  void hit(const ITaskDrawable& boss, int attack, int kind = 0) {
     char name[32];
     std::snprintf(name, sizeof name, "/weapon/Weapon_s%03d", kind);
     writeScript(name, probeSource("return 0", "",

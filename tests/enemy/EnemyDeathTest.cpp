@@ -285,6 +285,51 @@ TEST_F(EnemyDeathTest, Boss11500BurstsFadesAndRightsAnUpsideDownPlayer) {
   EXPECT_EQ(items(110), 1);
 }
 
+// A script's stop (stop-time state 2, the stop flag) ends with boss 10700's
+// defeat: the stop goes to its ending value and the stopped world's picture
+// gives way to the after-picture; fast or slow time is not touched, and
+// without the stop flag nothing is loaded.
+TEST_F(EnemyDeathTest, Boss10700EndsAScriptsTimeStopAndLoadsTheAfterPicture) {
+  struct Case {
+    const char* name;
+    int stage;
+    int stopTimeState;
+    int timeStopped;
+    int wantStopTimeState;
+    const char* wantPicture;  // nullptr: none loaded
+  };
+  const Case cases[] = {
+      {"stage 16 under a script's stop", 16, 2, 1, 1, "data/common/graphic/bg/bg372.bmp"},
+      {"another stage under a script's stop", 5, 2, 1, 1, "data/common/graphic/bg/bg079.bmp"},
+      {"no stop", 5, 0, 0, 0, nullptr},
+      {"the player's own weapon stop", 5, 4, 0, 4, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    State().stage.number = c.stage;
+    PlayerRecord& player = State().player.record;
+    player.timeState = 2;
+    player.stopTimeState = c.stopTimeState;
+    State().stage.timeStopped = c.timeStopped;
+    kit.clearCalls();
+    auto boss = addBeatenBoss(10700);
+    boss->update(world);
+    EXPECT_EQ(boss->c_status, 411);
+    EXPECT_EQ(player.stopTimeState, c.wantStopTimeState);
+    EXPECT_EQ(State().stage.timeStopped, 0);
+    EXPECT_EQ(player.timeState, 2) << "fast time is not the stop";
+    const auto loads = kit.callsStartingWith({"KitLoadImage("});
+    if (c.wantPicture == nullptr) {
+      EXPECT_TRUE(loads.empty());
+    } else {
+      ASSERT_EQ(loads.size(), 1u);
+      EXPECT_NE(loads[0].find(c.wantPicture), std::string::npos) << loads[0];
+    }
+    world.killAllTasks();
+    world.sweep();
+  }
+}
+
 TEST_F(EnemyDeathTest, Boss12500HandsTheSceneBackAtOnce) {
   auto boss = addBeatenBoss(12500);
   boss->update(world);

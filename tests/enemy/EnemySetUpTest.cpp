@@ -6,6 +6,8 @@
 #include "app/state/GameState.h"
 #include "enemy/BossDropIn.h"
 #include "enemy/EnemySetUp.h"
+#include "platform/KitTypes.h"
+#include "support/TestWorkingFolder.h"
 #include "world/StageData.h"
 
 namespace YMB {
@@ -73,6 +75,8 @@ TEST_F(EnemySetUpTest, TheScrollWaitEndsOnceTheWorldStandsStill) {
 }
 
 TEST_F(EnemySetUpTest, TheDropInWaitsForAStandingPlayerThenLandsAndStartsTheBattle) {
+  const Testing::TestWorkingFolder folder("enemy_drop_in");
+  folder.write("data/bgm/boss_zerla_n.ogg", "OggS");
   world.stageData().gimmicks.mapSwitches.keepBossMusic = true;
   auto boss = addEnemy(10600, 400, 256, 96, 96, {32, 49, 64, 95});
   Enemy::StartBossDrop(*boss, world, 3, 2);
@@ -88,6 +92,8 @@ TEST_F(EnemySetUpTest, TheDropInWaitsForAStandingPlayerThenLandsAndStartsTheBatt
   for (int frame = 0; frame < 41; ++frame) Enemy::StepBossDrop(*boss, world, 0, boss->c_status, 40);
   EXPECT_EQ(boss->c_status, Enemy::kDropFall);
   EXPECT_DOUBLE_EQ(boss->c_vy, 2.0);
+  EXPECT_NE(State().sound.bgmHandle, -1) << "the rematch music starts as the boss falls";
+  EXPECT_EQ(State().sound.bgmPlayType, KIT_PLAY_LOOP) << "and loops";
   boss->setPosition(boss->sprite.x, 258);  // the update moved it past the landing height
   Enemy::StepBossDrop(*boss, world, 0, boss->c_status, 40);
   EXPECT_EQ(boss->c_status, Enemy::kDropLanded);

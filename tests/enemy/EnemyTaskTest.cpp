@@ -50,6 +50,9 @@ constexpr EnemyPlacementCase kEnemyPlacements[] = {
     {"code 2 left of the player faces right", 2, -1, 100, 100, 200, 200.0, 1, 0},
     {"code 2 at the player's x faces right", 2, -1, 320, 320, 200, 200.0, 1, 0},
     {"code 2 right of the player faces left", 2, -1, 321, 321, 200, 200.0, 0, 0},
+    {"code 6 shifts, then faces the player on its right", 6, -1, 100, 84, 200, 200.0, 1, 1},
+    {"code 6 faces the player from its shifted x", 6, -1, 336, 320, 200, 200.0, 1, 1},
+    {"code 9 rises, shifts, then faces the player on its left", 9, -1, 400, 384, 168, 200.0, 0, 1},
     {"a parameter keeps code 5", 5, 0, 100, 100, 200, 200.0, 5, 0},
     {"a parameter keeps code 2", 2, 0, 400, 400, 200, 200.0, 2, 0},
     {"codes 0 and 1 are facings", 1, -1, 100, 100, 200, 200.0, 1, 0},
@@ -267,6 +270,23 @@ TEST_F(EnemyTaskTest, TheSpecialItemsPlatformsLiveOnTheirLayersAndOneDrainsWeapo
   EXPECT_NEAR(State().player.weaponRecords[10].energy, 1.0 - 0.333333, 1e-9);
   for (int i = 0; i < 18; ++i) frame();
   EXPECT_DOUBLE_EQ(State().player.weaponRecords[10].energy, 0.0) << "less than one drain left empties it";
+}
+
+// The special items' platforms stand still while a script holds time
+// stopped; fast time (the other time state) does not hold them.
+TEST_F(EnemyTaskTest, TheSpecialItemsPlatformsWaitOutAScriptsTimeStopNotFastTime) {
+  EnemyStatic* riser = builtIn(3900);
+  ASSERT_NE(riser, nullptr);
+  frame();
+  const int counted = riser->c_count;
+  PlayerRecord& player = State().player.record;
+  player.stopTimeState = 2;
+  frame();
+  EXPECT_EQ(riser->c_count, counted) << "held while the script's stop lasts";
+  player.stopTimeState = 0;
+  player.timeState = 2;
+  frame();
+  EXPECT_EQ(riser->c_count, counted + 1) << "fast time does not hold it";
 }
 
 TEST_F(EnemyTaskTest, ABuiltInEnemyGetsTheCommonScriptsHooks) {

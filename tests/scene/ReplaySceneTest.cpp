@@ -10,6 +10,7 @@
 #include "SceneDriver.h"
 #include "app/replay/ReplayFiles.h"
 #include "app/replay/ReplayHeader.h"
+#include "app/replay/ReplayMessages.h"
 #include "app/replay/ReplayStartStage.h"
 #include "app/replay/ReplayState.h"
 #include "app/state/Progress.h"
@@ -95,6 +96,75 @@ TEST_F(ReplaySceneTest, TheStageWindowStopsAtTheLastRecord) {
   EXPECT_EQ(replay().startIndex, 2);
   push(Input::kLeft);
   EXPECT_EQ(replay().startIndex, 0);
+}
+
+// Where the window draws the chosen stage's row of the stage times: the
+// screen y of the times' row 28 * index, from the last draw of that picture.
+int ChosenRowY(const RecordingKit& kit, int startIndex) {
+  const auto draws = kit.callsStartingWith({"KitDrawImagePart(115, "});
+  if (draws.empty()) return -1;
+  int x = 0, y = 0, left = 0, top = 0;
+  std::sscanf(draws.back().c_str(), "KitDrawImagePart(%d, %d, %d, %d", &x, &y, &left, &top);
+  return y + 28 * startIndex - top;
+}
+
+TEST_F(ReplaySceneTest, TheChosenStageStandsOnTheShadesClearBandAtEveryIndex) {
+  // Seven records, so that the first rows' window starts above the times.
+  Replay::Header header = ThreeStages(0);
+  header.stageCount = 6;
+  for (int stage = 3; stage <= 6; ++stage) header.stages[static_cast<std::size_t>(stage)] = header.stages[2];
+  writeSlot(0, header);
+  openWindow();
+  for (int index = 0; index <= 6; ++index) {
+    if (index > 0) push(Input::kDown);
+    ASSERT_EQ(replay().startIndex, index);
+    run(40);  // the window stands and its scroll has arrived
+    kit.clearCalls();
+    run(1);
+    EXPECT_EQ(ChosenRowY(kit, index), 229) << "stage index " << index;
+  }
+}
+
+// A game that cleared one stage and lost the next holds two stage records
+// (the second taken as the clear screen went on): the window lists both,
+// counted from the select's first choice.
+TEST_F(ReplaySceneTest, TheWindowListsEveryStageTheGameStarted) {
+  Replay::Header header = ThreeStages(0);
+  header.stageCount = 1;
+  writeSlot(0, header);
+  kit.clearCalls();
+  openWindow();
+  EXPECT_EQ(countCalls("KitDrawText(5, 5, \"Stage 1   00'00'00\""), 1);
+  EXPECT_EQ(countCalls("KitDrawText(5, 33, \"Stage 2   00'00'70\""), 1);
+  EXPECT_EQ(countCalls("KitDrawText(5, 61, "), 0);
+}
+
+TEST_F(ReplaySceneTest, ADamagedReplayIsToldWhenChosen) {
+  writeSlot(0, ThreeStages(0));
+  folder.write(Replay::SlotPath(1), "not a replay at all");
+  start(SceneId::ReplayScene);
+  run(2);
+  push(Input::kDown);
+  ASSERT_EQ(replay().cursor, 1);
+  State().shell.warning = {};
+  push(Input::kOk);
+  EXPECT_EQ(replay().state, ReplayScene::Impl::kList);
+  EXPECT_GT(State().shell.warning.frames, 0);
+  EXPECT_EQ(State().shell.warning.text, Replay::Messages::kInflateFailed);
+}
+
+TEST_F(ReplaySceneTest, ThePageCounterNamesThePageAndTheLastPage) {
+  // Fifteen slots and five user files: two pages, counted from 0.
+  for (int slot = 0; slot < Replay::kSlotCount; ++slot) writeSlot(slot, ThreeStages(0));
+  for (const char* name : {"a", "b", "c", "d", "e"})
+    folder.write(std::string(Replay::kFolder) + "/" + name + ".rpy", Deflated(FileBytes(ThreeStages(0))));
+  kit.clearCalls();
+  start(SceneId::ReplayScene);
+  run(2);
+  EXPECT_EQ(countCalls("KitDrawText(500, 440, \"0 / 1\""), 1);
+  push(Input::kCancel);  // the back field of the last page
+  EXPECT_EQ(State().replay.currentPage, 1);
+  EXPECT_GE(countCalls("KitDrawText(500, 440, \"1 / 1\""), 1);
 }
 
 TEST_F(ReplaySceneTest, AStartSeeksToItsStageSeedsTheGeneratorsAndGoesToTheSelect) {

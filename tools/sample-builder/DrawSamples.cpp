@@ -85,6 +85,27 @@ Picture CursorLayer(int k, std::uint32_t base) {
   return layer;
 }
 
+// One layer of the normally blended bar (the replay list's rows and the save
+// screen's answers): a frame round the row with a clear middle, so the row's
+// own text keeps the contrast the list gives it, whatever the player kind's
+// text colour; the frame's glow moves with k as the filled bar's does.
+Picture FramedCursorLayer(int k, std::uint32_t base) {
+  Picture layer(64, 16, kTransparent);
+  for (int x = 0; x < 64; ++x) {
+    const int distance = std::abs(x - (8 + k * 16));
+    const int level = std::max(110, 255 - distance * 6);
+    const auto scale = [level](std::uint32_t channel) { return channel * static_cast<std::uint32_t>(level) / 255; };
+    const std::uint32_t color = scale(base >> 16 & 0xFF) << 16 | scale(base >> 8 & 0xFF) << 8 | scale(base & 0xFF);
+    const bool end = x < 1 || x > 62;
+    if (end) layer.fillRect(x, 0, 1, 16, color);
+    else {
+      layer.fillRect(x, 0, 1, 2, color);
+      layer.fillRect(x, 14, 1, 2, color);
+    }
+  }
+  return layer;
+}
+
 // Four 32x32 cells of soft squares for the full-screen cursor effect.
 Picture CursorBoxCells() {
   Picture cells(64, 64, kTransparent);
@@ -132,7 +153,7 @@ void BuildDrawPictures(const Context& context) {
     std::snprintf(name, sizeof name, "system/menu_sel%02d.bmp", k + 1);
     Write(context, common + name, CursorLayer(k, 0xF8C040));
     std::snprintf(name, sizeof name, "system/menu_sel_normal%02d.bmp", k + 1);
-    Write(context, common + name, CursorLayer(k, 0x4080F8));
+    Write(context, common + name, FramedCursorLayer(k, 0xF8A030));
   }
   Write(context, common + "shot/weapon06.bmp", CursorBoxCells());
   Write(context, common + "effect/white.bmp", Picture(32, 32, 0xFFFFFF));

@@ -63,6 +63,19 @@ void BuildLogoAndDemo(const Context& context) {
   Write(context, "data/graphic/demo/demo02.bmp", DemoPanorama(2));
 }
 
+// The shade over the replay's stage window, at the window's open size: it
+// dims every stage row but the chosen one, which the window scrolls to 112
+// pixels below the times' top (screen y 229 to 257), and frames that row.
+Picture StageWindowShade() {
+  constexpr int kWidth = 480, kHeight = 296;
+  constexpr int kBandTop = 229 - 95, kBandHeight = 28, kBandLeft = 28, kBandWidth = 424;
+  Picture shade(kWidth, kHeight, 0x101010);
+  shade.fillRect(kBandLeft, kBandTop, kBandWidth, kBandHeight, kTransparent);
+  DrawFrame(shade, kBandLeft - 2, kBandTop - 2, kBandWidth + 4, kBandHeight + 4, 0xF0E0A0);
+  DrawFrame(shade, kBandLeft - 1, kBandTop - 1, kBandWidth + 2, kBandHeight + 2, 0xF0E0A0);
+  return shade;
+}
+
 void BuildReplay(const Context& context) {
   const std::string common = "data/common/graphic/system/";
   const std::string edition = "data/graphic/system/";
@@ -75,7 +88,7 @@ void BuildReplay(const Context& context) {
   Write(context, edition + "replay01.bmp", ListScreen(0x203040, 0xA0C0E0, true, true));
   Write(context, edition + "replay02.bmp", ListScreen(0x204040, 0xA0E0E0, true, true));
   Write(context, common + "replay_win.bmp", Panel(64, 64, 0x606080, ""));
-  Write(context, common + "replay_black.bmp", Picture(64, 64, 0x101010));
+  Write(context, common + "replay_black.bmp", StageWindowShade());
 }
 
 // The weapons' names as the weapon get types them: the third character's

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "app/draw/Graphic.h"
+#include "app/stagedraw/StageDrawContext.h"
 #include "app/state/GameState.h"
 #include "enemy/EnemyDrops.h"
 #include "enemy/EnemyTask.h"
@@ -21,6 +23,11 @@ constexpr int kFinishAfter = 50;
 constexpr int kNoTalk = -1;
 constexpr int kKind10700Talk = 600;
 constexpr int kKind10700Warp = 601;
+// The player's stop-time states: a script's stop, and its ending.
+constexpr int kScriptTimeStop = 2;
+constexpr int kTimeStopEnding = 1;
+// The stage whose stopped world turns to its own after-picture.
+constexpr int kTimeStopAfterStage = 16;
 
 // Weapons whose ownership changes a boss's story talk.
 constexpr int kWeaponOfStage3 = 2;
@@ -207,8 +214,27 @@ int RunTalkAndWarp(EnemyTask& boss, ICtx& ctx, const DefeatRow& row) {
   }
 }
 
-int Run10700(EnemyTask& boss, ICtx& ctx) {
+// The long layer's alternative picture, which the stage shows once its boss
+// is gone.
+void LoadAlternateBackground(ICtx& ctx, const char* path) {
+  if (auto* view = dynamic_cast<Draw::StageDrawContext*>(&ctx))
+    Graphic::Load(path, &view->backgroundLayers().longLayer.secondPicture);
+}
+
+// Boss 10700's defeat ends a script's time stop: the player's stop goes to
+// its ending value (the player's own weapon stop is left alone), and the
+// stopped world's picture gives way to the stage's after-picture.
+void EndScriptTimeStop(ICtx& ctx) {
   GameState& state = State();
+  PlayerRecord& player = state.player.record;
+  if (player.stopTimeState == kScriptTimeStop) player.stopTimeState = kTimeStopEnding;
+  if (state.stage.timeStopped == 0) return;
+  LoadAlternateBackground(ctx, state.stage.number == kTimeStopAfterStage ? "data/common/graphic/bg/bg372.bmp"
+                                                                          : "data/common/graphic/bg/bg079.bmp");
+  state.stage.timeStopped = 0;
+}
+
+int Run10700(EnemyTask& boss, ICtx& ctx) {
   switch (boss.c_status) {
     case kDefeatTalk:
       if (!StoryOutsideBossRoom(ctx)) {
@@ -248,8 +274,7 @@ int Run10700(EnemyTask& boss, ICtx& ctx) {
       boss.c_count = 0;
       Pose(boss, 3, 0);
       PlayDefeatVoice(boss, ctx, 3);
-      state.player.record.timeState = 1;
-      state.stage.timeStopped = 0;
+      EndScriptTimeStop(ctx);
       break;
   }
   ++boss.c_count;

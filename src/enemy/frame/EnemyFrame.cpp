@@ -27,10 +27,10 @@ namespace {
 
 constexpr int kBossIntroRushFlag = 8;
 constexpr int kFirstLateBoss = 12000;
-// The special items' platforms wait while the player's time runs fast.
+// The special items' platforms wait while a script holds time stopped.
 constexpr int kItemPlatformA = 3900;
 constexpr int kItemPlatformB = 3910;
-constexpr int kFastTime = 2;
+constexpr int kScriptTimeStop = 2;  // stopTimeState while the script's stop lasts
 // A boss that stopped time hurts itself while time stands still.
 constexpr int kTimeStopBoss = 10210;
 constexpr int kTimeStopBossStill = 6;
@@ -77,7 +77,7 @@ int EnemyTask::updateEnemy(ICtx& ctx) {
   if (fields.blink > 0) --fields.blink;
   if (heldForBossIntro(ctx)) return 0;
   if ((c_num == kItemPlatformA || c_num == kItemPlatformB) && c_status != 0 &&
-      state.player.record.timeState == kFastTime)
+      state.player.record.stopTimeState == kScriptTimeStop)
     return 0;
   // Moving walls stand still after a boss fight.
   if (CurrentBossPhase() > BossPhase::Battle && state.player.record.hazardImmuneF && fields.moveWallF &&

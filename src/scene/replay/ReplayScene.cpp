@@ -6,10 +6,12 @@
 #include <string>
 
 #include "app/FrameTiming.h"
+#include "app/draw/OnScreenMessages.h"
 #include "app/draw/ScreenTransition.h"
 #include "app/input/InputButtons.h"
 #include "app/replay/ReplayFiles.h"
 #include "app/replay/ReplayList.h"
+#include "app/replay/ReplayMessages.h"
 #include "app/replay/ReplayState.h"
 #include "app/resources/CommonResources.h"
 #include "app/sound/Sound.h"
@@ -260,6 +262,8 @@ void ReplayScene::Impl::chooseInList() {
       replay.header.name.fill(' ');
     } else if (RowAt(cursor).frames <= 0) {
       Play(error_.variable());
+      // A listed file that did not read is told, not left as a silent row.
+      if (cursor < rowsOnPage_ && !RowAt(cursor).path.empty()) System::DrawWarning(100, "%s", Replay::Messages::kInflateFailed);
     } else {
       Play(&State().sound.menuSound);
       state = kOpeningWindow;

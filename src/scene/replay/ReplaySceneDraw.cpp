@@ -29,6 +29,8 @@ namespace YMB {
 namespace {
 
 constexpr int kBarMode = 1;
+// The height of the window's stage-times view, from y 117.
+constexpr int kStageTimesHeight = 264;
 constexpr KitColor kQuestionColor = KitMakeColor(255, 255, 220);
 
 ReplayState& Replays() { return State().replay; }
@@ -188,10 +190,13 @@ void ReplayScene::Impl::drawStageWindow() {
   Draw::SetBlendAlpha(ALPHA_NORMAL, a * 0.5f);
   Draw::StretchGraph(x, y, width, height, window_.handle(), 1, 0, 0);
   if (windowAlpha > 1.0f) {
+    // The chosen stage stands 112 pixels down the window, on the shade's
+    // clear band; before the first stage the window shows nothing.
     const int top = std::max(0, windowScroll);
-    const int bottom = std::min(top + 264, 28 * RowAt(cursor).stageCount + 28);
+    const int bottom = std::min(windowScroll + kStageTimesHeight, 28 * RowAt(cursor).stageCount + 28);
     Draw::SetBlendAlpha(ALPHA_NORMAL, windowAlpha - 1.0f);
-    if (bottom > top) Draw::RectGraph(0, top, 405, bottom, 115, 117, State().graphics.secondWorkScreen, 1, 0, 0);
+    if (bottom > top)
+      Draw::RectGraph(0, top, 405, bottom, 115, 117 + top - windowScroll, State().graphics.secondWorkScreen, 1, 0, 0);
   }
   Draw::SetBlendAlpha(ALPHA_NORMAL, a * 0.7f);
   Draw::StretchGraph(x, y, width, height, shade_.handle(), 1, 0, 0);

@@ -223,5 +223,44 @@ TEST(SimSampleArtTest, TheNameSheetsHoldTheLettersOfTheirWeaponsNames) {
   }
 }
 
+// The replay screens' pictures as the replay scene draws over them: the back
+// field that CANCEL moves to is labelled, the window's shade leaves the
+// chosen stage's row (screen y 229 to 257, 95 below the window's top) clear
+// and dims the rest, and the normally blended cursor bar frames a row with a
+// clear middle, so the row's text keeps its contrast.
+TEST(SimSampleArtTest, TheReplayScreensLabelTheBackFieldAndMarkTheChosenRows) {
+  for (const char* path : {"data/common/graphic/system/replay01.bmp", "data/common/graphic/system/replay02.bmp",
+                           "data/graphic/system/replay01_g.bmp", "data/graphic/system/replay02_g.bmp",
+                           "data/graphic/system/replay01.bmp", "data/graphic/system/replay02.bmp"}) {
+    const SamplePicture picture = ReadSamplePicture(SamplePath(path));
+    ASSERT_EQ(picture.width, 640) << path;
+    // Label letters: pale pixels inside the back field's bar (100, 430) 110 x 20.
+    int pale = 0;
+    for (int y = 432; y < 448; ++y)
+      for (int x = 102; x < 208; ++x) {
+        const std::uint32_t c = picture.at(x, y);
+        if ((c >> 16 & 0xFF) > 200 && (c >> 8 & 0xFF) > 200 && (c & 0xFF) > 200) ++pale;
+      }
+    EXPECT_GT(pale, 80) << path;
+  }
+  const SamplePicture shade = ReadSamplePicture(SamplePath("data/common/graphic/system/replay_black.bmp"));
+  ASSERT_EQ(shade.width, 480);
+  ASSERT_EQ(shade.height, 296);
+  for (int x = 40; x < 440; x += 20) {
+    EXPECT_EQ(shade.at(x, 229 - 95 + 14), kSampleTransparent) << x;
+    EXPECT_NE(shade.at(x, 229 - 95 - 28 + 14), kSampleTransparent) << x;
+    EXPECT_NE(shade.at(x, 229 - 95 + 28 + 14), kSampleTransparent) << x;
+  }
+  for (int k = 1; k <= 4; ++k) {
+    const std::string path = "data/common/graphic/system/menu_sel_normal0" + std::to_string(k) + ".bmp";
+    const SamplePicture bar = ReadSamplePicture(SamplePath(path));
+    ASSERT_GT(bar.width, 8) << path;
+    for (int x = 4; x < bar.width - 4; ++x) {
+      EXPECT_EQ(bar.at(x, bar.height / 2), kSampleTransparent) << path << " x " << x;
+      EXPECT_NE(bar.at(x, 0), kSampleTransparent) << path << " x " << x;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace YMB::Testing

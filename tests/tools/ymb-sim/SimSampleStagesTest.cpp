@@ -114,12 +114,15 @@ TEST(SimSampleStages, EveryStagesLastColumnHoldsAScrollStop) {
         const std::int32_t code = layer.code(last, row);
         EXPECT_TRUE(code == kWallCode || IsScrollStop(code)) << folder << "/" << name << " row " << row;
       }
-      // Each band whose rooms reach the map's last screen.
+      // Each band whose rooms reach the map's last screen. A shaft a start
+      // point's player falls through is no room: a room holds hundreds of
+      // open cells, the boss room's entry shaft a few dozen.
+      constexpr int kRoomOpenCells = 40;
       for (int band = 0; band * kBandRows < layer.height; ++band) {
-        bool open = false;
+        int open = 0;
         for (int row = band * kBandRows; row < (band + 1) * kBandRows && row < layer.height; ++row)
-          for (int column = last - kScreenColumns; column < last; ++column) open = open || layer.code(column, row) == 0;
-        if (!open) continue;
+          for (int column = last - kScreenColumns; column < last; ++column) open += layer.code(column, row) == 0;
+        if (open < kRoomOpenCells) continue;
         const int stopRow = band == 0 ? 0 : band * kBandRows - 1;
         EXPECT_TRUE(IsScrollStop(layer.code(last, stopRow))) << folder << "/" << name << " band " << band;
       }

@@ -129,10 +129,17 @@ Picture ListScreen(std::uint32_t tint, std::uint32_t light, bool paleRows, bool 
   Picture picture = MenuBackdrop(tint, light);
   Canvas canvas(picture, 0, 0, 640, 480);
   const std::uint32_t rows = paleRows ? Mix(light, 0xFFFFFF, 0.7) : Mix(Shade(tint, 0.3), 0x101018, 0.5);
-  canvas.rect(74, 68, 492, 348, Shade(light, 0.8));
-  canvas.rect(76, 70, 488, 344, rows);
+  // Wide enough for the name entry's grid too (x 70 to 570 on the save
+  // screen), so its first and last columns stand on the panel, not its edge.
+  canvas.rect(54, 68, 532, 348, Shade(light, 0.8));
+  canvas.rect(56, 70, 528, 344, rows);
   for (int row = 1; row < 15; ++row) canvas.rect(84, 78 + 22 * row, 470, 1, Mix(rows, light, 0.25));
   canvas.rect(0, 458, 640, 22, paleFooter ? Mix(light, 0xFFFFFF, 0.75) : Mix(Shade(tint, 0.3), 0x101018, 0.5));
+  // The back field under the list, where CANCEL puts the cursor bar: it
+  // leads back to the title.
+  canvas.rect(100, 430, 110, 20, Mix(Shade(tint, 0.3), 0x101018, 0.5));
+  DrawFrame(picture, 100, 430, 110, 20, Shade(light, 0.8));
+  CentredLabel(picture, 155, 433, "TITLE", 0xF8F0E0, 3);
   return picture;
 }
 
