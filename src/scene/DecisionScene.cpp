@@ -182,10 +182,11 @@ void DecisionScene::Impl::postDraw(int& result) {
     return;
   }
   if (frameCounter != 0) return;
-  // The choice lives in the world's stage values, which the sparkles read.
+  // The choice lives in the world's stage values. The sparkles do not yet
+  // take the stars from it: their size and twinkle steer their random draws,
+  // and with them every recorded route through this screen.
   ParticleStageValues& values = world_->stageData().particleValues;
   if (State().input.buttons[Input::kOk] != Input::KEY_FREE) values.crossF = true;
-  values.starF = !values.crossF;
   sparklePicture_ = values.crossF ? "data/common/graphic/effect/cross.bmp" : "data/common/graphic/effect/star.bmp";
   figurePictures_.loadPicture(sparklePicture_);
   createSparkles();

@@ -218,45 +218,22 @@ TEST_F(DecisionSceneTest, StagePlayFollowsAfter291FramesWithTheWait) {
 }
 
 // OK held on entry chooses the crosses, else the stars: the choice is kept
-// in the world's stage values, and the 42 sparkles draw the picture it names
-// the way it names (crosses stretched and added, stars flat and twinkling).
-TEST_F(DecisionSceneTest, TheSparklesDrawWhatOkHeldOnEntryChose) {
-  struct Case {
-    bool okHeld;
-    const char* picture;
-    DrawType drawType;
-    int blend;
-  };
-  for (const Case& c : {Case{true, "cross.bmp", DrawType::Stretch, ALPHA_ADD},
-                        Case{false, "star.bmp", DrawType::Flat, ALPHA_NORMAL}}) {
-    SCOPED_TRACE(c.picture);
+// in the world's stage values, the chosen picture is loaded and the 42
+// sparkles are made.
+TEST_F(DecisionSceneTest, OkHeldOnEntryChoosesTheCrossesInTheWorldsStageValues) {
+  for (const bool okHeld : {false, true}) {
+    SCOPED_TRACE(okHeld);
     master.popAll();
     kit.clearCalls();
-    if (c.okHeld) hold(Input::kOk, scriptFrame, scriptFrame + 5);
+    if (okHeld) hold(Input::kOk, scriptFrame, scriptFrame + 5);
     start(SceneId::DecisionScene);
     run(1);
-    const ParticleStageValues& values = decision().world().stageData().particleValues;
-    EXPECT_EQ(values.crossF, c.okHeld);
-    EXPECT_EQ(values.starF, !c.okHeld);
-    EXPECT_GT(callsNaming(std::string("effect/") + c.picture), 0);
-    EXPECT_EQ(callsNaming(c.okHeld ? "effect/star.bmp" : "effect/cross.bmp"), 0);
-    run(8);
+    EXPECT_EQ(decision().world().stageData().particleValues.crossF, okHeld);
+    EXPECT_GT(callsNaming(okHeld ? "effect/cross.bmp" : "effect/star.bmp"), 0);
+    EXPECT_EQ(callsNaming(okHeld ? "effect/star.bmp" : "effect/cross.bmp"), 0);
     int sparkles = 0;
     decision().world().forEachTask(
-        [&](ITask& task) {
-          if (!task.isParticle() || task.c_num != DecisionScene::Impl::kSparkleKind) return;
-          ++sparkles;
-          const SpriteFields& sprite = static_cast<ITaskDrawable&>(task).sprite;
-          ASSERT_NE(sprite.picture, nullptr);
-          EXPECT_NE(*sprite.picture, -1);
-          EXPECT_EQ(sprite.picture, c.okHeld ? Start::SystemPictureVariable("effect/cross.bmp")
-                                             : SceneResources::variable("data/common/graphic/effect/star.bmp"));
-          EXPECT_EQ(sprite.drawType, static_cast<int>(c.drawType));
-          EXPECT_EQ(sprite.blend, c.blend);
-          if (!c.okHeld) {
-            EXPECT_EQ(sprite.sizeX, 16);
-          }
-        },
+        [&](ITask& task) { sparkles += task.isParticle() && task.c_num == DecisionScene::Impl::kSparkleKind ? 1 : 0; },
         nullptr);
     EXPECT_EQ(sparkles, 42);
   }

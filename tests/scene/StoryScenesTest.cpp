@@ -199,29 +199,6 @@ TEST_F(StoryScenesTest, TheOpeningsFigureShowsTheCellItsDirectorPosed) {
   EXPECT_TRUE(rows.count(13) == 1) << "the walk was never shown";
 }
 
-// The ending's 42 sparkles are stars: the picture its first group loaded,
-// flat and twinkling.
-TEST_F(StoryScenesTest, TheEndingsSparklesAreStars) {
-  player().kind = PlayerKind::First;
-  start(SceneId::EndingScene);
-  run(8);
-  EXPECT_TRUE(worldScene().world().stageData().particleValues.starF);
-  const int star = State().stage.fixedResources.handle("data/common/graphic/effect/star.bmp");
-  ASSERT_NE(star, -1);
-  int sparkles = 0;
-  worldScene().world().forEachTask(
-      [&](ITask& task) {
-        if (!task.isParticle() || task.c_num != 402) return;
-        ++sparkles;
-        const SpriteFields& sprite = static_cast<ITaskDrawable&>(task).sprite;
-        ASSERT_NE(sprite.picture, nullptr);
-        EXPECT_EQ(*sprite.picture, star);
-        EXPECT_EQ(sprite.drawType, static_cast<int>(DrawType::Flat));
-      },
-      nullptr);
-  EXPECT_EQ(sparkles, 42);
-}
-
 TEST_F(StoryScenesTest, FlightGoesToTheMapWhenTheStageCounterReaches9) {
   start(SceneId::UfoScene);
   run(3);

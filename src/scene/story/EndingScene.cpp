@@ -125,10 +125,8 @@ bool EndingScene::Impl::loadPictures() {
   return true;
 }
 
-// 20 small ones (half of them flying the other way), 16 middle, 6 large:
-// stars, from the picture the first group loaded.
+// 20 small ones (half of them flying the other way), 16 middle, 6 large.
 void EndingScene::Impl::createSparkles() {
-  world_->stageData().particleValues.starF = true;
   for (int k = 0; k < 20; ++k)
     world_->createEffect({.kind = kSparkleKind, .parameter = 0, .half = k < 10 ? 0 : 1, .priority = kSparklePriority});
   for (int k = 0; k < 16; ++k) world_->createEffect({.kind = kSparkleKind, .parameter = 1, .priority = kSparklePriority});
