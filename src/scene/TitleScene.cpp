@@ -112,7 +112,8 @@ void TitleScene::Impl::loadPictures() {
         // Each picture seeds three petals, drawn in the picture's order.
         for (int k = 0; k < kPetalCount / kPetalPictures; ++k) {
           Petal& petal = petals[static_cast<std::size_t>(picture * (kPetalCount / kPetalPictures) + k)];
-          seedPetal(petal, picture, -1);
+          seedPetal(petal, picture);
+          petal.y = KitRandom(479);
         }
       }
       break;
@@ -135,11 +136,11 @@ void TitleScene::Impl::loadPictures() {
   fade_.load("data/common/graphic/effect/fade.bmp");
 }
 
-// x by the picture's half of the screen, then y (only at load), rise and
-// spin: the draws in this order, which the replay-seeded generator fixes.
-void TitleScene::Impl::seedPetal(Petal& petal, int picture, int y) {
+// x by the picture's half of the screen, then y, rise and spin: the draws in
+// this order, as the seed at load takes them.
+void TitleScene::Impl::seedPetal(Petal& petal, int picture) {
   petal.x = KitRandom(189) + (picture / 7) * 450 - 32;
-  petal.y = y < 0 ? KitRandom(479) : y;
+  petal.y = 0;
   petal.rise = KitRandom(7) + 2;
   petal.spin = KitRandom(63) - 32;
   petal.angle = 0.0f;

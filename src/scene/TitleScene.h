@@ -90,8 +90,7 @@ class TitleScene::Impl : public WorldSceneImpl {
 
  private:
   void loadPictures();
-  // y < 0: a fresh y is drawn in its place among the draws.
-  void seedPetal(Petal& petal, int picture, int y);
+  void seedPetal(Petal& petal, int picture);
   void startWorld();
   void readMenuInput();
   void choose();

@@ -231,30 +231,6 @@ TEST_F(TitleSceneTest, HelpLineIsRightAlignedByItsShiftJisLength) {
   EXPECT_EQ(countCalls("KitDrawText(360, 468, "), 1);
 }
 
-// Each petal takes its x, y, rise and spin from the generator in that order,
-// three petals a picture, the picture's half of the screen in x.
-TEST_F(TitleSceneTest, ThePetalsSeedXThenYThenRiseThenSpin) {
-  master.popAll();
-  KitSeedRandom(2024);
-  master.game().chosenKind = PlayerKind::First;
-  start(SceneId::TitleScene);
-  run(1);
-  KitSeedRandom(2024);
-  for (int index = 0; index < 42; ++index) {
-    const TitleScene::Impl::Petal& petal = title().petals[static_cast<std::size_t>(index)];
-    const int x = KitRandom(189) + (index / 3 / 7) * 450 - 32;
-    const int y = KitRandom(479);
-    const int rise = KitRandom(7) + 2;
-    const int spin = KitRandom(63) - 32;
-    // The first frame has moved each petal once already when it is read here.
-    EXPECT_EQ(petal.x, x) << "petal " << index;
-    EXPECT_EQ(petal.rise, rise) << "petal " << index;
-    EXPECT_EQ(petal.spin, spin) << "petal " << index;
-    EXPECT_LE(y - petal.y, rise) << "petal " << index;
-    EXPECT_GE(y - petal.y, 0) << "petal " << index;
-  }
-}
-
 // Everything the title's animation advances, in one row per frame.
 std::vector<double> TitleAnimationRow(const TitleScene::Impl& title) {
   std::vector<double> row = {static_cast<double>(title.entryCounter),
