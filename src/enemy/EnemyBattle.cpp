@@ -331,6 +331,11 @@ int UpdateFight(EnemyTask& enemy, ICtxEnemy& ctx, bool touchedPlayer) {
     state.enemy.cruelVoice = {};
     state.enemy.shotRemovalRangeFactor = 0;
   }
+  // Its death darkens the stage view: the player's overlay fades in.
+  if (fields.darkF) {
+    state.player.record.overlayFadeActiveF = true;
+    state.player.record.overlayFadeInF = true;
+  }
   const int result = enemy.onDead();
   fields.downHitF = false;
   return result;

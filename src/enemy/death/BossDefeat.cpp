@@ -28,6 +28,8 @@ constexpr int kScriptTimeStop = 2;
 constexpr int kTimeStopEnding = 1;
 // The stage whose stopped world turns to its own after-picture.
 constexpr int kTimeStopAfterStage = 16;
+// The stage whose background boss 10900's defeat turns to its after-picture.
+constexpr int kAfterPictureStage = 9;
 
 // Weapons whose ownership changes a boss's story talk.
 constexpr int kWeaponOfStage3 = 2;
@@ -90,6 +92,18 @@ int BurstOf(const EnemyTask& boss, const DefeatRow& row) {
 
 bool StoryOutsideBossRoom(ICtx& ctx) { return StoryMode() && !InBossRoom(ctx); }
 
+// Boss 10300 ends as outside the story when its cruel mode ran out while
+// the player lay dead.
+bool CruelRanOutOverDeadPlayer(ICtx& ctx) {
+  const Stage::CruelMarks& cruel = ctx.stageData().gimmicks.defeat.cruel;
+  return cruel.modeF && cruel.countdown == -1 && State().player.record.life <= 0;
+}
+
+bool StoryBranch(const EnemyTask& boss, ICtx& ctx) {
+  if (boss.c_num == 10300 && CruelRanOutOverDeadPlayer(ctx)) return false;
+  return StoryOutsideBossRoom(ctx);
+}
+
 // The player must stand before the boss turns to talk; true while waiting.
 bool WaitForPlayerToStand(ICtx& ctx) {
   ctx.enemyContext().cancelPlayerSlide();
@@ -150,9 +164,41 @@ int RunPlain(EnemyTask& boss, ICtx& ctx, const DefeatRow* row) {
   return 0;
 }
 
+// The long layer's alternative picture, which the stage shows once its boss
+// is gone.
+void LoadAlternateBackground(ICtx& ctx, const char* path) {
+  if (auto* view = dynamic_cast<Draw::StageDrawContext*>(&ctx))
+    Graphic::Load(path, &view->backgroundLayers().longLayer.secondPicture);
+}
+
+// A darkness the stage view shows goes away with the boss.
+void FadeOutDarkness() {
+  PlayerRecord& player = State().player.record;
+  if (player.overlayFadeActiveF) player.overlayFadeInF = false;
+}
+
+// What the first defeat frame changes in the stage besides the boss.
+void DefeatStageChanges(const EnemyTask& boss, ICtx& ctx) {
+  Stage::CruelMarks& cruel = ctx.stageData().gimmicks.defeat.cruel;
+  switch (boss.c_num) {
+    case 10600: cruel.effect10600 = false; break;
+    case 10900:
+      FadeOutDarkness();
+      if (State().stage.number == kAfterPictureStage)
+        LoadAlternateBackground(ctx, "data/common/graphic/bg/bg099_after.bmp");
+      break;
+    case 12600:
+      cruel.effect10600 = false;
+      FadeOutDarkness();
+      break;
+    default: break;
+  }
+}
+
 void FirstTalkAndWarpFrame(EnemyTask& boss, ICtx& ctx, const DefeatRow& row) {
   SetBossRush(ctx, row.bossRush);
   BeginBossDefeat(boss, ctx);
+  DefeatStageChanges(boss, ctx);
   if (boss.c_num == 12600) {
     boss.sprite.notDraw = 0;
     boss.sprite.shiftY = 4;
@@ -173,7 +219,7 @@ void FirstTalkAndWarpFrame(EnemyTask& boss, ICtx& ctx, const DefeatRow& row) {
 int RunTalkAndWarp(EnemyTask& boss, ICtx& ctx, const DefeatRow& row) {
   switch (boss.c_status) {
     case kDefeatTalk:
-      if (!StoryOutsideBossRoom(ctx)) {
+      if (!StoryBranch(boss, ctx)) {
         boss.c_status = kDefeatWait;
         boss.c_count = 0;
       } else {
@@ -196,7 +242,7 @@ int RunTalkAndWarp(EnemyTask& boss, ICtx& ctx, const DefeatRow& row) {
       // Boss 10600 outside the story ends as the plain sequence does.
       if (boss.c_num != 10600) {
         if (WaitForTalk()) return 0;
-        if (StoryOutsideBossRoom(ctx)) {
+        if (StoryBranch(boss, ctx)) {
           boss.c_status = kDefeatWarp;
           boss.c_count = 0;
           return 0;
@@ -212,13 +258,6 @@ int RunTalkAndWarp(EnemyTask& boss, ICtx& ctx, const DefeatRow& row) {
       FirstTalkAndWarpFrame(boss, ctx, row);
       return 0;
   }
-}
-
-// The long layer's alternative picture, which the stage shows once its boss
-// is gone.
-void LoadAlternateBackground(ICtx& ctx, const char* path) {
-  if (auto* view = dynamic_cast<Draw::StageDrawContext*>(&ctx))
-    Graphic::Load(path, &view->backgroundLayers().longLayer.secondPicture);
 }
 
 // Boss 10700's defeat ends a script's time stop: the player's stop goes to
@@ -274,6 +313,7 @@ int Run10700(EnemyTask& boss, ICtx& ctx) {
       boss.c_count = 0;
       Pose(boss, 3, 0);
       PlayDefeatVoice(boss, ctx, 3);
+      ctx.stageData().gimmicks.defeat.cruel.effect10700 = false;
       EndScriptTimeStop(ctx);
       break;
   }

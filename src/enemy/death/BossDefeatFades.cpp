@@ -2,13 +2,17 @@
 // late bosses, the long fall of 11200, the glass of 11400 and the fade of
 // 11500, and boss 12500, which hands the scene straight back.
 #include <algorithm>
+#include <string>
 
 #include "app/state/BossPhase.h"
 #include "app/resources/CommonResources.h"
 #include "app/sound/SoundControl.h"
+#include "app/draw/Graphic.h"
 #include "app/state/GameState.h"
 #include "enemy/EnemyDrops.h"
 #include "enemy/EnemyFire.h"
+#include "enemy/EnemySetUp.h"
+#include "enemy/shot/ShotPictures.h"
 #include "enemy/EnemyTask.h"
 #include "enemy/death/BossDefeat.h"
 #include "enemy/death/DefeatSteps.h"
@@ -17,6 +21,7 @@
 #include "player/PlayerRoutines.h"
 #include "scene/talk/TalkDriver.h"
 #include "world/ICtxEnemy.h"
+#include "world/Scroll.h"
 #include "world/StageData.h"
 #include "world/effects/StageSounds.h"
 
@@ -31,6 +36,13 @@ constexpr int kSparkSoundPeriod = 8;
 constexpr int kSparkPeriod = 4;
 constexpr int kSparkKind = 1;
 constexpr int kDebrisKind = 200;
+constexpr char kKolveSecondForm[] = "enemy/e11300.bmp";
+constexpr char kFinalSecondForm[] = "enemy/e12500.bmp";
+constexpr int kDefenceBoss = 3;
+constexpr int kDefenceThrough = 1;
+// Boss 12500's stage value D moves its state once on the defeat.
+constexpr int kStateDFull = 22;
+constexpr int kStateDPartial = 29;
 
 float& WhiteLevel(ICtx& ctx) { return ctx.stageData().drawFields.whiteAlpha; }
 float& WholeWhiteLevel(ICtx& ctx) { return ctx.stageData().drawFields.allWhiteAlpha; }
@@ -53,16 +65,57 @@ void FirstWhiteOutFrame(EnemyTask& boss, ICtx& ctx) {
       Stage::PlayOnce("data/common/sound/kolve_cry.wav");
       stage.gimmicks.quake.on = false;
       break;
-    case 12120:
+    case 12120: {
       PlayDefeatVoice(boss, ctx, 2);
+      const std::string path = std::string("data/common/graphic/") + kFinalSecondForm;
+      Graphic::Load(path.c_str(), &State().stage.fixedResources.variable(path));
       boss.sprite.notDraw = 0;
       break;
+    }
     default: break;
   }
   if (boss.c_num != 12120) boss.c_layer = kLateLayer;
   boss.c_status = kDefeatWait;
   boss.c_count = 0;
   ctx.enemyContext().cancelPlayerSlide();
+}
+
+// Boss 11300's second form, once: it stands at the room's right, the player
+// facing it from the left.
+void RebuildKolve(EnemyTask& boss, ICtx& ctx) {
+  const int* picture = EnemyShot::PictureAt(kKolveSecondForm);
+  if (boss.sprite.picture == picture) return;
+  SetUp(boss, ctx,
+        {.image = picture, .sizeX = 96, .sizeY = 96, .hitLeft = 28, .hitRight = 68, .hitTop = 28, .hitBottom = 95,
+         .life = 0, .wall = true, .fly = false, .attack = 8, .defenceType = kDefenceBoss, .firstStep = kDefeatWait});
+  SpriteFields& sprite = boss.sprite;
+  sprite.graphic = 0;
+  sprite.anime = 4;
+  sprite.shiftOX = sprite.shiftOY = sprite.shiftY = 0;
+  sprite.way = 0;
+  boss.setPosition(Scroll::XInt() * -1 - sprite.sizeX + 608, 401 - sprite.sizeY - Scroll::Y());
+  PlayerRecord& player = State().player.record;
+  player.way = 1;
+  player.x = sprite.x - player.width - 32;
+  ctx.stageData().gimmicks.defeat.late.c11300 = false;
+}
+
+// Boss 12120's last form, on every frame past full white: it hovers over the
+// room's right, the player at its left, and the defeat hands the scene back.
+void RebuildFinalForm(EnemyTask& boss, ICtx& ctx) {
+  SetUp(boss, ctx,
+        {.image = EnemyShot::PictureAt(kFinalSecondForm), .sizeX = 96, .sizeY = 96, .hitLeft = 8, .hitRight = 88,
+         .hitTop = 32, .hitBottom = 92, .life = 28, .wall = false, .fly = true, .attack = 0,
+         .defenceType = kDefenceThrough, .row = 1, .firstStep = kDefeatFade});
+  boss.setPosition(Scroll::XInt() * -1 - boss.sprite.sizeX + 520, 200 - Scroll::Y());
+  PlayerRecord& player = State().player.record;
+  player.way = 1;
+  player.x = 120.0 - State().stage.drawValues.scrollX;
+  boss.fields.nextEnd = 0;
+  boss.sprite.way = 0;
+  boss.fields.count2 = 0;
+  HandOver(boss);
+  SetDefenceThrough(boss);
 }
 
 void WhiteOutRises(EnemyTask& boss, ICtx& ctx) {
@@ -73,7 +126,11 @@ void WhiteOutRises(EnemyTask& boss, ICtx& ctx) {
     float& whole = WholeWhiteLevel(ctx);
     whole += kWhiteStep;
     // Beyond full white the boss's second form stands where the first fell.
-    if (whole > 1.0f) whole = 1.0f;
+    if (whole > 1.0f) {
+      whole = 1.0f;
+      if (kind == 11300) RebuildKolve(boss, ctx);
+      if (kind == 12120) RebuildFinalForm(boss, ctx);
+    }
   }
   if (kind == 12120) {
     const int y = boss.sprite.y + boss.c_hit_u + KitRandom(boss.c_hit_d - boss.c_hit_u - 1);
@@ -270,6 +327,9 @@ void RunDefeat12500(EnemyTask& boss, ICtx& ctx) {
   boss.sprite.graphic = 6;
   boss.sprite.anime = 1;
   PlayDefeatVoice(boss, ctx, 3);
+  Stage::LateBossValues& late = ctx.stageData().gimmicks.defeat.late;
+  if (late.d12500 > 0.0f && late.d12500State != kStateDFull)
+    late.d12500State = late.d12500 >= 1.0f ? kStateDFull : kStateDPartial;
   boss.fields.noLifeActive = kNoLifeAlways;
   SetDefenceThrough(boss);
   boss.c_status = kDefeatWait;

@@ -99,7 +99,18 @@ static_assert(offsetof(CallFrame, pushed) == offsetof(CallFrame, wanted) + 4 &&
 
 enum ScopeEntryKind : std::uint8_t { SCOPE_PLAIN = 0, SCOPE_CAPTURED = 1, SCOPE_CLASS_BODY = 2 };
 
-struct ScopeEntry {
+// Aligned to 64 bytes, which pads it to that size: the loop takes the scope
+// count at every variable access, call and return, and a power-of-two size
+// makes that a shift instead of a division. Padding that is no member is
+// never written nor copied.
+struct alignas(64) ScopeEntry {
+  ScopeEntry() = default;
+  // A plain scope's entry, written field by field where it is placed: a
+  // whole entry built aside and copied in would be read back in pieces
+  // that straddle the stores that wrote it.
+  ScopeEntry(const ScopeRecord* scope_record, Code* scope_code, int first, int variables)
+      : record(scope_record), code(scope_code), first_index(first), count(variables) {}
+
   // The scope object: a ScopeFrame made when the scope is first captured (or
   // reused while it stays plain), or the class of a class body. Counted.
   AnyRef object;
@@ -108,10 +119,6 @@ struct ScopeEntry {
   int first_index = 0;  // variable-array index of the first variable
   int count = 0;
   std::uint8_t kind = SCOPE_PLAIN;
-  // Pads the entry to 64 bytes: the loop takes the scope count at every
-  // variable access, call and return, and a power-of-two size makes that a
-  // shift instead of a division.
-  std::uint8_t padding[23] = {};
 };
 static_assert(sizeof(ScopeEntry) == 64);
 
@@ -128,6 +135,11 @@ class ScopeStack {
   const ScopeEntry& back() const { return entries_.back(); }
   void push_back(ScopeEntry&& entry) {
     entries_.push_back(std::move(entry));
+    ++size_;
+  }
+  // A plain scope's entry made in place.
+  void push_plain(const ScopeRecord* record, Code* code, int first_index, int count) {
+    entries_.emplace_back(record, code, first_index, count);
     ++size_;
   }
   void pop_back() {

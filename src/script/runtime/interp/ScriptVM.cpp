@@ -489,7 +489,7 @@ void ScriptVM::materialize_function_scope(int frame_index) {
   CallFrame& f = *frames_[frame_index];
   if (!f.scope_pending) return;
   const int count = f.record ? f.record->variable_count : 0;
-  scopes_.insert_at(f.scope_depth, ScopeEntry{AnyRef(), f.record, f.code, f.argument_index, count, SCOPE_PLAIN});
+  scopes_.insert_at(f.scope_depth, ScopeEntry(f.record, f.code, f.argument_index, count));
   f.scope_pending = false;
   // Everything recorded since the function began counts one more scope below it.
   for (int i = frame_index + 1; i < frame_count_; ++i) ++frames_[i]->scope_depth;

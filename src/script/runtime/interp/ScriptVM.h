@@ -257,7 +257,7 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   void abandon_top_frame();
   void push_scope(const ScopeRecord* record, Code* code) {
     const int count = record ? record->variable_count : 0;
-    scopes_.push_back(ScopeEntry{AnyRef(), record, code, base_, count, SCOPE_PLAIN});
+    scopes_.push_plain(record, code, base_, count);
     raise_base(count);
   }
   // Opens the entered function's own scope without a scope entry: its

@@ -11,7 +11,9 @@
 // scopes, unwinding).
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <typeinfo>
 
@@ -60,6 +62,20 @@ constexpr Any kLoadConstants[4] = {null_value(), undefined_value(), Any::with_ta
 Class* class_of_value(const Any& value) {
   return value.is_object() ? value.base()->get_class() : class_of_tag(value.tag());
 }
+
+// An Int, Float or Bool written into a register as one 16-byte store. The
+// next instruction mostly reads the register back whole (a copy, a push, a
+// counted store), and a whole read of a value that was stored as a type word
+// and a payload apart waits until both stores have reached the cache.
+void store_words(Any& slot, std::uint64_t type, std::uint64_t payload) {
+  using Words [[gnu::vector_size(16)]] = std::uint64_t;
+  static_assert(sizeof(Any) == sizeof(Words));
+  const Words words = {type, payload};
+  std::memcpy(static_cast<void*>(&slot), &words, sizeof words);
+}
+void store_immediate(Any& slot, int value) { store_words(slot, TAG_INT, static_cast<std::uint32_t>(value)); }
+void store_immediate(Any& slot, float value) { store_words(slot, TAG_FLOAT, std::bit_cast<std::uint32_t>(value)); }
+void store_immediate(Any& slot, bool value) { store_words(slot, value ? TAG_TRUE : TAG_FALSE, 0); }
 
 // The value of a counted result, released at once: for results that the
 // object they came from keeps alive, so that no counted local outlives a
@@ -456,10 +472,10 @@ L_LOAD_CONSTANT:
 L_STEP_INT_TEST: {
   const Any& v = REG(3);
   if (!v.is_int()) goto* kLabels[OP_UNARY];
-  REG(1) = Any(arith::add(v.ivalue(), 1));
+  store_immediate(REG(1), arith::add(v.ivalue(), 1));
   pc += 5;
   REG(1) = kLoadConstants[pc[2] & 3];
-  REG(4) = Any(read_i8(pc + 5));
+  store_immediate(REG(4), int{read_i8(pc + 5)});
   pc += 6;
   const Any& a = REG(2);
   const Any& b = REG(3);
@@ -475,7 +491,7 @@ L_LOAD_VALUE:
   NEXT(4);
 
 L_LOAD_INT:
-  REG(1) = Any(read_i8(pc + 2));
+  store_immediate(REG(1), int{read_i8(pc + 2)});
   NEXT(3);
 
 // A small Int as the right side of the next instruction (`n < 2`, `n - 1`,
@@ -485,7 +501,7 @@ L_LOAD_INT:
 #define LOAD_INT_COMPARE(op)                                                      \
   do {                                                                           \
     const int constant = read_i8(pc + 2);                                        \
-    REG(1) = Any(constant);                                                      \
+    store_immediate(REG(1), constant);                                           \
     const std::uint8_t* next = pc + 3;                                           \
     const Any& a = regs[static_cast<std::int8_t>(next[2])];                      \
     if (!a.is_int()) NEXT(3);                                                    \
@@ -498,11 +514,11 @@ L_LOAD_INT:
 #define LOAD_INT_ARITH(function)                                                 \
   do {                                                                           \
     const int constant = read_i8(pc + 2);                                        \
-    REG(1) = Any(constant);                                                      \
+    store_immediate(REG(1), constant);                                           \
     const std::uint8_t* next = pc + 3;                                           \
     const Any& a = regs[static_cast<std::int8_t>(next[3])];                      \
     if (!a.is_int()) NEXT(3);                                                    \
-    regs[static_cast<std::int8_t>(next[1])] = Any(arith::function(a.ivalue(), constant)); \
+    store_immediate(regs[static_cast<std::int8_t>(next[1])], arith::function(a.ivalue(), constant)); \
     NEXT(3 + 6);                                                                 \
   } while (0)
 
@@ -518,7 +534,7 @@ L_LOAD_INT_SUB:
 #undef LOAD_INT_ARITH
 
 L_LOAD_FLOAT:
-  REG(1) = Any(static_cast<float>(read_i8(pc + 2)));
+  store_immediate(REG(1), static_cast<float>(read_i8(pc + 2)));
   NEXT(3);
 
 L_LOAD_CALLEE:
@@ -573,12 +589,12 @@ L_UNARY: {
       case UNARY_NEG: r = arith::neg(i); break;
       default: r = ~i; break;
     }
-    REG(1) = Any(r);
+    store_immediate(REG(1), r);
     NEXT(5);
   }
   if (v.is_float() && kind != UNARY_COM) {
     const float f = v.fvalue();
-    REG(1) = Any(kind == UNARY_INC ? f + 1.0f : kind == UNARY_DEC ? f - 1.0f : kind == UNARY_NEG ? -f : f);
+    store_immediate(REG(1), kind == UNARY_INC ? f + 1.0f : kind == UNARY_DEC ? f - 1.0f : kind == UNARY_NEG ? -f : f);
     NEXT(5);
   }
   call_pc = pc;
@@ -599,11 +615,11 @@ L_ARITH: {
     // Adding and subtracting Ints is most of a script's arithmetic: no
     // switch for them.
     if (kind == ARITH_ADD) {
-      REG(1) = Any(arith::add(a.ivalue(), b.ivalue()));
+      store_immediate(REG(1), arith::add(a.ivalue(), b.ivalue()));
       NEXT(6);
     }
     if (kind == ARITH_SUB) {
-      REG(1) = Any(arith::sub(a.ivalue(), b.ivalue()));
+      store_immediate(REG(1), arith::sub(a.ivalue(), b.ivalue()));
       NEXT(6);
     }
   }
@@ -624,20 +640,20 @@ L_ARITH: {
         break;
       default: goto L_ARITH_SEND;
     }
-    REG(1) = Any(r);
+    store_immediate(REG(1), r);
     NEXT(6);
   }
   if (a.is_float() && b.is_float()) {
     if (kind == ARITH_ADD) {
-      REG(1) = Any(a.fvalue() + b.fvalue());
+      store_immediate(REG(1), a.fvalue() + b.fvalue());
       NEXT(6);
     }
     if (kind == ARITH_SUB) {
-      REG(1) = Any(a.fvalue() - b.fvalue());
+      store_immediate(REG(1), a.fvalue() - b.fvalue());
       NEXT(6);
     }
     if (kind == ARITH_MUL) {
-      REG(1) = Any(a.fvalue() * b.fvalue());
+      store_immediate(REG(1), a.fvalue() * b.fvalue());
       NEXT(6);
     }
   }
@@ -657,7 +673,7 @@ L_ARITH: {
         r = arith::fmod(x, y);
         break;
     }
-    REG(1) = Any(r);
+    store_immediate(REG(1), r);
     NEXT(6);
   }
   if (kind == ARITH_CAT && a.is_string() && b.is_string() && builtin_string_cat(pc[2] >= kAssignKindBit)) {
@@ -699,7 +715,7 @@ L_BITWISE: {
       case BITWISE_SHR: r = arith::shr(x, y); break;
       default: r = arith::ushr(x, y); break;
     }
-    REG(1) = Any(r);
+    store_immediate(REG(1), r);
     NEXT(6);
   }
   REG(5) = REG(4);
@@ -782,7 +798,7 @@ L_GOTO:
   BRANCH(read_i16(pc + 1));
 
 L_NOT:
-  REG(1) = Any(!REG(2).is_true());
+  store_immediate(REG(1), !REG(2).is_true());
   NEXT(3);
 
 L_IF:
@@ -1176,7 +1192,7 @@ L_RANGE: {
   const int base = static_cast<std::int8_t>(pc[5]);
   const Any right = REG(4);
   regs[base] = right;
-  regs[base + 1] = Any(static_cast<int>(pc[2]));
+  store_immediate(regs[base + 1], static_cast<int>(pc[2]));
   call_pc = pc;
   const Any target = REG(3);
   switch (send_method(target, operator_name(OP_NAME_RANGE), undefined_value(), static_cast<std::int8_t>(pc[1]), 1,

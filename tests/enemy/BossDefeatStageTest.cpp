@@ -1,0 +1,251 @@
+// What a built-in boss's defeat changes in its stage besides the boss (the
+// cruel marks, the darkness, the background's after-pictures, the
+// late bosses' second forms past full white and their stage values.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "EnemyWorldFixture.h"
+#include "app/state/BossPhase.h"
+#include "app/state/GameState.h"
+#include "enemy/EnemyTask.h"
+#include "enemy/shot/ShotPictures.h"
+#include "world/StageData.h"
+
+namespace YMB::Testing {
+namespace {
+
+// A boss out of life that runs the real enemy frame; its behaviour does nothing.
+class BeatenBoss : public EnemyTask {
+ public:
+  explicit BeatenBoss(int kind)
+      : EnemyTask(kind, 0, -1, 160, 160, false, Const::PRIORITY_NONE, std::weak_ptr<ITask>(), -1) {}
+  int behave(ICtx&) override { return 0; }
+  void drawEnemy(ICtxDraw&) override {}
+};
+
+// An enemy that spends its last life in its own behaviour.
+class SelfEndingEnemy : public EnemyTask {
+ public:
+  SelfEndingEnemy() : EnemyTask(390, 0, -1, 160, 160, false, Const::PRIORITY_NONE, std::weak_ptr<ITask>(), -1) {}
+  int behave(ICtx&) override {
+    c_life = 0;
+    return 0;
+  }
+  void drawEnemy(ICtxDraw&) override {}
+};
+
+class BossDefeatStageTest : public EnemyWorldFixture {
+ protected:
+  BossDefeatStageTest() { State().player.record.moveState = Player::MoveState::Ground; }
+
+  std::shared_ptr<BeatenBoss> addBeatenBoss(int kind) {
+    auto boss = std::make_shared<BeatenBoss>(kind);
+    boss->sprite.sizeX = 64;
+    boss->sprite.sizeY = 64;
+    boss->c_hit_l = 8;
+    boss->c_hit_r = 56;
+    boss->c_hit_u = 8;
+    boss->c_hit_d = 64;
+    boss->c_flyF = true;
+    world.add(boss);
+    boss->fields.startState = Enemy::StartState::Running;
+    boss->fields.bossF = true;
+    boss->c_status = 1;
+    boss->c_life = 0;
+    State().enemy.bossTask = boss->self();
+    State().enemy.bossBattleStep = 98;
+    return boss;
+  }
+
+  void clearWorld() {
+    world.killAllTasks();
+    world.sweep();
+  }
+
+  // The pictures loaded since the last clear of the kit's calls.
+  std::vector<std::string> loads() const { return kit.callsStartingWith({"KitLoadImage("}); }
+  static bool Loaded(const std::vector<std::string>& calls, const std::string& path) {
+    for (const std::string& call : calls)
+      if (call.find(path) != std::string::npos) return true;
+    return false;
+  }
+
+  Stage::CruelMarks& cruel() { return world.stageData().gimmicks.defeat.cruel; }
+};
+
+TEST_F(BossDefeatStageTest, TheFirstDefeatFrameChangesTheStage) {
+  struct Case {
+    const char* name;
+    int kind;
+    int stage;
+    bool cruel10600After;
+    bool cruel10700After;
+    bool darknessFadesOut;
+    const char* picture;  // nullptr: none loaded
+  };
+  const Case cases[] = {
+      {"10600 clears its cruel mark", 10600, 5, false, true, false, nullptr},
+      {"12600 clears 10600's mark and fades the darkness", 12600, 5, false, true, true, nullptr},
+      {"10700 clears its own mark", 10700, 5, true, false, false, nullptr},
+      {"10900 fades the darkness, its stage turns to the after-picture", 10900, 9, true, true, true,
+       "data/common/graphic/bg/bg099_after.bmp"},
+      {"10900 in another stage loads nothing", 10900, 5, true, true, true, nullptr},
+      {"10400 changes none of them", 10400, 9, true, true, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    State().stage.number = c.stage;
+    cruel().effect10600 = true;
+    cruel().effect10700 = true;
+    PlayerRecord& player = State().player.record;
+    player.overlayFadeActiveF = true;
+    player.overlayFadeInF = true;
+    kit.clearCalls();
+    auto boss = addBeatenBoss(c.kind);
+    boss->update(world);
+    EXPECT_EQ(cruel().effect10600, c.cruel10600After);
+    EXPECT_EQ(cruel().effect10700, c.cruel10700After);
+    EXPECT_EQ(player.overlayFadeInF, !c.darknessFadesOut);
+    EXPECT_TRUE(player.overlayFadeActiveF) << "it fades out from where it stands";
+    if (c.picture != nullptr) EXPECT_TRUE(Loaded(loads(), c.picture));
+    else EXPECT_FALSE(Loaded(loads(), "data/common/graphic/bg/"));
+    clearWorld();
+  }
+}
+
+// Boss 10300's story talk and warp-out are skipped when its cruel mode ran
+// out while the player lay dead: it ends with its burst as outside the story.
+TEST_F(BossDefeatStageTest, Boss10300EndsAsOutsideTheStoryWhenItsCruelModeRanOutOverADeadPlayer) {
+  struct Case {
+    const char* name;
+    bool modeF;
+    int countdown;
+    int life;
+    bool talks;
+  };
+  const Case cases[] = {
+      {"run out over a dead player", true, -1, 0, false},
+      {"still counting", true, 30, 0, true},
+      {"run out, the player alive", true, -1, 5, true},
+      {"no cruel mode", false, -1, 0, true},
+  };
+  State().shell.progressFlags.storyMode = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cruel().modeF = c.modeF;
+    cruel().countdown = c.countdown;
+    State().player.record.life = c.life;
+    State().talk.id = -1;
+    State().talk.active = false;
+    auto boss = addBeatenBoss(10300);
+    boss->update(world);
+    ASSERT_EQ(boss->c_status, 411);
+    boss->update(world);
+    EXPECT_EQ(boss->c_status, 9);
+    EXPECT_EQ(State().talk.id != -1, c.talks);
+    State().talk.id = -1;
+    State().talk.active = false;
+    boss->update(world);
+    EXPECT_EQ(boss->c_status, c.talks ? 501 : 9) << "the warp-out belongs to the story";
+    clearWorld();
+  }
+}
+
+TEST_F(BossDefeatStageTest, PastFullWhiteBoss11300StandsUpAgainOnce) {
+  State().stage.drawValues.scrollX = -64.0;
+  State().stage.drawValues.scrollY = 0;
+  world.stageData().gimmicks.defeat.late.c11300 = true;
+  auto boss = addBeatenBoss(11300);
+  boss->update(world);
+  ASSERT_EQ(boss->c_status, 9);
+  for (int frame = 0; frame < 50; ++frame) boss->update(world);
+  float& whole = world.stageData().drawFields.allWhiteAlpha;
+  whole = 0.995f;
+  boss->update(world);
+  EXPECT_FLOAT_EQ(whole, 1.0f);
+  const int* picture = EnemyShot::PictureAt("enemy/e11300.bmp");
+  EXPECT_EQ(boss->sprite.picture, picture);
+  EXPECT_EQ(boss->sprite.sizeX, 96);
+  EXPECT_EQ(boss->c_hit_l, 28);
+  EXPECT_EQ(boss->c_hit_d, 95);
+  EXPECT_EQ(boss->c_attack, 8);
+  EXPECT_EQ(boss->sprite.anime, 4);
+  EXPECT_EQ(boss->sprite.x, 64 - 96 + 608);
+  EXPECT_EQ(boss->sprite.y, 401 - 96);
+  EXPECT_EQ(boss->sprite.way, 0);
+  EXPECT_EQ(boss->c_status, 9);
+  EXPECT_FALSE(world.stageData().gimmicks.defeat.late.c11300);
+  PlayerRecord& player = State().player.record;
+  EXPECT_EQ(player.way, 1);
+  EXPECT_DOUBLE_EQ(player.x, boss->sprite.x - 96 - 32);
+  // Once: the next frames past full white leave it where the white-out moves it.
+  boss->sprite.anime = 2;
+  boss->update(world);
+  EXPECT_EQ(boss->sprite.anime, 2);
+}
+
+TEST_F(BossDefeatStageTest, Boss12120LoadsItsLastFormAndHandsTheSceneBackPastFullWhite) {
+  auto boss = addBeatenBoss(12120);
+  kit.clearCalls();
+  boss->update(world);
+  EXPECT_TRUE(Loaded(loads(), "data/common/graphic/enemy/e12500.bmp"));
+  for (int frame = 0; frame < 50; ++frame) boss->update(world);
+  world.stageData().drawFields.allWhiteAlpha = 0.995f;
+  boss->update(world);
+  EXPECT_EQ(boss->sprite.picture, EnemyShot::PictureAt("enemy/e12500.bmp"));
+  EXPECT_EQ(boss->c_life, 28);
+  EXPECT_EQ(boss->c_hit_l, 8);
+  EXPECT_EQ(boss->sprite.graphic, 1);
+  EXPECT_EQ(boss->c_status, 13);
+  EXPECT_EQ(boss->fields.noLifeActive, 2);
+  EXPECT_EQ(boss->fields.defence[0], -1000);
+  EXPECT_EQ(CurrentBossPhase(), BossPhase::Landed);
+  EXPECT_DOUBLE_EQ(State().player.record.x, 120.0);
+}
+
+TEST_F(BossDefeatStageTest, ADarkEnemysDeathStartsTheDarknessOverlay) {
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark);
+    PlayerRecord& player = State().player.record;
+    player.overlayFadeActiveF = false;
+    player.overlayFadeInF = false;
+    auto enemy = std::make_shared<SelfEndingEnemy>();
+    enemy->sprite.sizeX = 32;
+    enemy->sprite.sizeY = 32;
+    enemy->c_flyF = true;
+    world.add(enemy);
+    enemy->fields.startState = Enemy::StartState::Running;
+    enemy->fields.darkF = dark;
+    enemy->c_status = 1;
+    enemy->c_life = 1;
+    enemy->update(world);
+    ASSERT_EQ(enemy->c_life, 0);
+    EXPECT_EQ(player.overlayFadeActiveF, dark);
+    EXPECT_EQ(player.overlayFadeInF, dark) << "it fades in";
+    clearWorld();
+  }
+}
+
+TEST_F(BossDefeatStageTest, Boss12500MovesItsStageValuesState) {
+  struct Case {
+    float value;
+    int state;
+    int wantState;
+  };
+  const Case cases[] = {{0.0f, 0, 0}, {0.5f, 0, 29}, {1.0f, 3, 22}, {1.5f, 29, 22}, {0.5f, 22, 22}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Stage::LateBossValues& late = world.stageData().gimmicks.defeat.late;
+    late.d12500 = c.value;
+    late.d12500State = c.state;
+    auto boss = addBeatenBoss(12500);
+    boss->update(world);
+    EXPECT_EQ(late.d12500State, c.wantState);
+    clearWorld();
+  }
+}
+
+}  // namespace
+}  // namespace YMB::Testing
