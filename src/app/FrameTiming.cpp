@@ -120,9 +120,9 @@ void ChainFrameDeadline(int ms) {
 
 void ApplyPendingPacingMode() {
   if (State().replay.mode == Replay::kPlayback || State().shell.frameTiming.pendingPacingMode == -1) return;
-  State().shell.settings.pacingMode = State().shell.frameTiming.pendingPacingMode;
+  State().shell.frameTiming.pacingMode = State().shell.frameTiming.pendingPacingMode;
   State().shell.frameTiming.pendingPacingMode = -1;
-  if (State().shell.settings.pacingMode == kTimerPacing && State().shell.frameTiming.vsyncPacing == 0)
+  if (State().shell.frameTiming.pacingMode == kTimerPacing && State().shell.frameTiming.vsyncPacing == 0)
     SetTimer(kFrameDeadlineSlot, State().shell.frameTiming.framePeriod);
   State().shell.frameTiming.framePeriod = kNormalFramePeriod;
 }
@@ -153,7 +153,7 @@ void EndFrame() {
     }
     if (flipped) {
       KitFlip();
-      if (State().shell.settings.pacingMode != System::kTimerPacing && retrace && State().shell.frameTiming.drawInterval > 1)
+      if (State().shell.frameTiming.pacingMode != System::kTimerPacing && retrace && State().shell.frameTiming.drawInterval > 1)
         System::WaitForDeadline(System::kFrameDeadlineSlot);
     }
   }

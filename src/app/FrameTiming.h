@@ -32,6 +32,10 @@ struct FrameTiming {
   // in play.
   int blinkPeriod = 1;
   std::uint32_t skipFrameCounter = 0;
+  // The mode frames are paced by: taken from the settings at start-up and
+  // then changed only while the replay player runs fast. The options screen
+  // edits the settings' value, which config.dat carries to the next start.
+  int pacingMode = kVSyncPacing;
   int pendingPacingMode = -1;        // kept while the replay player runs fast
   int framePeriod = kNormalFramePeriod;  // 0 while fast-forwarding or seeking
   std::uint8_t vsyncPacing = 0;      // fixed at start-up

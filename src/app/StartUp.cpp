@@ -60,6 +60,7 @@ int YMB_Init() {
   System::SetDrawFrequency();
   System::SetBlinkPeriod();
   KitSetScreenMode(640, 480, State().shell.settings.colour16 == 1 ? 16 : 32, 60);
+  State().shell.frameTiming.pacingMode = State().shell.settings.pacingMode;
   State().shell.frameTiming.vsyncPacing = State().shell.settings.pacingMode != System::kTimerPacing ? 1 : 0;
   if (State().shell.settings.pacingMode == System::kTimerPacing) KitSetVSyncWait(0);
   System::SetTimer(System::kFrameDeadlineSlot, State().shell.frameTiming.framePeriod);

@@ -82,7 +82,7 @@ void DemoPlayerEvent::draw(ICtxDraw& ctx) {
   sprite.way = record.way;
   sprite.anime = record.frame;
   sprite.graphic = record.pose;
-  Draw::PlayerSprite(ctx, ctx.quakeOffsetX(), ctx.quakeOffsetY());
+  Draw::DemoPlayerFigure(ctx, ctx.quakeOffsetX(), ctx.quakeOffsetY());
 }
 
 

@@ -127,8 +127,9 @@ class PcWelmiraTask final : public PlayerTask {
   void easeInWater(ICtxPlayer& ctx);
 };
 
-// The player figure of the scenes outside stage play: it draws from the
-// player record and does nothing else.
+// The player figure of the scenes outside stage play: it draws the record's
+// own cell (frame, pose), which the scenes' puppets and directors set, and
+// does nothing else.
 class DemoPlayerEvent final : public PlayerRecordFigure {
  public:
   DemoPlayerEvent();

@@ -16,6 +16,7 @@
 #include "app/sound/Sound.h"
 #include "app/state/GameState.h"
 #include "scene/StageStartWait.h"
+#include "enemy/EnemyTask.h"
 #include "world/ITask.h"
 #include "world/Scroll.h"
 #include "world/events/StageEvents.h"
@@ -31,6 +32,8 @@ constexpr int kPlateFrom = 141;
 constexpr float kPlateStep = 6.0f;
 constexpr float kPlateEnd = 640.0f;
 constexpr float kStripStep = 0.8f;
+// The boss figure keeps its landing height in this entry of its path table.
+constexpr std::size_t kLandingEntry = 1;
 
 struct PresentedPictures {
   const char* boss;
@@ -68,7 +71,11 @@ std::optional<ShadowSquare> BossShadow(double y, int landingY) {
   return ShadowSquare{316 - edge, 277 - edge, static_cast<int>(std::floor(80.0 * ratio))};
 }
 
-int DecisionScene::Impl::LandingYOf(const ITask&) { return 0; }
+int DecisionScene::Impl::LandingYOf(const ITask& boss) {
+  const auto* figure = dynamic_cast<const EnemyTask*>(&boss);
+  if (figure == nullptr || figure->fields.pathX.size() <= kLandingEntry) return 0;
+  return figure->fields.pathX[kLandingEntry];
+}
 
 DecisionScene::DecisionScene() : SceneBase(std::make_shared<Impl>()) {}
 
@@ -168,15 +175,20 @@ void DecisionScene::Impl::postDraw(int& result) {
       Graphic::Release(picture_.variable());
       Graphic::Release(plate_.variable());
       Graphic::Release(strip_.variable());
-      Graphic::Release(sparkle_.variable());
+      if (!sparklePicture_.empty()) Graphic::Release(SceneResources::variable(sparklePicture_));
     }
-    crossFlag = false;
+    world_->stageData().particleValues.crossF = false;
     result = 1;
     return;
   }
   if (frameCounter != 0) return;
-  if (State().input.buttons[Input::kOk] != Input::KEY_FREE) crossFlag = true;
-  sparkle_.load(crossFlag ? "data/common/graphic/effect/cross.bmp" : "data/common/graphic/effect/star.bmp");
+  // The choice lives in the world's stage values. The sparkles do not yet
+  // take the stars from it: their size and twinkle steer their random draws,
+  // and with them every recorded route through this screen.
+  ParticleStageValues& values = world_->stageData().particleValues;
+  if (State().input.buttons[Input::kOk] != Input::KEY_FREE) values.crossF = true;
+  sparklePicture_ = values.crossF ? "data/common/graphic/effect/cross.bmp" : "data/common/graphic/effect/star.bmp";
+  figurePictures_.loadPicture(sparklePicture_);
   createSparkles();
 }
 

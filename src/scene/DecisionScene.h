@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/resources/OwnedResources.h"
 #include "app/resources/SceneResources.h"
@@ -40,16 +41,14 @@ class DecisionScene::Impl : public WorldSceneImpl {
   void draw() override;
   void postDraw(int& result) override;
 
-  // The landing height the boss figure keeps in its work table; 0 while
-  // the figure's kind does not provide one.
+  // The landing height the boss figure keeps in its path table; 0 for a
+  // task that keeps none.
   static int LandingYOf(const ITask& boss);
 
   int ownCounter = 0;
   float stripPosition = 0.0f;
   float plateReveal = 0.0f;
   int leaveFlag = 0;
-  // OK held on entry: the sparkles are crosses instead of stars.
-  bool crossFlag = false;
   std::weak_ptr<ITask> boss;
 
  private:
@@ -61,11 +60,10 @@ class DecisionScene::Impl : public WorldSceneImpl {
   OwnedPicture plate_;
   OwnedPicture strip_;
   OwnedPicture shadow_;
-  // The sparkles' picture (kind 402 draws it once the particle kinds land).
-  OwnedPicture sparkle_;
-  // The boss figure's pictures (its own and its effects'), where the figure
-  // looks them up by path.
+  // The boss figure's pictures (its own and its effects') and the sparkles',
+  // where the figure and the sparkles look them up by path.
   SceneResources figurePictures_;
+  std::string sparklePicture_;
 };
 
 }  // namespace YMB

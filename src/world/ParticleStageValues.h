@@ -5,7 +5,11 @@
 namespace YMB {
 
 struct ParticleStageValues {
-  bool starF = false;       // twinkling crosses are stars, drawn flat
+  // The twinkling crosses (kind 402) are stars: "star.bmp", drawn flat and
+  // twinkling. The boss presentation sets it unless OK chose the crosses
+  // (crossF), the ending for its sparkles.
+  bool starF = false;
+  bool crossF = false;
   bool flameF = false;      // flames of kind 61 live only while set
   int batWrap = 0;          // 0: ambient bats die off screen, else they wrap
   int ghostSetting = 0;     // 0: ghosts die off screen; 2: start shown; 9: fade out

@@ -135,15 +135,15 @@ TEST_F(FrameTimingTest, TimerSlotsAboveTenAreRefused) {
 
 TEST_F(FrameTimingTest, PendingPacingModeIsAppliedOutsidePlayback) {
   State().shell.frameTiming.pendingPacingMode = System::kVSyncPacing;
-  State().shell.settings.pacingMode = System::kTimerPacing;
+  State().shell.frameTiming.pacingMode = System::kTimerPacing;
   State().shell.frameTiming.framePeriod = 0;
   State().replay.mode = Replay::kPlayback;
   System::ApplyPendingPacingMode();
-  EXPECT_EQ(State().shell.settings.pacingMode, System::kTimerPacing);
+  EXPECT_EQ(State().shell.frameTiming.pacingMode, System::kTimerPacing);
 
   State().replay.mode = Replay::kPlaybackEnded;
   System::ApplyPendingPacingMode();
-  EXPECT_EQ(State().shell.settings.pacingMode, System::kVSyncPacing);
+  EXPECT_EQ(State().shell.frameTiming.pacingMode, System::kVSyncPacing);
   EXPECT_EQ(State().shell.frameTiming.pendingPacingMode, -1);
   EXPECT_EQ(State().shell.frameTiming.framePeriod, 16);
 }

@@ -49,6 +49,20 @@ TEST_F(ScriptActionsBindingTest, RowsOfSnippetAndEffect) {
   EXPECT_EQ(bg.sprite.notDraw, 1);  // count 0 of period 2 is hidden
 }
 
+// The enemy's commands a background object ignores answer null, not a number
+// a script could take for a talk id or a burst result.
+TEST_F(ScriptActionsBindingTest, TheEnemyCommandsABackgroundObjectIgnoresAnswerNull) {
+  State().shell.progressFlags.storyMode = 1;
+  BgScript& bg = addBg("return 0");
+  frame();
+  moss::AnyRef me = bg.implementation().scriptObject();
+  for (const char* call : {"me.c_talk(3)", "me.c_talk(102)", "me.c_end_boss_battle(2)", "me.c_end_boss_battle_big()"}) {
+    EXPECT_EQ(text(callWith(me, std::string("return |me| ") + call)), "null") << call;
+    EXPECT_EQ(errorKey(), "") << call;
+  }
+  EXPECT_FALSE(callWith(me, "return |me| me.c_end_op_stage(1)").is_true());
+}
+
 TEST_F(ScriptActionsBindingTest, DrawLayerWithoutItsRectRaisesTheTypeError) {
   ParticleScript& p = addParticle("return 0");
   frame();

@@ -126,16 +126,24 @@ TEST_F(PlayerPoseInputsTest, TheDemoFigureDrawsTheRecordsPoseWithTheCharactersOf
   record() = PlayerRecord{};
   record().width = 96;
   record().height = 96;
-  record().moveState = Player::MoveState::Ladder;
+  record().moveState = Player::MoveState::Ladder;  // the motion would climb on row 5
+  record().pose = 6;
+  record().frame = 0;
+  record().x = 100;
+  record().y = 50;
   record().lastRow = -1;
+  State().graphics.playerKind1Sheet = 77;
   world.spawner().addDemoPlayerEvent();
   world.updateTasks();
   EXPECT_EQ(record().poseOffset, 8);
   world.advanceDisplayState();
-  EXPECT_EQ(record().lastRow, 5) << "character 1 climbs on row 5";
-  record().lastRow = 2;
-  Demo::DemoPlayerEvent(world, 0, 0);
-  EXPECT_EQ(record().lastRow, 2) << "the draw stores nothing";
+  EXPECT_EQ(record().lastRow, -1) << "no pose is worked out from the motion";
+  kit.clearCalls();
+  world.drawTasks();
+  // Row 6, column 0 of character 1's sheet, shifted down by its offset.
+  EXPECT_EQ(kit.callsStartingWith({"KitDrawImagePart("}),
+            std::vector<std::string>{"KitDrawImagePart(100, 58, 0, 576, 96, 96, 77, 1, 0)"});
+  EXPECT_EQ(record().lastRow, -1) << "the draw stores nothing";
 }
 
 }  // namespace

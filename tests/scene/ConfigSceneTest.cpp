@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "SceneDriver.h"
+#include "app/FrameTiming.h"
 #include "platform/ShiftJis.h"
 #include "scene/ConfigKeys.h"
 
@@ -205,6 +206,29 @@ TEST_F(ConfigSceneTest, VerticalSyncIsSavedForTheNextStartOnly) {
   EXPECT_EQ(State().shell.settings.pacingMode, 2);
   push(Input::kLeft);
   EXPECT_EQ(State().shell.settings.pacingMode, 1);
+}
+
+// Turning vertical sync off in the options leaves this run paced as it
+// started: with retrace pacing and every second frame drawn, a drawn frame
+// still waits out its deadline after the flip.
+TEST_F(ConfigSceneTest, TheVerticalSyncRowLeavesThePacingOfThisRun) {
+  toRow(ConfigScene::Impl::kVerticalSync);
+  push(Input::kRight);
+  ASSERT_EQ(State().shell.settings.pacingMode, 1);
+  EXPECT_EQ(State().shell.frameTiming.pacingMode, 2);
+  while (config().cursor != ConfigScene::Impl::kDefaults) push(Input::kDown);
+  push(Input::kStart);
+  EXPECT_EQ(State().shell.settings.pacingMode, 1);
+  EXPECT_EQ(configInt(4), 1);
+
+  State().shell.frameTiming.vsyncPacing = 1;
+  State().shell.frameTiming.drawInterval = 2;
+  State().shell.frameTiming.framePeriod = System::kNormalFramePeriod;
+  State().shell.frameSkipFlag = 0;
+  kit.setTimeMs(5000);
+  System::SetTimer(System::kFrameDeadlineSlot, System::kNormalFramePeriod);
+  Draw::EndFrame();
+  EXPECT_GE(kit.timeMs(), 5015u);
 }
 
 }  // namespace

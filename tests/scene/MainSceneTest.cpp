@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -84,32 +85,46 @@ TEST_F(MainSceneTest, EntryWaitsTheMinimumLoadingTimeALeadingSceneSet) {
 
 // The chip groups the stage load finds belong to the world that draws them:
 // a pool of animated water loads the water chips into this world's pictures
-// and the chip-animation layer draws them over the characters.
+// and the chip-animation layer draws them over the characters. Stages 11 and
+// 14 have water of their own, and their pools show it.
 TEST_F(MainSceneTest, AStagesAnimatedWaterIsLoadedIntoTheWorldThatDrawsIt) {
-  StageFile::Image image = StageFile::Image::Blank(20, 15);
-  for (int column = 4; column < 8; ++column) {
-    image.at(0, column, 10) = 9;           // water
-    image.at(4, column, 10) = -100000;     // animated water, over the chips
+  struct Case {
+    int stage;
+    const char* picture;
+  };
+  for (const Case& c : {Case{1, "water_chip.bmp"}, Case{11, "water_zerla.bmp"}, Case{14, "water_zerla.bmp"}}) {
+    SCOPED_TRACE(c.stage);
+    StageFile::Image image = StageFile::Image::Blank(20, 15);
+    for (int column = 4; column < 8; ++column) {
+      image.at(0, column, 10) = 9;           // water
+      image.at(4, column, 10) = -100000;     // animated water, over the chips
+    }
+    const std::vector<std::uint8_t> stage = StageFile::Encode(image);
+    char name[64];
+    std::snprintf(name, sizeof name, "data/common/stage/stage%03d.dat", c.stage);
+    WriteFile(name, std::string(stage.begin(), stage.end()));
+    WriteFile(std::string("data/common/graphic/mapchip/") + c.picture, "BM");
+    State().stage.number = c.stage;
+    State().stage.loadState = StageLoadState::NotLoaded;
+    enter();
+    TaskSystem::Impl& world = scene().world();
+    EXPECT_TRUE(world.stageFields().chipGroups.water);
+    const int water = world.stagePictures().waterChips;
+    ASSERT_NE(water, -1);
+    EXPECT_NE(countCalls(std::string("KitLoadImage(\"data/common/graphic/mapchip/") + c.picture), 0);
+    kit.clearCalls();
+    State().stage.gameMode = GameMode::Play;
+    frame();
+    // "KitDrawImagePart(x, y, left, top, width, height, graph, ...)"
+    int waterCells = 0;
+    for (const std::string& call : kit.callsStartingWith({"KitDrawImagePart("})) {
+      std::size_t at = 0;
+      for (int comma = 0; comma < 6 && at != std::string::npos; ++comma) at = call.find(", ", at + 1);
+      waterCells += at != std::string::npos && std::atoi(call.c_str() + at + 2) == water;
+    }
+    EXPECT_GE(waterCells, 4);
+    master.popAll();
   }
-  const std::vector<std::uint8_t> stage = StageFile::Encode(image);
-  WriteFile("data/common/stage/stage001.dat", std::string(stage.begin(), stage.end()));
-  WriteFile("data/common/graphic/mapchip/water_chip.bmp", "BM");
-  enter();
-  TaskSystem::Impl& world = scene().world();
-  EXPECT_TRUE(world.stageFields().chipGroups.water);
-  const int water = world.stagePictures().waterChips;
-  ASSERT_NE(water, -1);
-  kit.clearCalls();
-  State().stage.gameMode = GameMode::Play;
-  frame();
-  // "KitDrawImagePart(x, y, left, top, width, height, graph, ...)"
-  int waterCells = 0;
-  for (const std::string& call : kit.callsStartingWith({"KitDrawImagePart("})) {
-    std::size_t at = 0;
-    for (int comma = 0; comma < 6 && at != std::string::npos; ++comma) at = call.find(", ", at + 1);
-    waterCells += at != std::string::npos && std::atoi(call.c_str() + at + 2) == water;
-  }
-  EXPECT_GE(waterCells, 4);
 }
 
 TEST_F(MainSceneTest, StartInTheFirstFrameOpensNothing) {

@@ -12,7 +12,11 @@
 
 #include "SceneDriver.h"
 #include "app/state/PlayerKind.h"
+#include "app/resources/CommonResources.h"
+#include "app/resources/SceneResources.h"
+#include "app/stagedraw/SpriteFields.h"
 #include "scene/DecisionScene.h"
+#include "world/ParticleStageValues.h"
 #include "world/ITask.h"
 
 namespace YMB {
@@ -213,24 +217,48 @@ TEST_F(DecisionSceneTest, StagePlayFollowsAfter291FramesWithTheWait) {
   EXPECT_EQ(State().stage.loadState, StageLoadState::NotLoaded);
 }
 
-TEST_F(DecisionSceneTest, OkHeldOnEntryChoosesTheCrosses) {
-  hold(Input::kOk, 0, 5);
-  start(SceneId::DecisionScene);
-  run(1);
-  EXPECT_TRUE(decision().crossFlag);
-  EXPECT_GT(callsNaming("effect/cross.bmp"), 0);
-  EXPECT_EQ(callsNaming("effect/star.bmp"), 0);
+// OK held on entry chooses the crosses, else the stars: the choice is kept
+// in the world's stage values, the chosen picture is loaded and the 42
+// sparkles are made.
+TEST_F(DecisionSceneTest, OkHeldOnEntryChoosesTheCrossesInTheWorldsStageValues) {
+  for (const bool okHeld : {false, true}) {
+    SCOPED_TRACE(okHeld);
+    master.popAll();
+    kit.clearCalls();
+    if (okHeld) hold(Input::kOk, scriptFrame, scriptFrame + 5);
+    start(SceneId::DecisionScene);
+    run(1);
+    EXPECT_EQ(decision().world().stageData().particleValues.crossF, okHeld);
+    EXPECT_GT(callsNaming(okHeld ? "effect/cross.bmp" : "effect/star.bmp"), 0);
+    EXPECT_EQ(callsNaming(okHeld ? "effect/star.bmp" : "effect/cross.bmp"), 0);
+    int sparkles = 0;
+    decision().world().forEachTask(
+        [&](ITask& task) { sparkles += task.isParticle() && task.c_num == DecisionScene::Impl::kSparkleKind ? 1 : 0; },
+        nullptr);
+    EXPECT_EQ(sparkles, 42);
+  }
 }
 
-TEST_F(DecisionSceneTest, WithoutOkTheStarsAndNoShadowWithoutALandingHeight) {
+// The boss figure keeps its landing height; while it falls from the top of
+// the screen its shadow grows on the floor under it, subtracted.
+TEST_F(DecisionSceneTest, TheFallingBossCastsItsShadow) {
   start(SceneId::DecisionScene);
   run(1);
-  EXPECT_FALSE(decision().crossFlag);
-  EXPECT_GT(callsNaming("effect/star.bmp"), 0);
-  EXPECT_EQ(callsNaming("effect/cross.bmp"), 0);
-  // The boss figure is held weakly; its landing height is unknown here.
-  run(5);
-  EXPECT_EQ(countCalls("KitSetBlendMode(" + std::to_string(ALPHA_DELETE)), 0);
+  const std::shared_ptr<ITask> figure = decision().boss.lock();
+  ASSERT_NE(figure, nullptr);
+  const int landing = DecisionScene::Impl::LandingYOf(*figure);
+  EXPECT_GT(landing, 0);
+  int shadows = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    kit.clearCalls();
+    run(1);
+    const double y = static_cast<const ITaskDrawable&>(*figure).sprite.y;
+    const auto square = BossShadow(y, landing);
+    if (!square) continue;
+    ++shadows;
+    EXPECT_EQ(countCalls("KitSetBlendMode(" + std::to_string(ALPHA_DELETE)), 1) << "frame " << frame;
+  }
+  EXPECT_GT(shadows, 0);
 }
 
 // The boss figure draws the picture the scene loads: the scene loads it

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 
 #include "SceneDriver.h"
 #include "app/input/ProgressKeySequence.h"
@@ -11,6 +14,24 @@
 #include "scene/attract/DemoScene.h"
 #include "scene/story/EndScene.h"
 #include "scene/attract/LogoScene.h"
+#include "scene/ClearScene.h"
+#include "scene/ConfigScene.h"
+#include "scene/ContinueScene.h"
+#include "scene/DecisionScene.h"
+#include "scene/GameoverScene.h"
+#include "scene/GetScene.h"
+#include "scene/MainScene.h"
+#include "scene/MenuScene.h"
+#include "scene/PauseScene.h"
+#include "scene/SelectScene.h"
+#include "scene/TitleScene.h"
+#include "scene/map/MapScene.h"
+#include "scene/map/UfoScene.h"
+#include "scene/replay/ReplayScene.h"
+#include "scene/story/EndingScene.h"
+#include "scene/story/EpilogueScene.h"
+#include "scene/story/PrologueScene.h"
+#include "scene/story/StoryDemoScenes.h"
 
 namespace YMB {
 namespace {
@@ -30,11 +51,49 @@ TEST_F(ShortScenesTest, FactoryKnowsEverySceneIdAndNothingElse) {
   EXPECT_EQ(SceneFactory::Create(SceneId::None), nullptr);
 }
 
+// Each id makes its own scene: the numbers written out here, so two ids
+// swapped in the factory or in the id table fail.
+TEST_F(ShortScenesTest, FactoryMakesTheSceneOfEachId) {
+  const std::pair<int, std::type_index> expected[] = {
+      {2, typeid(MainScene)},        {3, typeid(MenuScene)},       {4, typeid(PauseScene)},
+      {5, typeid(PrologueScene)},    {6, typeid(OpeningScene)},    {7, typeid(GameoverScene)},
+      {8, typeid(ClearScene)},       {9, typeid(ContinueScene)},   {10, typeid(LogoScene)},
+      {11, typeid(DemoScene)},       {12, typeid(TitleScene)},     {13, typeid(EndScene)},
+      {14, typeid(EndingScene)},     {15, typeid(EpilogueScene)},  {16, typeid(Epilogue2Scene)},
+      {17, typeid(SelectScene)},     {18, typeid(DecisionScene)},  {19, typeid(GetScene)},
+      {20, typeid(MapScene)},        {21, typeid(UfoScene)},       {22, typeid(ReplayScene)},
+      {23, typeid(ConfigScene)},     {24, typeid(BattleDrawScene)}, {25, typeid(VdStartScene)},
+      {26, typeid(ZerlaStartScene)},
+  };
+  for (const auto& [number, type] : expected) {
+    const std::shared_ptr<IScene> scene = SceneFactory::Create(static_cast<SceneId>(number));
+    ASSERT_NE(scene, nullptr) << number;
+    const IScene& made = *scene;
+    EXPECT_EQ(std::type_index(typeid(made)), type) << number;
+  }
+}
+
 TEST_F(ShortScenesTest, LogoGoesToTheDemoAfter252Updates) {
   start(SceneId::LogoScene);
   EXPECT_EQ(runUntilChange(400), 252);
   EXPECT_EQ(events, (std::vector<Testing::SceneEvent>{Testing::Pushed(SceneId::LogoScene), Testing::Popped(SceneId::LogoScene),
                                                       Testing::Pushed(SceneId::DemoScene)}));
+}
+
+// The fade picture covers the logo on counters 31..60 and from 171 on.
+TEST_F(ShortScenesTest, LogoFadesInToCounter60AndOutFromCounter171) {
+  start(SceneId::LogoScene);
+  std::vector<int> faded;
+  for (int frame = 0; frame < 210; ++frame) {
+    kit.clearCalls();
+    run(1);
+    if (countCalls("KitDrawImageStretched(0, 0, 640, 480, ") > 0) faded.push_back(topAs<LogoScene::Impl>().counter);
+  }
+  ASSERT_EQ(faded.size(), 30u + 31u);
+  EXPECT_EQ(faded.front(), 31);
+  EXPECT_EQ(faded[29], 60);
+  EXPECT_EQ(faded[30], 171);
+  EXPECT_EQ(faded.back(), 201);
 }
 
 TEST_F(ShortScenesTest, LogoSkipsToTheTitleOnlyOnAPushAfterTheFirstFrame) {

@@ -3,6 +3,11 @@
 // event lock, and the flight's stage counter.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "SceneDriver.h"
 #include "app/replay/ReplayState.h"
 #include "binding/ScriptManager.h"
@@ -10,6 +15,7 @@
 #include "scene/story/EpilogueScene.h"
 #include "scene/story/StoryDemoScenes.h"
 #include "scene/map/UfoScene.h"
+#include "app/stagedraw/SpriteFields.h"
 #include "world/ITask.h"
 
 namespace YMB {
@@ -151,6 +157,46 @@ TEST_F(StoryScenesTest, EndingIgnoresStartUntilTheDirectorRaisesTheLock) {
   pushAt(Input::kStart, scriptFrame);
   EXPECT_EQ(runUntilChange(3), 1);
   EXPECT_EQ(topId(), SceneId::EndScene);
+}
+
+// The opening's director and puppet pose the player through the record's
+// row and column (walking on row 13, backing away on 14); the figure shows
+// exactly that cell every frame, and nothing while the column is below 0.
+TEST_F(StoryScenesTest, TheOpeningsFigureShowsTheCellItsDirectorPosed) {
+  player().kind = PlayerKind::First;
+  start(SceneId::OpeningScene);
+  run(1);
+  constexpr int kBuffer = 901, kSecond = 902, kSpecial = 903;
+  State().graphics.playerSheetBuffer = kBuffer;
+  State().graphics.playerBomb = kSecond;
+  State().graphics.playerSpecialSheet = kSpecial;
+  std::set<int> rows;
+  for (int frame = 0; frame < 900 && topId() == SceneId::OpeningScene; ++frame) {
+    kit.clearCalls();
+    run(1);
+    const PlayerRecord& record = player().record;
+    std::vector<std::string> cells;
+    for (const std::string& call : kit.callsStartingWith({"KitDrawImagePart("})) {
+      int v[9] = {};
+      if (std::sscanf(call.c_str(), "KitDrawImagePart(%d, %d, %d, %d, %d, %d, %d, %d, %d)", &v[0], &v[1], &v[2], &v[3],
+                      &v[4], &v[5], &v[6], &v[7], &v[8]) != 9)
+        continue;
+      if (v[6] == kBuffer || v[6] == kSecond || v[6] == kSpecial)
+        cells.push_back(std::to_string(v[6]) + ": " + std::to_string(v[2]) + ", " + std::to_string(v[3]));
+    }
+    if (record.frame < 0 || record.blinkCount % 6 > 2) {
+      EXPECT_TRUE(cells.empty()) << "frame " << frame;
+      continue;
+    }
+    const int sheet = record.pose >= 100 ? kSpecial : record.pose >= 7 ? kSecond : kBuffer;
+    const int sheetRow = record.pose >= 100 ? record.pose - 100 : record.pose >= 7 ? record.pose - 7 : record.pose;
+    ASSERT_EQ(cells.size(), 1u) << "frame " << frame;
+    EXPECT_EQ(cells[0], std::to_string(sheet) + ": " + std::to_string(96 * record.frame) + ", " +
+                            std::to_string(96 * sheetRow))
+        << "frame " << frame;
+    rows.insert(record.pose);
+  }
+  EXPECT_TRUE(rows.count(13) == 1) << "the walk was never shown";
 }
 
 TEST_F(StoryScenesTest, FlightGoesToTheMapWhenTheStageCounterReaches9) {

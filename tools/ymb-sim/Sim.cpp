@@ -359,6 +359,7 @@ bool Runner::startGame(int playerKind) {
   // draw frequency in play.
   auto& timing = State().shell.frameTiming;
   State().shell.settings.pacingMode = System::kTimerPacing;
+  timing.pacingMode = System::kTimerPacing;
   timing.vsyncPacing = 0;
   timing.framePeriod = 0;
   if (options_.drawInterval != 0) {

@@ -38,13 +38,13 @@ bool PushedOrReleased(int button) {
 // Fast-forward and seek run the frames without pacing, keeping the pacing
 // mode to restore.
 void RunUnpaced() {
-  State().shell.frameTiming.pendingPacingMode = State().shell.settings.pacingMode;
-  State().shell.settings.pacingMode = kTimerPacing;
+  State().shell.frameTiming.pendingPacingMode = State().shell.frameTiming.pacingMode;
+  State().shell.frameTiming.pacingMode = kTimerPacing;
   State().shell.frameTiming.framePeriod = 0;
 }
 
 void RunPaced() {
-  State().shell.settings.pacingMode = State().shell.frameTiming.pendingPacingMode;
+  State().shell.frameTiming.pacingMode = State().shell.frameTiming.pendingPacingMode;
   State().shell.frameTiming.pendingPacingMode = -1;
   State().shell.frameTiming.framePeriod = System::kNormalFramePeriod;
 }

@@ -87,7 +87,12 @@ void DamageFlash(int offsetY) {
 void AdvancePlayerPose(StageDrawContext& world, int quakeX, int quakeY) {
   auto& record = State().player.record;
   if (!FigureShown(record)) return;
+  record.actionStartedThisFrame = false;
   const Pose pose = PlayerPose(record, Situation(world, record, quakeX, quakeY));
+  if (pose.startsAction) {
+    record.actionStarted = true;
+    record.actionStartedThisFrame = true;
+  }
   if (pose.stored) {
     record.lastFrame = pose.frame;
     record.lastRow = pose.row;
@@ -114,6 +119,46 @@ void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY) {
   RectGraph(left, top, left + kPlayerCell, top + kPlayerCell, ScreenX(record.x) + pose.shiftX,
             ScreenY(record.y) + pose.shiftY, SheetGraph(pose.sheet), 1, record.way == 1 ? 1 : 0,
             record.reversedGravityF ? 1 : 0);
+}
+
+namespace {
+
+struct DemoCell {
+  int shiftX = 0;  // unmirrored, for the trail
+  int shiftY = 0;
+};
+
+DemoCell DemoCellShift(const PlayerRecord& record) {
+  DemoCell cell;
+  if (State().player.kind == PlayerKind::Second)
+    KindOneCellShift(record.pose, record.frame, record.poseOffset, cell.shiftX, cell.shiftY);
+  return cell;
+}
+
+}  // namespace
+
+void DemoPlayerFigure(StageDrawContext&, int quakeX, int quakeY) {
+  const auto& record = State().player.record;
+  if (record.frame < 0 || record.blinkCount % 6 > 2) return;
+  int sheetRow = 0;
+  const PlayerSheet sheet = SheetOf(State().player.kind, record.pose, sheetRow);
+  const DemoCell cell = DemoCellShift(record);
+  const int shiftX = record.way == 1 ? -cell.shiftX : cell.shiftX;
+  const int left = kPlayerCell * record.frame;
+  const int top = kPlayerCell * sheetRow;
+  RectGraph(left, top, left + kPlayerCell, top + kPlayerCell, ScreenX(record.x) + quakeX + shiftX,
+            ScreenY(record.y) + quakeY + cell.shiftY, SheetGraph(sheet), 1, record.way == 1 ? 1 : 0, 0);
+}
+
+bool DemoPlayerTrailShift(const StageDrawContext& world, int& shiftX, int& shiftY) {
+  const auto& record = State().player.record;
+  const auto& values = State().stage.drawValues;
+  if (State().player.kind != PlayerKind::Second || record.frame < 0) return false;
+  if (world.isScrolling() || values.stopWord != 0 || values.trailPause) return false;
+  const DemoCell cell = DemoCellShift(record);
+  shiftX = cell.shiftX;
+  shiftY = cell.shiftY;
+  return true;
 }
 
 void PlayerEffect(StageDrawContext&) {

@@ -231,9 +231,12 @@ void KindOne(const PlayerRecord& record, const PoseSituation& situation, Pose& p
       case 90:
         if (timer < 15) {
           row = 3, frame = 2;
-        } else if (!record.actionStarted && record.moveState != MoveState::Ground) {
-          if (inAir && record.subPose2) row = 8, frame = 2;
-          else if ((record.moveState == MoveState::Ladder || inAir) && !record.subPose1) row = 6, frame = 0;
+        } else if ((!record.actionStarted || record.actionStartedThisFrame) &&
+                   record.moveState != MoveState::Ground) {
+          // The two poses of the action's start mark it started.
+          if (inAir && record.subPose2) row = 8, frame = 2, pose.startsAction = true;
+          else if ((record.moveState == MoveState::Ladder || inAir) && !record.subPose1)
+            row = 6, frame = 0, pose.startsAction = true;
           else row = 3, frame = 2;
         } else {
           row = 6, frame = 1;
@@ -309,20 +312,28 @@ Pose PlayerPose(const PlayerRecord& record, const PoseSituation& situation) {
     }
     pose.shiftY += situation.quakeY;
   }
-  if (pose.row >= kSpecialRows) {
-    pose.sheet = PlayerSheet::Special;
-    pose.sheetRow = pose.row - kSpecialRows;
-  } else if (situation.kind == PlayerKind::Second) {
-    pose.sheet = PlayerSheet::Kind1;
-    pose.sheetRow = pose.row;
-  } else if (situation.kind == PlayerKind::First && pose.row >= kSecondSheetRows) {
-    pose.sheet = PlayerSheet::Second;
-    pose.sheetRow = pose.row - kSecondSheetRows;
-  } else {
-    pose.sheet = PlayerSheet::Buffer;
-    pose.sheetRow = pose.row;
-  }
+  pose.sheet = SheetOf(situation.kind, pose.row, pose.sheetRow);
   return pose;
+}
+
+PlayerSheet SheetOf(PlayerKind kind, int row, int& sheetRow) {
+  sheetRow = row;
+  if (row >= kSpecialRows) {
+    sheetRow = row - kSpecialRows;
+    return PlayerSheet::Special;
+  }
+  if (kind == PlayerKind::Second) return PlayerSheet::Kind1;
+  if (kind == PlayerKind::First && row >= kSecondSheetRows) {
+    sheetRow = row - kSecondSheetRows;
+    return PlayerSheet::Second;
+  }
+  return PlayerSheet::Buffer;
+}
+
+void KindOneCellShift(int row, int frame, int poseOffset, int& shiftX, int& shiftY) {
+  const Shift shift = KindOneShift(row, frame, poseOffset);
+  shiftX = shift.x;
+  shiftY = shift.y;
 }
 
 }  // namespace YMB::Draw

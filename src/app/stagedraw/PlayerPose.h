@@ -43,6 +43,8 @@ struct Pose {
   int trailShiftY = 0;
   bool drawn = true;
   bool stored = true;  // becomes the last pose
+  // Player kind 1's action shows its start: the step marks it started.
+  bool startsAction = false;
   PlayerSheet sheet = PlayerSheet::Buffer;
   int sheetRow = 0;  // the row on that sheet
 };
@@ -50,6 +52,20 @@ struct Pose {
 // The pose of the record as it stands (counters already advanced for this
 // frame). Mirroring, upside-down and the quake are in the shifts.
 Pose PlayerPose(const PlayerRecord& record, const PoseSituation& situation);
+
+// The sheet a row of the whole sheet family lies on, and its row there.
+PlayerSheet SheetOf(PlayerKind kind, int row, int& sheetRow);
+// Player kind 1's shift of a cell, before mirroring.
+void KindOneCellShift(int row, int frame, int poseOffset, int& shiftX, int& shiftY);
+
+// The player figure of the story scenes, drawn from the record's own cell
+// (frame, pose) as the scenes' puppets and directors set it: nothing while
+// the frame is below 0 or in the damage blink's off phase. Player kind 1's
+// cell is shifted as in play.
+void DemoPlayerFigure(StageDrawContext& world, int quakeX, int quakeY);
+// Player kind 1's after-image of the story figure: whether the trails take
+// the figure this world frame, and its cell's shift (before mirroring).
+bool DemoPlayerTrailShift(const StageDrawContext& world, int& shiftX, int& shiftY);
 
 // Player kind 2's firing pose while the gravity is not the normal one.
 void PlayerFiringPoseLow(const PlayerRecord& record, int& row);

@@ -172,6 +172,9 @@ struct KeptState {
   bool specialForm = false;
   int actionCode = 0;
   bool actionStarted = false;
+  // This world frame's pose step set actionStarted: the draw works the pose
+  // out again and must come to the same not-yet-started cell.
+  bool actionStartedThisFrame = false;
   int landingTrigger = 0;
   int freezeCounter = 0;
   int appearCounter = 0;

@@ -341,6 +341,11 @@ template <class O> bool EndOpStage(O& o, int row) { Target<O> t(o); return Actio
 template <class O> void DefenceType(O& o, std::string_view name) { Target<O> t(o); Action::SetDefenceType(t, name); }
 template <class O> void Defences(O& o, moss::Any map) { Target<O> t(o); Action::SetDefences(t, map); }
 template <class O> void Guards(O& o, moss::Any map) { Target<O> t(o); Action::SetGuards(t, map); }
+// A background object takes the enemy's talk and battle commands and does
+// nothing with them; they answer null there, as every command it ignores.
+template <class O> moss::AnyRef IgnoreInt(O&, int) { return moss::null_value(); }
+template <class O> moss::AnyRef IgnoreNone(O&) { return moss::null_value(); }
+
 template <class O> void MoveWall(O& o, bool wall, bool through, bool player) {
   Target<O> t(o);
   Action::SetMoveWall(t, wall, through, player);
@@ -524,16 +529,19 @@ void DefineScriptActions(moss::Class& k) {
   DefineAction(k, "c_get_talk", &GetTalk<O>);
   DefineAction(k, "c_get_old_boss_cruel", &OldBossCruel<O>);
   DefineAction(k, "c_get_old_boss_life", &OldBossLife<O>);
-  DefineAction(k, "c_talk", &Talk<O>);
+  if constexpr (O::Traits::kind == ScriptKind::Bg) DefineAction(k, "c_talk", &IgnoreInt<O>);
+  else DefineAction(k, "c_talk", &Talk<O>);
   DefineAction(k, "c_play_bgm", &PlayBgm<O>);
   DefineAction(k, "c_set_bossrash", &SetBossRush<O>);
   DefineAction(k, "c_set_cruel_life", &SetCruelLife<O>);
-  DefineAction(k, "c_end_boss_battle", &EndBossBattle<O>);
+  if constexpr (O::Traits::kind == ScriptKind::Bg) DefineAction(k, "c_end_boss_battle", &IgnoreInt<O>);
+  else DefineAction(k, "c_end_boss_battle", &EndBossBattle<O>);
   DefineAction(k, "set_c_boss", &SetBoss<O>);
   DefineAction(k, "set_c_explosion_mboss", &ExplosionMidBoss<O>);
   DefineAction(k, "c_start_boss_battle", &StartBossBattle<O>);
   DefineAction(k, "c_lose_boss_battle", &LoseBossBattle<O>);
-  DefineAction(k, "c_end_boss_battle_big", &EndBossBattleBig<O>);
+  if constexpr (O::Traits::kind == ScriptKind::Bg) DefineAction(k, "c_end_boss_battle_big", &IgnoreNone<O>);
+  else DefineAction(k, "c_end_boss_battle_big", &EndBossBattleBig<O>);
   DefineAction(k, "c_end_op_battle", &EndOpBattle<O>);
   DefineAction(k, "c_end_last_stage", &EndLastStage<O>);
   DefineAction(k, "c_effect_star", &EffectStar<O>);

@@ -94,7 +94,7 @@ void LogoScene::Impl::draw() {
     Draw::RectGraph(0, 0, 640, 480, 0, 0, logo_.handle(), 0, 0, 0);
     float fade = 0.0f;
     if (counter <= kFadeInEnd) fade = static_cast<float>(kFadeInEnd - counter) * kFadeStep;
-    else if (counter > kFadeOutFrom) fade = static_cast<float>(counter - kFadeOutFrom + 1) * kFadeStep;
+    else if (counter >= kFadeOutFrom) fade = static_cast<float>(counter - kFadeOutFrom + 1) * kFadeStep;
     if (fade > 0.0f) {
       Draw::SetBlendAlpha(ALPHA_NORMAL, fade);
       Draw::StretchGraph(0, 0, 640, 480, fade_.handle(), 0, 0, 0);

@@ -8,6 +8,8 @@
 #include "app/stagedraw/PlayerFigureStep.h"
 #include "app/stagedraw/PlayerPose.h"
 #include "app/state/GameState.h"
+#include "world/GameConstants.h"
+#include "world/ICtxDraw.h"
 #include "world/TaskSystemImpl.h"
 #include "world/layer/LayerTasks.h"
 
@@ -47,8 +49,13 @@ void TaskSystem::Impl::advanceDisplayState() {
   }
   // After the figure's counters: the pose reads them. A figure drawn twice
   // (the player and a demo figure) stores the same pose twice.
-  for (ITask* figure : {player(), demoPlayer()}) {
-    if (IsTaskDrawn(figure, rule)) Draw::AdvancePlayerPose(*this, quakeOffsetX(), quakeOffsetY());
+  if (IsTaskDrawn(player(), rule)) Draw::AdvancePlayerPose(*this, quakeOffsetX(), quakeOffsetY());
+  // The story figure shows the record's own cell; player kind 1's trails
+  // take it from there.
+  if (ITask* figure = demoPlayer(); IsTaskDrawn(figure, rule)) {
+    int shiftX = 0, shiftY = 0;
+    if (Draw::DemoPlayerTrailShift(*this, shiftX, shiftY))
+      drawContext().recordShotTrail(*figure, Const::LAYER_OMBREA_SPECTRUM, shiftX, shiftY);
   }
   // The background layers in the draw order, after the step's other random
   // draws: their noise rows drew from the generator after those.

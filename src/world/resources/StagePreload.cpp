@@ -223,10 +223,14 @@ void StagePreload::loadStagePropertyResources(const IPreloadMap& map) {
       case 9:
         flags.water = true;
         if (settings_.stage == 11) chip(pictures.waterBlood, "water_blood.bmp");
-        if (settings_.stage == 11 || settings_.stage == 14)
+        // The two last stages have water of their own: their ordinary water
+        // cells and water body draw it, and so do their marked cells.
+        if (settings_.stage == 11 || settings_.stage == 14) {
+          chip(pictures.waterChips, "water_zerla.bmp");
           chip(pictures.waterAlternative, "water_zerla.bmp");
-        else
+        } else {
           chip(pictures.waterChips, "water_chip.bmp");
+        }
         loadPlain(ResourceType::SoundEffect, "data/common/sound/mizu.wav");
         break;
       case 11: flags.river = true; chip(pictures.riverChips, "river_chip.bmp"); break;

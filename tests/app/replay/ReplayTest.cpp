@@ -185,16 +185,16 @@ TEST_F(ReplayTest, TheLiveKeysStopSeekAndFastForward) {
   ASSERT_EQ(Replay::SaveReplay(scene, 0), 0);
   Replay::PreparePlayback();
   ASSERT_EQ(Replay::LoadReplay(0), 0);
-  State().shell.settings.pacingMode = 2;
+  State().shell.frameTiming.pacingMode = 2;
 
   State().input.buttons[Input::kShot] = Input::KEY_PUSH;
   EXPECT_EQ(Replay::HandleReplayKeys(scene), 0);
   EXPECT_EQ(State().shell.frameTiming.framePeriod, 0);
-  EXPECT_EQ(State().shell.settings.pacingMode, 1);
+  EXPECT_EQ(State().shell.frameTiming.pacingMode, 1);
   State().input.buttons[Input::kShot] = Input::KEY_PULL;  // releasing toggles it back
   Replay::HandleReplayKeys(scene);
   EXPECT_EQ(State().shell.frameTiming.framePeriod, 16);
-  EXPECT_EQ(State().shell.settings.pacingMode, 2);
+  EXPECT_EQ(State().shell.frameTiming.pacingMode, 2);
 
   State().input.buttons.fill(Input::KEY_FREE);
   State().input.buttons[Input::kWeaponChangeL] = Input::KEY_PUSH;

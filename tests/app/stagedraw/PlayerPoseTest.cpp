@@ -230,6 +230,88 @@ TEST_F(PlayerDrawTest, KindOneRecordsItsTrailInThePoseStepUnlessTheWorldScrolls)
   EXPECT_THAT(world.trails, ElementsAre("-8 0"));
 }
 
+// Player kind 1's action codes 60 and 90 past their first frames: off the
+// ground the start pose shows on one frame and marks the action started,
+// after which the action's own pose follows; on the ground it shows at once.
+TEST_F(PlayerDrawTest, KindOnesActionShowsItsStartOnceThenItsOwnPose) {
+  struct Case {
+    const char* name;
+    int actionCode;
+    MoveState state;
+    bool subPose2;
+    std::vector<std::string> cells;  // source x, y of three frames
+  };
+  const Case cases[] = {
+      {"airborne", 60, MoveState::Airborne, false, {"0, 576", "96, 576", "96, 576"}},
+      {"ladder", 90, MoveState::Ladder, false, {"0, 576", "96, 576", "96, 576"}},
+      {"rising, second sub-pose", 90, MoveState::Rising, true, {"192, 768", "96, 576", "96, 576"}},
+      {"ground", 60, MoveState::Ground, false, {"96, 576", "96, 576", "96, 576"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    State().player.kind = PlayerKind::Second;
+    auto& record = State().player.record;
+    record.actionStarted = false;
+    record.actionStartedThisFrame = false;
+    record.actionTimer = 20;
+    record.actionCode = c.actionCode;
+    record.moveState = c.state;
+    record.subPose2 = c.subPose2;
+    std::vector<std::string> cells;
+    for (int frame = 0; frame < 3; ++frame) {
+      kit.clearCalls();
+      figureFrame();
+      const std::vector<std::string> drawn = draws();
+      ASSERT_EQ(drawn.size(), 1u);
+      // "KitDrawImagePart(x, y, srcX, srcY, ..."
+      const std::string& call = drawn[0];
+      std::size_t at = call.find(", ", call.find(", ") + 2) + 2;
+      const std::size_t end = call.find(", ", call.find(", ", at) + 2);
+      cells.push_back(call.substr(at, end - at));
+    }
+    EXPECT_EQ(cells, c.cells);
+    EXPECT_EQ(record.actionStarted, c.state != MoveState::Ground);
+  }
+}
+
+// The story figure draws the record's own cell, whatever the motion says:
+// rows from 7 on from kind 0's second sheet, from 100 on from the special
+// sheet, kind 1 shifted by its cell, mirrored facing right; nothing while
+// the column is below 0 or in the blink's off phase.
+TEST_F(PlayerDrawTest, TheStoryFigureDrawsTheRecordsOwnCell) {
+  State().graphics.playerBomb = 40;
+  State().graphics.playerSpecialSheet = 41;
+  State().graphics.playerKind1Sheet = 42;
+  struct Case {
+    PlayerKind kind;
+    int pose, frame, way, blink;
+    std::vector<std::string> drawn;
+  };
+  const Case cases[] = {
+      {PlayerKind::First, 13, 2, 0, 0, {"KitDrawImagePart(200, 100, 192, 576, 96, 96, 40, 1, 0)"}},
+      {PlayerKind::First, 3, 0, 1, 0, {"KitDrawImagePart(200, 100, 0, 288, 96, 96, 30, 1, 1)"}},
+      {PlayerKind::Third, 13, 1, 0, 0, {"KitDrawImagePart(200, 100, 96, 1248, 96, 96, 30, 1, 0)"}},
+      {PlayerKind::First, 106, 1, 0, 0, {"KitDrawImagePart(200, 100, 96, 576, 96, 96, 41, 1, 0)"}},
+      {PlayerKind::Second, 2, 1, 1, 0, {"KitDrawImagePart(192, 108, 96, 192, 96, 96, 42, 1, 1)"}},
+      {PlayerKind::First, 13, -1, 0, 0, {}},
+      {PlayerKind::First, 13, 1, 0, 4, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pose) + " " + std::to_string(c.frame));
+    kit.clearCalls();
+    State().player.kind = c.kind;
+    auto& record = State().player.record;
+    record.pose = c.pose;
+    record.frame = c.frame;
+    record.way = c.way;
+    record.blinkCount = c.blink;
+    record.walking = true;  // the motion would pick another cell
+    record.walkAnime = 8;
+    Draw::DemoPlayerFigure(world, 0, 0);
+    EXPECT_EQ(draws(), c.drawn);
+  }
+}
+
 TEST_F(PlayerDrawTest, TheGlowHasThreeLevelsEveryFourCountsAndLoopsBackAt505) {
   State().player.kind = PlayerKind::Second;
   std::vector<std::string> cells;

@@ -212,7 +212,7 @@ TEST_F(StagePreloadTest, AnimatedGroupsLoadInOrderOfFirstAppearance) {
   EXPECT_EQ(calls[2], "load graphic data/common/graphic/mapchip/clowd_chip.bmp");
 }
 
-TEST_F(StagePreloadTest, OnStagesElevenAndFourteenWaterTakesTheAlternativePictureOnly) {
+TEST_F(StagePreloadTest, OnStagesElevenAndFourteenTheirOwnWaterIsTheWaterChips) {
   struct Case {
     int stage;
     bool alternative;
@@ -230,13 +230,13 @@ TEST_F(StagePreloadTest, OnStagesElevenAndFourteenWaterTakesTheAlternativePictur
     StagePreload scan(resources, handles, files, {c.stage, PlayerKind::First, 0}, {&fields, &pictures, nullptr});
     scan.loadStagePropertyResources(map);
     EXPECT_TRUE(fields.chipGroups.water) << c.stage;
-    // Ordinary water cells and the water body draw nothing where the water
-    // chips' picture is not loaded.
-    EXPECT_EQ(pictures.waterChips == -1, c.alternative) << c.stage;
+    // Ordinary water cells and the water body draw the water chips: on
+    // these stages their own water, which the marked cells draw too.
+    EXPECT_NE(pictures.waterChips, -1) << c.stage;
     EXPECT_EQ(pictures.waterAlternative != -1, c.alternative) << c.stage;
     EXPECT_EQ(pictures.waterBlood != -1, c.blood) << c.stage;
     EXPECT_EQ(files.countOf("load graphic " + chips + "water_chip.bmp"), c.alternative ? 0 : 1) << c.stage;
-    EXPECT_EQ(files.countOf("load graphic " + chips + "water_zerla.bmp"), c.alternative ? 1 : 0) << c.stage;
+    EXPECT_EQ(files.countOf("load graphic " + chips + "water_zerla.bmp"), c.alternative ? 2 : 0) << c.stage;
   }
 }
 
