@@ -12,6 +12,7 @@
 #include "enemy/EnemyTask.h"
 #include "enemy/shot/ShotPictures.h"
 #include "world/StageData.h"
+#include "world/effects/StageEffects.h"
 
 namespace YMB::Testing {
 namespace {
@@ -84,6 +85,7 @@ TEST_F(BossDefeatStageTest, TheFirstDefeatFrameChangesTheStage) {
     bool cruel10700After;
     bool darknessFadesOut;
     const char* picture;  // nullptr: none loaded
+    bool rainStops = false;
   };
   const Case cases[] = {
       {"10600 clears its cruel mark", 10600, 5, false, true, false, nullptr},
@@ -92,6 +94,7 @@ TEST_F(BossDefeatStageTest, TheFirstDefeatFrameChangesTheStage) {
       {"10900 fades the darkness, its stage turns to the after-picture", 10900, 9, true, true, true,
        "data/common/graphic/bg/bg099_after.bmp"},
       {"10900 in another stage loads nothing", 10900, 5, true, true, true, nullptr},
+      {"10800 stops the rain of its storm", 10800, 8, true, true, false, nullptr, true},
       {"10400 changes none of them", 10400, 9, true, true, false, nullptr},
   };
   for (const Case& c : cases) {
@@ -102,9 +105,12 @@ TEST_F(BossDefeatStageTest, TheFirstDefeatFrameChangesTheStage) {
     PlayerRecord& player = State().player.record;
     player.overlayFadeActiveF = true;
     player.overlayFadeInF = true;
+    Stage::StartRain(world);
     kit.clearCalls();
     auto boss = addBeatenBoss(c.kind);
     boss->update(world);
+    EXPECT_EQ(world.stageData().gimmicks.storm.on, !c.rainStops);
+    Stage::StopRain(world);
     EXPECT_EQ(cruel().effect10600, c.cruel10600After);
     EXPECT_EQ(cruel().effect10700, c.cruel10700After);
     EXPECT_EQ(player.overlayFadeInF, !c.darknessFadesOut);

@@ -15,6 +15,8 @@
 #include "scene/talk/TalkDriver.h"
 #include "world/ICtxEnemy.h"
 #include "world/StageData.h"
+#include "world/TaskSystemImpl.h"
+#include "world/effects/StageEffects.h"
 
 namespace YMB::Enemy {
 namespace {
@@ -182,6 +184,10 @@ void DefeatStageChanges(const EnemyTask& boss, ICtx& ctx) {
   Stage::CruelMarks& cruel = ctx.stageData().gimmicks.defeat.cruel;
   switch (boss.c_num) {
     case 10600: cruel.effect10600 = false; break;
+    case 10800:
+      // The storm it called goes with it.
+      if (auto* world = dynamic_cast<TaskSystem::Impl*>(&ctx)) Stage::StopRain(*world);
+      break;
     case 10900:
       FadeOutDarkness();
       if (State().stage.number == kAfterPictureStage)
