@@ -175,7 +175,7 @@ void DecisionScene::Impl::postDraw(int& result) {
       Graphic::Release(picture_.variable());
       Graphic::Release(plate_.variable());
       Graphic::Release(strip_.variable());
-      if (!sparklePicture_.empty()) Graphic::Release(SceneResources::variable(sparklePicture_));
+      Graphic::Release(sparkle_.variable());
     }
     world_->stageData().particleValues.crossF = false;
     result = 1;
@@ -187,8 +187,7 @@ void DecisionScene::Impl::postDraw(int& result) {
   // and with them every recorded route through this screen.
   ParticleStageValues& values = world_->stageData().particleValues;
   if (State().input.buttons[Input::kOk] != Input::KEY_FREE) values.crossF = true;
-  sparklePicture_ = values.crossF ? "data/common/graphic/effect/cross.bmp" : "data/common/graphic/effect/star.bmp";
-  figurePictures_.loadPicture(sparklePicture_);
+  sparkle_.load(values.crossF ? "data/common/graphic/effect/cross.bmp" : "data/common/graphic/effect/star.bmp");
   createSparkles();
 }
 

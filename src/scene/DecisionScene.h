@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "app/resources/OwnedResources.h"
 #include "app/resources/SceneResources.h"
@@ -60,10 +59,12 @@ class DecisionScene::Impl : public WorldSceneImpl {
   OwnedPicture plate_;
   OwnedPicture strip_;
   OwnedPicture shadow_;
-  // The boss figure's pictures (its own and its effects') and the sparkles',
-  // where the figure and the sparkles look them up by path.
+  // The sparkles' picture, the scene's own: the shared effect pictures of
+  // those paths belong to the stage's common resources.
+  OwnedPicture sparkle_;
+  // The boss figure's pictures (its own and its effects'), where the figure
+  // looks them up by path.
   SceneResources figurePictures_;
-  std::string sparklePicture_;
 };
 
 }  // namespace YMB
