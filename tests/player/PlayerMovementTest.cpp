@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "effect/ParticleTask.h"
+#include "world/effects/StageEffects.h"
 
 namespace YMB {
 namespace {
@@ -235,6 +237,36 @@ TEST_F(PlayerMovementTest, AFallThroughAPitBelowTheScreenKillsOrMarksTheProtecte
     world.killAllTasks();
     world.sweep();
   }
+}
+
+// A landing on ice throws its ten-particle bursts while the landing count
+// runs, not on every frame the player stands there.
+TEST_F(PlayerMovementTest, ALandingOnIceThrowsItsBurstForThreeFramesThenStops) {
+  fillRow(kFloorRow, 0, kWidth - 1, Const::ICE);
+  makePlayer(0, 200, kStandY - 40);
+  record().moveState = MoveState::Airborne;
+  // The burst's particles live longer than the test looks: frames on which
+  // their number grows are frames that threw one.
+  std::vector<int> burstFrames;
+  int before = 0;
+  for (int i = 0; i < 100; ++i) {
+    frame();
+    Stage::UpdateEffects(world);
+    int live = 0;
+    world.forEachTask(
+        [&](ITask& task) {
+          const auto* ice = dynamic_cast<ParticleTask*>(&task);
+          live += ice != nullptr && !task.isDead() && task.c_num == 19 && ice->c_param >= 10;
+        },
+        nullptr);
+    if (live > before) burstFrames.push_back(i);
+    before = live;
+  }
+  // The landing frame's own count is taken on by the stage effects before
+  // the next floor test, so the ice sees it at 2 and 3.
+  ASSERT_EQ(burstFrames.size(), 2u);
+  EXPECT_EQ(burstFrames[1], burstFrames[0] + 1);
+  EXPECT_EQ(record().landingCount, 0);
 }
 
 TEST_F(PlayerMovementTest, TheSameButtonsTwiceGiveBitIdenticalRecords) {

@@ -40,6 +40,7 @@ constexpr int kShotMotionLast = 17;
 constexpr int kSlashMotionLast = 19;
 constexpr int kLongSlashMotionLast = 23;
 constexpr int kLongSlash = 40;
+constexpr int kLandingCountLast = 3;
 constexpr int kSparkKind = 102;
 constexpr char kWarningSound[] = "data/common/sound/warning.wav";
 constexpr char kTickSound[] = "data/common/sound/tick.wav";
@@ -150,6 +151,8 @@ void PlayerCounters() {
   PlayerRecord& record = State().player.record;
   if (record.walkAnime > kWalkAnimeLimit) record.walkAnime = 10;
   if (record.shotMotion > 0 && ++record.shotMotion > ShotMotionLast(record)) record.shotMotion = 0;
+  // A landing throws ice for its first three frames, not for as long as the player stands.
+  if (record.landingCount > 0 && ++record.landingCount > kLandingCountLast) record.landingCount = 0;
 }
 
 void Tick() {
