@@ -27,6 +27,8 @@ class TitleScene::Impl : public WorldSceneImpl {
   static constexpr int kEntryCount = 6;
   static constexpr int kPetalCount = 42;
   static constexpr int kPetalPictures = 14;
+  // seedPetal draws the petal's height at random.
+  static constexpr int kPetalRandomY = -1;
   // The entry counter at which input starts.
   static constexpr int kEntryFrames = 50;
 
@@ -90,7 +92,7 @@ class TitleScene::Impl : public WorldSceneImpl {
 
  private:
   void loadPictures();
-  void seedPetal(Petal& petal, int picture);
+  void seedPetal(Petal& petal, int picture, int y);
   void startWorld();
   void readMenuInput();
   void choose();

@@ -132,8 +132,7 @@ void TitleScene::Impl::stepPetals() {
     if (petal.angle < 0) petal.angle += static_cast<float>(kTurn);
     petal.y -= petal.rise;
     if (petal.y < kPetalReseedAbove) {
-      seedPetal(petal, index / (kPetalCount / kPetalPictures));
-      petal.y = kPetalReseedAt;
+      seedPetal(petal, index / (kPetalCount / kPetalPictures), kPetalReseedAt);
     }
   }
 }

@@ -304,6 +304,25 @@ TEST_P(TitleAnimationTest, DrawingAFrameChangesNothing) {
   EXPECT_EQ(drawnAfterDrawing, KitRandom(1 << 30));
 }
 
+// The petals are seeded in the picture's order, each drawing x, y, rise and
+// spin from the generator in that order.
+TEST_F(TitleSceneTest, EachPetalDrawsItsXYRiseAndSpinInThatOrder) {
+  master.popAll();
+  KitSeedRandom(2024);
+  master.game().chosenKind = PlayerKind::First;
+  start(SceneId::TitleScene);
+  KitSeedRandom(2024);
+  for (int index = 0; index < TitleScene::Impl::kPetalCount; ++index) {
+    const int picture = index / (TitleScene::Impl::kPetalCount / TitleScene::Impl::kPetalPictures);
+    const TitleScene::Impl::Petal expected{KitRandom(189) + (picture / 7) * 450 - 32, KitRandom(479), KitRandom(7) + 2,
+                                           KitRandom(63) - 32};
+    const TitleScene::Impl::Petal& petal = title().petals[static_cast<std::size_t>(index)];
+    EXPECT_EQ(std::vector<int>({petal.x, petal.y, petal.rise, petal.spin}),
+              std::vector<int>({expected.x, expected.y, expected.rise, expected.spin}))
+        << "petal " << index;
+  }
+}
+
 // The first character's petals and the second's drifting backdrop; the third
 // character's title makes script-carrying snow, which needs the script host
 // these scene tests do without (its game flow in ymb-sim draws every third
