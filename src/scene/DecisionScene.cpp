@@ -178,16 +178,17 @@ void DecisionScene::Impl::postDraw(int& result) {
       Graphic::Release(sparkle_.variable());
     }
     world_->stageData().particleValues.crossF = false;
+    world_->stageData().particleValues.sparklePicture = nullptr;
     result = 1;
     return;
   }
   if (frameCounter != 0) return;
-  // The choice lives in the world's stage values. The sparkles do not yet
-  // take the stars from it: their size and twinkle steer their random draws,
-  // and with them every recorded route through this screen.
+  // The choice lives in the world's stage values; the sparkles draw the
+  // picture it loaded (at the crosses' sizes either way).
   ParticleStageValues& values = world_->stageData().particleValues;
   if (State().input.buttons[Input::kOk] != Input::KEY_FREE) values.crossF = true;
   sparkle_.load(values.crossF ? "data/common/graphic/effect/cross.bmp" : "data/common/graphic/effect/star.bmp");
+  values.sparklePicture = sparkle_.variable();
   createSparkles();
 }
 

@@ -5,11 +5,15 @@
 namespace YMB {
 
 struct ParticleStageValues {
-  // The twinkling crosses (kind 402) are stars: "star.bmp", drawn flat and
-  // twinkling. The boss presentation sets it unless OK chose the crosses
-  // (crossF), the ending for its sparkles.
+  // The twinkling crosses (kind 402) are 16-pixel stars, drawn flat and
+  // twinkling.
   bool starF = false;
+  // OK held as the boss presentation opened: its sparkles are crosses.
   bool crossF = false;
+  // The picture a scene loaded for its twinkling crosses (the presentation's
+  // stars or crosses, the ending's stars); without one they draw the common
+  // cross. The scene owns both the picture and this world.
+  const int* sparklePicture = nullptr;
   bool flameF = false;      // flames of kind 61 live only while set
   int batWrap = 0;          // 0: ambient bats die off screen, else they wrap
   int ghostSetting = 0;     // 0: ghosts die off screen; 2: start shown; 9: fade out

@@ -219,7 +219,7 @@ TEST_F(DecisionSceneTest, StagePlayFollowsAfter291FramesWithTheWait) {
 
 // OK held on entry chooses the crosses, else the stars: the choice is kept
 // in the world's stage values, the chosen picture is loaded and the 42
-// sparkles are made.
+// sparkles are made, drawing it.
 TEST_F(DecisionSceneTest, OkHeldOnEntryChoosesTheCrossesInTheWorldsStageValues) {
   for (const bool okHeld : {false, true}) {
     SCOPED_TRACE(okHeld);
@@ -236,6 +236,17 @@ TEST_F(DecisionSceneTest, OkHeldOnEntryChoosesTheCrossesInTheWorldsStageValues) 
         [&](ITask& task) { sparkles += task.isParticle() && task.c_num == DecisionScene::Impl::kSparkleKind ? 1 : 0; },
         nullptr);
     EXPECT_EQ(sparkles, 42);
+    // Once set up they draw the picture the choice loaded, not the common cross.
+    run(1);
+    const int* chosen = decision().world().stageData().particleValues.sparklePicture;
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_NE(*chosen, -1);
+    decision().world().forEachTask(
+        [&](ITask& task) {
+          if (task.isParticle() && task.c_num == DecisionScene::Impl::kSparkleKind)
+            EXPECT_EQ(static_cast<const ITaskDrawable&>(task).sprite.picture, chosen);
+        },
+        nullptr);
   }
 }
 

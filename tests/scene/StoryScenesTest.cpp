@@ -159,6 +159,23 @@ TEST_F(StoryScenesTest, EndingIgnoresStartUntilTheDirectorRaisesTheLock) {
   EXPECT_EQ(topId(), SceneId::EndScene);
 }
 
+// The staff roll's 42 sparkles draw the stars it loaded.
+TEST_F(StoryScenesTest, TheEndingsSparklesAreItsStars) {
+  player().kind = PlayerKind::First;
+  start(SceneId::EndingScene);
+  run(2);
+  const int* stars = SceneResources::variable("data/common/graphic/effect/star.bmp");
+  int sparkles = 0;
+  worldScene().world().forEachTask(
+      [&](ITask& task) {
+        if (!task.isParticle() || task.c_num != 402) return;
+        ++sparkles;
+        EXPECT_EQ(static_cast<const ITaskDrawable&>(task).sprite.picture, stars);
+      },
+      nullptr);
+  EXPECT_EQ(sparkles, 42);
+}
+
 // The opening's director and puppet pose the player through the record's
 // row and column (walking on row 13, backing away on 14); the figure shows
 // exactly that cell every frame, and nothing while the column is below 0.

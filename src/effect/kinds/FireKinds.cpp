@@ -265,7 +265,8 @@ void PlaceCross(ParticleTask& p) {
 int TwinklingCross(ParticleStatic& p, ICtxParticle& ctx) {
   const bool star = ctx.stageData().particleValues.starF;
   if (p.c_status == 0) {
-    p.sprite.picture = EffectPicture(star ? "star.bmp" : "cross.bmp");
+    const int* chosen = ctx.stageData().particleValues.sparklePicture;
+    p.sprite.picture = chosen != nullptr ? chosen : EffectPicture(star ? "star.bmp" : "cross.bmp");
     int size = 4;
     switch (p.c_param) {
       case 1: size = 8; p.c_vx = 2 + (Random(20) - 10) / 10.0; break;

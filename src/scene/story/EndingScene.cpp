@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kSparkleKind = 402;
 constexpr int kSparklePriority = 4;
+constexpr char kSparklePicture[] = "data/common/graphic/effect/star.bmp";
 
 using Group = std::vector<std::string>;
 
@@ -28,7 +29,7 @@ using Group = std::vector<std::string>;
 std::vector<Group> StaffRollGroups() {
   const std::string common = "data/common/graphic/";
   std::vector<Group> groups = {
-      {common + "effect/star.bmp", common + "ed/boss_bg.bmp", common + "effect/selk_effect.bmp",
+      {kSparklePicture, common + "ed/boss_bg.bmp", common + "effect/selk_effect.bmp",
        common + "effect/ombrea_effect.bmp"},
       {common + "enemy/boss_hosvek.bmp", common + "enemy/e10300.bmp"},
       {common + "enemy/e10400.bmp", common + "enemy/e10500.bmp"},
@@ -127,6 +128,8 @@ bool EndingScene::Impl::loadPictures() {
 
 // 20 small ones (half of them flying the other way), 16 middle, 6 large.
 void EndingScene::Impl::createSparkles() {
+  // The staff roll's sparkles are the stars it loaded first.
+  world_->stageData().particleValues.sparklePicture = SceneResources::variable(kSparklePicture);
   for (int k = 0; k < 20; ++k)
     world_->createEffect({.kind = kSparkleKind, .parameter = 0, .half = k < 10 ? 0 : 1, .priority = kSparklePriority});
   for (int k = 0; k < 16; ++k) world_->createEffect({.kind = kSparkleKind, .parameter = 1, .priority = kSparklePriority});
