@@ -194,10 +194,14 @@ void PushPlayerByMoveWall(EnemyTask& wall, ICtxEnemy& ctx, int oldY, int dx, int
   if (dy != 0) {
     const int feet = PlayerGeometry::PosY(record) + PlayerGeometry::HitBottomOffset(record) - 1;
     // A wall sliding past the player's side does not lift or drop it.
-    if (!(feet > oldY + wall.hitTopOffset() && wall.c_vx != 0.0)) ctx.pushPlayerY(dy, dx);
+    if (!(feet > oldY + wall.hitTopOffset() && wall.c_vx != 0.0)) {
+      ctx.pushPlayerY(dy, dx);
+      record.pushedVerticallyF = true;
+    }
   }
   ctx.pushPlayer(dx, 0, 0, 1);
-  record.pushedThisFrameF = true;
+  record.pushedHorizontallyF = true;
+  record.wallPushF = true;
   if (!PlayerOverlapsWall(wall)) return;
   const bool sideways = (wall.c_num >= kSidewaysFirstKind && wall.c_num <= kSidewaysLastKind) ||
                         wall.fields.moveWallOutSideF;
@@ -211,6 +215,7 @@ void PushPlayerByMoveWall(EnemyTask& wall, ICtxEnemy& ctx, int oldY, int dx, int
 void CarryPlayerOnMoveWall(EnemyTask& wall, ICtxEnemy& ctx, int dx, int dy) {
   PlayerRecord& record = State().player.record;
   if (dy > 0) {
+    record.pushedVerticallyF = true;
     const int x = PlayerGeometry::PosX(record);
     const int target = wall.c_flyF ? Numbers::Trunc(record.y + dy) : wall.sprite.y - record.height + 1;
     for (int i = 0; i < dy; ++i) {
@@ -237,7 +242,7 @@ void CarryPlayerOnMoveWall(EnemyTask& wall, ICtxEnemy& ctx, int dx, int dy) {
   }
   if (record.vx == 0.0 && std::abs(wall.c_vx) >= kCarryDrift) {
     ctx.pushPlayer(dx, 0, 0, 0);
-    record.pushedThisFrameF = true;
+    record.pushedHorizontallyF = true;
   }
 }
 

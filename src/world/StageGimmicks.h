@@ -57,6 +57,8 @@ struct StageEventState {
   bool eventSoundOn = false;  // events 210/211
   // Set by the enemy code when a boss may be defeated; cleared at stage start.
   bool bossDefeatPending = false;
+  // Boss 10600 has flown off the top of the screen after its story defeat.
+  bool bossFlownOutF = false;
   int touchFrame = -1;  // the world frame whose touch particles were fired
   // Player flags the events raise, read by the player's movement and modes.
   bool eventControlF = false;

@@ -65,6 +65,8 @@ TEST_F(Boss10600Test, OutsideTheBossRoomItFadesInBesideItsCompanionTalksAndSpeak
   EXPECT_EQ(boss.sprite.alpha, 0.0f);
   EXPECT_TRUE(boss.fields.bossF);
 
+  State().stage.drawValues.fadeLevel = 0.3f;
+  world->stageData().gimmicks.mapSwitches.overlayFade = 0.5f;
   int voiceCount = -1;
   int phaseOnEntry = -1;
   std::vector<int> steps{boss.c_status};
@@ -76,6 +78,8 @@ TEST_F(Boss10600Test, OutsideTheBossRoomItFadesInBesideItsCompanionTalksAndSpeak
     if (boss.c_status == 301) phaseOnEntry = State().enemy.bossBattleStep;
   }
   EXPECT_EQ(steps, (std::vector<int>{36, 10, 11, 6, 400, 401, 301}));
+  EXPECT_EQ(State().stage.drawValues.fadeLevel, 0.0f);
+  EXPECT_EQ(world->stageData().gimmicks.mapSwitches.overlayFade, 0.0f) << "the second fade value went with it";
   EXPECT_EQ(phaseOnEntry, 30);
   EXPECT_EQ(soundPlays("clear_warp.wav"), 1);
   EXPECT_EQ(enemies(40650), 1);
@@ -314,6 +318,7 @@ TEST_F(Boss10600Test, TheStoryDefeatSceneFliesOutWithoutTheUnknownFigureAndThenS
     if (boss.c_status != steps.back()) steps.push_back(boss.c_status);
   }
   EXPECT_EQ(steps, (std::vector<int>{413, 414, 415, 416, 417, 418}));
+  EXPECT_TRUE(world->stageData().events.bossFlownOutF);
   EXPECT_EQ(logCount("10650"), 1) << "one error line names the figure";
   EXPECT_EQ(State().enemy.bossBattleStep, 100);
   EXPECT_EQ(boss.sprite.notDraw, 1);

@@ -39,12 +39,18 @@ class Boss10800Test : public Testing::BossFightFixture {
   }
 };
 
-TEST_F(Boss10800Test, TheSettlingRoomDrawsTheEntryLineAndAnIdleOfTenTwentyOrThirty) {
+TEST_F(Boss10800Test, TheSettlingRoomDrawsItsOwnEntryLineAndAnIdleOfTenTwentyOrThirty) {
   EnemyStatic& boss = addBoss(kWindBoss, 400, 200);
   EXPECT_EQ(boss.sprite.y, 136) << "outside the boss room it starts 64 pixels higher";
+  // The other bosses' choices are their own.
+  constexpr int kUntouched = 7;
+  State().enemy.builtInBoss.entryChoice = kUntouched;
+  State().enemy.builtInBoss.entryChoice10300 = kUntouched;
   frame();
-  EXPECT_GE(State().enemy.builtInBoss.entryChoice, 0);
-  EXPECT_LE(State().enemy.builtInBoss.entryChoice, 3);
+  EXPECT_GE(State().enemy.builtInBoss.entryChoice10800, 0);
+  EXPECT_LE(State().enemy.builtInBoss.entryChoice10800, 3);
+  EXPECT_EQ(State().enemy.builtInBoss.entryChoice, kUntouched);
+  EXPECT_EQ(State().enemy.builtInBoss.entryChoice10300, kUntouched);
   EXPECT_TRUE(boss.c_org == 10 || boss.c_org == 20 || boss.c_org == 30) << boss.c_org;
 }
 

@@ -124,6 +124,40 @@ TEST_F(MoveWallsTest, AStandingPlayerRidesADriftOfHalfAPixelOrMore) {
   }
 }
 
+// The walls record how they moved the player: a push sideways (and, unless
+// the wall slides past the player's side, up or down) is a wall push; a
+// sinking wall carries the player down, and a drift of half a pixel along.
+TEST_F(MoveWallsTest, PushesAndCarriesRecordWhichWayThePlayerWasMoved) {
+  struct Case {
+    const char* what;
+    bool carry;
+    int dx, dy;
+    double drift;
+    bool horizontally, vertically, wallPush;
+  };
+  const Case cases[] = {
+      {"pushed sideways", false, 2, 0, 0.0, true, false, true},
+      {"pushed up", false, 0, -3, 0.0, true, true, true},
+      {"carried down", true, 0, 3, 0.0, false, true, false},
+      {"carried along a drift", true, 1, 0, 0.5, true, false, false},
+      {"too slow a drift", true, 1, 0, 0.4, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto wall = addWall(kWallX, kWallY);
+    wall->c_vx = c.drift;
+    placePlayer(kWallX - 30, kWallY);
+    player().vx = 0.0;
+    player().pushedHorizontallyF = player().pushedVerticallyF = player().wallPushF = false;
+    if (c.carry) Enemy::CarryPlayerOnMoveWall(*wall, world, c.dx, c.dy);
+    else Enemy::PushPlayerByMoveWall(*wall, world, kWallY, c.dx, c.dy);
+    EXPECT_EQ(player().pushedHorizontallyF, c.horizontally);
+    EXPECT_EQ(player().pushedVerticallyF, c.vertically);
+    EXPECT_EQ(player().wallPushF, c.wallPush);
+    wall->kill(world);
+  }
+}
+
 // A wall that rose from under the player's feet lifts the player onto its
 // top, then its sideways carry takes the player along; a ceiling stops the
 // lift where the player's head meets it (and the hull then holds the player

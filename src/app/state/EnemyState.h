@@ -61,10 +61,13 @@ struct EnemyState {
     int lengthMs = 0;
     std::weak_ptr<ITask> boss;
   } cruelVoice;
-  // The built-in bosses' shared values: the random entry choice drawn when
-  // the boss room settles, boss 10600's hop count and its dive's saved speed.
+  // The built-in bosses' values: the random entry choice each draws when the
+  // boss room settles (10300 and 10800 keep their own), boss 10600's hop
+  // count and its dive's saved speed.
   struct BuiltInBoss {
     int entryChoice = 0;
+    int entryChoice10300 = 0;
+    int entryChoice10800 = 0;
     int jumpCount = 0;
     double savedVx = 0.0;
     double savedVy = 0.0;

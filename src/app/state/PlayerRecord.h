@@ -145,7 +145,12 @@ struct FrameFlags {
   bool SnowF = false;  // raised by scripts
   bool BeltF = false;
   bool RiverF = false;
-  bool pushedThisFrameF = false;
+  bool pushedThisFrameF = false;  // floor sparkles pushed the player
+  // Moving walls and the crusher record how they moved the player; kept for
+  // the record, no routine reads them.
+  bool pushedHorizontallyF = false;
+  bool pushedVerticallyF = false;
+  bool wallPushF = false;  // a wall pushed the player this frame
   bool fallStartF = false;  // the fall began this frame
 };
 

@@ -205,7 +205,7 @@ void EntryLine(EnemyStatic& boss, ICtxEnemy& face) {
     boss.sprite.anime = ((c - 70) / 6) % 3;
     if (boss.sprite.anime == 2) c = 100;
   }
-  const int choice = State().enemy.builtInBoss.entryChoice;
+  const int choice = State().enemy.builtInBoss.entryChoice10300;
   constexpr int kLeads[] = {40, 80, 60};
   if (choice >= 0 && choice <= 2 && c == 180 - kLeads[choice]) {
     Sound::StopAll(1);
@@ -420,7 +420,7 @@ void RunStep(EnemyStatic& boss, ICtxEnemy& face) {
     case kDropWait:
     case kDropFall:
     case kDropLanded: {
-      const int choice = State().enemy.builtInBoss.entryChoice;
+      const int choice = State().enemy.builtInBoss.entryChoice10300;
       StepBossDrop(boss, face, choice, boss.c_status, choice == 2 ? 0 : 80);
       break;
     }
@@ -443,7 +443,7 @@ void RunStep(EnemyStatic& boss, ICtxEnemy& face) {
 }  // namespace
 
 Result Boss10300(EnemyStatic& boss, ICtxEnemy& face) {
-  if (!RunBossFrame(boss, face, 2)) return Result::Served;
+  if (!RunBossFrame(boss, face, 2, State().enemy.builtInBoss.entryChoice10300)) return Result::Served;
   RunStep(boss, face);
   return boss.isDead() ? Result::Removed : Result::Served;
 }

@@ -195,7 +195,7 @@ void FadeIn(EnemyStatic& boss) {
 // half a cell the boss shows again. A companion that is missing or gone
 // counts as done.
 void Companion(EnemyStatic& boss, ICtxEnemy& face) {
-  LowerFadeLevel(kFadeStep);
+  LowerFadeLevel(face, kFadeStep);
   if (boss.c_count == 0) {
     ITask* child = face.fireEnemy(kCompanionKind, {boss.sprite.x, boss.sprite.y}, FacingOf(boss.sprite.way),
                                   boss.self(), moss::null_value());
@@ -212,14 +212,14 @@ void Companion(EnemyStatic& boss, ICtxEnemy& face) {
 }
 
 void Talk(EnemyStatic& boss, ICtxEnemy& face) {
-  LowerFadeLevel(kFadeStep);
+  LowerFadeLevel(face, kFadeStep);
   RequestEntryTalk(face, 6, 26);
   boss.c_status = kPose;
   boss.c_count = 0;
 }
 
 void Pose(EnemyStatic& boss, ICtxEnemy& face) {
-  LowerFadeLevel(kFadeStep);
+  LowerFadeLevel(face, kFadeStep);
   if (TalkRuns()) return;
   const int c = boss.c_count;
   switch (c) {
@@ -687,6 +687,7 @@ void FlightOut(EnemyStatic& boss, ICtxEnemy& face) {
   }
   ++boss.c_count;
   if (boss.sprite.y + boss.sprite.sizeY + Scroll::Y() >= 0) return;
+  face.stageData().events.bossFlownOutF = true;
   boss.c_vy = 0.0;
   boss.c_status = kDropItem;
   boss.c_count = 0;
@@ -755,7 +756,7 @@ void RecordTrail(EnemyStatic& boss, ICtxEnemy& face) {
 }  // namespace
 
 Result Boss10600(EnemyStatic& boss, ICtxEnemy& face) {
-  if (!RunBossFrame(boss, face, 2)) return Result::Served;
+  if (!RunBossFrame(boss, face, 2, State().enemy.builtInBoss.entryChoice)) return Result::Served;
   RunStep(boss, face);
   if (boss.isDead()) return Result::Removed;
   RecordTrail(boss, face);

@@ -123,7 +123,7 @@ void EntryLine(EnemyStatic& boss, ICtxEnemy& face) {
   } else {
     Cell(boss, 2, 0);
   }
-  const int choice = State().enemy.builtInBoss.entryChoice;
+  const int choice = State().enemy.builtInBoss.entryChoice10800;
   constexpr int kLeads[] = {120, 90, 120, 150};
   if (choice >= 0 && choice <= 3 && c == 180 - kLeads[choice]) {
     Sound::StopAll(1);
@@ -294,7 +294,7 @@ void RunStep(EnemyStatic& boss, ICtxEnemy& face) {
     case kDropWait:
     case kDropFall:
     case kDropLanded: {
-      const int choice = State().enemy.builtInBoss.entryChoice;
+      const int choice = State().enemy.builtInBoss.entryChoice10800;
       constexpr int kLeads[] = {100, 60, 100, 120};
       StepBossDrop(boss, face, choice, boss.c_status, choice >= 0 && choice <= 3 ? kLeads[choice] : 100);
       break;
@@ -315,7 +315,7 @@ void RunStep(EnemyStatic& boss, ICtxEnemy& face) {
 }  // namespace
 
 Result Boss10800(EnemyStatic& boss, ICtxEnemy& face) {
-  if (!RunBossFrame(boss, face, 3)) {
+  if (!RunBossFrame(boss, face, 3, State().enemy.builtInBoss.entryChoice10800)) {
     boss.c_org = NewIdleLength();
     return Result::Served;
   }

@@ -22,7 +22,7 @@ constexpr float kMusicFadeStep = 0.02f;
 
 }  // namespace
 
-bool RunBossFrame(EnemyStatic& boss, ICtxEnemy& face, int entryChoices) {
+bool RunBossFrame(EnemyStatic& boss, ICtxEnemy& face, int entryChoices, int& choice) {
   ScriptFields& fields = boss.fields;
   if (boss.c_status != 0) {
     if (State().player.record.life <= 0 && boss.c_status != kWinStep) {
@@ -36,7 +36,7 @@ bool RunBossFrame(EnemyStatic& boss, ICtxEnemy& face, int entryChoices) {
     if (boss.c_count == 0 && boss.c_life <= fields.cLife) fields.cruel = true;
   }
   if (!FinishScrollWait(boss, face)) return true;
-  State().enemy.builtInBoss.entryChoice = KitRandom(entryChoices);
+  choice = KitRandom(entryChoices);
   Sound::StartFade(Sound::kMusicFadeKey, 0.0f, kMusicFadeStep);
   return false;
 }
@@ -76,9 +76,10 @@ void RequestEntryTalk(ICtxEnemy& face, int talk, int laterTalk) {
   stage.talkArmed = false;
 }
 
-void LowerFadeLevel(float step) {
+void LowerFadeLevel(ICtxEnemy& face, float step) {
   float& level = State().stage.drawValues.fadeLevel;
   level = level - step < 0.0f ? 0.0f : level - step;
+  if (level == 0.0f) face.stageData().gimmicks.mapSwitches.overlayFade = 0.0f;
 }
 
 int PlayerFeetY() {

@@ -18,8 +18,8 @@ Result WindZone100100(EnemyStatic& zone, ICtxEnemy& face);
 
 // The frame every boss runs before its steps; false ends the frame there
 // (the room has just settled). `entryChoices` is the range of the random
-// entry choice R (2: 0..2).
-bool RunBossFrame(EnemyStatic& boss, ICtxEnemy& face, int entryChoices);
+// entry choice R (2: 0..2), drawn into `choice`.
+bool RunBossFrame(EnemyStatic& boss, ICtxEnemy& face, int entryChoices, int& choice);
 
 // Voice n of the boss's voice list; an index the list does not reach plays
 // nothing. BossVoice is the variable of that voice (null past the list).
@@ -37,8 +37,8 @@ bool InBossRoom(ICtxEnemy& face);
 int CurrentTalk();
 
 // The stage fades to dark by `step` a frame; at 0 the stage's second fade
-// value goes too.
-void LowerFadeLevel(float step);
+// value (the one event 107 copies) goes too.
+void LowerFadeLevel(ICtxEnemy& face, float step);
 
 // The player's feet as a screen-independent y, upside down included.
 int PlayerFeetY();

@@ -99,7 +99,7 @@ int Crusher(EnemyShotStatic& shot, ICtxEnemyShot& face) {
   const int centreX = shot.sprite.x + shot.sprite.sizeX / 2;
   if (State().stage.gameMode == GameMode::Play) {
     face.spawnAmbientEffects(centreX);
-    State().player.record.pushedThisFrameF = true;
+    State().player.record.pushedHorizontallyF = true;
     face.pushPlayer(PlayerFrameCentreX() < centreX ? kCrusherPull : -kCrusherPull, 0, 0, 0);
   }
   if (shot.c_count % 6 == 0) {
