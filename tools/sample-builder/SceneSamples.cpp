@@ -2,6 +2,7 @@
 // presentation, password screens, game over, options) at the sizes the
 // screens cut them by. Black is the transparent colour.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <string>
@@ -195,8 +196,19 @@ void BuildDecision(const Context& context) {
   cross.fillRect(7, 0, 2, 16, 0xF0F0FF);
   cross.fillRect(0, 7, 16, 2, 0xF0F0FF);
   Write(context, graphic + "effect/cross.bmp", cross);
+  // A twinkle: a bright core, four long rays thinning to the cell's edges
+  // and four short diagonal ones, so it reads as a star at any size.
   Picture star(16, 16, kTransparent);
-  for (int k = 0; k < 8; ++k) star.fillRect(8 - k / 2, k * 2, k + 1, 2, 0xF0E060);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const double dx = std::abs(x - 7.5), dy = std::abs(y - 7.5);
+      const bool core = dx + dy <= 2.0;
+      const bool ray = (dx <= 0.5 && dy <= 7.5) || (dy <= 0.5 && dx <= 7.5) || (dx < 1.5 && dy <= 3.5) ||
+                       (dy < 1.5 && dx <= 3.5) || (std::abs(dx - dy) < 0.1 && dx <= 3.5);
+      if (core) star.at(x, y) = 0xFFF8D0;
+      else if (ray) star.at(x, y) = 0xF0E060;
+    }
+  }
   Write(context, graphic + "effect/star.bmp", star);
 }
 
