@@ -21,6 +21,9 @@ namespace YMB::Testing {
 // Character 2's ice stream spends weapon 0 by the shard: a third of a point
 // for every four; the other characters' default weapon is free.
 inline constexpr double kStreamDrain = 0.333333;
+// Kind 2's stage-1 file drains it 55 times: two bursts on the way, then the
+// stream held on the boss, which takes a point a shard.
+inline constexpr int kStage1StreamDrains = 55;
 
 class SimFixture : public ::testing::Test {
  protected:

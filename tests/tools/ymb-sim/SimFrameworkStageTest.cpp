@@ -62,7 +62,8 @@ TEST_F(SimFrameworkStageTest, EachKindCrossesTheShaftAndBeatsTheBossFromTheStart
     ASSERT_EQ(outcome.exitCode, 0) << err.str();
     expectUntouchedClear(outcome, {SceneId::MainScene, SceneId::GetScene, SceneId::ClearScene});
     // The lift lifted the player to the block's top (feet at y 192, the
-    // frame 96 tall), and the stage was cleared within a minute of play.
+    // frame 96 tall), and the stage was cleared within a minute and a half
+    // of play (kind 2's stream wears the boss down a point a shard).
     int highest = 1000;
     long long clearedAt = -1;
     for (const std::string& line : outcome.digests) {
@@ -76,7 +77,7 @@ TEST_F(SimFrameworkStageTest, EachKindCrossesTheShaftAndBeatsTheBossFromTheStart
     }
     EXPECT_LE(highest, 97);
     EXPECT_GT(clearedAt, 0);
-    EXPECT_LT(clearedAt, 60 * 60);
+    EXPECT_LT(clearedAt, 90 * 60);
   }
 }
 

@@ -13,6 +13,7 @@ namespace {
 // Every player kind's buttons file plays through to the clear.
 constexpr int kClearingKinds[] = {0, 1, 2};
 
+using Testing::kStage1StreamDrains;
 using Testing::kStreamDrain;
 
 class SimStageClearTest : public Testing::SimFixture {
@@ -52,7 +53,7 @@ TEST_F(SimStageClearTest, EachKindBeatsTheBossAndClearsThroughTheWeaponGetIntoTh
     EXPECT_EQ(outcome.score, 0);
     EXPECT_EQ(outcome.coins, 1);
     std::vector<double> energies(12, 28.0);
-    if (kind == 2) energies[0] = 28.0 - 2 * kStreamDrain;
+    if (kind == 2) energies[0] = 28.0 - kStage1StreamDrains * kStreamDrain;
     ASSERT_EQ(outcome.weaponEnergies.size(), energies.size());
     for (std::size_t weapon = 0; weapon < energies.size(); ++weapon)
       EXPECT_NEAR(outcome.weaponEnergies[weapon], energies[weapon], 1e-4) << "weapon " << weapon;

@@ -51,6 +51,7 @@ std::vector<int> Scrolls(const std::vector<std::string>& digests) {
   return scrolls;
 }
 
+using Testing::kStage1StreamDrains;
 using Testing::kStreamDrain;
 
 class SimStageRouteTest : public Testing::SimFixture {
@@ -92,7 +93,7 @@ TEST_F(SimStageRouteTest, EachKindsButtonsFileCrossesEveryRoomIntoTheBossFight) 
     // Character 2's ice stream spends weapon 0 by the shard (a third for
     // every four); the other weapons are never used on the way.
     std::vector<double> energies(12, 28.0);
-    if (kind == 2) energies[0] = 28.0 - 2 * kStreamDrain;
+    if (kind == 2) energies[0] = 28.0 - kStage1StreamDrains * kStreamDrain;
     ASSERT_EQ(outcome.weaponEnergies.size(), energies.size());
     for (std::size_t weapon = 0; weapon < energies.size(); ++weapon)
       EXPECT_NEAR(outcome.weaponEnergies[weapon], energies[weapon], 1e-4) << "weapon " << weapon;

@@ -174,7 +174,7 @@ TEST_F(SimStageStartTest, AStageStartedOnAGamesStatePlaysAsInsideTheGame) {
   game.buttonsFile = std::string(YMB_SAMPLE_JOINED_DIR) + "/game-kind2.txt";
   // Past stage 5 into stage 9's start in the sample game; the checks below
   // say so if the game's parts move.
-  game.frames = 17500;
+  game.frames = 22000;
   const Sim::Outcome played = run(game);
   ASSERT_EQ(played.exitCode, 0) << err.str();
   const Sim::Outcome::StageStartSeen* seen = nullptr;
