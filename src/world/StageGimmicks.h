@@ -65,7 +65,6 @@ struct StageEventState {
   bool flag400 = false;
   bool flag401 = false;
   int slideHold = 0;
-  float overlayFade = 0.0f;  // rises with events 107 and 220, never falls
 };
 
 }  // namespace YMB

@@ -121,9 +121,12 @@ void HandleEventCell(TaskSystem::Impl& world, int code, int column, int row) {
     case 107:
     case 220: {
       if (world.isScrolling()) break;
-      const float screenX = static_cast<float>(State().player.record.x + Scroll::X());
-      events.overlayFade = std::min(std::max(events.overlayFade, screenX / 500.0f), kOverlayFadeCap);
-      if (code == 107) g.mapSwitches.overlayFade = events.overlayFade;
+      // The player's overlay fade: it only rises here, the player's own
+      // fades (a death, a transition) take it down.
+      PlayerRecord& player = State().player.record;
+      const float screenX = static_cast<float>(player.x + Scroll::X());
+      player.overlayFade = std::min(std::max(player.overlayFade, screenX / 500.0f), kOverlayFadeCap);
+      if (code == 107) g.mapSwitches.overlayFade = player.overlayFade;
       break;
     }
     case 108: {

@@ -107,6 +107,30 @@ TEST_F(MapEventTest, SwitchCellsRaiseTheirFlagsOnlyAtTheCentre) {
   EXPECT_FALSE(world.stageData().events.flag401);
 }
 
+// Events 107 and 220 raise the player's overlay fade to its screen x / 500,
+// never lower it, stop just under 1 and wait out a transition; 107 also
+// copies it into the stage's switches.
+TEST_F(MapEventTest, OverlayFadeCellsRaiseThePlayersFadeByItsScreenX) {
+  PlayerRecord& player = State().player.record;
+  State().stage.drawValues.scrollX = 0.0;
+  player.overlayFade = 0.0f;
+  player.x = 250.0;
+  event(220);
+  EXPECT_FLOAT_EQ(player.overlayFade, 0.5f);
+  EXPECT_EQ(gimmicks().mapSwitches.overlayFade, 0.0f);
+  player.x = 100.0;
+  event(107);
+  EXPECT_FLOAT_EQ(player.overlayFade, 0.5f);
+  EXPECT_FLOAT_EQ(gimmicks().mapSwitches.overlayFade, 0.5f);
+  player.x = 900.0;
+  State().stage.gameMode = GameMode::TransitionRight;
+  event(107);
+  EXPECT_FLOAT_EQ(player.overlayFade, 0.5f);
+  State().stage.gameMode = GameMode::Play;
+  event(107);
+  EXPECT_FLOAT_EQ(player.overlayFade, 0.999999f);
+}
+
 TEST_F(MapEventTest, ShortLayerLockHidesTheShortPictureOutsideTransitions) {
   layers().shortLayer.id = 40;
   layers().shortLayer.incomingId.fill(40);
