@@ -3,7 +3,7 @@
 // boss's entry in its own room, and the stages of bosses 10600 and 10800; each
 // boss is fought to its defeat and the stage clear (10600 also in the story,
 // where it flies out before its item drops), and each run repeats frame by
-// frame.
+// frame; and stage 1's boss is no two-second fight for any kind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,6 +126,26 @@ TEST_F(SimBossStageTest, TheWallLeapersEntryDashEndsBetweenItsRoomsWallsAndTheFi
   // Nothing has hit it: the outcome reports its whole life.
   EXPECT_EQ(outcome.bossLife, 28);
   EXPECT_NE(out.str().find(" boss_life=28\n"), std::string::npos) << out.str().substr(out.str().rfind("outcome "));
+}
+
+// Stage 1's boss, met in its room and shot at for two seconds (the weapon
+// held the whole time): no kind beats it so soon, and the caster's stream,
+// which the sample bosses guard against, takes a point a shard.
+TEST_F(SimBossStageTest, NoKindBeatsASampleBossInTwoSecondsOfHeldShot) {
+  write("held.txt", "0 *300\n3072 *120\n");
+  for (int kind = 0; kind <= 2; ++kind) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    Sim::Options given = options();
+    given.stage = 1;
+    given.startPoint = "pb";
+    given.playerKind = kind;
+    given.buttonsFile = path("held.txt");
+    const Sim::Outcome outcome = run(given);
+    ASSERT_EQ(outcome.exitCode, 0) << err.str();
+    EXPECT_FALSE(outcome.bossDefeated);
+    EXPECT_GE(outcome.bossLife, 20);
+    if (kind == 2) EXPECT_LT(outcome.bossLife, 28) << "the stream still hurts it";
+  }
 }
 
 }  // namespace
