@@ -112,7 +112,7 @@ void TitleScene::Impl::loadPictures() {
         // Each picture seeds three petals, drawn in the picture's order.
         for (int k = 0; k < kPetalCount / kPetalPictures; ++k) {
           Petal& petal = petals[static_cast<std::size_t>(picture * (kPetalCount / kPetalPictures) + k)];
-          seedPetal(petal, picture, kPetalRandomY);
+          seedPetal(petal, picture, std::nullopt);
         }
       }
       break;
@@ -136,11 +136,11 @@ void TitleScene::Impl::loadPictures() {
 }
 
 // x by the picture's half of the screen, then y, rise and spin: the draws in
-// this order. Only the seed at load draws y; a petal seeded again comes back
-// in at the given height.
-void TitleScene::Impl::seedPetal(Petal& petal, int picture, int y) {
+// this order. Only the seed at load draws y (no height given); a petal
+// seeded again comes back in at the given height.
+void TitleScene::Impl::seedPetal(Petal& petal, int picture, std::optional<int> y) {
   petal.x = KitRandom(189) + (picture / 7) * 450 - 32;
-  petal.y = y == kPetalRandomY ? KitRandom(479) : y;
+  petal.y = y ? *y : KitRandom(479);
   petal.rise = KitRandom(7) + 2;
   petal.spin = KitRandom(63) - 32;
   petal.angle = 0.0f;

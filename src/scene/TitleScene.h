@@ -6,6 +6,7 @@
 // opens the stage-jump page, which starts any later stage directly.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/resources/OwnedResources.h"
@@ -27,8 +28,6 @@ class TitleScene::Impl : public WorldSceneImpl {
   static constexpr int kEntryCount = 6;
   static constexpr int kPetalCount = 42;
   static constexpr int kPetalPictures = 14;
-  // seedPetal draws the petal's height at random.
-  static constexpr int kPetalRandomY = -1;
   // The entry counter at which input starts.
   static constexpr int kEntryFrames = 50;
 
@@ -92,7 +91,7 @@ class TitleScene::Impl : public WorldSceneImpl {
 
  private:
   void loadPictures();
-  void seedPetal(Petal& petal, int picture, int y);
+  void seedPetal(Petal& petal, int picture, std::optional<int> y);
   void startWorld();
   void readMenuInput();
   void choose();
