@@ -243,8 +243,9 @@ TEST_F(DecisionSceneTest, OkHeldOnEntryChoosesTheCrossesInTheWorldsStageValues) 
     EXPECT_NE(*chosen, -1);
     decision().world().forEachTask(
         [&](ITask& task) {
-          if (task.isParticle() && task.c_num == DecisionScene::Impl::kSparkleKind)
+          if (task.isParticle() && task.c_num == DecisionScene::Impl::kSparkleKind) {
             EXPECT_EQ(static_cast<const ITaskDrawable&>(task).sprite.picture, chosen);
+          }
         },
         nullptr);
   }

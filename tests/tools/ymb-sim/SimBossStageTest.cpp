@@ -144,7 +144,9 @@ TEST_F(SimBossStageTest, NoKindBeatsASampleBossInTwoSecondsOfHeldShot) {
     ASSERT_EQ(outcome.exitCode, 0) << err.str();
     EXPECT_FALSE(outcome.bossDefeated);
     EXPECT_GE(outcome.bossLife, 20);
-    if (kind == 2) EXPECT_LT(outcome.bossLife, 28) << "the stream still hurts it";
+    if (kind == 2) {
+      EXPECT_LT(outcome.bossLife, 28) << "the stream still hurts it";
+    }
   }
 }
 
