@@ -42,6 +42,9 @@ int withFile(const char* path, int (*action)(moss::Lexer::RawRead, const std::st
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A script's output and the error report that may end it keep their order
+  // when both go to one pipe (`moss FILE 2>&1 | ...`), as on a terminal.
+  std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
   if (argc == 3 && std::strcmp(argv[1], "-e") == 0) return moss::tool::compileAndRun(textReader(argv[2]), "-e");
   if (argc == 3 && std::strcmp(argv[1], "-d") == 0) return withFile(argv[2], &moss::tool::compileAndList);
   if (argc == 5 && std::strcmp(argv[1], "-c") == 0 && std::strcmp(argv[3], "-o") == 0)

@@ -3,7 +3,8 @@
 # first String comparison, the first member of a class whose methods are
 # written in Moss, a skipped send. Each then reads locals set before it, so a
 # register file that moved under the running code shows as a wrong value
-# (or a sanitizer report). Usage: FirstUseTable.sh MOSS
+# (or a sanitizer report). The last checks what the tool itself prints around
+# a script, through the one pipe these checks read. Usage: FirstUseTable.sh MOSS
 moss="$1"
 failed=0
 check() {
@@ -59,4 +60,9 @@ check 'a: 1; b: "x"; c: Mutex(); d: 0; c { d = 5; } println([d, a, b]);' \
   '[5, 1, x]'
 check 'a: 1; b: "x"; c: debug::scope; println([c != null, a, b]);' \
   '[true, 1, x]'
+# Through one pipe, what a script printed comes before the error that ended it.
+check 'println("printed first"); throw "then the error"' \
+  'printed first
+RuntimeError: then the error
+	-e:1: in toplevel'
 exit $failed
