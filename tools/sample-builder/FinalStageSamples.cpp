@@ -21,6 +21,7 @@
 #include "StageLayout.h"
 #include "StageCells.h"
 #include "figures/Creatures.h"
+#include "figures/StageBosses.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -234,19 +235,11 @@ Picture Sky(const FinalStage& stage) {
   return picture;
 }
 
-// Two frames of the boss, lighter than the stage's sky behind it: a machine
-// at the gate, a great bird in the sky, a ghost in the hall and the caster on
-// the throne.
+// Two frames of the stage's boss, the figure of its own the boss table gives.
 Picture BossPicture(const FinalStage& stage) {
   const int size = stage.bossCells * 32;
-  Family family = Family::Caster;
-  switch (stage.stage) {
-    case 14: family = Family::Machine; break;
-    case 15: family = Family::Bird; break;
-    case 16: family = Family::Ghost; break;
-    default: break;
-  }
-  return BossSheet(family, Mix(stage.tint, 0xFFFFFF, 0.3), size, size, 1, 2);
+  const BossLook look = StageBoss(stage.stage);
+  return BossSheet(look.family, look.colour, size, size, 1, 2);
 }
 
 // Three frames of a bat, wings up, level and down.

@@ -4,12 +4,15 @@
 // the game show pictures, not labelled stand-ins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SamplePicture.h"
@@ -19,81 +22,135 @@
 namespace YMB::Testing {
 namespace {
 
-// The hue of a figure: the mean colour of its coloured pixels, as shares of
-// red, green and blue. Greys (outlines, highlights, labels) carry no hue and
-// are left out.
-struct Hue {
-  double red = 0.0;
-  double green = 0.0;
-  double blue = 0.0;
-  int pixels = 0;
+// A picture, or a part of it, as a small grid of mean colours over the box
+// its drawn pixels fill (the transparent colour counts as black). One
+// drawing made at two sizes or shapes gives near grids; two drawings, or one
+// drawing in two colours, give distant ones.
+struct Look {
+  static constexpr int kGrid = 16;
+  std::array<double, kGrid * kGrid * 3> cells{};
+  int drawn = 0;
 };
 
-Hue HueOf(const SamplePicture& picture) {
-  double red = 0.0, green = 0.0, blue = 0.0;
-  Hue hue;
-  for (const std::uint32_t colour : picture.pixels) {
-    const int r = static_cast<int>(colour >> 16 & 0xFF), g = static_cast<int>(colour >> 8 & 0xFF),
-              b = static_cast<int>(colour & 0xFF);
-    if (std::max({r, g, b}) - std::min({r, g, b}) < 32) continue;
-    const double sum = r + g + b;
-    red += r / sum;
-    green += g / sum;
-    blue += b / sum;
-    ++hue.pixels;
-  }
-  if (hue.pixels == 0) return hue;
-  hue.red = red / hue.pixels;
-  hue.green = green / hue.pixels;
-  hue.blue = blue / hue.pixels;
-  return hue;
+Look LookOf(const SamplePicture& picture, int left, int top, int width, int height) {
+  Look look;
+  int x0 = left + width, y0 = top + height, x1 = left - 1, y1 = top - 1;
+  for (int y = top; y < top + height; ++y)
+    for (int x = left; x < left + width; ++x)
+      if (picture.at(x, y) != kSampleTransparent) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        ++look.drawn;
+      }
+  if (look.drawn == 0) return look;
+  std::array<int, Look::kGrid * Look::kGrid> counts{};
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const int cell = (y - y0) * Look::kGrid / (y1 - y0 + 1) * Look::kGrid + (x - x0) * Look::kGrid / (x1 - x0 + 1);
+      const std::uint32_t colour = picture.at(x, y);
+      for (int channel = 0; channel < 3; ++channel)
+        look.cells[static_cast<std::size_t>(cell * 3 + channel)] += colour >> (16 - 8 * channel) & 0xFF;
+      ++counts[static_cast<std::size_t>(cell)];
+    }
+  for (std::size_t cell = 0; cell < counts.size(); ++cell)
+    for (std::size_t channel = 0; channel < 3; ++channel) look.cells[cell * 3 + channel] /= std::max(1, counts[cell]);
+  return look;
 }
 
-double Distance(const Hue& a, const Hue& b) {
-  return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
+Look LookOf(const SamplePicture& picture) { return LookOf(picture, 0, 0, picture.width, picture.height); }
+
+// The mean difference of two looks, 0 (alike) to 255.
+double Difference(const Look& a, const Look& b) {
+  double sum = 0.0;
+  for (std::size_t i = 0; i < a.cells.size(); ++i) sum += std::abs(a.cells[i] - b.cells[i]);
+  return sum / static_cast<double>(a.cells.size());
 }
 
-TEST(SimSampleArtTest, EachStagePresentsTheBossItsPortraitShowsAndItFights) {
-  struct Case {
-    int stage;
-    std::vector<const char*> portraits;
-    const char* presented;  // the decision screen's figure
-    const char* fought;     // the stage boss's sheet
+// The picture a script's image line names, as the stage finds it: a picture
+// drawn for the stage ("name_stageNNN.bmp") before the named one.
+std::filesystem::path ScriptPictureFor(int stage, const std::string& folder, const std::string& name) {
+  char variant[64];
+  std::snprintf(variant, sizeof variant, "_stage%03d", stage);
+  const std::string stem = name.substr(0, name.rfind('.'));
+  const std::filesystem::path own = SamplePath(folder + stem + variant + ".bmp");
+  return std::filesystem::exists(own) ? own : SamplePath(folder + name);
+}
+
+struct BossFigures {
+  int stage;
+  std::filesystem::path fought;  // the boss's sheet as its stage loads it
+  int foughtCell;                // the sheet's square cell; the first is compared
+  std::vector<std::pair<std::string, int>> presented;  // the decision screen's sheet and its cell
+  std::vector<std::string> portraits;                  // the select screen's pictures
+};
+
+std::vector<BossFigures> SampleBossFigures() {
+  const std::string kinds = "data/graphic/enemy/", common = "data/common/graphic/enemy/";
+  const auto script = [&](int stage, const char* name) { return ScriptPictureFor(stage, kinds, name); };
+  return {
+      {1, script(1, "e30900.bmp"), 128, {}, {}},
+      {2, script(2, "e32900.bmp"), 128, {{"boss_hosvek.bmp", 128}}, {"select/chara002.bmp"}},
+      {3, SamplePath(common + "e10300.bmp"), 96, {{"e10300.bmp", 96}}, {"select/chara003.bmp"}},
+      {4, script(4, "e30900.bmp"), 128, {{"e10400.bmp", 96}}, {"select/chara004.bmp"}},
+      {5, script(5, "e30900.bmp"), 128, {{"e10500.bmp", 96}}, {"select/chara005.bmp"}},
+      {6, SamplePath(common + "e10600.bmp"), 128, {{"e10600.bmp", 128}}, {"select/chara006.bmp"}},
+      {7, script(7, "e30900.bmp"), 128, {{"e10700.bmp", 96}}, {"select/chara007.bmp"}},
+      {8, SamplePath(common + "e10800.bmp"), 96, {{"e10800.bmp", 96}}, {"select/chara008.bmp"}},
+      {9, script(9, "e50900.bmp"), 96, {{"e10900.bmp", 96}}, {"select/chara009.bmp"}},
+      {10, script(10, "e51000.bmp"), 96, {{"boss_yvorde.bmp", 128}},
+       {"select/chara010.bmp", "select/chara010_g.bmp", "../../graphic/select/chara010.bmp"}},
+      {11, script(11, "e51100.bmp"), 96, {{"boss_ostrik.bmp", 96}}, {"../../graphic/select/chara011.bmp"}},
+      {12, script(12, "e51200.bmp"), 96, {{"boss_gundhalm.bmp", 128}}, {"../../graphic/select/chara012.bmp"}},
+      {13, script(13, "e51300.bmp"), 128, {{"boss_wirsk.bmp", 96}}, {"../../graphic/select/chara013.bmp"}},
+      {14, script(14, "e41400.bmp"), 128, {}, {}},
+      {15, script(15, "e41500.bmp"), 128, {}, {}},
+      {16, script(16, "e41600.bmp"), 128, {}, {}},
+      {17, script(17, "e41700.bmp"), 160, {}, {}},
   };
+}
+
+Look FirstCellLook(const std::filesystem::path& path, int cell) {
+  const SamplePicture picture = ReadSamplePicture(path);
+  if (picture.width < cell || picture.height < cell) return {};
+  return LookOf(picture, 0, 0, cell, cell);
+}
+
+// A portrait: the figure above the stage's name written along the bottom.
+Look PortraitLook(const std::filesystem::path& path) {
+  const SamplePicture picture = ReadSamplePicture(path);
+  constexpr int kNameRows = 40;
+  if (picture.height <= kNameRows) return {};
+  return LookOf(picture, 0, 0, picture.width, picture.height - kNameRows);
+}
+
+// Figures of one drawing stay within this of each other, whatever their size.
+constexpr double kSameFigure = 12.0;
+// Two stages' bosses lie further apart than this.
+constexpr double kOtherFigure = 15.0;
+
+TEST(SimSampleArtTest, EachBossStageShowsAndFightsAFigureOfItsOwn) {
   const std::string common = "data/common/graphic/";
-  const Case cases[] = {
-      {2, {"select/chara002.bmp"}, "enemy/boss_hosvek.bmp", "data/graphic/enemy/e32900.bmp"},
-      {3, {"select/chara003.bmp"}, "enemy/e10300.bmp", "data/common/graphic/enemy/e10300.bmp"},
-      {4, {"select/chara004.bmp"}, "enemy/e10400.bmp", "data/graphic/enemy/e30900.bmp"},
-      {5, {"select/chara005.bmp"}, "enemy/e10500.bmp", "data/graphic/enemy/e30900.bmp"},
-      {6, {"select/chara006.bmp"}, "enemy/e10600.bmp", "data/common/graphic/enemy/e10600.bmp"},
-      {7, {"select/chara007.bmp"}, "enemy/e10700.bmp", "data/graphic/enemy/e30900.bmp"},
-      {8, {"select/chara008.bmp"}, "enemy/e10800.bmp", "data/common/graphic/enemy/e10800.bmp"},
-      {9, {"select/chara009.bmp"}, "enemy/e10900.bmp", "data/graphic/enemy/e50900.bmp"},
-      {10,
-       {"select/chara010.bmp", "select/chara010_g.bmp", "../../graphic/select/chara010.bmp"},
-       "enemy/boss_yvorde.bmp",
-       "data/graphic/enemy/e51000.bmp"},
-      {11, {"../../graphic/select/chara011.bmp"}, "enemy/boss_ostrik.bmp", "data/graphic/enemy/e51100.bmp"},
-      {12, {"../../graphic/select/chara012.bmp"}, "enemy/boss_gundhalm.bmp", "data/graphic/enemy/e51200.bmp"},
-      {13, {"../../graphic/select/chara013.bmp"}, "enemy/boss_wirsk.bmp", "data/graphic/enemy/e51300.bmp"},
-  };
-  // Figures of one family and colour stay within this of each other; a
-  // figure of another colour lies well beyond it.
-  constexpr double kSameFigure = 0.08;
-  for (const Case& c : cases) {
-    SCOPED_TRACE("stage " + std::to_string(c.stage));
-    const Hue fought = HueOf(ReadSamplePicture(SamplePath(c.fought)));
-    ASSERT_GT(fought.pixels, 1000) << c.fought;
-    const Hue presented = HueOf(ReadSamplePicture(SamplePath(common + c.presented)));
-    ASSERT_GT(presented.pixels, 1000) << c.presented;
-    EXPECT_LT(Distance(presented, fought), kSameFigure) << c.presented << " against " << c.fought;
-    for (const char* portrait : c.portraits) {
-      const Hue shown = HueOf(ReadSamplePicture(SamplePath(common + portrait)));
-      ASSERT_GT(shown.pixels, 1000) << portrait;
-      EXPECT_LT(Distance(shown, fought), kSameFigure) << portrait << " against " << c.fought;
+  const std::vector<BossFigures> stages = SampleBossFigures();
+  std::vector<Look> fought;
+  for (const BossFigures& boss : stages) {
+    SCOPED_TRACE("stage " + std::to_string(boss.stage));
+    fought.push_back(FirstCellLook(boss.fought, boss.foughtCell));
+    ASSERT_GT(fought.back().drawn, 1000) << boss.fought;
+    for (const auto& [sheet, cell] : boss.presented) {
+      const Look presented = FirstCellLook(SamplePath(common + "enemy/" + sheet), cell);
+      ASSERT_GT(presented.drawn, 1000) << sheet;
+      EXPECT_LT(Difference(presented, fought.back()), kSameFigure) << sheet << " against " << boss.fought;
+    }
+    for (const std::string& portrait : boss.portraits) {
+      const Look shown = PortraitLook(SamplePath(common + portrait));
+      ASSERT_GT(shown.drawn, 1000) << portrait;
+      EXPECT_LT(Difference(shown, fought.back()), kSameFigure) << portrait << " against " << boss.fought;
     }
   }
+  for (std::size_t a = 0; a < stages.size(); ++a)
+    for (std::size_t b = a + 1; b < stages.size(); ++b)
+      EXPECT_GT(Difference(fought[a], fought[b]), kOtherFigure)
+          << "stages " << stages[a].stage << " and " << stages[b].stage << " fight one figure: " << stages[a].fought
+          << ", " << stages[b].fought;
 }
 
 // The stage file a character plays and the folder its background pictures
