@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -55,8 +56,6 @@ Look LookOf(const SamplePicture& picture, int left, int top, int width, int heig
     for (std::size_t channel = 0; channel < 3; ++channel) look.cells[cell * 3 + channel] /= std::max(1, counts[cell]);
   return look;
 }
-
-Look LookOf(const SamplePicture& picture) { return LookOf(picture, 0, 0, picture.width, picture.height); }
 
 // The mean difference of two looks, 0 (alike) to 255.
 double Difference(const Look& a, const Look& b) {
@@ -172,6 +171,40 @@ bool BackgroundPictureSpansTheScreen(int kind, int graphic) {
   return picture.width >= 640 && picture.height >= 480;
 }
 
+// A stage file's cells, as the character's stage file holds them.
+struct SampleStage {
+  StageFile::Header header{};
+  std::vector<std::uint8_t> bytes;
+
+  std::int32_t at(int layer, int column, int row) const {
+    const std::size_t offset = StageFile::kHeaderBytes +
+                               4 * (static_cast<std::size_t>(layer) * header.width * header.height +
+                                    static_cast<std::size_t>(row) * header.width + column);
+    return static_cast<std::int32_t>(LittleEndian(bytes, offset, 4));
+  }
+  // A 20 x 16 screen of open ground: a shaft through the rock is none, a
+  // room holds hundreds of open cells.
+  bool openScreen(int left, int top) const {
+    int open = 0;
+    for (int row = top; row < std::min(top + 15, header.height); ++row)
+      for (int column = left; column < std::min(left + 20, header.width); ++column) open += at(0, column, row) == 0;
+    return open >= 40;
+  }
+};
+
+bool ReadSampleStage(const std::filesystem::path& path, SampleStage& stage) {
+  stage.bytes = ReadSampleBytes(path);
+  if (stage.bytes.size() < static_cast<std::size_t>(StageFile::kHeaderBytes)) return false;
+  stage.header = StageFile::DecodeHeader(stage.bytes.data());
+  return StageFile::CheckHeader(stage.header, static_cast<std::int64_t>(stage.bytes.size())).accepted();
+}
+
+std::string StageName(int stage) {
+  char name[32];
+  std::snprintf(name, sizeof name, "stage%03d.dat", stage);
+  return name;
+}
+
 // Every screen of open ground (a 20 x 16 block of the map with a cell the
 // player can stand in) reads, at its corner, a long-layer command naming a
 // screen-sized picture the character finds.
@@ -184,27 +217,14 @@ TEST(SimSampleArtTest, EveryStageDrawsABackgroundBehindItsRoomsForEveryCharacter
   for (const std::string& name : names) {
     for (int kind = 0; kind < 3; ++kind) {
       SCOPED_TRACE(name + " kind " + std::to_string(kind));
-      const std::vector<std::uint8_t> bytes = ReadSampleBytes(StageFileFor(kind, name));
-      ASSERT_GE(bytes.size(), static_cast<std::size_t>(StageFile::kHeaderBytes));
-      const StageFile::Header header = StageFile::DecodeHeader(bytes.data());
-      ASSERT_TRUE(StageFile::CheckHeader(header, static_cast<std::int64_t>(bytes.size())).accepted());
-      const auto cell = [&](int layer, int column, int row) {
-        const std::size_t at = StageFile::kHeaderBytes +
-                               4 * (static_cast<std::size_t>(layer) * header.width * header.height +
-                                    static_cast<std::size_t>(row) * header.width + column);
-        return static_cast<std::int32_t>(LittleEndian(bytes, at, 4));
-      };
+      SampleStage stage;
+      ASSERT_TRUE(ReadSampleStage(StageFileFor(kind, name), stage));
       int missing = 0;
       std::string first;
-      for (int top = 0; top < header.height; top += 16) {
-        for (int left = 0; left < header.width; left += 20) {
-          // A shaft through the rock is no screen: a room holds hundreds of
-          // open cells.
-          int open = 0;
-          for (int row = top; row < std::min(top + 15, header.height); ++row)
-            for (int column = left; column < std::min(left + 20, header.width); ++column) open += cell(0, column, row) == 0;
-          if (open < 40) continue;
-          const std::int32_t value = cell(5, left, top);
+      for (int top = 0; top < stage.header.height; top += 16) {
+        for (int left = 0; left < stage.header.width; left += 20) {
+          if (!stage.openScreen(left, top)) continue;
+          const std::int32_t value = stage.at(5, left, top);
           const Background::Command command = Background::Decode(value);
           if (value < 0 && command.graphic > 0 && BackgroundPictureSpansTheScreen(kind, command.graphic)) continue;
           ++missing;
@@ -212,6 +232,123 @@ TEST(SimSampleArtTest, EveryStageDrawsABackgroundBehindItsRoomsForEveryCharacter
         }
       }
       EXPECT_EQ(missing, 0) << "first: " << first;
+    }
+  }
+}
+
+// The far pictures a stage's screens show (the long layer at each open
+// screen's corner), as the first character finds them.
+std::set<int> FarPicturesOf(const SampleStage& stage) {
+  std::set<int> graphics;
+  for (int top = 0; top < stage.header.height; top += 16)
+    for (int left = 0; left < stage.header.width; left += 20)
+      if (stage.openScreen(left, top)) {
+        const Background::Command command = Background::Decode(stage.at(5, left, top));
+        if (command.graphic > 0) graphics.insert(command.graphic);
+      }
+  return graphics;
+}
+
+std::filesystem::path BackgroundPicture(int graphic) {
+  char name[48];
+  std::snprintf(name, sizeof name, "data/common/graphic/bg/bg%03d.bmp", graphic);
+  return SamplePath(name);
+}
+
+// Pictures of two places differ in most of their grid; a copy, or one
+// picture in another tint, stays close.
+constexpr double kOtherPlace = 12.0;
+
+TEST(SimSampleArtTest, EachStageIsSetInAPlaceOfItsOwn) {
+  struct Place {
+    int stage;
+    std::vector<Look> pictures;
+  };
+  std::vector<Place> places;
+  for (int number = 0; number <= 17; ++number) {
+    SampleStage stage;
+    ASSERT_TRUE(ReadSampleStage(SamplePath("data/common/stage/" + StageName(number)), stage)) << number;
+    Place place{number, {}};
+    for (const int graphic : FarPicturesOf(stage)) {
+      const SamplePicture picture = ReadSamplePicture(BackgroundPicture(graphic));
+      ASSERT_GE(picture.width, 640) << "stage " << number << " bg" << graphic;
+      // The part of the picture the first screen shows.
+      place.pictures.push_back(LookOf(picture, 0, 0, 640, std::min(picture.height, 400)));
+    }
+    ASSERT_FALSE(place.pictures.empty()) << "stage " << number;
+    places.push_back(std::move(place));
+  }
+  for (std::size_t a = 0; a < places.size(); ++a)
+    for (std::size_t b = a + 1; b < places.size(); ++b)
+      for (const Look& first : places[a].pictures)
+        for (const Look& second : places[b].pictures)
+          EXPECT_GT(Difference(first, second), kOtherPlace)
+              << "stages " << places[a].stage << " and " << places[b].stage << " show one backdrop";
+}
+
+// The mean colour of a part of a picture, over its drawn pixels.
+std::array<double, 3> MeanColour(const SamplePicture& picture, int left, int top, int width, int height) {
+  std::array<double, 3> sum{};
+  int drawn = 0;
+  for (int y = top; y < top + height; ++y)
+    for (int x = left; x < left + width; ++x) {
+      const std::uint32_t colour = picture.at(x, y);
+      if (colour == kSampleTransparent) continue;
+      for (int channel = 0; channel < 3; ++channel) sum[static_cast<std::size_t>(channel)] += colour >> (16 - 8 * channel) & 0xFF;
+      ++drawn;
+    }
+  for (double& channel : sum) channel /= std::max(1, drawn);
+  return sum;
+}
+
+double ColourDistance(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+  return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+// The floor the player stands on stands out from the place behind it: the
+// chip the first screen stands on is solid, without holes the backdrop shows
+// through, and differs in colour from the far picture's band just above the
+// ground, for every character's stage file (the chips and the pictures are
+// every character's).
+TEST(SimSampleArtTest, EveryStageFloorStandsOutFromItsBackdrop) {
+  constexpr double kStandsOut = 30.0;  // of 441, black to white
+  for (int number = 1; number <= 17; ++number) {
+    for (int kind = 0; kind < 3; ++kind) {
+      SCOPED_TRACE("stage " + std::to_string(number) + " kind " + std::to_string(kind));
+      SampleStage stage;
+      ASSERT_TRUE(ReadSampleStage(StageFileFor(kind, StageName(number)), stage));
+      // The ground of the first screen: the chip most of its columns stand
+      // on (the first wall below open air).
+      std::map<std::int32_t, int> ground;
+      const int left = std::max(0, stage.header.startX / 32);
+      for (int column = left; column < std::min(left + 20, stage.header.width); ++column) {
+        int row = std::clamp(stage.header.startY / 32, 0, stage.header.height - 1);
+        while (row < stage.header.height && stage.at(0, column, row) != 0) ++row;
+        while (row < stage.header.height && stage.at(0, column, row) == 0) ++row;
+        if (row < stage.header.height && stage.at(0, column, row) == 1 && stage.at(1, column, row) > 0)
+          ++ground[stage.at(1, column, row)];
+      }
+      ASSERT_FALSE(ground.empty());
+      const std::int32_t chip =
+          std::max_element(ground.begin(), ground.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+      char sheetName[64];
+      std::snprintf(sheetName, sizeof sheetName, "data/common/graphic/mapchip/mapchip%03d.bmp", stage.header.chipSet);
+      const SamplePicture sheet = ReadSamplePicture(SamplePath(sheetName));
+      const int chipX = chip % 10000 * 32, chipY = chip / 10000 * 32;
+      ASSERT_LE(chipX + 32, sheet.width);
+      ASSERT_LE(chipY + 32, sheet.height);
+      const std::array<double, 3> floor = MeanColour(sheet, chipX, chipY, 32, 32);
+      int holes = 0;
+      for (int y = chipY; y < chipY + 32; ++y)
+        for (int x = chipX; x < chipX + 32; ++x) holes += sheet.at(x, y) == kSampleTransparent;
+      EXPECT_EQ(holes, 0) << "chip " << chip << " of " << sheetName;
+      const Background::Command command = Background::Decode(stage.at(5, 0, 0));
+      const SamplePicture far = ReadSamplePicture(BackgroundPicture(command.graphic));
+      ASSERT_GE(far.width, 640);
+      const std::array<double, 3> behind = MeanColour(far, 0, 300, 640, 100);
+      EXPECT_GT(ColourDistance(floor, behind), kStandsOut)
+          << "chip " << chip << " (mean " << floor[0] << "," << floor[1] << "," << floor[2] << ") before bg"
+          << command.graphic << " (mean " << behind[0] << "," << behind[1] << "," << behind[2] << ")";
     }
   }
 }
