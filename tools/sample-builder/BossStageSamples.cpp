@@ -51,12 +51,11 @@ struct BossStage {
   int cell;      // the boss's frame, square
   int cells;     // how tall it stands, in map cells
   int voices;    // its numbered lines
-  std::uint32_t backdrop;  // the stage's colour: 6 crimson, 8 pale sky
 };
 
 constexpr BossStage kStages[] = {
-    {6, 10600, 128, 4, 32, 0xC04050},
-    {8, 10800, 96, 3, 26, 0x90C0F0},
+    {6, 10600, 128, 4, 32},
+    {8, 10800, 96, 3, 26},
 };
 
 Image Stage(const BossStage& boss) {
@@ -107,7 +106,7 @@ void WriteBossStageSamples(const Context& context) {
     for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
       WriteFile(context, std::string(folder) + name, stage);
     WriteFile(context, "data/common/graphic/enemy/e" + std::to_string(boss.boss) + ".bmp", EncodeBmp(Sheet(boss)));
-    WriteStageBackdrop(context, boss.stage, boss.backdrop);
+    WriteStageBackdrop(context, boss.stage);
     // A rising tone for each line, so a wrong line is heard.
     for (int n = 0; n < boss.voices; ++n) {
       char path[40];

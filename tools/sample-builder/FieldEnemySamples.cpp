@@ -191,7 +191,7 @@ void WriteFieldEnemySamples(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage4());
   for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
     WriteFile(context, std::string(folder) + "stage004.dat", stage);
-  WriteStageBackdrop(context, 4, 0x589048);
+  WriteStageBackdrop(context, 4);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // Stages 14 to 17 of the sample game, the final part reached through the
 // flight and the map: "stage014.dat" to "stage017.dat", each a start room two
 // screens wide and a boss room, on a chip sheet of its own ("mapchip014.bmp"
-// ...) under a sky of its own ("bg214.bmp" ...), both tinted and labelled with
-// the stage number.
+// ...) in its stone, before the place it is set in (StageBackdrops.h).
 //
 // The start room: behind the start, to the left, a pen where a built-in
 // indestructible walker paces; torches, candles and stars of the built-in
@@ -15,12 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
 #include "StageLayout.h"
+#include "StageBackdrops.h"
 #include "StageCells.h"
+#include "StageFloors.h"
 #include "figures/Creatures.h"
+#include "figures/StageBosses.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -51,9 +52,6 @@ constexpr std::int32_t kLedgeChip = 30006;
 constexpr std::int32_t kBossChip = 40008;
 constexpr std::int32_t kAnimatedWater = -100000;
 
-constexpr int kSheetColumns = 16;
-constexpr int kSheetRows = 8;
-
 // Built-in kinds placed by the map (kind + facing).
 constexpr int kIndestructibleWalker = 220;
 constexpr int kConveyor = 900;
@@ -63,10 +61,6 @@ constexpr int kFirstStar = 6300;
 constexpr int kEye = 6000;
 constexpr int kCheckpoint = 190;
 
-// A background command: rate tenths, layer mode, effect code, graphic number.
-constexpr std::int32_t Command(int rateTenths, int effect, int graphic) {
-  return -(rateTenths * 10'000'000 + effect * 1000 + graphic);
-}
 // A command that also places background object `kind` when its room is
 // entered (the billions digit: its script is read at the stage load; the
 // hundred-millions digit: the command places it).
@@ -74,26 +68,22 @@ constexpr std::int32_t PlacingCommand(int rateTenths, int kind, int graphic) {
   return -(1'100'000'000 + rateTenths * 10'000'000 + kind * 1000 + graphic);
 }
 constexpr int kLantern = 2;
-constexpr int kPillars = 13;  // the middle layer's picture, "bg013.bmp"
 
 struct FinalStage {
   int stage;
   const char* name;  // the "stage_point.csv" name
   int boss;          // the scripted boss's script number
   int bossCells;     // the boss's picture, square, in cells
-  std::uint32_t tint;
-  std::uint32_t skyTop;
-  std::uint32_t skyBottom;
   std::vector<int> tune;  // the boss's music, semitones above A3
   const char* bossMusic;
 };
 
 const std::vector<FinalStage>& Stages() {
   static const std::vector<FinalStage> stages = {
-      {14, "zerla_gate", 41400, 4, 0x3080A0, 0x102840, 0x3080A0, {0, 2, 7, 2, 9, 7}, "boss_zerla_n"},
-      {15, "zerla_sky", 41500, 4, 0xA08030, 0x402810, 0xC0A050, {0, 3, 8, 3, 10, 8}, "boss_machine"},
-      {16, "zerla_hall", 41600, 4, 0x8040A0, 0x200830, 0x8040A0, {0, 5, 9, 5, 12, 9}, "boss_rush_n"},
-      {17, "zerla_throne", 41700, 5, 0xB03030, 0x300808, 0xB03030, {0, 1, 6, 1, 7, 12}, "boss_lastzerla"},
+      {14, "zerla_gate", 41400, 4, {0, 2, 7, 2, 9, 7}, "boss_zerla_n"},
+      {15, "zerla_sky", 41500, 4, {0, 3, 8, 3, 10, 8}, "boss_machine"},
+      {16, "zerla_hall", 41600, 4, {0, 5, 9, 5, 12, 9}, "boss_rush_n"},
+      {17, "zerla_throne", 41700, 5, {0, 1, 6, 1, 7, 12}, "boss_lastzerla"},
   };
   return stages;
 }
@@ -153,16 +143,13 @@ void BossRoom(Image& image, const FinalStage& stage) {
   Solid(image, kMapEnd - 1, 1, 1, kFloor - 1, kWall, kWallChip);
 }
 
-// The sky over both rooms; the boss room also hangs the lantern.
+// The stage's place over both rooms; the middle layer of the start room's
+// second screen and the boss room also hangs the lantern.
 void Backgrounds(Image& image, const FinalStage& stage) {
-  const int sky = 200 + stage.stage;
-  for (int row = 0; row < kHeight; ++row) {
-    for (int column = 0; column < kWidth; ++column) {
-      image.at(5, column, row) = Command(5, 0, sky);
-      image.at(6, column, row) = column >= kBossColumn - 20 ? PlacingCommand(4, kLantern, kPillars) : -1;
-      image.at(7, column, row) = -1;
-    }
-  }
+  FillStageBackdrop(image, stage.stage);
+  for (int row = 0; row < kHeight; ++row)
+    for (int column = kBossColumn - 20; column < kWidth; ++column)
+      image.at(6, column, row) = PlacingCommand(4, kLantern, StagePillarsGraphic(stage.stage));
 }
 
 Image Stage(const FinalStage& stage) {
@@ -181,72 +168,11 @@ Image Stage(const FinalStage& stage) {
   return image;
 }
 
-std::uint32_t Mix(std::uint32_t a, std::uint32_t b, double t) {
-  std::uint32_t out = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const double x = (a >> shift) & 0xFF;
-    const double y = (b >> shift) & 0xFF;
-    out |= static_cast<std::uint32_t>(x + (y - x) * t) << shift;
-  }
-  return out;
-}
-
-// The chip sheet of stage 1's layout in the stage's tint: each chip with a
-// light top edge, every odd column with a transparent hole, and the stage
-// number on every chip.
-Picture ChipSheet(const FinalStage& stage) {
-  Picture sheet(kSheetColumns * 32, kSheetRows * 32);
-  const std::string label = std::to_string(stage.stage);
-  for (int row = 0; row < kSheetRows; ++row) {
-    for (int column = 0; column < kSheetColumns; ++column) {
-      const std::uint32_t body = Mix(stage.tint, 0x202020, (row * kSheetColumns + column) % 5 * 0.15);
-      sheet.fillRect(column * 32, row * 32, 32, 32, body);
-      sheet.fillRect(column * 32, row * 32, 32, 2, 0xF0F0F0);
-      if (column % 2 == 1) sheet.fillRect(column * 32 + 8, row * 32 + 8, 16, 16, 0x000000);
-      else DrawLabel(sheet, column * 32 + 4, row * 32 + 8, label, 0xF0F0F0, 2);
-    }
-  }
-  return sheet;
-}
-
-std::vector<std::uint8_t> TransChipTable() {
-  std::vector<std::int32_t> words = {kSheetColumns, kSheetRows};
-  for (int column = 0; column < kSheetColumns; ++column)
-    for (int row = 0; row < kSheetRows; ++row) words.push_back(column % 2);
-  std::vector<std::uint8_t> bytes;
-  for (std::int32_t word : words)
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(word >> shift));
-  return bytes;
-}
-
-// A sky two screens wide, fading down to a band of towers, with the stage
-// number in large letters.
-Picture Sky(const FinalStage& stage) {
-  Picture picture(1280, 480);
-  for (int y = 0; y < 480; ++y) picture.fillRect(0, y, 1280, 1, Mix(stage.skyTop, stage.skyBottom, y / 479.0));
-  for (int x = 40; x < 1280; x += 160) {
-    const int height = 140 + (x / 160 % 3) * 40;
-    picture.fillRect(x, 480 - height, 48, height, Mix(stage.tint, 0x000000, 0.6) | 0x080808);
-    picture.fillRect(x + 18, 480 - height - 24, 12, 24, Mix(stage.tint, 0x000000, 0.6) | 0x080808);
-  }
-  // Below the band the boss room's lantern hangs its strip in.
-  for (int x : {80, 720}) DrawLabel(picture, x, 136, "STAGE " + std::to_string(stage.stage), 0xF0F0F0, 8);
-  return picture;
-}
-
-// Two frames of the boss, lighter than the stage's sky behind it: a machine
-// at the gate, a great bird in the sky, a ghost in the hall and the caster on
-// the throne.
+// Two frames of the stage's boss, the figure of its own the boss table gives.
 Picture BossPicture(const FinalStage& stage) {
   const int size = stage.bossCells * 32;
-  Family family = Family::Caster;
-  switch (stage.stage) {
-    case 14: family = Family::Machine; break;
-    case 15: family = Family::Bird; break;
-    case 16: family = Family::Ghost; break;
-    default: break;
-  }
-  return BossSheet(family, Mix(stage.tint, 0xFFFFFF, 0.3), size, size, 1, 2);
+  const BossLook look = StageBoss(stage.stage);
+  return BossSheet(look.family, look.colour, size, size, 1, 2);
 }
 
 // Three frames of a bat, wings up, level and down.
@@ -273,10 +199,10 @@ void WriteFinalStageSamples(const Context& context) {
       WriteFile(context, std::string(folder) + name, map);
     char sheet[64];
     std::snprintf(sheet, sizeof sheet, "data/common/graphic/mapchip/mapchip%03d.bmp", stage.stage);
-    WriteFile(context, sheet, EncodeBmp(ChipSheet(stage)));
+    WriteFile(context, sheet, EncodeBmp(StoneChipSheet(StageFloorColour(stage.stage))));
     std::snprintf(sheet, sizeof sheet, "data/graphic/mapchip/transchip%03d.dat", stage.stage);
-    WriteFile(context, sheet, TransChipTable());
-    WriteFile(context, "data/common/graphic/bg/bg" + std::to_string(200 + stage.stage) + ".bmp", EncodeBmp(Sky(stage)));
+    WriteFile(context, sheet, OpaqueChipTable());
+    WriteStageBackdrop(context, stage.stage);
     WriteFile(context, "data/graphic/enemy/e" + std::to_string(stage.boss) + ".bmp", EncodeBmp(BossPicture(stage)));
     WriteMusic(context, stage.bossMusic, Arpeggio(stage.tune, 0.2, 1), 0);
   }

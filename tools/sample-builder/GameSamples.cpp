@@ -2,6 +2,8 @@
 // background object (their scripts are in sample/data/script): sheets of two
 // frames side by side, pure black (the kit's transparent colour) where
 // nothing is drawn.
+#include <cstdio>
+
 #include "SampleStep.h"
 #include "figures/AnimatedChips.h"
 #include "figures/Creatures.h"
@@ -68,6 +70,13 @@ void BuildGamePictures(const Context& context) {
   WriteFile(context, "data/graphic/enemy/e30200.bmp", EncodeBmp(CreatureSheet(Family::Bird, 0x5050C8, 48, 48, 1, 2)));
   WriteFile(context, "data/graphic/enemy/e30300.bmp", EncodeBmp(CreatureSheet(Family::Turret, 0x808080, 64, 64, 1, 2)));
   WriteFile(context, "data/graphic/enemy/e30900.bmp", EncodeBmp(BossSheet(StageBoss(1).family, StageBoss(1).colour, 128, 128, 1, 2)));
+  // The other stages that fight the scripted boss find a figure of their own
+  // first: the script asks for its picture by the one name.
+  for (const int stage : {4, 5, 7}) {
+    char name[64];
+    std::snprintf(name, sizeof name, "data/graphic/enemy/e30900_stage%03d.bmp", stage);
+    WriteFile(context, name, EncodeBmp(BossSheet(StageBoss(stage).family, StageBoss(stage).colour, 128, 128, 1, 2)));
+  }
   WriteFile(context, "data/graphic/shot/s30201.bmp", EncodeBmp(Ball(16, 0xF04040, 0xFFFFFF)));
   WriteFile(context, "data/graphic/shot/s30301.bmp", EncodeBmp(Ball(16, 0xF0A020, 0xFFFFFF)));
   WriteFile(context, "data/graphic/effect/f30301.bmp", EncodeBmp(Ball(32, 0xFFF0A0, 0xFFFFFF)));

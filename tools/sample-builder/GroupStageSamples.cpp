@@ -3,19 +3,18 @@
 // screens wide, with its own terrain, a few built-in field enemies and
 // lights, and a boss room one screen wide whose scripted boss
 // (sample/data/script/enemy/Enemy_s5NN00.moss) waits at its far side. Each
-// stage has its own chip set ("mapchip0NN.bmp") and long and middle
-// backgrounds, tinted in its colour and labelled with its number, its boss's
-// picture and a short piece of music.
+// stage has its own chip set ("mapchip0NN.bmp") in its stone, its own place
+// behind (StageBackdrops.h), its boss's figure and a short piece of music.
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
 #include "StageLayout.h"
 #include "StageBackdrops.h"
 #include "StageCells.h"
+#include "StageFloors.h"
 #include "figures/Creatures.h"
 #include "figures/StageBosses.h"
 #include "world/map/StageFileWriter.h"
@@ -54,7 +53,6 @@ constexpr std::int32_t kStar = 6300;
 struct GroupStage {
   int stage;
   const char* name;  // the stage_point.csv name
-  std::uint32_t colour;
   int boss;           // the boss's script kind
   int bossCells;      // how tall the boss stands, in cells
   std::vector<int> notes;  // its music
@@ -62,11 +60,11 @@ struct GroupStage {
 
 const std::vector<GroupStage>& Stages() {
   static const std::vector<GroupStage> stages = {
-      {9, "ruins", 0xA07850, 50900, 3, {0, 3, 7, 3, 5, 8}},
-      {10, "frost", 0x5090C0, 51000, 3, {}},
-      {11, "tower", 0x70A060, 51100, 3, {0, 5, 9, 5, 2, 7}},
-      {12, "thorns", 0xB05070, 51200, 3, {0, 3, 6, 10, 6, 3}},
-      {13, "keep", 0x8070B0, 51300, 4, {0, 1, 5, 8, 7, 5}},
+      {9, "ruins", 50900, 3, {0, 3, 7, 3, 5, 8}},
+      {10, "frost", 51000, 3, {}},
+      {11, "tower", 51100, 3, {0, 5, 9, 5, 2, 7}},
+      {12, "thorns", 51200, 3, {0, 3, 6, 10, 6, 3}},
+      {13, "keep", 51300, 4, {0, 1, 5, 8, 7, 5}},
   };
   return stages;
 }
@@ -159,55 +157,6 @@ Image Stage(const GroupStage& stage) {
   return image;
 }
 
-std::uint32_t Shade(std::uint32_t colour, int percent) {
-  const auto channel = [&](int shift) {
-    const int value = static_cast<int>((colour >> shift) & 0xFF) * percent / 100;
-    return static_cast<std::uint32_t>(value > 255 ? 255 : value) << shift;
-  };
-  return channel(16) | channel(8) | channel(0);
-}
-
-// The chip sheet, 16 x 8 chips in the stage's colour: bricks with the stage
-// number on each; the ladder, needle, ice and boss-wall chips drawn as such.
-Picture ChipSheet(const GroupStage& stage) {
-  constexpr int kColumns = 16;
-  constexpr int kRows = 8;
-  Picture sheet(kColumns * 32, kRows * 32, 0x000000);
-  const std::string number = std::to_string(stage.stage);
-  for (int row = 0; row < kRows; ++row) {
-    for (int column = 0; column < kColumns; ++column) {
-      const int x = column * 32;
-      const int y = row * 32;
-      const std::uint32_t base = Shade(stage.colour, 70 + (row * kColumns + column) % 5 * 10);
-      sheet.fillRect(x, y, 32, 32, base);
-      sheet.fillRect(x, y, 32, 2, Shade(stage.colour, 160));
-      sheet.fillRect(x, y + 15, 32, 2, Shade(stage.colour, 40));
-      sheet.fillRect(x + 15, y + 2, 2, 13, Shade(stage.colour, 40));
-      sheet.fillRect(x + 7, y + 17, 2, 15, Shade(stage.colour, 40));
-      sheet.fillRect(x + 23, y + 17, 2, 15, Shade(stage.colour, 40));
-      DrawLabel(sheet, x + 3, y + 4, number, Shade(stage.colour, 180), 1);
-    }
-  }
-  // Ladder (1, 2): two rails and rungs on black.
-  sheet.fillRect(2 * 32, 32, 32, 32, 0x000000);
-  sheet.fillRect(2 * 32 + 4, 32, 4, 32, Shade(stage.colour, 150));
-  sheet.fillRect(2 * 32 + 24, 32, 4, 32, Shade(stage.colour, 150));
-  for (int rung = 0; rung < 4; ++rung) sheet.fillRect(2 * 32 + 4, 32 + 4 + rung * 8, 24, 3, Shade(stage.colour, 150));
-  // Needles (1, 3): spikes on black.
-  sheet.fillRect(3 * 32, 32, 32, 32, 0x000000);
-  for (int spike = 0; spike < 4; ++spike)
-    for (int step = 0; step < 8; ++step)
-      sheet.fillRect(3 * 32 + spike * 8 + step / 2, 32 + 31 - step * 4, 8 - step, 4, 0xE0E0E0);
-  // Ice (2, 4): pale, with a shine.
-  sheet.fillRect(4 * 32, 64, 32, 32, 0xB0E0F8);
-  sheet.fillRect(4 * 32 + 4, 64 + 6, 16, 3, 0xFFFFFF);
-  DrawLabel(sheet, 4 * 32 + 20, 64 + 20, number, 0x4080A0, 1);
-  // The boss wall (4, 8): dark with a red band.
-  sheet.fillRect(8 * 32, 128, 32, 32, Shade(stage.colour, 30));
-  sheet.fillRect(8 * 32 + 12, 128, 8, 32, 0xC03030);
-  return sheet;
-}
-
 // The boss: two frames of a large crowned figure, each stage's boss of a
 // family of its own (its portrait and presentation show the same).
 Picture BossPicture(const GroupStage& stage) {
@@ -221,9 +170,11 @@ Picture BossPicture(const GroupStage& stage) {
 // thrower's death its crash.
 void WriteSharedFiles(const Context& context, const GroupStage& frost) {
   WriteFile(context, "data/common/sound/time_up.wav", EncodeWav(Blip(0.5, 880.0, 440.0, true), 1, 22050));
-  Picture edge(64, 32, Shade(frost.colour, 60));
-  edge.fillRect(0, 0, 64, 2, Shade(frost.colour, 160));
-  DrawLabel(edge, 4, 8, std::to_string(frost.stage), Shade(frost.colour, 180), 2);
+  // Two of the frost's stone chips side by side.
+  const Picture sheet = StoneChipSheet(StageFloorColour(frost.stage));
+  Picture edge(64, 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 64; ++x) edge.at(x, y) = sheet.pixels[static_cast<std::size_t>(32 + y) * sheet.width + x % 32];
   WriteFile(context, "data/common/graphic/mapchip/floor_010_right.bmp", EncodeBmp(edge));
   WriteFile(context, "data/common/sound/skull_crash.wav", EncodeWav(Blip(0.3, 300.0, 80.0, true), 1, 22050));
 }
@@ -238,11 +189,11 @@ void WriteGroupStageSamples(const Context& context) {
       WriteFile(context, std::string(folder) + name, bytes);
     char chips[64];
     std::snprintf(chips, sizeof chips, "mapchip%03d.bmp", stage.stage);
-    WriteFile(context, std::string("data/common/graphic/mapchip/") + chips, EncodeBmp(ChipSheet(stage)));
+    WriteFile(context, std::string("data/common/graphic/mapchip/") + chips, EncodeBmp(StoneChipSheet(StageFloorColour(stage.stage))));
     char table[64];
     std::snprintf(table, sizeof table, "transchip%03d.dat", stage.stage);
     WriteFile(context, std::string("data/graphic/mapchip/") + table, OpaqueChipTable());
-    WriteStageBackdrop(context, stage.stage, stage.colour);
+    WriteStageBackdrop(context, stage.stage);
     WriteFile(context, "data/graphic/enemy/e" + std::to_string(stage.boss) + ".bmp", EncodeBmp(BossPicture(stage)));
     // Stage 10's piece is the one the title's demo plays.
     if (stage.notes.empty()) continue;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
 #include "StageCells.h"
@@ -81,18 +80,20 @@ Picture ChipSheet() {
   sheet.fillRect(2 * 32, 0, 32, 32, kTransparent);
   sheet.fillRect(2 * 32 + 8, 0, 16, 32, Shade(kHallColour, 110));
   sheet.fillRect(2 * 32 + 10, 0, 3, 32, Shade(kHallColour, 160));
-  DrawLabel(sheet, 32 + 4, 10, "OP", Shade(kHallColour, 170), 1);
   return sheet;
 }
 
-// The hall's far wall: dark stone with tall windows.
+// The hall's far wall: dark stone with tall windows and a lit sconce
+// between each two.
 Picture HallWall() {
   Picture picture(1280, 480, Shade(kHallColour, 25));
   for (int x = 40; x < 1280; x += 160) {
     picture.fillRect(x, 60, 60, 200, Shade(kHallColour, 55));
     picture.fillRect(x + 28, 60, 4, 200, Shade(kHallColour, 20));
+    picture.fillRect(x + 104, 200, 12, 6, Shade(kHallColour, 70));
+    picture.fillRect(x + 107, 186, 6, 14, 0xF0B040);
+    picture.fillRect(x + 109, 180, 2, 8, 0xFFE8A0);
   }
-  for (int copy = 0; copy < 2; ++copy) DrawLabel(picture, 180 + copy * 640, 300, "THE HALL", Shade(kHallColour, 70), 6);
   return picture;
 }
 
@@ -123,7 +124,6 @@ Picture Bridge() {
   picture.fillRect(0, kDeckTop, 640, 3, 0x9A7448);
   picture.fillRect(0, kDeckTop - 40, 640, 4, 0x8A6A40);  // the rail
   for (int x = 8; x < 640; x += 80) picture.fillRect(x, kDeckTop - 44, 8, 44, 0x5A3E22);
-  DrawLabel(picture, 8, kLabelTop, "BRIDGE", 0x8090B0, 2);
   return picture;
 }
 

@@ -2,14 +2,15 @@
 #include "SnowRoomSamples.h"
 
 #include "SampleStep.h"
+#include "StageBackdrops.h"
 
 namespace sample {
 namespace {
 
 constexpr std::int32_t kTorch = 30320;
-// A long-layer command: the dark hills picture (graphic 4) at rate 0.5,
-// with effect code 201, the snow field.
-constexpr std::int32_t kSnowCommand = -(5 * 10'000'000 + 0 * 1'000'000 + 201 * 1000 + 4);
+// A long-layer command: the stage's far picture at rate 0.5, with effect
+// code 201, the snow field.
+std::int32_t SnowCommand() { return -(5 * 10'000'000 + 0 * 1'000'000 + 201 * 1000 + StageSkyGraphic(5)); }
 
 // A post with a bowl on top; the flame is the particles'.
 Picture TorchPicture() {
@@ -31,7 +32,7 @@ YMB_SAMPLE_STEP("snow-room", WriteTorchPicture);
 void AddSnowAndTorch(YMB::StageFile::Image& image, const StageRoom& room, int floorRow) {
   for (int row = room.row; row < room.row + room.rows && row < image.height; ++row)
     for (int column = room.column; column < room.column + room.columns && column < image.width; ++column)
-      image.at(5, column, row) = kSnowCommand;
+      image.at(5, column, row) = SnowCommand();
   image.at(3, room.column + 4, floorRow - 2) = kTorch;  // 64 pixels tall, on the floor
 }
 

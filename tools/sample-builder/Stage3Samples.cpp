@@ -43,8 +43,6 @@ constexpr std::int32_t kShutterChip = 30007;
 constexpr int kBossRoom = 4;
 constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kBossChip = 40008;
-// The backdrop's colour: amber.
-constexpr std::uint32_t kBackdropColour = 0xC08040;
 
 struct Placed {
   int room;    // 0 the start room
@@ -99,7 +97,7 @@ void WriteStage3Samples(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage3());
   for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
     WriteFile(context, std::string(folder) + "stage003.dat", stage);
-  WriteStageBackdrop(context, 3, kBackdropColour);
+  WriteStageBackdrop(context, 3);
   WriteFile(context, "data/common/graphic/enemy/e10300.bmp", EncodeBmp(BossSheet(StageBoss(3).family, StageBoss(3).colour, 96, 96, 7, 3)));  // the dashing beast
   Picture dirt(64, 32, 0x000000);
   dirt.fillRect(4, 8, 56, 20, 0x806040);

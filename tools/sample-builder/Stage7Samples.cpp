@@ -277,7 +277,7 @@ void WriteStage7Samples(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage7());
   for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
     WriteFile(context, std::string(folder) + "stage007.dat", stage);
-  WriteStageBackdrop(context, 7, 0x987048);
+  WriteStageBackdrop(context, 7);
   WriteText(context, "data/stage/capsel007.ini", CapsuleTable());
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// A stage's own backdrop: a long sky over hills and a middle layer of
-// pillars, both in the stage's colour and labelled with its number, shown
-// over every room of its map. Stages that have no backdrop of their own
-// otherwise show black behind their chips.
+// A stage's own backdrop: the place it is set in (backdrops/Sceneries.h), a
+// far picture scrolled by the long layer and a nearer one by the middle
+// layer, shown over every room of its map. Stages that have no backdrop of
+// their own otherwise show black behind their chips.
 
 #include <cstdint>
 
 #include "SampleStep.h"
+#include "backdrops/Sceneries.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -15,17 +16,24 @@ namespace sample {
 // name other pictures.
 inline constexpr int kBorrowedBackdrop = 3;
 
+// Where stages 2 to 17 are set; stage 1 and the opening have pictures of
+// their own (BackgroundSamples.cpp, OpeningStageSamples.cpp).
+Scenery StageScenery(int stage);
+
 // The graphic numbers of the two pictures ("data/common/graphic/bg/bgNNN.bmp").
 int StageSkyGraphic(int stage);
 int StagePillarsGraphic(int stage);
 
-// Map layers 5 to 7 over the whole map: the sky at half the view's speed,
-// the pillars at four tenths, no short layer.
+// The packed background command that shows a picture at a rate (in tenths).
+constexpr std::int32_t BackdropCommand(int rateTenths, int graphic) { return -(rateTenths * 10'000'000 + graphic); }
+
+// Map layers 5 to 7 over the whole map: the far picture at half the view's
+// speed, the near one at four tenths, no short layer.
 void FillStageBackdrop(YMB::StageFile::Image& image, int stage);
 // The same over one room's cells only.
 void FillStageBackdropRoom(YMB::StageFile::Image& image, int stage, int column, int row, int columns, int rows);
 
-// Writes both pictures.
-void WriteStageBackdrop(const Context& context, int stage, std::uint32_t colour);
+// Writes both pictures of the stage's place.
+void WriteStageBackdrop(const Context& context, int stage);
 
 }  // namespace sample

@@ -195,6 +195,7 @@ Image Stage5(const StageLayout& layout) {
   Solid(image, c + 17, floor - 3, 4, 1, kWall, kWallChip);
   image.at(3, c + 18, floor - 5) = kVolleyTurret;  // 64 pixels tall, on the ledge
   Solid(image, c + 13, floor - 1, 1, 1, kWall, kWallChip);
+  FillStageBackdropRoom(image, 5, room.column, room.row, room.columns, room.rows);
   AddSnowAndTorch(image, room, floor);
   const StageRoom& boss = layout.room("boss");
   Solid(image, boss.column + 1, floor - 2, 3, 2, kWall, kWallChip);
@@ -280,7 +281,7 @@ void WriteStageSamples(const Context& context) {
     WriteFile(context, std::string(folder) + "stage001.dat", stage);
     WriteFile(context, std::string(folder) + "stage005.dat", volley);
   }
-  WriteStageBackdrop(context, 5, 0x705890);
+  WriteStageBackdrop(context, 5);
   WriteText(context, "data/common/stage/stage_point.csv", StartPoints(Stage1Layout()));
   WriteFile(context, "data/common/graphic/mapchip/mapchip001.bmp", EncodeBmp(ChipSheet()));
   WriteFile(context, "data/graphic/mapchip/transchip001.dat", TransChipTable());

@@ -4,12 +4,16 @@
 // the game show pictures, not labelled stand-ins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SamplePicture.h"
@@ -19,81 +23,133 @@
 namespace YMB::Testing {
 namespace {
 
-// The hue of a figure: the mean colour of its coloured pixels, as shares of
-// red, green and blue. Greys (outlines, highlights, labels) carry no hue and
-// are left out.
-struct Hue {
-  double red = 0.0;
-  double green = 0.0;
-  double blue = 0.0;
-  int pixels = 0;
+// A picture, or a part of it, as a small grid of mean colours over the box
+// its drawn pixels fill (the transparent colour counts as black). One
+// drawing made at two sizes or shapes gives near grids; two drawings, or one
+// drawing in two colours, give distant ones.
+struct Look {
+  static constexpr int kGrid = 16;
+  std::array<double, kGrid * kGrid * 3> cells{};
+  int drawn = 0;
 };
 
-Hue HueOf(const SamplePicture& picture) {
-  double red = 0.0, green = 0.0, blue = 0.0;
-  Hue hue;
-  for (const std::uint32_t colour : picture.pixels) {
-    const int r = static_cast<int>(colour >> 16 & 0xFF), g = static_cast<int>(colour >> 8 & 0xFF),
-              b = static_cast<int>(colour & 0xFF);
-    if (std::max({r, g, b}) - std::min({r, g, b}) < 32) continue;
-    const double sum = r + g + b;
-    red += r / sum;
-    green += g / sum;
-    blue += b / sum;
-    ++hue.pixels;
-  }
-  if (hue.pixels == 0) return hue;
-  hue.red = red / hue.pixels;
-  hue.green = green / hue.pixels;
-  hue.blue = blue / hue.pixels;
-  return hue;
+Look LookOf(const SamplePicture& picture, int left, int top, int width, int height) {
+  Look look;
+  int x0 = left + width, y0 = top + height, x1 = left - 1, y1 = top - 1;
+  for (int y = top; y < top + height; ++y)
+    for (int x = left; x < left + width; ++x)
+      if (picture.at(x, y) != kSampleTransparent) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        ++look.drawn;
+      }
+  if (look.drawn == 0) return look;
+  std::array<int, Look::kGrid * Look::kGrid> counts{};
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const int cell = (y - y0) * Look::kGrid / (y1 - y0 + 1) * Look::kGrid + (x - x0) * Look::kGrid / (x1 - x0 + 1);
+      const std::uint32_t colour = picture.at(x, y);
+      for (int channel = 0; channel < 3; ++channel)
+        look.cells[static_cast<std::size_t>(cell * 3 + channel)] += colour >> (16 - 8 * channel) & 0xFF;
+      ++counts[static_cast<std::size_t>(cell)];
+    }
+  for (std::size_t cell = 0; cell < counts.size(); ++cell)
+    for (std::size_t channel = 0; channel < 3; ++channel) look.cells[cell * 3 + channel] /= std::max(1, counts[cell]);
+  return look;
 }
 
-double Distance(const Hue& a, const Hue& b) {
-  return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
+// The mean difference of two looks, 0 (alike) to 255.
+double Difference(const Look& a, const Look& b) {
+  double sum = 0.0;
+  for (std::size_t i = 0; i < a.cells.size(); ++i) sum += std::abs(a.cells[i] - b.cells[i]);
+  return sum / static_cast<double>(a.cells.size());
 }
 
-TEST(SimSampleArtTest, EachStagePresentsTheBossItsPortraitShowsAndItFights) {
-  struct Case {
-    int stage;
-    std::vector<const char*> portraits;
-    const char* presented;  // the decision screen's figure
-    const char* fought;     // the stage boss's sheet
+// The picture a script's image line names, as the stage finds it: a picture
+// drawn for the stage ("name_stageNNN.bmp") before the named one.
+std::filesystem::path ScriptPictureFor(int stage, const std::string& folder, const std::string& name) {
+  char variant[64];
+  std::snprintf(variant, sizeof variant, "_stage%03d", stage);
+  const std::string stem = name.substr(0, name.rfind('.'));
+  const std::filesystem::path own = SamplePath(folder + stem + variant + ".bmp");
+  return std::filesystem::exists(own) ? own : SamplePath(folder + name);
+}
+
+struct BossFigures {
+  int stage;
+  std::filesystem::path fought;  // the boss's sheet as its stage loads it
+  int foughtCell;                // the sheet's square cell; the first is compared
+  std::vector<std::pair<std::string, int>> presented;  // the decision screen's sheet and its cell
+  std::vector<std::string> portraits;                  // the select screen's pictures
+};
+
+std::vector<BossFigures> SampleBossFigures() {
+  const std::string kinds = "data/graphic/enemy/", common = "data/common/graphic/enemy/";
+  const auto script = [&](int stage, const char* name) { return ScriptPictureFor(stage, kinds, name); };
+  return {
+      {1, script(1, "e30900.bmp"), 128, {}, {}},
+      {2, script(2, "e32900.bmp"), 128, {{"boss_hosvek.bmp", 128}}, {"select/chara002.bmp"}},
+      {3, SamplePath(common + "e10300.bmp"), 96, {{"e10300.bmp", 96}}, {"select/chara003.bmp"}},
+      {4, script(4, "e30900.bmp"), 128, {{"e10400.bmp", 96}}, {"select/chara004.bmp"}},
+      {5, script(5, "e30900.bmp"), 128, {{"e10500.bmp", 96}}, {"select/chara005.bmp"}},
+      {6, SamplePath(common + "e10600.bmp"), 128, {{"e10600.bmp", 128}}, {"select/chara006.bmp"}},
+      {7, script(7, "e30900.bmp"), 128, {{"e10700.bmp", 96}}, {"select/chara007.bmp"}},
+      {8, SamplePath(common + "e10800.bmp"), 96, {{"e10800.bmp", 96}}, {"select/chara008.bmp"}},
+      {9, script(9, "e50900.bmp"), 96, {{"e10900.bmp", 96}}, {"select/chara009.bmp"}},
+      {10, script(10, "e51000.bmp"), 96, {{"boss_yvorde.bmp", 128}},
+       {"select/chara010.bmp", "select/chara010_g.bmp", "../../graphic/select/chara010.bmp"}},
+      {11, script(11, "e51100.bmp"), 96, {{"boss_ostrik.bmp", 96}}, {"../../graphic/select/chara011.bmp"}},
+      {12, script(12, "e51200.bmp"), 96, {{"boss_gundhalm.bmp", 128}}, {"../../graphic/select/chara012.bmp"}},
+      {13, script(13, "e51300.bmp"), 128, {{"boss_wirsk.bmp", 96}}, {"../../graphic/select/chara013.bmp"}},
+      {14, script(14, "e41400.bmp"), 128, {}, {}},
+      {15, script(15, "e41500.bmp"), 128, {}, {}},
+      {16, script(16, "e41600.bmp"), 128, {}, {}},
+      {17, script(17, "e41700.bmp"), 160, {}, {}},
   };
+}
+
+Look FirstCellLook(const std::filesystem::path& path, int cell) {
+  const SamplePicture picture = ReadSamplePicture(path);
+  if (picture.width < cell || picture.height < cell) return {};
+  return LookOf(picture, 0, 0, cell, cell);
+}
+
+// A portrait: the figure above the stage's name written along the bottom.
+Look PortraitLook(const std::filesystem::path& path) {
+  const SamplePicture picture = ReadSamplePicture(path);
+  constexpr int kNameRows = 40;
+  if (picture.height <= kNameRows) return {};
+  return LookOf(picture, 0, 0, picture.width, picture.height - kNameRows);
+}
+
+// Figures of one drawing stay within this of each other, whatever their size.
+constexpr double kSameFigure = 12.0;
+// Two stages' bosses lie further apart than this.
+constexpr double kOtherFigure = 15.0;
+
+TEST(SimSampleArtTest, EachBossStageShowsAndFightsAFigureOfItsOwn) {
   const std::string common = "data/common/graphic/";
-  const Case cases[] = {
-      {2, {"select/chara002.bmp"}, "enemy/boss_hosvek.bmp", "data/graphic/enemy/e32900.bmp"},
-      {3, {"select/chara003.bmp"}, "enemy/e10300.bmp", "data/common/graphic/enemy/e10300.bmp"},
-      {4, {"select/chara004.bmp"}, "enemy/e10400.bmp", "data/graphic/enemy/e30900.bmp"},
-      {5, {"select/chara005.bmp"}, "enemy/e10500.bmp", "data/graphic/enemy/e30900.bmp"},
-      {6, {"select/chara006.bmp"}, "enemy/e10600.bmp", "data/common/graphic/enemy/e10600.bmp"},
-      {7, {"select/chara007.bmp"}, "enemy/e10700.bmp", "data/graphic/enemy/e30900.bmp"},
-      {8, {"select/chara008.bmp"}, "enemy/e10800.bmp", "data/common/graphic/enemy/e10800.bmp"},
-      {9, {"select/chara009.bmp"}, "enemy/e10900.bmp", "data/graphic/enemy/e50900.bmp"},
-      {10,
-       {"select/chara010.bmp", "select/chara010_g.bmp", "../../graphic/select/chara010.bmp"},
-       "enemy/boss_yvorde.bmp",
-       "data/graphic/enemy/e51000.bmp"},
-      {11, {"../../graphic/select/chara011.bmp"}, "enemy/boss_ostrik.bmp", "data/graphic/enemy/e51100.bmp"},
-      {12, {"../../graphic/select/chara012.bmp"}, "enemy/boss_gundhalm.bmp", "data/graphic/enemy/e51200.bmp"},
-      {13, {"../../graphic/select/chara013.bmp"}, "enemy/boss_wirsk.bmp", "data/graphic/enemy/e51300.bmp"},
-  };
-  // Figures of one family and colour stay within this of each other; a
-  // figure of another colour lies well beyond it.
-  constexpr double kSameFigure = 0.08;
-  for (const Case& c : cases) {
-    SCOPED_TRACE("stage " + std::to_string(c.stage));
-    const Hue fought = HueOf(ReadSamplePicture(SamplePath(c.fought)));
-    ASSERT_GT(fought.pixels, 1000) << c.fought;
-    const Hue presented = HueOf(ReadSamplePicture(SamplePath(common + c.presented)));
-    ASSERT_GT(presented.pixels, 1000) << c.presented;
-    EXPECT_LT(Distance(presented, fought), kSameFigure) << c.presented << " against " << c.fought;
-    for (const char* portrait : c.portraits) {
-      const Hue shown = HueOf(ReadSamplePicture(SamplePath(common + portrait)));
-      ASSERT_GT(shown.pixels, 1000) << portrait;
-      EXPECT_LT(Distance(shown, fought), kSameFigure) << portrait << " against " << c.fought;
+  const std::vector<BossFigures> stages = SampleBossFigures();
+  std::vector<Look> fought;
+  for (const BossFigures& boss : stages) {
+    SCOPED_TRACE("stage " + std::to_string(boss.stage));
+    fought.push_back(FirstCellLook(boss.fought, boss.foughtCell));
+    ASSERT_GT(fought.back().drawn, 1000) << boss.fought;
+    for (const auto& [sheet, cell] : boss.presented) {
+      const Look presented = FirstCellLook(SamplePath(common + "enemy/" + sheet), cell);
+      ASSERT_GT(presented.drawn, 1000) << sheet;
+      EXPECT_LT(Difference(presented, fought.back()), kSameFigure) << sheet << " against " << boss.fought;
+    }
+    for (const std::string& portrait : boss.portraits) {
+      const Look shown = PortraitLook(SamplePath(common + portrait));
+      ASSERT_GT(shown.drawn, 1000) << portrait;
+      EXPECT_LT(Difference(shown, fought.back()), kSameFigure) << portrait << " against " << boss.fought;
     }
   }
+  for (std::size_t a = 0; a < stages.size(); ++a)
+    for (std::size_t b = a + 1; b < stages.size(); ++b)
+      EXPECT_GT(Difference(fought[a], fought[b]), kOtherFigure)
+          << "stages " << stages[a].stage << " and " << stages[b].stage << " fight one figure: " << stages[a].fought
+          << ", " << stages[b].fought;
 }
 
 // The stage file a character plays and the folder its background pictures
@@ -115,6 +171,40 @@ bool BackgroundPictureSpansTheScreen(int kind, int graphic) {
   return picture.width >= 640 && picture.height >= 480;
 }
 
+// A stage file's cells, as the character's stage file holds them.
+struct SampleStage {
+  StageFile::Header header{};
+  std::vector<std::uint8_t> bytes;
+
+  std::int32_t at(int layer, int column, int row) const {
+    const std::size_t offset = StageFile::kHeaderBytes +
+                               4 * (static_cast<std::size_t>(layer) * header.width * header.height +
+                                    static_cast<std::size_t>(row) * header.width + column);
+    return static_cast<std::int32_t>(LittleEndian(bytes, offset, 4));
+  }
+  // A 20 x 16 screen of open ground: a shaft through the rock is none, a
+  // room holds hundreds of open cells.
+  bool openScreen(int left, int top) const {
+    int open = 0;
+    for (int row = top; row < std::min(top + 15, header.height); ++row)
+      for (int column = left; column < std::min(left + 20, header.width); ++column) open += at(0, column, row) == 0;
+    return open >= 40;
+  }
+};
+
+bool ReadSampleStage(const std::filesystem::path& path, SampleStage& stage) {
+  stage.bytes = ReadSampleBytes(path);
+  if (stage.bytes.size() < static_cast<std::size_t>(StageFile::kHeaderBytes)) return false;
+  stage.header = StageFile::DecodeHeader(stage.bytes.data());
+  return StageFile::CheckHeader(stage.header, static_cast<std::int64_t>(stage.bytes.size())).accepted();
+}
+
+std::string StageName(int stage) {
+  char name[32];
+  std::snprintf(name, sizeof name, "stage%03d.dat", stage);
+  return name;
+}
+
 // Every screen of open ground (a 20 x 16 block of the map with a cell the
 // player can stand in) reads, at its corner, a long-layer command naming a
 // screen-sized picture the character finds.
@@ -127,27 +217,14 @@ TEST(SimSampleArtTest, EveryStageDrawsABackgroundBehindItsRoomsForEveryCharacter
   for (const std::string& name : names) {
     for (int kind = 0; kind < 3; ++kind) {
       SCOPED_TRACE(name + " kind " + std::to_string(kind));
-      const std::vector<std::uint8_t> bytes = ReadSampleBytes(StageFileFor(kind, name));
-      ASSERT_GE(bytes.size(), static_cast<std::size_t>(StageFile::kHeaderBytes));
-      const StageFile::Header header = StageFile::DecodeHeader(bytes.data());
-      ASSERT_TRUE(StageFile::CheckHeader(header, static_cast<std::int64_t>(bytes.size())).accepted());
-      const auto cell = [&](int layer, int column, int row) {
-        const std::size_t at = StageFile::kHeaderBytes +
-                               4 * (static_cast<std::size_t>(layer) * header.width * header.height +
-                                    static_cast<std::size_t>(row) * header.width + column);
-        return static_cast<std::int32_t>(LittleEndian(bytes, at, 4));
-      };
+      SampleStage stage;
+      ASSERT_TRUE(ReadSampleStage(StageFileFor(kind, name), stage));
       int missing = 0;
       std::string first;
-      for (int top = 0; top < header.height; top += 16) {
-        for (int left = 0; left < header.width; left += 20) {
-          // A shaft through the rock is no screen: a room holds hundreds of
-          // open cells.
-          int open = 0;
-          for (int row = top; row < std::min(top + 15, header.height); ++row)
-            for (int column = left; column < std::min(left + 20, header.width); ++column) open += cell(0, column, row) == 0;
-          if (open < 40) continue;
-          const std::int32_t value = cell(5, left, top);
+      for (int top = 0; top < stage.header.height; top += 16) {
+        for (int left = 0; left < stage.header.width; left += 20) {
+          if (!stage.openScreen(left, top)) continue;
+          const std::int32_t value = stage.at(5, left, top);
           const Background::Command command = Background::Decode(value);
           if (value < 0 && command.graphic > 0 && BackgroundPictureSpansTheScreen(kind, command.graphic)) continue;
           ++missing;
@@ -155,6 +232,123 @@ TEST(SimSampleArtTest, EveryStageDrawsABackgroundBehindItsRoomsForEveryCharacter
         }
       }
       EXPECT_EQ(missing, 0) << "first: " << first;
+    }
+  }
+}
+
+// The far pictures a stage's screens show (the long layer at each open
+// screen's corner), as the first character finds them.
+std::set<int> FarPicturesOf(const SampleStage& stage) {
+  std::set<int> graphics;
+  for (int top = 0; top < stage.header.height; top += 16)
+    for (int left = 0; left < stage.header.width; left += 20)
+      if (stage.openScreen(left, top)) {
+        const Background::Command command = Background::Decode(stage.at(5, left, top));
+        if (command.graphic > 0) graphics.insert(command.graphic);
+      }
+  return graphics;
+}
+
+std::filesystem::path BackgroundPicture(int graphic) {
+  char name[48];
+  std::snprintf(name, sizeof name, "data/common/graphic/bg/bg%03d.bmp", graphic);
+  return SamplePath(name);
+}
+
+// Pictures of two places differ in most of their grid; a copy, or one
+// picture in another tint, stays close.
+constexpr double kOtherPlace = 12.0;
+
+TEST(SimSampleArtTest, EachStageIsSetInAPlaceOfItsOwn) {
+  struct Place {
+    int stage;
+    std::vector<Look> pictures;
+  };
+  std::vector<Place> places;
+  for (int number = 0; number <= 17; ++number) {
+    SampleStage stage;
+    ASSERT_TRUE(ReadSampleStage(SamplePath("data/common/stage/" + StageName(number)), stage)) << number;
+    Place place{number, {}};
+    for (const int graphic : FarPicturesOf(stage)) {
+      const SamplePicture picture = ReadSamplePicture(BackgroundPicture(graphic));
+      ASSERT_GE(picture.width, 640) << "stage " << number << " bg" << graphic;
+      // The part of the picture the first screen shows.
+      place.pictures.push_back(LookOf(picture, 0, 0, 640, std::min(picture.height, 400)));
+    }
+    ASSERT_FALSE(place.pictures.empty()) << "stage " << number;
+    places.push_back(std::move(place));
+  }
+  for (std::size_t a = 0; a < places.size(); ++a)
+    for (std::size_t b = a + 1; b < places.size(); ++b)
+      for (const Look& first : places[a].pictures)
+        for (const Look& second : places[b].pictures)
+          EXPECT_GT(Difference(first, second), kOtherPlace)
+              << "stages " << places[a].stage << " and " << places[b].stage << " show one backdrop";
+}
+
+// The mean colour of a part of a picture, over its drawn pixels.
+std::array<double, 3> MeanColour(const SamplePicture& picture, int left, int top, int width, int height) {
+  std::array<double, 3> sum{};
+  int drawn = 0;
+  for (int y = top; y < top + height; ++y)
+    for (int x = left; x < left + width; ++x) {
+      const std::uint32_t colour = picture.at(x, y);
+      if (colour == kSampleTransparent) continue;
+      for (int channel = 0; channel < 3; ++channel) sum[static_cast<std::size_t>(channel)] += colour >> (16 - 8 * channel) & 0xFF;
+      ++drawn;
+    }
+  for (double& channel : sum) channel /= std::max(1, drawn);
+  return sum;
+}
+
+double ColourDistance(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+  return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+// The floor the player stands on stands out from the place behind it: the
+// chip the first screen stands on is solid, without holes the backdrop shows
+// through, and differs in colour from the far picture's band just above the
+// ground, for every character's stage file (the chips and the pictures are
+// every character's).
+TEST(SimSampleArtTest, EveryStageFloorStandsOutFromItsBackdrop) {
+  constexpr double kStandsOut = 30.0;  // of 441, black to white
+  for (int number = 1; number <= 17; ++number) {
+    for (int kind = 0; kind < 3; ++kind) {
+      SCOPED_TRACE("stage " + std::to_string(number) + " kind " + std::to_string(kind));
+      SampleStage stage;
+      ASSERT_TRUE(ReadSampleStage(StageFileFor(kind, StageName(number)), stage));
+      // The ground of the first screen: the chip most of its columns stand
+      // on (the first wall below open air).
+      std::map<std::int32_t, int> ground;
+      const int left = std::max(0, stage.header.startX / 32);
+      for (int column = left; column < std::min(left + 20, stage.header.width); ++column) {
+        int row = std::clamp(stage.header.startY / 32, 0, stage.header.height - 1);
+        while (row < stage.header.height && stage.at(0, column, row) != 0) ++row;
+        while (row < stage.header.height && stage.at(0, column, row) == 0) ++row;
+        if (row < stage.header.height && stage.at(0, column, row) == 1 && stage.at(1, column, row) > 0)
+          ++ground[stage.at(1, column, row)];
+      }
+      ASSERT_FALSE(ground.empty());
+      const std::int32_t chip =
+          std::max_element(ground.begin(), ground.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+      char sheetName[64];
+      std::snprintf(sheetName, sizeof sheetName, "data/common/graphic/mapchip/mapchip%03d.bmp", stage.header.chipSet);
+      const SamplePicture sheet = ReadSamplePicture(SamplePath(sheetName));
+      const int chipX = chip % 10000 * 32, chipY = chip / 10000 * 32;
+      ASSERT_LE(chipX + 32, sheet.width);
+      ASSERT_LE(chipY + 32, sheet.height);
+      const std::array<double, 3> floor = MeanColour(sheet, chipX, chipY, 32, 32);
+      int holes = 0;
+      for (int y = chipY; y < chipY + 32; ++y)
+        for (int x = chipX; x < chipX + 32; ++x) holes += sheet.at(x, y) == kSampleTransparent;
+      EXPECT_EQ(holes, 0) << "chip " << chip << " of " << sheetName;
+      const Background::Command command = Background::Decode(stage.at(5, 0, 0));
+      const SamplePicture far = ReadSamplePicture(BackgroundPicture(command.graphic));
+      ASSERT_GE(far.width, 640);
+      const std::array<double, 3> behind = MeanColour(far, 0, 300, 640, 100);
+      EXPECT_GT(ColourDistance(floor, behind), kStandsOut)
+          << "chip " << chip << " (mean " << floor[0] << "," << floor[1] << "," << floor[2] << ") before bg"
+          << command.graphic << " (mean " << behind[0] << "," << behind[1] << "," << behind[2] << ")";
     }
   }
 }

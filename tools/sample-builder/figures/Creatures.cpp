@@ -1,5 +1,8 @@
 #include "figures/Creatures.h"
 
+#include "figures/CreatureCell.h"
+#include "figures/GreatCreatures.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,40 +11,14 @@ namespace sample {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr std::uint32_t kOutline = 0x141018;
-constexpr std::uint32_t kEyeWhite = 0xF8F8F0;
-constexpr std::uint32_t kPupil = 0x200808;
-constexpr std::uint32_t kGlow = 0xFFE070;
-constexpr std::uint32_t kGold = 0xE0B830;
+constexpr std::uint32_t kOutline = kCreatureOutline;
+constexpr std::uint32_t kEyeWhite = kCreatureEyeWhite;
+constexpr std::uint32_t kGlow = kCreatureGlow;
+constexpr std::uint32_t kGold = kCreatureGold;
 
-// The cell in fractions of its size, so one drawing serves every cell size.
-struct Cell {
-  Canvas& canvas;
-  double w;
-  double h;
-  double scale;  // the smaller side, for round things
+using Cell = CreatureCell;
 
-  Point at(double fx, double fy) const { return {fx * w, fy * h}; }
-  double size(double fraction) const { return fraction * scale; }
-  void blob(double fx, double fy, double rx, double ry, std::uint32_t colour) const {
-    canvas.ellipse(fx * w, fy * h, rx * w, ry * h, colour);
-  }
-  void round(double fx, double fy, double r, std::uint32_t colour) const { canvas.disc(at(fx, fy), size(r), colour); }
-  void limb(double ax, double ay, double bx, double by, double thickness, std::uint32_t colour) const {
-    canvas.limb(at(ax, ay), at(bx, by), std::max(1.5, size(thickness)), colour);
-  }
-  void eye(double fx, double fy, double r, bool angry) const {
-    round(fx, fy, r, kEyeWhite);
-    canvas.disc({fx * w - size(r) * 0.35, fy * h + size(r) * 0.1}, std::max(1.0, size(r) * 0.55), kPupil);
-    if (angry) limb(fx - r * 1.4, fy - r * 1.6, fx + r * 1.4, fy - r * 0.6, r * 0.5, kOutline);
-  }
-};
-
-// -1, 0 or 1 through the columns: 1, 0, -1, 0 ...
-double Phase(int column) {
-  static constexpr double kSteps[] = {1.0, 0.0, -1.0, 0.0};
-  return kSteps[column % 4];
-}
+double Phase(int column) { return CreaturePhase(column); }
 
 void Beast(const Cell& c, std::uint32_t colour, int column, int row) {
   const double p = Phase(column);
@@ -334,6 +311,11 @@ void Draw(const Cell& c, Family family, std::uint32_t colour, int column, int ro
     case Family::Caster: Caster(c, colour, column, row); break;
     case Family::Swordsman: Swordsman(c, colour, column, row); break;
     case Family::Machine: Machine(c, colour, column, row); break;
+    case Family::Yeti: DrawYeti(c, colour, column, row); break;
+    case Family::Spider: DrawSpider(c, colour, column, row); break;
+    case Family::Serpent: DrawSerpent(c, colour, column, row); break;
+    case Family::Dragon: DrawDragon(c, colour, column, row); break;
+    case Family::Demon: DrawDemon(c, colour, column, row); break;
   }
 }
 
@@ -352,6 +334,11 @@ Point HeadOf(Family family) {
     case Family::Caster: return {0.5, 0.2};
     case Family::Swordsman: return {0.5, 0.18};
     case Family::Machine: return {0.5, 0.3};
+    case Family::Yeti: return {0.4, 0.24};
+    case Family::Spider: return {0.33, 0.56};
+    case Family::Serpent: return {0.3, 0.2};
+    case Family::Dragon: return {0.22, 0.26};
+    case Family::Demon: return {0.5, 0.2};
     default: return {0.5, 0.3};
   }
 }

@@ -32,6 +32,12 @@ enum class Family {
   Caster,    // a robed figure with a wand
   Swordsman, // a tall figure with a blade
   Machine,   // a boxy machine on legs
+  // Great creatures no common enemy is (GreatCreatures.h).
+  Yeti,      // a horned snow ape
+  Spider,    // a spider on its thread
+  Serpent,   // a sea serpent rising from the water
+  Dragon,    // a winged dragon
+  Demon,     // a horned lord with wings and a scythe
 };
 
 // One cell of a sheet.
