@@ -16,44 +16,46 @@ namespace {
 class BossSequenceTest : public StageGimmickFixture {
  protected:
   void SetUp() override {
-    boss = world.add(std::make_shared<StandingEnemy>(10400, 300, 100, 1));
-    State().enemy.bossTask = boss->self();
-    Enemy::BossView& view = State().enemy.currentBoss;
-    view.kind = 10400;
-    view.life = 20;
-    view.defeatTrigger = true;
-    view.defeatThreshold = 10;
-    world.stageData().events.bossDefeatPending = true;
+    boss = declare(std::make_shared<StandingEnemy>(10400, 300, 100, 1));
+    boss->c_life = 20;
   }
+  // An enemy the world takes as its boss, as a boss's set-up declares it.
+  EnemyTask* declare(std::shared_ptr<StandingEnemy> enemy) {
+    auto* added = static_cast<EnemyTask*>(world.add(std::move(enemy)));
+    added->becomeBoss(world, 0.65);
+    return added;
+  }
+  bool watching() const { return State().enemy.cruelWatch; }
   int& bossState() { return State().enemy.bossBattleStep; }
-  ITask* boss = nullptr;
+  EnemyTask* boss = nullptr;
 };
 
-TEST_F(BossSequenceTest, DefeatWaitsForTheThresholdAndNeverFiresAtMinusOne) {
-  world.bossSequence().updateDefeat();
-  EXPECT_TRUE(world.stageData().events.bossDefeatPending);
-  State().enemy.currentBoss.life = 0;
-  State().enemy.currentBoss.defeatThreshold = -1;
-  world.bossSequence().updateDefeat();
-  EXPECT_TRUE(world.stageData().events.bossDefeatPending);
+TEST_F(BossSequenceTest, CruelTransitionWaitsForTheCruelLifeAndFiresOnce) {
+  ASSERT_TRUE(watching());
+  world.bossSequence().updateCruelTransition();
+  EXPECT_TRUE(watching());
   EXPECT_FALSE(State().stage.flashRequest);
 
-  State().enemy.currentBoss.defeatThreshold = 10;
-  State().enemy.currentBoss.life = 10;
-  world.bossSequence().updateDefeat();
-  EXPECT_FALSE(world.stageData().events.bossDefeatPending);
+  boss->c_life = 14;
+  world.bossSequence().updateCruelTransition();
+  EXPECT_FALSE(watching());
   EXPECT_TRUE(State().stage.flashRequest);
   const std::vector<Made> made = particles();
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(made[0].kind, 13);
+
+  State().stage.flashRequest = false;
+  boss->c_life = 5;
+  world.bossSequence().updateCruelTransition();
+  EXPECT_FALSE(State().stage.flashRequest) << "once per boss";
 }
 
 TEST_F(BossSequenceTest, ASweptBossReadsAsNone) {
-  State().enemy.currentBoss.life = 0;
+  boss->c_life = 0;
   boss->kill(world);
   world.sweep();
-  world.bossSequence().updateDefeat();
-  EXPECT_TRUE(world.stageData().events.bossDefeatPending);
+  world.bossSequence().updateCruelTransition();
+  EXPECT_FALSE(State().stage.flashRequest);
 }
 
 TEST_F(BossSequenceTest, EntryStartsTheTuneAndOpensTheGaugeAfterFiftyFrames) {
@@ -130,16 +132,15 @@ TEST_F(BossSequenceTest, TheHeldPlayerCannotBeHurtWhileTheTuneStartsAndTheGaugeF
   EXPECT_EQ(player.life, 23);
 }
 
-TEST_F(BossSequenceTest, DefeatVoiceSpeaksAsTheBossAndMutesItsOtherLines) {
+TEST_F(BossSequenceTest, CruelVoiceSpeaksAsTheBossAndMutesItsOtherLines) {
   constexpr int kLine = 4343;
   Sound::VoiceGroup(3)[0] = kLine;
   Sound::VoiceGroup(3)[1] = kLine;
   // An enemy with the script fields a boss keeps, doing nothing of its own.
-  boss = world.add(std::make_shared<StandingEnemy>(10400, 300, 100));
-  State().enemy.bossTask = boss->self();
-  State().enemy.currentBoss.life = 10;
+  boss = declare(std::make_shared<StandingEnemy>(10400, 300, 100));
+  boss->c_life = 10;
   kit.setAnswer("KitGetSoundLength", 1500);
-  world.bossSequence().updateDefeat();
+  world.bossSequence().updateCruelTransition();
   EXPECT_EQ(kit.callsStartingWith({"KitPlaySound(" + std::to_string(kLine) + ","}).size(), 1u);
   const Enemy::ScriptFields* fields = Enemy::FieldsOf(boss);
   ASSERT_NE(fields, nullptr);
