@@ -246,6 +246,7 @@ TEST_F(BossDefeatStageTest, ADarkEnemysDeathStartsTheDarknessOverlay) {
   for (const bool dark : {false, true}) {
     SCOPED_TRACE(dark);
     PlayerRecord& player = State().player.record;
+    player.overlayFade = 0.0f;
     player.overlayFadeActiveF = false;
     player.overlayFadeInF = false;
     auto enemy = std::make_shared<SelfEndingEnemy>();
