@@ -30,7 +30,8 @@ enum FusedOpcode : std::uint8_t {
   // added (`j += i`).
   OP_STEP_TEST,      // UNARY inc; LOAD_CONSTANT; IF_COMPARE
   OP_ADD_STEP_TEST,  // ARITH add (or +=); LOAD_CONSTANT; IF_COMPARE
-  // A while loop's first_step flag and its test.
+  // A constant loaded before a compare: mostly a while loop's first_step
+  // flag and its test.
   OP_FLAG_TEST,  // LOAD_CONSTANT; IF_COMPARE
   // ARITH of one kind, so that the kind takes no test.
   OP_ADD,  // ARITH add (or +=)

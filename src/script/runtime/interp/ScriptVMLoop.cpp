@@ -518,7 +518,8 @@ L_ADD_STEP_TEST: {
   goto L_IF_COMPARE;
 }
 
-// A while loop's first_step flag and its test, one dispatch.
+// A constant and the compare after it (a while loop's first_step flag and
+// its test), one dispatch.
 L_FLAG_TEST:
   REG(1) = kLoadConstants[pc[2] & 3];
   pc += 3;
