@@ -335,7 +335,9 @@ TEST_F(OpeningStageViewTest, TheStagePlayerShowsThePuppetsCells) {
     const std::shared_ptr<ITask> alive = held.lock();
     ASSERT_NE(alive, nullptr);
     kit.clearCalls();
-    world->player()->draw(*world);
+    auto* figure = dynamic_cast<ITaskDrawable*>(world->player());
+    ASSERT_NE(figure, nullptr);
+    figure->draw(*world);
     const std::vector<std::string> drawn = kit.callsStartingWith({"KitDrawImagePart"});
     int row = kNothing;
     if (!drawn.empty()) {
