@@ -116,8 +116,9 @@ TEST_F(PlayerShootingTest, TheChargeGlowsAndSoundsNotWhileTheBossEnters) {
     int bossStep;
     bool glows;
   };
-  // The boss enters from its declaration (10) to the last entry step (49).
-  for (const Case& c : {Case{0, true}, Case{10, false}, Case{49, false}, Case{50, true}}) {
+  // The boss enters from its declaration (10, where the player is held and
+  // charges nothing) to the last entry step (49).
+  for (const Case& c : {Case{0, true}, Case{30, false}, Case{49, false}, Case{50, true}}) {
     SCOPED_TRACE(c.bossStep);
     start(0);
     State().enemy.bossBattleStep = c.bossStep;
