@@ -51,7 +51,6 @@ struct DrawValues {
   float fadeLevel = 0.0f;
   int stopWord = 0;
   bool trailPause = false;
-  bool bossIntro = false;
   int stageTime = 0;
   int quakeCounter = 0;  // above 0 while the screen shakes
   ShutterState shutter;
