@@ -30,7 +30,7 @@ class KindTablesTest : public Testing::GimmickFixture {
   }
 };
 
-// By the six routines of the built-in enemy and the kinds their Parts set up.
+// By the six routines of the built-in enemy and the kinds each one sets up.
 const std::vector<std::vector<int>> kEnemyKinds = {
     // field enemies
     {200, 210, 220, 230, 240, 250, 260, 270, 280, 290, 300, 310, 320, 330, 340, 350, 360, 370, 380, 390, 400, 410,
@@ -61,7 +61,8 @@ TEST_F(KindTablesTest, EveryListedEnemyKindRunsItsOwnCode) {
       clearWorld();
     }
   }
-  // The one kind the Parts name and give no behaviour: logged once and ended.
+  // The one kind the game knows by number and gives no behaviour: logged once
+  // and ended.
   gimmick(10650, 320, 200);
   frames(2);
   EXPECT_EQ(logCount("no built-in enemy kind 10650;"), 1);
