@@ -8,32 +8,27 @@
 #include "BindingWorldFixture.h"
 #include "binding/ScriptErrorLog.h"
 #include "binding/ScriptLoader.h"
-#include "script/runtime/interp/ScriptVM.h"
 
 namespace YMB {
 namespace {
 
 class ScriptErrorLogTest : public Testing::BindingWorldFixture {
  protected:
-  // The back-trace lines written, however the log cut the reports.
-  int traceLines() const {
-    int lines = 0;
-    for (const std::string& line : logLines())
-      for (std::size_t at = line.find(": in "); at != std::string::npos; at = line.find(": in ", at + 1)) ++lines;
-    return lines;
-  }
+  // The log's lines of script errors.
+  int scriptLines() const { return logCount(" Script - "); }
 };
 
 TEST_F(ScriptErrorLogTest, ARecursionWithoutEndIsWrittenWholeOnceThenCounted) {
   addEnemy("down: null; down = fun(n) { return down(n + 1) }; return down(0)");
   frame();
   const int firstLines = static_cast<int>(logLines().size());
-  // The whole trace: a line for every frame the error passed.
-  const int firstTrace = traceLines();
-  EXPECT_GT(firstTrace, moss::ScriptVM::kMaxCallFrames / 2);
+  // The report, its trace whole (as much as one log line holds).
+  const int firstPieces = scriptLines();
+  EXPECT_EQ(firstPieces, 1);
+  EXPECT_EQ(logCount("call depth limit exceeded\n\tdata/script/enemy/Enemy_s007.moss:"), 1);
   for (int i = 0; i < 30; ++i) frame();
   EXPECT_EQ(static_cast<int>(logLines().size()), firstLines) << "a repeat writes nothing at once";
-  EXPECT_EQ(traceLines(), firstTrace);
+  EXPECT_EQ(scriptLines(), firstPieces);
   Script::ClearScriptCache();  // a stage load writes the count
   EXPECT_EQ(logCount("the same script error again 30 times"), 1);
   EXPECT_EQ(static_cast<int>(logLines().size()), firstLines + 1);
@@ -70,7 +65,8 @@ TEST_F(ScriptErrorLogTest, PastTheRememberedErrorsEachNewOneTakesOneLine) {
   int short_ = 0;
   for (const std::string& line : logLines()) {
     if (line.find("frame ") == std::string::npos) continue;
-    ++(line.find('\n') != std::string::npos ? whole : short_);
+    // A whole report holds its trace's lines, which start with a tab.
+    ++(line.find('\t') != std::string::npos ? whole : short_);
   }
   EXPECT_EQ(whole, remembered);
   EXPECT_EQ(short_, 10);
