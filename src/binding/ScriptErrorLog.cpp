@@ -31,22 +31,21 @@ std::string Text(const moss::Any& value) {
   return std::string(moss::string_view_of(text));
 }
 
-std::string FirstLineOf(std::string text) {
-  if (const std::size_t end = text.find('\n'); end != std::string::npos) text.resize(end);
-  return text;
-}
+std::string FirstLineOf(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 // What tells one error from another: its class and message, where it was
 // thrown and how deep. `summary` gets the first line and the throw place.
 std::string KeyOf(const moss::Any& error, std::string& summary) {
   const moss::Exception* exception = moss::as_exception(error);
   if (exception == nullptr) {
-    summary = FirstLineOf(Text(error));
+    const std::string text = Text(error);
+    summary = FirstLineOf(text);
     return summary;
   }
   std::string className;
   if (moss::Class* klass = exception->get_class()) className = moss::string_view_of(moss::Any(klass).object_name());
-  summary = FirstLineOf(className + ": " + Text(exception->message()));
+  const std::string message = Text(exception->message());
+  summary = className + ": " + FirstLineOf(message);
   const moss::Array* lines = moss::as_array(exception->backtrace());
   if (lines == nullptr || lines->size() == 0) return summary;
   const std::string place(moss::string_view_of(lines->at(0)));
