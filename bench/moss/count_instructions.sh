@@ -12,7 +12,7 @@ moss=$build/tools/moss/moss
 [ -x "$moss" ] || moss=$build/../tools/moss/moss
 lua=${LUA:-lua5.4}
 if [ $# -gt 0 ]; then programs=("$@"); else
-  programs=(fib fib_expression method_call method_call_expression binary_trees binary_trees_cycles string fiber property_access closure_counter enemy_frame string_build)
+  programs=(fib fib_expression method_call method_call_expression binary_trees binary_trees_cycles string fiber property_access closure_counter enemy_frame string_build sieve mandelbrot)
 fi
 command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 1; }
 work=$(mktemp -d)

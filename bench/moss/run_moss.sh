@@ -3,8 +3,10 @@
 # whole processes, CPU time (user + system, so that other load on the
 # machine counts less than in wall time), best of several runs, each less
 # the start-up time of an empty program in the same language. Every output
-# is checked against the program's .expected file. Each Moss run is followed by
-# its Lua run. Prints one table: program, Moss, Lua, ratio.
+# is checked against the program's .expected file (the Lua run against
+# NAME.lua.expected where one exists: Moss Floats are 32-bit and Lua's
+# numbers doubles, so a float kernel's counts may differ). Each Moss run is
+# followed by its Lua run. Prints one table: program, Moss, Lua, ratio.
 #   run_moss.sh BUILD   (the build folder, or its bench/ subfolder)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,7 +15,7 @@ moss=$build/tools/moss/moss
 [ -x "$moss" ] || moss=$build/../tools/moss/moss
 lua=${LUA:-lua5.4}
 runs=${BENCH_RUNS:-5}
-programs=(fib fib_expression method_call method_call_expression binary_trees binary_trees_cycles string fiber property_access closure_counter enemy_frame string_build)
+programs=(fib fib_expression method_call method_call_expression binary_trees binary_trees_cycles string fiber property_access closure_counter enemy_frame string_build sieve mandelbrot)
 
 if [ ! -x "$moss" ]; then
   echo "moss benchmarks skipped: no moss command below $build" >&2
@@ -33,20 +35,21 @@ cpu_us() {
   { TIMEFORMAT='%3U %3S'; time "$@" >"$output" 2>&1 || true; } 2>&1 | awk '{ printf "%d", ($1 + $2) * 1e6 }'
 }
 
-# best_pair MOSS_FILE LUA_FILE EXPECTED: the least CPU time of $runs runs of
-# each, in microseconds, as "moss lua"; either is FAIL when its last run's
-# output differs from EXPECTED (none for the empty programs). The two
+# best_pair MOSS_FILE LUA_FILE EXPECTED [LUA_EXPECTED]: the least CPU time of
+# $runs runs of each, in microseconds, as "moss lua"; either is FAIL when a
+# run's output differs from its expected output (EXPECTED, or LUA_EXPECTED
+# for Lua when given; none for the empty programs). The two
 # languages run in turn, so that a change of load on the machine falls on
 # both alike.
 best_pair() {
-  local moss_best="" lua_best="" cpu run moss_ok=1 lua_ok=1
+  local moss_best="" lua_best="" cpu run moss_ok=1 lua_ok=1 lua_expected=${4:-$3}
   for ((run = 0; run < runs; run++)); do
     cpu=$(cpu_us "$moss" "$1")
     if [ -z "$moss_best" ] || [ "$cpu" -lt "$moss_best" ]; then moss_best=$cpu; fi
     if [ -n "$3" ] && ! cmp -s "$output" "$3"; then moss_ok=0; cp "$output" "$output.moss"; fi
     cpu=$(cpu_us "$lua" "$2")
     if [ -z "$lua_best" ] || [ "$cpu" -lt "$lua_best" ]; then lua_best=$cpu; fi
-    if [ -n "$3" ] && ! cmp -s "$output" "$3"; then lua_ok=0; fi
+    if [ -n "$lua_expected" ] && ! cmp -s "$output" "$lua_expected"; then lua_ok=0; fi
   done
   [ "$moss_ok" = 1 ] || moss_best=FAIL
   [ "$lua_ok" = 1 ] || lua_best=FAIL
@@ -66,7 +69,9 @@ printf '%-22s %10s %10s %8s\n' program "moss (s)" "lua (s)" ratio
 failed=0
 for name in "${programs[@]}"; do
   rm -f "$output.moss"
-  read -r moss_best lua_best < <(best_pair "$here/$name.moss" "$here/$name.lua" "$here/$name.expected")
+  lua_expected=$here/$name.expected
+  [ -f "$here/$name.lua.expected" ] && lua_expected=$here/$name.lua.expected
+  read -r moss_best lua_best < <(best_pair "$here/$name.moss" "$here/$name.lua" "$here/$name.expected" "$lua_expected")
   moss_time=$(net "$moss_startup" "$moss_best")
   lua_time=$(net "$lua_startup" "$lua_best")
   if [ "$moss_time" = FAIL ]; then

@@ -96,6 +96,10 @@ class ScriptEnvironment {
   bool builtin_string_cat = false;
   std::uint32_t builtin_string_cat_assign_stamp = 0;
   bool builtin_string_cat_assign = false;
+  // Whether Array's push_back is still the built-in one, answered once per
+  // member-cache stamp (see array_push_back_is_builtin).
+  std::uint32_t builtin_array_push_back_stamp = 0;
+  bool builtin_array_push_back = false;
 };
 
 void initialize_environment(const EnvSettings& settings = EnvSettings());

@@ -13,6 +13,9 @@
 #include "script/compiler/PlainBytecode.h"
 #include "script/runtime/code/FusedInstructions.h"
 #include "script/runtime/library/Stream.h"
+#include "script/runtime/objects/Class.h"
+#include "script/runtime/objects/ClassRegistry.h"
+#include "script/runtime/values/Array.h"
 
 namespace moss {
 namespace {
@@ -76,6 +79,87 @@ TEST_F(FusedInstructions, LoopStepsGiveWhatTheirInstructionsGiveOneByOne) {
        "s: \"\"\nfor (c: C(0); c < 5; c++) s ~= c.n.to_s ~ \" \"\nprintln(s)\n", "0 2 4 \n"},
       {"n: 0\nfor (i: 0; i < 100000; i++) n += 1\nprintln(n)\n", "100000\n"},
   });
+}
+
+TEST_F(FusedInstructions, RegisterBoundStepsAndWhileTestsGiveWhatTheirInstructionsGive) {
+  // Steps against a register (`i < n`, `i <= n`, `j += k`) and a while
+  // loop's flag and test: Ints run fused, anything else takes the plain
+  // instructions from where it stands; first_step keeps its values.
+  expect_all({
+      {"s: \"\"\nn: 3\nfor (i: 0; i < n; i++) s ~= i.to_s ~ \" \"\nprintln(s)\n", "0 1 2 \n"},
+      {"s: \"\"\nn: 3\nfor (i: 1; i <= n; i++) s ~= i.to_s ~ \" \"\nprintln(s)\n", "1 2 3 \n"},
+      {"s: \"\"\nn: 2.5\nfor (i: 0; i < n; i++) s ~= i.to_s ~ \" \"\nprintln(s)\n", "0 1 2 \n"},
+      {"s: \"\"\nn: 3\nfor (x: 0.5; x < n; x++) s ~= x.to_s ~ \" \"\nprintln(s)\n", "0.5 1.5 2.5 \n"},
+      {"s: \"\"\nn: 10\nk: 3\nfor (j: 1; j <= n; j += k) s ~= j.to_s ~ \" \"\nprintln(s)\n", "1 4 7 10 \n"},
+      {"s: \"\"\nn: 2\nk: 0.5\nfor (j: 0; j < n; j += k) s ~= j.to_s ~ \" \"\nprintln(s)\n", "0 0.5 1 1.5 \n"},
+      {"s: \"\"\nn: 0x7fffffff\nk: 0x40000000\nfor (j: 0x3fffffff; 0 < j; j += k) s ~= j.to_s ~ \" \"\n"
+       "println(s)\n",
+       "1073741823 2147483647 \n"},
+      {"s: \"\"\nn: 3\nfor (i: 0; i < n; i++) s ~= first_step.to_s ~ \" \"\nprintln(s)\n", "true false false \n"},
+      {"s: \"\"\nn: 3\ni: 0\nwhile (i < n) { s ~= first_step.to_s ~ \" \"; i += 1 }\nprintln(s)\n",
+       "true false false \n"},
+      {"n: 0\nlimit: 100000\nfor (i: 0; i < limit; i++) n += 1\nprintln(n)\n", "100000\n"},
+  });
+}
+
+TEST_F(FusedInstructions, OneKindOfArithmeticAndFloatOperandsGiveWhatThePlainOnesGive) {
+  // Add, subtract and multiply of Ints (wrapping), of Floats (32-bit), mixed
+  // and of objects with their own operators; a small Float beside an
+  // operation or a comparison, on either side.
+  expect_all({
+      {"a, b: 0x7fffffff, 1\nprintln(a + b)\nprintln(-a - 2 * b)\nprintln(a * a)\n",
+       "-2147483648\n2147483647\n1\n"},
+      {"a, b: 1.5, 0.25\nprintln(a + b)\nprintln(a - b)\nprintln(a * b)\n", "1.75\n1.25\n0.375\n"},
+      {"a, b: 3, 0.5\nprintln(a + b)\nprintln(b - a)\nprintln(a * b)\n", "3.5\n-2.5\n1.5\n"},
+      {"x: 16777216.0\nprintln(x + 1.0 == x)\n", "true\n"},
+      {"x: 0.5\nprintln(2.0 * x)\nprintln(x * 2.0)\nprintln(x + 1.0)\nprintln(1.0 - x)\nprintln(x - 1.0)\n",
+       "1\n1\n1.5\n0.5\n-0.5\n"},
+      {"x: 3\nprintln(2.0 * x)\nprintln(x - 1.0)\n", "6\n2\n"},
+      {"x: 4.5\nif (x <= 4.0) println(\"le\") else println(\"gt\")\nif (x < 5.0) println(\"lt\")\n", "gt\nlt\n"},
+      {"x: 4.0\nif (x <= 4.0) println(\"le\")\nif (x == 4.0) println(\"eq\")\nif (x == 4) println(\"int eq\")\n",
+       "le\neq\nint eq\n"},
+      {"big: 1.0e38 * 10.0\nn: big - big\nprintln(n == n)\nprintln(n < 1.0)\nprintln(1.0 < n)\n",
+       "false\nfalse\nfalse\n"},
+      {"x: \"ab\"\n(x * 2.0) catch (e) println(e.class)\n(2.0 * x) catch (e) println(e.class)\n",
+       "<UnsupportedError>\n<UnsupportedError>\n"},
+      {"class V {\n  _n: 0\n  method initialize(n) { _n = n }\n  method op_mul(k) { return _n * 10 + k }\n"
+       "  method op_add(k) { return \"added\" }\n  method op_lt(k) { return true }\n}\n"
+       "v: V(2)\nprintln(v * 3)\nprintln(v + 1.0)\nif (v < 1.0) println(\"lt\")\n",
+       "23\nadded\nlt\n"},
+  });
+}
+
+TEST_F(FusedInstructions, PushBackAppendsAsTheSentMethodDoes) {
+  // Appending in place and growing, the value counted; a class's own
+  // push_back, a receiver without one and a push_back whose result is
+  // wanted take the plain send.
+  expect_all({
+      {"a: []\nfor (i: 0; i < 20; i++) a.push_back(i * i)\nprintln(a.size)\nprintln(a[19])\n", "20\n361\n"},
+      {"a: []\nfor (i: 0; i < 3; i++) a.push_back([i])\nprintln(a)\n", "[[0], [1], [2]]\n"},
+      {"class Q {\n  _items: []\n  method push_back(v) { _items.push_back(v * 2) }\n"
+       "  method items() { return _items }\n}\nq: Q()\nq.push_back(4)\nprintln(q.items)\n",
+       "[8]\n"},
+      {"m: [:]\nm.push_back(1) catch (e) println(e.class)\n", "<UnsupportedError>\n"},
+      {"a: [1]\nr: a.push_back(2)\nprintln(a)\n", "[1, 2]\n"},
+  });
+}
+
+TEST_F(FusedInstructions, PushBackFollowsTheMemberArrayHoldsNow) {
+  // Once Array's push_back slot holds another member (here push_front), a
+  // push_back sent to an Array runs that member, as the plain send would.
+  const char* const source = "a: [1]\nfor (i: 2; i < 4; i++) a.push_back(i)\nprintln(a)\n";
+  EXPECT_EQ(run(source), "[1, 2, 3]\n");
+  Class* array_class = class_of_type<Array>();
+  const AnyRef name = make_interned("push_back");
+  const AnyRef back = Any(array_class).member(name);
+  const AnyRef front = Any(array_class).member(make_interned("push_front"));
+  int slot = -1;
+  for (int i = 0; i < array_class->member_count(); ++i) {
+    if (raw_equal(array_class->member_at(i), back)) slot = i;
+  }
+  ASSERT_GE(slot, 0);
+  array_class->set_member(slot, front, name, undefined_value(), KIND_PUBLIC);
+  EXPECT_EQ(run(source), "[3, 2, 1]\n");
 }
 
 TEST_F(FusedInstructions, ACodeThatRanIsWrittenAndListedAsBefore) {

@@ -73,6 +73,18 @@ int Code::line_of(const std::uint8_t* position) const {
   return tables_.line_of(static_cast<std::uint32_t>(position - start()));
 }
 
+namespace {
+
+// The index of an interned name in an identifier table, -1 when absent.
+int identifier_index(const Array* identifiers, const Any& name) {
+  for (int i = 0; identifiers && i < identifiers->size(); ++i) {
+    if (raw_equal(identifiers->at(i), name)) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
 bool Code::verify() {
   if (verified_ == 0) {
     CodeTableSizes sizes;
@@ -86,7 +98,7 @@ bool Code::verify() {
     verified_ = verify_error_.empty() ? 1 : -1;
     if (verified_ > 0) {
       find_register_tops(tables_, instruction_starts_);
-      fuse_instructions(tables_, instruction_starts_);
+      fuse_instructions(tables_, instruction_starts_, identifier_index(ids, make_interned("push_back")));
     }
   }
   if (verified_ < 0) raise_error(ErrorKind::RuntimeError, "MRE1009");

@@ -1,5 +1,6 @@
 #pragma once
-// Pairs (and short runs) of instructions that the interpreter runs as one.
+// Pairs (and short runs) of instructions that the interpreter runs as one,
+// and single instructions it runs by a form of their own.
 // Once a Code has passed the verifier, the first instruction of each such
 // run gets an opcode of its own above the instruction set's, chosen by what
 // follows it, so the interpreter no longer tests the next instruction every
@@ -25,20 +26,57 @@ enum FusedOpcode : std::uint8_t {
   // The step of a for loop: the loop variable's ++, its first_step flag
   // and its test against a small Int (< with the IF after it).
   OP_STEP_INT_TEST,  // UNARY inc; LOAD_CONSTANT; LOAD_INT; IF_COMPARE <
+  // The same against any register (`i < n`, `i <= n`), and with a step
+  // added (`j += i`).
+  OP_STEP_TEST,      // UNARY inc; LOAD_CONSTANT; IF_COMPARE
+  OP_ADD_STEP_TEST,  // ARITH add (or +=); LOAD_CONSTANT; IF_COMPARE
+  // A constant loaded before a compare: mostly a while loop's first_step
+  // flag and its test.
+  OP_FLAG_TEST,  // LOAD_CONSTANT; IF_COMPARE
+  // ARITH of one kind, so that the kind takes no test.
+  OP_ADD,  // ARITH add (or +=)
+  OP_SUB,  // ARITH sub (or -=)
+  OP_MUL,  // ARITH mul (or *=)
+  // A Float constant as an operand of the instruction after it.
+  OP_LOAD_FLOAT_ADD,      // LOAD_FLOAT; ARITH add (or +=)
+  OP_LOAD_FLOAT_SUB,      // LOAD_FLOAT; ARITH sub (or -=)
+  OP_LOAD_FLOAT_MUL,      // LOAD_FLOAT; ARITH mul (or *=)
+  OP_LOAD_FLOAT_COMPARE,  // LOAD_FLOAT; IF_COMPARE
+  // `array.push_back(value)` as a statement (SET_PROPERTY "push_back").
+  OP_PUSH_BACK,
 };
 
-inline constexpr int kFusedOpcodeEnd = OP_STEP_INT_TEST + 1;
+inline constexpr int kFusedOpcodeEnd = OP_PUSH_BACK + 1;
 
 // The plain opcode a fused one stands for; any other opcode as it is.
 constexpr int unfused_opcode(int opcode) {
   if (opcode < kOpcodeCount || opcode >= kFusedOpcodeEnd) return opcode;
-  if (opcode == OP_STEP_INT_TEST) return OP_UNARY;
-  return opcode >= OP_PUSH_RETURN ? OP_PUSH : OP_LOAD_INT;
+  switch (opcode) {
+    case OP_LOAD_INT_EQ:
+    case OP_LOAD_INT_LT:
+    case OP_LOAD_INT_ADD:
+    case OP_LOAD_INT_SUB: return OP_LOAD_INT;
+    case OP_PUSH_RETURN:
+    case OP_PUSH_END_RETURN: return OP_PUSH;
+    case OP_STEP_INT_TEST:
+    case OP_STEP_TEST: return OP_UNARY;
+    case OP_ADD_STEP_TEST:
+    case OP_ADD:
+    case OP_SUB:
+    case OP_MUL: return OP_ARITH;
+    case OP_FLAG_TEST: return OP_LOAD_CONSTANT;
+    case OP_LOAD_FLOAT_ADD:
+    case OP_LOAD_FLOAT_SUB:
+    case OP_LOAD_FLOAT_MUL:
+    case OP_LOAD_FLOAT_COMPARE: return OP_LOAD_FLOAT;
+    default: return OP_SET_PROPERTY;
+  }
 }
 
 // Gives every fusable pair of verified code its fused opcode and marks the
 // tables as fused. `starts` marks where instructions begin, as the verifier
-// found them.
-void fuse_instructions(CodeTables& tables, const std::vector<bool>& starts);
+// found them; `push_back_identifier` is the index of "push_back" in the
+// code's identifiers (-1 when absent).
+void fuse_instructions(CodeTables& tables, const std::vector<bool>& starts, int push_back_identifier = -1);
 
 }  // namespace moss

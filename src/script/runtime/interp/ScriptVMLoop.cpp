@@ -113,6 +113,14 @@ bool builtin_string_cat(bool assign) {
   }
 }
 
+// Whether `push_back` sent to an Array still appends as the built-in does,
+// checked inline against the member cache's stamp like `==` above.
+bool builtin_array_push_back() {
+  const ScriptEnvironment* env = environment();
+  if (env && env->builtin_array_push_back_stamp == env->member_cache.stamp()) return env->builtin_array_push_back;
+  return array_push_back_is_builtin();
+}
+
 bool is_exactly_map(const Any& value, const Class* map_class) {
   return value.is_object() && static_cast<const Base*>(value.object())->get_class() == map_class;
 }
@@ -313,13 +321,14 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
 #undef MOSS_LABEL
       // The fused pairs, in FusedOpcode order.
       &&L_LOAD_INT_EQ, &&L_LOAD_INT_LT, &&L_LOAD_INT_ADD, &&L_LOAD_INT_SUB, &&L_PUSH_RETURN, &&L_PUSH_END_RETURN,
-      &&L_STEP_INT_TEST,
+      &&L_STEP_INT_TEST, &&L_STEP_TEST, &&L_ADD_STEP_TEST, &&L_FLAG_TEST, &&L_ADD, &&L_SUB, &&L_MUL,
+      &&L_LOAD_FLOAT_ADD, &&L_LOAD_FLOAT_SUB, &&L_LOAD_FLOAT_MUL, &&L_LOAD_FLOAT_COMPARE, &&L_PUSH_BACK,
 #define BAD4 &&L_BAD, &&L_BAD, &&L_BAD, &&L_BAD
 #define BAD16 BAD4, BAD4, BAD4, BAD4
-      BAD4, BAD4, BAD4, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16};
+      &&L_BAD, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16};
 #undef BAD16
 #undef BAD4
-  static_assert(kFusedOpcodeEnd == kOpcodeCount + 7 && kFusedOpcodeEnd + 12 + 16 * 11 == 256);
+  static_assert(kFusedOpcodeEnd == kOpcodeCount + 18 && kFusedOpcodeEnd + 1 + 16 * 11 == 256);
   // While a line hook is set every instruction goes through the line check
   // first: statements carry no line instruction, so the check looks the
   // position up in the line table. Without a hook the plain table runs and
@@ -486,6 +495,36 @@ L_STEP_INT_TEST: {
   DISPATCH();
 }
 
+// The same step against any register (`i < n`, `i <= n`), and the step of
+// `j += i`: the test then runs as IF_COMPARE, whatever its operands.
+L_STEP_TEST: {
+  const Any& v = REG(3);
+  if (!v.is_int()) goto* kLabels[OP_UNARY];
+  store_immediate(REG(1), arith::add(v.ivalue(), 1));
+  pc += 5;
+  REG(1) = kLoadConstants[pc[2] & 3];
+  pc += 3;
+  goto L_IF_COMPARE;
+}
+
+L_ADD_STEP_TEST: {
+  const Any& a = REG(3);
+  const Any& b = REG(4);
+  if (!a.is_int() || !b.is_int()) goto L_ARITH;
+  store_immediate(REG(1), arith::add(a.ivalue(), b.ivalue()));
+  pc += 6;
+  REG(1) = kLoadConstants[pc[2] & 3];
+  pc += 3;
+  goto L_IF_COMPARE;
+}
+
+// A constant and the compare after it (a while loop's first_step flag and
+// its test), one dispatch.
+L_FLAG_TEST:
+  REG(1) = kLoadConstants[pc[2] & 3];
+  pc += 3;
+  goto L_IF_COMPARE;
+
 L_LOAD_VALUE:
   REG(1) = frame->code->value_at(U16(2));
   NEXT(4);
@@ -536,6 +575,25 @@ L_LOAD_INT_SUB:
 L_LOAD_FLOAT:
   store_immediate(REG(1), static_cast<float>(read_i8(pc + 2)));
   NEXT(3);
+
+// A small Float beside the instruction that uses it (`2.0 * x`, `x <= 4.0`):
+// loaded, then that instruction runs without a dispatch of its own.
+L_LOAD_FLOAT_ADD:
+  store_immediate(REG(1), static_cast<float>(read_i8(pc + 2)));
+  pc += 3;
+  goto L_ADD;
+L_LOAD_FLOAT_SUB:
+  store_immediate(REG(1), static_cast<float>(read_i8(pc + 2)));
+  pc += 3;
+  goto L_SUB;
+L_LOAD_FLOAT_MUL:
+  store_immediate(REG(1), static_cast<float>(read_i8(pc + 2)));
+  pc += 3;
+  goto L_MUL;
+L_LOAD_FLOAT_COMPARE:
+  store_immediate(REG(1), static_cast<float>(read_i8(pc + 2)));
+  pc += 3;
+  goto L_IF_COMPARE;
 
 L_LOAD_CALLEE:
   REG(1) = frame->function;
@@ -606,6 +664,31 @@ L_UNARY: {
     case SEND_CALLED: goto L_AFTER_CALL;
   }
 }
+
+// ARITH of one kind: Ints and Floats inline with no test of the kind; mixed
+// or other operands take the plain instruction.
+#define ARITH_OF_KIND(int_op, float_op)                                          \
+  do {                                                                           \
+    const Any& a = REG(3);                                                       \
+    const Any& b = REG(4);                                                       \
+    if (a.is_int() && b.is_int()) {                                              \
+      store_immediate(REG(1), arith::int_op(a.ivalue(), b.ivalue()));           \
+      NEXT(6);                                                                   \
+    }                                                                            \
+    if (a.is_float() && b.is_float()) {                                          \
+      store_immediate(REG(1), a.fvalue() float_op b.fvalue());                  \
+      NEXT(6);                                                                   \
+    }                                                                            \
+    goto L_ARITH;                                                                \
+  } while (0)
+
+L_ADD:
+  ARITH_OF_KIND(add, +);
+L_SUB:
+  ARITH_OF_KIND(sub, -);
+L_MUL:
+  ARITH_OF_KIND(mul, *);
+#undef ARITH_OF_KIND
 
 L_ARITH: {
   const Any& a = REG(3);
@@ -821,6 +904,13 @@ L_IF_COMPARE: {
       pc = branch + (a.ivalue() == b.ivalue() ? read_i16(branch + 2) : read_i16(branch + 4));
       DISPATCH();
     }
+  }
+  if (a.is_float() && b.is_float() && kind <= COMPARE_LT) {
+    // Floats compare as 32-bit floats; an unordered compare is false.
+    COUNT_BRANCH();
+    const bool decision = kind == COMPARE_LT ? a.fvalue() < b.fvalue() : a.fvalue() == b.fvalue();
+    pc = branch + (decision ? read_i16(branch + 2) : read_i16(branch + 4));
+    DISPATCH();
   }
   if (kind <= COMPARE_LT) {
     int decision = -1;
@@ -1104,6 +1194,21 @@ L_PROPERTY: {
     case SEND_SKIPPED: NEXT(6);
     case SEND_CALLED: goto L_AFTER_CALL;
   }
+}
+
+// `array.push_back(value)` while push_back is the built-in one and no hook
+// watches calls: appended in place when the Array has room; growing, or any
+// other target or member, takes the plain send.
+L_PUSH_BACK: {
+  const Any& target = REG(1);
+  if (target.tag() == TAG_ARRAY && *debug_flags_ == 0 && builtin_array_push_back()) {
+    ValueVector& values = static_cast<Array*>(target.object())->values();
+    if (values.size() < values.capacity()) {
+      values.push_back(REG(4));
+      NEXT(5);
+    }
+  }
+  goto L_SET_PROPERTY;
 }
 
 L_SET_PROPERTY: {

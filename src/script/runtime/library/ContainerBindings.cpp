@@ -467,4 +467,20 @@ void register_container_bindings() {
   (void)registered;
 }
 
+bool array_push_back_is_builtin() {
+  ScriptEnvironment* env = environment();
+  if (!env) return false;
+  if (env->builtin_array_push_back_stamp != env->member_cache.stamp()) {
+    int accessibility = KIND_PUBLIC;
+    AnyRef member = Any(class_of_type<Array>()).member(make_interned("push_back"), undefined_value(), true,
+                                                        &accessibility);
+    const auto* native = member.tag() == TAG_NATIVE_METHOD ? static_cast<const NativeMethod*>(member.object()) : nullptr;
+    const auto function = &array_push_back;
+    env->builtin_array_push_back =
+        native && accessibility == KIND_PUBLIC && native->runs(&function, sizeof function);
+    env->builtin_array_push_back_stamp = env->member_cache.stamp();
+  }
+  return env->builtin_array_push_back;
+}
+
 }  // namespace moss

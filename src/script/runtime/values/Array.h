@@ -76,4 +76,9 @@ inline Array* as_array(const Any& value) {
   return tag == TAG_ARRAY || tag == TAG_TREE_NODE ? static_cast<Array*>(value.object()) : nullptr;
 }
 
+// Whether `push_back` sent to an Array (a public member found from Array's
+// class) is still the built-in native, so that the interpreter may append
+// inline. Answered once per member-cache stamp.
+bool array_push_back_is_builtin();
+
 }  // namespace moss
