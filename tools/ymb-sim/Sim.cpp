@@ -157,7 +157,9 @@ MainScene::Impl* FindStage(SceneMaster::Impl& scenes) {
 }
 
 // The words of the options' buttons file (none without one); false, with
-// the reason told, when it cannot be read or is no buttons file.
+// the reason told, when it cannot be read or is no buttons file. With a
+// stage start the file is the input of the game that printed it: the frames
+// that game read before the stage began are passed over.
 bool ReadButtons(const Options& options, std::vector<std::uint32_t>& words, std::ostream& err) {
   if (options.buttonsFile.empty()) return true;
   std::string text, error;
@@ -168,6 +170,15 @@ bool ReadButtons(const Options& options, std::vector<std::uint32_t>& words, std:
   if (!ParseButtonsText(text, words, error)) {
     err << "ymb-sim: " << options.buttonsFile << ": " << error << '\n';
     return false;
+  }
+  if (options.stageStart) {
+    const auto before = static_cast<std::size_t>(options.stageStart->input);
+    if (words.size() < before) {
+      err << "ymb-sim: " << options.buttonsFile << ": " << words.size() << " frames, but the stage began after input="
+          << before << " (give the whole game's buttons file)\n";
+      return false;
+    }
+    words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(before));
   }
   return true;
 }
