@@ -86,6 +86,8 @@ const char* Help() {
          "  outcome frames=N scene=ID stage_cleared=yes|no boss_defeated=yes|no end=REASON\n"
          "          written=FILE,FILE... (the files the game wrote: config.dat, saved replays; - none)\n"
          "          boss_life=N (the current boss's life on the last stage frame; -1 none)\n"
+         "          missing=PATH,PATH... (the data files the game asked for and could not load;\n"
+         "          - none)\n"
          "A script's output appears as \"script FRAME: text\"; the game's ERROR lines, warnings\n"
          "and message boxes go to standard error with their frame.\n"
          "Exit 0 after a run, 1 when the stage does not load or a replay is refused, 2 for bad\n"
