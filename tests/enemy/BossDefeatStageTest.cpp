@@ -11,6 +11,7 @@
 #include "app/state/GameState.h"
 #include "enemy/EnemyTask.h"
 #include "enemy/shot/ShotPictures.h"
+#include "player/PlayerRoutines.h"
 #include "world/StageData.h"
 #include "world/effects/StageEffects.h"
 
@@ -215,6 +216,7 @@ TEST_F(BossDefeatStageTest, ADarkEnemysDeathStartsTheDarknessOverlay) {
   for (const bool dark : {false, true}) {
     SCOPED_TRACE(dark);
     PlayerRecord& player = State().player.record;
+    player.overlayFade = 0.0f;
     player.overlayFadeActiveF = false;
     player.overlayFadeInF = false;
     auto enemy = std::make_shared<SelfEndingEnemy>();
@@ -230,6 +232,12 @@ TEST_F(BossDefeatStageTest, ADarkEnemysDeathStartsTheDarknessOverlay) {
     ASSERT_EQ(enemy->c_life, 0);
     EXPECT_EQ(player.overlayFadeActiveF, dark);
     EXPECT_EQ(player.overlayFadeInF, dark) << "it fades in";
+    // The player's frames fade it in to what the stage view draws: at full
+    // darkness the lower layers are held back.
+    for (int frame = 0; frame < 25; ++frame) Player::UpdateFadesAndEvents(world);
+    EXPECT_EQ(player.overlayFade, dark ? 1.0f : 0.0f);
+    EXPECT_EQ(world.drawRule().drawAllLayers, !dark);
+    player.overlayFade = 0.0f;
     clearWorld();
   }
 }

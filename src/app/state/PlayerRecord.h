@@ -211,6 +211,9 @@ struct KeptState {
   bool landedF = false;  // landed in the previous step (the splash reads it)
 
   // ---- fades of room transitions, deaths and the intro scroll ----
+  // The stage's darkness, drawn over the map and holding back the lower
+  // layers at 1: map events 107/220 raise it, a darkening enemy's death and
+  // room transitions fade it in or out, and scripted scenes step it.
   float overlayFade = 0.0f;  // 0..1
   bool overlayFadeActiveF = false;
   bool overlayFadeInF = false;
