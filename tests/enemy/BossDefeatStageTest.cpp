@@ -242,6 +242,20 @@ TEST_F(BossDefeatStageTest, ADarkEnemysDeathStartsTheDarknessOverlay) {
   }
 }
 
+// Boss 11000's defeat takes back the release that let a boss rush's boss
+// fight through the gauge fill.
+TEST_F(BossDefeatStageTest, Boss11000sDefeatTakesBackTheIntroRelease) {
+  for (const int kind : {11000, 11100}) {
+    SCOPED_TRACE(kind);
+    State().player.record.bossIntroReleaseF = true;
+    auto boss = addBeatenBoss(kind);
+    boss->update(world);
+    ASSERT_EQ(boss->c_status, 9);
+    EXPECT_EQ(State().player.record.bossIntroReleaseF, kind != 11000);
+    clearWorld();
+  }
+}
+
 TEST_F(BossDefeatStageTest, Boss12500MovesItsStageValuesState) {
   struct Case {
     float value;
