@@ -136,7 +136,7 @@ void ParticlesDrawRealKit(benchmark::State& state) {
     return;
   }
   ScriptManager scripts;
-  State().stage.drawValues.fadeLevel = 0.0f;  // every layer is drawn
+  State().player.record.overlayFade = 0.0f;  // every layer is drawn
   State().shell.frameTiming.drawInterval = 1;
   State().player.record.width = 96;
   State().player.record.height = 96;

@@ -141,7 +141,7 @@ bool ContactPlayer(EnemyTask& enemy, ICtxEnemy& ctx, const ContactMove& move) {
     if (wall && record.moveState != Player::MoveState::Ladder) {
       const Square before{move.startX + enemy.hitLeftOffset(), move.startY + top,
                           move.startX + enemy.hitRightOffset(), move.startY + enemy.hitBottomOffset()};
-      if (Overlaps(PlayerGeometry::HitRect(record), before)) {
+      if (Overlaps(PlayerGeometry::HitRect(record) + record.sweepMargin, before)) {
         PushPlayerByMoveWall(enemy, ctx, move.startY, dx, dy);
       } else if (StandsOn(record, before) && (!fields.moveWallThroughF || enemy.c_attack == 0)) {
         // Feet on the wall's top where it stood: the player rides along, or

@@ -13,6 +13,10 @@ struct Square {
   std::int32_t y2 = 0;
 
   friend bool operator==(const Square&, const Square&) = default;
+  // Component-wise: a margin rectangle widens (or shifts) a box.
+  friend constexpr Square operator+(const Square& a, const Square& b) {
+    return {a.x1 + b.x1, a.y1 + b.y1, a.x2 + b.x2, a.y2 + b.y2};
+  }
 };
 
 // Two half-open rectangles overlap unless one lies wholly beside the other;

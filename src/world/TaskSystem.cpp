@@ -55,7 +55,7 @@ void TaskSystem::Impl::updateTasks() { container_->update(*this, State().stage.d
 
 DrawRule TaskSystem::Impl::drawRule() const {
   DrawRule rule;
-  rule.drawAllLayers = State().stage.drawValues.fadeLevel < 1.0f || stageData_.drawAllLayers;
+  rule.drawAllLayers = State().player.record.overlayFade < 1.0f || stageData_.drawAllLayers;
   rule.frontLayersShown = State().stage.gameMode != GameMode::Ready || State().player.record.modeCount != 0;
   return rule;
 }

@@ -56,7 +56,7 @@ class BindingWorldFixture : public ::testing::Test {
     Archive::SetKey(Archive::BuiltInKeyString());
     State().shell.frameSkipFlag = 0;
     State().replay.seekFlag = 0;
-    State().stage.drawValues.fadeLevel = 1.0f;
+    State().player.record.overlayFade = 1.0f;
     State().player.record.x = kPlayerX;
     State().player.record.y = kPlayerY;
     manager = std::make_unique<ScriptManager>();

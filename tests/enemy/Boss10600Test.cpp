@@ -65,7 +65,7 @@ TEST_F(Boss10600Test, OutsideTheBossRoomItFadesInBesideItsCompanionTalksAndSpeak
   EXPECT_EQ(boss.sprite.alpha, 0.0f);
   EXPECT_TRUE(boss.fields.bossF);
 
-  State().stage.drawValues.fadeLevel = 0.3f;
+  State().player.record.overlayFade = 0.3f;
   world->stageData().gimmicks.mapSwitches.overlayFade = 0.5f;
   int voiceCount = -1;
   int phaseOnEntry = -1;
@@ -78,7 +78,7 @@ TEST_F(Boss10600Test, OutsideTheBossRoomItFadesInBesideItsCompanionTalksAndSpeak
     if (boss.c_status == 301) phaseOnEntry = State().enemy.bossBattleStep;
   }
   EXPECT_EQ(steps, (std::vector<int>{36, 10, 11, 6, 400, 401, 301}));
-  EXPECT_EQ(State().stage.drawValues.fadeLevel, 0.0f);
+  EXPECT_EQ(State().player.record.overlayFade, 0.0f);
   EXPECT_EQ(world->stageData().gimmicks.mapSwitches.overlayFade, 0.0f) << "the second fade value went with it";
   EXPECT_EQ(phaseOnEntry, 30);
   EXPECT_EQ(soundPlays("clear_warp.wav"), 1);

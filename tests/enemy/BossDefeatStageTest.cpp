@@ -11,6 +11,7 @@
 #include "app/state/GameState.h"
 #include "enemy/EnemyTask.h"
 #include "enemy/shot/ShotPictures.h"
+#include "player/PlayerRoutines.h"
 #include "world/StageData.h"
 #include "world/effects/StageEffects.h"
 
@@ -215,6 +216,7 @@ TEST_F(BossDefeatStageTest, ADarkEnemysDeathStartsTheDarknessOverlay) {
   for (const bool dark : {false, true}) {
     SCOPED_TRACE(dark);
     PlayerRecord& player = State().player.record;
+    player.overlayFade = 0.0f;
     player.overlayFadeActiveF = false;
     player.overlayFadeInF = false;
     auto enemy = std::make_shared<SelfEndingEnemy>();
@@ -230,6 +232,26 @@ TEST_F(BossDefeatStageTest, ADarkEnemysDeathStartsTheDarknessOverlay) {
     ASSERT_EQ(enemy->c_life, 0);
     EXPECT_EQ(player.overlayFadeActiveF, dark);
     EXPECT_EQ(player.overlayFadeInF, dark) << "it fades in";
+    // The player's frames fade it in to what the stage view draws: at full
+    // darkness the lower layers are held back.
+    for (int frame = 0; frame < 25; ++frame) Player::UpdateFadesAndEvents(world);
+    EXPECT_EQ(player.overlayFade, dark ? 1.0f : 0.0f);
+    EXPECT_EQ(world.drawRule().drawAllLayers, !dark);
+    player.overlayFade = 0.0f;
+    clearWorld();
+  }
+}
+
+// Boss 11000's defeat takes back the release that let a boss rush's boss
+// fight through the gauge fill.
+TEST_F(BossDefeatStageTest, Boss11000sDefeatTakesBackTheIntroRelease) {
+  for (const int kind : {11000, 11100}) {
+    SCOPED_TRACE(kind);
+    State().player.record.bossIntroReleaseF = true;
+    auto boss = addBeatenBoss(kind);
+    boss->update(world);
+    ASSERT_EQ(boss->c_status, 9);
+    EXPECT_EQ(State().player.record.bossIntroReleaseF, kind != 11000);
     clearWorld();
   }
 }

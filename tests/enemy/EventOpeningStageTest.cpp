@@ -77,7 +77,7 @@ TEST_F(OpeningStageTest, TheCandlesStandAtTheHallsPlaces) {
 // rest; the other five belong to views this opening never shows.
 TEST_F(OpeningStageTest, TheCandlesStandOnTheHallsWallAtTheLongLayersRate) {
   world->backgroundLayers().longLayer.rate = 2.5f;
-  State().stage.drawValues.fadeLevel = 0.0f;
+  State().player.record.overlayFade = 0.0f;
   ASSERT_NE(createEvent(kStageOpening), nullptr);
   std::vector<EnemyTask*> candles;
   world->forEachTask(

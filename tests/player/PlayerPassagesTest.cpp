@@ -141,7 +141,7 @@ class HatchPassageTest : public PlayerFixture {
     world.stageData().worldFrame = 0;
     fillRow(kFloorRow, 0, kWidth - 1, Const::WALL);
     setCell(kHatchColumn, kHatchRow, Const::SHUTTER_TOP_UP);
-    State().stage.drawValues.fadeLevel = 0.0f;
+    State().player.record.overlayFade = 0.0f;
     world.spawner().addStageChip();
     makePlayer(0, 200, kStandY);
     std::vector<PassageFrame> frames;

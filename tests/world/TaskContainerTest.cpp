@@ -253,7 +253,7 @@ TEST_F(TaskContainerTest, DrawRule) {
   };
   for (const DrawRuleCase& c : cases) {
     add("t", 10, c.layer);
-    State().stage.drawValues.fadeLevel = c.fade;
+    State().player.record.overlayFade = c.fade;
     world.stageData().drawAllLayers = c.drawAll;
     State().stage.gameMode = c.gameMode;
     State().player.record.modeCount = c.modeCount;

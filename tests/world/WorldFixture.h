@@ -86,7 +86,7 @@ class WorldFixture : public ::testing::Test {
     State().shell.frameSkipFlag = 0;
     State().input.buttons.fill(Input::KEY_FREE);
     // The stage has faded in: the draw rule holds back the lower layers.
-    State().stage.drawValues.fadeLevel = 1.0f;
+    State().player.record.overlayFade = 1.0f;
   }
 
   // A new task, not yet in the world.

@@ -257,7 +257,7 @@ void Overlay(int picture, float alpha) {
 void Fades(StageDrawContext& world) {
   const StageDrawFields& fields = world.stageFields();
   const int fade = State().graphics.fadePanel;
-  const float level = State().stage.drawValues.fadeLevel;
+  const float level = State().player.record.overlayFade;
   if (level > 0.0f) {
     if (fields.keepDrawingWhileFaded != 0) Overlay(fade, level * (1.0f - 0.25f * fields.light));
     else if (level < 1.0f) Overlay(fade, level);

@@ -450,7 +450,7 @@ namespace {
 // The fade, the ending and the long layer's mirrors hide a layer.
 bool LayerShown(StageDrawContext& world, LayerKind kind) {
   const StageDrawFields& fields = world.stageFields();
-  if (State().stage.drawValues.fadeLevel >= 1.0f && fields.keepDrawingWhileFaded == 0) return false;
+  if (State().player.record.overlayFade >= 1.0f && fields.keepDrawingWhileFaded == 0) return false;
   if (kind == LayerKind::MiddleLong && fields.ending == 0) return false;
   if (kind == LayerKind::Long && (fields.longMirror[0] != 0 || fields.longMirror[1] != 0)) return false;
   return true;

@@ -48,7 +48,6 @@ struct DrawValues {
   int animationCounter = 0;  // stands still while time is stopped
   int slowAnimationCounter = 0;  // advances with it on stages that ask for it
   EffectCounters effectCounters;
-  float fadeLevel = 0.0f;
   int stopWord = 0;
   bool trailPause = false;
   int stageTime = 0;

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "app/stagedraw/PlayerDrawFields.h"
+#include "world/Square.h"
 
 namespace YMB::Player {
 
@@ -103,6 +104,14 @@ struct StageState : DamageState {
   int readyImageWidth = 0;
   int readyImageHeight = 0;
   bool bossEntryF = false;
+  // In a boss rush the boss waits through the gauge fill until this lets it
+  // go; boss 11000's defeat takes it back.
+  bool bossIntroReleaseF = false;
+  // While set no enemy touches the player.
+  bool contactFreeF = false;
+  // Added to the player's hit box when a moving wall tests whether it swept
+  // into the player.
+  Square sweepMargin;
   double savedVy = 0.0;  // shutter-passage saves
   bool savedRisingF = false;
   bool savedSlideF = false;
@@ -211,6 +220,9 @@ struct KeptState {
   bool landedF = false;  // landed in the previous step (the splash reads it)
 
   // ---- fades of room transitions, deaths and the intro scroll ----
+  // The stage's darkness, drawn over the map and holding back the lower
+  // layers at 1: map events 107/220 raise it, a darkening enemy's death and
+  // room transitions fade it in or out, and scripted scenes step it.
   float overlayFade = 0.0f;  // 0..1
   bool overlayFadeActiveF = false;
   bool overlayFadeInF = false;

@@ -77,7 +77,7 @@ void RequestEntryTalk(ICtxEnemy& face, int talk, int laterTalk) {
 }
 
 void LowerFadeLevel(ICtxEnemy& face, float step) {
-  float& level = State().stage.drawValues.fadeLevel;
+  float& level = State().player.record.overlayFade;
   level = level - step < 0.0f ? 0.0f : level - step;
   if (level == 0.0f) face.stageData().gimmicks.mapSwitches.overlayFade = 0.0f;
 }

@@ -60,6 +60,7 @@ void FirstWhiteOutFrame(EnemyTask& boss, ICtx& ctx) {
   BeginBossDefeat(boss, ctx);
   StageData& stage = ctx.stageData();
   switch (boss.c_num) {
+    case 11000: State().player.record.bossIntroReleaseF = false; break;
     case 11100: boss.sprite.graphic = 0; break;
     case 11300:
       Stage::PlayOnce("data/common/sound/kolve_cry.wav");

@@ -63,11 +63,9 @@ bool EnemyTask::heldForBossIntro(const ICtx& ctx) const {
   const StageData& stage = const_cast<ICtx&>(ctx).stageData();
   if (!fields.bossF || stage.bossRush[kBossIntroRushFlag] == 0) return false;
   if (stage.gimmicks.mapSwitches.keepBossMusic && c_num <= kFirstLateBoss && State().stage.gameMode != GameMode::Play) return false;
-  // Nothing raises the intro's release in a boss rush, so the gauge phase
-  // does not hold the boss.
   const BossPhase phase = CurrentBossPhase();
-  return phase > BossPhase::None && phase <= BossPhase::EntryLast && phase != BossPhase::Landed &&
-         phase != BossPhase::GaugeFill;
+  if (phase == BossPhase::GaugeFill) return !State().player.record.bossIntroReleaseF;
+  return phase > BossPhase::None && phase <= BossPhase::EntryLast && phase != BossPhase::Landed;
 }
 
 int EnemyTask::updateEnemy(ICtx& ctx) {
@@ -150,7 +148,8 @@ int EnemyTask::updateEnemy(ICtx& ctx) {
   const double vy = c_NotMoveF ? 0.0 : ContactSpeed(c_vy);
   bool touched = false;
   const GameMode mode = state.stage.gameMode;
-  if (c_life > 0 && state.player.record.controlStop == 0 && (mode == GameMode::Play || mode == GameMode::StageClear))
+  if (c_life > 0 && state.player.record.controlStop == 0 && !state.player.record.contactFreeF &&
+      (mode == GameMode::Play || mode == GameMode::StageClear))
     touched = Enemy::ContactPlayer(*this, ctx.enemyContext(), {startX, startY, held, vx, vy});
   if (fields.moveWallF && !fields.moveWallPlayerF && (!fields.moveWallThroughF || c_attack == 0) && !held) {
     MoveWall::CarryTasks(*this, ctx.enemyContext(),

@@ -205,7 +205,7 @@ void Arrive(EnemyStatic& capsule, ICtxEnemy& face) {
 // One frame of the teleport; Removed once the player stands in the room it leads to.
 Result Teleport(EnemyStatic& capsule, ICtxEnemy& face) {
   PlayerRecord& player = Rec();
-  float& fade = State().stage.drawValues.fadeLevel;
+  float& fade = State().player.record.overlayFade;
   const int count = capsule.c_count;
   if (count <= 18) Dissolve(capsule, face);
   if (count == 22) {
@@ -262,7 +262,7 @@ Result OneWayTeleport(EnemyStatic& capsule, ICtxEnemy& face) {
     face.firePlayerWeapon(12, capsule.self());
   }
   if (count >= 41) {
-    float& fade = State().stage.drawValues.fadeLevel;
+    float& fade = State().player.record.overlayFade;
     fade += kOneWayFadeStep;
     if (fade < 1.0f) return Result::Served;
     player.teleportF = false;

@@ -195,7 +195,7 @@ Result Torch(EnemyStatic& light, ICtxEnemy& face, Light type) {
 }
 
 Result Candle(EnemyStatic& light, ICtxEnemy& face) {
-  const float fade = State().stage.drawValues.fadeLevel;
+  const float fade = State().player.record.overlayFade;
   const bool frozen = Frozen();
   switch (light.c_status) {
     case kFirstStep: {

@@ -41,7 +41,6 @@ void ResetPlayerState() {
   draw.previousScrollY = draw.scrollY;
   draw.backgroundOrigin = {};
   draw.transitionPosition = 0;
-  draw.fadeLevel = 0.0f;
   draw.stopWord = 0;
   // A hatch passage of the last stage must not keep this stage's hatches open.
   draw.shutter = Stage::ShutterState{};

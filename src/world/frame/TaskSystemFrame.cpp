@@ -101,7 +101,7 @@ void TaskSystem::Impl::startStage() {
   stageData_.properties[64] = 0;
   stageData_.setVerticalSection(false);
   state.stage.verticalSection = false;
-  state.stage.drawValues.fadeLevel = 0.0f;
+  state.player.record.overlayFade = 0.0f;
   state.talk.id = -1;
   state.talk.active = false;
   state.stage.timeStopped = 0;

@@ -272,7 +272,7 @@ TEST_F(MapEffectTest, RainStripsFollowTheirFlagAndStopAboveTheBoss) {
 TEST_F(MapEffectTest, FadesDarknessAndWhiteOverTheScreen) {
   State().graphics.fadePanel = 11;
   State().graphics.whitePicture = 12;
-  State().stage.drawValues.fadeLevel = 0.5f;
+  State().player.record.overlayFade = 0.5f;
   world.fields.darkAlpha = 1.0f;
   world.fields.whiteAlpha = 0.2f;
   Draw::MapEffect(world, MapEffectLayer::Chip, 0, 0, 0, 0);
@@ -282,7 +282,7 @@ TEST_F(MapEffectTest, FadesDarknessAndWhiteOverTheScreen) {
                                    "KitSetBlendMode(1, 51)", "KitDrawImageStretched(0, 0, 640, 480, 12, 1)",
                                    "KitSetBlendMode(0, 255)"));
   kit.clearCalls();
-  State().stage.drawValues.fadeLevel = 1.0f;  // a full fade is the fade layer's, not this one's
+  State().player.record.overlayFade = 1.0f;  // a full fade is the fade layer's, not this one's
   world.fields.darkAlpha = 0.0f;
   world.fields.whiteAlpha = 0.0f;
   Draw::MapEffect(world, MapEffectLayer::Chip, 0, 0, 0, 0);

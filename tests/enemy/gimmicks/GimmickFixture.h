@@ -19,7 +19,7 @@ class GimmickFixture : public BindingWorldFixture {
   void SetUp() override {
     BindingWorldFixture::SetUp();
     State().stage.gameMode = GameMode::Play;
-    State().stage.drawValues.fadeLevel = 0.0f;
+    State().player.record.overlayFade = 0.0f;
     PlayerRecord& player = State().player.record;
     player.width = 96;
     player.height = 96;

@@ -878,20 +878,20 @@ TEST_F(SceneryTest, ACandleIsBlownOutByAFadeAndRelitOnlyWhenTheFadeIsGoneWithChi
   EXPECT_EQ(candle->c_status, 2) << "lit at once";
   frames(5);
   EXPECT_GT(candle->sprite.angle, 0.0f);
-  State().stage.drawValues.fadeLevel = 0.2f;
+  State().player.record.overlayFade = 0.2f;
   frame();
   EXPECT_EQ(candle->c_status, 9);
   frames(30);
   EXPECT_FLOAT_EQ(candle->sprite.angle, 0.0f);
   world->stageData().chipsHiddenF = true;
-  State().stage.drawValues.fadeLevel = 0.0f;
+  State().player.record.overlayFade = 0.0f;
   frames(3);
   EXPECT_EQ(candle->c_status, 9) << "not while the chips are hidden";
   world->stageData().chipsHiddenF = false;
-  State().stage.drawValues.fadeLevel = 0.01f;
+  State().player.record.overlayFade = 0.01f;
   frame();
   EXPECT_EQ(candle->c_status, 9) << "not before the fade is wholly gone";
-  State().stage.drawValues.fadeLevel = 0.0f;
+  State().player.record.overlayFade = 0.0f;
   frame();
   EXPECT_EQ(candle->c_status, 2);
 }

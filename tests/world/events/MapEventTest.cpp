@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "app/stagedraw/MapEffect.h"
 
 #include "world/background/StageGimmickFixture.h"
 #include "world/effects/StageEffects.h"
@@ -129,6 +132,21 @@ TEST_F(MapEventTest, OverlayFadeCellsRaiseThePlayersFadeByItsScreenX) {
   State().stage.gameMode = GameMode::Play;
   event(107);
   EXPECT_FLOAT_EQ(player.overlayFade, 0.999999f);
+}
+
+// The darkness cells raise is the level the stage view draws: the fade
+// picture over the map at that level, and at a full fade the lower layers
+// are held back.
+TEST_F(MapEventTest, DarknessCellsDarkenWhatTheStageDraws) {
+  State().graphics.fadePanel = 11;
+  State().stage.drawValues.scrollX = 0.0;
+  State().player.record.overlayFade = 0.0f;
+  State().player.record.x = 250.0;
+  event(107);
+  kit.clearCalls();
+  Draw::MapEffect(world, Draw::MapEffectLayer::Chip, 0, 0, 0, 0);
+  EXPECT_THAT(kit.calls(), testing::Contains("KitSetBlendMode(1, 127)"));
+  EXPECT_THAT(kit.calls(), testing::Contains("KitDrawImageStretched(0, 0, 640, 480, 11, 1)"));
 }
 
 TEST_F(MapEventTest, ShortLayerLockHidesTheShortPictureOutsideTransitions) {

@@ -65,7 +65,6 @@ TEST(ResetTest, NewStageClearsWhatAStageLeftInThePlayerRecord) {
   record.overlayFade = 0.5f;
   record.overlayFadeActiveF = true;
   record.overlayFadeInF = true;
-  State().stage.drawValues.fadeLevel = 1.0f;
   State().stage.drawValues.stopWord = 1;
   State().stage.drawValues.shutter = {.step = 3, .timer = 88, .active = true, .onScreen = true};
   State().talk.active = true;
@@ -83,7 +82,6 @@ TEST(ResetTest, NewStageClearsWhatAStageLeftInThePlayerRecord) {
   EXPECT_EQ(record.overlayFade, 0.0f);
   EXPECT_FALSE(record.overlayFadeActiveF);
   EXPECT_FALSE(record.overlayFadeInF);
-  EXPECT_EQ(State().stage.drawValues.fadeLevel, 0.0f);
   EXPECT_EQ(State().stage.drawValues.stopWord, 0);
   // A hatch passage of the last stage leaves this stage's hatches closed and ready.
   EXPECT_FALSE(State().stage.drawValues.shutter.active);

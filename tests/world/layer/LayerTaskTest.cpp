@@ -97,10 +97,10 @@ TEST_F(LayerTaskTest, TheDisplayStepAdvancesTheBackgroundLayersTheDrawPassShows)
   State().stage.drawValues.animationCounter = 9;  // falling
   world.stageFields().flickerValue = 1.0f;
   // Faded out, the layers draw nothing and nothing moves.
-  State().stage.drawValues.fadeLevel = 1.0f;
+  State().player.record.overlayFade = 1.0f;
   world.advanceDisplayState();
   EXPECT_FLOAT_EQ(world.stageFields().flickerValue, 1.0f);
-  State().stage.drawValues.fadeLevel = 0.0f;
+  State().player.record.overlayFade = 0.0f;
   world.advanceDisplayState();
   EXPECT_FLOAT_EQ(world.stageFields().flickerAfterMiddle, 0.975f);
   EXPECT_FLOAT_EQ(world.stageFields().flickerValue, 0.935f);
