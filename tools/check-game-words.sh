@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a comment, a test or a file name in the sources speaks of the
 # written design the game was built from rather than of the game: its
-# chapters by number, its numbered sections ("Part 3.1" and the like, or
-# "the Part says"), its name or its file names. Comments say why the code is
+# chapters by number, its numbered sections (a titled section word with its
+# number, or that word as a title in prose), its name or its file names. Comments say why the code is
 # as it is, in the game's own words; a reader of the code has only the code.
 #
 # What counts: in any text file, a section number or the design's file
