@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Fails when the game's sources keep a stand-in or a placeholder (a name
-# holding "StandIn" or "Placeholder", in a file's name or its text) that the
-# README does not name: each one left must be listed there with its reason,
-# so none is forgotten.
+# holding "StandIn" or "Placeholder", in a file's name or its text) that
+# docs/testing.md does not name: each one left must be listed there with its
+# reason, so none is forgotten.
 # Usage: check-stand-ins.sh [ROOT]   (ROOT: a checkout, default this one)
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
-readme="$root/README.md"
-if [ ! -d "$root/src" ] || [ ! -f "$readme" ]; then
-  echo "check-stand-ins: no src/ and README.md under $root" >&2
+page="$root/docs/testing.md"
+if [ ! -d "$root/src" ] || [ ! -f "$page" ]; then
+  echo "check-stand-ins: no src/ and docs/testing.md under $root" >&2
   exit 2
 fi
 # The Moss format texts' placeholders ("%(name)") are the language's own
@@ -19,8 +19,8 @@ missing=0
 while IFS=$'\t' read -r file name; do
   [ -n "$name" ] || continue
   if [[ "$file" =~ $formatTexts ]]; then continue; fi
-  if ! grep -qwF -- "$name" "$readme"; then
-    echo "$file: $name is a stand-in the README does not name" >&2
+  if ! grep -qwF -- "$name" "$page"; then
+    echo "$file: $name is a stand-in docs/testing.md does not name" >&2
     missing=1
   fi
 done < <(

@@ -3,6 +3,12 @@
 # compiler warned about the project's own code (its folders, not the system's
 # headers). A build compiles what changed, so a new warning fails the build
 # that brings it in.
+#
+# A warning reported in a system header still counts as ours when the chain
+# printed above it ("inlined from ... at FILE", "FILE: required from ...")
+# names one of our files: the fault then lies in what our code handed the
+# header. The include chain ("In file included from") does not count: it
+# only says where the header was read.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 log=$(mktemp)
@@ -11,9 +17,52 @@ tee "$log"
 status=${PIPESTATUS[0]}
 # The compiler names a file by the path it was given, which a Ninja build
 # makes absolute: the checkout's own prefix comes off before the match.
-own='^(\.\./\.\./)?(src|tests|tools|fuzz|bench|sample|cmake)/[^:]+:[0-9]+:[0-9]+: warning:'
-found=$(awk -v prefix="$root/" 'index($0, prefix) == 1 { $0 = substr($0, length(prefix) + 1) } { print }' "$log" |
-  grep -E "$own" | sort -u)
+found=$(awk -v prefix="$root/" '
+  function strip(path) {
+    if (index(path, prefix) == 1) path = substr(path, length(prefix) + 1)
+    sub(/^(\.\.\/)+/, "", path)
+    return path
+  }
+  function own(path) { return strip(path) ~ /^(src|tests|tools|fuzz|bench|sample|cmake)\// }
+  # The place (FILE:LINE:COLUMN) a line of a warning chain names, or "".
+  function chainPlace(line,    m) {
+    if (match(line, /^ +inlined from .* at [^ ]+:[0-9]+:[0-9]+[,:]?$/)) {
+      m = line
+      sub(/^.* at /, "", m)
+      sub(/[,:]$/, "", m)
+      return m
+    }
+    if (match(line, /^[^ ]+:[0-9]+:[0-9]+: +((recursively )?required (from|by)|in .constexpr. expansion)/)) {
+      m = line
+      sub(/: .*$/, "", m)
+      return m
+    }
+    return ""
+  }
+  function placeFile(place) { sub(/:[0-9]+:[0-9]+$/, "", place); return place }
+  function isContext(line) {
+    return line ~ /^In file included from / || line ~ /^ +from [^ ]+:[0-9]+[,:]$/ ||
+           line ~ /^[^ ]+: (In |At )/ || line ~ /^In [a-z ]*(function|constructor|destructor|instantiation)/ ||
+           line ~ /^ +inlined from / || chainPlace(line) != ""
+  }
+  {
+    line = $0
+    if (match(line, /^[^ ]+:[0-9]+:[0-9]+: warning:/)) {
+      file = line
+      sub(/:[0-9]+:[0-9]+: warning:.*$/, "", file)
+      if (own(file)) print strip(file) substr(line, length(file) + 1)
+      else if (ownPlace != "") print strip(ownPlace) ": through " line
+      ownPlace = ""
+      next
+    }
+    if (isContext(line)) {
+      place = chainPlace(line)
+      if (place != "" && ownPlace == "" && own(placeFile(place))) ownPlace = place
+      next
+    }
+    ownPlace = ""
+  }
+' "$log" | sort -u)
 if [ -n "$found" ]; then
   echo "== warnings in the project's own code:" >&2
   printf '%s\n' "$found" >&2

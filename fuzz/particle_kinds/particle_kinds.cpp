@@ -7,7 +7,7 @@
 //                              64 the parent enemy is the boss, 128 draw every frame
 //   5   frames                 uint8: below 252 that many modulo 6, else 63
 //   6   stage values           uint8: stage number (mod 18), then uint8 bits: snow setting (2),
-//                              candle, star, flame, bat wrap, ghost setting 0/2/9 (2)
+//                              candle, unused, flame, bat wrap, ghost setting 0/2/9 (2)
 //   8   particles, 14 bytes each:
 //       kind int32, param int32, half int8, parent uint8 (mod 5: none, enemy, enemy shot,
 //       particle, dead enemy), x int16, y int16
@@ -92,7 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     YMB::StageData& stage = world.stageData();
     stage.gimmicks.fields.snow = values & 3;
     stage.gimmicks.fixedSets.candles = (values & 4) != 0;
-    stage.particleValues.starF = (values & 8) != 0;
     stage.particleValues.flameF = (values & 16) != 0;
     stage.particleValues.batWrap = (values >> 5) & 1;
     stage.particleValues.ghostSetting = (values >> 6) == 1 ? 2 : (values >> 6) == 2 ? 9 : 0;

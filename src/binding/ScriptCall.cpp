@@ -1,5 +1,7 @@
 #include "binding/ScriptCall.h"
 
+#include "binding/ScriptErrorLog.h"
+
 #include "script/runtime/Environment.h"
 #include "script/runtime/interp/ScriptCall.h"
 #include "script/runtime/interp/ScriptVM.h"
@@ -79,6 +81,10 @@ bool ReportPendingError() {
 
 void PrintError(const moss::Any& error) {
   if (moss::environment() == nullptr || moss::current_vm_interface() == nullptr) return;
+  if (ScriptErrorLog* log = ScriptErrorLog::current()) {
+    log->report(error);
+    return;
+  }
   if (moss::Stream* stream = moss::as_stream(moss::stderr_stream())) stream->print_line(error);
   // Printing may itself fail (a to_s that raises); that error is dropped.
   moss::ScriptVM::current().take_exception();

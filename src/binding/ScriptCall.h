@@ -49,7 +49,9 @@ moss::AnyRef CallValue(const moss::Any& callee, const moss::Any& first, const mo
 // call: a compile error, a conversion such as to_i.
 bool ReportPendingError();
 
-// Prints an error already taken from the interpreter on the script error stream.
+// Prints an error already taken from the interpreter on the script error
+// stream, through the script host's error log when one is up (which writes
+// an error repeated frame after frame whole only once).
 void PrintError(const moss::Any& error);
 
 }  // namespace YMB::Script

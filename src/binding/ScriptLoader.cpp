@@ -3,6 +3,7 @@
 #include "app/Log.h"
 #include "archive/DataFile.h"
 #include "binding/ScriptCall.h"
+#include "binding/ScriptErrorLog.h"
 #include "binding/ScriptPathCheck.h"
 #include "script/runtime/code/Code.h"
 #include "script/runtime/code/CodeSerializer.h"
@@ -89,7 +90,11 @@ moss::AnyRef LoadScript(std::string_view name, bool clear) {
   return cache->load(name);
 }
 
-void ClearScriptCache() { LoadScript({}, true); }
+void ClearScriptCache() {
+  // A stage load: the counts of errors repeated in the stage are written now.
+  if (ScriptErrorLog* log = ScriptErrorLog::current()) log->flush();
+  LoadScript({}, true);
+}
 
 moss::AnyRef CallScript(std::string_view name, const moss::Any& object) {
   moss::AnyRef value = LoadScript(name, false);

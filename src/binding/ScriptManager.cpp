@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "binding/DataFileFilesystemLib.h"
+#include "binding/ScriptErrorLog.h"
 #include "binding/MossCStdioStdStreamLib.h"
 #include "binding/ScriptLoader.h"
 #include "script/runtime/Environment.h"
@@ -23,9 +24,11 @@ struct ScriptManager::Impl {
     registerScriptMessages();
     moss::lib_library()->append_load_path(moss::make_string("data/script"));
     cache.emplace();
+    errorLog.emplace();
   }
 
   ~Impl() {
+    errorLog.reset();
     cache.reset();
     moss::uninitialize_environment();
   }
@@ -40,6 +43,8 @@ struct ScriptManager::Impl {
   DataFileFilesystemLib files;
   moss::EnvSettings settings;
   std::optional<Script::ScriptCache> cache;
+  // Flushed while the environment still writes.
+  std::optional<Script::ScriptErrorLog> errorLog;
 };
 
 ScriptManager::ScriptManager() : ScriptManager(std::make_unique<MossCStdioStdStreamLib>()) {}

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "world/WrappingInt.h"
+
 namespace YMB::Enemy {
 
 inline constexpr int kDefenceEntries = 200;
@@ -44,11 +46,11 @@ struct ScriptFields {
   int itemPer = 25;
   int noLifeActive = 0;
   bool damF = false;
-  int damageCount = 0;
+  WrappingInt damageCount;
   int damageX = 0;
   int damageY = 0;
   int revival = 0;
-  int revcnt = 0;
+  WrappingInt revcnt;
   bool sieldF = false;
   // Moving walls.
   bool moveWallF = false;
@@ -77,8 +79,9 @@ struct ScriptFields {
   bool notMoveOutSideF = false;
   bool scrollManageF = false;
   // Drawing, hits and counters.
-  int blink = 0;
-  int count2 = 0;
+  // Counters the game steps and scripts may set to any value.
+  WrappingInt blink;
+  WrappingInt count2;
   bool darkF = false;
   bool downHitF = false;
   bool effectF = false;

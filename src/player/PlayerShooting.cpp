@@ -134,6 +134,9 @@ bool Charge(ICtxPlayer& ctx) {
     record.chargeCount = 0;
     return false;
   }
+  // A carried bomb raised it after the last firing step: no charging and no
+  // charged release in this frame either.
+  if (record.noChargeF) return false;
   // A push frame counts as a release: only a held button charges.
   const bool shotHeld = Button(Input::kShot) == Input::KEY_HOLD || record.shotHeldDuringHitF;
   const bool mayStart = character == PlayerKind::Second || record.chargeCount != 0 || !Sliding();

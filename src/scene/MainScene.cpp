@@ -72,8 +72,6 @@ void MainScene::Impl::load() {
     }
     stage.drawValues.backgroundOrigin.x = data.header.startX;
     stage.drawValues.backgroundOrigin.y = data.header.startY;
-    stage.enemyTalkEnabled = true;
-    stage.bossTalkEnabled = true;
     const bool later = stage.number >= 2;
     // An interruption here ends the entry: the stage does not start.
     Transition(later ? 2 : 0, *this, later ? 40 : 5, Exception::InterceptReason::StageEntryInterrupted);

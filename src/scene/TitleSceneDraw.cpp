@@ -1,5 +1,5 @@
-// The title menu's drawing: background and world, the entries with their
-// slides and pulses, the logo and petals, the help line and the stage-jump
+// The title menu's drawing: background and world, the logo and petals, the
+// entries with their slides and pulses, the help line and the stage-jump
 // page, as the frame's animation step left them; nothing here changes state.
 #include <algorithm>
 #include <cmath>
@@ -23,6 +23,11 @@ constexpr int kEntryRow = 24;
 constexpr int kEntryWidth = 128;
 constexpr int kSubEntryOffsetY = 30;
 constexpr int kPetalSize = 64;
+constexpr int kHelpLineY = 468;
+constexpr int kHelpBandTop = 464;
+constexpr float kHelpBandOpacity = 0.7f;
+constexpr KitColor kHelpBandColour = KitMakeColor(8, 8, 24);
+constexpr KitColor kHelpTextColour = KitMakeColor(255, 255, 240);
 
 // The help lines by page (0, or a sub-menu) and entry.
 const char* const kMainHelp[TitleScene::Impl::kEntryCount] = {
@@ -58,8 +63,10 @@ void TitleScene::Impl::draw() {
   Draw::RectGraph(0, 0, 640, 480, 0, 0, background_.handle(), 1, 0, 0);
   drawWorldTasks();
   if (frameCounter == 0 && Draw::ScreenTransition(Draw::kFadeFromBlack, *this, 5) == 1) return;
-  drawEntries();
+  // The logo with its falling petals goes under the entries and the help
+  // line: petals drifting over the words made them hard to read.
   drawLogo();
+  drawEntries();
   drawHelp();
   if (page == kStageJumpPage) drawStageJumpPage();
 }
@@ -150,10 +157,12 @@ void TitleScene::Impl::drawHelp() {
   if (text == nullptr || !System::IsFrameDrawn()) return;
   const std::string shiftJis = ShiftJisFromUtf8(text);
   KitSetDefaultFont(nullptr, 10, 2, 2);
-  Draw::SetBlendAlpha(ALPHA_NORMAL, helpLineOpacity * 0.8f);
-  const KitColor color = State().player.kind == PlayerKind::Second ? KitMakeColor(255, 255, 255)
-                                                                   : KitMakeColor(16, 0, 0);
-  KitDrawText(TitleHelpX(shiftJis), 468, shiftJis.c_str(), color);
+  // Light letters on a dark band along the bottom read over any backdrop
+  // and any petal beneath them.
+  Draw::SetBlendAlpha(ALPHA_NORMAL, helpLineOpacity * kHelpBandOpacity);
+  KitDrawBox(0, kHelpBandTop, 640, 480, kHelpBandColour, 1);
+  Draw::SetBlendAlpha(ALPHA_NORMAL, helpLineOpacity);
+  KitDrawText(TitleHelpX(shiftJis), kHelpLineY, shiftJis.c_str(), kHelpTextColour);
   Draw::ResetBlend();
 }
 

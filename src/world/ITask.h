@@ -15,6 +15,7 @@
 #include "script/runtime/values/Any.h"
 #include "world/GameConstants.h"
 #include "world/Square.h"
+#include "world/WrappingInt.h"
 
 namespace YMB {
 
@@ -82,9 +83,10 @@ class ITask {
   std::vector<std::weak_ptr<ITask>>& children() { return children_; }
 
   int c_priority;
-  int c_status = 0;
+  // The step and frame counters, which scripts may set to any value.
+  WrappingInt c_status;
   int c_num;
-  int c_count = 0;
+  WrappingInt c_count;
   // Written only by the script native set_c_script_instance; handed to scripts
   // by the fire operations.
   moss::AnyRef scriptValue;

@@ -5,9 +5,6 @@
 namespace YMB {
 
 struct ParticleStageValues {
-  // The twinkling crosses (kind 402) are 16-pixel stars, drawn flat and
-  // twinkling.
-  bool starF = false;
   // OK held as the boss presentation opened: its sparkles are crosses.
   bool crossF = false;
   // The picture a scene loaded for its twinkling crosses (the presentation's

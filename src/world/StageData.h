@@ -30,7 +30,6 @@ struct ScrollEventPosition {
 struct StageData {
   // Stage property n is "set" when its byte equals 1.
   static constexpr int kPropertyCount = 100;
-  static constexpr int kEffectCount = 100;
   static constexpr int kGaugeSuppressCount = 3;
 
   // The first six words of the stage file: map size in cells, start scroll,
@@ -64,7 +63,6 @@ struct StageData {
   // Counted up by the world step; scripts read it as c_stage_count.
   int worldFrame = 0;
   bool drawAllLayers = false;
-  bool quakeSwitch = false;
   int quakeCounter = -1;
   int quakeAmplitude = 0;
   // Coins taken in the stage; the 100th gives an extra life.
@@ -76,7 +74,6 @@ struct StageData {
   // While any is above 0 no task hides a gauge.
   std::array<float, kGaugeSuppressCount> gaugeScanSuppress{};
   std::array<std::uint8_t, kPropertyCount> properties{};
-  std::array<int, kEffectCount> effects{};
   // The extra wave amplitude of the long background layers 0 and 1 (0: none).
   std::array<int, 2> longLayerWaves{};
   std::string text;

@@ -25,8 +25,6 @@ namespace YMB {
 struct RoomLevels {
   float code199 = 0.0f;
   float code760 = 2.0f;
-  int furtherMarker = -1;
-  float further = 1.0f;
 };
 
 struct StageGimmicks {

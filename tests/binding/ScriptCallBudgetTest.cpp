@@ -77,7 +77,10 @@ TEST_F(ScriptCallBudgetTest, ACallbackThatLoopsForGoodEndsEachFrameAndTheNextFra
   ParticleScript& neighbour = addParticle(kCounting, "_n: 0;");
   frame();
   frame();
-  EXPECT_EQ(logCount("step budget exhausted"), 2);
+  // Ended on both frames: written once, then counted (written at the stage load).
+  EXPECT_EQ(logCount("step budget exhausted"), 1);
+  Script::ClearScriptCache();
+  EXPECT_EQ(logCount("the same script error again 1 time: "), 1);
   EXPECT_EQ(looping.sprite.x, 2);
   EXPECT_EQ(neighbour.sprite.x, 2);
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -312,6 +315,45 @@ TEST_F(OpeningStageViewTest, OnTheBridgeThePlayerStandsOnItsFloor) {
     ++onTheBridge;
   }
   EXPECT_GT(onTheBridge, 200);
+}
+
+// The stage's own player is the figure the puppet poses: hidden while the
+// double stands in its place, then drawn in the cell the puppet gives it
+// (walking in on row 1, dashing on row 3, leaving by warp on row 6), and by
+// its own pose rule again once the puppet lets go (row 100): standing, row 0.
+TEST_F(OpeningStageViewTest, TheStagePlayerShowsThePuppetsCells) {
+  State().graphics.playerSheetBuffer = 30;
+  EnemyStatic* director = createEvent(kStageOpening);
+  ASSERT_NE(director, nullptr);
+  const std::weak_ptr<ITask> held = director->self();
+  constexpr int kNothing = -1;
+  std::map<int, std::set<int>> rowsByPuppetWord;
+  std::set<int> rowsBeforeThePuppet;
+  bool puppetSeen = false;
+  for (int frame = 0; frame < 8000 && !world->sceneRequest().raised; ++frame) {
+    world->runWorldStep();
+    const std::shared_ptr<ITask> alive = held.lock();
+    ASSERT_NE(alive, nullptr);
+    kit.clearCalls();
+    auto* figure = dynamic_cast<ITaskDrawable*>(world->player());
+    ASSERT_NE(figure, nullptr);
+    figure->draw(*world);
+    const std::vector<std::string> drawn = kit.callsStartingWith({"KitDrawImagePart"});
+    int row = kNothing;
+    if (!drawn.empty()) {
+      int x = 0, y = 0, left = 0, top = 0;
+      ASSERT_EQ(std::sscanf(drawn.front().c_str(), "KitDrawImagePart(%d, %d, %d, %d", &x, &y, &left, &top), 4);
+      row = top / 96;
+    }
+    puppetSeen = puppetSeen || countKind(17010) > 0;
+    if (!puppetSeen) rowsBeforeThePuppet.insert(row);
+    else rowsByPuppetWord[static_cast<EnemyTask&>(*alive).fields.revcnt].insert(row);
+  }
+  EXPECT_EQ(rowsBeforeThePuppet, std::set<int>{kNothing}) << "the double stands in for the player";
+  EXPECT_EQ(rowsByPuppetWord[5], std::set<int>{1}) << "walking";
+  EXPECT_EQ(rowsByPuppetWord[10], std::set<int>{3}) << "dashing";
+  EXPECT_EQ(rowsByPuppetWord[22], std::set<int>{0}) << "let go: standing by its own rule";
+  EXPECT_EQ(rowsByPuppetWord[11], (std::set<int>{0, 6})) << "the warp's flash while standing, then its own row";
 }
 
 }  // namespace

@@ -241,7 +241,7 @@ TEST_F(PlayerMovementTest, AFallThroughAPitBelowTheScreenKillsOrMarksTheProtecte
 
 // A landing on ice throws its ten-particle bursts while the landing count
 // runs, not on every frame the player stands there.
-TEST_F(PlayerMovementTest, ALandingOnIceThrowsItsBurstForThreeFramesThenStops) {
+TEST_F(PlayerMovementTest, ALandingOnIceThrowsItsBurstOnTwoFramesInARowThenStops) {
   fillRow(kFloorRow, 0, kWidth - 1, Const::ICE);
   makePlayer(0, 200, kStandY - 40);
   record().moveState = MoveState::Airborne;

@@ -111,6 +111,25 @@ TEST_F(PlayerShootingTest, CharacterZeroFiresOnThePressAndByTheChargeOnTheReleas
   }
 }
 
+TEST_F(PlayerShootingTest, TheChargeGlowsAndSoundsNotWhileTheBossEnters) {
+  struct Case {
+    int bossStep;
+    bool glows;
+  };
+  // The boss enters from its declaration (10, where the player is held and
+  // charges nothing) to the last entry step (49).
+  for (const Case& c : {Case{0, true}, Case{30, false}, Case{49, false}, Case{50, true}}) {
+    SCOPED_TRACE(c.bossStep);
+    start(0);
+    State().enemy.bossBattleStep = c.bossStep;
+    kit.clearCalls();
+    for (int i = 0; i < 30; ++i) frame({kShot});
+    EXPECT_GE(record().chargeCount, 21);
+    EXPECT_EQ(record().chargeGlow.level >= 0, c.glows);
+    EXPECT_EQ(!kit.callsStartingWith({"KitPlaySound"}).empty(), c.glows);
+  }
+}
+
 TEST_F(PlayerShootingTest, AWeaponWithoutEnergyFiresNothing) {
   start(0, 3);
   State().player.weaponRecords[3].energy = 0.0;
@@ -273,6 +292,17 @@ TEST_F(PlayerShootingTest, TheActionTimerHoldsTheDirectionsUntilAJumpEndsIt) {
   frame({Input::kRight, Input::kJump});
   EXPECT_EQ(record().actionTimer, 0);
   EXPECT_EQ(record().moveState, Player::MoveState::Rising);
+}
+
+// The bomb she carries raises the no-charge flag each frame; the next firing
+// step neither charges nor releases a charge while it is set.
+TEST_F(PlayerShootingTest, ACarriedBombKeepsTheChargeFromCounting) {
+  start(0, 2);
+  EXPECT_EQ(holdShot(1).press, std::vector<int>{2});
+  for (int i = 0; i < 10; ++i) frame();  // the bomb comes to rest at her feet
+  for (int i = 0; i < 60; ++i) frame({kShot});  // the push lifts it, holding carries it
+  EXPECT_EQ(record().chargeCount, 0);
+  EXPECT_TRUE(takeShots().empty());
 }
 
 TEST_F(PlayerShootingTest, TheFiringStepClearsTheBombFlags) {

@@ -5,6 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "SceneDriver.h"
 #include "app/state/GameState.h"
 #include "platform/Kit.h"
@@ -321,6 +326,59 @@ TEST_F(TitleSceneTest, EachPetalDrawsItsXYRiseAndSpinInThatOrder) {
               std::vector<int>({expected.x, expected.y, expected.rise, expected.spin}))
         << "petal " << index;
   }
+}
+
+// The numbers of a recorded call, "KitName(1, 2.5, 3)" -> {1, 2.5, 3}.
+std::vector<double> CallNumbers(const std::string& call) {
+  std::vector<double> numbers;
+  std::size_t at = call.find('(');
+  while (at != std::string::npos && at + 1 < call.size()) {
+    numbers.push_back(std::strtod(call.c_str() + at + 1, nullptr));
+    at = call.find(',', at + 1);
+  }
+  return numbers;
+}
+
+// The menu's words stay readable: the falling petals are drawn before (under)
+// every entry, and the help line's light letters stand on a dark band drawn
+// just before them.
+TEST_F(TitleSceneTest, PetalsFallBehindTheEntriesAndTheHelpLineStandsOnADarkBand) {
+  master.popAll();
+  master.game().chosenKind = PlayerKind::First;
+  start(SceneId::TitleScene);
+  pastEntry();
+  run(20);
+  kit.clearCalls();
+  run(1);
+  const std::vector<std::string>& calls = kit.calls();
+  int lastPetal = -1, firstEntry = -1, band = -1, help = -1;
+  for (int index = 0; index < static_cast<int>(calls.size()); ++index) {
+    const std::string& call = calls[static_cast<std::size_t>(index)];
+    const std::vector<double> numbers = CallNumbers(call);
+    if (call.rfind("KitDrawImagePartRotated(", 0) == 0 && numbers.size() >= 6) {
+      // Petals are 64 x 64 cells; entries 128 x 24.
+      if (numbers[4] == 64 && numbers[5] == 64) lastPetal = index;
+      if (numbers[4] == 128 && numbers[5] == 24 && firstEntry < 0) firstEntry = index;
+    }
+    if (call.rfind("KitDrawBox(0, 464, 640, 480, ", 0) == 0) band = index;
+    if (call.rfind("KitDrawText(360, 468, ", 0) == 0) help = index;
+  }
+  ASSERT_GE(lastPetal, 0) << "no petal drawn";
+  ASSERT_GE(firstEntry, 0) << "no entry drawn";
+  EXPECT_LT(lastPetal, firstEntry);
+  ASSERT_GE(help, 0) << "no help line drawn";
+  ASSERT_GE(band, 0) << "no band under the help line";
+  EXPECT_LT(band, help);
+  const std::vector<double> bandCall = CallNumbers(calls[static_cast<std::size_t>(band)]);
+  const std::vector<double> helpCall = CallNumbers(calls[static_cast<std::size_t>(help)]);
+  const auto brightness = [](double colour) {
+    const auto value = static_cast<std::uint32_t>(colour);
+    return ((value >> 16) & 0xFF) + ((value >> 8) & 0xFF) + (value & 0xFF);
+  };
+  ASSERT_GE(bandCall.size(), 5u);
+  ASSERT_GE(helpCall.size(), 3u);
+  EXPECT_GT(brightness(helpCall.back()), 3u * 200) << calls[static_cast<std::size_t>(help)];
+  EXPECT_LT(brightness(bandCall[4]), 3u * 48) << calls[static_cast<std::size_t>(band)];
 }
 
 // The first character's petals and the second's drifting backdrop; the third

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "SampleStep.h"
+#include "figures/Canvas.h"
+#include "figures/WeaponIcons.h"
 
 namespace sample {
 namespace {
-
-constexpr std::uint32_t kTransparent = 0x000000;
 
 // A 5x7 block font for the few words the pause screen shows.
 struct Glyph {
@@ -102,20 +102,30 @@ Picture MenuBackground(std::uint32_t panel, std::uint32_t edge) {
   return menu;
 }
 
+// The weapon's picture in the menu's window: its shot large on a dark
+// ground, two smaller ones flying ahead of it.
+void WeaponPicture(Picture& sheet, int x, int y, int weapon, bool thirdKind, std::uint32_t colour) {
+  sheet.fillRect(x + 8, y + 8, 215, 100, 0x202030);
+  Frame(sheet, x + 8, y + 8, 215, 100, colour);
+  Canvas large(sheet, x + 24, y + 14, 88, 88);
+  DrawWeaponShot(large, weapon, thirdKind);
+  Canvas middle(sheet, x + 124, y + 34, 48, 48);
+  DrawWeaponShot(middle, weapon, thirdKind);
+  Canvas small(sheet, x + 182, y + 46, 24, 24);
+  DrawWeaponShot(small, weapon, thirdKind);
+}
+
 // Weapon rows from (0, 0), the energy bar at y 180, the life bar at y 194,
 // the weapon pictures from y 208 (character 1's own at (0, 788)).
-Picture MenuGauges(std::uint32_t lifeColor) {
+Picture MenuGauges(std::uint32_t lifeColor, bool thirdKind) {
   Picture sheet(462, 904, kTransparent);
   for (int weapon = 0; weapon < 12; ++weapon) {
     const int column = weapon / 6, row = weapon % 6;
     const std::uint32_t color = kWeaponColors[weapon];
     const int x = 156 * column, y = 30 * row;
-    sheet.fillRect(x + 4, y + 4, 22, 22, color);  // icon
+    DrawWeaponIcon(sheet, x + 4, y + 4, weapon, thirdKind);
     Frame(sheet, x + 40, y + 13, 114, 16, 0x808080);  // bar frame under the energy bar
-    const int picX = 231 * column, picY = 116 * row + 208;
-    sheet.fillRect(picX + 8, picY + 8, 215, 100, 0x202030);
-    sheet.fillRect(picX + 40 + 8 * row, picY + 28, 60, 60, color);
-    sheet.fillRect(picX + 120, picY + 40 + 4 * row, 80 - 8 * column, 30, color);
+    WeaponPicture(sheet, 231 * column, 116 * row + 208, weapon, thirdKind, color);
   }
   for (int x = 0; x < 112; x += 4) {
     sheet.fillRect(x, 180, 3, 14, 0x40F8F8);
@@ -160,11 +170,11 @@ void BuildMenuPictures(const Context& context) {
   const std::string common = "data/common/graphic/system/";
   const std::string edition = "data/graphic/system/";
   Write(context, common + "menu.bmp", MenuBackground(0x203050, 0x6080C0));
-  Write(context, common + "menugauge.bmp", MenuGauges(0xF8D840));
+  Write(context, common + "menugauge.bmp", MenuGauges(0xF8D840, false));
   Write(context, common + "menu_g.bmp", MenuBackground(0x205030, 0x60C080));
-  Write(context, common + "menugauge_g.bmp", MenuGauges(0x40F8F8));
+  Write(context, common + "menugauge_g.bmp", MenuGauges(0x40F8F8, false));
   Write(context, edition + "menu.bmp", MenuBackground(0x502040, 0xC06090));
-  Write(context, edition + "menugauge.bmp", MenuGauges(0xF880C0));
+  Write(context, edition + "menugauge.bmp", MenuGauges(0xF880C0, true));
   Write(context, common + "text.bmp", PauseTexts());
   Write(context, common + "number.bmp", Numbers());
 }

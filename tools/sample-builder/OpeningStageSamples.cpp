@@ -35,6 +35,9 @@ constexpr std::uint32_t kHallColour = 0x6A4A7A;
 constexpr std::uint32_t kTransparent = 0x000000;
 
 // A packed background command: rate tenths, layer mode, effect code, graphic.
+// Rate tenths of two digits also mark the effect code as the kind of a
+// scripted background object for the second and third player: the hall's
+// 35 and 25 name object 0, which data/script/bg/Bg_s000.moss gives them.
 constexpr std::int32_t Command(int rateTenths, int mode, int effect, int graphic) {
   return -(rateTenths * 10'000'000 + mode * 1'000'000 + effect * 1000 + graphic);
 }

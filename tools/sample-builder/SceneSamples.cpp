@@ -67,7 +67,7 @@ void BuildTitle(const Context& context) {
   const std::string common = "data/common/graphic/title/";
   const std::string edition = "data/graphic/title/";
 
-  Write(context, common + "title_back.bmp", Backdrop(kTints[0], kLight[0]));
+  Write(context, common + "title_back.bmp", TitleBackdrop(kTints[0], kLight[0]));
   Write(context, common + "title_logo_under.bmp", Logo(0x803040, "YMB"));
   Write(context, common + "title_logo_add.bmp", Logo(0x402020, "YMB"));
   Write(context, common + "title_logo.bmp", Logo(kLight[0], "YMB"));
@@ -79,11 +79,11 @@ void BuildTitle(const Context& context) {
     Write(context, common + name, Petal(index));
   }
 
-  Write(context, edition + "title_back_g.bmp", Backdrop(kTints[1], kLight[1]));
+  Write(context, edition + "title_back_g.bmp", TitleBackdrop(kTints[1], kLight[1]));
   Write(context, edition + "title_menu_g.bmp", EntrySheet(128, 24, mainEntries, kLight[1]));
   Write(context, edition + "title_menu_2_g.bmp", EntrySheet(128, 24, subEntries, kLight[1]));
 
-  Write(context, edition + "title_back.bmp", Backdrop(kTints[2], kLight[2]));
+  Write(context, edition + "title_back.bmp", TitleBackdrop(kTints[2], kLight[2]));
   Write(context, edition + "title_logo_under.bmp", Logo(0x304080, "YMB"));
   Write(context, edition + "title_logo.bmp", Logo(kLight[2], "YMB"));
   Write(context, edition + "title_menu.bmp", EntrySheet(128, 24, mainEntries, kLight[2]));

@@ -157,7 +157,9 @@ MainScene::Impl* FindStage(SceneMaster::Impl& scenes) {
 }
 
 // The words of the options' buttons file (none without one); false, with
-// the reason told, when it cannot be read or is no buttons file.
+// the reason told, when it cannot be read or is no buttons file. With a
+// stage start the file is the input of the game that printed it: the frames
+// that game read before the stage began are passed over.
 bool ReadButtons(const Options& options, std::vector<std::uint32_t>& words, std::ostream& err) {
   if (options.buttonsFile.empty()) return true;
   std::string text, error;
@@ -168,6 +170,15 @@ bool ReadButtons(const Options& options, std::vector<std::uint32_t>& words, std:
   if (!ParseButtonsText(text, words, error)) {
     err << "ymb-sim: " << options.buttonsFile << ": " << error << '\n';
     return false;
+  }
+  if (options.stageStart) {
+    const auto before = static_cast<std::size_t>(options.stageStart->input);
+    if (words.size() < before) {
+      err << "ymb-sim: " << options.buttonsFile << ": " << words.size() << " frames, but the stage began after input="
+          << before << " (give the whole game's buttons file)\n";
+      return false;
+    }
+    words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(before));
   }
   return true;
 }
@@ -195,6 +206,19 @@ bool IsRelayed(const std::string& line) {
   for (const char* place : kPlaces)
     if (line.find(place) != std::string::npos) return true;
   return false;
+}
+
+// The path a load error names: the log line is "ERROR <time>
+// System::LoadError - " then the path, then the message's Shift-JIS words
+// ("の読み込みに失敗しました"), which begin with the byte 0x82 that no path
+// of the data has.
+std::string LoadErrorPath(const std::string& line) {
+  static const std::string kPlace = " System::LoadError - ";
+  const std::size_t place = line.find(kPlace);
+  if (place == std::string::npos) return {};
+  const std::size_t first = place + kPlace.size();
+  const std::size_t end = line.find('\x82', first);
+  return line.substr(first, end == std::string::npos ? std::string::npos : end - first);
 }
 
 std::string WithoutTrailingNewlines(std::string text) {
@@ -557,8 +581,14 @@ void Runner::playFrames(Outcome& outcome) {
   outcome.progressAtScenes = services_.progress();
   outcome.talkPending = State().talk.active;
   outcome.stageStarts = stageStarts_;
-  for (const std::string& line : kit_.logLines())
-    if (line.find("LoadError") != std::string::npos) outcome.loadErrors.push_back(Utf8FromShiftJis(line));
+  for (const std::string& line : kit_.logLines()) {
+    if (line.find("LoadError") == std::string::npos) continue;
+    outcome.loadErrors.push_back(Utf8FromShiftJis(line));
+    const std::string path = LoadErrorPath(line);
+    if (!path.empty() && std::find(outcome.missingFiles.begin(), outcome.missingFiles.end(), path) ==
+                             outcome.missingFiles.end())
+      outcome.missingFiles.push_back(path);
+  }
   for (const std::string& message : kit_.messageBoxes()) outcome.messageBoxes.push_back(Utf8FromShiftJis(message));
   // The screens after a stage reset the player; a run that saw the stage
   // reports the player as the stage left it.
@@ -693,6 +723,12 @@ std::string WrittenNames(const Outcome& outcome) {
   return names.empty() ? "-" : names;
 }
 
+std::string JoinedOrDash(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ",") + name;
+  return joined.empty() ? "-" : joined;
+}
+
 }  // namespace
 
 std::string OutcomeLine(const Outcome& outcome) {
@@ -700,7 +736,7 @@ std::string OutcomeLine(const Outcome& outcome) {
   return "outcome frames=" + std::to_string(outcome.frames) + " scene=" + std::to_string(outcome.lastScene) +
          " stage_cleared=" + yesNo(outcome.stageCleared) + " boss_defeated=" + yesNo(outcome.bossDefeated) +
          " end=" + outcome.endReason + " written=" + WrittenNames(outcome) +
-         " boss_life=" + std::to_string(outcome.bossLife);
+         " boss_life=" + std::to_string(outcome.bossLife) + " missing=" + JoinedOrDash(outcome.missingFiles);
 }
 
 namespace {

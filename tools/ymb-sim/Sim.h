@@ -67,6 +67,9 @@ struct Outcome {
   // the message boxes it showed.
   std::vector<std::string> loadErrors;
   std::vector<std::string> messageBoxes;
+  // The data files those errors name ("data/bgm/stage018.ogg"), each once, in
+  // the order the game first asked for them.
+  std::vector<std::string> missingFiles;
   // The files the game wrote in the run's working folder (its settings, saved
   // replays), new or changed, by name ("config.dat", "replay/..."), with their
   // bytes as the run left them.
@@ -82,7 +85,7 @@ struct Outcome {
 
 // The one line every run ends with on standard output, after the digests:
 //   outcome frames=N scene=ID stage_cleared=yes|no boss_defeated=yes|no end=REASON
-//           written=NAME,NAME... (or written=-) boss_life=N
+//           written=NAME,NAME... (or written=-) boss_life=N missing=PATH,PATH... (or missing=-)
 // Fields are only ever added to this line, never a second line.
 std::string OutcomeLine(const Outcome& outcome);
 

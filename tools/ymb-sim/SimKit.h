@@ -62,6 +62,10 @@ class SimKit : public NullKit {
   std::size_t wordsLeft() const { return buttonWords_.size() - nextWord_; }
   // Input reads so far, and whether one of them found no line left.
   int inputReads() const { return inputReads_; }
+  // Counts on from a game's reads: a stage started on a game's state reads
+  // the frames that game read next (before setClock, which keeps the cadence
+  // against this count).
+  void continueInputCount(int reads) { inputReads_ = reads; }
   bool inputExhausted() const { return exhausted_; }
   // The generator's state as a seed and the draws taken since it was set.
   std::uint32_t randomSeed() const { return seed_; }

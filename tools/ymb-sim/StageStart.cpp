@@ -1,5 +1,8 @@
 #include "StageStart.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/Random.h"
 #include "app/input/InputButtons.h"
 #include "app/replay/ReplayHeader.h"
@@ -56,6 +59,7 @@ void ApplyStageStart(const StageStart& start, SimKit& kit) {
     state.player.weaponRecords[weapon].energy = start.energies[weapon];
   kit.restoreRandom(start.kitSeed, start.kitDraws);
   System::SeedRand(start.randState);
+  kit.continueInputCount(static_cast<int>(std::min<long long>(start.input, std::numeric_limits<int>::max())));
   kit.setClock(start.clockMs, start.cadence);
   Replay::ButtonStates(start.buttons, state.input.buttons.data());
   state.shell.settings.keyCodes = start.keys;

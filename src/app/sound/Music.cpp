@@ -76,7 +76,12 @@ void ReadBgmLoopInfo(const char* path) {
 void PlayBgm(const std::string& name, int loopFlag, float volumeFactor) {
   if (!IsPlainName("Sound::PlayBgm", name)) return;
   const std::string path = "data/bgm/" + name + ".ogg";
-  if (DataFile::Size(path.c_str()) == -1) return;
+  if (DataFile::Size(path.c_str()) == -1) {
+    // Told like any other file the game asked for and did not find (an empty
+    // name, an id without a piece, asks for none); the music that played goes on.
+    if (!name.empty()) Graphic::LogLoadError(path.c_str());
+    return;
+  }
   // A piece without its loop-point file loops from its start, not from the
   // loop point of the piece before.
   State().sound.bgmLoopStart = 0;

@@ -127,7 +127,8 @@ void AnimatedChips(int blend, StageDrawContext& world, int chipLayer, int pictur
           cellRow += 2;
           cellColumn -= 4;
         }
-        if (world.waterChip(column, row) == kAttributeAlternativeWater) graph = alternativeWater;
+        // Without a picture of their own the marked cells keep the stage's water.
+        if (world.waterChip(column, row) == kAttributeAlternativeWater && alternativeWater >= 0) graph = alternativeWater;
       }
       const int screenY = kChipSize * row + window.scrollY;
       Cell(graph, cellColumn, cellRow, kChipSize * column + window.scrollX + x, screenY + y);

@@ -87,6 +87,13 @@ void DamageFlash(int offsetY) {
 void AdvancePlayerPose(StageDrawContext& world, int quakeX, int quakeY) {
   auto& record = State().player.record;
   if (!FigureShown(record)) return;
+  if (record.directedPoseF) {
+    // The director's cell is no pose of the rule's: nothing is stored.
+    int shiftX = 0;
+    int shiftY = 0;
+    if (DemoPlayerTrailShift(world, shiftX, shiftY)) world.recordShotTrail(shiftX, shiftY);
+    return;
+  }
   record.actionStartedThisFrame = false;
   const Pose pose = PlayerPose(record, Situation(world, record, quakeX, quakeY));
   if (pose.startsAction) {
@@ -110,6 +117,10 @@ void AdvancePlayerPose(StageDrawContext& world, int quakeX, int quakeY) {
 void PlayerSprite(StageDrawContext& world, int quakeX, int quakeY) {
   const auto& record = State().player.record;
   if (!FigureShown(record)) return;
+  if (record.directedPoseF) {
+    DemoPlayerFigure(world, quakeX, quakeY);
+    return;
+  }
   // The pose step stored this pose as the last one; worked out again from it,
   // the pose comes out the same.
   const Pose pose = PlayerPose(record, Situation(world, record, quakeX, quakeY));

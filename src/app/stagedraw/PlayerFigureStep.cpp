@@ -38,7 +38,7 @@ bool ChargeGlowStopped() {
     return true;
   }
   const auto& values = State().stage.drawValues;
-  return values.bossIntro || values.stopWord != 0 || record.noShotF || record.controlStop || record.shotHoldSaveF ||
+  return record.bossIntroF || values.stopWord != 0 || record.noShotF || record.controlStop || record.shotHoldSaveF ||
          State().stage.timeStopped != 0;
 }
 

@@ -50,7 +50,6 @@ struct DrawValues {
   EffectCounters effectCounters;
   int stopWord = 0;
   bool trailPause = false;
-  bool bossIntro = false;
   int stageTime = 0;
   int quakeCounter = 0;  // above 0 while the screen shakes
   ShutterState shutter;

@@ -87,7 +87,10 @@ struct StageState : DamageState {
 
   // ---- animation ----
   int pose = 0;   // sheet row; 100 and up: the second sheet
-  int frame = 0;  // sheet column
+  int frame = 0;  // sheet column; -1 hides a posed figure
+  // A story director poses the figure: the draw shows pose and frame instead
+  // of working a pose out of the motion.
+  bool directedPoseF = false;
   int walkAnime = 0;  // walk counter; the ladder climb and the blink read it too
   int walkSteps = 0;  // frames walked in one direction, 0..5
   int shotMotion = 0;  // a shot was fired this frame
@@ -119,9 +122,7 @@ struct StageState : DamageState {
   bool slideContinuedF = false;  // the ceiling kept the slide once
   bool slideHoldF = false;       // a ceiling holds the slide past its length (the snow carries it then)
   int slideCount2 = 0;           // frames the slide has run: the ceiling's and the ledge's jumps of slideCount leave it
-  bool recentreF = false;      // a map event asks to centre the screen
-  double recentreSpeed = 0.0;
-  bool sectionAlignF = false;
+  double recentreSpeed = 0.0;  // a map event centres the screen at this speed
   int pushedDistance = 0;  // this frame's pushes, whole and exact
   double pushedDistanceExact = 0.0;
 

@@ -83,9 +83,6 @@ struct StageState {
   // The boss code arms the short talks; c_talk consumes it. The talk itself
   // is State().talk.
   bool talkArmed = false;
-  // Set when a stage is entered: enemies may talk, bosses run their talks.
-  bool enemyTalkEnabled = false;
-  bool bossTalkEnabled = false;
   // Copy of the stage record's vertical-section flag for code without the world.
   bool verticalSection = false;
   Stage::ScrollTransition transition;

@@ -14,7 +14,9 @@ namespace YMB::Action {
 
 struct EnemyField {
   const char* name;  // without the c_ prefix
-  std::variant<int Enemy::ScriptFields::*, bool Enemy::ScriptFields::*, std::int16_t Enemy::ScriptFields::*> field;
+  std::variant<int Enemy::ScriptFields::*, bool Enemy::ScriptFields::*, std::int16_t Enemy::ScriptFields::*,
+               WrappingInt Enemy::ScriptFields::*>
+      field;
 };
 
 inline constexpr int kEnemyFieldCount = 52;

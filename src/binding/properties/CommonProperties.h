@@ -78,9 +78,9 @@ void AddCommonTaskRows(PropertyRows<Object>& rows) {
   using Task = typename Object::TaskType;
   rows.insert(rows.end(), {
       Int<Object>("c_priority", +[](Task& t) -> int& { return t.c_priority; }),
-      Int<Object>("c_status", +[](Task& t) -> int& { return t.c_status; }),
+      Int<Object>("c_status", +[](Task& t) -> int& { return t.c_status.raw(); }),
       Int<Object>("c_num", +[](Task& t) -> int& { return t.c_num; }),
-      Int<Object>("c_count", +[](Task& t) -> int& { return t.c_count; }),
+      Int<Object>("c_count", +[](Task& t) -> int& { return t.c_count.raw(); }),
       Int<Object>("c_layer", +[](Task& t) -> int& { return t.c_layer; }),
       Int<Object>("c_x", +[](Task& t) -> int& { return t.sprite.x; }),
       Int<Object>("c_y", +[](Task& t) -> int& { return t.sprite.y; }),

@@ -263,32 +263,22 @@ void PlaceCross(ParticleTask& p) {
 }
 
 int TwinklingCross(ParticleStatic& p, ICtxParticle& ctx) {
-  const bool star = ctx.stageData().particleValues.starF;
   if (p.c_status == 0) {
     const int* chosen = ctx.stageData().particleValues.sparklePicture;
-    p.sprite.picture = chosen != nullptr ? chosen : EffectPicture(star ? "star.bmp" : "cross.bmp");
+    p.sprite.picture = chosen != nullptr ? chosen : EffectPicture("cross.bmp");
     int size = 4;
     switch (p.c_param) {
       case 1: size = 8; p.c_vx = 2 + (Random(20) - 10) / 10.0; break;
       case 2: size = 18; p.c_vx = 9 + (Random(40) - 20) / 10.0; break;
       default: size = 4; p.c_vx = 0.5 + Random(4) / 10.0; break;
     }
-    if (star) size = 16;
     SetSize(p, size);
-    if (star) {
-      SetFlatBlend(p, Const::ALPHA_NORMAL, 0.0f);
-    } else {
-      SetStretchDraw(p, Const::ALPHA_ADD, 0.0f, 16, 16);
-    }
+    SetStretchDraw(p, Const::ALPHA_ADD, 0.0f, 16, 16);
     p.sprite.x = Random(639) - size / 2 - Scroll::XInt();
     PlaceCross(p);
     SyncExactPosition(p);
     p.c_status = 1;
     return 0;
-  }
-  if (star) {
-    p.sprite.anime = (p.c_count / 4) % 4;
-    ++p.c_count;
   }
   AddFloat(p.sprite.alpha, 0.05);
   if (p.sprite.alpha > 1.0f) p.sprite.alpha = 1.0f;

@@ -181,7 +181,7 @@ void Landed(EnemyStatic& boss) {
 
 void Pose(EnemyStatic& boss, ICtxEnemy& face) {
   boss.sprite.graphic = 0;
-  int& frames = boss.fields.count2;
+  WrappingInt& frames = boss.fields.count2;
   if (frames < 8) {
     boss.sprite.anime = frames / 4 + 1;
     ++frames;
@@ -195,7 +195,7 @@ void Pose(EnemyStatic& boss, ICtxEnemy& face) {
 
 void EntryLine(EnemyStatic& boss, ICtxEnemy& face) {
   if (CurrentTalk() != -1) return;
-  int& c = boss.c_count;
+  WrappingInt& c = boss.c_count;
   if (c == 0) Cell(boss, 1, 0);
   if (c == 4) Cell(boss, 2, 0);
   if (c == 28) Cell(boss, 2, 1);
@@ -234,7 +234,7 @@ void Hub(EnemyStatic& boss) {
 
 // c_org marks the jump's first frame (this boss has no idle length).
 void Walk(EnemyStatic& boss) {
-  int& c = boss.c_count;
+  WrappingInt& c = boss.c_count;
   if (c % 10 == 0 && !IsFacingPlayer(boss)) {
     boss.c_vx = 0.0;
     FacePlayer(boss);

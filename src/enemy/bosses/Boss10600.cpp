@@ -246,9 +246,9 @@ void Pose(EnemyStatic& boss, ICtxEnemy& face) {
 }
 
 void Hub(EnemyStatic& boss) {
-  int& c = boss.c_count;
+  WrappingInt& c = boss.c_count;
   int& jumps = JumpCount();
-  int& idle = boss.fields.count2;
+  WrappingInt& idle = boss.fields.count2;
   if (c == 0) {
     jumps = 0;
     Cell(boss, 0, 2);
@@ -361,7 +361,7 @@ void Combo(EnemyStatic& boss, ICtxEnemy& face) {
 
 // c_org holds the throw's repeat mark (this boss has no idle length).
 void Throw(EnemyStatic& boss, ICtxEnemy& face) {
-  int& c = boss.c_count;
+  WrappingInt& c = boss.c_count;
   bool repeat = boss.c_org != 0;
   if (c == 0) {
     repeat = false;
@@ -444,7 +444,7 @@ void WallKick(EnemyStatic& boss, ICtxEnemy& face) {
 
 void Dive(EnemyStatic& boss, ICtxEnemy& face) {
   auto& saved = State().enemy.builtInBoss;
-  int& hover = boss.fields.count2;
+  WrappingInt& hover = boss.fields.count2;
   if (boss.c_count == 0) {
     boss.c_vy = -12.0;
     TurnRound(boss);
@@ -567,8 +567,8 @@ void FallingBlades(EnemyStatic& boss, ICtxEnemy& face, int c) {
 }
 
 void SuperJump(EnemyStatic& boss, ICtxEnemy& face) {
-  int& c = boss.c_count;
-  int& roll = boss.fields.count2;
+  WrappingInt& c = boss.c_count;
+  WrappingInt& roll = boss.fields.count2;
   if (c == 0) {
     boss.c_vx = 0.0;
     boss.c_vy = -20.0;

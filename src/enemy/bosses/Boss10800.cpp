@@ -116,7 +116,7 @@ void Sink(EnemyStatic& boss, ICtxEnemy& face) {
 
 void EntryLine(EnemyStatic& boss, ICtxEnemy& face) {
   if (CurrentTalk() != -1) return;
-  int& c = boss.c_count;
+  WrappingInt& c = boss.c_count;
   if (c < 100) {
     boss.sprite.graphic = 2;
     AnimatePingPong(boss, 2, 10);

@@ -37,7 +37,7 @@ void SetUpFlash(EnemyStatic& flash, ICtxEnemy& face) {
 void Flash(EnemyStatic& flash, ICtxEnemy& face) {
   if (State().player.record.moveState != Player::MoveState::Ground) return;
   float& white = face.stageData().drawFields.whiteAlpha;
-  int& c = flash.c_count;
+  WrappingInt& c = flash.c_count;
   if (c >= kFlashFrames) {
     white = std::max(0.0f, white - kWhiteStep);
     return;

@@ -97,7 +97,7 @@ void StepFlyer(EnemyStatic& f, ICtxEnemy& ctx) {
 void Fly(EnemyStatic& f) {
   if (Lock() != 0) return;
   PlayerRecord& player = State().player.record;
-  int& wings = f.fields.count2;
+  WrappingInt& wings = f.fields.count2;
   f.c_vy = wings % 40 >= 20 ? -0.5 : 0.5;
   f.sprite.graphic = PingPongFrame(wings, 3, 8);
   ++wings;

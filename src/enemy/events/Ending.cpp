@@ -34,7 +34,7 @@ void EndMusicAndLetter(EnemyTask& d, ICtxEnemy& ctx) {
 // text lines come, and leave at frame 250 of the turn.
 void Parade(EnemyTask& d, ICtxEnemy& ctx) {
   const int count = d.c_count;
-  int& turn = d.fields.count2;
+  WrappingInt& turn = d.fields.count2;
   if (count % 600 == 0) d.fields.revcnt = 2;
   if (count % 600 == 300) d.fields.revcnt = 1;
   const int frame = count % kTurnFrames;

@@ -104,7 +104,7 @@ void StepFader(EnemyStatic& f, ICtxEnemy& ctx) {
     FadeOut(f, ctx, 0.01f);
     return;
   }
-  int& h = f.fields.count2;
+  WrappingInt& h = f.fields.count2;
   if (director->fields.revcnt != 2) {
     if (f.sprite.alpha > 0.0f) f.sprite.alpha -= 0.01f;
     if (f.sprite.alpha < 0.0f) {

@@ -128,7 +128,7 @@ KindResult BehaveTopFlyer(EnemyStatic& flyer, ICtxEnemy& ctx) {
     flyer.c_layer = kUnderMiddleLayer;
     return KindResult::Served;
   }
-  int& wings = flyer.fields.count2;
+  WrappingInt& wings = flyer.fields.count2;
   flyer.c_vy = wings % 40 < 20 ? 0.1 : -0.1;
   flyer.sprite.graphic = PingPongFrame(wings, 3, 8);
   ++wings;
@@ -236,7 +236,7 @@ KindResult BehaveWingedFigure(EnemyStatic& figure, ICtxEnemy& ctx) {
   StepWinged(figure, ctx);
   if (figure.isDead()) return KindResult::Removed;
   if (figure.c_status == step) ++figure.c_count;
-  int& wings = figure.fields.count2;
+  WrappingInt& wings = figure.fields.count2;
   const bool hovering = figure.c_status == 1;
   if (!hovering || wings % 5 == 0)
     ctx.fireEffects(kWingParticle, {figure.sprite.x + 51, figure.sprite.y + 95}, 1, 0, {});

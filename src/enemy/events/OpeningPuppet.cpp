@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kWarpParticle = 7;
 constexpr int kDashParticle = 10;
+// The row a puppet gives when it lets go of the figure: the player's own pose
+// rule draws it again.
+constexpr int kNoPoseRow = 100;
 
 struct Pose {
   int row;
@@ -103,7 +106,7 @@ void PoseOpeningStage(EnemyStatic& puppet, ICtxEnemy& ctx, Pose& pose) {
     case 10: Dash(puppet, ctx, pose); break;
     case 11: Leave(puppet, ctx, pose); break;
     case 22:
-      pose = {100, 0, 0.0};
+      pose = {kNoPoseRow, 0, 0.0};
       player.dashF = false;
       break;
     default: break;
@@ -157,6 +160,7 @@ KindResult BehavePlayerPuppet(EnemyStatic& puppet, ICtxEnemy& ctx, PuppetPoses p
   else PoseLaterOpening(puppet, ctx, poses, pose);
   player.pose = pose.row;
   player.frame = pose.column;
+  player.directedPoseF = pose.row != kNoPoseRow;
   player.vx = pose.vx;
   if (counting) ++puppet.c_count;
   player.x += player.vx;

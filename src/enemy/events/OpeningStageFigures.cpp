@@ -115,6 +115,7 @@ KindResult BehaveHeroDouble(EnemyStatic& double_, ICtxEnemy& ctx) {
       Enemy::SyncPosition(double_);
       // The player is not shown until the double is struck.
       player.frame = -1;
+      player.directedPoseF = true;
       player.x = double_.sprite.x;
       return KindResult::Served;
     case 1:

@@ -22,7 +22,7 @@ constexpr int kSwimmerAim = 64;
 // slows until the next stroke (the speed stays between strokes).
 void Stroke(EnemyStatic& e) {
   SpriteFields& s = e.sprite;
-  int& beat = e.fields.count2;
+  WrappingInt& beat = e.fields.count2;
   if (beat == 0) s.anime = 0;
   if (beat == 4) s.anime = 1;
   if (beat == 12) {

@@ -100,7 +100,7 @@ void SetCarriedSpeed(double vx, double vy) {
 void HoldVerticalFollow(ICtxEnemy& face, bool held) { face.stageData().verticalFollowHeldF = held; }
 
 void WingBeat(EnemyStatic& ship) {
-  int& beat = ship.fields.count2;
+  WrappingInt& beat = ship.fields.count2;
   const bool rightEdgeShown = ship.sprite.x + ship.sprite.sizeX + Scroll::X() > 0;
   const long long sx = Scroll::XInt();
   const long long sy = Scroll::Y();

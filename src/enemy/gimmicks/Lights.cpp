@@ -257,7 +257,7 @@ Result Candle(EnemyStatic& light, ICtxEnemy& face) {
 void Twinkle(EnemyStatic& star) {
   if (Frozen() || star.sprite.angle <= 0.0f || !OnScreen(star)) return;
   float& factor = star.fields.guards[0];
-  int& phase = star.fields.count2;
+  WrappingInt& phase = star.fields.count2;
   if (phase == 0) {
     factor -= 0.3f;
     if (factor < 0.0f) {

@@ -46,8 +46,8 @@ void Wall(EnemyStatic& limit, ICtxEnemy& face) {
   if (limit.c_count % kBlockInterval == 0) {
     PlayFlatSound("hurry.wav");
     Enemy::FireEnemyFront(limit, face, kWallBlock, 0, 0, Const::PRIORITY_LOW, limit.self());
-    int& direction = limit.fields.revcnt;
-    int& placed = limit.fields.count2;
+    WrappingInt& direction = limit.fields.revcnt;
+    WrappingInt& placed = limit.fields.count2;
     if (placed == kLastBlock) {
       direction = -1;
       limit.c_status = kRestStep;

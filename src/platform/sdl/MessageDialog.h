@@ -41,6 +41,34 @@ class MessageDialog {
   int selected_ = 0;
 };
 
+// One piece of text the box draws, in the UTF-8 its font renders, with where
+// its top left goes on the 640 x 480 screen.
+struct DialogText {
+  int x = 0;
+  int y = 0;
+  std::string utf8;
+};
+
+// Where everything of one box goes. The box's text arrives in Shift-JIS like
+// all the game's text; here it is already what the font is handed.
+struct DialogLayout {
+  int boxLeft = 0;
+  int boxTop = 0;
+  int boxRight = 0;
+  int boxBottom = 0;
+  DialogText caption;
+  std::vector<DialogText> lines;
+  int buttonTop = 0;
+  int buttonWidth = 0;
+  int buttonHeight = 0;
+  std::vector<int> buttonLefts;
+  std::vector<DialogText> buttonLabels;
+};
+
+// Lays the box out with `measureUtf8` giving a UTF-8 string's drawn width.
+DialogLayout LayOutMessageDialog(const MessageDialog& dialog,
+                                 const std::function<int(const std::string& utf8)>& measureUtf8);
+
 // Breaks Shift-JIS text into lines no wider than `maxWidth` as `measure`
 // measures them: at each line break, and within a line at the last blank
 // before the character that would overflow (before that character when the

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "archive/Stream.h"
 #include "platform/ShiftJis.h"
@@ -151,17 +153,16 @@ int SdlKit::DebugOutput(const char* text) {
 int SdlKit::MessageBox(const char* text, const char* caption, int flags) {
   if (text == nullptr) text = "";
   if (caption == nullptr) caption = "";
-  // Before the kit is up there is no window and no log file yet: the system's
-  // own box where a display takes one, else the terminal. Nothing is written
-  // into the folder.
+  // Before the kit is up there is no window and no log file yet: the box in a
+  // window of its own where a display takes one, else the terminal. Not the
+  // system's box: that one draws with the display's core fonts, which showed
+  // the Japanese lines as code bytes. Nothing is written into the folder.
   if (!impl_->initialized) {
-    const std::string utf8Text = Utf8FromShiftJis(text);
-    const std::string utf8Caption = Utf8FromShiftJis(caption);
-    if (DisplayMayTakeABox() &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, utf8Caption.c_str(), utf8Text.c_str(), nullptr) == 0)
-      return KIT_ID_OK;
+    if (DisplayMayTakeABox() || impl_->boxesOnAnyDisplay) {
+      if (const std::optional<int> answer = impl_->runMessageDialogBeforeStart(text, caption, flags)) return *answer;
+    }
     // Read on a terminal, so in UTF-8.
-    std::fputs((utf8Caption + "\n" + utf8Text + "\n").c_str(), stderr);
+    std::fputs((Utf8FromShiftJis(caption) + "\n" + Utf8FromShiftJis(text) + "\n").c_str(), stderr);
     return 0;
   }
   // Without a box on screen the message goes to the log, in the game's own encoding.
@@ -173,6 +174,8 @@ int SdlKit::MessageBox(const char* text, const char* caption, int flags) {
 }
 
 void SdlKit::setBoxesOnAnyDisplay(bool enable) { impl_->boxesOnAnyDisplay = enable; }
+
+void SdlKit::watchBoxes(std::function<void(const DialogLayout&)> watcher) { impl_->boxWatcher = std::move(watcher); }
 
 int SdlKit::Random(int n) { return impl_->random.drawUpTo(n); }
 

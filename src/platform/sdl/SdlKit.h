@@ -3,11 +3,14 @@
 // and 3D), OpenAL sound. Operations with no meaning here stay NullKit no-ops.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/NullKit.h"
 
 namespace YMB {
+
+struct DialogLayout;
 
 class SdlKit : public NullKit {
  public:
@@ -31,6 +34,9 @@ class SdlKit : public NullKit {
   // test turns them on under a driver with no visible display, to answer
   // them through pushed events.
   void setBoxesOnAnyDisplay(bool enable);
+  // Called with each box's layout, the text in the UTF-8 the font draws, as
+  // the box opens.
+  void watchBoxes(std::function<void(const DialogLayout&)> watcher);
   int Random(int n) override;
   int SeedRandom(std::uint32_t seed) override;
   int GetLocalDateTime(KitDateTime* out) override;

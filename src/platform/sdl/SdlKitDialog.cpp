@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/ShiftJis.h"
 #include "platform/sdl/MessageDialog.h"
 #include "platform/sdl/SdlKit.h"
 #include "platform/sdl/SdlKitImpl.h"
@@ -11,18 +12,8 @@
 namespace YMB {
 namespace {
 
-// Layout on the 640 x 480 screen.
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
-constexpr int kBoxLeft = 40;
-constexpr int kBoxRight = 600;
-constexpr int kPadding = 16;
-constexpr int kLineHeight = 20;
-constexpr int kButtonWidth = 120;
-constexpr int kButtonHeight = 28;
-constexpr int kButtonGap = 24;
-// Lines beyond this are cut so the buttons stay on the screen.
-constexpr int kMaxLines = 17;
 
 constexpr KitColor kShade = KitMakeColor(8, 8, 24);
 constexpr KitColor kBoxFill = KitMakeColor(24, 32, 72);
@@ -75,7 +66,56 @@ std::optional<DialogKey> KeyOf(const SDL_Event& event) {
   return std::nullopt;
 }
 
+// The video system, a window and the drawing the box needs, up for one box
+// before the kit itself is, and down again after it.
+class BoxOnlyScreen {
+ public:
+  BoxOnlyScreen(SdlWindow& window, Renderer2D& renderer, TextRenderer& text, const std::string& utf8Title)
+      : window_(window), renderer_(renderer), text_(text) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    videoStarted_ = true;
+    wasWindowed_ = window.windowed();
+    // A box alone on the whole screen would hide what the player wants to
+    // look at to mend the start: the folder.
+    window.setWindowed(true);
+    window.setTitle(utf8Title.c_str());
+    if (!window.open()) return;
+    std::string error;
+    if (!renderer.init(window.screenWidth(), window.screenHeight(), &error)) return;
+    if (!text.init(&error)) return;
+    ready_ = true;
+  }
+  ~BoxOnlyScreen() {
+    text_.shutdown();
+    renderer_.shutdown();
+    window_.close();
+    if (videoStarted_) {
+      window_.setWindowed(wasWindowed_);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+  }
+  BoxOnlyScreen(const BoxOnlyScreen&) = delete;
+  BoxOnlyScreen& operator=(const BoxOnlyScreen&) = delete;
+
+  bool ready() const { return ready_; }
+
+ private:
+  SdlWindow& window_;
+  Renderer2D& renderer_;
+  TextRenderer& text_;
+  bool videoStarted_ = false;
+  bool wasWindowed_ = false;
+  bool ready_ = false;
+};
+
 }  // namespace
+
+std::optional<int> SdlKit::Impl::runMessageDialogBeforeStart(const std::string& message, const std::string& title,
+                                                             int flags) {
+  BoxOnlyScreen screen(window, renderer, text, Utf8FromShiftJis(title));
+  if (!screen.ready()) return std::nullopt;
+  return runMessageDialog(message, title, flags);
+}
 
 int SdlKit::Impl::runMessageDialog(const std::string& message, const std::string& title, int flags) {
   MessageDialog dialog(message, title, flags);
@@ -89,40 +129,28 @@ int SdlKit::Impl::runMessageDialog(const std::string& message, const std::string
   }
   const int screen = renderer.images().add(std::move(image));
 
-  const int textWidth = kBoxRight - kBoxLeft - 2 * kPadding;
-  std::vector<std::string> lines =
-      WrapShiftJisText(dialog.text(), textWidth, [this](const std::string& line) { return text.width(line.c_str(), -1); });
-  if (lines.size() > static_cast<std::size_t>(kMaxLines)) lines.resize(kMaxLines);
-  const int boxHeight = kPadding + kLineHeight + kPadding / 2 + static_cast<int>(lines.size()) * kLineHeight +
-                        kPadding + kButtonHeight + kPadding;
-  const int boxTop = std::max(0, (kScreenHeight - boxHeight) / 2);
+  const DialogLayout layout =
+      LayOutMessageDialog(dialog, [this](const std::string& utf8) { return text.widthUtf8(utf8, -1); });
+  if (boxWatcher) boxWatcher(layout);
 
   const auto draw = [&] {
     renderer.setDrawTarget(screen);
     renderer.setBlend(ALPHA_NONE, 255);
     renderer.setBright(255, 255, 255);
     renderer.drawBox(0, 0, kScreenWidth, kScreenHeight, kShade, true);
-    renderer.drawBox(kBoxLeft, boxTop, kBoxRight, boxTop + boxHeight, kBoxFill, true);
-    renderer.drawBox(kBoxLeft, boxTop, kBoxRight, boxTop + boxHeight, kBoxFrame, false);
-    int y = boxTop + kPadding;
-    text.draw(renderer, kBoxLeft + kPadding, y, dialog.caption().c_str(), kCaptionColour, -1, 0);
-    y += kLineHeight + kPadding / 2;
-    for (const std::string& line : lines) {
-      if (!line.empty()) text.draw(renderer, kBoxLeft + kPadding, y, line.c_str(), kTextColour, -1, 0);
-      y += kLineHeight;
-    }
-    y += kPadding;
-    const int buttons = dialog.buttonCount();
-    const int rowWidth = buttons * kButtonWidth + (buttons - 1) * kButtonGap;
-    for (int button = 0; button < buttons; ++button) {
-      const int left = (kScreenWidth - rowWidth) / 2 + button * (kButtonWidth + kButtonGap);
-      const bool chosen = button == dialog.selected();
-      renderer.drawBox(left, y, left + kButtonWidth, y + kButtonHeight, chosen ? kButtonChosen : kButtonFill, true);
-      renderer.drawBox(left, y, left + kButtonWidth, y + kButtonHeight, kBoxFrame, false);
-      const char* label = MessageDialog::Label(button);
-      const int labelWidth = std::max(0, text.width(label, -1));
-      text.draw(renderer, left + (kButtonWidth - labelWidth) / 2, y + (kButtonHeight - 16) / 2, label,
-                      chosen ? KitMakeColor(0, 0, 0) : kTextColour, -1, 0);
+    renderer.drawBox(layout.boxLeft, layout.boxTop, layout.boxRight, layout.boxBottom, kBoxFill, true);
+    renderer.drawBox(layout.boxLeft, layout.boxTop, layout.boxRight, layout.boxBottom, kBoxFrame, false);
+    text.drawUtf8(renderer, layout.caption.x, layout.caption.y, layout.caption.utf8, kCaptionColour, -1, 0);
+    for (const DialogText& line : layout.lines) text.drawUtf8(renderer, line.x, line.y, line.utf8, kTextColour, -1, 0);
+    const int top = layout.buttonTop;
+    for (std::size_t button = 0; button < layout.buttonLefts.size(); ++button) {
+      const int left = layout.buttonLefts[button];
+      const bool chosen = static_cast<int>(button) == dialog.selected();
+      renderer.drawBox(left, top, left + layout.buttonWidth, top + layout.buttonHeight,
+                       chosen ? kButtonChosen : kButtonFill, true);
+      renderer.drawBox(left, top, left + layout.buttonWidth, top + layout.buttonHeight, kBoxFrame, false);
+      const DialogText& label = layout.buttonLabels[button];
+      text.drawUtf8(renderer, label.x, label.y, label.utf8, chosen ? KitMakeColor(0, 0, 0) : kTextColour, -1, 0);
     }
     int width = 0;
     int height = 0;

@@ -3,12 +3,15 @@
 // own source files.
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/MersenneTwister.h"
 #include "platform/sdl/FlipPacer.h"
 #include "platform/sdl/KitLog.h"
+#include "platform/sdl/MessageDialog.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlKit.h"
 #include "platform/sdl/SdlWindow.h"
@@ -49,6 +52,11 @@ struct SdlKit::Impl {
   // Shows a message box in the window until a key, a pad button or a quit
   // request answers it; KIT_ID_OK or KIT_ID_CANCEL.
   int runMessageDialog(const std::string& message, const std::string& title, int flags);
+  // Before the kit is up: the same box in a window of its own, opened for it
+  // and closed after; nothing when no window can be made.
+  std::optional<int> runMessageDialogBeforeStart(const std::string& message, const std::string& title, int flags);
+  // Told each box's layout as it opens (tests read what a box draws).
+  std::function<void(const DialogLayout&)> boxWatcher;
 };
 
 }  // namespace YMB

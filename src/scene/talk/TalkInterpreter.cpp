@@ -56,7 +56,7 @@ class Run {
       if (result == kPage || result == kEnd) restartPage();
     } else {
       talk_.measuredPage = text_;
-      talk_.measuredDisplayText = CutToFit(speakerLine_ + WrapText(text_), kPageBytes);
+      talk_.measuredDisplayText = CutToFit(speakerLine_ + WrapText(talk_.measuredPage), kPageBytes);
       talk_.characterCount = static_cast<int>(talk_.measuredDisplayText.size() / 2);
       talk_.tokenIndex = startIndex;
     }

@@ -5,6 +5,7 @@
 // step in files of their own.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <span>
 
@@ -24,6 +25,7 @@
 #include "world/effects/StageEffects.h"
 #include "world/effects/StageSounds.h"
 #include "world/effects/TimeLimitEffect.h"
+#include "world/WrappingInt.h"
 
 namespace YMB::Stage {
 namespace {
@@ -135,9 +137,11 @@ void Sparks(TaskSystem::Impl& world, const SparkState& sparks, bool runs) {
   const auto fire = [&](int parameter) { world.fireEffects(kSparkKind, {x, y}, 1, parameter, {}); };
   if (frame % 2 == 0 && value == 1) fire(100);
   if (frame % 2 == 0 && value == 4) fire(404);
-  if (frame % 20 == 0) fire(value * 100 + 1);
-  if (frame % 30 == 0) fire(value * 100 + 2);
-  if (frame % 100 == 0) fire(value * 100 + 3);
+  // A script sets the level to any int: the parameter wraps as its ints do.
+  const auto parameter = [&](int n) { return WrapToInt32(std::int64_t{value} * 100 + n); };
+  if (frame % 20 == 0) fire(parameter(1));
+  if (frame % 30 == 0) fire(parameter(2));
+  if (frame % 100 == 0) fire(parameter(3));
 }
 
 // The last frame of the shot motion a shot starts; character 1's third ground

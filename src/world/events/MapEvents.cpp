@@ -25,8 +25,8 @@ constexpr int kTouchKindReversed = 53;
 constexpr float kOverlayFadeCap = 0.999999f;
 constexpr int kShortLockValue = 5;
 
-// The roles the Part leaves to us; the stage preload loads these when the
-// map holds their events.
+// The sounds of these events are this game's own choice; the stage preload
+// loads them when the map holds their events.
 constexpr char kContactSound200[] = "data/common/sound/switch_on.wav";
 constexpr char kContactSound201[] = "data/common/sound/switch_off.wav";
 constexpr char kEventLoopSound[] = "data/common/sound/event_loop.wav";

@@ -14,6 +14,13 @@ constexpr int kBgLayers[] = {5, 6, 7};
 constexpr int kChipLayers[] = {1, 2, 4};
 constexpr int kWeaponCount = 12;
 constexpr const char* kMapChips = "data/common/graphic/mapchip/";
+constexpr const char* kAlternativeWaterChips = "water_zerla.bmp";
+
+// The two last stages have water of their own: their water cells and water
+// body draw it.
+const char* StageWaterChips(int stage) {
+  return stage == 11 || stage == 14 ? kAlternativeWaterChips : "water_chip.bmp";
+}
 
 std::string Formatted(const char* format, int number) {
   char text[128];
@@ -112,6 +119,14 @@ void StagePreload::loadEnemyResources(int group) {
       loadStageFloorGraphic(handles_.variable("floor_large.bmp"), "_large.bmp", fallbackLarge);
       break;
     }
+    case 510:
+      for (const Preload::ListedFile& file : Preload::GroupFiles(group)) loadListed(file);
+      // The stones it drops mark the water they fall in; the marked cells
+      // draw this picture. Where it is the stage's own water already, the
+      // water chips serve them and the picture is not loaded twice.
+      if (StageWaterChips(settings_.stage) != std::string(kAlternativeWaterChips))
+        loadPlain(ResourceType::Graphic, std::string(kMapChips) + kAlternativeWaterChips, &targets_.pictures->waterAlternative);
+      break;
     case 9010: {
       std::string block = Formatted("data/common/graphic/mapchip/block_%03d.bmp", settings_.chipSet);
       if (settings_.playerKind != PlayerKind::Second && settings_.playerKind != PlayerKind::Third && !loader_.exists(block))
@@ -223,14 +238,7 @@ void StagePreload::loadStagePropertyResources(const IPreloadMap& map) {
       case 9:
         flags.water = true;
         if (settings_.stage == 11) chip(pictures.waterBlood, "water_blood.bmp");
-        // The two last stages have water of their own: their ordinary water
-        // cells and water body draw it, and so do their marked cells.
-        if (settings_.stage == 11 || settings_.stage == 14) {
-          chip(pictures.waterChips, "water_zerla.bmp");
-          chip(pictures.waterAlternative, "water_zerla.bmp");
-        } else {
-          chip(pictures.waterChips, "water_chip.bmp");
-        }
+        chip(pictures.waterChips, StageWaterChips(settings_.stage));
         loadPlain(ResourceType::SoundEffect, "data/common/sound/mizu.wav");
         break;
       case 11: flags.river = true; chip(pictures.riverChips, "river_chip.bmp"); break;

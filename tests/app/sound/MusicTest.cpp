@@ -62,9 +62,21 @@ TEST_F(Music, MusicIdsNameTheirPiecesAndUnknownIdsChangeNothing) {
   ASSERT_EQ(State().sound.bgmHandle, 1);
   kit.clearCalls();
   Sound::PlayBgmById(17, -1, 1.0f);
-  Sound::PlayBgm("missing", -1, 1.0f);
   EXPECT_THAT(calls(), ElementsAre());
+  EXPECT_EQ(kit.logLines().size(), 0u);
+}
+
+// A piece the game asks for and does not find is named in the log, as any
+// other file that does not load; the piece that played goes on.
+TEST_F(Music, AMissingPieceIsNamedAndThePlayingOneGoesOn) {
+  Sound::PlayBgm("title", -1, 1.0f);
+  kit.clearCalls();
+  Sound::PlayBgm("stage018", -1, 1.0f);
+  EXPECT_EQ(kit.countOf("KitLoadSoundBuffered"), 0);
+  EXPECT_EQ(kit.countOf("KitDeleteSound"), 0);
   EXPECT_EQ(State().sound.bgmHandle, 1);
+  ASSERT_EQ(kit.logLines().size(), 1u);
+  EXPECT_THAT(kit.logLines()[0], HasSubstr("System::LoadError - data/bgm/stage018.ogg"));
 }
 
 TEST_F(Music, APieceWithoutLoopPointFileLoopsFromItsStart) {

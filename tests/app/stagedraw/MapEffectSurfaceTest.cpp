@@ -52,6 +52,20 @@ TEST_F(MapEffectSurfaceTest, NoWaterBodyAtLevelZeroAndABodyDownToANegativeLevel)
                                    "KitDrawImagePartStretched(0, 0, 640, 100, 0, 32, 32, 32, 50, 1)"));
 }
 
+// A cell the stones marked (water attribute 1009) draws the marked water's
+// picture where the stage loaded one, and the stage's own water where not.
+TEST_F(MapEffectSurfaceTest, MarkedWaterDrawsItsOwnPictureOrTheStagesWater) {
+  world.fields.chipGroups.water = true;
+  world.setChip(Draw::ChipLayer::Over, 1, 1, -90002);
+  world.water[Testing::FakeStageDrawContext::kWidth + 1] = 1009;  // column 1, row 1
+  for (const auto& [alternative, drawn] : {std::pair{-1, 50}, std::pair{53, 53}}) {
+    kit.clearCalls();
+    world.pictures.waterAlternative = alternative;
+    Draw::MapEffectSurface(world, 3, 0, 0);
+    EXPECT_THAT(draws(), ElementsAre("KitDrawImagePart(32, 32, 64, 0, 32, 32, " + std::to_string(drawn) + ", 1, 0)"));
+  }
+}
+
 TEST_F(MapEffectSurfaceTest, AWaterBodyFarOffTheScreenDrawsNothingAndOverflowsNothing) {
   world.fields.chipGroups.water = true;
   world.fields.waterLevel = 5;

@@ -1,6 +1,6 @@
 #!/bin/bash
 # The stand-in check over one small tree a case: a stand-in or placeholder
-# in a file's name or text fails unless the README names it; the Moss format
+# in a file's name or text fails unless docs/testing.md names it; the Moss format
 # texts' placeholders pass; then the checkout itself must pass.
 # Usage: CheckStandInsTable.sh CHECK_STAND_INS WORK_DIR
 check="$1"
@@ -9,17 +9,18 @@ root=$(cd "$(dirname "$check")/.." && pwd)
 failed=0
 rm -rf "$work" && mkdir -p "$work" || exit 1
 n=0
-# expected status | file under src | its text | the README's text
-while IFS='|' read -r want file text readme; do
+# expected status | file under src | its text | the text of docs/testing.md
+while IFS='|' read -r want file text page; do
   n=$((n + 1))
   tree="$work/case$n"
   mkdir -p "$tree/src/$(dirname "$file")"
   printf '%s\n' "$text" > "$tree/src/$file"
-  printf '%s\n' "$readme" > "$tree/README.md"
+  mkdir -p "$tree/docs"
+  printf '%s\n' "$page" > "$tree/docs/testing.md"
   bash "$check" "$tree" >/dev/null 2>&1
   got=$?
   if [ "$got" != "$want" ]; then
-    echo "FAILED: exit $got, wanted $want, for src/$file holding '$text' with README '$readme'"
+    echo "FAILED: exit $got, wanted $want, for src/$file holding '$text' with docs/testing.md '$page'"
     failed=1
   fi
 done <<'CASES'
@@ -35,7 +36,7 @@ done <<'CASES'
 1|script/runtime/Interpreter.cpp|// Placeholder until calls land|The game.
 CASES
 # A tree without sources is refused, not passed.
-mkdir -p "$work/empty" && printf 'The game.\n' > "$work/empty/README.md"
+mkdir -p "$work/empty/docs" && printf 'The game.\n' > "$work/empty/docs/testing.md"
 bash "$check" "$work/empty" >/dev/null 2>&1
 got=$?
 if [ "$got" != 2 ]; then
@@ -44,7 +45,7 @@ if [ "$got" != 2 ]; then
 fi
 # The checkout itself.
 if ! bash "$check" "$root"; then
-  echo "FAILED: the checkout's sources hold a stand-in the README does not name"
+  echo "FAILED: the checkout's sources hold a stand-in docs/testing.md does not name"
   failed=1
 fi
 exit $failed

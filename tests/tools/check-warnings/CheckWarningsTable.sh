@@ -1,14 +1,17 @@
 #!/bin/bash
-# The build's warning check over one line of compiler output a case: a
-# warning in the project's own code fails, however the compiler named the
-# file; the system's headers, other checkouts and generated files pass.
+# The build's warning check over a little compiler output a case (lines
+# joined by \n): a warning in the project's own code fails, however the
+# compiler named the file, and so does one in a system header whose
+# "inlined from" or "required from" chain names our code at any depth; the
+# system's headers, other checkouts and generated files pass, and so does a
+# system header's warning that is merely included from our file.
 # Usage: CheckWarningsTable.sh CHECK_WARNINGS
 check="$1"
 root=$(cd "$(dirname "$check")/.." && pwd)
 failed=0
-# expected status | line of build output
+# expected status | lines of build output
 while IFS='|' read -r want line; do
-  printf '%s\n' "$line" | bash "$check" >/dev/null 2>&1
+  printf '%b\n' "$line" | bash "$check" >/dev/null 2>&1
   got=$?
   if [ "$got" != "$want" ]; then
     echo "FAILED: exit $got, wanted $want, for: $line"
@@ -24,5 +27,12 @@ done <<CASES
 0|/elsewhere/src/app/Example.cpp:3:4: warning: another checkout's file
 0|$root/build/asan/src/generated/Example.h:1:1: warning: a generated file
 0|[12/700] Building CXX object src/CMakeFiles/ymb_app.dir/app/Example.cpp.o
+1|In static member function 'static char* std::char_traits<char>::copy(char*, const char*, std::size_t)',\n    inlined from 'void std::string::_S_copy(char*, const char*, size_type)' at /usr/include/c++/12/bits/basic_string.h:423:21,\n    inlined from 'void sample::Write(const Context&)' at $root/tools/sample-builder/Example.cpp:82:31:\n/usr/include/c++/12/bits/char_traits.h:431:56: warning: writing 1 or more bytes into a region of size 0 overflows the destination [-Wstringop-overflow=]
+1|In function 'void* memcpy(void*, const void*, size_t)',\n    inlined from 'void YMB::Copy()' at ../../src/app/Example.cpp:12:9,\n    inlined from 'void std::__invoke()' at /usr/include/c++/12/bits/invoke.h:61:36:\n/usr/include/x86_64-linux-gnu/bits/string_fortified.h:29:33: warning: reading 8 bytes from a region of size 4 [-Wstringop-overread]
+1|/usr/include/c++/12/bits/stl_algo.h: In instantiation of 'void std::sort(It, It) [with It = int*]':\n$root/tests/app/ExampleTest.cpp:40:12:   required from here\n/usr/include/c++/12/bits/stl_algo.h:1950:5: warning: comparison of integers of different signs [-Wsign-compare]
+1|/usr/include/c++/12/bits/stl_algo.h: In instantiation of 'void std::f() [with T = int]':\n/usr/include/c++/12/bits/stl_algo.h:90:3:   required from 'void std::g() [with T = int]'\nsrc/world/Example.h:7:20:   required from here\n/usr/include/c++/12/bits/stl_algo.h:80:5: warning: unused variable 'x' [-Wunused-variable]
+0|In file included from /usr/include/c++/12/string:40,\n                 from $root/src/app/Example.cpp:1:\n/usr/include/c++/12/bits/char_traits.h:431:56: warning: a system header's own warning [-Wstringop-overflow=]
+0|In function 'void* memcpy(void*, const void*, size_t)',\n    inlined from 'void other::Copy()' at /elsewhere/src/app/Example.cpp:12:9:\n/usr/include/x86_64-linux-gnu/bits/string_fortified.h:29:33: warning: another checkout's chain [-Wstringop-overread]
+0|    inlined from 'void YMB::Copy()' at $root/src/app/Example.cpp:12:9:\n[13/700] Building CXX object src/CMakeFiles/ymb_app.dir/app/Other.cpp.o\n/usr/include/x86_64-linux-gnu/bits/string_fortified.h:29:33: warning: a chain cut by another step's output [-Wstringop-overread]
 CASES
 exit $failed

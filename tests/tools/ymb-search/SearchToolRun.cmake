@@ -49,7 +49,7 @@ execute_process(COMMAND "${SIM}" --data "${DATA}" --kind 0 --buttons "${WORK}/fo
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "ymb-sim: exit ${rc}\n${replayed}\n${err}")
 endif()
-if(NOT replayed MATCHES "^${digest}\n" OR NOT replayed MATCHES " boss_life=${boss_life}\n")
+if(NOT replayed MATCHES "^${digest}\n" OR NOT replayed MATCHES " boss_life=${boss_life} ")
   message(FATAL_ERROR "the search reported frame ${frame} as\n${digest} boss_life=${boss_life}\nbut ymb-sim gives\n${replayed}")
 endif()
 if(boss_life GREATER_EQUAL 28)

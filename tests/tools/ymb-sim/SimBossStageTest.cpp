@@ -125,7 +125,7 @@ TEST_F(SimBossStageTest, TheWallLeapersEntryDashEndsBetweenItsRoomsWallsAndTheFi
   EXPECT_FALSE(outcome.bossDefeated);
   // Nothing has hit it: the outcome reports its whole life.
   EXPECT_EQ(outcome.bossLife, 28);
-  EXPECT_NE(out.str().find(" boss_life=28\n"), std::string::npos) << out.str().substr(out.str().rfind("outcome "));
+  EXPECT_NE(out.str().find(" boss_life=28 missing="), std::string::npos) << out.str().substr(out.str().rfind("outcome "));
 }
 
 // Stage 1's boss, met in its room and shot at for two seconds (the weapon

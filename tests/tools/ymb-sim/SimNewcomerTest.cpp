@@ -58,9 +58,9 @@ TEST_F(SimNewcomerTest, EveryRunEndsWithOneOutcomeLine) {
   };
   const Case cases[] = {
       {"digests", 5, true,
-       "outcome frames=5 scene=2 stage_cleared=no boss_defeated=no end=frames written=config.dat boss_life=-1\n"},
+       "outcome frames=5 scene=2 stage_cleared=no boss_defeated=no end=frames written=config.dat boss_life=-1 missing=-\n"},
       {"last digest only", 7, false,
-       "outcome frames=7 scene=2 stage_cleared=no boss_defeated=no end=frames written=config.dat boss_life=-1\n"},
+       "outcome frames=7 scene=2 stage_cleared=no boss_defeated=no end=frames written=config.dat boss_life=-1 missing=-\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -80,13 +80,13 @@ TEST_F(SimNewcomerTest, EveryRunEndsWithOneOutcomeLine) {
   given.buttonsFile = buttons({{0, 12}});
   run(given);
   EXPECT_NE(out.str().find("\noutcome frames="), std::string::npos) << out.str();
-  EXPECT_NE(out.str().find(" scene=2 stage_cleared=no boss_defeated=no end=input written=config.dat boss_life=-1\n"),
+  EXPECT_NE(out.str().find(" scene=2 stage_cleared=no boss_defeated=no end=input written=config.dat boss_life=-1 missing=-\n"),
             std::string::npos)
       << out.str();
   given.stage = 999;
   EXPECT_EQ(run(given).exitCode, Sim::kExitRefused);
   EXPECT_NE(out.str().find(
-                "outcome frames=0 scene=0 stage_cleared=no boss_defeated=no end=not-loaded written=config.dat boss_life=-1\n"),
+                "outcome frames=0 scene=0 stage_cleared=no boss_defeated=no end=not-loaded written=config.dat boss_life=-1 missing=-\n"),
             std::string::npos)
       << out.str();
 }

@@ -69,6 +69,20 @@ TEST_F(SimOpeningStageTest, ThePosedPlayerNeverSinksBelowItsFloor) {
   EXPECT_EQ(lowest, 13 * 32 - 95) << "standing on the hall's floor at the lowest";
 }
 
+// For the second and third player the hall's background commands (rates of
+// two digits) also place its background object: its script is there, and no
+// box tells of a script without its state.
+TEST_F(SimOpeningStageTest, TheHallsBackgroundObjectHasItsScriptForEveryKind) {
+  for (int kind : {1, 2}) {
+    Sim::Options given = opening(true);
+    given.playerKind = kind;
+    given.frames = 300;
+    const Sim::Outcome outcome = run(given);
+    ASSERT_EQ(outcome.exitCode, 0) << err.str();
+    EXPECT_EQ(outcome.messageBoxes, std::vector<std::string>{}) << kind;
+  }
+}
+
 TEST_F(SimOpeningStageTest, TheOpeningRepeatsFrameByFrameAndIgnoresSkippedDraws) {
   const Sim::Outcome first = run(opening(false));
   ASSERT_EQ(first.exitCode, 0) << err.str();

@@ -381,6 +381,47 @@ TEST(SimSampleArtTest, TheFirstScreensShowIllustrationsNotLabelledPanels) {
   }
 }
 
+// The weapon menu's rows show each weapon by an icon of its own (its shot's
+// shape on a tile), and its window a picture of the weapon: not squares of
+// one colour, and no two weapons alike.
+TEST(SimSampleArtTest, EachWeaponHasAnIconAndAPictureOfItsOwnInTheMenu) {
+  constexpr int kIcon = 22;
+  const char* const sheets[] = {
+      "data/common/graphic/system/menugauge.bmp",
+      "data/common/graphic/system/menugauge_g.bmp",
+      "data/graphic/system/menugauge.bmp",
+  };
+  const auto colourCount = [](const SamplePicture& picture, int left, int top, int width, int height) {
+    std::set<std::uint32_t> colours;
+    for (int y = top; y < top + height; ++y)
+      for (int x = left; x < left + width; ++x) colours.insert(picture.at(x, y));
+    return colours.size();
+  };
+  for (const char* path : sheets) {
+    SCOPED_TRACE(path);
+    const SamplePicture sheet = ReadSamplePicture(SamplePath(path));
+    ASSERT_GE(sheet.width, 462);
+    ASSERT_GE(sheet.height, 904);
+    std::vector<Look> icons;
+    std::vector<Look> pictures;
+    for (int weapon = 0; weapon < 12; ++weapon) {
+      SCOPED_TRACE("weapon " + std::to_string(weapon));
+      // The row cell's icon and the weapon's picture, where the menu cuts them.
+      const int iconX = 156 * (weapon / 6) + 4, iconY = 30 * (weapon % 6) + 4;
+      const int pictureX = 231 * (weapon / 6), pictureY = 116 * (weapon % 6) + 208;
+      EXPECT_GE(colourCount(sheet, iconX, iconY, kIcon, kIcon), 4u) << "a plain square";
+      EXPECT_GE(colourCount(sheet, pictureX, pictureY, 231, 116), 5u) << "a plain picture";
+      icons.push_back(LookOf(sheet, iconX, iconY, kIcon, kIcon));
+      pictures.push_back(LookOf(sheet, pictureX + 16, pictureY + 16, 199, 84));
+    }
+    for (std::size_t a = 0; a < icons.size(); ++a)
+      for (std::size_t b = a + 1; b < icons.size(); ++b) {
+        EXPECT_GT(Difference(icons[a], icons[b]), kOtherFigure) << "icons of weapons " << a << " and " << b;
+        EXPECT_GT(Difference(pictures[a], pictures[b]), kOtherFigure) << "pictures of weapons " << a << " and " << b;
+      }
+  }
+}
+
 // The weapon get types a weapon's name one place at a time from its name
 // sheet: every place the caption fills shows a letter, every blank place
 // nothing (a strip of letter marks reads "A B C D ..." under any name).

@@ -190,20 +190,10 @@ TEST_F(SimStageStartTest, AStageStartedOnAGamesStatePlaysAsInsideTheGame) {
   EXPECT_GT(seen->start.records, 0);
   EXPECT_GT(seen->start.kitDraws, 0u);
 
-  std::ifstream file(game.buttonsFile, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  std::vector<std::uint32_t> words;
-  std::string error;
-  ASSERT_TRUE(Sim::ParseButtonsText(text.str(), words, error)) << error;
-  ASSERT_LT(seen->start.input, static_cast<long long>(words.size()));
-  std::string rest;
-  for (std::size_t word = static_cast<std::size_t>(seen->start.input); word < words.size(); ++word)
-    rest += std::to_string(words[word]) + "\n";
-  write("rest.txt", rest);
-
+  // The game's own buttons file: the run passes over the frames the game
+  // read before the stage and plays on from the next one.
   Sim::Options stage = options();
-  stage.buttonsFile = path("rest.txt");
+  stage.buttonsFile = game.buttonsFile;
   std::string parseError;
   ASSERT_TRUE(Sim::ParseOptions({"--stage-start", Sim::StageStartText(seen->start)}, stage, parseError)) << parseError;
   stage.frames = *game.frames - seen->frame;
@@ -228,7 +218,31 @@ TEST_F(SimStageStartTest, AStageStartedOnAGamesStatePlaysAsInsideTheGame) {
                         SceneId::DecisionScene, SceneId::MainScene})
     scenes.push_back(ToInt(scene));
   EXPECT_EQ(replayed.scenesEntered, scenes);
-  EXPECT_EQ(replayed.stageStarts.size(), 2u);
+  // The next stage starts as it did in the game, its input count included.
+  ASSERT_EQ(replayed.stageStarts.size(), 2u);
+  const Sim::Outcome::StageStartSeen* next = seen + 1;
+  ASSERT_LT(next, played.stageStarts.data() + played.stageStarts.size());
+  EXPECT_EQ(Sim::StageStartText(replayed.stageStarts[1].start), Sim::StageStartText(next->start));
+}
+
+// A buttons file shorter than the input the stage began after is not the
+// game's own: refused, with the reason, before anything runs.
+TEST_F(SimStageStartTest, AButtonsFileShorterThanTheGamesInputIsRefused) {
+  Sim::Options given = options();
+  given.frames = 5;
+  const Sim::Outcome first = run(given);
+  ASSERT_EQ(first.stageStarts.size(), 1u);
+  Sim::StageStart start = first.stageStarts[0].start;
+  start.input = 3;
+  write("short.txt", "0\n0\n");
+  Sim::Options stage = options();
+  std::string error;
+  ASSERT_TRUE(Sim::ParseOptions({"--stage-start", Sim::StageStartText(start)}, stage, error)) << error;
+  stage.buttonsFile = path("short.txt");
+  err.str("");
+  const Sim::Outcome refused = run(stage);
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_NE(err.str().find("2 frames, but the stage began after input=3"), std::string::npos) << err.str();
 }
 
 }  // namespace

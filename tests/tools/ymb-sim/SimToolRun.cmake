@@ -17,7 +17,7 @@ run_tool(0 digest --data "${DATA}" --frames 3 --digest)
 string(REGEX MATCHALL "[^\n]+\n" lines "${digest}")
 list(LENGTH lines count)
 if(NOT count EQUAL 4 OR NOT digest MATCHES "^1 2 -?[0-9]+ -?[0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9a-f]+\n"
-   OR NOT digest MATCHES "\noutcome frames=3 scene=2 stage_cleared=no boss_defeated=no end=frames written=config.dat boss_life=-1\n$")
+   OR NOT digest MATCHES "\noutcome frames=3 scene=2 stage_cleared=no boss_defeated=no end=frames written=config.dat boss_life=-1 missing=-\n$")
   message(FATAL_ERROR "three digest lines of eight fields and the outcome line expected:\n${digest}")
 endif()
 run_tool(0 last --data "${DATA}" --frames 3)

@@ -212,31 +212,46 @@ TEST_F(StagePreloadTest, AnimatedGroupsLoadInOrderOfFirstAppearance) {
   EXPECT_EQ(calls[2], "load graphic data/common/graphic/mapchip/clowd_chip.bmp");
 }
 
-TEST_F(StagePreloadTest, OnStagesElevenAndFourteenTheirOwnWaterIsTheWaterChips) {
+// The water chips are the stage's water (stages 11 and 14 have their own);
+// the marked water's picture comes with the stone dropper (enemy 510), and
+// only where the stage's water is not that picture already: each picture is
+// loaded once.
+TEST_F(StagePreloadTest, TheStonesMarkedWaterComesWithTheDropperAndEachPictureLoadsOnce) {
   struct Case {
     int stage;
+    bool dropper;
+    const char* water;
     bool alternative;
     bool blood;
   };
-  for (const Case& c : {Case{1, false, false}, Case{11, true, true}, Case{14, true, false}}) {
-    FakeMap map(1, 1);
+  const Case cases[] = {
+      {1, false, "water_chip.bmp", false, false},  {1, true, "water_chip.bmp", true, false},
+      {11, false, "water_zerla.bmp", false, true}, {11, true, "water_zerla.bmp", false, true},
+      {14, true, "water_zerla.bmp", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stage) + (c.dropper ? " with the dropper" : ""));
+    FakeMap map(2, 1);
     map.set(2, 0, 0, -90001);
+    if (c.dropper) map.set(3, 1, 0, 511);
     StageDrawFields fields;
     StagePictures pictures;
     const std::string chips = "data/common/graphic/mapchip/";
     RecordingResourceLoader files;
     for (const char* name : {"water_chip.bmp", "water_zerla.bmp", "water_blood.bmp"}) files.addFile(chips + name);
+    FixedResourceHandles ownHandles;
     StageResources resources(files, c.stage, PlayerKind::First);
-    StagePreload scan(resources, handles, files, {c.stage, PlayerKind::First, 0}, {&fields, &pictures, nullptr});
+    StagePreload scan(resources, ownHandles, files, {c.stage, PlayerKind::First, 0}, {&fields, &pictures, nullptr});
+    // The stage load's order: the cells' kinds, then the map's animated groups.
+    scan.scanStageResources(map);
     scan.loadStagePropertyResources(map);
-    EXPECT_TRUE(fields.chipGroups.water) << c.stage;
-    // Ordinary water cells and the water body draw the water chips: on
-    // these stages their own water, which the marked cells draw too.
-    EXPECT_NE(pictures.waterChips, -1) << c.stage;
-    EXPECT_EQ(pictures.waterAlternative != -1, c.alternative) << c.stage;
-    EXPECT_EQ(pictures.waterBlood != -1, c.blood) << c.stage;
-    EXPECT_EQ(files.countOf("load graphic " + chips + "water_chip.bmp"), c.alternative ? 0 : 1) << c.stage;
-    EXPECT_EQ(files.countOf("load graphic " + chips + "water_zerla.bmp"), c.alternative ? 2 : 0) << c.stage;
+    EXPECT_TRUE(fields.chipGroups.water);
+    EXPECT_NE(pictures.waterChips, -1);
+    EXPECT_EQ(pictures.waterAlternative != -1, c.alternative);
+    EXPECT_EQ(pictures.waterBlood != -1, c.blood);
+    EXPECT_EQ(files.countOf("load graphic " + chips + c.water), 1);
+    EXPECT_EQ(files.countOf("load graphic " + chips + "water_zerla.bmp"),
+              c.alternative || std::string(c.water) == "water_zerla.bmp" ? 1 : 0);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 
 #include "LabelFont.h"
 #include "figures/Canvas.h"
@@ -102,7 +103,21 @@ Picture LogoPicture() {
   return picture;
 }
 
-Picture MenuBackdrop(std::uint32_t tint, std::uint32_t light) {
+namespace {
+
+struct Area {
+  double left, top, right, bottom;
+  bool touches(Point centre, double radius) const {
+    return centre.x + radius > left && centre.x - radius < right && centre.y + radius > top &&
+           centre.y - radius < bottom;
+  }
+};
+
+// The title's entries, their sub-menu a row lower, and its help line.
+constexpr Area kTitleEntries{200, 296, 440, 480};
+constexpr Area kTitleHelpLine{0, 456, 640, 480};
+
+Picture Backdrop(std::uint32_t tint, std::uint32_t light, std::initializer_list<Area> keepClear) {
   Picture picture(640, 480);
   Canvas canvas(picture, 0, 0, 640, 480);
   VerticalGradient(canvas, Shade(tint, 1.25), Shade(tint, 0.45));
@@ -120,8 +135,24 @@ Picture MenuBackdrop(std::uint32_t tint, std::uint32_t light) {
     const double x = Grain(petal, 1, 11) * 640;
     const double y = Grain(petal, 2, 11) * 480;
     const double radius = 4 + Grain(petal, 3, 11) * 10;
-    Blossom(canvas, {x, y}, radius, Mix(tint, light, 0.25 + radius / 40));
+    bool clear = true;
+    for (const Area& area : keepClear) clear = clear && !area.touches({x, y}, radius);
+    if (clear) Blossom(canvas, {x, y}, radius, Mix(tint, light, 0.25 + radius / 40));
   }
+  return picture;
+}
+
+}  // namespace
+
+Picture MenuBackdrop(std::uint32_t tint, std::uint32_t light) { return Backdrop(tint, light, {}); }
+
+Picture TitleBackdrop(std::uint32_t tint, std::uint32_t light) {
+  Picture picture = Backdrop(tint, light, {kTitleEntries, kTitleHelpLine});
+  Canvas canvas(picture, 0, 0, 640, 480);
+  const Area& column = kTitleEntries;
+  for (int y = static_cast<int>(column.top) + 8; y < 470; ++y)
+    for (int x = static_cast<int>(column.left) + 16; x < static_cast<int>(column.right) - 16; ++x)
+      canvas.pixel(x, y, Shade(canvas.at(x, y), 0.7));
   return picture;
 }
 

@@ -20,6 +20,12 @@ Picture LogoPicture();
 // rays and drifting petals, no words.
 Picture MenuBackdrop(std::uint32_t tint, std::uint32_t light);
 
+// The title's backdrop: the menu backdrop with no petal painted where the
+// entries (the middle column from y 296) or the help line (the bottom
+// strip) are drawn, and the entries' column a shade darker, so the words
+// read over it.
+Picture TitleBackdrop(std::uint32_t tint, std::uint32_t light);
+
 // The replay list's and save screen's picture: the backdrop with a panel
 // under the fifteen rows (x 76 to 564, y 70 to 414) and a strip along the
 // bottom under the file name. Each is dark under white words and pale under

@@ -170,19 +170,21 @@ TextRenderer::Font* TextRenderer::find(int font) {
   return it == fonts_.end() ? nullptr : &it->second;
 }
 
-const TextRenderer::Rendered* TextRenderer::render(int fontHandle, Font& font, std::string_view sjis,
-                                                   KitColor color, KitColor edgeColor) {
+const TextRenderer::Rendered* TextRenderer::render(int fontHandle, Font& font, std::string_view text,
+                                                   Encoding encoding, KitColor color, KitColor edgeColor) {
   const bool edged = font.edge != nullptr;
   key_.assign(reinterpret_cast<const char*>(&fontHandle), sizeof fontHandle);
   key_.append(reinterpret_cast<const char*>(&color), sizeof color);
   if (edged) key_.append(reinterpret_cast<const char*>(&edgeColor), sizeof edgeColor);
-  key_ += sjis;
+  // The same bytes read as Shift-JIS and as UTF-8 are different strings.
+  key_ += static_cast<char>(encoding);
+  key_ += text;
   const auto found = cache_.find(key_);
   if (found != cache_.end()) {
     found->second.lastFrame = frame_;
     return &found->second;
   }
-  const std::string utf8 = Utf8FromShiftJis(sjis);
+  const std::string utf8 = encoding == Encoding::ShiftJis ? Utf8FromShiftJis(text) : std::string(text);
   SDL_Surface* body = TTF_RenderUTF8_Blended(font.body, utf8.c_str(), ToSdl(color));
   if (body == nullptr) return nullptr;
   DrawLowLines(font.body, utf8, body, ToSdl(color));
@@ -204,12 +206,7 @@ const TextRenderer::Rendered* TextRenderer::render(int fontHandle, Font& font, s
   return &cache_.emplace(key_, std::move(rendered)).first->second;
 }
 
-bool TextRenderer::draw(Renderer2D& renderer, int x, int y, const char* text, KitColor color, int fontHandle,
-                        KitColor edgeColor) {
-  Font* font = find(fontHandle);
-  if (font == nullptr || text == nullptr) return false;
-  if (*text == '\0') return true;
-  const Rendered* rendered = render(fontHandle, *font, text, color, edgeColor);
+bool TextRenderer::drawRendered(Renderer2D& renderer, int x, int y, const Rendered* rendered) {
   if (rendered == nullptr) return false;
   const auto left = static_cast<float>(x), top = static_cast<float>(y);
   const auto w = static_cast<float>(rendered->image.width), h = static_cast<float>(rendered->image.height);
@@ -219,11 +216,35 @@ bool TextRenderer::draw(Renderer2D& renderer, int x, int y, const char* text, Ki
   return true;
 }
 
+bool TextRenderer::draw(Renderer2D& renderer, int x, int y, const char* text, KitColor color, int fontHandle,
+                        KitColor edgeColor) {
+  Font* font = find(fontHandle);
+  if (font == nullptr || text == nullptr) return false;
+  if (*text == '\0') return true;
+  return drawRendered(renderer, x, y, render(fontHandle, *font, text, Encoding::ShiftJis, color, edgeColor));
+}
+
+bool TextRenderer::drawUtf8(Renderer2D& renderer, int x, int y, const std::string& utf8, KitColor color,
+                            int fontHandle, KitColor edgeColor) {
+  Font* font = find(fontHandle);
+  if (font == nullptr) return false;
+  if (utf8.empty()) return true;
+  return drawRendered(renderer, x, y, render(fontHandle, *font, utf8, Encoding::Utf8, color, edgeColor));
+}
+
 int TextRenderer::width(const char* text, int fontHandle) {
   Font* font = find(fontHandle);
   if (font == nullptr || text == nullptr) return -1;
   int w = 0;
   if (*text != '\0' && TTF_SizeUTF8(font->body, Utf8FromShiftJis(text).c_str(), &w, nullptr) != 0) return -1;
+  return w;
+}
+
+int TextRenderer::widthUtf8(const std::string& utf8, int fontHandle) {
+  Font* font = find(fontHandle);
+  if (font == nullptr) return -1;
+  int w = 0;
+  if (!utf8.empty() && TTF_SizeUTF8(font->body, utf8.c_str(), &w, nullptr) != 0) return -1;
   return w;
 }
 

@@ -38,6 +38,10 @@ class TextRenderer {
   // font -1 is the default font. False for an unknown font.
   bool draw(Renderer2D& renderer, int x, int y, const char* text, KitColor color, int font, KitColor edgeColor);
   int width(const char* text, int font);
+  // The same for text already in UTF-8 (the kit's own boxes lay theirs out so).
+  bool drawUtf8(Renderer2D& renderer, int x, int y, const std::string& utf8, KitColor color, int font,
+                KitColor edgeColor);
+  int widthUtf8(const std::string& utf8, int font);
   // Called once per presented frame: drops strings not drawn for a while.
   void endFrame();
 
@@ -62,7 +66,10 @@ class TextRenderer {
   void dropCached(int fontHandle);
   template <class Predicate>
   void dropIf(Predicate predicate);
-  const Rendered* render(int fontHandle, Font& font, std::string_view sjis, KitColor color, KitColor edgeColor);
+  enum class Encoding : char { ShiftJis = 'S', Utf8 = 'U' };
+  const Rendered* render(int fontHandle, Font& font, std::string_view text, Encoding encoding, KitColor color,
+                         KitColor edgeColor);
+  bool drawRendered(Renderer2D& renderer, int x, int y, const Rendered* rendered);
 
   std::unordered_map<int, Font> fonts_;
   Font defaultFont_;

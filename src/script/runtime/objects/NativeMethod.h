@@ -64,6 +64,11 @@ class NativeMethod : public RefCountingBase {
   const NativeParam* parameter(int i) const {
     return i >= 1 && i <= param_count_ && params_ != nullptr ? &params_[i - 1] : nullptr;
   }
+  // The class parameter i (from 1) must belong to; null when it is not
+  // checked or i is out of range (what a listing of the natives shows).
+  const Class* parameter_class(int i) const {
+    return i >= 1 && i <= param_count_ && param_classes_ != nullptr ? param_classes_[i - 1] : nullptr;
+  }
   int min_args() const { return min_args_; }
   int max_args() const { return max_args_; }
   // Whether the method runs this native function.
