@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "world/background/StageGimmickFixture.h"
 #include "support/TestWorkingFolder.h"
 #include "world/events/StageEvents.h"
@@ -48,6 +50,53 @@ TEST_F(BossSequenceTest, CruelTransitionWaitsForTheCruelLifeAndFiresOnce) {
   boss->c_life = 5;
   world.bossSequence().updateCruelTransition();
   EXPECT_FALSE(State().stage.flashRequest) << "once per boss";
+}
+
+// What each boss's cruel phase switches in its stage; the last stage's
+// rematches switch nothing.
+TEST_F(BossSequenceTest, TheCruelTransitionChangesTheStageByTheBossesKind) {
+  struct Case {
+    int kind;
+    int stage;
+    bool (*changed)(const StageData&);
+  };
+  const auto untouched = [](const StageData& s) {
+    const StageGimmicks& g = s.gimmicks;
+    return !g.fire.putOut && !g.spiral.on && !g.quake.on && !g.scrolls.fogReversed && !g.rain.heavy &&
+           g.defeat.fade10800 == 0.0f && !g.bossRoomFall.on;
+  };
+  const Case cases[] = {
+      {10200, 1, [](const StageData& s) { return s.gimmicks.fire.putOut && !s.gimmicks.fire.lit; }},
+      {10300, 1, [](const StageData& s) { return s.gimmicks.spiral.on && s.gimmicks.spiral.timeline == 0; }},
+      {40300, 1, [](const StageData& s) { return s.gimmicks.spiral.on && s.gimmicks.spiral.timeline == 0; }},
+      {10500, 1, [](const StageData& s) { return s.gimmicks.quake.on && s.gimmicks.quake.partnerOn; }},
+      {10600, 1, [](const StageData& s) { return s.gimmicks.scrolls.fogReversed && s.drawFields.fog == 0; }},
+      {12600, 1, [](const StageData& s) { return s.gimmicks.scrolls.fogReversed && s.drawFields.fog == 0; }},
+      {10700, 1,
+       [](const StageData& s) {
+         return s.gimmicks.rain.heavy && s.gimmicks.sky.flagA && s.gimmicks.defeat.secondScrollCounter == 679;
+       }},
+      {10800, 1, [](const StageData& s) { return s.gimmicks.defeat.fade10800 == -1.0f; }},
+      {10900, 1, [](const StageData& s) { return s.gimmicks.defeat.fade10800 == -1.0f; }},
+      {11100, 1, [](const StageData& s) { return s.gimmicks.bossRoomFall.on && s.gimmicks.quake.on; }},
+      {11200, 1, [](const StageData& s) { return s.gimmicks.defeat.fade10800 == -1.0f; }},
+      {10400, 1, untouched},
+      {10600, 16, untouched},
+      {10300, 16, untouched},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " on stage " + std::to_string(c.stage));
+    boss->kill(world);
+    world.sweep();
+    gimmicks() = {};
+    world.stageData().drawFields.fog = 1;
+    State().stage.number = c.stage;
+    boss = declare(std::make_shared<StandingEnemy>(c.kind, 300, 100, 1));
+    boss->c_life = 14;
+    world.bossSequence().updateCruelTransition();
+    ASSERT_FALSE(watching());
+    EXPECT_TRUE(c.changed(world.stageData()));
+  }
 }
 
 TEST_F(BossSequenceTest, ASweptBossReadsAsNone) {
