@@ -65,7 +65,7 @@ void RefreshBossView() {
 void ResetBossState() {
   EnemyState& enemy = State().enemy;
   enemy.bossBattleStep = 0;
-  enemy.cruelTransitionPending = 0;
+  enemy.cruelWatch = false;
   enemy.bossTask.reset();
   enemy.currentBoss = {};
   enemy.shotRemovalRangeFactor = 0;

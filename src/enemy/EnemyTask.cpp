@@ -155,7 +155,7 @@ void EnemyTask::becomeBoss(ICtx& ctx, double gravity) {
   fields.cLife = kBossCruelLife;
   EnemyState& enemy = State().enemy;
   enemy.bossTask = self();
-  enemy.cruelTransitionPending = 1;
+  enemy.cruelWatch = true;
   enemy.bossBattleStep = ToInt(BossPhase::Declared);
   enemy.shotRemovalRangeFactor = 1;
   ctx.stageMap().loadBossResources(c_num, 1);

@@ -104,7 +104,7 @@ class ICtx {
   // (moving walls included); the caller mark is not used.
   virtual int checkMapRect(ITask* task, int x, int y, int left, int right, int top, int bottom, int callerMark,
                            int flags) = 0;
-  virtual void startBossDefeatEffect() = 0;
+  virtual void updateBossCruelTransition() = 0;
   virtual void updateStageEffects() = 0;
   virtual void handleMapEventCell(int code, int ignored, int column, int row) = 0;
   virtual void loadStageGraphic(const std::string& path, int& graph) = 0;

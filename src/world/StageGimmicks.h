@@ -53,8 +53,6 @@ struct StageGimmicks {
 // The map events' and boss sequences' own state.
 struct StageEventState {
   bool eventSoundOn = false;  // events 210/211
-  // Set by the enemy code when a boss may be defeated; cleared at stage start.
-  bool bossDefeatPending = false;
   // Boss 10600 has flown off the top of the screen after its story defeat.
   bool bossFlownOutF = false;
   int touchFrame = -1;  // the world frame whose touch particles were fired

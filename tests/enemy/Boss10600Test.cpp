@@ -308,7 +308,6 @@ TEST_F(Boss10600Test, TheStoryDefeatSceneFliesOutWithoutTheUnknownFigureAndThenS
   frame();
   EXPECT_EQ(boss.c_status, 413);
   EXPECT_EQ(Talk::CurrentTalk(), 1060);
-  EXPECT_TRUE(world->stageData().events.bossDefeatPending);
   frames(5);
   EXPECT_EQ(boss.c_status, 413) << "it waits for the talk";
   Talk::RequestTalk(-1);

@@ -1,5 +1,5 @@
 // What a built-in boss's defeat changes in its stage besides the boss (the
-// cruel marks, the darkness, the background's after-pictures, the
+// cruel effects its cruel transition left, the darkness, the background's after-pictures, the
 // late bosses' second forms past full white and their stage values.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "enemy/shot/ShotPictures.h"
 #include "player/PlayerRoutines.h"
 #include "world/StageData.h"
+#include "world/boss/BossSequence.h"
 #include "world/effects/StageEffects.h"
 
 namespace YMB::Testing {
@@ -74,7 +75,18 @@ class BossDefeatStageTest : public EnemyWorldFixture {
     return false;
   }
 
-  Stage::CruelMarks& cruel() { return world.stageData().gimmicks.defeat.cruel; }
+  // The boss's cruel transition, as the world runs it when a declared boss
+  // falls to its cruel life.
+  void cruelTransitionOf(int kind) {
+    auto boss = std::make_shared<BeatenBoss>(kind);
+    world.add(boss);
+    boss->becomeBoss(world, 0.65);
+    boss->c_life = boss->fields.cLife;
+    world.bossSequence().updateCruelTransition();
+    clearWorld();
+    State().enemy = {};
+  }
+  StageGimmicks& gimmicks() { return world.stageData().gimmicks; }
 };
 
 TEST_F(BossDefeatStageTest, TheFirstDefeatFrameChangesTheStage) {
@@ -82,8 +94,8 @@ TEST_F(BossDefeatStageTest, TheFirstDefeatFrameChangesTheStage) {
     const char* name;
     int kind;
     int stage;
-    bool cruel10600After;
-    bool cruel10700After;
+    bool fogReversedAfter;  // the cruel effect of 10600 and 12600
+    bool heavyRainAfter;    // the cruel effect of 10700
     bool darknessFadesOut;
     const char* picture;  // nullptr: none loaded
     bool rainStops = false;
@@ -101,8 +113,11 @@ TEST_F(BossDefeatStageTest, TheFirstDefeatFrameChangesTheStage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     State().stage.number = c.stage;
-    cruel().effect10600 = true;
-    cruel().effect10700 = true;
+    // Both cruel effects on, as the transitions of 10600 and 10700 leave them.
+    cruelTransitionOf(10600);
+    cruelTransitionOf(10700);
+    ASSERT_TRUE(gimmicks().scrolls.fogReversed);
+    ASSERT_TRUE(gimmicks().rain.heavy);
     PlayerRecord& player = State().player.record;
     player.overlayFadeActiveF = true;
     player.overlayFadeInF = true;
@@ -112,8 +127,8 @@ TEST_F(BossDefeatStageTest, TheFirstDefeatFrameChangesTheStage) {
     boss->update(world);
     EXPECT_EQ(world.stageData().gimmicks.storm.on, !c.rainStops);
     Stage::StopRain(world);
-    EXPECT_EQ(cruel().effect10600, c.cruel10600After);
-    EXPECT_EQ(cruel().effect10700, c.cruel10700After);
+    EXPECT_EQ(gimmicks().scrolls.fogReversed, c.fogReversedAfter);
+    EXPECT_EQ(gimmicks().rain.heavy, c.heavyRainAfter);
     EXPECT_EQ(player.overlayFadeInF, !c.darknessFadesOut);
     EXPECT_TRUE(player.overlayFadeActiveF) << "it fades out from where it stands";
     if (c.picture != nullptr) EXPECT_TRUE(Loaded(loads(), c.picture));
@@ -127,22 +142,37 @@ TEST_F(BossDefeatStageTest, TheFirstDefeatFrameChangesTheStage) {
 TEST_F(BossDefeatStageTest, Boss10300EndsAsOutsideTheStoryWhenItsCruelModeRanOutOverADeadPlayer) {
   struct Case {
     const char* name;
-    bool modeF;
-    int countdown;
-    int life;
+    bool cruelMode;
+    bool runOut;  // the closing spiral has filled the screen
+    int life;     // the player's, when the boss falls
     bool talks;
   };
   const Case cases[] = {
-      {"run out over a dead player", true, -1, 0, false},
-      {"still counting", true, 30, 0, true},
-      {"run out, the player alive", true, -1, 5, true},
-      {"no cruel mode", false, -1, 0, true},
+      {"run out over a dead player", true, true, 0, false},
+      {"still counting", true, false, 0, true},
+      {"run out, the player alive again", true, true, 5, true},
+      {"no cruel mode", false, false, 0, true},
   };
   State().shell.progressFlags.storyMode = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    cruel().modeF = c.modeF;
-    cruel().countdown = c.countdown;
+    gimmicks() = {};
+    State().player.record.life = 28;
+    if (c.cruelMode) {
+      // The cruel transition starts the spiral; the effects run it while
+      // boss and player live, and its end takes both lives.
+      auto rider = std::make_shared<BeatenBoss>(10300);
+      world.add(rider);
+      rider->becomeBoss(world, 0.65);
+      rider->c_life = rider->fields.cLife;
+      world.bossSequence().updateCruelTransition();
+      ASSERT_TRUE(gimmicks().spiral.on);
+      const int frames = c.runOut ? 6000 : 30;
+      for (int frame = 0; frame < frames && gimmicks().spiral.timeline != -1; ++frame) world.updateStageEffects();
+      ASSERT_EQ(gimmicks().spiral.timeline == -1, c.runOut);
+      clearWorld();
+      State().enemy = {};
+    }
     State().player.record.life = c.life;
     State().talk.id = -1;
     State().talk.active = false;

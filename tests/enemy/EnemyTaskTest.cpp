@@ -174,7 +174,7 @@ TEST_F(EnemyTaskTest, ARemovedBossClearsTheBossStateAnyOtherEnemyLeavesIt) {
   boss.kill(*world);
   EXPECT_EQ(State().enemy.bossBattleStep, 0);
   EXPECT_EQ(Enemy::CurrentBoss(), nullptr);
-  EXPECT_EQ(State().enemy.cruelTransitionPending, 0);
+  EXPECT_FALSE(State().enemy.cruelWatch);
   EXPECT_EQ(State().enemy.shotRemovalRangeFactor, 0);
   EXPECT_TRUE(State().enemy.cruelVoice.boss.expired());
   EXPECT_FALSE(State().enemy.currentBoss.present);

@@ -4,7 +4,8 @@
 // stop, to walk through every movement rule by hand. Over the start hangs a
 // still 256-pixel platform; a cell under it turns the player's gravity over,
 // so the player falls up against the platform's underside, and a cell at its
-// far end turns it back.
+// far end turns it back. From the pool on, darkness cells (map event 107) are
+// in view: the room darkens as the player walks toward its far end.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ constexpr std::int32_t kShutterChip = 30007;
 constexpr std::int32_t kLargePlatform = 20500020;
 constexpr std::int32_t kGravityOver = 300 * 1000;
 constexpr std::int32_t kGravityBack = 301 * 1000;
+constexpr std::int32_t kDarkness = 107 * 1000;
 
 enum Code : std::int32_t {
   kSpace = 0, kWall = 1, kNeedle = 2, kLadder = 3, kLadderTop = 4, kFallPit = 5, kShutterTop = 6, kShutter = 7,
@@ -69,6 +71,7 @@ Image MovementStage() {
   image.at(3, 2, 1) = kLargePlatform;                                 // over columns 2 to 9, rows 1 to 8
   image.at(7, 4, kFloor - 1) = kGravityOver;
   image.at(7, 9, 9) = kGravityBack;
+  for (int column = 31; column <= 33; ++column) image.at(7, column, 1) = kDarkness;
   return image;
 }
 

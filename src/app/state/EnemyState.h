@@ -21,9 +21,6 @@ struct BossView {
   int cruelLife = 0;  // c_c_life
   int cruelFlag = 0;  // c_cruelF
   int cruel = 0;      // c_cruel
-  // The boss is defeated once its life falls to the threshold (-1: never).
-  bool defeatTrigger = false;
-  int defeatThreshold = -1;
 };
 
 // What the story events keep between their frames: where the companion's
@@ -48,8 +45,9 @@ struct EnemyState {
   Enemy::EventValues events;
   // The current boss enemy task; it may go at any time.
   std::weak_ptr<ITask> bossTask;
-  // Raised when an enemy becomes the boss: its cruel phase is looked at anew.
-  int cruelTransitionPending = 0;
+  // The boss-cruel watch: on when an enemy becomes the boss, off once the
+  // world has run the boss's cruel transition (or the boss is gone).
+  bool cruelWatch = false;
   // How far beyond the view enemy shots are removed, as a factor of the view.
   int shotRemovalRangeFactor = 0;
   // The cruel-voice record: the boss's c_no_voice is cleared once the

@@ -637,14 +637,13 @@ void Won(EnemyStatic& boss, ICtxEnemy& face) {
   ++boss.c_count;
 }
 
-void DefeatTalk(EnemyStatic& boss, ICtxEnemy& face) {
+void DefeatTalk(EnemyStatic& boss) {
   FacePlayer(boss);
   Player::FaceTask(boss);
   if (InStory())
     Talk::RequestTalk(State().shell.progressFlags.flagB != 0 ? 2060 : 1060);
   else
     Talk::RequestTalk(-1);
-  face.stageData().events.bossDefeatPending = true;
   boss.c_status = kDefeatWait;
   boss.c_count = 0;
 }
@@ -726,7 +725,7 @@ void RunStep(EnemyStatic& boss, ICtxEnemy& face) {
     case kLandingCut: LandingCut(boss, face); break;
     case kSuperJump: SuperJump(boss, face); break;
     case kWon: Won(boss, face); break;
-    case kDefeatTalk: DefeatTalk(boss, face); break;
+    case kDefeatTalk: DefeatTalk(boss); break;
     case kDefeatWait: DefeatWait(boss, face); break;
     case kDefeatFigure: DefeatFigure(boss); break;
     case kDefeatFigureReady: DefeatFigureReady(boss); break;

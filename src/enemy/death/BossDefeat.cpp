@@ -97,8 +97,8 @@ bool StoryOutsideBossRoom(ICtx& ctx) { return StoryMode() && !InBossRoom(ctx); }
 // Boss 10300 ends as outside the story when its cruel mode ran out while
 // the player lay dead.
 bool CruelRanOutOverDeadPlayer(ICtx& ctx) {
-  const Stage::CruelMarks& cruel = ctx.stageData().gimmicks.defeat.cruel;
-  return cruel.modeF && cruel.countdown == -1 && State().player.record.life <= 0;
+  const Stage::SpiralState& cruelMode = ctx.stageData().gimmicks.spiral;
+  return cruelMode.on && cruelMode.timeline == -1 && State().player.record.life <= 0;
 }
 
 bool StoryBranch(const EnemyTask& boss, ICtx& ctx) {
@@ -181,9 +181,10 @@ void FadeOutDarkness() {
 
 // What the first defeat frame changes in the stage besides the boss.
 void DefeatStageChanges(const EnemyTask& boss, ICtx& ctx) {
-  Stage::CruelMarks& cruel = ctx.stageData().gimmicks.defeat.cruel;
+  // The reversed fog is the cruel effect of 10600 and 12600.
+  bool& cruelFog = ctx.stageData().gimmicks.scrolls.fogReversed;
   switch (boss.c_num) {
-    case 10600: cruel.effect10600 = false; break;
+    case 10600: cruelFog = false; break;
     case 10800:
       // The storm it called goes with it.
       if (auto* world = dynamic_cast<TaskSystem::Impl*>(&ctx)) Stage::StopRain(*world);
@@ -194,7 +195,7 @@ void DefeatStageChanges(const EnemyTask& boss, ICtx& ctx) {
         LoadAlternateBackground(ctx, "data/common/graphic/bg/bg099_after.bmp");
       break;
     case 12600:
-      cruel.effect10600 = false;
+      cruelFog = false;
       FadeOutDarkness();
       break;
     default: break;
@@ -319,7 +320,7 @@ int Run10700(EnemyTask& boss, ICtx& ctx) {
       boss.c_count = 0;
       Pose(boss, 3, 0);
       PlayDefeatVoice(boss, ctx, 3);
-      ctx.stageData().gimmicks.defeat.cruel.effect10700 = false;
+      ctx.stageData().gimmicks.rain.heavy = false;  // its cruel effect
       EndScriptTimeStop(ctx);
       break;
   }

@@ -9,9 +9,11 @@
 #include "app/input/InputButtons.h"
 #include "app/sound/Sound.h"
 #include "enemy/BossState.h"
+#include "enemy/bosses/BossKinds.h"
 #include "enemy/TaskVoice.h"
 #include "enemy/EnemyScriptFields.h"
 #include "platform/Kit.h"
+#include "player/ITaskNPC.h"
 #include "player/PlayerRoutines.h"
 #include "world/Scroll.h"
 #include "world/ITask.h"
@@ -19,6 +21,7 @@
 #include "world/background/Background.h"
 #include "world/effects/StageEffects.h"
 #include "world/effects/StageSounds.h"
+#include "world/resources/EnemyResourceTables.h"
 
 namespace YMB::Stage {
 namespace {
@@ -192,32 +195,39 @@ void BossSequence::updateEntry(int turnOnly) {
 
 namespace {
 
-struct DefeatVoice {
+struct CruelVoice {
   int kind;
   int group;
   int count;
   bool ownPairForKind2;
 };
 
-constexpr DefeatVoice kDefeatVoices[] = {
+constexpr CruelVoice kCruelVoices[] = {
     {10200, 1, 1, false},  {10300, 2, 2, true},  {10400, 3, 2, false}, {10500, 4, 2, false},
     {10600, 5, 2, true},   {10700, 6, 2, false}, {10800, 7, 2, false}, {10900, 8, 2, false},
     {11200, 11, 2, false}, {12500, 19, 3, false}, {12600, 39, 1, false},
 };
 
-// The defeat voice plays as the boss's own voice; the boss stays mute for its
+// The cruel voice plays as the boss's own voice; the boss stays mute for its
 // other voices until the enemy update sees this one's length has passed.
-void DefeatVoiceOf(TaskSystem::Impl& world, ITaskDrawable& boss) {
+void CruelVoiceOf(TaskSystem::Impl& world, ITaskDrawable& boss) {
   const int kind = boss.c_num;
-  const auto* voice = std::find_if(std::begin(kDefeatVoices), std::end(kDefeatVoices),
-                                   [kind](const DefeatVoice& entry) { return entry.kind == kind; });
-  if (voice == std::end(kDefeatVoices)) return;
+  const auto* voice = std::find_if(std::begin(kCruelVoices), std::end(kCruelVoices),
+                                   [kind](const CruelVoice& entry) { return entry.kind == kind; });
+  if (voice == std::end(kCruelVoices)) return;
   Sound::StopVoiceGroup(voice->group);
   int index = voice->count > 1 ? KitRandom(voice->count - 1) : 0;
   if (voice->ownPairForKind2 && State().player.kind == PlayerKind::Third) index += voice->count;
   std::span<int> group = Sound::VoiceGroup(voice->group);
-  if (index < static_cast<int>(group.size())) {
-    int& handle = group[static_cast<std::size_t>(index)];
+  int* chosen = index < static_cast<int>(group.size()) ? &group[static_cast<std::size_t>(index)] : nullptr;
+  // A boss whose group holds no voice of its own speaks the cruel line of its
+  // stage voice list, the last of its lines.
+  if (chosen == nullptr || *chosen == -1) {
+    const int cruelLine = Preload::BossVoiceCount(kind) - 1;
+    if (cruelLine >= 0) chosen = Enemy::Bosses::BossVoice(kind, cruelLine);
+  }
+  if (chosen != nullptr && *chosen != -1) {
+    int& handle = *chosen;
     Enemy::ScriptFields* fields = Enemy::FieldsOf(&boss);
     if (fields != nullptr) fields->noVoice = 0;
     Sound::PlayTaskVoice(&handle, Sound::kAnyVoiceGroup, boss, Sound::kDefaultVoiceVolume);
@@ -230,7 +240,7 @@ void DefeatVoiceOf(TaskSystem::Impl& world, ITaskDrawable& boss) {
   if (kind == 10200) PlayOnce("data/common/sound/defeat.wav");
 }
 
-void DefeatGimmicks(TaskSystem::Impl& world, int kind, const ITaskDrawable& boss) {
+void CruelStageChanges(TaskSystem::Impl& world, int kind, const ITaskDrawable& boss) {
   StageGimmicks& g = world.stageData().gimmicks;
   switch (kind) {
     case 10200: {
@@ -246,8 +256,9 @@ void DefeatGimmicks(TaskSystem::Impl& world, int kind, const ITaskDrawable& boss
     }
     case 10300:
     case 40300:
-      g.defeat.spiral10300 = true;
-      g.defeat.spiral10300Counter = 0;
+      // Cruel mode: the closing spiral starts its countdown.
+      g.spiral.on = true;
+      g.spiral.timeline = 0;
       ResetSpiral(world.stageData().effectState);
       break;
     case 10500:
@@ -288,22 +299,29 @@ void DefeatGimmicks(TaskSystem::Impl& world, int kind, const ITaskDrawable& boss
   }
 }
 
+// The boss has fallen to its cruel life with its cruel threshold armed.
+bool AtCruelLife(ITaskDrawable& boss) {
+  const auto* npc = dynamic_cast<const ITaskNPC*>(&boss);
+  const Enemy::ScriptFields* fields = Enemy::FieldsOf(&boss);
+  if (npc == nullptr || fields == nullptr) return false;
+  return fields->cruelF && fields->cLife != -1 && npc->c_life <= fields->cLife;
+}
+
 }  // namespace
 
-void BossSequence::updateDefeat() {
+void BossSequence::updateCruelTransition() {
   TaskSystem::Impl& world = world_;
-  StageEventState& events = world.stageData().events;
-  if (!events.bossDefeatPending || !world.isBossAlive()) return;
+  bool& watch = State().enemy.cruelWatch;
+  if (!watch || !world.isBossAlive()) return;
   ITaskDrawable* boss = LiveBoss();
-  const Enemy::BossView& view = State().enemy.currentBoss;
-  if (boss == nullptr || !view.defeatTrigger || view.defeatThreshold == -1 || view.life > view.defeatThreshold) return;
-  events.bossDefeatPending = false;
+  if (boss == nullptr || !AtCruelLife(*boss)) return;
+  watch = false;
   State().stage.flashRequest = true;
   const Square box = boss->hitRect();
   world.fireEffects(13, {(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2}, 1, 0, {});
   const int kind = boss->c_num;
-  DefeatVoiceOf(world, *boss);
-  if (State().stage.number != 16) DefeatGimmicks(world, kind, *boss);
+  CruelVoiceOf(world, *boss);
+  if (State().stage.number != 16) CruelStageChanges(world, kind, *boss);
 }
 
 }  // namespace YMB::Stage

@@ -1,9 +1,9 @@
 #pragma once
 // The world's boss-sequence part: the boss-room entry (landing, music, gauge
-// phase, defeat flashes and the run-out to stage clear) and the boss defeat
-// once the boss's life is down, with the counters the entry steps through.
-// The boss phase itself is the game state's (scripts read and set it); the
-// defeat-pending flag is the stage record's (the enemy code raises it).
+// phase, defeat flashes and the run-out to stage clear) and the boss's cruel
+// transition once its life falls to its cruel life, with the counters the
+// entry steps through. The boss phase and the boss-cruel watch are the game
+// state's (the enemy code declaring a boss turns the watch on).
 
 #include "world/TaskSystem.h"
 
@@ -18,8 +18,9 @@ class BossSequence {
   // Every frame while the player's boss-entry flag is set; turnOnly 1 only
   // turns the player toward the boss.
   void updateEntry(int turnOnly);
-  // Every frame, from the flash layer: the boss defeat once its life is down.
-  void updateDefeat();
+  // Every frame, from the flash layer: the boss's cruel transition, once,
+  // when its life has fallen to its cruel life.
+  void updateCruelTransition();
   // Stage start and demo worlds.
   void reset() {
     entryCounter_ = 0;

@@ -60,7 +60,8 @@ void Wrap640(int& counter, int delta) {
 }
 
 bool BossAliveWithLife(TaskSystem::Impl& world) {
-  return world.isBossAlive() && State().enemy.currentBoss.life > 0;
+  // The boss's own life, not the shell's copy of it.
+  return world.isBossAlive() && Enemy::OldBossLife() > 0;
 }
 
 void ScrollCounters(StageGimmicks& g, StageEffectState& state, bool runs, const StageDrawFields& fields) {

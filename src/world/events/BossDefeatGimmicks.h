@@ -1,21 +1,13 @@
 #pragma once
-// What a boss's defeat switches in the stage (the boss sequence's defeat
-// step) and the boss-room fall of boss 11100 its run-out advances.
+// What a boss's cruel phase switches in the stage besides the effects it
+// turns on elsewhere (the closing spiral, the reversed fog, the heavy rain),
+// and the boss-room fall of boss 11100 its run-out advances.
 
 namespace YMB::Stage {
 
-// What a boss's cruel phase leaves in the stage: boss 10300's cruel mode
-// with its countdown, and the effect marks of bosses 10600 (shared with
-// 12600) and 10700. Their defeats clear the marks.
-struct CruelMarks {
-  bool modeF = false;
-  int countdown = 0;  // -1: run out
-  bool effect10600 = false;
-  bool effect10700 = false;
-};
-
 // The late bosses' own stage values: C of boss 11300 (its rebuilt second
 // form clears it), D with its state of boss 12500 (its defeat moves the state).
+// Nothing in the game raises them yet; their bosses' behaviour would.
 struct LateBossValues {
   bool c11300 = false;
   float d12500 = 0.0f;
@@ -24,11 +16,8 @@ struct LateBossValues {
 
 struct BossDefeatGimmicks {
   float ramp = 0.0f;             // -1.0 starts the ramp; the stage effects step it to 1.0
-  bool spiral10300 = false;      // bosses 10300 and 40300
-  int spiral10300Counter = 0;
   int secondScrollCounter = 0;   // boss 10700 sets 679
   float fade10800 = 0.0f;        // bosses 10800, 10900 and 11200 set -1.0
-  CruelMarks cruel;
   LateBossValues late;
 };
 

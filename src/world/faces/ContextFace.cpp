@@ -45,7 +45,7 @@ int ContextFace::checkMapRect(ITask* task, int x, int y, int left, int right, in
   return MapCheck::CheckRect(world_, task, x, y, left, right, top, bottom, callerMark, flags);
 }
 
-void ContextFace::startBossDefeatEffect() { world_.bossSequence().updateDefeat(); }
+void ContextFace::updateBossCruelTransition() { world_.bossSequence().updateCruelTransition(); }
 void ContextFace::updateStageEffects() { Stage::UpdateEffects(world_); }
 
 void ContextFace::handleMapEventCell(int code, int /*ignored*/, int column, int row) {

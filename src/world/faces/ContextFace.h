@@ -48,7 +48,7 @@ class ContextFace : public virtual WorldFaces {
 
   int checkMapRect(ITask* task, int x, int y, int left, int right, int top, int bottom, int callerMark,
                    int flags) override;
-  void startBossDefeatEffect() override;
+  void updateBossCruelTransition() override;
   void updateStageEffects() override;
   void handleMapEventCell(int code, int ignored, int column, int row) override;
   void loadStageGraphic(const std::string& path, int& graph) override;

@@ -189,7 +189,7 @@ void AllDark::draw(ICtxDraw& ctx) {
   KitSetBlendMode(0, 255);
 }
 
-void Flash::update(ICtx& ctx) { ctx.startBossDefeatEffect(); }
+void Flash::update(ICtx& ctx) { ctx.updateBossCruelTransition(); }
 
 void Flash::draw(ICtxDraw& /*ctx*/) {
   // A request made on a skipped frame waits for the next drawn one.

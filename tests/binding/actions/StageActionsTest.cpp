@@ -121,6 +121,7 @@ TEST_F(StageActionsTest, TheBossRoundTrip) {
   EXPECT_EQ(enemy->fields.cLife, 14);
   EXPECT_EQ(State().enemy.bossBattleStep, 10);
   EXPECT_EQ(Enemy::CurrentBoss(), enemy.get());
+  EXPECT_TRUE(State().enemy.cruelWatch) << "the world watches for its cruel life";
   enemy->c_life = 9;
   enemy->fields.cruel = true;
   EXPECT_EQ(Enemy::OldBossLife(), 9);

@@ -73,8 +73,8 @@ TEST_F(SimOtherKindsStagesTest, EachKindClearsTheStagesOfItsOwnRoutes) {
 }
 
 const std::vector<SearchedRoute>& SearchedRoutes() {
-  static const std::vector<SearchedRoute> routes = {{3, 2, 11}, {4, 2, 11}, {6, 2, 16},
-                                                   {8, 2, 14}, {3, 1, 6},  {4, 1, 24}};
+  static const std::vector<SearchedRoute> routes = {{3, 2, 11}, {4, 2, 11}, {6, 2, 20},
+                                                   {8, 2, 14}, {3, 1, 24}, {4, 1, 24}};
   return routes;
 }
 

@@ -6,6 +6,7 @@
 #include "app/sound/SoundVoice.h"
 #include "enemy/StandingEnemy.h"
 #include "world/background/StageGimmickFixture.h"
+#include "world/boss/BossSequence.h"
 #include "world/effects/StageEffects.h"
 
 namespace YMB::Testing {
@@ -40,11 +41,13 @@ class StageEffectsTest : public StageGimmickFixture {
 };
 
 TEST_F(StageEffectsTest, SpiralIsFullExactlyAfterItsWarningItsCellsAndItsPause) {
-  ITask* boss = world.add(std::make_shared<StandingEnemy>(10300, 0, 0, 1));
-  State().enemy.bossTask = boss->self();
-  State().enemy.currentBoss.life = 28;
+  auto* boss = static_cast<EnemyTask*>(world.add(std::make_shared<StandingEnemy>(10300, 0, 0, 1)));
+  boss->becomeBoss(world, 0.65);
   State().player.record.life = 28;
-  gimmicks().spiral.on = true;
+  // The rider's cruel transition starts the spiral at its cruel life.
+  boss->c_life = 14;
+  world.bossSequence().updateCruelTransition();
+  ASSERT_TRUE(gimmicks().spiral.on);
   constexpr int kFrames = 300 + 216 * 15 + 704;
   step(kFrames - 1);
   EXPECT_EQ(world.stageData().effectState.spiralFill, 215);

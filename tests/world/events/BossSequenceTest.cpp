@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "world/background/StageGimmickFixture.h"
 #include "support/TestWorkingFolder.h"
 #include "world/events/StageEvents.h"
@@ -16,44 +18,93 @@ namespace {
 class BossSequenceTest : public StageGimmickFixture {
  protected:
   void SetUp() override {
-    boss = world.add(std::make_shared<StandingEnemy>(10400, 300, 100, 1));
-    State().enemy.bossTask = boss->self();
-    Enemy::BossView& view = State().enemy.currentBoss;
-    view.kind = 10400;
-    view.life = 20;
-    view.defeatTrigger = true;
-    view.defeatThreshold = 10;
-    world.stageData().events.bossDefeatPending = true;
+    boss = declare(std::make_shared<StandingEnemy>(10400, 300, 100, 1));
+    boss->c_life = 20;
   }
+  // An enemy the world takes as its boss, as a boss's set-up declares it.
+  EnemyTask* declare(std::shared_ptr<StandingEnemy> enemy) {
+    auto* added = static_cast<EnemyTask*>(world.add(std::move(enemy)));
+    added->becomeBoss(world, 0.65);
+    return added;
+  }
+  bool watching() const { return State().enemy.cruelWatch; }
   int& bossState() { return State().enemy.bossBattleStep; }
-  ITask* boss = nullptr;
+  EnemyTask* boss = nullptr;
 };
 
-TEST_F(BossSequenceTest, DefeatWaitsForTheThresholdAndNeverFiresAtMinusOne) {
-  world.bossSequence().updateDefeat();
-  EXPECT_TRUE(world.stageData().events.bossDefeatPending);
-  State().enemy.currentBoss.life = 0;
-  State().enemy.currentBoss.defeatThreshold = -1;
-  world.bossSequence().updateDefeat();
-  EXPECT_TRUE(world.stageData().events.bossDefeatPending);
+TEST_F(BossSequenceTest, CruelTransitionWaitsForTheCruelLifeAndFiresOnce) {
+  ASSERT_TRUE(watching());
+  world.bossSequence().updateCruelTransition();
+  EXPECT_TRUE(watching());
   EXPECT_FALSE(State().stage.flashRequest);
 
-  State().enemy.currentBoss.defeatThreshold = 10;
-  State().enemy.currentBoss.life = 10;
-  world.bossSequence().updateDefeat();
-  EXPECT_FALSE(world.stageData().events.bossDefeatPending);
+  boss->c_life = 14;
+  world.bossSequence().updateCruelTransition();
+  EXPECT_FALSE(watching());
   EXPECT_TRUE(State().stage.flashRequest);
   const std::vector<Made> made = particles();
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(made[0].kind, 13);
+
+  State().stage.flashRequest = false;
+  boss->c_life = 5;
+  world.bossSequence().updateCruelTransition();
+  EXPECT_FALSE(State().stage.flashRequest) << "once per boss";
+}
+
+// What each boss's cruel phase switches in its stage; the last stage's
+// rematches switch nothing.
+TEST_F(BossSequenceTest, TheCruelTransitionChangesTheStageByTheBossesKind) {
+  struct Case {
+    int kind;
+    int stage;
+    bool (*changed)(const StageData&);
+  };
+  const auto untouched = [](const StageData& s) {
+    const StageGimmicks& g = s.gimmicks;
+    return !g.fire.putOut && !g.spiral.on && !g.quake.on && !g.scrolls.fogReversed && !g.rain.heavy &&
+           g.defeat.fade10800 == 0.0f && !g.bossRoomFall.on;
+  };
+  const Case cases[] = {
+      {10200, 1, [](const StageData& s) { return s.gimmicks.fire.putOut && !s.gimmicks.fire.lit; }},
+      {10300, 1, [](const StageData& s) { return s.gimmicks.spiral.on && s.gimmicks.spiral.timeline == 0; }},
+      {40300, 1, [](const StageData& s) { return s.gimmicks.spiral.on && s.gimmicks.spiral.timeline == 0; }},
+      {10500, 1, [](const StageData& s) { return s.gimmicks.quake.on && s.gimmicks.quake.partnerOn; }},
+      {10600, 1, [](const StageData& s) { return s.gimmicks.scrolls.fogReversed && s.drawFields.fog == 0; }},
+      {12600, 1, [](const StageData& s) { return s.gimmicks.scrolls.fogReversed && s.drawFields.fog == 0; }},
+      {10700, 1,
+       [](const StageData& s) {
+         return s.gimmicks.rain.heavy && s.gimmicks.sky.flagA && s.gimmicks.defeat.secondScrollCounter == 679;
+       }},
+      {10800, 1, [](const StageData& s) { return s.gimmicks.defeat.fade10800 == -1.0f; }},
+      {10900, 1, [](const StageData& s) { return s.gimmicks.defeat.fade10800 == -1.0f; }},
+      {11100, 1, [](const StageData& s) { return s.gimmicks.bossRoomFall.on && s.gimmicks.quake.on; }},
+      {11200, 1, [](const StageData& s) { return s.gimmicks.defeat.fade10800 == -1.0f; }},
+      {10400, 1, untouched},
+      {10600, 16, untouched},
+      {10300, 16, untouched},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " on stage " + std::to_string(c.stage));
+    boss->kill(world);
+    world.sweep();
+    gimmicks() = {};
+    world.stageData().drawFields.fog = 1;
+    State().stage.number = c.stage;
+    boss = declare(std::make_shared<StandingEnemy>(c.kind, 300, 100, 1));
+    boss->c_life = 14;
+    world.bossSequence().updateCruelTransition();
+    ASSERT_FALSE(watching());
+    EXPECT_TRUE(c.changed(world.stageData()));
+  }
 }
 
 TEST_F(BossSequenceTest, ASweptBossReadsAsNone) {
-  State().enemy.currentBoss.life = 0;
+  boss->c_life = 0;
   boss->kill(world);
   world.sweep();
-  world.bossSequence().updateDefeat();
-  EXPECT_TRUE(world.stageData().events.bossDefeatPending);
+  world.bossSequence().updateCruelTransition();
+  EXPECT_FALSE(State().stage.flashRequest);
 }
 
 TEST_F(BossSequenceTest, EntryStartsTheTuneAndOpensTheGaugeAfterFiftyFrames) {
@@ -130,16 +181,15 @@ TEST_F(BossSequenceTest, TheHeldPlayerCannotBeHurtWhileTheTuneStartsAndTheGaugeF
   EXPECT_EQ(player.life, 23);
 }
 
-TEST_F(BossSequenceTest, DefeatVoiceSpeaksAsTheBossAndMutesItsOtherLines) {
+TEST_F(BossSequenceTest, CruelVoiceSpeaksAsTheBossAndMutesItsOtherLines) {
   constexpr int kLine = 4343;
   Sound::VoiceGroup(3)[0] = kLine;
   Sound::VoiceGroup(3)[1] = kLine;
   // An enemy with the script fields a boss keeps, doing nothing of its own.
-  boss = world.add(std::make_shared<StandingEnemy>(10400, 300, 100));
-  State().enemy.bossTask = boss->self();
-  State().enemy.currentBoss.life = 10;
+  boss = declare(std::make_shared<StandingEnemy>(10400, 300, 100));
+  boss->c_life = 10;
   kit.setAnswer("KitGetSoundLength", 1500);
-  world.bossSequence().updateDefeat();
+  world.bossSequence().updateCruelTransition();
   EXPECT_EQ(kit.callsStartingWith({"KitPlaySound(" + std::to_string(kLine) + ","}).size(), 1u);
   const Enemy::ScriptFields* fields = Enemy::FieldsOf(boss);
   ASSERT_NE(fields, nullptr);
