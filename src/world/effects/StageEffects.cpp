@@ -93,8 +93,12 @@ void Spiral(TaskSystem::Impl& world, SpiralState& spiral, StageEffectState& stat
     if (t < kWarningUntil && t % kWarningEvery == 0) PlayOnce(kWarningSound);
     ++t;
   } else {
-    SpiralStep(world, t - kSpiralStart);
-    if (bothAlive) ++t;
+    // A step is taken only as the counter counts on: held (a beaten boss, a
+    // dead player), it must not close its cell again frame after frame.
+    if (bothAlive) {
+      SpiralStep(world, t - kSpiralStart);
+      ++t;
+    }
     if (state.spiralFill >= kSpiralCells) {
       t = -1;
       if (auto* boss = dynamic_cast<ITaskNPC*>(Enemy::CurrentBoss())) boss->c_life = 0;

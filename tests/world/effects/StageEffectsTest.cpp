@@ -60,6 +60,40 @@ TEST_F(StageEffectsTest, SpiralIsFullExactlyAfterItsWarningItsCellsAndItsPause) 
   EXPECT_TRUE(gimmicks().spiral.closed);
 }
 
+// The spiral steps only while boss and player both live: stopped on a step
+// that closes a cell, it closes no more (a beaten boss's spiral does not go
+// on to crush the player who beat it, nor fill while the player lies dead).
+TEST_F(StageEffectsTest, TheSpiralClosesNoCellWhileItsStepIsHeld) {
+  struct Case {
+    const char* name;
+    bool bossBeaten;  // else the player lies dead
+  };
+  for (const Case c : {Case{"the boss beaten", true}, Case{"the player dead", false}}) {
+    SCOPED_TRACE(c.name);
+    gimmicks() = {};
+    auto* boss = static_cast<EnemyTask*>(world.add(std::make_shared<StandingEnemy>(10300, 0, 0, 1)));
+    boss->becomeBoss(world, 0.65);
+    State().player.record.life = 28;
+    boss->c_life = 14;
+    world.bossSequence().updateCruelTransition();
+    ASSERT_TRUE(gimmicks().spiral.on);
+    // Up to the step that closes the fourth cell, not yet taken.
+    step(300 + 4 * 15 - 1);
+    ASSERT_EQ(world.stageData().effectState.spiralFill, 3);
+    if (c.bossBeaten)
+      boss->c_life = 0;
+    else
+      State().player.record.life = 0;
+    step(200);
+    EXPECT_EQ(world.stageData().effectState.spiralFill, 3);
+    EXPECT_EQ(State().player.record.life == 0, !c.bossBeaten);
+    boss->kill(world);
+    world.sweep();
+    State().enemy = {};
+  }
+}
+
+
 TEST_F(StageEffectsTest, AShotMotionRunsItsFramesThenEnds) {
   struct Case {
     PlayerKind kind;
