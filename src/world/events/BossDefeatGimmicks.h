@@ -7,7 +7,7 @@ namespace YMB::Stage {
 
 // The late bosses' own stage values: C of boss 11300 (its rebuilt second
 // form clears it), D with its state of boss 12500 (its defeat moves the state).
-// Nothing in the game raises them yet; their bosses' behaviour would.
+// No rule raises them: C is only cleared and D only read.
 struct LateBossValues {
   bool c11300 = false;
   float d12500 = 0.0f;

@@ -5,6 +5,7 @@
 #include "app/state/BossPhase.h"
 #include "app/sound/SoundVoice.h"
 #include "enemy/StandingEnemy.h"
+#include "player/PlayerRoutines.h"
 #include "world/background/StageGimmickFixture.h"
 #include "world/boss/BossSequence.h"
 #include "world/effects/StageEffects.h"
@@ -80,19 +81,22 @@ TEST_F(StageEffectsTest, TheSpiralClosesNoCellWhileItsStepIsHeld) {
     // Up to the step that closes the fourth cell, not yet taken.
     step(300 + 4 * 15 - 1);
     ASSERT_EQ(world.stageData().effectState.spiralFill, 3);
-    if (c.bossBeaten)
-      boss->c_life = 0;
-    else
-      State().player.record.life = 0;
+    if (c.bossBeaten) {
+      boss->kill(world);
+      world.sweep();
+    } else {
+      ASSERT_EQ(Player::TakeDamage(28), 28);
+    }
     step(200);
     EXPECT_EQ(world.stageData().effectState.spiralFill, 3);
     EXPECT_EQ(State().player.record.life == 0, !c.bossBeaten);
-    boss->kill(world);
-    world.sweep();
+    if (!c.bossBeaten) {
+      boss->kill(world);
+      world.sweep();
+    }
     State().enemy = {};
   }
 }
-
 
 TEST_F(StageEffectsTest, AShotMotionRunsItsFramesThenEnds) {
   struct Case {
