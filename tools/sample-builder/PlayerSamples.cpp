@@ -28,6 +28,7 @@ constexpr std::int32_t kLadderChip = 10002;
 constexpr std::int32_t kNeedleChip = 10003;
 constexpr std::int32_t kIceChip = 20004;
 constexpr std::int32_t kShutterChip = 30007;
+constexpr std::int32_t kAnimatedWater = -100000;  // the chip set's animated water
 
 // The platform: a circling platform (family 5) of size 2 (256 x 256) with
 // no radius, so it stays on its cell; map event cells 300 and 301 turn the
@@ -56,6 +57,8 @@ Image MovementStage() {
   Solid(image, 22, 5, 1, kFloor - 5, kLadder, kLadderChip);
   Solid(image, 26, kFloor - 2, 5, 2, kWater, 0);                    // a pool sunk into the floor
   Solid(image, 26, kFloor, 5, 1, kWater, 0);
+  for (int row = kFloor - 2; row <= kFloor; ++row)                  // its water, drawn
+    for (int column = 26; column < 31; ++column) image.at(4, column, row) = kAnimatedWater;
   Solid(image, 33, kFloor, 1, 1, kNeedle, kNeedleChip);
   Solid(image, 35, kFloor, 1, 1, kDamageNeedle, kNeedleChip);
   Solid(image, 37, kFloor, 2, 1, kSand, 0);
