@@ -213,9 +213,10 @@ constexpr Sheet kSheets[] = {
     {"effect/boss_marker.bmp", 96, 96, 1, 1, 0xE04040},
     {"mapchip/block_016.bmp", 32, 128, 1, 3, 0x907050},  // the capsule: CapsuleSamples.cpp
     {"mapchip/floor.bmp", 32, 32, 1, 4, 0x708090},       {"mapchip/block.bmp", 32, 32, 1, 4, 0x8090A0},
-    // Two cells: a circling platform turns its frame every 20 frames.
-    {"mapchip/block_4x4.bmp", 128, 128, 2, 1, 0x6080A0}, {"enemy/e700.bmp", 32, 32, 1, 4, 0xA08060},
-    {"mapchip/floor_large.bmp", 256, 256, 2, 1, 0x587090},
+    // Two cells side by side: a circling platform turns its frame (the
+    // column) every 20 frames.
+    {"mapchip/block_4x4.bmp", 128, 128, 1, 2, 0x6080A0}, {"enemy/e700.bmp", 32, 32, 1, 4, 0xA08060},
+    {"mapchip/floor_large.bmp", 256, 256, 1, 2, 0x587090},
     {"enemy/e8000.bmp", 32, 32, 2, 4, 0xE07030},         {"enemy/e90000.bmp", 32, 32, 2, 4, 0xF03030},
     {"effect/peye_body.bmp", 64, 32, 1, 2, 0xC0A0A0},    {"effect/peye_eye.bmp", 32, 32, 1, 1, 0x302020},
     {"effect/peye_white.bmp", 64, 32, 1, 1, 0xF0F0F0},    {"effect/erec_spark.bmp", 32, 32, 1, 4, 0xF0E060},

@@ -246,6 +246,28 @@ TEST(SimSampleFinishTest, EveryWaterCellIsDrawnAsWater) {
   }
 }
 
+// A circling platform turns its frame, the picture's column, every 20
+// frames: its pictures hold two cells side by side, or every other moment it
+// would show nothing but a black box.
+TEST(SimSampleFinishTest, EveryCirclingPlatformsPictureHoldsBothFrames) {
+  const struct {
+    const char* path;
+    int cell;
+  } pictures[] = {
+      {"data/common/graphic/mapchip/block_4x4.bmp", 128},
+      {"data/common/graphic/mapchip/floor_large.bmp", 256},
+      {"data/common/graphic/mapchip/floor_001_large.bmp", 256},
+  };
+  for (const auto& picture : pictures) {
+    const SamplePicture read = ReadSamplePicture(SamplePath(picture.path));
+    EXPECT_GE(read.width, 2 * picture.cell) << picture.path;
+    EXPECT_GE(read.height, picture.cell) << picture.path;
+    int black = 0;
+    for (const std::uint32_t pixel : read.pixels) black += pixel == kSampleTransparent;
+    EXPECT_EQ(black, 0) << picture.path;
+  }
+}
+
 // Every room the sample has plays a piece of music: READY starts
 // "data/bgm/stageNNN.ogg" after the stage's number.
 TEST(SimSampleFinishTest, EveryStagePlaysItsOwnMusicFile) {
