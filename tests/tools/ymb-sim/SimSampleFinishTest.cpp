@@ -324,7 +324,8 @@ TEST(SimSampleFinishTest, TheSampleReplayHoldsItsStagesAndTheDayItWasWritten) {
     EXPECT_GT(record.seed, before.seed) << stage;
   }
   // The file's own day, as the host tells it.
-  const auto written = std::chrono::clock_cast<std::chrono::system_clock>(fs::last_write_time(path));
+  const auto age = fs::file_time_type::clock::now() - fs::last_write_time(path);
+  const auto written = std::chrono::system_clock::now() - std::chrono::duration_cast<std::chrono::system_clock::duration>(age);
   const std::time_t seconds = std::chrono::system_clock::to_time_t(written);
   std::tm local{};
   localtime_r(&seconds, &local);
