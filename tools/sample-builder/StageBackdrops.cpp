@@ -92,6 +92,11 @@ void WriteStageBackdrop(const Context& context, int stage) {
   const std::string folder = "data/common/graphic/bg/bg";
   Backdrop backdrop = PaintScenery(StageScenery(stage));
   AddCandleLedges(backdrop.far, stage);
+  // The far picture is drawn opaque: a pixel left unpainted (pure black)
+  // would show as a hole, so it takes the colour above it.
+  for (int y = 1; y < backdrop.far.height; ++y)
+    for (int x = 0; x < backdrop.far.width; ++x)
+      if (backdrop.far.at(x, y) == kTransparent) backdrop.far.at(x, y) = backdrop.far.at(x, y - 1);
   WriteFile(context, folder + std::to_string(StageSkyGraphic(stage)) + ".bmp", EncodeBmp(backdrop.far));
   WriteFile(context, folder + std::to_string(StagePillarsGraphic(stage)) + ".bmp", EncodeBmp(backdrop.near));
 }
