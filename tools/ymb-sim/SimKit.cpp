@@ -9,6 +9,7 @@
 #include "app/state/GameState.h"
 #include "archive/ArchiveLayer.h"
 #include "archive/DataFile.h"
+#include "platform/HostClock.h"
 #include "archive/ArchiveLog.h"
 #include "archive/ScrambleKey.h"
 #include "archive/Stream.h"
@@ -81,6 +82,11 @@ int SimKit::GetKeyboardState(std::uint8_t* keys256) {
 }
 
 // Waits end at once: the clock jumps to the end of the wait.
+int SimKit::GetLocalDateTime(KitDateTime* out) {
+  *out = HostLocalDateTime();
+  return 0;
+}
+
 int SimKit::WaitMs(int ms) {
   now_ += ms > 0 ? static_cast<std::uint32_t>(ms) : 1u;
   return 0;

@@ -30,6 +30,9 @@ class SimKit : public NullKit {
   int WaitMs(int ms) override;
   int SleepMs(int ms) override;
   int IsWindowActive() override { return 1; }
+  // The host's day, as the window kit tells it: a replay the run saves
+  // carries the day it was written.
+  int GetLocalDateTime(KitDateTime* out) override;
   int Random(int n) override;
   int SeedRandom(std::uint32_t seed) override;
   int Init() override;
