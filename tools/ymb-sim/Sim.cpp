@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -154,6 +155,17 @@ MainScene::Impl* FindStage(SceneMaster::Impl& scenes) {
     if (auto* stage = dynamic_cast<MainScene::Impl*>(&base->impl())) return stage;
   }
   return nullptr;
+}
+
+// A stage-start line printed while a replay played back: the stage's input
+// and its generators' seed were the replay's, which no buttons file gives,
+// so a run started on it would part from the game at the stage's first
+// draw. False, with the reason told, for such a line.
+bool StageStartPlayable(const Options& options, std::ostream& err) {
+  if (!options.stageStart || options.stageStart->playback == 0) return true;
+  err << "ymb-sim: --stage-start: the line was printed while a replay played back (playback=1): the stage's input "
+         "and its generators' seed were the replay's, which no buttons file gives; play that replay with --replay\n";
+  return false;
 }
 
 // The words of the options' buttons file (none without one); false, with
@@ -321,6 +333,11 @@ class Runner {
   void noteSceneDigest(long long frame, Outcome& outcome);
   void noteStageProgress(TaskSystem::Impl& world, Outcome& outcome);
   void noteTalk(Outcome& outcome);
+  // True, with the reason told, when the game starts playing back the
+  // recording a --stage-start run made: the run recorded the game as one
+  // begun at its stage, without the frames and stage records the game took
+  // before it, so the playback opens elsewhere than the game's.
+  bool playsUnrecordedStages();
   int saveRecording(const fs::path& recordPath);
   int topSceneId() const;
   void notePlayer(Outcome& outcome) const;
@@ -343,6 +360,11 @@ class Runner {
   // Where the replay's game began: inside this stage, or (-1) before any.
   int replayStage_ = -1;
   std::vector<Outcome::StageStartSeen> stageStarts_;
+  // The first stage record of the game this run records, as last seen, and
+  // the replay mode of the frame before.
+  std::optional<Replay::StageRecord> recordedFirst_;
+  int replayModeBefore_ = Replay::kNone;
+  bool playbackRefused_ = false;
 };
 
 int Runner::loadReplay() {
@@ -510,6 +532,28 @@ void Runner::beginFrames() {
   }
 }
 
+bool Runner::playsUnrecordedStages() {
+  const ReplayState& replay = State().replay;
+  const bool playbackStarts = replay.mode == Replay::kPlayback && replayModeBefore_ != Replay::kPlayback;
+  replayModeBefore_ = replay.mode;
+  if (!options_.stageStart) return false;
+  if (replay.mode == Replay::kRecording) {
+    recordedFirst_ = replay.header.stages[0];
+    return false;
+  }
+  const Replay::StageRecord& first = replay.header.stages[0];
+  if (!playbackStarts || !recordedFirst_ || first.frameIndex != recordedFirst_->frameIndex ||
+      first.seed != recordedFirst_->seed || first.progress != recordedFirst_->progress)
+    return false;
+  refuse("the game plays back the recording it made, but this run began at stage " +
+         std::to_string(options_.stageStart->stage) +
+         " and recorded the game from there only, as a game begun there, without what the game recorded before "
+         "it (records=" + std::to_string(options_.stageStart->records) +
+         "), so the playback cannot play as the game's did; the run ends here");
+  playbackRefused_ = true;
+  return true;
+}
+
 bool Runner::stepFrame(Outcome& outcome) {
   SceneMaster::Impl& scenes = App::instance()->sceneMaster->impl();
   if (scenes.stack().empty()) {
@@ -527,6 +571,10 @@ bool Runner::stepFrame(Outcome& outcome) {
   lastTop_ = scenes.stack().back();
   const int result = scenes.update();
   outcome.frames = frame_;
+  if (playsUnrecordedStages()) {
+    outcome.endReason = "refused";
+    return false;
+  }
   noteDigest(frame_, outcome);
   noteTalk(outcome);
   if (result != 0) {
@@ -645,6 +693,7 @@ int Runner::run(const fs::path& recordPath, Outcome& outcome) {
   // Load errors, warnings and boxes (answered OK) went to `err` as they came.
   if (!options_.digest && !outcome.digests.empty()) out_ << outcome.digests.back() << '\n';
   KitEnd();
+  if (playbackRefused_) return kExitRefused;
   if (!recordPath.empty()) return saveRecording(recordPath);
   return kExitOk;
 }
@@ -683,7 +732,7 @@ Session::Session(const Options& options, std::ostream& err) : parts_(std::make_u
     return;
   }
   std::vector<std::uint32_t> words;
-  if (!ReadButtons(options, words, err)) return;
+  if (!StageStartPlayable(options, err) || !ReadButtons(options, words, err)) return;
   // Fed before the game starts: start-up reads input as a run's does.
   parts_->kit.feed(words);
   parts_->ok = parts_->runner.startGame(options.playerKind);
@@ -746,7 +795,7 @@ Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err) {
   outcome.endReason = "bad-input";
   std::vector<std::uint32_t> words;
   std::error_code failure;
-  if (!ReadButtons(options, words, err)) {
+  if (!StageStartPlayable(options, err) || !ReadButtons(options, words, err)) {
     outcome.exitCode = kExitBadInput;
     return outcome;
   }
