@@ -229,6 +229,21 @@ TEST(SimSampleFinishTest, TheOpeningsDoubleIsTheHerosOwnSheet) {
   }
 }
 
+// The final boss's orb (the deadly orb its figure throws at the hero in the
+// opening, and its rings) is round: each 64-pixel cell is lit at its centre
+// and leaves its corners to what lies behind, where a filled block would
+// read as a stand-in square.
+TEST(SimSampleFinishTest, TheFinalBosssOrbIsRoundNotABlock) {
+  const SamplePicture orb = ReadSamplePicture(SamplePath("data/common/graphic/shot/s2150.bmp"));
+  ASSERT_EQ(orb.width, 128);
+  ASSERT_EQ(orb.height, 64);
+  for (int left : {0, 64}) {
+    EXPECT_NE(orb.at(left + 32, 32), kSampleTransparent) << "cell at " << left;
+    for (int x : {left + 4, left + 59})
+      for (int y : {4, 59}) EXPECT_EQ(orb.at(x, y), kSampleTransparent) << "corner " << x << ", " << y;
+  }
+}
+
 // A cell of water (code 9, its surface 23) shows water: an animated water
 // chip or a chip of its own on one of the chip layers.
 TEST(SimSampleFinishTest, EveryWaterCellIsDrawnAsWater) {
