@@ -198,7 +198,7 @@ void HandleEventCell(TaskSystem::Impl& world, int code, int column, int row) {
       }
       break;
     case 1010:
-      State().stage.verticalSection = false;
+      world.stageData().setVerticalSection(false);
       break;
     default:
       break;
