@@ -74,7 +74,6 @@ struct StageData {
   std::array<std::uint8_t, kPropertyCount> properties{};
   // The extra wave amplitude of the long background layers 0 and 1 (0: none).
   std::array<int, 2> longLayerWaves{};
-  std::string text;
   // The boss fights of a boss rush: one byte per boss, set once beaten.
   static constexpr int kBossRushCount = 9;
   std::array<std::uint8_t, kBossRushCount> bossRush{};

@@ -168,7 +168,6 @@ void TaskSystem::Impl::beginFrame() {
   GameState& state = State();
   Stage::DrawValues& draw = state.stage.drawValues;
   draw.previousScrollX = draw.scrollX;
-  draw.previousScrollY = draw.scrollY;
   CountUp(stageData_.worldFrame);
 
   bool advance = state.stage.timeStopped == 0;
