@@ -467,7 +467,7 @@ int Runner::topSceneId() const {
 void Runner::noteStageProgress(TaskSystem::Impl& world, Outcome& outcome) {
   const StageData& data = world.stageData();
   outcome.score = data.drawFields.score;
-  outcome.coins = data.coins;
+  outcome.coins = data.drawFields.coins;
   if (CurrentBossPhase() >= BossPhase::Defeated) outcome.bossDefeated = true;
   outcome.bossLife = State().enemy.currentBoss.present ? State().enemy.currentBoss.life : -1;
   outcome.enemyLife = EnemyLife(world);

@@ -83,8 +83,6 @@ struct StageState {
   // The boss code arms the short talks; c_talk consumes it. The talk itself
   // is State().talk.
   bool talkArmed = false;
-  // Copy of the stage record's vertical-section flag for code without the world.
-  bool verticalSection = false;
   Stage::ScrollTransition transition;
   Stage::GameProgress progress;
   // Set by a script: a shutter stops the player like a wall in play; the new-stage reset clears it.

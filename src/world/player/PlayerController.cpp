@@ -48,10 +48,7 @@ void PlayerController::stepRoomTransition() {
   Stage::ScrollTransition& transition = values.transition;
   PlayerRecord& record = State().player.record;
   Stage::DrawValues& scroll = State().stage.drawValues;
-  if (transition.frame == 0) {
-    world_.stageData().setVerticalSection(false);
-    values.verticalSection = false;
-  }
+  if (transition.frame == 0) world_.stageData().setVerticalSection(false);
   ++record.walkAnime;
   record.walkAnimeSetF = true;
   for (int button : {Input::kLeft, Input::kRight, Input::kUp, Input::kDown}) State().input.buttons[button] = Input::KEY_FREE;
