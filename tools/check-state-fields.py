@@ -123,8 +123,7 @@ def facts_from_build(root, facts_dir):
         path = os.path.join(facts_dir, os.path.relpath(source, root) + ".facts")
         (paths if os.path.isfile(path) else missing).append(path)
     headers = os.path.join(facts_dir, "headers.facts")
-    if os.path.isfile(headers):
-        paths.append(headers)
+    (paths if os.path.isfile(headers) else missing).append(headers)
     if missing:
         raise SystemExit(f"check-state-fields: no facts for {len(missing)} sources (first {missing[0]}): "
                          "build the target state_field_facts first")
@@ -236,6 +235,10 @@ class Places:
         for usr, bases in graph.overrides.items():
             for base in bases:
                 self.handed[f"a:{usr}#ret"].add(f"a:{base}#ret")
+        # A function called through a pointer hands its result to code the
+        # check cannot follow: what it returns may be changed there.
+        for (usr,) in facts["A"]:
+            self.direct[f"a:{usr}#ret"].add("W")
         # A function whose body no parsed file holds: it may change what
         # it is given.
         for target in set(targets):

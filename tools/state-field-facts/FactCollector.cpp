@@ -107,6 +107,7 @@ bool FactCollector::TraverseLambdaExpr(LambdaExpr* lambda, DataRecursionQueue* q
     }
   }
   RecordFunction(call);
+  RecordAddressTaken(call);
   functions_.push_back(call);
   bool result = Base::TraverseLambdaExpr(lambda, queue);
   functions_.pop_back();
@@ -163,8 +164,13 @@ bool FactCollector::VisitMemberExpr(MemberExpr* member) {
 bool FactCollector::VisitDeclRefExpr(DeclRefExpr* ref) {
   ValueDecl* target = ref->getDecl();
   const std::size_t here = stack_.size() - 1;
-  if (isa<FunctionDecl>(target)) {
-    RecordReference(target);
+  if (auto* function = dyn_cast<FunctionDecl>(target)) {
+    RecordReference(function);
+    // Not called here: its address is taken, and it is called where the
+    // check cannot see with what.
+    const auto* decay = here > 0 ? dyn_cast_or_null<ImplicitCastExpr>(stack_[here - 1].stmt) : nullptr;
+    const auto* call = here > 1 ? dyn_cast_or_null<CallExpr>(stack_[here - 2].stmt) : nullptr;
+    if (!decay || !call || call->getCallee() != decay) RecordAddressTaken(function);
     return true;
   }
   if (auto* field = dyn_cast<FieldDecl>(target)) {
@@ -249,9 +255,14 @@ bool FactCollector::VisitCXXDeleteExpr(CXXDeleteExpr* erase) {
   return true;
 }
 
-bool FactCollector::VisitInitListExpr(InitListExpr* list) {
-  const InitListExpr* semantic = list->isSemanticForm() ? list : list->getSemanticForm();
-  if (semantic) RecordAggregate(semantic);
+// The initializer as the compiler completed it: each member's value with
+// its conversions (a load, a qualification), in the members' order.
+bool FactCollector::TraverseInitListExpr(InitListExpr* list, DataRecursionQueue*) {
+  InitListExpr* semantic = list->isSemanticForm() ? list : list->getSemanticForm();
+  if (!semantic) semantic = list;
+  RecordAggregate(semantic);
+  for (Stmt* child : semantic->children())
+    if (!TraverseStmt(child)) return false;
   return true;
 }
 
@@ -289,7 +300,14 @@ void FactCollector::RecordFieldUse(const FieldDecl* field, std::size_t index, Mo
   const FieldDecl* pattern = PatternField(field);
   if (!InRoot(pattern)) return;
   const auto* member = cast<MemberExpr>(stack_[index].stmt);
-  RecordUse("f:" + FieldId(pattern), Classify(index, mode), member->getMemberLoc());
+  // A reference member is bound once, by its constructor; every use reads
+  // which object it names, whatever is then done to that object.
+  Effect effect;
+  if (pattern->getType()->isReferenceType())
+    effect.read = true;
+  else
+    effect = Classify(index, mode);
+  RecordUse("f:" + FieldId(pattern), effect, member->getMemberLoc());
 }
 
 void FactCollector::RecordUse(const std::string& place, const Effect& effect, SourceLocation where) {
@@ -304,6 +322,10 @@ void FactCollector::RecordUse(const std::string& place, const Effect& effect, So
 void FactCollector::RecordReference(const Decl* callee) {
   if (!callee || !InRoot(callee)) return;
   facts_.insert("C\t" + Context() + "\t" + Usr(callee));
+}
+
+void FactCollector::RecordAddressTaken(const FunctionDecl* function) {
+  if (InRoot(function)) facts_.insert("A\t" + Usr(function));
 }
 
 void FactCollector::RecordFunction(const FunctionDecl* function) {

@@ -32,6 +32,7 @@ class FactCollector : public clang::RecursiveASTVisitor<FactCollector> {
   bool TraverseLambdaExpr(clang::LambdaExpr* lambda, DataRecursionQueue* queue = nullptr);
   bool TraverseConstructorInitializer(clang::CXXCtorInitializer* init);
   bool TraverseCXXForRangeStmt(clang::CXXForRangeStmt* loop, DataRecursionQueue* queue = nullptr);
+  bool TraverseInitListExpr(clang::InitListExpr* list, DataRecursionQueue* queue = nullptr);
 
   bool VisitFieldDecl(clang::FieldDecl* field);
   bool VisitMemberExpr(clang::MemberExpr* member);
@@ -40,7 +41,6 @@ class FactCollector : public clang::RecursiveASTVisitor<FactCollector> {
   bool VisitCallExpr(clang::CallExpr* call);
   bool VisitCXXConstructExpr(clang::CXXConstructExpr* construct);
   bool VisitCXXDeleteExpr(clang::CXXDeleteExpr* erase);
-  bool VisitInitListExpr(clang::InitListExpr* list);
 
   bool shouldVisitTemplateInstantiations() const { return false; }
   bool shouldWalkTypesOfTypeLocs() const { return false; }
@@ -69,6 +69,7 @@ class FactCollector : public clang::RecursiveASTVisitor<FactCollector> {
   void RecordUse(const std::string& place, const Effect& effect, clang::SourceLocation where);
   void RecordFieldUse(const clang::FieldDecl* field, std::size_t index, Mode mode);
   void RecordReference(const clang::Decl* callee);
+  void RecordAddressTaken(const clang::FunctionDecl* function);
   void RecordFunction(const clang::FunctionDecl* function);
   void RecordAggregate(const clang::InitListExpr* list);
 

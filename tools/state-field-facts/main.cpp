@@ -60,8 +60,8 @@ struct Options {
 class FactConsumer : public ASTConsumer {
  public:
   FactConsumer(CompilerInstance& compiler, const std::string& root, std::set<std::string>& facts,
-               std::set<std::string>& files)
-      : compiler_(compiler), root_(root), facts_(facts), files_(files) {}
+               std::set<std::string>& files, bool& parsed)
+      : compiler_(compiler), root_(root), facts_(facts), files_(files), parsed_(parsed) {}
 
   bool HandleTopLevelDecl(DeclGroupRef group) override {
     for (Decl* decl : group) decls_.push_back(decl);
@@ -74,7 +74,9 @@ class FactConsumer : public ASTConsumer {
       llvm::StringRef name = it->first->tryGetRealPathName();
       files_.insert((name.empty() ? it->first->getName() : name).str());
     }
-    if (compiler_.getDiagnostics().hasErrorOccurred()) return;
+    // Errors may go unreported (a first try, quiet): only a clean parse counts.
+    parsed_ = !compiler_.getDiagnostics().hasErrorOccurred();
+    if (!parsed_) return;
     InstantiateOwnTemplates(sources);
     FactCollector collector(context, root_, facts_);
     for (std::size_t i = 0; i < decls_.size(); ++i) collector.TraverseDecl(decls_[i]);
@@ -93,6 +95,11 @@ class FactConsumer : public ASTConsumer {
       llvm::StringRef name = file->tryGetRealPathName();
       return (name.empty() ? file->getName() : name).startswith(prefix);
     };
+    // The parse is over and Sema has let go of the file's scope, which a
+    // body instantiated now may still need (a builtin it declares lazily);
+    // the parser still holds it.
+    Scope* kept = sema.TUScope;
+    if (!sema.TUScope) sema.TUScope = sema.getCurScope();
     for (int round = 0; round < 64; ++round) {
       std::deque<Sema::PendingImplicitInstantiation> pending;
       pending.swap(sema.PendingInstantiations);
@@ -108,23 +115,25 @@ class FactConsumer : public ASTConsumer {
       }
       if (!any) break;
     }
+    sema.TUScope = kept;
   }
 
   CompilerInstance& compiler_;
   const std::string& root_;
   std::set<std::string>& facts_;
   std::set<std::string>& files_;
+  bool& parsed_;
   std::vector<Decl*> decls_;
 };
 
 class FactAction : public ASTFrontendAction {
  public:
-  FactAction(const std::string& root, std::set<std::string>& facts, std::set<std::string>& files)
-      : root_(root), facts_(facts), files_(files) {}
+  FactAction(const std::string& root, std::set<std::string>& facts, std::set<std::string>& files, bool& parsed)
+      : root_(root), facts_(facts), files_(files), parsed_(parsed) {}
 
  protected:
   std::unique_ptr<ASTConsumer> CreateASTConsumer(CompilerInstance& compiler, llvm::StringRef) override {
-    return std::make_unique<FactConsumer>(compiler, root_, facts_, files_);
+    return std::make_unique<FactConsumer>(compiler, root_, facts_, files_, parsed_);
   }
   // As a prefix, the parse leaves the pending instantiations undone.
   TranslationUnitKind getTranslationUnitKind() override { return TU_Prefix; }
@@ -133,13 +142,14 @@ class FactAction : public ASTFrontendAction {
   const std::string& root_;
   std::set<std::string>& facts_;
   std::set<std::string>& files_;
+  bool& parsed_;
 };
 
 class PchFactAction : public GeneratePCHAction {
  public:
   PchFactAction(const std::string& root, const std::string& output, std::set<std::string>& facts,
-                std::set<std::string>& files)
-      : root_(root), output_(output), facts_(facts), files_(files) {}
+                std::set<std::string>& files, bool& parsed)
+      : root_(root), output_(output), facts_(facts), files_(files), parsed_(parsed) {}
 
  protected:
   std::unique_ptr<ASTConsumer> CreateASTConsumer(CompilerInstance& compiler, llvm::StringRef file) override {
@@ -147,7 +157,7 @@ class PchFactAction : public GeneratePCHAction {
     std::vector<std::unique_ptr<ASTConsumer>> consumers;
     consumers.push_back(GeneratePCHAction::CreateASTConsumer(compiler, file));
     if (!consumers.back()) return nullptr;
-    consumers.push_back(std::make_unique<FactConsumer>(compiler, root_, facts_, files_));
+    consumers.push_back(std::make_unique<FactConsumer>(compiler, root_, facts_, files_, parsed_));
     return std::make_unique<MultiplexConsumer>(std::move(consumers));
   }
 
@@ -156,6 +166,7 @@ class PchFactAction : public GeneratePCHAction {
   const std::string& output_;
   std::set<std::string>& facts_;
   std::set<std::string>& files_;
+  bool& parsed_;
 };
 
 // The build's command for a source, made fit for clang: without GCC's
@@ -277,8 +288,10 @@ int main(int argc, char** argv) {
     tooling::CompileCommand command;
     if (!commandFor(RealPath(options.like), command)) return 1;
     const std::string header = options.sources.front();
+    bool parsed = false;
     if (!Run(ClangArguments(command, "", header, true),
-             std::make_unique<PchFactAction>(options.root, options.makePch, facts, files), false)) {
+             std::make_unique<PchFactAction>(options.root, options.makePch, facts, files, parsed), false) ||
+        !parsed) {
       std::cerr << "state-field-facts: " << header << " does not compile with clang\n";
       return 1;
     }
@@ -288,15 +301,21 @@ int main(int argc, char** argv) {
       if (!commandFor(source, command)) return 1;
       std::set<std::string> found;
       std::set<std::string> read;
+      bool parsed = false;
       bool ok = !options.pch.empty() &&
                 Run(ClangArguments(command, options.pch, source, false),
-                    std::make_unique<FactAction>(options.root, found, read), true);
+                    std::make_unique<FactAction>(options.root, found, read, parsed), true) &&
+                parsed;
       if (!ok) {
-        // Without the precompiled header: slower, and right for any source.
+        // Without the precompiled header: slower, and right for any source
+        // (the header brings every header's names, and two of them may clash
+        // in a file that includes only one).
         found.clear();
         read.clear();
+        parsed = false;
         if (!Run(ClangArguments(command, "", source, false),
-                 std::make_unique<FactAction>(options.root, found, read), false)) {
+                 std::make_unique<FactAction>(options.root, found, read, parsed), false) ||
+            !parsed) {
           std::cerr << "state-field-facts: " << source << " does not compile with clang\n";
           return 1;
         }
