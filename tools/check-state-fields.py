@@ -402,11 +402,15 @@ def main(argv):
         if side:
             one_sided.append((key, side))
 
+    entries, problems = listed_fields(os.path.join(root, "docs", "architecture.md"))
     if "--report" in options:
         with open(options["--report"], "w", encoding="utf-8") as report:
             for key, side in one_sided:
                 where, type_name = fields[key]
-                report.write(f"{key} ({side})\n  {type_name}, declared at {where}\n")
+                listed = entries.get(key)
+                status = ("not listed" if not listed else
+                          "listed" if listed[0] == side else f"listed as \"{listed[0]}\"")
+                report.write(f"{key} ({side}; {status})\n  {type_name}, declared at {where}\n")
                 uses = describe_uses(key, places, graph)
                 report.write("\n".join(uses) + "\n" if uses else "    no use\n")
                 report.write("\n")
@@ -416,7 +420,6 @@ def main(argv):
             print(f"{fields[key][0]}\t{key}\t{side}\t{''.join(sorted(kinds)) or '-'}")
         return 0
 
-    entries, problems = listed_fields(os.path.join(root, "docs", "architecture.md"))
     failed = list(problems)
     seen = set()
     for key, side in one_sided:

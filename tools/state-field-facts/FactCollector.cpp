@@ -32,10 +32,13 @@ bool KeepsDefault(const Expr* init) {
   if (!init) return true;
   init = init->IgnoreImplicit();
   if (isa<ImplicitValueInitExpr, CXXDefaultInitExpr, NoInitExpr>(init)) return true;
-  if (const auto* list = dyn_cast<InitListExpr>(init)) return list->getNumInits() == 0;
+  if (const auto* list = dyn_cast<InitListExpr>(init)) {
+    for (const Expr* part : list->inits())
+      if (!KeepsDefault(part)) return false;
+    return true;
+  }
   if (const auto* list = dyn_cast<ParenListExpr>(init)) return list->getNumExprs() == 0;
-  if (const auto* construct = dyn_cast<CXXConstructExpr>(init))
-    return construct->getNumArgs() == 0 && !construct->isListInitialization();
+  if (const auto* construct = dyn_cast<CXXConstructExpr>(init)) return construct->getNumArgs() == 0;
   return false;
 }
 
