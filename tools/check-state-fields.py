@@ -117,17 +117,28 @@ def checked_sources(root):
 
 
 def facts_from_build(root, facts_dir):
-    """The build's facts: one file per source, and the headers' own."""
-    paths, missing = [], []
-    for source in checked_sources(root):
-        path = os.path.join(facts_dir, os.path.relpath(source, root) + ".facts")
-        (paths if os.path.isfile(path) else missing).append(path)
-    headers = os.path.join(facts_dir, "headers.facts")
-    (paths if os.path.isfile(headers) else missing).append(headers)
+    """The build's facts: the files its manifest names, which must cover
+    every source of the checked folders."""
+    manifest = os.path.join(facts_dir, "manifest.txt")
+    if not os.path.isfile(manifest):
+        raise SystemExit(f"check-state-fields: no {manifest}: configure and build the target "
+                         "state_field_facts first")
+    paths = [os.path.join(facts_dir, name.strip()) for name in open(manifest, encoding="utf-8") if name.strip()]
+    missing = [p for p in paths if not os.path.isfile(p)]
     if missing:
-        raise SystemExit(f"check-state-fields: no facts for {len(missing)} sources (first {missing[0]}): "
+        raise SystemExit(f"check-state-fields: {len(missing)} facts files missing (first {missing[0]}): "
                          "build the target state_field_facts first")
     return paths
+
+
+def check_coverage(root, facts):
+    """Every source of the checked folders was parsed."""
+    parsed = {path for (path,) in facts["S"]}
+    unparsed = [os.path.relpath(s, root) for s in checked_sources(root)
+                if os.path.relpath(s, root) not in parsed]
+    if unparsed:
+        raise SystemExit(f"check-state-fields: {len(unparsed)} sources have no facts (first {unparsed[0]}): "
+                         "build the target state_field_facts (a new file needs cmake to run again)")
 
 
 def facts_from_extractor(root, extractor, compile_commands, jobs):
@@ -143,24 +154,25 @@ def facts_from_extractor(root, extractor, compile_commands, jobs):
     sources = [s for s in sources if checked_path(os.path.relpath(s, real_root))]
     if not sources:
         raise SystemExit(f"check-state-fields: {compile_commands} names no source of {', '.join(CHECKED)}")
-    out = tempfile.mkdtemp(prefix="state-field-facts.")
+    with tempfile.TemporaryDirectory(prefix="state-field-facts.") as out:
+        return extract_groups(root, extractor, compile_commands, jobs, sources, out)
 
-    def extract(index_source):
-        index, source = index_source
+
+def extract_groups(root, extractor, compile_commands, jobs, sources, out):
+    def extract(index_group):
+        index, group = index_group
         target = os.path.join(out, f"{index}.facts")
         run = subprocess.run([extractor, "--root", root, "--compile-commands", compile_commands,
-                              "--out", target, source], capture_output=True, text=True)
+                              "--out", target] + group, capture_output=True, text=True)
         if run.returncode != 0:
-            raise SystemExit(f"check-state-fields: the extractor failed on {source}:\n{run.stderr}")
+            raise SystemExit(f"check-state-fields: the extractor failed:\n{run.stderr}")
         return target
 
+    # A few sources a process: clang's libraries load once for them.
+    groups = [sources[i:i + 8] for i in range(0, len(sources), 8)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        paths = list(pool.map(extract, enumerate(sources)))
-    facts = read_facts(paths)
-    for path in paths:
-        os.remove(path)
-    os.rmdir(out)
-    return facts
+        paths = list(pool.map(extract, enumerate(groups)))
+    return read_facts(paths)
 
 
 # ---------------------------------------------------------------- the game's calls
@@ -375,6 +387,7 @@ def main(argv):
     try:
         if "--facts" in options:
             facts = read_facts(facts_from_build(root, options["--facts"]))
+            check_coverage(root, facts)
         elif "--extractor" in options and "--compile-commands" in options:
             facts = facts_from_extractor(root, options["--extractor"], options["--compile-commands"],
                                          int(options.get("--jobs", os.cpu_count() or 2)))

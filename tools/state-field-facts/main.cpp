@@ -324,6 +324,10 @@ int main(int argc, char** argv) {
       }
       facts.insert(found.begin(), found.end());
       files.insert(read.begin(), read.end());
+      // Which sources the facts cover, as the check names them.
+      llvm::StringRef relative = source;
+      if (relative.startswith(options.root + "/")) relative = relative.drop_front(options.root.size() + 1);
+      facts.insert("S\t" + relative.str());
     }
   }
 

@@ -30,8 +30,19 @@ make_tree() {
     "$tree" "$tree" "$tree" "$tree" > "$tree/compile_commands.json"
 }
 
-run_check() {
-  python3 "$check" "$1" --extractor "$extractor" --compile-commands "$1/compile_commands.json" --jobs 1 "${@:2}"
+# Python starts once for all the trees (its start-up is most of a case's
+# time): each line of $work/runs is "expected status<TAB>description<TAB>the
+# check's arguments, tab-separated".
+runs="$work/runs"
+: > "$runs"
+expect() {
+  local want="$1" what="$2"
+  shift 2
+  local IFS=$'\t'
+  printf '%s\t%s\t%s\n' "$want" "$what" "$*" >> "$runs"
+}
+tree_args() {
+  printf '%s\t--extractor\t%s\t--compile-commands\t%s\t--jobs\t1' "$1" "$extractor" "$1/compile_commands.json"
 }
 
 n=0
@@ -46,13 +57,7 @@ while IFS='|' read -r want header use listed; do
     header="${header#*:}"
   fi
   make_tree "$tree" "$header_path" "${header:-$record}" "$use" "$listed"
-  run_check "$tree" >"$tree/out" 2>&1
-  got=$?
-  if [ "$got" != "$want" ]; then
-    echo "FAILED: exit $got, wanted $want, for case $n: record '${header:-Rec}', use '$use', list '$listed'"
-    sed 's/^/  /' "$tree/out"
-    failed=1
-  fi
+  printf '%s\t%s\t%s\n' "$want" "case $n: record '${header:-Rec}', use '$use', list '$listed'" "$(tree_args "$tree")" >> "$runs"
 done <<'CASES'
 0||void F(Rec& r) { r.a = 1; r.b = 2; Use(r.a + r.b); }|
 1||void F(Rec& r) { r.a = 1; r.b = 2; Use(r.b); }|
@@ -112,29 +117,34 @@ done <<'CASES'
 CASES
 
 # The check refuses a tree it cannot read, rather than passing it.
-refuse() {
-  local what="$1"
-  shift
-  "$@" >"$work/refused.out" 2>&1
-  local got=$?
-  if [ "$got" != 2 ]; then
-    echo "FAILED: exit $got, wanted 2, for $what"
-    failed=1
-  fi
-}
 mkdir -p "$work/empty/docs" && printf '# Architecture\n' > "$work/empty/docs/architecture.md"
-refuse "a tree without src/" run_check "$work/empty"
+printf '2\ta tree without src/\t%s\n' "$(tree_args "$work/empty")" >> "$runs"
 make_tree "$work/plain" app/state/Rec.h "$record" 'void F(Rec& r) { r.a = 1; r.b = 2; Use(r.a + r.b); }' ''
-refuse "a missing extractor" python3 "$check" "$work/plain" --extractor "$work/none" --compile-commands "$work/plain/compile_commands.json"
-refuse "a missing compile database" python3 "$check" "$work/plain" --extractor "$extractor" --compile-commands "$work/none.json"
-refuse "neither facts nor an extractor" python3 "$check" "$work/plain"
-refuse "a missing facts folder" python3 "$check" "$work/plain" --facts "$work/none"
+expect 2 "a missing extractor" "$work/plain" --extractor "$work/none" --compile-commands "$work/plain/compile_commands.json"
+expect 2 "a missing compile database" "$work/plain" --extractor "$extractor" --compile-commands "$work/none.json"
+expect 2 "neither facts nor an extractor" "$work/plain"
+expect 2 "a missing facts folder" "$work/plain" --facts "$work/none"
 make_tree "$work/broken" app/state/Rec.h "$record" 'void F(Rec& r) { r.a = 1; r.c = 2; }' ''
-refuse "a source that does not compile" run_check "$work/broken"
+printf '2\ta source that does not compile\t%s\n' "$(tree_args "$work/broken")" >> "$runs"
+# The checkout itself, on the build's facts.
+expect 0 "the checkout: its state records have one-sided fields docs/architecture.md does not list" \
+  "$root" --facts "$facts"
 
-# The checkout itself.
-if ! python3 "$check" "$root" --facts "$facts"; then
-  echo "FAILED: the checkout's state records have one-sided fields docs/architecture.md does not list"
-  failed=1
-fi
+python3 - "$check" "$runs" <<'RUN' || failed=1
+import contextlib, importlib.util, io, sys
+spec = importlib.util.spec_from_file_location("check_state_fields", sys.argv[1])
+check = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(check)
+failed = False
+for line in open(sys.argv[2], encoding="utf-8"):
+    want, what, *args = line.rstrip("\n").split("\t")
+    out = io.StringIO()
+    with contextlib.redirect_stdout(out), contextlib.redirect_stderr(out):
+        got = check.main(args)
+    if str(got) != want:
+        print(f"FAILED: exit {got}, wanted {want}, for {what}")
+        print("".join("  " + l + "\n" for l in out.getvalue().splitlines()))
+        failed = True
+sys.exit(1 if failed else 0)
+RUN
 exit $failed
