@@ -247,19 +247,28 @@ class Places:
         for usr, bases in graph.overrides.items():
             for base in bases:
                 self.handed[f"a:{usr}#ret"].add(f"a:{base}#ret")
-        # A function called through a pointer hands its result to code the
-        # check cannot follow: what it returns may be changed there.
-        for (usr,) in facts["A"]:
-            self.direct[f"a:{usr}#ret"].add("W")
+        # Through a pointer: any function of that type whose address the
+        # game takes may be the one called ("a:sig:<type>#...").
+        taken = collections.defaultdict(set)
+        for usr, signature in facts["A"]:
+            taken[signature].add(usr)
+            self.handed[f"a:{usr}#ret"].add(f"a:sig:{signature}#ret")
+        for target in list(targets):
+            m = PLACE_OF_FUNCTION.match(target)
+            if m and m.group(1).startswith("sig:") and m.group(2) != "ret":
+                for usr in taken.get(m.group(1)[4:], ()):
+                    self.handed[target].add(f"a:{usr}#{m.group(2)}")
         # A function whose body no parsed file holds: it may change what
         # it is given.
         for target in set(targets):
             m = PLACE_OF_FUNCTION.match(target)
             if not m or m.group(2) == "ret":
                 continue
-            bodies = [u for u in [m.group(1)] + list(self._all_overriders(graph, m.group(1)))
-                      if u in graph.functions]
-            if not bodies:
+            if m.group(1).startswith("sig:"):
+                candidates = list(taken.get(m.group(1)[4:], ()))
+            else:
+                candidates = [m.group(1)] + list(self._all_overriders(graph, m.group(1)))
+            if not any(u in graph.functions for u in candidates):
                 self.direct[target].add("W")
         self.kinds = {}
         self._resolve()
@@ -358,6 +367,8 @@ def short_place(place, graph):
     m = PLACE_OF_FUNCTION.match(place)
     if m:
         function = graph.name(m.group(1))
+        if m.group(1).startswith("sig:"):
+            function = "a call through a pointer to " + m.group(1)[4:]
         what = {"this": "the object of", "ret": "the result of"}.get(m.group(2), f"parameter {m.group(2)} of")
         return f"{what} {function}"
     return "the name declared at " + place[2:]

@@ -234,13 +234,22 @@ bool FactCollector::VisitCXXThisExpr(CXXThisExpr* self) {
 bool FactCollector::VisitCallExpr(CallExpr* call) {
   // A function of ours handing out a way to change what it returns: what the
   // caller does with it is what is done to that.
-  const FunctionDecl* callee = call->getDirectCallee();
-  if (!callee || !InRoot(callee)) return true;
-  QualType result = callee->getReturnType();
+  std::string place;
+  QualType result;
+  if (const FunctionDecl* callee = call->getDirectCallee()) {
+    if (!InRoot(callee)) return true;
+    place = "a:" + Usr(callee) + "#ret";
+    result = callee->getReturnType();
+  } else if (const FunctionProtoType* type = CalledThrough(call)) {
+    place = "a:sig:" + Signature(type) + "#ret";  // through a pointer: see ClassifyArgument
+    result = type->getReturnType();
+  } else {
+    return true;
+  }
   if (IsMutableReference(result))
-    RecordUse("a:" + Usr(callee) + "#ret", Classify(stack_.size() - 1, Mode::Object), call->getBeginLoc());
+    RecordUse(place, Classify(stack_.size() - 1, Mode::Object), call->getBeginLoc());
   else if (IsMutablePointer(result))
-    RecordUse("a:" + Usr(callee) + "#ret", Classify(stack_.size() - 1, Mode::Pointer), call->getBeginLoc());
+    RecordUse(place, Classify(stack_.size() - 1, Mode::Pointer), call->getBeginLoc());
   return true;
 }
 
@@ -328,7 +337,28 @@ void FactCollector::RecordReference(const Decl* callee) {
 }
 
 void FactCollector::RecordAddressTaken(const FunctionDecl* function) {
-  if (InRoot(function)) facts_.insert("A\t" + Usr(function));
+  if (InRoot(function)) facts_.insert("A\t" + Usr(function) + "\t" + Signature(function));
+}
+
+std::string FactCollector::Signature(const FunctionProtoType* type) {
+  std::string text = type->getReturnType().getCanonicalType().getAsString() + "(";
+  for (unsigned i = 0; i < type->getNumParams(); ++i)
+    text += (i ? "," : "") + type->getParamType(i).getCanonicalType().getAsString();
+  return text + ")";
+}
+
+std::string FactCollector::Signature(const FunctionDecl* function) {
+  std::string text = function->getReturnType().getCanonicalType().getAsString() + "(";
+  for (unsigned i = 0; i < function->getNumParams(); ++i)
+    text += (i ? "," : "") + function->getParamDecl(i)->getType().getCanonicalType().getAsString();
+  return text + ")";
+}
+
+const FunctionProtoType* FactCollector::CalledThrough(const CallExpr* call) {
+  QualType type = call->getCallee()->getType();
+  if (const auto* pointer = type->getAs<PointerType>()) type = pointer->getPointeeType();
+  if (const auto* reference = type->getAs<ReferenceType>()) type = reference->getPointeeType();
+  return type->getAs<FunctionProtoType>();
 }
 
 void FactCollector::RecordFunction(const FunctionDecl* function) {

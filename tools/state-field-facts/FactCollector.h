@@ -64,6 +64,7 @@ class FactCollector : public clang::RecursiveASTVisitor<FactCollector> {
   Effect ClassifyArgument(std::size_t callIndex, const clang::FunctionDecl* callee, const clang::Expr* call,
                           unsigned parameter, Mode mode, const clang::Expr* argument) const;
   Effect ClassifyMethodCall(std::size_t callIndex, const clang::CXXMethodDecl* method, Mode mode) const;
+  Effect WriteAndMaybeRead(std::size_t changeIndex) const;
   Effect ClassifyHandOverToVariable(const clang::VarDecl* var, Mode mode, const clang::Expr* init) const;
 
   void RecordUse(const std::string& place, const Effect& effect, clang::SourceLocation where);
@@ -80,6 +81,11 @@ class FactCollector : public clang::RecursiveASTVisitor<FactCollector> {
   std::string Context() const;
   std::string FieldId(const clang::FieldDecl* field) const;
   std::string LocalPlace(const clang::VarDecl* var) const;
+  // The type of a function as a pointer to it calls it: its result and
+  // parameters, canonical.
+  static std::string Signature(const clang::FunctionProtoType* type);
+  static std::string Signature(const clang::FunctionDecl* function);
+  static const clang::FunctionProtoType* CalledThrough(const clang::CallExpr* call);
   std::string ParameterPlace(const clang::ParmVarDecl* parameter) const;
   const clang::FieldDecl* PatternField(const clang::FieldDecl* field) const;
 

@@ -223,7 +223,7 @@ FactCollector::Effect FactCollector::Classify(std::size_t index, Mode mode) cons
       const OverloadedOperatorKind op = call->getOperator();
       if (!callee) return Read();
       if (argument == 0 && (IsAssignment(op) || op == OO_PlusPlus || op == OO_MinusMinus))
-        return mode == Mode::Object ? Write() : Read();
+        return mode == Mode::Object ? WriteAndMaybeRead(index) : Read();
       if (const auto* method = dyn_cast<CXXMethodDecl>(callee)) {
         if (argument == 0) return ClassifyMethodCall(index, method, mode);
         return ClassifyArgument(index, callee, call, argument - 1, mode, cast<Expr>(node));
@@ -255,7 +255,7 @@ FactCollector::Effect FactCollector::Classify(std::size_t index, Mode mode) cons
           mode = Mode::Pointer;
           continue;
         }
-        if (unary->isIncrementDecrementOp()) return Write();
+        if (unary->isIncrementDecrementOp()) return WriteAndMaybeRead(index);
         if (op == UO_Extension) continue;
         return Read();
       }
@@ -270,7 +270,7 @@ FactCollector::Effect FactCollector::Classify(std::size_t index, Mode mode) cons
       const bool left = binary->getLHS() == node;
       const BinaryOperatorKind op = binary->getOpcode();
       if (binary->isAssignmentOp()) {
-        if (left) return mode == Mode::Object ? Write() : Read();
+        if (left) return mode == Mode::Object ? WriteAndMaybeRead(index) : Read();
         if (mode == Mode::Pointer && op == BO_Assign) {
           // Kept in a pointer variable: what is done through it counts.
           const Expr* target = binary->getLHS()->IgnoreParenImpCasts();
@@ -351,6 +351,17 @@ FactCollector::Effect FactCollector::Classify(std::size_t index, Mode mode) cons
   return Read();
 }
 
+// A change whose result is looked at (`a[i++]`, `x = y = 1`) reads the
+// value it leaves, too.
+FactCollector::Effect FactCollector::WriteAndMaybeRead(std::size_t changeIndex) const {
+  Effect effect = Classify(changeIndex, Mode::Object);
+  const bool used = effect.read || effect.write || !effect.handedTo.empty();
+  Effect result;
+  result.write = true;
+  result.read = used;
+  return result;
+}
+
 FactCollector::Effect FactCollector::ClassifyMethodCall(std::size_t callIndex, const CXXMethodDecl* method,
                                                        Mode mode) const {
   QualType result = method->getReturnType();
@@ -386,11 +397,13 @@ FactCollector::Effect FactCollector::ClassifyArgument(std::size_t callIndex, con
   if (callee && parameter < callee->getNumParams()) {
     type = callee->getParamDecl(parameter)->getType();
   } else if (const auto* c = dyn_cast<CallExpr>(call)) {
-    QualType calleeType = c->getCallee()->getType();
-    if (const auto* pointer = calleeType->getAs<PointerType>()) calleeType = pointer->getPointeeType();
-    const auto* proto = calleeType->getAs<FunctionProtoType>();
+    const FunctionProtoType* proto = CalledThrough(c);
     if (!proto || parameter >= proto->getNumParams()) return Read();  // a variadic argument
     type = proto->getParamType(parameter);
+    // Called through a pointer: whichever function of this type whose
+    // address the game takes may be the one.
+    if ((mode == Mode::Object && IsMutableReference(type)) || (mode == Mode::Pointer && IsMutablePointer(type)))
+      return HandedTo("a:sig:" + Signature(proto) + "#" + std::to_string(parameter));
   } else {
     return Read();
   }

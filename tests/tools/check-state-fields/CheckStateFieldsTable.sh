@@ -113,6 +113,10 @@ done <<'CASES'
 0||void Dead(Rec& r) { Use(r.b); }\nvoid F(Rec& r) { r.a = 1; r.b = 2; Use(r.a); }|- `Rec::b` (no reader): the test's own
 0||void Reader(Rec& r) { Use(r.b); }\nvoid F(Rec& r) { r.a = 1; r.b = 2; Use(r.a); void (*read)(Rec&) = Reader; read(r); }|
 0||struct Base { virtual ~Base() = default; virtual void See(Rec& r) = 0; };\nstruct Seer : Base { void See(Rec& r) override { Use(r.b); } };\nvoid F(Rec& r, Base& b) { r.a = 1; r.b = 2; Use(r.a); b.See(r); }|
+0||int& PickB(Rec& r) { return r.b; }\nvoid F(Rec& r) { r.a = 1; Use(r.a); int& (*field)(Rec&) = PickB; field(r) = 2; Use(field(r)); }|
+1||int& PickB(Rec& r) { return r.b; }\nvoid F(Rec& r) { r.a = 1; Use(r.a); int& (*field)(Rec&) = PickB; field(r) = 2; }|
+0||int cells[4];\nvoid F(Rec& r) { r.a = 1; Use(r.a); cells[r.b++] = 1; }|
+1||void F(Rec& r) { r.a = 1; Use(r.a); r.b++; }|
 1||struct Base { virtual ~Base() = default; virtual void See(Rec& r) = 0; };\nstruct Seer : Base { void See(Rec& r) override { Use(r.b); } };\nstruct Other { virtual ~Other() = default; virtual void Look(Rec& r) = 0; };\nvoid F(Rec& r, Other& o) { r.a = 1; r.b = 2; Use(r.a); o.Look(r); }|
 CASES
 
