@@ -39,6 +39,12 @@ What counts:
   record) and as nothing for the fields inside. Counting it as a read and
   write of every inner field would let one copy of a record hide every
   one-sided field in it.
+- A field that owns what it holds (a smart pointer, a record of the game
+  with a destructor of its own, such as a picture or a kit handle, or a
+  container of those) is read by its destructor: an owner set once and
+  never looked at again still keeps its object alive (a pimpl, the
+  pictures a scene loads for its lifetime, the script host). Its writer is
+  still needed.
 - `sizeof`, `decltype` and other unevaluated uses count for nothing; a
   pointer to the member (&Record::field) counts both ways.
 
@@ -67,10 +73,14 @@ this script runs the extractor itself (--extractor, for a tree without a
 build, as the table test does).
 
 Usage: check-state-fields.py [ROOT] (--facts DIR | --extractor PROGRAM
-       --compile-commands FILE) [--list] [--report FILE]
+       --compile-commands FILE) [--list | --update] [--report FILE]
   ROOT      a checkout (default: this one)
   --facts   the folder of per-file facts the build wrote
   --list    print every one-sided field with its side and stop
+  --update  rewrite the list in docs/architecture.md to match: drop the
+            fields that have both sides again or are gone, and add an
+            entry with a stub reason for each unlisted one (one per record
+            and side); the check fails until each stub is written
   --report  write every one-sided field with the uses it saw to FILE
 Exit: 0 clean, 1 one-sided fields unlisted (or stale entries), 2 no
 sources, no facts or no extractor.
@@ -325,13 +335,65 @@ def listed_fields(architecture):
             keys = re.findall(r"`([\w:@./-]+)`", m.group(1))
             side, reason = m.group(2), m.group(3).strip()
             for key in keys:
-                if len(reason) < 8:
+                if reason.startswith(STUB):
+                    problems.append(f"docs/architecture.md:{number}: {key} still has the stub --update wrote: "
+                                    "write why it is one-sided")
+                elif len(reason) < 8:
                     problems.append(f"docs/architecture.md:{number}: {key} is listed without its reason")
                 entries[key] = (side, number)
         elif re.match(r"\s*[-*]\s+`", line):
             problems.append(f"docs/architecture.md:{number}: an entry must read "
                             "\"- `Record::field` (no writer|no reader|neither): reason\"")
     return entries, problems
+
+
+STUB = "TODO"
+
+
+def update_list(architecture, one_sided, fields):
+    """Rewrites the section so that it holds exactly the one-sided fields:
+    drops the fields that have both sides again or are gone, moves a field
+    whose side changed to a new entry, and adds an entry for each unlisted
+    field, one per record and side, with a stub reason the check refuses
+    until someone writes it."""
+    sides = dict(one_sided)
+    lines = open(architecture, encoding="utf-8").read().split("\n")
+    out, inside, listed, end = [], False, set(), None
+    for line in lines:
+        if line.startswith("#"):
+            if inside and end is None:
+                end = len(out)
+            inside = line.lstrip("#").strip() == SECTION
+            out.append(line)
+            continue
+        m = ENTRY.match(line) if inside else None
+        if not m:
+            out.append(line)
+            continue
+        keys = re.findall(r"`([\w:@./-]+)`", m.group(1))
+        kept = [k for k in keys if sides.get(k) == m.group(2)]
+        listed.update(kept)
+        if kept == keys:
+            out.append(line)
+        elif kept:
+            out.append("- " + ", ".join(f"`{k}`" for k in kept) + f" ({m.group(2)}): {m.group(3).strip()}")
+    if end is None:
+        end = len(out)
+    while end > 0 and not out[end - 1].strip():
+        end -= 1
+    groups = collections.OrderedDict()
+    for key, side in one_sided:
+        if key not in listed:
+            groups.setdefault((key.split("@")[0].rsplit("::", 1)[0], side), []).append(key)
+    stubs = []
+    for (record, side), keys in groups.items():
+        where = ", ".join(sorted({fields[k][0].rsplit(":", 2)[0] for k in keys}))
+        stubs.append("- " + ", ".join(f"`{k}`" for k in keys) +
+                     f" ({side}): {STUB} why, in the rules' words (declared in {where}; --report shows the uses)")
+    out[end:end] = stubs
+    with open(architecture, "w", encoding="utf-8") as stream:
+        stream.write("\n".join(out))
+    return len(stubs)
 
 
 def side_of(kinds):
@@ -376,7 +438,7 @@ def short_place(place, graph):
 
 def main(argv):
     args, options = [], {}
-    flags = {"--list"}
+    flags = {"--list", "--update"}
     valued = {"--facts", "--extractor", "--compile-commands", "--report", "--jobs"}
     i = 0
     while i < len(argv):
@@ -411,9 +473,12 @@ def main(argv):
         return 2
 
     fields = {}
-    for key, where, type_name in facts["F"]:
+    owners = set()
+    for key, where, type_name, owns in facts["F"]:
         if checked_path(where):
             fields[key] = (where, type_name)
+            if owns == "owns":
+                owners.add(key)
     if not fields:
         print("check-state-fields: no state records found", file=sys.stderr)
         return 2
@@ -422,7 +487,10 @@ def main(argv):
 
     one_sided = []
     for key in sorted(fields):
-        side = side_of(places.of("f:" + key))
+        kinds = places.of("f:" + key)
+        if key in owners and "W" in kinds:
+            kinds = kinds | {"R"}  # what it holds is let go by its destructor
+        side = side_of(kinds)
         if side:
             one_sided.append((key, side))
 
@@ -438,6 +506,11 @@ def main(argv):
                 uses = describe_uses(key, places, graph)
                 report.write("\n".join(uses) + "\n" if uses else "    no use\n")
                 report.write("\n")
+    if "--update" in options:
+        added = update_list(os.path.join(root, "docs", "architecture.md"), one_sided, fields)
+        print(f"check-state-fields: docs/architecture.md updated; {added} new entries to write "
+              f"(their reasons read \"{STUB}\")")
+        return 0
     if "--list" in options:
         for key, side in one_sided:
             kinds = places.of("f:" + key)

@@ -42,6 +42,46 @@ bool KeepsDefault(const Expr* init) {
   return false;
 }
 
+bool InChecked(const Decl* decl) {
+  const SourceManager& sources = decl->getASTContext().getSourceManager();
+  const FileEntry* file = sources.getFileEntryForID(sources.getFileID(sources.getExpansionLoc(decl->getLocation())));
+  if (!file) return false;
+  llvm::StringRef name = file->tryGetRealPathName();
+  if (name.empty()) name = file->getName();
+  for (llvm::StringRef folder : {"/src/app/", "/src/world/", "/src/enemy/", "/src/player/", "/src/effect/",
+                                 "/src/scene/", "/src/binding/"})
+    if (name.contains(folder)) return true;
+  return false;
+}
+
+// A value that holds something it lets go of when it goes: a smart pointer,
+// a record of ours with a destructor of its own (a picture, a handle of the
+// kit), or a container of those. Kept so that what it holds lives; its
+// destructor is its reader.
+bool Owns(QualType type, int depth = 0) {
+  if (depth > 4) return false;
+  type = type.getCanonicalType();
+  while (const ArrayType* array = type->getAsArrayTypeUnsafe()) type = array->getElementType().getCanonicalType();
+  const CXXRecordDecl* record = type->getAsCXXRecordDecl();
+  if (!record || !record->hasDefinition()) return false;
+  if (record->isInStdNamespace()) {
+    if (record->getIdentifier() && (record->getName() == "unique_ptr" || record->getName() == "shared_ptr"))
+      return true;
+    if (const auto* instance = dyn_cast<ClassTemplateSpecializationDecl>(record))
+      for (const TemplateArgument& argument : instance->getTemplateArgs().asArray())
+        if (argument.getKind() == TemplateArgument::Type && Owns(argument.getAsType(), depth + 1)) return true;
+    return false;
+  }
+  if (const CXXDestructorDecl* destructor = record->getDestructor(); destructor && destructor->isUserProvided())
+    return true;
+  // An object of a library the game hands itself to (the script runtime's
+  // stream and thread services): the library reads it.
+  if (record->isPolymorphic() && !InChecked(record)) return true;
+  for (const FieldDecl* field : record->fields())
+    if (Owns(field->getType(), depth + 1)) return true;
+  return false;
+}
+
 // Collects every function a piece of code the walk does not enter names:
 // the calls a range-for makes for its loop.
 class ReferenceFinder : public RecursiveASTVisitor<ReferenceFinder> {
@@ -150,7 +190,8 @@ bool FactCollector::VisitFieldDecl(FieldDecl* field) {
   const RecordDecl* record = field->getParent();
   if (const auto* cxx = dyn_cast<CXXRecordDecl>(record); cxx && cxx->isLambda()) return true;
   facts_.insert("F\t" + FieldId(field) + "\t" + Where(field->getLocation()) + "\t" +
-                field->getType().getAsString(context_.getPrintingPolicy()));
+                field->getType().getAsString(context_.getPrintingPolicy()) + "\t" +
+                (Owns(field->getType()) ? "owns" : "-"));
   return true;
 }
 

@@ -111,6 +111,15 @@ FactCollector::Effect Write() {
   effect.write = true;
   return effect;
 }
+// Kept as a pointer or non-const reference in a member, a global or a
+// table: what is later done through it is not followed, so it counts both
+// ways (an out-parameter of a function whose body is not seen still counts
+// only as a write).
+FactCollector::Effect Kept() {
+  FactCollector::Effect effect;
+  effect.read = effect.write = true;
+  return effect;
+}
 FactCollector::Effect HandedTo(std::string place) {
   FactCollector::Effect effect;
   effect.handedTo.push_back(std::move(place));
@@ -146,7 +155,7 @@ FactCollector::Effect FactCollector::Classify(std::size_t index, Mode mode) cons
         // A default member initializer keeping a way to change the place.
         if ((mode == Mode::Object && IsMutableReference(field->getType())) ||
             (mode == Mode::Pointer && IsMutablePointer(field->getType())))
-          return Write();
+          return Kept();
       }
       return Read();
     }
@@ -154,7 +163,7 @@ FactCollector::Effect FactCollector::Classify(std::size_t index, Mode mode) cons
       const FieldDecl* member = parent.init->getAnyMember();
       if (member && ((mode == Mode::Object && IsMutableReference(member->getType())) ||
                      (mode == Mode::Pointer && IsMutablePointer(member->getType()))))
-        return Write();
+        return Kept();
       return Read();
     }
     const Stmt* up = parent.stmt;
@@ -283,7 +292,7 @@ FactCollector::Effect FactCollector::Classify(std::size_t index, Mode mode) cons
               return HandedTo(LocalPlace(var));
             }
           }
-          return Write();  // kept where the check cannot follow it
+          return Kept();  // kept where the check cannot follow it
         }
         return Read();
       }
@@ -315,8 +324,8 @@ FactCollector::Effect FactCollector::Classify(std::size_t index, Mode mode) cons
 
     if (isa<InitListExpr>(up)) {
       // Bound to a reference member, or kept as a pointer in a table.
-      if (mode == Mode::Pointer) return Write();
-      if (mode == Mode::Object && !cast<Expr>(node)->getType().isConstQualified()) return Write();
+      if (mode == Mode::Pointer) return Kept();
+      if (mode == Mode::Object && !cast<Expr>(node)->getType().isConstQualified()) return Kept();
       return Read();
     }
 
@@ -462,8 +471,8 @@ FactCollector::Effect FactCollector::ClassifyHandOverToVariable(const VarDecl* v
   (void)init;
   const bool local = var->hasLocalStorage() || var->isStaticLocal();
   QualType type = var->getType();
-  if (mode == Mode::Object && IsMutableReference(type)) return local ? HandedTo(LocalPlace(var)) : Write();
-  if (mode == Mode::Pointer && IsMutablePointer(type)) return local ? HandedTo(LocalPlace(var)) : Write();
+  if (mode == Mode::Object && IsMutableReference(type)) return local ? HandedTo(LocalPlace(var)) : Kept();
+  if (mode == Mode::Pointer && IsMutablePointer(type)) return local ? HandedTo(LocalPlace(var)) : Kept();
   if (isa<DecompositionDecl>(var) && mode == Mode::Object && type->isReferenceType())
     return HandedTo(LocalPlace(var));
   return Read();

@@ -68,6 +68,12 @@ class FactConsumer : public ASTConsumer {
     return true;
   }
 
+  void HandleTagDeclDefinition(TagDecl* tag) override {
+    auto* instance = dyn_cast<ClassTemplateSpecializationDecl>(tag);
+    if (instance && instance->getTemplateSpecializationKind() == TSK_ImplicitInstantiation)
+      instances_.push_back(instance);
+  }
+
   void HandleTranslationUnit(ASTContext& context) override {
     SourceManager& sources = context.getSourceManager();
     for (auto it = sources.fileinfo_begin(); it != sources.fileinfo_end(); ++it) {
@@ -100,7 +106,16 @@ class FactConsumer : public ASTConsumer {
     // the parser still holds it.
     Scope* kept = sema.TUScope;
     if (!sema.TUScope) sema.TUScope = sema.getCurScope();
+    std::size_t marked = 0;
     for (int round = 0; round < 64; ++round) {
+      // A class template's instance made here (or by a body instantiated
+      // in the last round) has its virtual functions called through its
+      // base: their bodies are its code too.
+      for (; marked < instances_.size(); ++marked) {
+        ClassTemplateSpecializationDecl* record = instances_[marked];
+        if (record->isDynamicClass() && record->hasDefinition())
+          sema.MarkVirtualMembersReferenced(record->getPointOfInstantiation(), record);
+      }
       std::deque<Sema::PendingImplicitInstantiation> pending;
       pending.swap(sema.PendingInstantiations);
       bool any = false;
@@ -124,6 +139,7 @@ class FactConsumer : public ASTConsumer {
   std::set<std::string>& files_;
   bool& parsed_;
   std::vector<Decl*> decls_;
+  std::vector<ClassTemplateSpecializationDecl*> instances_;
 };
 
 class FactAction : public ASTFrontendAction {

@@ -109,6 +109,12 @@ done <<'CASES'
 0|struct Rec {\n  int a = 0;\n  int b = 0;\n  void SetB(int v) { b = v; }\n};|void F(Rec& r) { r.a = 1; r.SetB(2); Use(r.a + r.b); }|
 0|struct Rec {\n  int a = 0;\n  int b = 0;\n  void SetB(int v);\n};|void Rec::SetB(int v) { b = v; }\nvoid F(Rec& r) { r.a = 1; r.SetB(2); Use(r.a + r.b); }|
 1|struct Rec {\n  int a = 0;\n  int b = 0;\n  int B() const;\n};|int Rec::B() const { return b; }\nvoid F(Rec& r) { r.a = 1; r.b = 2; Use(r.a); }|
+0||Rec Made() { Rec m; m.b = 2; return m; }\nvoid F(Rec& r) { Rec copy; copy.a = 1; r = copy; r = Made(); Use(r.a + r.b); }|
+0|#include <memory>\nstruct Rec {\n  int a = 0;\n  std::unique_ptr<int> b;\n};|void F(Rec& r) { r.a = 1; Use(r.a); r.b = std::make_unique<int>(2); }|
+1|#include <vector>\nstruct Rec {\n  int a = 0;\n  std::vector<int> b;\n};|void F(Rec& r) { r.a = 1; Use(r.a); r.b.push_back(2); }|
+1|#include <memory>\nstruct Rec {\n  int a = 0;\n  std::unique_ptr<int> b;\n};|void F(Rec& r) { r.a = 1; Use(r.a); Use(*r.b); }|
+0||struct Base { virtual ~Base() = default; virtual int See() = 0; };\ntemplate <class R> struct Seer : Base { explicit Seer(R& r) : r_(r) {} int See() override { return r_.b; } R& r_; };\nvoid F(Rec& r) { r.a = 1; r.b = 2; Use(r.a); Seer<Rec> s(r); Base& b = s; Use(b.See()); }|
+0||struct Holder { int* kept = nullptr; };\nHolder holder;\nvoid F(Rec& r) { r.a = 1; Use(r.a); holder.kept = &r.b; *holder.kept = 2; Use(*holder.kept); }|
 1||void Dead(Rec& r) { Use(r.b); }\nvoid F(Rec& r) { r.a = 1; r.b = 2; Use(r.a); }|
 0||void Dead(Rec& r) { Use(r.b); }\nvoid F(Rec& r) { r.a = 1; r.b = 2; Use(r.a); }|- `Rec::b` (no reader): the test's own
 0||void Reader(Rec& r) { Use(r.b); }\nvoid F(Rec& r) { r.a = 1; r.b = 2; Use(r.a); void (*read)(Rec&) = Reader; read(r); }|
@@ -130,6 +136,15 @@ expect 2 "neither facts nor an extractor" "$work/plain"
 expect 2 "a missing facts folder" "$work/plain" --facts "$work/none"
 make_tree "$work/broken" app/state/Rec.h "$record" 'void F(Rec& r) { r.a = 1; r.c = 2; }' ''
 printf '2\ta source that does not compile\t%s\n' "$(tree_args "$work/broken")" >> "$runs"
+# --update takes stale entries off the list and adds a stub for each
+# unlisted field, which the check refuses until its reason is written.
+make_tree "$work/stale" app/state/Rec.h "$record" 'void F(Rec& r) { r.a = 1; r.b = 2; Use(r.a + r.b); }' \
+  '- `Rec::a`, `Rec::b` (no reader): both read once'
+expect 0 "--update on a stale list" "$work/stale" --update $(tree_args "$work/stale" | cut -f2-)
+expect 0 "the list --update left without stale entries" $(tree_args "$work/stale")
+make_tree "$work/unlisted" app/state/Rec.h "$record" 'void F(Rec& r) { r.a = 1; Use(r.a); r.b = 2; }' ''
+expect 0 "--update on an unlisted field" "$work/unlisted" --update $(tree_args "$work/unlisted" | cut -f2-)
+expect 1 "the stub --update wrote" $(tree_args "$work/unlisted")
 # The checkout itself, on the build's facts.
 expect 0 "the checkout: its state records have one-sided fields docs/architecture.md does not list" \
   "$root" --facts "$facts"
