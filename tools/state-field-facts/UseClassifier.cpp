@@ -395,7 +395,9 @@ FactCollector::Effect FactCollector::ClassifyMethodCall(std::size_t callIndex, c
     return Read();
   }
   if (op == OO_Call) return Read();  // a callable kept in the place, called
-  return Write();                    // a container's own change: push_back, clear, insert, ...
+  // A container's own change: push_back, clear, insert, ...; what it
+  // answers (`insert(x).second`) tells what the container held.
+  return WriteAndMaybeRead(callIndex);
 }
 
 FactCollector::Effect FactCollector::ClassifyArgument(std::size_t callIndex, const FunctionDecl* callee,
@@ -422,6 +424,10 @@ FactCollector::Effect FactCollector::ClassifyArgument(std::size_t callIndex, con
   if (const auto* c = dyn_cast<CallExpr>(call)) arguments = c->getNumArgs();
 
   if (callee && !ours) {
+    // A view over the place (std::span): what is done through it is not followed.
+    if (const auto* constructor = dyn_cast<CXXConstructorDecl>(callee);
+        constructor && constructor->getParent()->isInStdNamespace() && NameOf(constructor->getParent()) == "span")
+      return Kept();
     QualType result = callee->getReturnType();
     if (IsOneOf(name, {"move", "forward", "as_const", "move_if_noexcept", "launder"}) && arguments == 1)
       return Classify(callIndex, mode);

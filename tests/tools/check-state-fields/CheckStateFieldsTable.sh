@@ -115,6 +115,8 @@ done <<'CASES'
 1|#include <memory>\nstruct Rec {\n  int a = 0;\n  std::unique_ptr<int> b;\n};|void F(Rec& r) { r.a = 1; Use(r.a); Use(*r.b); }|
 0||struct Base { virtual ~Base() = default; virtual int See() = 0; };\ntemplate <class R> struct Seer : Base { explicit Seer(R& r) : r_(r) {} int See() override { return r_.b; } R& r_; };\nvoid F(Rec& r) { r.a = 1; r.b = 2; Use(r.a); Seer<Rec> s(r); Base& b = s; Use(b.See()); }|
 0||struct Holder { int* kept = nullptr; };\nHolder holder;\nvoid F(Rec& r) { r.a = 1; Use(r.a); holder.kept = &r.b; *holder.kept = 2; Use(*holder.kept); }|
+0|#include <set>\nstruct Rec {\n  int a = 0;\n  std::set<int> b;\n};|void F(Rec& r) { r.a = 1; Use(r.a); if (r.b.insert(2).second) Use(0); }|
+1|#include <set>\nstruct Rec {\n  int a = 0;\n  std::set<int> b;\n};|void F(Rec& r) { r.a = 1; Use(r.a); r.b.insert(2); }|
 1||void Dead(Rec& r) { Use(r.b); }\nvoid F(Rec& r) { r.a = 1; r.b = 2; Use(r.a); }|
 0||void Dead(Rec& r) { Use(r.b); }\nvoid F(Rec& r) { r.a = 1; r.b = 2; Use(r.a); }|- `Rec::b` (no reader): the test's own
 0||void Reader(Rec& r) { Use(r.b); }\nvoid F(Rec& r) { r.a = 1; r.b = 2; Use(r.a); void (*read)(Rec&) = Reader; read(r); }|
