@@ -20,9 +20,11 @@ What counts:
   member call (push_back, clear, fill, ...), memset/std::fill and the like,
   an aggregate's initializer (positional or designated) and a constructor's
   member initializer (not `{}`/`()`, which keep the declared default), a
-  pointer or non-const reference kept where the check cannot follow it (a
-  global, a member, a table) or handed to a function whose body it does not
-  see (the standard library: those known only to read count as reads).
+  pointer or non-const reference handed to a function whose body it does
+  not see (the standard library: those known only to read count as reads).
+- Both: a pointer or non-const reference kept where the check cannot follow
+  it (a global, a member, a table, a std::span over it): what is done
+  through it later is not seen.
 - A read: the value loaded, bound to a const reference or pointer, passed
   by value, copied, compared, called (a callable member).
 - Handed on: bound to a local non-const reference or pointer, a structured
