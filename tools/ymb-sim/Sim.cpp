@@ -741,7 +741,7 @@ std::string OutcomeLine(const Outcome& outcome) {
 
 namespace {
 
-Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err) {
+Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err, SimKit& kit) {
   Outcome outcome;
   outcome.endReason = "bad-input";
   std::vector<std::uint32_t> words;
@@ -787,7 +787,7 @@ Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err) {
   }
 
   ScopedGameState gameState;
-  SimKit kit(std::move(words));
+  kit.feed(words);
   ScopedKit installedKit(kit);
   SimServices services;
   ScopedGameServices installedServices(services);
@@ -817,10 +817,15 @@ Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-Outcome Run(const Options& options, std::ostream& out, std::ostream& err) {
-  Outcome outcome = RunGame(options, out, err);
+Outcome Run(const Options& options, std::ostream& out, std::ostream& err, SimKit& kit) {
+  Outcome outcome = RunGame(options, out, err, kit);
   out << OutcomeLine(outcome) << '\n';
   return outcome;
+}
+
+Outcome Run(const Options& options, std::ostream& out, std::ostream& err) {
+  SimKit kit({});
+  return Run(options, out, err, kit);
 }
 
 }  // namespace YMB::Sim

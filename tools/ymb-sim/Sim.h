@@ -102,6 +102,12 @@ inline constexpr int kExitBadInput = 2;
 // Messages go to `err`. The process's working folder is the same afterwards.
 Outcome Run(const Options& options, std::ostream& out, std::ostream& err);
 
+class SimKit;
+// The same on a kit of the caller's, fresh for this run and fed nothing yet:
+// tests run the game on a simulator kit with one part answered otherwise
+// (the real kit's sound, say) and compare.
+Outcome Run(const Options& options, std::ostream& out, std::ostream& err, SimKit& kit);
+
 // A game set up as Run sets it up from the same options, its buttons file
 // fed before the game starts, and stepped by its caller, who may feed it
 // more buttons: for benchmarks and searches. One session at a time.
