@@ -67,8 +67,9 @@ struct Outcome {
   // the message boxes it showed.
   std::vector<std::string> loadErrors;
   std::vector<std::string> messageBoxes;
-  // The data files those errors name ("data/bgm/stage018.ogg"), each once, in
-  // the order the game first asked for them.
+  // The data files the game asked for and could not load (pictures, sounds,
+  // music, voices, stage files, scripts: "data/bgm/stage018.ogg"), each once,
+  // in the order it first asked for them, as UTF-8.
   std::vector<std::string> missingFiles;
   // The files the game wrote in the run's working folder (its settings, saved
   // replays), new or changed, by name ("config.dat", "replay/..."), with their
