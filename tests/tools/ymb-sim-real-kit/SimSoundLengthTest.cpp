@@ -189,8 +189,7 @@ std::vector<std::string> FirstWalkersWords(const std::string& printed, const std
 
 // A stage 1 walker made the boss that ends a cruel voice at once and waits,
 // prints its c_no_voice every frame, and walks off once the voice is over.
-constexpr char kListener[] = R"(/*! @script
-@image[0] e30100.bmp
+constexpr char kListener[] = "/*! @script \n" R"(@image[0] e30100.bmp
 @voice[0] e30010_cry.wav
 */
 class Listener {
@@ -253,8 +252,7 @@ TEST_F(SimSoundLengthTest, AScriptWaitingOnItsVoicePlaysAlikeHeadlessAndOnTheRea
 }
 
 // A walker that plays its sound (0.3 s) at once and prints whether it plays.
-constexpr char kPlayer[] = R"(/*! @script
-@image[0] e30100.bmp
+constexpr char kPlayer[] = "/*! @script \n" R"(@image[0] e30100.bmp
 @sound[0] ostrik_scup.wav
 */
 class Player {
