@@ -25,6 +25,7 @@
 #include "app/FileReplace.h"
 #include "app/FrameTiming.h"
 #include "app/GameServices.h"
+#include "app/LoadFailures.h"
 #include "app/Random.h"
 #include "app/Settings.h"
 #include "app/StartUp.h"
@@ -37,6 +38,7 @@
 #include "app/stagedraw/StageDrawValues.h"
 #include "app/state/GameState.h"
 #include "archive/ArchiveLayer.h"
+#include "binding/ScriptErrorLog.h"
 #include "platform/ShiftJis.h"
 #include "scene/GameLibraryServices.h"
 #include "app/state/Progress.h"
@@ -218,19 +220,6 @@ bool IsRelayed(const std::string& line) {
   for (const char* place : kPlaces)
     if (line.find(place) != std::string::npos) return true;
   return false;
-}
-
-// The path a load error names: the log line is "ERROR <time>
-// System::LoadError - " then the path, then the message's Shift-JIS words
-// ("の読み込みに失敗しました"), which begin with the byte 0x82 that no path
-// of the data has.
-std::string LoadErrorPath(const std::string& line) {
-  static const std::string kPlace = " System::LoadError - ";
-  const std::size_t place = line.find(kPlace);
-  if (place == std::string::npos) return {};
-  const std::size_t first = place + kPlace.size();
-  const std::size_t end = line.find('\x82', first);
-  return line.substr(first, end == std::string::npos ? std::string::npos : end - first);
 }
 
 std::string WithoutTrailingNewlines(std::string text) {
@@ -629,14 +618,10 @@ void Runner::playFrames(Outcome& outcome) {
   outcome.progressAtScenes = services_.progress();
   outcome.talkPending = State().talk.active;
   outcome.stageStarts = stageStarts_;
-  for (const std::string& line : kit_.logLines()) {
-    if (line.find("LoadError") == std::string::npos) continue;
-    outcome.loadErrors.push_back(Utf8FromShiftJis(line));
-    const std::string path = LoadErrorPath(line);
-    if (!path.empty() && std::find(outcome.missingFiles.begin(), outcome.missingFiles.end(), path) ==
-                             outcome.missingFiles.end())
-      outcome.missingFiles.push_back(path);
-  }
+  for (const std::string& line : kit_.logLines())
+    if (line.find("LoadError") != std::string::npos) outcome.loadErrors.push_back(Utf8FromShiftJis(line));
+  // The list the loaders keep, not the log's words.
+  for (const std::string& path : System::LoadFailures()) outcome.missingFiles.push_back(Utf8FromShiftJis(path));
   for (const std::string& message : kit_.messageBoxes()) outcome.messageBoxes.push_back(Utf8FromShiftJis(message));
   // The screens after a stage reset the player; a run that saw the stage
   // reports the player as the stage left it.
@@ -690,6 +675,9 @@ int Runner::run(const fs::path& recordPath, Outcome& outcome) {
     return kExitRefused;
   }
   playFrames(outcome);
+  // The script errors and warnings counted since the last stage load, told
+  // as a stage load tells them.
+  if (Script::ScriptErrorLog* log = Script::ScriptErrorLog::current()) log->flush();
   // Load errors, warnings and boxes (answered OK) went to `err` as they came.
   if (!options_.digest && !outcome.digests.empty()) out_ << outcome.digests.back() << '\n';
   KitEnd();
@@ -790,7 +778,7 @@ std::string OutcomeLine(const Outcome& outcome) {
 
 namespace {
 
-Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err) {
+Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err, SimKit& kit) {
   Outcome outcome;
   outcome.endReason = "bad-input";
   std::vector<std::uint32_t> words;
@@ -836,7 +824,7 @@ Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err) {
   }
 
   ScopedGameState gameState;
-  SimKit kit(std::move(words));
+  kit.feed(words);
   ScopedKit installedKit(kit);
   SimServices services;
   ScopedGameServices installedServices(services);
@@ -866,10 +854,15 @@ Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-Outcome Run(const Options& options, std::ostream& out, std::ostream& err) {
-  Outcome outcome = RunGame(options, out, err);
+Outcome Run(const Options& options, std::ostream& out, std::ostream& err, SimKit& kit) {
+  Outcome outcome = RunGame(options, out, err, kit);
   out << OutcomeLine(outcome) << '\n';
   return outcome;
+}
+
+Outcome Run(const Options& options, std::ostream& out, std::ostream& err) {
+  SimKit kit({});
+  return Run(options, out, err, kit);
 }
 
 }  // namespace YMB::Sim
