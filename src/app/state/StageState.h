@@ -27,6 +27,9 @@ struct ScrollTransition {
 };
 
 inline constexpr int kStageCount = 17;
+// The stage where beaten bosses are fought again, in rooms not their own:
+// their stage pictures, preloads and cruel stage changes stay out of it.
+inline constexpr int kRematchStage = 16;
 inline constexpr int kSavedWeaponCount = 11;
 
 // The new-game progress the stage code keeps per stage.

@@ -7,7 +7,7 @@
 #include "app/sound/Sound.h"
 #include "platform/Kit.h"
 #include "world/Scroll.h"
-#include "world/Square.h"
+#include "app/state/Square.h"
 #include "world/ITask.h"
 #include "world/TaskSystemImpl.h"
 #include "world/effects/StageEffects.h"

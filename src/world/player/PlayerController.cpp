@@ -4,12 +4,12 @@
 
 #include "app/input/InputButtons.h"
 #include "app/state/GameState.h"
+#include "app/state/Square.h"
 #include "effect/ParticleSpawners.h"
 #include "player/ITaskNPC.h"
 #include "player/PlayerRoutines.h"
 #include "player/PlayerTask.h"
 #include "world/ITask.h"
-#include "world/Square.h"
 #include "world/TaskSystemImpl.h"
 
 namespace YMB {

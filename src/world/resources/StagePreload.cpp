@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/draw/Graphic.h"
+#include "app/state/StageState.h"
 
 namespace YMB {
 namespace {
@@ -146,7 +147,7 @@ void StagePreload::loadEnemyResources(int group) {
       for (const Preload::ListedFile& file : Preload::GroupFiles(group)) loadListed(file);
       break;
   }
-  if (settings_.stage == 16 && group != 12100) return;
+  if (settings_.stage == Stage::kRematchStage && group != 12100) return;
   loadBossResources(group, 1);
   if (group == 11300) loadSound("data/common/sound/j001.wav");
 }
