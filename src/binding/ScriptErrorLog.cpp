@@ -35,18 +35,31 @@ std::string Text(const moss::Any& value) {
 
 std::string FirstLineOf(const std::string& text) { return text.substr(0, text.find('\n')); }
 
+// The text that tells one thrown value from another, taken without running
+// script code: a String's own text, a plain value's (a number, null), and
+// for an object its class name. An object's to_s may be the script's own,
+// which would run outside the call object (and its step budget) on every
+// repeat; its text is written once, with the error, the first time.
+std::string KeyText(const moss::Any& value) {
+  if (value.is_string()) return std::string(moss::string_view_of(value));
+  if (value.base() == nullptr) return Text(value);
+  std::string name = "<";
+  if (moss::Class* klass = value.class_of()) name += moss::string_view_of(moss::Any(klass).object_name());
+  return name + ">";
+}
+
 // What tells one error from another: its class and message, where it was
 // thrown and how deep. `summary` gets the first line and the throw place.
 std::string KeyOf(const moss::Any& error, std::string& summary) {
   const moss::Exception* exception = moss::as_exception(error);
   if (exception == nullptr) {
-    const std::string text = Text(error);
+    const std::string text = KeyText(error);
     summary = FirstLineOf(text);
     return summary;
   }
   std::string className;
   if (moss::Class* klass = exception->get_class()) className = moss::string_view_of(moss::Any(klass).object_name());
-  const std::string message = Text(exception->message());
+  const std::string message = KeyText(exception->message());
   summary = className + ": " + FirstLineOf(message);
   const moss::Array* lines = moss::as_array(exception->backtrace());
   if (lines == nullptr || lines->size() == 0) return summary;

@@ -56,6 +56,26 @@ TEST_F(ScriptErrorLogTest, DifferentErrorsAreEachWrittenWholeAndAfterAFlushAgain
   EXPECT_EQ(logCount("first"), 3) << "whole again after the stage load, beside its count line";
 }
 
+// A thrown object's own to_s is script code: the log runs it once, to write
+// the error whole, and tells the repeats by the object's class, so the
+// script's to_s never runs again outside the call that threw. (This one
+// counts its calls and answers a new text each time.)
+TEST_F(ScriptErrorLogTest, AThrownObjectsOwnToSRunsOnceNotForEveryRepeat) {
+  moss::AnyRef wall = run(
+      "class Wall { _n: 0; method to_s() { _n += 1; return \"wall \" ~ _n.to_s } method calls() { return _n } }\n"
+      "return Wall()");
+  ASSERT_TRUE(wall.is_true());
+  {
+    Script::ScriptErrorLog log;
+    for (int i = 0; i < 20; ++i) log.report(wall);
+  }
+  EXPECT_EQ(logCount("wall 1"), 1);
+  EXPECT_EQ(logCount("wall 2"), 0) << "a to_s per repeat makes each a new error, written whole";
+  // Its class tells the repeats: the count line names it, its text is not taken again.
+  EXPECT_EQ(logCount("the same script error again 19 times: <?::Wall>"), 1);
+  EXPECT_EQ(callWith(wall, "return fun(w) { return w.calls }").to_i(), 1);
+}
+
 TEST_F(ScriptErrorLogTest, PastTheRememberedErrorsEachNewOneTakesOneLine) {
   // A message that changes every frame makes a new error every frame.
   addEnemy("me.c_count += 1; throw \"frame \" ~ me.c_count.to_s");
