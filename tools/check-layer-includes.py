@@ -28,7 +28,10 @@ LAYERS = (
     ("world/map/StageFileWriter.", "the stage-file writer", ("world/map/StageFileWriter.h",)),
     ("platform/ShiftJis.", "the Shift-JIS conversion", ("platform/ShiftJis.h",)),
     ("archive/", "the data layer", ("archive/",)),
-    ("platform/sdl/", "the real kit", ("platform/sdl/", "platform/", "archive/", "<kit>")),
+    ("platform/sdl/", "the real kit", ("platform/sdl/", "platform/sound/", "platform/", "archive/", "<kit>")),
+    # The sound files' decoders, which the real kit and the simulator share:
+    # the data layer and the decoding libraries.
+    ("platform/sound/", "the sound decoders", ("platform/sound/", "archive/", "<kit>")),
     ("platform/", "the kit", ("platform/", "archive/")),
     ("script/runtime/", "the script runtime", ("script/runtime/",)),
     ("script/compiler/", "the script compiler", ("script/compiler/", "script/runtime/")),
@@ -42,7 +45,7 @@ LAYERS = (
 # Ogg Vorbis, Assimp, glm).
 KIT_HEADER = re.compile(r"^(SDL[^/]*\.h|SDL2/|GL/|epoxy/|AL/|vorbis/|assimp/|glm/)")
 # Where a part may not reach, even under a folder it may use.
-NEVER = {"platform/": ("platform/sdl/",)}
+NEVER = {"platform/": ("platform/sdl/", "platform/sound/")}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 TOP_FOLDERS = ("app", "archive", "platform", "script") + GAME_FOLDERS
