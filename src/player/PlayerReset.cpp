@@ -60,7 +60,7 @@ void ResetForStage(ICtx& ctx) {
   state.stage.drawValues.previousScrollX = state.stage.drawValues.scrollX;
   state.stage.drawValues.previousScrollY = state.stage.drawValues.scrollY;
 
-  record.x = 320 - record.width / 2 - sx - (stage.readyVisible == 1 ? kReadyShift : 0);
+  record.x = 320 - record.width / 2 - sx - (stage.bossRoomF ? kReadyShift : 0);
   record.y = -sy - 96;
 
   record.gravity = state.player.tuning.normalGravity;

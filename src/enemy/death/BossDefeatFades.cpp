@@ -64,7 +64,7 @@ void FirstWhiteOutFrame(EnemyTask& boss, ICtx& ctx) {
     case 11100: boss.sprite.graphic = 0; break;
     case 11300:
       Stage::PlayOnce("data/common/sound/kolve_cry.wav");
-      stage.gimmicks.quake.on = false;
+      stage.quake = false;
       break;
     case 12120: {
       PlayDefeatVoice(boss, ctx, 2);
@@ -252,7 +252,7 @@ void RunDefeat11200(EnemyTask& boss, ICtx& ctx) {
     default:
       BeginBossDefeat(boss, ctx);
       boss.c_layer = kLateLayer;
-      ctx.stageData().gimmicks.quake.on = false;
+      ctx.stageData().quake = false;
       boss.c_status = kDefeatWait;
       boss.c_count = 0;
       sprite.graphic = 3;

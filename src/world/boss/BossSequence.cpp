@@ -57,14 +57,14 @@ void ChooseEntryMusic() {
   }
 }
 
-void FightMusic(const StageGimmicks& g) {
+void FightMusic(const StageData& data) {
   const int stage = State().stage.number;
   const PlayerKind kind = State().player.kind;
   if (kind != PlayerKind::Third) {
     if (stage == 13) Sound::PlayBgm("boss_kolvenar", -1, -1.0f);
-    else if (!g.mapSwitches.keepBossMusic && LiveBossKind() == 12600) Sound::PlayBgm("boss_halvorna", -1, -1.0f);
+    else if (!data.bossRoomF && LiveBossKind() == 12600) Sound::PlayBgm("boss_halvorna", -1, -1.0f);
   }
-  if (g.mapSwitches.keepBossMusic || (stage == 2 && kind != PlayerKind::Third)) Sound::SetBgmVolume(-1.0f);
+  if (data.bossRoomF || (stage == 2 && kind != PlayerKind::Third)) Sound::SetBgmVolume(-1.0f);
 }
 
 void TurnTowardBoss(TaskSystem::Impl& world) {
@@ -99,7 +99,7 @@ void RunOut(TaskSystem::Impl& world, int& state) {
       PlayOnce(kBossRoomSound);
     }
     g.bossRoomFall.offset = std::min(g.bossRoomFall.offset, 0.0f);
-    g.quake.on = false;
+    world.stageData().quake = false;
   }
   if (AsBossPhase(state) != BossPhase::RunOutEnd && State().stage.number != 17) {
     ++state;
@@ -145,7 +145,7 @@ void BossSequence::updateEntry(int turnOnly) {
         entryCounter_ = 0;
         defeatFlashCounter_ = 0;
         game.stage.timeStopped = 0;
-        FightMusic(world.stageData().gimmicks);
+        FightMusic(world.stageData());
       }
       break;
     case BossPhase::Defeated:
@@ -174,7 +174,7 @@ void BossSequence::updateEntry(int turnOnly) {
   }
   if (AsBossPhase(state) == BossPhase::RunOut) {
     const int kind = LiveBossKind();
-    if (world.stageData().gimmicks.mapSwitches.keepBossMusic && kind >= 42000 && kind <= 42999) {
+    if (world.stageData().bossRoomF && kind >= 42000 && kind <= 42999) {
       state = ToInt(BossPhase::None);
       game.stage.gameMode = GameMode::Play;
       record.hazardImmuneF = false;
@@ -262,7 +262,7 @@ void CruelStageChanges(TaskSystem::Impl& world, int kind, const ITaskDrawable& b
       ResetSpiral(world.stageData().effectState);
       break;
     case 10500:
-      g.quake.on = true;
+      world.stageData().quake = true;
       g.quake.partnerOn = true;
       break;
     case 10600:
@@ -285,7 +285,7 @@ void CruelStageChanges(TaskSystem::Impl& world, int kind, const ITaskDrawable& b
     case 11100:
       g.bossRoomFall.offset = 0.0f;
       g.bossRoomFall.on = true;
-      g.quake.on = true;
+      world.stageData().quake = true;
       g.bossRoomFall.state = 5;
       PlayOnce(kBossRoomSound);
       g.bossRoomFall.counter = 1;

@@ -1,12 +1,11 @@
 #pragma once
-// The stage quake: a timer the enemies and the sequence start, and the flag
-// the timer holds on while it counts down (scripts and shots set it too).
+// The stage quake beside the stage record's own quake counter and switch
+// (StageData::quakeCounter, StageData::quake), which the enemies, the
+// sequence, the scripts and the screen shake share.
 
 namespace YMB::Stage {
 
 struct QuakeState {
-  bool on = false;         // sd_QuakeF
-  int timer = 0;
   bool partnerOn = false;  // set with the quake by boss 10500's defeat
 };
 

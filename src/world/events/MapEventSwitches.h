@@ -10,9 +10,6 @@ struct MapEventSwitches {
   std::array<bool, 8> switches{};
   int shortLock = 0;
   float overlayFade = 0.0f;  // copied by event 107
-  // The boss room's music stays when the boss is entered; enemies read it as
-  // "in the boss room".
-  bool keepBossMusic = false;
 };
 
 }  // namespace YMB::Stage

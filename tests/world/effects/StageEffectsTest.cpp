@@ -299,14 +299,6 @@ TEST_F(StageEffectsTest, OnlyStageTwosBossGreetsTheFirstCharacterAtTheTenthTick)
   }
 }
 
-TEST_F(StageEffectsTest, QuakeTimerCountsDownAndHoldsTheQuakeFlag) {
-  gimmicks().quake.timer = 2;
-  step();
-  EXPECT_TRUE(gimmicks().quake.on);
-  step();
-  EXPECT_FALSE(gimmicks().quake.on);
-}
-
 TEST_F(StageEffectsTest, SlidingDustStartsOnceAndFadesOut) {
   State().player.record.x = 100;
   State().player.record.way = 0;

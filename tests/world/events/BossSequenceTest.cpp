@@ -62,14 +62,14 @@ TEST_F(BossSequenceTest, TheCruelTransitionChangesTheStageByTheBossesKind) {
   };
   const auto untouched = [](const StageData& s) {
     const StageGimmicks& g = s.gimmicks;
-    return !g.fire.putOut && !g.spiral.on && !g.quake.on && !g.scrolls.fogReversed && !g.rain.heavy &&
+    return !g.fire.putOut && !g.spiral.on && !s.quake && !g.scrolls.fogReversed && !g.rain.heavy &&
            g.defeat.fade10800 == 0.0f && !g.bossRoomFall.on;
   };
   const Case cases[] = {
       {10200, 1, [](const StageData& s) { return s.gimmicks.fire.putOut && !s.gimmicks.fire.lit; }},
       {10300, 1, [](const StageData& s) { return s.gimmicks.spiral.on && s.gimmicks.spiral.timeline == 0; }},
       {40300, 1, [](const StageData& s) { return s.gimmicks.spiral.on && s.gimmicks.spiral.timeline == 0; }},
-      {10500, 1, [](const StageData& s) { return s.gimmicks.quake.on && s.gimmicks.quake.partnerOn; }},
+      {10500, 1, [](const StageData& s) { return s.quake && s.gimmicks.quake.partnerOn; }},
       {10600, 1, [](const StageData& s) { return s.gimmicks.scrolls.fogReversed && s.drawFields.fog == 0; }},
       {12600, 1, [](const StageData& s) { return s.gimmicks.scrolls.fogReversed && s.drawFields.fog == 0; }},
       {10700, 1,
@@ -78,7 +78,7 @@ TEST_F(BossSequenceTest, TheCruelTransitionChangesTheStageByTheBossesKind) {
        }},
       {10800, 1, [](const StageData& s) { return s.gimmicks.defeat.fade10800 == -1.0f; }},
       {10900, 1, [](const StageData& s) { return s.gimmicks.defeat.fade10800 == -1.0f; }},
-      {11100, 1, [](const StageData& s) { return s.gimmicks.bossRoomFall.on && s.gimmicks.quake.on; }},
+      {11100, 1, [](const StageData& s) { return s.gimmicks.bossRoomFall.on && s.quake; }},
       {11200, 1, [](const StageData& s) { return s.gimmicks.defeat.fade10800 == -1.0f; }},
       {10400, 1, untouched},
       {10600, 16, untouched},
@@ -88,7 +88,7 @@ TEST_F(BossSequenceTest, TheCruelTransitionChangesTheStageByTheBossesKind) {
     SCOPED_TRACE(std::to_string(c.kind) + " on stage " + std::to_string(c.stage));
     boss->kill(world);
     world.sweep();
-    gimmicks() = {};
+    Stage::ResetStageEffects(world);
     world.stageData().drawFields.fog = 1;
     State().stage.number = c.stage;
     boss = declare(std::make_shared<StandingEnemy>(c.kind, 300, 100, 1));
