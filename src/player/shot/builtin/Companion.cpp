@@ -2,9 +2,9 @@
 // back, flies at the nearest enemy it can touch and circles it, comes back
 // when the target is gone, and flies back into the player and fades when
 // the weapon's energy runs low or the weapon is put away. Kind 13 is a
-// look-alike that enemy code keeps while the companion flag is 1; kind 14
-// the companion of the player's scripted sequences, which flies to points
-// the sequence chooses.
+// look-alike that appears where the encounter's companion waits and stays
+// while the companion flag is 1; kind 14 the companion of the player's
+// scripted sequences, which flies to points the sequence chooses.
 #include <cmath>
 
 #include "app/sound/SoundVoice.h"
@@ -82,6 +82,11 @@ void SetUp(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   const int attack = kind == kLookAlike ? 0 : 8;
   shot.setUpAtPlayer(face, true, Player().way, 64, 56, 32, 32, {4, 28, 4, 28}, attack, Picture("weapon11.bmp"), false,
                      true, 0.0, 0.0);
+  if (kind == kLookAlike) {
+    // The look-alike shows where the companion waits, unseen, for the player.
+    const Enemy::EventValues& events = State().enemy.events;
+    shot.setPosition(events.companionX, events.companionY);
+  }
   shot.sprite.alpha = 1.0f;
   shot.sprite.blend = 2;
   shot.c_ScrollDrawF = true;
