@@ -79,6 +79,7 @@ TEST_F(BossStateTest, TheFinalBossesFormReachesTheViewAndPlayerKindOnesSheet) {
     EXPECT_EQ(Draw::PlayerSheetVariant(), c.variant);
     world->killAllTasks();
     world->sweep();
+    EXPECT_EQ(Draw::PlayerSheetVariant(), 0) << "the boss gone";
     State().enemy = {};
   }
 }
