@@ -279,12 +279,17 @@ TEST_F(Boss10300Test, ItsLandingShakesThePlayerWithTheScreen) {
     player().walking = false;
     player().walkAnime = 0;
     EnemyStatic& boss = addBoss(kLeaper, 400, 300);
-    int framesRun = 0;
     // Standing still before the boss lands: the pose (0, 0) is stored.
-    while (quake() < 8 && framesRun++ < 600) {
-      frame();
-      Draw::AdvancePlayerPose(*world, 0, 0);
-    }
+    ASSERT_TRUE(runUntilStep(boss, 312, 200));
+    Draw::AdvancePlayerPose(*world, 0, 0);
+    // Its dash meets the walls and it falls to the floor (as the entry's test).
+    frames(3);
+    boss.c_vx = 0.0;
+    frame();
+    boss.c_vx = 0.0;
+    frame();
+    boss.c_vy = 0.0;
+    frame();
     ASSERT_EQ(quake(), 8) << "the landing quakes the stage";
     EXPECT_EQ(boss.c_status, 315);
     // The stage effects count it down and hold the switch scripts see.

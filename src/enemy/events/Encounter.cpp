@@ -40,10 +40,11 @@ void SetUp(EnemyStatic& enemy, ICtxEnemy& ctx) {
   Enemy::SetDrawMode(enemy, kAddBlend, kFlatDraw, 1.0f);
   enemy.sprite.notDraw = 1;
   enemy.c_NotDeleteF = true;
-  ctx.firePlayerWeapon(kLookAlikeShot, enemy.self());
+  // The look-alike's set-up reads where the companion waits.
   Enemy::EventValues& events = State().enemy.events;
   events.companionX = enemy.sprite.x;
   events.companionY = enemy.sprite.y;
+  ctx.firePlayerWeapon(kLookAlikeShot, enemy.self());
   enemy.c_eventF = true;
 }
 
