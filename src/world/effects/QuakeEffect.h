@@ -5,9 +5,8 @@
 namespace YMB::Stage {
 
 struct QuakeState {
-  bool on = false;         // sd_QuakeF
+  bool on = false;  // sd_QuakeF
   int timer = 0;
-  bool partnerOn = false;  // set with the quake by boss 10500's defeat
 };
 
 }  // namespace YMB::Stage
