@@ -262,8 +262,9 @@ void CruelStageChanges(TaskSystem::Impl& world, int kind, const ITaskDrawable& b
       ResetSpiral(world.stageData().effectState);
       break;
     case 10500:
+      // The quake, and the cloud band held still for the rest of the stage.
       world.stageData().quake = true;
-      g.quake.partnerOn = true;
+      g.scrolls.cloudBandStopped = true;
       break;
     case 10600:
     case 12600:
@@ -276,22 +277,22 @@ void CruelStageChanges(TaskSystem::Impl& world, int kind, const ITaskDrawable& b
       g.sky.flagA = true;
       g.rain.heavy = true;
       StartLoopedSound(kRainLoopSound, 0.6f, 0.01f);
-      g.defeat.secondScrollCounter = 679;
+      world.stageData().effectState.counterB = 679.0f;  // the cliff counter, the second of the effect counters
       break;
     case 10800:
     case 10900:
-      g.defeat.fade10800 = -1.0f;
+      g.defeat.ramp = -1.0f;
       break;
     case 11100:
       g.bossRoomFall.offset = 0.0f;
-      g.bossRoomFall.on = true;
+      g.bossRoomFall.fallF = true;
       world.stageData().quake = true;
-      g.bossRoomFall.state = 5;
+      g.bossRoomFall.fallState = 5;
       PlayOnce(kBossRoomSound);
-      g.bossRoomFall.counter = 1;
+      g.bossRoomFall.fallCounter = 1;
       break;
     case 11200:
-      g.defeat.fade10800 = -1.0f;
+      g.defeat.ramp = -1.0f;
       Background::SpawnParticleField110(world, Background::kRight, 1);
       break;
     default:
