@@ -89,10 +89,10 @@ TEST_F(TaskSpriteDrawTest, ADeflectedBasicShotShowsItsSparkInsteadOfItsCell) {
 }
 
 // A screen-layer shot of the rotating type scrolls by its own frame counter,
-// which its script counts: after 80 frames the world draws it as its cell at
-// count 80, not as at count 0.
-TEST_F(TaskSpriteDrawTest, AScreenLayerShotScrollsByTheCountItsScriptKeeps) {
-  PlayerShotScript& shot = addPlayerShot("me.c_count = me.c_count + 1; return 0", "",
+// which the shot task counts each frame: after 80 frames the world draws it
+// as its cell at count 80, not as at count 0.
+TEST_F(TaskSpriteDrawTest, AScreenLayerShotScrollsByItsOwnCount) {
+  PlayerShotScript& shot = addPlayerShot("return 0", "",
                                          "me.set_c_sizes(64, 32); me.c_flyF = true; me.c_NotDeleteF = true; "
                                          "me.c_BackEffectF = true; me.c_Draw3D = 4; me.c_load_image(\"b.bmp\"); "
                                          "me.set_c_images(0)");

@@ -271,6 +271,9 @@ TEST_F(Boss10300Test, ItsLandingShakesThePlayerWithTheScreen) {
   constexpr int kQuakeY = -2;
   State().graphics.playerSheetBuffer = 30;
   State().graphics.playerKind1Sheet = 31;
+  // The player turns to the boss as it comes in: the sheet is mirrored for
+  // the way it faces when drawn.
+  const auto flip = [&] { return std::string(player().way == 1 ? "1" : "0"); };
   for (const Case& c : {Case{PlayerKind::First, 30}, Case{PlayerKind::Second, 31}}) {
     SCOPED_TRACE(ToInt(c.kind));
     State().enemy = {};
@@ -309,7 +312,7 @@ TEST_F(Boss10300Test, ItsLandingShakesThePlayerWithTheScreen) {
     EXPECT_EQ(kit.callsStartingWith({"KitDrawImagePart("}),
               std::vector<std::string>{"KitDrawImagePart(" + std::to_string(x + kQuakeX) + ", " +
                                        std::to_string(y + kQuakeY) + ", 0, 0, 96, 96, " + std::to_string(c.sheet) +
-                                       ", 1, 0)"});
+                                       ", 1, " + flip() + ")"});
     quakeRunsOut();
     EXPECT_FALSE(world->stageData().quake);
     Draw::AdvancePlayerPose(*world, 0, 0);
@@ -319,7 +322,7 @@ TEST_F(Boss10300Test, ItsLandingShakesThePlayerWithTheScreen) {
     Draw::PlayerSprite(*world, kQuakeX, kQuakeY);
     EXPECT_EQ(kit.callsStartingWith({"KitDrawImagePart("}),
               std::vector<std::string>{"KitDrawImagePart(" + std::to_string(x) + ", " + std::to_string(y) +
-                                       ", 192, 96, 96, 96, " + std::to_string(c.sheet) + ", 1, 0)"});
+                                       ", 192, 96, 96, 96, " + std::to_string(c.sheet) + ", 1, " + flip() + ")"});
     Enemy::KillTask(*world, &boss);
     frame();
   }
