@@ -32,14 +32,15 @@ endfunction()
 # cannot make relative, so a fresh clone's build missed the cache for every
 # object built on it. Without it each object costs more to compile once (1.8
 # times for a game file) and is then found by every clone.
+set(YMB_STANDARD_HEADERS <algorithm> <array> <cmath> <cstdarg> <cstddef> <cstdint> <cstdio> <cstring>
+  <functional> <map> <memory> <optional> <set> <span> <string> <string_view> <utility> <vector>)
 function(ymb_precompile_standard_headers name)
   if(YMB_FUZZ)
     return()
   endif()
   set(headers ${ARGN})
   if(NOT headers)
-    set(headers <algorithm> <array> <cmath> <cstdarg> <cstddef> <cstdint> <cstdio> <cstring>
-      <functional> <map> <memory> <optional> <set> <span> <string> <string_view> <utility> <vector>)
+    set(headers ${YMB_STANDARD_HEADERS})
   endif()
   target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()

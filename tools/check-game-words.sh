@@ -2,13 +2,15 @@
 # Fails when a comment, a test or a file name in the sources speaks of the
 # written design the game was built from rather than of the game: its
 # chapters by number, its numbered sections (a titled section word with its
-# number, or that word as a title in prose), its name or its file names. Comments say why the code is
-# as it is, in the game's own words; a reader of the code has only the code.
+# number, or that word as a title in prose), its name or its file names.
+# Comments say why the code is as it is, in the game's own words; a reader
+# of the code has only the code.
 #
 # What counts: in any text file, a section number or the design's file
 # names; in comments (after //, or inside /* */, or after # in scripts and
-# CMake files, or after -- in Lua), the design's name and a capitalised
-# Part(s) used as a title ("the Parts name", "its Part"). Code words are
+# CMake files, or after -- in Lua), the design's name and its section word,
+# capitalised, used as a title: after an article, a possessive or a word
+# such as "each", or before a verb such as "say" or "name". Code words are
 # left alone ("struct Parts", a variable named for a format's conversion),
 # and so are the game's own parts ("parts of the body", "the parts of a
 # unit"), which are written in lower case.
@@ -27,24 +29,25 @@ fi
 self='^(tools/check-game-words\.sh|tests/tools/check-game-words/.*)$'
 cd "$root" || exit 2
 bad=0
-# File and folder names first.
-while read -r path; do
+# File and folder names first. Names travel NUL-separated throughout, so a
+# blank or a quote in one cannot split it.
+while IFS= read -r -d '' path; do
   [[ "$path" =~ $self ]] && continue
   if [[ "$path" =~ [Pp]iece-?0[0-9]|[Ss]pec(ification)?s?([^a-z]|$)|(^|[^A-Za-z])Parts?[-_]?[0-9] ]]; then
     echo "$path: the file's name speaks of the design, not the game" >&2
     bad=1
   fi
-done < <(find "${present[@]}" -type f -not -path '*/corpus/*' | sort)
+done < <(find "${present[@]}" -type f -not -path '*/corpus/*' -print0 | sort -z)
 # Then the text of every text file outside the fuzz corpora.
-found=$(find "${present[@]}" -type f -not -path '*/corpus/*' | sort | grep -vE "$self" |
-  xargs grep -IlE '.' 2>/dev/null |
-  xargs awk '
+found=$(find "${present[@]}" -type f -not -path '*/corpus/*' -print0 | sort -z | grep -zvE "$self" |
+  xargs -0 -r grep -IlZE '.' 2>/dev/null |
+  xargs -0 -r awk '
     FNR == 1 {
       inBlock = 0
       scriptStyle = FILENAME ~ /(\.sh|\.cmake|CMakeLists\.txt|\.py|\.txt|\.ini|\.expected)$/
       luaStyle = FILENAME ~ /\.lua$/
     }
-    function commentOf(line,    at, text) {
+    function commentOf(line,    at, text, rest) {
       text = ""
       if (inBlock) {
         at = index(line, "*/")

@@ -1,461 +1,321 @@
 #!/usr/bin/env python3
 """Fails when a field of the game's state records has no writer or no reader
-in src/ and docs/architecture.md does not list it, with its reason, under
+in the game and docs/architecture.md does not list it, with its reason, under
 "State fields with one side". A listed field that has both sides again (or
-is gone) fails too, so the list stays true.
+is gone) fails too, and so does one listed with the wrong side.
 
-A field is written where it is assigned (=, +=, ...), incremented or
-decremented, taken by address, bound to a non-const reference, handed to a
-non-const reference parameter, or changed by a container's mutating method;
-every other use reads it (a callee given a non-const reference is taken to
-read it too: it may well). A use through a longer path (record.group.x = 1)
-counts for each field on the path. Comments and string literals are taken
-out first. Fields are matched by name, so two records' fields of one name
-share their uses: the check can miss a one-sided field, never invent one.
+The fields and their uses are the compiler's: tools/state-field-facts, a
+small program on clang's own libraries, parses each source of the game with
+the flags the build gives it and prints, per file, every data member of a
+record declared under the checked folders, every use of one resolved to its
+record, what the use does to it, and which function holds it; this script
+joins the files' facts. Clang's AST was chosen over its Python bindings
+because a use's kind hangs on what the bindings do not show: the implicit
+casts (an lvalue loaded is a read), the parameter a value is bound to and
+its constness, the operator, the initializer's field. Fields are known by
+record: two records' fields of one name are two fields.
 
-Usage: check-state-fields.py [ROOT] [--list]
-  ROOT    a checkout (default: this one)
-  --list  print every one-sided field with its side and stop
-Exit: 0 clean, 1 one-sided fields unlisted (or stale entries), 2 no sources.
+What counts:
+- A write: assignment, compound assignment, ++/--, a container's changing
+  member call (push_back, clear, fill, ...), memset/std::fill and the like,
+  an aggregate's initializer (positional or designated) and a constructor's
+  member initializer (not `{}`/`()`, which keep the declared default), a
+  pointer or non-const reference handed to a function whose body it does
+  not see (the standard library: those known only to read count as reads).
+- Both: a pointer or non-const reference kept where the check cannot follow
+  it (a global, a member, a table, a std::span over it): what is done
+  through it later is not seen.
+- A read: the value loaded, bound to a const reference or pointer, passed
+  by value, copied, compared, called (a callable member).
+- Handed on: bound to a local non-const reference or pointer, a structured
+  binding, a lambda's `[&a = t.f]`, a non-const reference or pointer
+  parameter of the game's own function (an out-parameter), the object of
+  its non-const member function, or returned by non-const reference: the
+  field gets whatever is done through that name (`Set(int& v) { v = 1; }`
+  writes, and does not read, what it is given). The member functions' own
+  uses (implicit this->) are uses of their record's fields.
+- A whole-record copy (a copy or move constructor or assignment, the
+  compiler's own or defaulted) moves each field's value into the same field
+  of another object: by record it neither supplies nor consumes a value, so
+  it counts as a read of the copied field itself (the one holding the
+  record) and as nothing for the fields inside. Counting it as a read and
+  write of every inner field would let one copy of a record hide every
+  one-sided field in it.
+- A field that owns what it holds (a smart pointer, a record of the game
+  with a destructor of its own, such as a picture or a kit handle, or a
+  container of those) is read by its destructor: an owner set once and
+  never looked at again still keeps its object alive (a pimpl, the
+  pictures a scene loads for its lifetime, the script host). Its writer is
+  still needed.
+- `sizeof`, `decltype` and other unevaluated uses count for nothing; a
+  pointer to the member (&Record::field) counts both ways.
+
+Only a use in a function the game calls counts. The call graph starts at
+main and the initializers of globals; a function is called where the game's
+code names it (a call, its address taken, a lambda written); a virtual
+function is called when a function it overrides is, or when it overrides
+one declared outside the parsed folders (the script runtime, the kit, the
+standard library call those); constructors and destructors count as called
+(objects are often made inside the standard library: make_unique, a
+container's emplace). Function pointers and the script runtime's natives
+are reached through where the game takes their address. Uses from tests/,
+tools/ and bench/ are not parsed: they do not count.
+
+Parsed and checked: the records and sources of src/app (the shell and its
+state), src/world, src/enemy, src/player, src/effect, src/scene and
+src/binding (the binding's own state). Left out: src/script (the Moss
+runtime and compiler: their records are the language's own machinery, not
+game state), src/platform (the kit: handles and buffers of SDL, GL and
+OpenAL) and src/archive (the data-file layer: its records are the file
+formats' fields, read from bytes).
+
+The facts come from the build (CMake runs the extractor on each source, in
+parallel with the compiles and again only for what changed: --facts), or
+this script runs the extractor itself (--extractor, for a tree without a
+build, as the table test does).
+
+Usage: check-state-fields.py [ROOT] (--facts DIR | --extractor PROGRAM
+       --compile-commands FILE) [--list | --update] [--report FILE]
+  ROOT      a checkout (default: this one)
+  --facts   the folder of per-file facts the build wrote
+  --list    print every one-sided field with its side and stop
+  --update  rewrite the list in docs/architecture.md to match: drop the
+            fields that have both sides again or are gone, and add an
+            entry with a stub reason for each unlisted one (one per record
+            and side); the check fails until each stub is written
+  --report  write every one-sided field with the uses it saw to FILE
+Exit: 0 clean, 1 one-sided fields unlisted (or stale entries), 2 no
+sources, no facts or no extractor.
 """
 
+import collections
+import concurrent.futures
+import json
 import os
 import re
+import subprocess
 import sys
+import tempfile
 
-RECORD_HEADERS = [
-    "src/app/state",  # every header of the folder
-    "src/world/StageData.h",
-    "src/world/StageGimmicks.h",
-    "src/world/ParticleStageValues.h",
-    "src/world/events",
-    "src/app/stagedraw/StageDrawFields.h",
-    "src/app/stagedraw/StageDrawValues.h",
-    "src/enemy/EnemyScriptFields.h",
-]
-SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc")
+CHECKED = ["app", "world", "enemy", "player", "effect", "scene", "binding"]
 SECTION = "State fields with one side"
-
-# Methods of the standard containers and wrappers that change their object.
-MUTATING_METHODS = {
-    "push_back", "emplace_back", "pop_back", "push_front", "emplace_front",
-    "pop_front", "push", "pop", "emplace", "insert", "erase", "clear",
-    "resize", "assign", "fill", "reset", "swap", "append", "replace",
-    "store", "exchange", "splice", "merge", "sort", "unique", "remove",
-    "remove_if", "reserve", "shrink_to_fit", "emplace_hint", "try_emplace",
-    "insert_or_assign", "extract", "set", "flip",
-}
-# Standard functions that change an argument taken by reference.
-MUTATING_FUNCTIONS = {"swap", "exchange", "getline", "iter_swap", "memset", "memcpy"}
-KEYWORDS = {
-    "if", "while", "for", "switch", "return", "sizeof", "alignof", "decltype",
-    "static_cast", "const_cast", "reinterpret_cast", "dynamic_cast", "catch",
-    "noexcept", "static_assert", "case", "co_return", "throw", "new", "delete",
-}
-ASSIGN_RE = re.compile(r"(?:<<=|>>=|[-+*/%&|^]=|=(?!=)|\+\+|--)")
-
-IDENT = r"[A-Za-z_]\w*"
+CALLED_ALWAYS = "cd"  # constructors and destructors
 
 
-# ---------------------------------------------------------------- text
-
-LITERALS = re.compile(
-    r"//[^\n]*"
-    r"|/\*.*?\*/"
-    r'|\bR"([^()\\ ]{0,16})\(.*?\)\1"'
-    r'|"(?:\\.|[^"\\\n])*"'
-    r"|(?<![0-9A-Za-z_])'(?:\\.|[^'\\\n])*'",
-    re.S)
+def checked_path(path):
+    """Whether a path relative to the checkout lies in a checked folder."""
+    parts = path.split("/")
+    return len(parts) > 2 and parts[0] == "src" and parts[1] in CHECKED
 
 
-def strip_code(text):
-    """Blanks out comments and the insides of string and character literals,
-    keeping every newline so positions keep their lines."""
-    def blank(m):
-        kept = re.sub(r"[^\n]", " ", m.group(0))
-        if m.group(0)[0] in "\"'R":
-            return '""' + kept[2:]
-        return kept
-    return LITERALS.sub(blank, text)
+# ---------------------------------------------------------------- facts
+
+def read_facts(paths):
+    facts = collections.defaultdict(set)
+    for path in paths:
+        with open(path, encoding="utf-8", errors="replace") as stream:
+            for line in stream:
+                fields = line.rstrip("\n").split("\t")
+                facts[fields[0]].add(tuple(fields[1:]))
+    return facts
 
 
-def matching(text, pos, opening, closing, step):
-    """The index of the bracket matching the one at pos, walking by step."""
-    depth = 0
-    i = pos
-    while 0 <= i < len(text):
-        if text[i] == opening:
-            depth += 1
-        elif text[i] == closing:
-            depth -= 1
-            if depth == 0:
-                return i
-        i += step
-    return -1
+def checked_sources(root):
+    found = []
+    for folder in CHECKED:
+        for directory, _, files in os.walk(os.path.join(root, "src", folder)):
+            found += [os.path.join(directory, f) for f in files if f.endswith(".cpp")]
+    return sorted(found)
 
 
-def split_top(text, separator):
-    parts, depth, start = [], 0, 0
-    for i, c in enumerate(text):
-        if c in "<({[":
-            depth += 1
-        elif c in ">)}]":
-            depth -= 1
-        elif c == separator and depth == 0:
-            parts.append(text[start:i])
-            start = i + 1
-    parts.append(text[start:])
-    return parts
+def facts_from_build(root, facts_dir):
+    """The build's facts: the files its manifest names, which must cover
+    every source of the checked folders."""
+    manifest = os.path.join(facts_dir, "manifest.txt")
+    if not os.path.isfile(manifest):
+        raise SystemExit(f"check-state-fields: no {manifest}: configure and build the target "
+                         "state_field_facts first")
+    paths = [os.path.join(facts_dir, name.strip()) for name in open(manifest, encoding="utf-8") if name.strip()]
+    missing = [p for p in paths if not os.path.isfile(p)]
+    if missing:
+        raise SystemExit(f"check-state-fields: {len(missing)} facts files missing (first {missing[0]}): "
+                         "build the target state_field_facts first")
+    return paths
 
 
-# ---------------------------------------------------------------- records
-
-class Field:
-    def __init__(self, record, name, header, line):
-        self.record, self.name, self.header, self.line = record, name, header, line
-        self.writes = 0
-        self.reads = 0
-
-    @property
-    def key(self):
-        return f"{self.record}::{self.name}"
+def check_coverage(root, facts):
+    """Every source of the checked folders was parsed."""
+    parsed = {path for (path,) in facts["S"]}
+    unparsed = [os.path.relpath(s, root) for s in checked_sources(root)
+                if os.path.relpath(s, root) not in parsed]
+    if unparsed:
+        raise SystemExit(f"check-state-fields: {len(unparsed)} sources have no facts (first {unparsed[0]}): "
+                         "build the target state_field_facts (a new file needs cmake to run again)")
 
 
-def parse_members(statement):
-    """The data members a member statement declares, or none."""
-    statement = re.sub(r"\b(public|private|protected)\s*:", " ", statement).strip()
-    if not statement or re.match(r"(static|using|friend|typedef|template|enum|namespace|#)\b", statement):
-        return []
-    if re.match(r"(constexpr|inline)\b", statement):
-        return []
-    names = []
-    for part in split_top(statement, ","):
-        head = re.split(r"=|\{", part, maxsplit=1)[0]
-        head = re.sub(r"<[^<>]*>", "", re.sub(r"<[^<>]*>", "", head))
-        if "(" in head or "operator" in head or "~" in head:
-            return []  # a function, a constructor or an operator
-        head = re.sub(r"\[[^\]]*\]", "", head)
-        head = re.sub(r":\s*\d+\s*$", "", head)  # a bit-field's width
-        m = re.search(r"(" + IDENT + r")\s*$", head)
-        if m and m.group(1) not in ("const", "struct", "class"):
-            names.append(m.group(1))
-    return names
+def facts_from_extractor(root, extractor, compile_commands, jobs):
+    """Runs the extractor over every checked source of the compile database."""
+    if not os.access(extractor, os.X_OK):
+        raise SystemExit(f"check-state-fields: no extractor at {extractor}")
+    try:
+        entries = json.load(open(compile_commands, encoding="utf-8"))
+    except (OSError, ValueError) as error:
+        raise SystemExit(f"check-state-fields: cannot read {compile_commands}: {error}")
+    real_root = os.path.realpath(root)
+    sources = sorted({os.path.realpath(os.path.join(e.get("directory", ""), e["file"])) for e in entries})
+    sources = [s for s in sources if checked_path(os.path.relpath(s, real_root))]
+    if not sources:
+        raise SystemExit(f"check-state-fields: {compile_commands} names no source of {', '.join(CHECKED)}")
+    with tempfile.TemporaryDirectory(prefix="state-field-facts.") as out:
+        return extract_groups(root, extractor, compile_commands, jobs, sources, out)
 
 
-def parse_struct_body(text, start, end, record, header, fields, bodies):
-    """Reads the members of the struct whose body runs from start to end
-    (the braces excluded); nested structs become records of their own."""
-    i = start
-    statement_start = start
-    while i < end:
-        c = text[i]
-        if c == "{":
-            so_far = text[statement_start:i]
-            close = matching(text, i, "{", "}", 1)
-            nested = re.match(r"\s*(?:(?:public|private|protected)\s*:\s*)*(struct|class|union)\s+(" + IDENT + r")?", so_far)
-            if nested and nested.group(1) == "struct" and nested.group(2):
-                parse_struct_body(text, i + 1, close, f"{record}::{nested.group(2)}", header, fields, bodies)
-                statement_start = close + 1  # the declarator follows: "} name;"
-                i = close + 1
+def extract_groups(root, extractor, compile_commands, jobs, sources, out):
+    def extract(index_group):
+        index, group = index_group
+        target = os.path.join(out, f"{index}.facts")
+        run = subprocess.run([extractor, "--root", root, "--compile-commands", compile_commands,
+                              "--out", target] + group, capture_output=True, text=True)
+        if run.returncode != 0:
+            raise SystemExit(f"check-state-fields: the extractor failed:\n{run.stderr}")
+        return target
+
+    # A few sources a process: clang's libraries load once for them.
+    groups = [sources[i:i + 8] for i in range(0, len(sources), 8)]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        paths = list(pool.map(extract, enumerate(groups)))
+    return read_facts(paths)
+
+
+# ---------------------------------------------------------------- the game's calls
+
+class CallGraph:
+    def __init__(self, facts):
+        self.functions = {usr: (name, where, flags) for usr, name, where, flags in facts["D"]}
+        self.callees = collections.defaultdict(set)
+        for caller, callee in facts["C"]:
+            self.callees[caller].add(callee)
+        self.overriders = collections.defaultdict(set)
+        self.overrides = collections.defaultdict(set)
+        roots = {"<init>"}
+        for usr, base, base_where in facts["O"]:
+            self.overriders[base].add(usr)
+            self.overrides[usr].add(base)
+            if base_where == "-" or not checked_path(base_where):
+                roots.add(usr)  # called by code the check does not parse
+        for usr, (_, where, flags) in self.functions.items():
+            if "m" in flags or any(f in flags for f in CALLED_ALWAYS):
+                roots.add(usr)
+        self.reached = set()
+        work = list(roots)
+        while work:
+            usr = work.pop()
+            if usr in self.reached:
                 continue
-            if re.search(r"\)\s*(const|noexcept|override|final|\s)*$", so_far) or nested:
-                if not nested:
-                    bodies.append((record, text[i:close + 1]))
-                i = close + 1
-                statement_start = i
+            self.reached.add(usr)
+            work += self.callees.get(usr, ())
+            work += self.overriders.get(usr, ())
+
+    def called(self, usr):
+        return usr in self.reached
+
+    def name(self, usr):
+        if usr == "<init>":
+            return "a global's initializer"
+        return self.functions.get(usr, (usr,))[0]
+
+
+# ---------------------------------------------------------------- places
+
+PLACE_OF_FUNCTION = re.compile(r"^a:(.*)#(\d+|this|ret)$")
+
+
+class Places:
+    """What is done to each place (a field, or a name it is handed to), by
+    the called functions: its direct reads and writes, and whatever is done
+    through the places it is handed to."""
+
+    def __init__(self, facts, graph):
+        self.direct = collections.defaultdict(set)
+        self.handed = collections.defaultdict(set)
+        self.uses = collections.defaultdict(list)
+        for place, kind, context, where in facts["U"]:
+            called = graph.called(context)
+            self.uses[place].append((kind, context, where, called))
+            if not called:
                 continue
-            i = close + 1  # a brace initializer: the statement goes on
-            continue
-        if c == ";":
-            statement = text[statement_start:i]
-            first = statement_start + len(statement) - len(statement.lstrip())
-            line = text.count("\n", 0, first) + 1
-            for name in parse_members(statement):
-                fields.append(Field(record, name, header, line))
-            statement_start = i + 1
-        i += 1
-
-
-def parse_records(path, relative):
-    text = strip_code(open(path, encoding="utf-8", errors="replace").read())
-    fields, bodies = [], []
-    namespaces = []
-    pos = 0
-    token = re.compile(r"namespace\s+([\w:]+)\s*\{|\bstruct\s+(" + IDENT + r")\s*(?:final\s*)?(?::[^;{]*)?\{|\{|\}")
-    stack = []  # what each open brace is: a namespace name or None
-    while True:
-        m = token.search(text, pos)
-        if not m:
-            break
-        if m.group(1):
-            stack.append(m.group(1).split("::"))
-            pos = m.end()
-        elif m.group(2):
-            close = matching(text, m.end() - 1, "{", "}", 1)
-            spaces = [part for names in stack if names for part in names if part != "YMB"]
-            name = "::".join(spaces + [m.group(2)])
-            parse_struct_body(text, m.end(), close, name, relative, fields, bodies)
-            pos = close + 1
-        elif m.group(0) == "{":
-            stack.append(None)
-            pos = m.end()
-        else:
-            if stack:
-                stack.pop()
-            pos = m.end()
-    return fields, bodies
-
-
-# ---------------------------------------------------------------- uses
-
-# A declared parameter: a type (qualifiers, templates, & or *) and a name.
-PARAMETER = re.compile(r"(?:const\s+|volatile\s+)*[A-Za-z_][\w:]*(?:\s*<.*>)?(?:\s*const)?"
-                       r"(?:\s*[&*]+\s*|\s+)[A-Za-z_]\w*\s*(?:\[[^\]]*\])?\s*(?:=.*)?$", re.S)
-
-
-def call_parameters(sources):
-    """Per function or lambda name: the parameter lists of its declarations."""
-    params = {}
-    decl = re.compile(r"\b(" + IDENT + r")\s*(?:=\s*\[[^\]]*\]\s*)?\(([^()]*)\)"
-                      r"\s*(?:const\b|noexcept\b|override\b|final\b|mutable\b|->|\{|;)")
-    for text in sources.values():
-        for m in decl.finditer(text):
-            name = m.group(1)
-            if name in KEYWORDS:
+            if kind.startswith(">"):
+                self.handed[place].add(kind[1:])
+            else:
+                self.direct[place].add(kind)
+        # Through a virtual function: a call to the base reaches each
+        # overrider's body, and each overrider's result is the base's.
+        targets = {t for ts in self.handed.values() for t in ts}
+        for target in list(targets):
+            m = PLACE_OF_FUNCTION.match(target)
+            if m and m.group(2) != "ret":
+                for overrider in self._all_overriders(graph, m.group(1)):
+                    self.handed[target].add(f"a:{overrider}#{m.group(2)}")
+        for usr, bases in graph.overrides.items():
+            for base in bases:
+                self.handed[f"a:{usr}#ret"].add(f"a:{base}#ret")
+        # Through a pointer: any function of that type whose address the
+        # game takes may be the one called ("a:sig:<type>#...").
+        taken = collections.defaultdict(set)
+        for usr, signature in facts["A"]:
+            taken[signature].add(usr)
+            self.handed[f"a:{usr}#ret"].add(f"a:sig:{signature}#ret")
+        for target in list(targets):
+            m = PLACE_OF_FUNCTION.match(target)
+            if m and m.group(1).startswith("sig:") and m.group(2) != "ret":
+                for usr in taken.get(m.group(1)[4:], ()):
+                    self.handed[target].add(f"a:{usr}#{m.group(2)}")
+        # A function whose body no parsed file holds: it may change what
+        # it is given.
+        for target in set(targets):
+            m = PLACE_OF_FUNCTION.match(target)
+            if not m or m.group(2) == "ret":
                 continue
-            parts = [p.strip() for p in split_top(m.group(2), ",")]
-            # A call's arguments hold no declared names; a parameter list does.
-            if not all(not p or PARAMETER.match(p) for p in parts):
-                continue
-            params.setdefault(name, []).append(parts)
-    return params
-
-
-def is_mutable_reference(parameter):
-    """A parameter through which the callee can change its argument."""
-    parameter = re.sub(r"=.*$", "", parameter, flags=re.S)
-    if re.search(r"\bconst\b", parameter):
-        return False
-    return bool(re.search(r"(?<!&)&(?!&)|\*", parameter))
-
-
-def expression_start(text, pos):
-    """Walks back from pos (a "." or "->") over the object expression before
-    it: names, calls, subscripts and the accesses joining them."""
-    i = pos
-    want_object = True
-    while True:
-        j = i
-        while j > 0 and text[j - 1].isspace():
-            j -= 1
-        if want_object:
-            if j > 0 and text[j - 1] in ")]":
-                k = matching(text, j - 1, text[j - 1], "[" if text[j - 1] == "]" else "(", -1)
-                if k < 0:
-                    return i
-                i = k
-                continue
-            m = re.search(IDENT + r"$", text[max(0, j - 80):j])
-            if not m or m.group(0) in KEYWORDS:
-                return i
-            i = j - len(m.group(0))
-            want_object = False
-            continue
-        if text[max(0, j - 2):j] in ("->", "::"):
-            i = j - 2
-        elif j > 0 and text[j - 1] == "." and not (j > 1 and text[j - 2].isdigit()):
-            i = j - 1
-        else:
-            return i
-        want_object = True
-
-
-def previous_token(text, pos):
-    j = pos
-    while j > 0 and text[j - 1].isspace():
-        j -= 1
-    return j, text[max(0, j - 8):j]
-
-
-class Scanner:
-    def __init__(self, sources, by_name):
-        self.sources = sources
-        self.by_name = by_name
-        self.params = call_parameters(sources)
-
-    def chain_end(self, text, pos):
-        """Walks the member accesses, calls and subscripts that follow pos.
-        Returns the end, whether a mutating method was called and whether
-        its result is looked at."""
-        mutated = False
-        used = False
-        i = pos
-        while True:
-            m = re.match(r"\s*(?:\.|->)\s*(" + IDENT + r")\s*", text[i:i + 120])
-            if m and not re.match(r"\s*\.\s*\d", text[i:i + 4]):
-                name = m.group(1)
-                i += m.end()
-                if mutated:
-                    used = True  # the change's result is looked at (insert(...).second)
-                if i < len(text) and text[i] == "(":
-                    if name in MUTATING_METHODS:
-                        mutated = True
-                    i = matching(text, i, "(", ")", 1) + 1
-                    if i == 0:
-                        return len(text), mutated, used
-                continue
-            m = re.match(r"\s*\[", text[i:i + 80])
-            if m:
-                close = matching(text, i + m.end() - 1, "[", "]", 1)
-                if close < 0:
-                    return len(text), mutated, used
-                i = close + 1
-                continue
-            return i, mutated, used
+            if m.group(1).startswith("sig:"):
+                candidates = list(taken.get(m.group(1)[4:], ()))
+            else:
+                candidates = [m.group(1)] + list(self._all_overriders(graph, m.group(1)))
+            if not any(u in graph.functions for u in candidates):
+                self.direct[target].add("W")
+        self.kinds = {}
+        self._resolve()
 
     @staticmethod
-    def returns_reference(text, pos):
-        """Whether the function whose body holds pos returns a non-const
-        reference (looked for in the innermost brace's heading only)."""
-        depth = 0
-        k = pos
-        while k > 0:
-            k -= 1
-            if text[k] == "}":
-                depth += 1
-            elif text[k] == "{":
-                if depth == 0:
-                    break
-                depth -= 1
-        heading = re.split(r"[;{}]", text[max(0, k - 300):k])[-1]
-        m = re.search(r"([\w:<>, ]+?)\s*&\s*[\w:]+\s*\([^()]*\)\s*$", heading)
-        return bool(m) and not re.search(r"\bconst\b", m.group(1))
+    def _all_overriders(graph, usr):
+        seen, work = set(), [usr]
+        while work:
+            for o in graph.overriders.get(work.pop(), ()):
+                if o not in seen:
+                    seen.add(o)
+                    work.append(o)
+        return seen
 
-    def argument_of(self, text, start, end):
-        """When the expression text[start:end] is a whole call argument:
-        the callee's name and the argument's index."""
-        j, _ = previous_token(text, start)
-        after = re.match(r"\s*([,)])", text[end:end + 40])
-        if not after or j == 0 or text[j - 1] not in "(,":
-            return None
-        index = 0
-        k = j - 1
-        depth = 0
-        while k >= 0:
-            c = text[k]
-            if c in ")]}":
-                depth += 1
-            elif c in "([{":
-                if depth == 0:
-                    break
-                depth -= 1
-            elif c == "," and depth == 0:
-                index += 1
-            k -= 1
-        if k < 0 or text[k] != "(":
-            return None
-        m = re.search(r"(" + IDENT + r")\s*(?:<[^<>()]*>)?\s*$", text[max(0, k - 120):k])
-        if not m or m.group(1) in KEYWORDS:
-            return None
-        return m.group(1), index
+    def _resolve(self):
+        kinds = {p: set(k) for p, k in self.direct.items()}
+        changed = True
+        while changed:
+            changed = False
+            for place, targets in self.handed.items():
+                mine = kinds.setdefault(place, set())
+                before = len(mine)
+                for target in targets:
+                    mine |= kinds.get(target, set())
+                if len(mine) != before:
+                    changed = True
+        self.kinds = kinds
 
-    def classify(self, text, name_start, name_end, field_start):
-        """(write, read) for one use of a field whose access begins at
-        field_start (its "." or "->") and whose name spans name_start..name_end."""
-        if re.match(r"\s*\(", text[name_end:name_end + 40]):
-            return None  # a method of the same name, not the field
-        end, mutated, used = self.chain_end(text, name_end)
-        start = field_start if field_start == name_start else expression_start(text, field_start)
-        following = text[end:end + 4].lstrip()
-        j, before = previous_token(text, start)
-        write = mutated
-        read = False
-        if ASSIGN_RE.match(following) and not following.startswith("=="):
-            if following.startswith("++") or following.startswith("--"):
-                write = True
-            else:
-                write = True
-        elif before.endswith("++") or before.endswith("--"):
-            write = True
-        elif before.endswith("&") and not before.endswith("&&"):
-            prior = text[max(0, j - 40):j - 1].rstrip()
-            if not prior or re.search(r"[(,=\[{;!?:]$|\breturn$|&&$|\|\|$", prior):
-                write = read = True  # its address, to change through
-            else:
-                read = True
-        elif re.search(r"\breturn$", before) and self.returns_reference(text, j):
-            write = read = True  # handed out by non-const reference
-        elif re.search(r"(?<![=!<>])=$", before) or before.endswith("{") or before.endswith(":"):
-            declaration = text[max(0, j - 160):j - 1]
-            declaration = re.split(r"[;{}()]", declaration)[-1]
-            if re.search(r"(?<!&)&\s*" + IDENT + r"\s*$", declaration) and not re.search(r"\bconst\b", declaration):
-                write = read = True  # a non-const reference to it
-            else:
-                read = True
-        else:
-            argument = self.argument_of(text, start, end)
-            if argument:
-                callee, index = argument
-                if callee in MUTATING_FUNCTIONS:
-                    write = True
-                for parameters in self.params.get(callee, []):
-                    if index < len(parameters) and is_mutable_reference(parameters[index]):
-                        write = True
-                # The callee may read what it may change: both sides.
-                read = True
-            elif not mutated:
-                read = True
-        if mutated and not write:
-            write = True
-        return write, read or used
-
-    def scan(self, text):
-        """Counts every field use in one file's text."""
-        access = re.compile(r"(\.|->|::)\s*(" + IDENT + r")\b")
-        for m in access.finditer(text):
-            name = m.group(2)
-            fields = self.by_name.get(name)
-            if not fields:
-                continue
-            op = m.group(1)
-            if op == "." and m.start() > 0 and text[m.start() - 1].isdigit():
-                continue
-            if op == "::":
-                # A pointer to the member (&Record::field, or through an
-                # alias of the record) feeds a table that reads and writes it.
-                owner = re.search(IDENT + r"\s*$", text[max(0, m.start() - 80):m.start()])
-                if owner:
-                    prior = text[max(0, m.start() - 80):m.start() - len(owner.group(0))].rstrip()
-                    if prior.endswith("&") and not prior.endswith("&&"):
-                        self.count(fields, (True, True))
-                continue
-            result = self.classify(text, m.start(2), m.end(2), m.start())
-            if result is None:
-                continue
-            self.count(fields, result)
-
-    def scan_body(self, record, body, fields):
-        """Uses by bare name inside the record's own member functions."""
-        names = {f.name: f for f in fields if f.record == record}
-        for m in re.finditer(r"(?<![\w.>:])(" + IDENT + r")\b", body):
-            field = names.get(m.group(1))
-            if not field:
-                continue
-            result = self.classify(body, m.start(1), m.end(1), m.start(1))
-            if result is not None:
-                self.count([field], result)
-
-    @staticmethod
-    def count(fields, result):
-        write, read = result
-        for f in fields:
-            f.writes += 1 if write else 0
-            f.reads += 1 if read else 0
+    def of(self, place):
+        return self.kinds.get(place, set())
 
 
 # ---------------------------------------------------------------- the list
 
-ENTRY = re.compile(r"\s*[-*]\s+((?:`[\w:]+`\s*,?\s*)+)\((no writer|no reader|neither)\)\s*:\s*(.*)$")
+ENTRY = re.compile(r"\s*[-*]\s+((?:`[\w:@./-]+`\s*,?\s*)+)\((no writer|no reader|neither)\)\s*:\s*(.*)$")
 
 
 def listed_fields(architecture):
@@ -474,10 +334,13 @@ def listed_fields(architecture):
             continue
         m = ENTRY.match(line)
         if m:
-            keys = re.findall(r"`([\w:]+)`", m.group(1))
+            keys = re.findall(r"`([\w:@./-]+)`", m.group(1))
             side, reason = m.group(2), m.group(3).strip()
             for key in keys:
-                if len(reason) < 8:
+                if reason.startswith(STUB):
+                    problems.append(f"docs/architecture.md:{number}: {key} still has the stub --update wrote: "
+                                    "write why it is one-sided")
+                elif len(reason) < 8:
                     problems.append(f"docs/architecture.md:{number}: {key} is listed without its reason")
                 entries[key] = (side, number)
         elif re.match(r"\s*[-*]\s+`", line):
@@ -486,80 +349,191 @@ def listed_fields(architecture):
     return entries, problems
 
 
+STUB = "TODO"
+
+
+def update_list(architecture, one_sided, fields):
+    """Rewrites the section so that it holds exactly the one-sided fields:
+    drops the fields that have both sides again or are gone, moves a field
+    whose side changed to a new entry, and adds an entry for each unlisted
+    field, one per record and side, with a stub reason the check refuses
+    until someone writes it."""
+    sides = dict(one_sided)
+    lines = open(architecture, encoding="utf-8").read().split("\n")
+    out, inside, listed, end = [], False, set(), None
+    for line in lines:
+        if line.startswith("#"):
+            if inside and end is None:
+                end = len(out)
+            inside = line.lstrip("#").strip() == SECTION
+            out.append(line)
+            continue
+        m = ENTRY.match(line) if inside else None
+        if not m:
+            out.append(line)
+            continue
+        keys = re.findall(r"`([\w:@./-]+)`", m.group(1))
+        kept = [k for k in keys if sides.get(k) == m.group(2)]
+        listed.update(kept)
+        if kept == keys:
+            out.append(line)
+        elif kept:
+            out.append("- " + ", ".join(f"`{k}`" for k in kept) + f" ({m.group(2)}): {m.group(3).strip()}")
+    if end is None:
+        end = len(out)
+    while end > 0 and not out[end - 1].strip():
+        end -= 1
+    groups = collections.OrderedDict()
+    for key, side in one_sided:
+        if key not in listed:
+            groups.setdefault((key.split("@")[0].rsplit("::", 1)[0], side), []).append(key)
+    stubs = []
+    for (record, side), keys in groups.items():
+        where = ", ".join(sorted({fields[k][0].rsplit(":", 2)[0] for k in keys}))
+        stubs.append("- " + ", ".join(f"`{k}`" for k in keys) +
+                     f" ({side}): {STUB} why, in the rules' words (declared in {where}; --report shows the uses)")
+    out[end:end] = stubs
+    with open(architecture, "w", encoding="utf-8") as stream:
+        stream.write("\n".join(out))
+    return len(stubs)
+
+
+def side_of(kinds):
+    if not kinds:
+        return "neither"
+    if "W" not in kinds:
+        return "no writer"
+    if "R" not in kinds:
+        return "no reader"
+    return None
+
+
+def describe_uses(key, places, graph):
+    """The uses of one field, as the report shows them."""
+    lines = []
+    for kind, context, where, called in sorted(places.uses.get("f:" + key, []), key=lambda u: (u[2], u[0])):
+        if kind.startswith(">"):
+            target = kind[1:]
+            got = "".join(sorted(places.of(target))) or "nothing"
+            what = f"handed to {short_place(target, graph)} (which {verb(got)})"
+        else:
+            what = {"R": "read", "W": "written"}[kind]
+        note = "" if called else "  [in a function the game does not call]"
+        lines.append(f"    {where}: {what} in {graph.name(context)}{note}")
+    return lines
+
+
+def verb(kinds):
+    return {"R": "reads it", "W": "writes it", "RW": "reads and writes it"}.get(kinds, "does nothing with it")
+
+
+def short_place(place, graph):
+    m = PLACE_OF_FUNCTION.match(place)
+    if m:
+        function = graph.name(m.group(1))
+        if m.group(1).startswith("sig:"):
+            function = "a call through a pointer to " + m.group(1)[4:]
+        what = {"this": "the object of", "ret": "the result of"}.get(m.group(2), f"parameter {m.group(2)} of")
+        return f"{what} {function}"
+    return "the name declared at " + place[2:]
+
+
 def main(argv):
-    args = [a for a in argv if not a.startswith("--")]
-    listing = "--list" in argv
+    args, options = [], {}
+    flags = {"--list", "--update"}
+    valued = {"--facts", "--extractor", "--compile-commands", "--report", "--jobs"}
+    i = 0
+    while i < len(argv):
+        if argv[i] in flags:
+            options[argv[i]] = True
+        elif argv[i] in valued and i + 1 < len(argv):
+            options[argv[i]] = argv[i + 1]
+            i += 1
+        elif argv[i].startswith("--"):
+            print(f"check-state-fields: unknown option {argv[i]}", file=sys.stderr)
+            return 2
+        else:
+            args.append(argv[i])
+        i += 1
     root = os.path.abspath(args[0]) if args else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    src = os.path.join(root, "src")
-    if not os.path.isdir(src):
+    if not os.path.isdir(os.path.join(root, "src")):
         print(f"check-state-fields: no src/ under {root}", file=sys.stderr)
         return 2
+    try:
+        if "--facts" in options:
+            facts = read_facts(facts_from_build(root, options["--facts"]))
+            check_coverage(root, facts)
+        elif "--extractor" in options and "--compile-commands" in options:
+            facts = facts_from_extractor(root, options["--extractor"], options["--compile-commands"],
+                                         int(options.get("--jobs", os.cpu_count() or 2)))
+        else:
+            print("check-state-fields: give --facts DIR (from the build) or --extractor PROGRAM "
+                  "--compile-commands FILE", file=sys.stderr)
+            return 2
+    except SystemExit as error:
+        print(error, file=sys.stderr)
+        return 2
 
-    headers = []
-    for entry in RECORD_HEADERS:
-        path = os.path.join(root, entry)
-        if os.path.isdir(path):
-            headers += sorted(os.path.join(path, f) for f in os.listdir(path) if f.endswith(".h"))
-        elif os.path.isfile(path):
-            headers.append(path)
-    fields, bodies = [], []
-    for path in headers:
-        found, found_bodies = parse_records(path, os.path.relpath(path, root))
-        fields += found
-        bodies += found_bodies
+    fields = {}
+    owners = set()
+    for key, where, type_name, owns in facts["F"]:
+        if checked_path(where):
+            fields[key] = (where, type_name)
+            if owns == "owns":
+                owners.add(key)
     if not fields:
         print("check-state-fields: no state records found", file=sys.stderr)
         return 2
+    graph = CallGraph(facts)
+    places = Places(facts, graph)
 
-    by_name = {}
-    for f in fields:
-        by_name.setdefault(f.name, []).append(f)
-
-    sources = {}
-    for folder, _, files in os.walk(src):
-        for name in sorted(files):
-            if name.endswith(SOURCE_SUFFIXES):
-                path = os.path.join(folder, name)
-                sources[path] = strip_code(open(path, encoding="utf-8", errors="replace").read())
-    scanner = Scanner(sources, by_name)
-    for path in sorted(sources):
-        scanner.scan(sources[path])
-    for record, body in bodies:
-        scanner.scan_body(record, body, fields)
-
-    def side(f):
-        if f.writes == 0 and f.reads == 0:
-            return "neither"
-        if f.writes == 0:
-            return "no writer"
-        if f.reads == 0:
-            return "no reader"
-        return None
-
-    one_sided = [(f, side(f)) for f in fields if side(f)]
-    if listing:
-        for f, s in one_sided:
-            print(f"{f.header}:{f.line}\t{f.key}\t{s}\twrites {f.writes}\treads {f.reads}")
-        return 0
+    one_sided = []
+    for key in sorted(fields):
+        kinds = places.of("f:" + key)
+        if key in owners and "W" in kinds:
+            kinds = kinds | {"R"}  # what it holds is let go by its destructor
+        side = side_of(kinds)
+        if side:
+            one_sided.append((key, side))
 
     entries, problems = listed_fields(os.path.join(root, "docs", "architecture.md"))
+    if "--report" in options:
+        with open(options["--report"], "w", encoding="utf-8") as report:
+            for key, side in one_sided:
+                where, type_name = fields[key]
+                listed = entries.get(key)
+                status = ("not listed" if not listed else
+                          "listed" if listed[0] == side else f"listed as \"{listed[0]}\"")
+                report.write(f"{key} ({side}; {status})\n  {type_name}, declared at {where}\n")
+                uses = describe_uses(key, places, graph)
+                report.write("\n".join(uses) + "\n" if uses else "    no use\n")
+                report.write("\n")
+    if "--update" in options:
+        added = update_list(os.path.join(root, "docs", "architecture.md"), one_sided, fields)
+        print(f"check-state-fields: docs/architecture.md updated; {added} new entries to write "
+              f"(their reasons read \"{STUB}\")")
+        return 0
+    if "--list" in options:
+        for key, side in one_sided:
+            kinds = places.of("f:" + key)
+            print(f"{fields[key][0]}\t{key}\t{side}\t{''.join(sorted(kinds)) or '-'}")
+        return 0
+
     failed = list(problems)
     seen = set()
-    for f, s in one_sided:
-        seen.add(f.key)
-        listed = entries.get(f.key)
+    for key, side in one_sided:
+        seen.add(key)
+        listed = entries.get(key)
         if not listed:
-            failed.append(f"{f.header}:{f.line}: {f.key} has {s} in src/ and is not listed "
+            failed.append(f"{fields[key][0]}: {key} has {side} in the game and is not listed "
                           f"under \"{SECTION}\" in docs/architecture.md")
-        elif listed[0] != s:
-            failed.append(f"docs/architecture.md:{listed[1]}: {f.key} is listed as \"{listed[0]}\" "
-                          f"but has {s}")
-    known = {f.key for f in fields}
-    for key, (s, number) in sorted(entries.items()):
-        if key not in known:
+        elif listed[0] != side:
+            failed.append(f"docs/architecture.md:{listed[1]}: {key} is listed as \"{listed[0]}\" but has {side}")
+    for key, (side, number) in sorted(entries.items()):
+        if key not in fields:
             failed.append(f"docs/architecture.md:{number}: {key} is listed but no state record has it")
         elif key not in seen:
-            failed.append(f"docs/architecture.md:{number}: {key} is listed as \"{s}\" "
+            failed.append(f"docs/architecture.md:{number}: {key} is listed as \"{side}\" "
                           "but is written and read now: take it off the list")
     for line in failed:
         print(line, file=sys.stderr)

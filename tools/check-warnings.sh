@@ -9,12 +9,24 @@
 # names one of our files: the fault then lies in what our code handed the
 # header. The include chain ("In file included from") does not count: it
 # only says where the header was read.
+#
+# Where the compiler is wrong and the code is right, the code keeps its
+# plain shape and tools/check-warnings.suppressions names the file, the
+# warning and why (CHECK_WARNINGS_SUPPRESSIONS names another list); the same
+# warning in any other file still fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+suppressions=${CHECK_WARNINGS_SUPPRESSIONS:-$root/tools/check-warnings.suppressions}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 tee "$log"
 status=${PIPESTATUS[0]}
+# Each entry: file | warning option | why, every field filled, the file still there.
+listFaults=$(awk -F'|' -v root="$root" '
+  /^[ \t]*(#|$)/ { next }
+  NF != 3 || $1 == "" || $2 !~ /^-W/ || $3 ~ /^[ \t]*$/ { print FILENAME ":" FNR ": not file|-Wwarning|why: " $0; next }
+  system("test -f \"" root "/" $1 "\"") != 0 { print FILENAME ":" FNR ": no such file: " $1 }
+' "$suppressions" 2>&1)
 # The compiler names a file by the path it was given, which a Ninja build
 # makes absolute: the checkout's own prefix comes off before the match.
 found=$(awk -v prefix="$root/" '
@@ -62,7 +74,22 @@ found=$(awk -v prefix="$root/" '
     }
     ownPlace = ""
   }
-' "$log" | sort -u)
+' "$log" | sort -u | awk -F'|' -v list="$suppressions" '
+  # The list first: the file and the option of each excused warning.
+  FILENAME == list { if ($0 !~ /^[ \t]*(#|$)/) excused[$1 "|" $2] = 1; next }
+  {
+    file = $0
+    sub(/:.*$/, "", file)
+    option = ""
+    if (match($0, /\[-W[^]]*\]$/)) option = substr($0, RSTART + 1, RLENGTH - 2)
+    if (!((file "|" option) in excused)) print
+  }
+' "$suppressions" -)
+if [ -n "$listFaults" ]; then
+  echo "== the warning suppression list is not as it should be:" >&2
+  printf '%s\n' "$listFaults" >&2
+  exit 1
+fi
 if [ -n "$found" ]; then
   echo "== warnings in the project's own code:" >&2
   printf '%s\n' "$found" >&2

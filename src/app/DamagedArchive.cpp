@@ -1,5 +1,6 @@
 #include "app/DamagedArchive.h"
 
+#include "app/LoadFailures.h"
 #include "app/Log.h"
 #include "app/MessageBox.h"
 #include "app/ShellMessages.h"
@@ -9,6 +10,7 @@
 namespace YMB::System {
 
 void ReportDamagedArchive(const std::string& archivePath, const std::string& filePath) {
+  NoteLoadFailure(filePath);
   if (!State().shell.damagedArchivesTold.insert(archivePath).second) {
     Log::Error("System::LoadError", ShellMessages::kDamagedArchiveLine, archivePath.c_str(), filePath.c_str());
     return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/Log.h"
+#include "app/MessageBox.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/interp/ScriptVM.h"
 #include "script/runtime/interp/VMInterface.h"
@@ -88,11 +90,30 @@ void ScriptErrorLog::report(const moss::Any& error) {
   WriteLine(error);
 }
 
+bool ScriptErrorLog::warn(const std::string& text) {
+  if (auto found = warned_.find(text); found != warned_.end()) {
+    Repeats& repeats = found->second;
+    if (++repeats.unwritten >= kRepeatLineEvery) {
+      writeWarningCount(repeats);
+      repeats.unwritten = 0;
+    }
+    return false;
+  }
+  std::string oneLine = text;
+  std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+  warned_.emplace(text, Repeats{oneLine, 0});
+  System::MessageWarnText(text);
+  return true;
+}
+
 void ScriptErrorLog::flush() {
   if (HasInterpreter())
     for (const auto& [key, repeats] : seen_)
       if (repeats.unwritten > 0) writeCount(repeats);
   seen_.clear();
+  for (const auto& [text, repeats] : warned_)
+    if (repeats.unwritten > 0) writeWarningCount(repeats);
+  warned_.clear();
 }
 
 void ScriptErrorLog::writeCount(const Repeats& repeats) {
@@ -100,6 +121,17 @@ void ScriptErrorLog::writeCount(const Repeats& repeats) {
   const std::string line =
       "the same script error again " + std::to_string(repeats.unwritten) + times + ": " + repeats.firstLine;
   WriteLine(moss::make_string(line));
+}
+
+void ScriptErrorLog::writeWarningCount(const Repeats& repeats) {
+  Log::Info("System::MessageWarn", "the same warning again %lld %s: %s", static_cast<long long>(repeats.unwritten),
+            repeats.unwritten == 1 ? "time" : "times", repeats.firstLine.c_str());
+}
+
+bool WarnOncePerStage(const std::string& text) {
+  if (ScriptErrorLog* log = ScriptErrorLog::current()) return log->warn(text);
+  System::MessageWarnText(text);
+  return true;
 }
 
 }  // namespace YMB::Script

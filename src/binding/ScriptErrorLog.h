@@ -10,6 +10,11 @@
 // kRememberedErrors kinds of error at once, each new one is written as one
 // line (its first line and where it was thrown), so even a script whose
 // message changes every frame writes a line a frame at most.
+//
+// The script-call error box (a script that is missing, or sets no c_state)
+// is kept the same way: a box would stop the game every frame the fault is
+// met, so each text is shown once until the next stage load and after that
+// only counted, a line every kRepeatLineEvery repeats and at the flush.
 
 #include <cstdint>
 #include <map>
@@ -35,8 +40,13 @@ class ScriptErrorLog {
 
   // Writes the error on the script error stream, or counts it.
   void report(const moss::Any& error);
-  // Writes the count of every error repeated since its last line, and
-  // forgets them, so the next one is written whole again.
+  // Shows the warning box (System::MessageWarn, which logs its text) the
+  // first time the text comes since the last flush, else counts it. True
+  // when it was shown.
+  bool warn(const std::string& text);
+  // Writes the count of every error and warning repeated since its last
+  // line, and forgets them, so the next one is written whole (or shown)
+  // again.
   void flush();
 
   static ScriptErrorLog* current();
@@ -47,9 +57,16 @@ class ScriptErrorLog {
     std::int64_t unwritten = 0;
   };
   void writeCount(const Repeats& repeats);
+  static void writeWarningCount(const Repeats& repeats);
 
   std::map<std::string, Repeats> seen_;
+  // The warnings shown since the last flush, by their text.
+  std::map<std::string, Repeats> warned_;
   ScriptErrorLog* previous_;
 };
+
+// The script-call error box through the thread's log (once a stage, then
+// counted); without a script host every call shows it. True when shown.
+bool WarnOncePerStage(const std::string& text);
 
 }  // namespace YMB::Script

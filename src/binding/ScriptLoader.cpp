@@ -1,10 +1,13 @@
 #include "binding/ScriptLoader.h"
 
+#include "app/FileNotFoundException.h"
+#include "app/LoadFailures.h"
 #include "app/Log.h"
 #include "archive/DataFile.h"
 #include "binding/ScriptCall.h"
 #include "binding/ScriptErrorLog.h"
 #include "binding/ScriptPathCheck.h"
+#include "script/runtime/Environment.h"
 #include "script/runtime/code/Code.h"
 #include "script/runtime/code/CodeSerializer.h"
 #include "script/runtime/code/SourceCompiler.h"
@@ -47,7 +50,7 @@ void ScriptCache::clear() {
   std::map<std::string, moss::AnyRef> released;
   released.swap(values_);
   released.clear();
-  stateWarnings_.clear();
+  missing_.clear();
 }
 
 moss::AnyRef ScriptCache::load(std::string_view name) {
@@ -60,6 +63,7 @@ moss::AnyRef ScriptCache::load(std::string_view name) {
   moss::AnyRef code = loadCode(key);
   moss::AnyRef value;
   if (code.is_true()) {
+    missing_.erase(key);
     running_.insert(key);
     value = CallValue(code);
     running_.erase(key);
@@ -69,14 +73,30 @@ moss::AnyRef ScriptCache::load(std::string_view name) {
   return value;
 }
 
+bool ScriptCache::isMissing(const std::string& name) {
+  if (values_.count(name) != 0) return false;
+  if (missing_.count(name) == 0 && !Exists("data/gen" + name + ".mossc") && !Exists("data/script" + name + ".moss"))
+    missing_.insert(name);
+  return missing_.count(name) != 0;
+}
+
 moss::AnyRef ScriptCache::loadCode(const std::string& name) {
   const std::string compiled = "data/gen" + name + ".mossc";
   const std::string source = "data/script" + name + ".moss";
   if (!CheckScriptPath(name, compiled, PathPiece::ScriptName, kPlace) ||
       !CheckScriptPath(name, source, PathPiece::ScriptName, kPlace))
     return moss::AnyRef();
-  if (Exists(compiled)) return ReadCompiled(compiled);
-  if (Exists(source)) return moss::compile_file(moss::make_string(source));
+  if (Exists(compiled)) {
+    moss::AnyRef code = ReadCompiled(compiled);
+    if (!code.is_true()) System::NoteLoadFailure(compiled);
+    return code;
+  }
+  if (Exists(source)) {
+    moss::AnyRef code = moss::compile_file(moss::make_string(source));
+    if (!code.is_true()) System::NoteLoadFailure(source);
+    return code;
+  }
+  missing_.insert(name);
   return moss::AnyRef();
 }
 
@@ -96,14 +116,52 @@ void ClearScriptCache() {
   LoadScript({}, true);
 }
 
-moss::AnyRef CallScript(std::string_view name, const moss::Any& object) {
+namespace {
+
+// Who asked for a task script the stage load's scan did not name: none of
+// the map's cells and no "@ref" line of a script it read.
+constexpr const char* kAskedWhileRunning = "a task made while the stage ran (no map cell or \"@ref\" line names it)";
+
+// The task script of the name, or null when there is none to call, told
+// (see CallScript).
+moss::AnyRef TaskScript(std::string_view name) {
   moss::AnyRef value = LoadScript(name, false);
-  return CallValue(value, object);
+  if (value.is_true()) return value;
+  const std::string key(name);
+  if (IsMissingScript(key)) {
+    TellMissingScript(key);
+    return moss::AnyRef();
+  }
+  ScriptCache* cache = ScriptCache::current();
+  if (cache != nullptr && cache->isLoaded(key) && moss::environment() != nullptr) {
+    PrintError(moss::make_string(key + ": the script's file returns no function making a task's script (end it with "
+                                       "\"return |me| ...\")"));
+  }
+  return moss::AnyRef();
+}
+
+}  // namespace
+
+moss::AnyRef CallScript(std::string_view name, const moss::Any& object) {
+  moss::AnyRef value = TaskScript(name);
+  return value.is_true() ? CallValue(value, object) : moss::AnyRef();
 }
 
 moss::AnyRef CallScriptWithArg(std::string_view name, const moss::Any& object, const moss::Any& argument) {
-  moss::AnyRef value = LoadScript(name, false);
-  return CallValue(value, object, argument);
+  moss::AnyRef value = TaskScript(name);
+  return value.is_true() ? CallValue(value, object, argument) : moss::AnyRef();
+}
+
+void TellMissingScript(const std::string& name) {
+  const std::string source = "data/script" + name + ".moss";
+  // The stage load's scan shows the same text for a script the map or a
+  // "@ref" line names, with its own log line; only one it missed gets one here.
+  if (WarnOncePerStage(Exception::FileNotFoundException(source).what())) System::LoadError(source, kAskedWhileRunning);
+}
+
+bool IsMissingScript(const std::string& name) {
+  ScriptCache* cache = ScriptCache::current();
+  return cache != nullptr && cache->isMissing(name);
 }
 
 }  // namespace YMB::Script

@@ -27,13 +27,16 @@ class ScriptCache {
   // The cached value, or the file's value loaded now; null when no file
   // could be loaded (then nothing is cached, so the next request tries
   // again), when the path is refused, or when the name's top level is
-  // running (an import cycle).
+  // running (an import cycle). Neither file is no error here ("import"
+  // answers null); the task-script calls below tell it.
   moss::AnyRef load(std::string_view name);
   void clear();
   std::size_t size() const { return values_.size(); }
-  // True the first time a script name is reported without c_state since the
-  // cache was last cleared (the stage load), so its box shows once per stage.
-  bool firstStateWarning(const std::string& name) { return stateWarnings_.insert(name).second; }
+  // True when the name has neither file: known from its last load since the
+  // stage load, else looked up now (a task that outlived the load asks too).
+  bool isMissing(const std::string& name);
+  // True when the name's file ran (whatever its top level returned).
+  bool isLoaded(const std::string& name) const { return values_.count(name) != 0; }
 
   // The calling thread's cache; null when no manager is up.
   static ScriptCache* current();
@@ -43,7 +46,7 @@ class ScriptCache {
 
   std::map<std::string, moss::AnyRef> values_;
   std::set<std::string> running_;
-  std::set<std::string> stateWarnings_;
+  std::set<std::string> missing_;
   ScriptCache* previous_;
 };
 
@@ -54,8 +57,20 @@ void ClearScriptCache();
 
 // The name's script value called with the task's script object (and its
 // creation argument); the call's first result, the task's script instance.
-// An error is printed on the script error stream.
+// An error is printed on the script error stream. A script that could not
+// be loaded, or whose file gave no value, is not called and the instance is
+// null: a script with neither file is told by name, the box once a stage
+// (the same box the stage load's scan shows for a file the map or a "@ref"
+// line names) and a load error naming who asked for it, the repeats
+// counted; a compile error was printed as it came; a file that gave no
+// value is reported as a script error.
 moss::AnyRef CallScript(std::string_view name, const moss::Any& object);
 moss::AnyRef CallScriptWithArg(std::string_view name, const moss::Any& object, const moss::Any& argument);
+
+// True when the name's script has neither file (see ScriptCache::isMissing);
+// false without a script host.
+bool IsMissingScript(const std::string& name);
+// Tells a missing script: its box once a stage, then counted (see CallScript).
+void TellMissingScript(const std::string& name);
 
 }  // namespace YMB::Script

@@ -4,7 +4,7 @@
 // ladder. The script natives c_front_is_wall and c_front_is_fall use the same
 // look-ahead through a WalkProbe of their object.
 
-#include "world/Square.h"
+#include "app/state/Square.h"
 
 namespace YMB {
 

@@ -5,8 +5,8 @@
 // touch or ride it. The search rectangle and its flags travel as arguments,
 // so the player's nested map-only test inside a search shares nothing.
 
+#include "app/state/Square.h"
 #include "enemy/EnemyScriptFields.h"
-#include "world/Square.h"
 #include "world/map/MapWorld.h"
 
 namespace YMB {

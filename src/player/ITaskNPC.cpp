@@ -43,7 +43,13 @@ void ITaskNPC::unfreeze() {
   c_frozenCount = 0;
 }
 
-bool ITaskNPC::tickFreeze() { return Task::TickFreeze(c_frozenCount, c_frozen, sprite.shiftX); }
+// The thaw goes through the task's own unfreeze: an enemy or a shot gives
+// back what its freeze took (its strength, its attack).
+bool ITaskNPC::tickFreeze() {
+  if (Task::TickFreeze(c_frozenCount, c_frozen, sprite.shiftX)) return true;
+  unfreeze();
+  return false;
+}
 
 int ITaskNPC::hitCenterXUnmirrored() const { return sprite.x + c_hit_l + (c_hit_r - c_hit_l) / 2; }
 

@@ -3,7 +3,7 @@
 // the player record: the player task and the demo figure share them.
 
 #include "app/state/PlayerRecord.h"
-#include "world/Square.h"
+#include "app/state/Square.h"
 
 namespace YMB::PlayerGeometry {
 

@@ -1,12 +1,12 @@
 // The oil walls: moving walls of oil the player can be inside. In one, water
 // splashes sound of oil, character 2's strokes are slowed and no bubbles rise.
+#include "app/state/Square.h"
 #include "enemy/MoveWalls.h"
 #include "player/PlayTaskEffect.h"
 #include "player/PlayerInternal.h"
 #include "player/PlayerRoutines.h"
 #include "world/GameConstants.h"
 #include "world/ICtx.h"
-#include "world/Square.h"
 
 namespace YMB::Player {
 namespace {

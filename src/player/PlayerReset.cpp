@@ -55,10 +55,9 @@ void ResetForStage(ICtx& ctx) {
   const int sy = stage.header.startY;
   state.stage.drawValues.scrollX = sx;
   state.stage.drawValues.scrollY = sy - 16;
-  // The saved copy too, or the first frame would see a jump from the last
-  // stage's scroll.
+  // The saved scroll x too, or the first frame would see a jump from the
+  // last stage's scroll.
   state.stage.drawValues.previousScrollX = state.stage.drawValues.scrollX;
-  state.stage.drawValues.previousScrollY = state.stage.drawValues.scrollY;
 
   record.x = 320 - record.width / 2 - sx - (stage.bossRoomF ? kReadyShift : 0);
   record.y = -sy - 96;

@@ -14,8 +14,11 @@
 
 namespace YMB {
 
-// The help line's x: right-aligned by its Shift-JIS length.
-int TitleHelpX(const std::string& shiftJisText);
+// The help line's x: right-aligned, ending `kTitleHelpMargin` pixels inside
+// the window, by the width the font measures (at least 10 pixels a
+// character pair of its Shift-JIS text).
+inline constexpr int kTitleHelpMargin = 12;
+int TitleHelpX(const std::string& shiftJisText, int measuredWidth);
 
 class TitleScene : public SceneBase {
  public:

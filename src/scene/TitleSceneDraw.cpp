@@ -54,9 +54,12 @@ void DrawEntry(int sheet, int index, float level, float alphaScale, int xOffset,
 
 }  // namespace
 
-// The help line's x: right-aligned by its Shift-JIS length, 10 pixels a character pair.
-int TitleHelpX(const std::string& shiftJisText) {
-  return 640 - static_cast<int>(shiftJisText.size() / 2) * 10;
+// The help line's x: right-aligned, clear of the window's edge. Its width is
+// what the font measures, or 10 pixels a character pair where nothing is
+// measured; a font wider than that still ends inside the margin.
+int TitleHelpX(const std::string& shiftJisText, int measuredWidth) {
+  const int byLength = static_cast<int>(shiftJisText.size() / 2) * 10;
+  return 640 - kTitleHelpMargin - std::max(byLength, measuredWidth);
 }
 
 void TitleScene::Impl::draw() {
@@ -162,7 +165,7 @@ void TitleScene::Impl::drawHelp() {
   Draw::SetBlendAlpha(ALPHA_NORMAL, helpLineOpacity * kHelpBandOpacity);
   KitDrawBox(0, kHelpBandTop, 640, 480, kHelpBandColour, 1);
   Draw::SetBlendAlpha(ALPHA_NORMAL, helpLineOpacity);
-  KitDrawText(TitleHelpX(shiftJis), kHelpLineY, shiftJis.c_str(), kHelpTextColour);
+  KitDrawText(TitleHelpX(shiftJis, KitGetTextWidth(shiftJis.c_str(), -1)), kHelpLineY, shiftJis.c_str(), kHelpTextColour);
   Draw::ResetBlend();
 }
 

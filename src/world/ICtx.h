@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/state/Square.h"
 #include "script/runtime/values/Any.h"
 #include "world/CreationRequests.h"
 #include "world/FunctionRef.h"
-#include "world/Square.h"
 #include "world/map/StageMap.h"
 #include "world/resources/HandleList.h"
 

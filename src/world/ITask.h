@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/stagedraw/SpriteFields.h"
+#include "app/state/Square.h"
 #include "script/runtime/values/Any.h"
 #include "world/GameConstants.h"
-#include "world/Square.h"
 #include "world/WrappingInt.h"
 
 namespace YMB {

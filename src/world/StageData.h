@@ -71,8 +71,6 @@ struct StageData {
   // scene's shake turns a spent 0 into -1, at rest.
   int quakeCounter = -1;
   int quakeAmplitude = 0;
-  // Coins taken in the stage; the 100th gives an extra life.
-  int coins = 0;
   // READY leaves the music playing instead of starting the stage's.
   std::uint8_t keepBgm = 0;
   // The row a restart lands on (a checkpoint's last digit); -1: land on the map.
@@ -82,7 +80,6 @@ struct StageData {
   std::array<std::uint8_t, kPropertyCount> properties{};
   // The extra wave amplitude of the long background layers 0 and 1 (0: none).
   std::array<int, 2> longLayerWaves{};
-  std::string text;
   // The boss fights of a boss rush: one byte per boss, set once beaten.
   static constexpr int kBossRushCount = 9;
   std::array<std::uint8_t, kBossRushCount> bossRush{};
@@ -110,12 +107,11 @@ struct StageData {
   double chipVectorX = 0.0;
   double chipVectorY = 0.0;
 
-  // The room's time limit (kind 6100): running, its warning's frames and
-  // the seconds left; and the frames the disabled flying ship has been
-  // shown, which the blocks around it crumble by.
-  bool timeLimitF = false;
+  // The frames of the room's time limit's warning (kind 6100; its running
+  // flag and the seconds left are the timer the map effects draw,
+  // drawFields.timer and .timerValue); and the frames the disabled flying
+  // ship has been shown, which the blocks around it crumble by.
   int timeLimitWarning = 0;
-  int timeLimitSeconds = 0;
   int crumbleCounter = 0;
   // While the flying ship carries the player: the screen no longer follows
   // the player up and down (the automatic scroll carries it), and the speed

@@ -4,7 +4,7 @@
 // Plain structs, so the world and the player use them without the binding;
 // scripts see them as the classes "Vector2", "Vector3" and "Color".
 
-#include "world/Square.h"
+#include "app/state/Square.h"
 
 namespace YMB {
 

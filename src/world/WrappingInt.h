@@ -40,23 +40,23 @@ class WrappingInt {
   }
   template <std::integral T>
   constexpr WrappingInt& operator+=(T step) {
-    value_ = WrapToInt32(std::int64_t{value_} + static_cast<std::int64_t>(step));
+    value_ = FromBits(Bits(value_) + Bits(step));
     return *this;
   }
   template <std::integral T>
   constexpr WrappingInt& operator-=(T step) {
-    value_ = WrapToInt32(std::int64_t{value_} - static_cast<std::int64_t>(step));
+    value_ = FromBits(Bits(value_) - Bits(step));
     return *this;
   }
   constexpr WrappingInt& operator+=(WrappingInt step) { return *this += step.value_; }
   constexpr WrappingInt& operator-=(WrappingInt step) { return *this -= step.value_; }
-  constexpr WrappingInt operator-() const { return WrappingInt(WrapToInt32(-std::int64_t{value_})); }
+  constexpr WrappingInt operator-() const { return WrappingInt(FromBits(0u - Bits(value_))); }
 
   // Sums, differences and products with whole numbers wrap too; with a
   // floating-point number the int is converted as before.
   template <std::integral T>
   friend constexpr WrappingInt operator+(WrappingInt a, T b) {
-    return WrappingInt(WrapToInt32(std::int64_t{a.value_} + static_cast<std::int64_t>(b)));
+    return WrappingInt(FromBits(Bits(a.value_) + Bits(b)));
   }
   template <std::integral T>
   friend constexpr WrappingInt operator+(T a, WrappingInt b) {
@@ -64,15 +64,15 @@ class WrappingInt {
   }
   template <std::integral T>
   friend constexpr WrappingInt operator-(WrappingInt a, T b) {
-    return WrappingInt(WrapToInt32(std::int64_t{a.value_} - static_cast<std::int64_t>(b)));
+    return WrappingInt(FromBits(Bits(a.value_) - Bits(b)));
   }
   template <std::integral T>
   friend constexpr WrappingInt operator-(T a, WrappingInt b) {
-    return WrappingInt(WrapToInt32(static_cast<std::int64_t>(a) - std::int64_t{b.value_}));
+    return WrappingInt(FromBits(Bits(a) - Bits(b.value_)));
   }
   template <std::integral T>
   friend constexpr WrappingInt operator*(WrappingInt a, T b) {
-    return WrappingInt(WrapToInt32(std::int64_t{a.value_} * static_cast<std::int64_t>(b)));
+    return WrappingInt(FromBits(Bits(a.value_) * Bits(b)));
   }
   template <std::integral T>
   friend constexpr WrappingInt operator*(T a, WrappingInt b) {
@@ -83,6 +83,16 @@ class WrappingInt {
   friend constexpr WrappingInt operator*(WrappingInt a, WrappingInt b) { return a * b.value_; }
 
  private:
+  // The low 32 bits of a whole number of any width. Sums, differences and
+  // products are taken on these in unsigned 32-bit arithmetic, which wraps
+  // by definition and keeps the exact result's low bits, so an operand as
+  // wide as 64 bits cannot overflow an intermediate.
+  template <std::integral T>
+  static constexpr std::uint32_t Bits(T value) {
+    return static_cast<std::uint32_t>(value);
+  }
+  static constexpr int FromBits(std::uint32_t bits) { return static_cast<int>(bits); }
+
   int value_ = 0;
 };
 

@@ -3,6 +3,9 @@
 // only its class carries out, the bomb-explosion test.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "BindingWorldFixture.h"
 #include "enemy/shot/EnemyShotStatic.h"
 
@@ -43,6 +46,45 @@ TEST_F(EnemyShotBindingTest, AnEnemyFiresAShotThatRunsItsScriptAndMoves) {
   EXPECT_EQ(shot.c_count, 2);  // the motion counts its steps
   EXPECT_EQ(shot.sprite.x, startX - 5);  // facing left: c_front_vx 2.5 is c_vx -2.5
   EXPECT_EQ(text(on(shot, "return [me.c_gravity, me.c_life, me.c_ScrollDrawF]")), "[0.65, 1, false]");
+}
+
+// What a fire native hands back is the new task's script value, which only
+// the new script's set_c_script_instance writes: without that call the task
+// is made all the same and the native answers null.
+TEST_F(EnemyShotBindingTest, AFireNativeHandsBackOnlyWhatTheNewScriptStored) {
+  struct Case {
+    const char* native;
+    const char* script;
+    bool (*isKind)(const ITask&);
+  };
+  const Case cases[] = {
+      {"c_fire_enemy", "/enemy/Enemy_s008", [](const ITask& t) { return t.isEnemy() && t.c_num == 8; }},
+      {"c_fire_shot", "/shot/Shot_s008", [](const ITask& t) { return t.isEnemyShot(); }},
+      {"c_fire_weapon", "/weapon/Weapon_s008", [](const ITask& t) { return t.isPlayerShot(); }},
+      {"c_fire_effect", "/effect/Effect_s008", [](const ITask& t) { return t.isParticle(); }},
+      {"c_fire_bg", "/bg/Bg_s008", [](const ITask& t) { return t.isBg(); }},
+  };
+  for (const Case& c : cases) {
+    for (const bool stores : {false, true}) {
+      SCOPED_TRACE(std::string(c.native) + (stores ? " storing its instance" : " storing nothing"));
+      EnemyScript& enemy = addEnemy("return 0", "", "", 100, 40);
+      writeScript(c.script, std::string("class Made {\n  _me: null;\n  method initialize(me) { _me = me; ") +
+                                (stores ? "me.set_c_script_instance(this); " : "") +
+                                "me.c_state = \"state\" }\n  method state() { return 0 }\n"
+                                "  method to_s() { return \"made\" }\n}\nreturn |me| Made(me)\n");
+      const moss::AnyRef fired =
+          callWith(enemy.implementation().scriptObject(), std::string("return |me| me.") + c.native + "(8, 10, 20)");
+      EXPECT_EQ(errorKey(), "");
+      std::vector<ITask*> made;
+      world->forEachTask([&](ITask& task) { if (c.isKind(task)) made.push_back(&task); }, nullptr);
+      EXPECT_EQ(made.size(), 1u);
+      if (stores) EXPECT_EQ(text(fired), "made");
+      else EXPECT_TRUE(fired.is_null()) << text(fired);
+      made.push_back(&enemy);
+      for (ITask* task : made) task->kill(*world);
+      world->sweep();
+    }
+  }
 }
 
 TEST_F(EnemyShotBindingTest, WithoutFlyingGravityPullsTheShotDown) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BindingWorldFixture.h"
+#include "world/map/StageMap.h"
 #include "script/runtime/library/LibObject.h"
 #include "script/runtime/values/Map.h"
 
@@ -91,8 +92,21 @@ TEST_F(ScriptObjectBindingTest, StageDataIsSharedByEveryTaskOfTheStage) {
   moss::AnyRef seen = callWith(bg.implementation().scriptObject(),
                                "return fun(me) { return [me.c_water_level, me.c_sd_bgm_basename, me.c_scroll_y] }");
   EXPECT_EQ(text(seen), "[321, a_name_longer_than_fifteen, true]");
-  EXPECT_TRUE(State().stage.verticalSection);
+  EXPECT_TRUE(world->stageData().verticalSection());
   EXPECT_EQ(world->stageData().drawFields.waterLevel, 321);
+}
+
+// A script's c_scroll_y and the map's event cell 1010 switch one flag: the
+// one the enemies, the spawner and the player's screen follow read.
+TEST_F(ScriptObjectBindingTest, EventCell1010TurnsOffTheVerticalScrollAScriptTurnedOn) {
+  on("me.c_scroll_y = true");
+  EXPECT_TRUE(world->stageData().verticalSection());
+  world->handleEventCells();
+  EXPECT_TRUE(world->stageData().verticalSection()) << "no event cell in view";
+  world->stageMap().memory().layerData(static_cast<int>(MapLayer::LongCommand))[5 * kMapWidth + 5] = 1010 * 1000;
+  world->handleEventCells();
+  EXPECT_FALSE(world->stageData().verticalSection());
+  EXPECT_EQ(text(on("return me.c_scroll_y")), "false");
 }
 
 TEST_F(ScriptObjectBindingTest, CallbacksAreSetByAStringOfOneCharacterOrMore) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BindingWorldFixture.h"
+#include "binding/ScriptErrorLog.h"
 #include "script/runtime/values/Map.h"
 
 namespace YMB {
@@ -55,13 +56,18 @@ TEST_F(ScriptProtocolTest, SetUpStateAndTearDownGiveTheFramesResult) {
   }
 }
 
-TEST_F(ScriptProtocolTest, AMissingStateShowsOneBoxAndLogsEveryFrame) {
+TEST_F(ScriptProtocolTest, AMissingStateShowsOneBoxAStageAndItsRepeatsAreCounted) {
   addParticle("return 0", "", "me.c_state = \"\"");
   for (int i = 0; i < 60; ++i) frame();
   EXPECT_EQ(warnBoxes(), 1);
-  EXPECT_EQ(logCount("/effect/Effect_s007 - c_state"), 60);
-  // The next stage load shows it again.
+  EXPECT_EQ(logCount("/effect/Effect_s007 - c_state"), 1) << "the box's own log line, not one a frame";
+  const int every = Script::ScriptErrorLog::kRepeatLineEvery;
+  for (int i = 0; i < every; ++i) frame();
+  EXPECT_EQ(logCount("the same warning again " + std::to_string(every) + " times: [") , 1) << "a line a minute";
+  EXPECT_EQ(warnBoxes(), 1);
+  // The next stage load writes the rest of the count and shows it again.
   Script::ClearScriptCache();
+  EXPECT_EQ(logCount("the same warning again 59 times: [") , 1);
   frame();
   EXPECT_EQ(warnBoxes(), 2);
 }

@@ -67,7 +67,6 @@ TEST_F(Boss10600Test, OutsideTheBossRoomItFadesInBesideItsCompanionTalksAndSpeak
   EXPECT_TRUE(boss.fields.bossF);
 
   State().player.record.overlayFade = 0.3f;
-  world->stageData().gimmicks.mapSwitches.overlayFade = 0.5f;
   int voiceCount = -1;
   int phaseOnEntry = -1;
   std::vector<int> steps{boss.c_status};
@@ -80,7 +79,6 @@ TEST_F(Boss10600Test, OutsideTheBossRoomItFadesInBesideItsCompanionTalksAndSpeak
   }
   EXPECT_EQ(steps, (std::vector<int>{36, 10, 11, 6, 400, 401, 301}));
   EXPECT_EQ(State().player.record.overlayFade, 0.0f);
-  EXPECT_EQ(world->stageData().gimmicks.mapSwitches.overlayFade, 0.0f) << "the second fade value went with it";
   EXPECT_EQ(phaseOnEntry, 30);
   EXPECT_EQ(soundPlays("clear_warp.wav"), 1);
   EXPECT_EQ(enemies(40650), 1);

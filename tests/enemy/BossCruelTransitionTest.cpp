@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BossFightFixture.h"
+#include "app/sound/SoundVoice.h"
 #include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
 #include "enemy/EnemyScriptFields.h"
@@ -51,15 +52,17 @@ TEST_F(BossCruelTransitionTest, ABossShotDownToItsCruelLifeFlashesSpeaksAndChang
   struct Case {
     const char* name;
     int kind;
+    int voiceGroup;
     bool (*stageChanged)(const StageData&);
   };
   const Case cases[] = {
-      {"the sword fighter reverses the fog", 10600,
+      {"the sword fighter reverses the fog", 10600, 5,
        [](const StageData& s) { return s.gimmicks.scrolls.fogReversed && s.drawFields.fog == 0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EnemyStatic& boss = fightingBoss(c.kind);
+    for (const int voice : Sound::VoiceGroup(c.voiceGroup)) ASSERT_EQ(voice, -1) << "no voice in its group";
     ASSERT_TRUE(State().enemy.cruelWatch) << "declaring the boss arms the watch";
     kit.clearCalls();
     ASSERT_TRUE(shootDownToCruelLife(boss));
@@ -68,6 +71,8 @@ TEST_F(BossCruelTransitionTest, ABossShotDownToItsCruelLifeFlashesSpeaksAndChang
     EXPECT_TRUE(flashDrawn());
     EXPECT_EQ(particles(kCruelEffect), 1);
     EXPECT_EQ(State().enemy.cruelVoice.boss.lock().get(), &boss) << "it speaks its cruel line";
+    // Its voice group holds nothing: the line is the last of its stage voice list.
+    EXPECT_EQ(voicePlays(c.kind, Preload::BossVoiceCount(c.kind) - 1), 1);
     EXPECT_EQ(boss.fields.noVoice, 1) << "no other line over it";
     EXPECT_TRUE(c.stageChanged(world->stageData()));
     kit.clearCalls();

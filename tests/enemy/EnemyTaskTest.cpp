@@ -208,7 +208,10 @@ TEST_F(EnemyTaskTest, AFreezeMakesTheEnemyHarmlessAndUntouchableUntilItThaws) {
     EXPECT_TRUE(enemy.c_frozen);
     EXPECT_TRUE(enemy.c_StrongF);
     EXPECT_TRUE(enemy.fields.notAttackF);
-    enemy.unfreeze();
+    // Thawed by the count-down the enemy's frame runs, not by hand.
+    int frames = 1;
+    while (enemy.tickFreeze()) ++frames;
+    EXPECT_EQ(frames, 30);
     EXPECT_FALSE(enemy.c_frozen);
     EXPECT_EQ(enemy.c_frozenCount, 0);
     EXPECT_EQ(enemy.c_StrongF, strongBefore);

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "../world/WorldFixture.h"
+#include "app/state/Square.h"
 #include "enemy/EnemyTask.h"
 #include "world/GameConstants.h"
-#include "world/Square.h"
 
 namespace YMB::Testing {
 

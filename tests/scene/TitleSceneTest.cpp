@@ -225,15 +225,21 @@ TEST_F(TitleSceneTest, AStartHeldAcrossTheSceneChangeDoesNothing) {
   EXPECT_EQ(title().page, TitleScene::Impl::kMainPage);
 }
 
-TEST_F(TitleSceneTest, HelpLineIsRightAlignedByItsShiftJisLength) {
+// Right-aligned by the measured width, or 10 pixels a character pair where
+// the font measures less (the headless kit measures nothing), and always a
+// margin inside the window's edge.
+TEST_F(TitleSceneTest, HelpLineIsRightAlignedInsideTheWindowWithAMargin) {
   const std::string first = ShiftJisFromUtf8("オープニングステージを飛ばしてLIFE1でゲームを開始します。");
   EXPECT_EQ(first.size(), 57u);
-  EXPECT_EQ(TitleHelpX(first), 360);
+  EXPECT_EQ(TitleHelpX(first, 0), 640 - kTitleHelpMargin - 280);
+  EXPECT_EQ(TitleHelpX(first, 250), 640 - kTitleHelpMargin - 280);
+  EXPECT_EQ(TitleHelpX(first, 301), 640 - kTitleHelpMargin - 301);
+  EXPECT_GE(kTitleHelpMargin, 8);
   pastEntry();
   run(10);
   kit.clearCalls();
   run(1);
-  EXPECT_EQ(countCalls("KitDrawText(360, 468, "), 1);
+  EXPECT_EQ(countCalls("KitDrawText(348, 468, "), 1);
 }
 
 // Everything the title's animation advances, in one row per frame.
@@ -361,7 +367,7 @@ TEST_F(TitleSceneTest, PetalsFallBehindTheEntriesAndTheHelpLineStandsOnADarkBand
       if (numbers[4] == 128 && numbers[5] == 24 && firstEntry < 0) firstEntry = index;
     }
     if (call.rfind("KitDrawBox(0, 464, 640, 480, ", 0) == 0) band = index;
-    if (call.rfind("KitDrawText(360, 468, ", 0) == 0) help = index;
+    if (call.rfind("KitDrawText(348, 468, ", 0) == 0) help = index;
   }
   ASSERT_GE(lastPetal, 0) << "no petal drawn";
   ASSERT_GE(firstEntry, 0) << "no entry drawn";

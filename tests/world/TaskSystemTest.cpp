@@ -332,14 +332,12 @@ TEST_F(TaskSystemTest, VerticalTransitionMovesFiveHundredTwelveAndTheClimbOrFall
 }
 
 TEST_F(TaskSystemTest, TransitionStepSideEffects) {
-  State().stage.verticalSection = true;
   world.stageData().setVerticalSection(true);
   State().input.buttons.fill(Input::KEY_HOLD);
   StartTransition(GameMode::TransitionDown, 100.0, 100.0);
   State().player.record.moveState = Player::MoveState::Ground;
   world.stepScreenScroll();
   EXPECT_FALSE(world.stageData().verticalSection());
-  EXPECT_FALSE(State().stage.verticalSection);
   EXPECT_EQ(State().input.buttons[Input::kLeft], Input::KEY_FREE);
   EXPECT_EQ(State().input.buttons[Input::kDown], Input::KEY_FREE);
   EXPECT_EQ(State().input.buttons[Input::kJump], Input::KEY_HOLD);

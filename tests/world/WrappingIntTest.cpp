@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 
 #include "world/WrappingInt.h"
 
@@ -28,6 +29,42 @@ TEST(WrappingIntTest, StepsWrapAtBothEnds) {
       {"a product by an int on the left", INT_MAX, [](WrappingInt& v) { return int(100 * v); }, -100},
       {"the negation of the bottom", INT_MIN, [](WrappingInt& v) { return int(-v); }, INT_MIN},
       {"inside the range as before", 41, [](WrappingInt& v) { return int(++v * 2 - 2); }, 82},
+  };
+  for (const Case& c : cases) {
+    WrappingInt value;
+    value = c.start;
+    EXPECT_EQ(c.step(value), c.want) << c.name;
+  }
+}
+
+// A 64-bit operand at the ends of its own range: the result is the exact
+// one's low 32 bits, with no wider sum or product overflowing on the way
+// (the sanitizer build stops on any).
+TEST(WrappingIntTest, WideOperandsAtTheirEndsWrapWithoutOverflow) {
+  constexpr std::int64_t kTop = INT64_MAX;     // low 32 bits: -1
+  constexpr std::int64_t kBottom = INT64_MIN;  // low 32 bits: 0
+  constexpr std::uint64_t kAllBits = UINT64_MAX;
+  struct Case {
+    const char* name;
+    int start;
+    int (*step)(WrappingInt&);
+    int want;
+  };
+  const Case cases[] = {
+      {"+= the top", INT_MAX, [](WrappingInt& v) { return int(v += kTop); }, INT_MAX - 1},
+      {"+= the bottom", INT_MIN, [](WrappingInt& v) { return int(v += kBottom); }, INT_MIN},
+      {"-= the bottom", INT_MAX, [](WrappingInt& v) { return int(v -= kBottom); }, INT_MAX},
+      {"-= the top", INT_MIN, [](WrappingInt& v) { return int(v -= kTop); }, INT_MIN + 1},
+      {"-= all bits unsigned", INT_MAX, [](WrappingInt& v) { return int(v -= kAllBits); }, INT_MIN},
+      {"a sum with the top", INT_MAX, [](WrappingInt& v) { return int(v + kTop); }, INT_MAX - 1},
+      {"a sum with the top on the left", INT_MIN, [](WrappingInt& v) { return int(kTop + v); }, INT_MAX},
+      {"a difference from the top", INT_MIN, [](WrappingInt& v) { return int(v - kTop); }, INT_MIN + 1},
+      {"the top less the bottom", INT_MIN, [](WrappingInt& v) { return int(kTop - v); }, INT_MAX},
+      {"the bottom less the top", INT_MAX, [](WrappingInt& v) { return int(kBottom - v); }, INT_MIN + 1},
+      {"a product with the top", INT_MAX, [](WrappingInt& v) { return int(v * kTop); }, INT_MIN + 1},
+      {"a product with the bottom", INT_MIN, [](WrappingInt& v) { return int(v * kBottom); }, 0},
+      {"the top times the bottom of int", INT_MIN, [](WrappingInt& v) { return int(kTop * v); }, INT_MIN},
+      {"a product with all bits unsigned", 3, [](WrappingInt& v) { return int(v * kAllBits); }, -3},
   };
   for (const Case& c : cases) {
     WrappingInt value;

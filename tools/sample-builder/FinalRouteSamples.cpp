@@ -5,7 +5,6 @@
 // character's ending pictures. Each a sheet of labelled cells at the size
 // its figure is drawn. The step runs early, so a
 // step that draws a finer picture of the same figure later replaces it.
-#include <cstdio>
 #include <string>
 
 #include "LabelFont.h"
@@ -74,27 +73,18 @@ Picture Panel(std::uint32_t colour, const std::string& label) {
   return picture;
 }
 
-// "01" to "08": the pictures' numbers. Written out rather than as
-// "0" + std::to_string(n), on which GCC 12's inliner reports a memcpy bound
-// past any object's size.
-std::string TwoDigits(int n) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", n);
-  return text;
-}
-
 void WriteFinalRouteSamples(const Context& context) {
   for (const FigureSheet& sheet : kSheets)
     WriteFile(context, std::string("data/common/graphic/") + sheet.path, EncodeBmp(Cells(sheet)));
   WriteFile(context, "data/common/graphic/ed/cliff.bmp", EncodeBmp(Cliff()));
   // The second character's ending: eight pictures and four more.
   for (int n = 1; n <= 8; ++n) {
-    const std::string number = TwoDigits(n);
+    const std::string number = "0" + std::to_string(n);
     WriteFile(context, "data/common/graphic/ed/p_ed" + number + ".bmp",
               EncodeBmp(Panel(0x203040 + 0x080400u * static_cast<std::uint32_t>(n), "ENDING " + number)));
   }
   for (int n = 1; n <= 4; ++n) {
-    const std::string number = TwoDigits(n);
+    const std::string number = "0" + std::to_string(n);
     WriteFile(context, "data/common/graphic/ed/p_edpic" + number + ".bmp",
               EncodeBmp(Panel(0x402030 + 0x040804u * static_cast<std::uint32_t>(n), "PICTURE " + number)));
   }

@@ -105,9 +105,10 @@ void Pen(Image& image) {
   Place(image, 1, kFloor - 1, kIndestructibleWalker + 1);
 }
 
-// The lights: a torch and a candle on the back wall, stars over the room.
+// The lights: a torch in its sconce and a candle on the back wall, stars
+// over the room.
 void Lights(Image& image, const FinalStage& stage) {
-  Place(image, 5, 8, kTorch);
+  HangTorch(image, 5, 8, kTorch);
   Place(image, 33, 8, kCandle);
   for (int star = 0; star < 4; ++star) Place(image, 2 + 10 * star, 1, kFirstStar + (star + stage.stage) % 4);
 }

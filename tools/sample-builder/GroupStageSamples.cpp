@@ -85,8 +85,8 @@ void Ruins(Image& image) {
   Solid(image, 28, kFloor - 2, 3, 2, kWall, kWallChip);
   Place(image, 22, kFloor - 1, 310);
   Place(image, 36, kFloor - 1, 310);
-  Place(image, 8, 8, kTorch);
-  Place(image, 33, 8, kTorch);
+  HangTorch(image, 8, 8, kTorch);
+  HangTorch(image, 33, 8, kTorch);
 }
 
 // Stage 10, the frost: an ice run, a pool to jump, a dashing walker.
@@ -113,9 +113,9 @@ void Thorns(Image& image) {
   Solid(image, 27, kFloor - 1, 1, 1, kNeedle, kNeedleChip);
   Place(image, 20, kFloor - 3, 340);
   Place(image, 24, kFloor - 1, 310);
-  Place(image, 6, 8, kTorch);
+  HangTorch(image, 6, 8, kTorch);
   Place(image, 18, 8, kCandle);
-  Place(image, 30, 8, kTorch);
+  HangTorch(image, 30, 8, kTorch);
 }
 
 // Stage 13, the keep: a walker at the door, a raised floor with a hopper on

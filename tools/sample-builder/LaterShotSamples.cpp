@@ -1,6 +1,9 @@
 // The sheets of the later enemies' and bosses' built-in shots (kinds 200 and
 // up), cut in the cells their kinds set up, the glass shards' pictures, and
 // short tones for the sounds these kinds play.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -25,10 +28,37 @@ constexpr ShotSheet kLaterSheets[] = {
     // Pictures of the project's own: the strike in two rows of eight, the
     // bouncing orbs in two frames.
     {"shot/s2100.bmp", 32, 128, 8, 2, 0xF0F0FF},  {"shot/s2110.bmp", 128, 128, 2, 1, 0xC060F0},
-    {"shot/s2150.bmp", 64, 64, 2, 1, 0xF040A0},   {"shot/s2170.bmp", 64, 64, 4, 1, 0xE0E0F0},
+    {"shot/s2170.bmp", 64, 64, 4, 1, 0xE0E0F0},
     // The bomb of kind 10400's stage, also shown beside it as it is presented.
     {"enemy/e10450.bmp", 64, 32, 1, 1, 0xE07030},
 };
+
+// The final boss's orb and rings (the spiral rings, the deadly orb it throws
+// at the hero in the opening, the converging rings): a glowing ring round a
+// white-hot core, the second frame a pulse wider. The faintest glow is cut to
+// pure black, which the kit leaves out, so the orb has no square around it.
+Picture GlowingOrb() {
+  constexpr int kCell = 64;
+  Picture picture(kCell * 2, kCell, 0x000000);
+  for (int frame = 0; frame < 2; ++frame) {
+    const double ring = 19.0 + 3.0 * frame;
+    for (int y = 0; y < kCell; ++y) {
+      for (int x = 0; x < kCell; ++x) {
+        const double distance = std::hypot(x + 0.5 - kCell / 2.0, y + 0.5 - kCell / 2.0);
+        const double core = std::max(0.0, 1.0 - distance / 9.0);
+        const double band = std::exp(-((distance - ring) * (distance - ring)) / 10.0);
+        const double haze = std::max(0.0, 1.0 - distance / 30.0) * 0.35;
+        const double glow = std::min(1.0, band + haze);
+        if (glow < 0.15 && core == 0.0) continue;
+        const auto channel = [&](double ringShare, double coreShare) {
+          return static_cast<std::uint32_t>(std::min(255.0, 255.0 * (glow * ringShare + core * coreShare)));
+        };
+        picture.at(frame * kCell + x, y) = channel(0.95, 1.0) << 16 | channel(0.25, 1.0) << 8 | channel(0.75, 1.0);
+      }
+    }
+  }
+  return picture;
+}
 
 struct Tone {
   const char* name;  // under "data/common/sound/"
@@ -48,6 +78,7 @@ constexpr Tone kTones[] = {
 void WriteLaterShotSamples(const Context& context) {
   for (const ShotSheet& sheet : kLaterSheets)
     WriteFile(context, std::string("data/common/graphic/") + sheet.path, EncodeBmp(ShotCells(sheet)));
+  WriteFile(context, "data/common/graphic/shot/s2150.bmp", EncodeBmp(GlowingOrb()));
   // The glass shards: eight pieces, whole and cracked.
   for (int piece = 1; piece <= 8; ++piece) {
     char path[64];

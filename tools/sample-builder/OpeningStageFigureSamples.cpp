@@ -1,7 +1,8 @@
 // What the opening-stage event's figures load that no other step makes: the
-// hero's double ("op/e990.bmp"), the final boss's figure ("e12000.bmp", also
-// the final boss's own picture), the lightning sound, and the piece of music
-// "talk_zerla" that the openings start.
+// final boss's figure ("e12000.bmp", also the final boss's own picture), the
+// lightning sound, and the piece of music "talk_zerla" that the openings
+// start. The hero's double ("op/e990.bmp") is the player's sheet
+// (PlayerSheets.cpp).
 #include <string>
 
 #include "SampleStep.h"
@@ -14,8 +15,6 @@ namespace {
 constexpr int kFigureCell = 96;
 
 void WriteOpeningStageFigureSamples(const Context& context) {
-  WriteFile(context, "data/common/graphic/op/e990.bmp",
-            EncodeBmp(CreatureSheet(Family::Soldier, 0x8090D0, kFigureCell, kFigureCell, 7, 4)));
   WriteFile(context, "data/common/graphic/enemy/e12000.bmp",
             EncodeBmp(CreatureSheet(Family::Caster, 0x602060, kFigureCell, kFigureCell, 2, 4)));
   WriteFile(context, "data/common/sound/lightning.wav", EncodeWav(Blip(0.35, 1800.0, 200.0, true), 1, 22050));

@@ -4,13 +4,15 @@
 // stop, to walk through every movement rule by hand. Over the start hangs a
 // still 256-pixel platform; a cell under it turns the player's gravity over,
 // so the player falls up against the platform's underside, and a cell at its
-// far end turns it back. From the pool on, darkness cells (map event 107) are
-// in view: the room darkens as the player walks toward its far end.
+// far end turns it back; the platform is drawn in the set's wall chips
+// ("floor_001_large.bmp"). From the pool on, darkness cells (map event 107)
+// are in view: the room darkens as the player walks toward its far end.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "SampleStep.h"
+#include "Stage1Chips.h"
 #include "StageBackdrops.h"
 #include "world/map/StageFileWriter.h"
 #include "StageCells.h"
@@ -28,6 +30,7 @@ constexpr std::int32_t kLadderChip = 10002;
 constexpr std::int32_t kNeedleChip = 10003;
 constexpr std::int32_t kIceChip = 20004;
 constexpr std::int32_t kShutterChip = 30007;
+constexpr std::int32_t kAnimatedWater = -100000;  // the chip set's animated water
 
 // The platform: a circling platform (family 5) of size 2 (256 x 256) with
 // no radius, so it stays on its cell; map event cells 300 and 301 turn the
@@ -56,6 +59,8 @@ Image MovementStage() {
   Solid(image, 22, 5, 1, kFloor - 5, kLadder, kLadderChip);
   Solid(image, 26, kFloor - 2, 5, 2, kWater, 0);                    // a pool sunk into the floor
   Solid(image, 26, kFloor, 5, 1, kWater, 0);
+  for (int row = kFloor - 2; row <= kFloor; ++row)                  // its water, drawn
+    for (int column = 26; column < 31; ++column) image.at(4, column, row) = kAnimatedWater;
   Solid(image, 33, kFloor, 1, 1, kNeedle, kNeedleChip);
   Solid(image, 35, kFloor, 1, 1, kDamageNeedle, kNeedleChip);
   Solid(image, 37, kFloor, 2, 1, kSand, 0);
@@ -75,7 +80,28 @@ Image MovementStage() {
   return image;
 }
 
+// The still platform's picture, the large block of chip set 1: its two
+// frames side by side (a circling platform turns its frame, the column,
+// every 20 frames) built of the set's own wall chips, so it reads as a piece
+// of the room's masonry.
+Picture LargeBlock() {
+  const Picture chips = Stage1ChipSheet();
+  constexpr int kSide = 256;
+  Picture block(kSide * 2, kSide);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < block.width; ++x) block.at(x, y) = chips.pixels[static_cast<std::size_t>(y % 32) * chips.width + 32 + x % 32];
+  for (int frame = 0; frame < 2; ++frame) {
+    const int left = frame * kSide;
+    block.fillRect(left, 0, kSide, 2, 0xC8D0E0);             // its lit upper edge
+    block.fillRect(left, kSide - 3, kSide, 3, 0x202838);     // and its shadowed foot
+    block.fillRect(left, 0, 2, kSide, 0xA0A8C0);
+    block.fillRect(left + kSide - 2, 0, 2, kSide, 0x283040);
+  }
+  return block;
+}
+
 void WritePlayerSamples(const Context& context) {
+  WriteFile(context, "data/common/graphic/mapchip/floor_001_large.bmp", EncodeBmp(LargeBlock()));
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(MovementStage());
   for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
     WriteFile(context, std::string(folder) + "stage091.dat", stage);

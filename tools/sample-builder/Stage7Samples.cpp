@@ -17,6 +17,7 @@
 #include "StageBackdrops.h"
 #include "StageLayout.h"
 #include "figures/Canvas.h"
+#include "figures/ChipTexture.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -28,7 +29,11 @@ using YMB::StageFile::Image;
 // The rooms, and a column of rock past the boss room holding its far scroll
 // stop, so the view never follows the player past the room's end.
 constexpr int kWidth = 141;
-constexpr int kHeight = 16;
+// The rooms' band is 16 rows; under it, rock down to where the lowest view
+// (the boss room's, held a few rows down since the ship) ends, so the rooms
+// stand on a foundation instead of a floor slab over the backdrop.
+constexpr int kBandRows = 16;
+constexpr int kHeight = kBandRows + 5;
 constexpr int kFloor = 13;
 constexpr std::int32_t kWall = 1;
 constexpr std::int32_t kBoss = 8;
@@ -78,7 +83,7 @@ void Carve(Image& image) {
   // keeps to the band and still meets the scroll stops of row 0.
   for (int column = 0; column < kWidth; ++column) {
     image.at(0, column, 0) += kFallMark;
-    image.at(0, column, kHeight - 1) += kFallMark;
+    image.at(0, column, kBandRows - 1) += kFallMark;
   }
   // A wall across the ship room, too high to jump: the ship carries the
   // player over it, and beyond it the way goes on to the clock room.
@@ -114,6 +119,9 @@ void GimmickRoom(Image& image) {
   Place(image, c + 4, 6, 890);
   // The background: torches, candles, stars and the eye.
   Place(image, c + 2, 8, 5000);
+  // The torch's sconce, in the two cells under the light's corner.
+  image.at(1, c + 1, 9) = kSconceLeftChip;
+  image.at(1, c + 2, 9) = kSconceRightChip;
   Place(image, c + 18, 8, 5020);
   Place(image, c + 26, 9, 5061);
   Place(image, c + 27, 9, 5062);
@@ -205,9 +213,10 @@ constexpr Sheet kSheets[] = {
     {"effect/boss_marker.bmp", 96, 96, 1, 1, 0xE04040},
     {"mapchip/block_016.bmp", 32, 128, 1, 3, 0x907050},  // the capsule: CapsuleSamples.cpp
     {"mapchip/floor.bmp", 32, 32, 1, 4, 0x708090},       {"mapchip/block.bmp", 32, 32, 1, 4, 0x8090A0},
-    // Two cells: a circling platform turns its frame every 20 frames.
-    {"mapchip/block_4x4.bmp", 128, 128, 2, 1, 0x6080A0}, {"enemy/e700.bmp", 32, 32, 1, 4, 0xA08060},
-    {"mapchip/floor_large.bmp", 256, 256, 2, 1, 0x587090},
+    // Two cells side by side: a circling platform turns its frame (the
+    // column) every 20 frames.
+    {"mapchip/block_4x4.bmp", 128, 128, 1, 2, 0x6080A0}, {"enemy/e700.bmp", 32, 32, 1, 4, 0xA08060},
+    {"mapchip/floor_large.bmp", 256, 256, 1, 2, 0x587090},
     {"enemy/e8000.bmp", 32, 32, 2, 4, 0xE07030},         {"enemy/e90000.bmp", 32, 32, 2, 4, 0xF03030},
     {"effect/peye_body.bmp", 64, 32, 1, 2, 0xC0A0A0},    {"effect/peye_eye.bmp", 32, 32, 1, 1, 0x302020},
     {"effect/peye_white.bmp", 64, 32, 1, 1, 0xF0F0F0},    {"effect/erec_spark.bmp", 32, 32, 1, 4, 0xF0E060},

@@ -1,6 +1,7 @@
 #include "StageBackdrops.h"
 
 #include <string>
+#include <vector>
 
 namespace sample {
 
@@ -42,9 +43,60 @@ void FillStageBackdropRoom(YMB::StageFile::Image& image, int stage, int left, in
   }
 }
 
+namespace {
+
+// The stone of each place's ledge: a shade that belongs to the place and
+// still reads against it.
+std::uint32_t LedgeStone(int stage) {
+  switch (stage) {
+    case 7: return 0x6A5030;   // a brass-bound beam in the works
+    case 11: return 0x7A8A70;  // the tower's string course
+    case 12: return 0x5A4A48;  // a ruined wall among the thorns
+    case 13: return 0x4A4868;  // the curtain wall's walk
+    case 14: return 0x5A6A70;  // the gate's parapet
+    case 15: return 0x6A4A5A;  // the sky bridge
+    case 16: return 0x8A8098;  // the gallery's rail
+    default: return 0x4A1A1E;  // the rampart over the lava
+  }
+}
+
+std::vector<int> CandleRows(int stage) {
+  switch (stage) {
+    case 7: case 12: case 13: case 14: case 15: case 16: case 17: return {kCandleRow};
+    case 11: return {kCandleRow, kHighCandleRow};
+    default: return {};
+  }
+}
+
+}  // namespace
+
+void AddCandleLedges(Picture& far, int stage) {
+  Canvas canvas = CanvasOf(far);
+  const std::uint32_t stone = LedgeStone(stage);
+  for (const int row : CandleRows(stage)) {
+    const int top = CandleLedgeTop(row);
+    canvas.rect(0, top, far.width, 10, stone);
+    canvas.rect(0, top, far.width, 2, Shade(stone, 1.45));
+    canvas.rect(0, top + 8, far.width, 2, Shade(stone, 0.6));
+    canvas.rect(0, top + 10, far.width, 3, Shade(stone, 0.35));  // its shadow on the wall
+    // Corbels under it, at a spacing that divides the picture's width.
+    for (int x = 0; x < far.width; x += 64) {
+      canvas.polygon({{x + 20.0, top + 10.0}, {x + 36.0, top + 10.0}, {x + 32.0, top + 22.0}, {x + 24.0, top + 22.0}},
+                     Shade(stone, 0.8));
+      canvas.rect(x + 20, top + 10, 16, 1, Shade(stone, 1.2));
+    }
+  }
+}
+
 void WriteStageBackdrop(const Context& context, int stage) {
   const std::string folder = "data/common/graphic/bg/bg";
-  const Backdrop backdrop = PaintScenery(StageScenery(stage));
+  Backdrop backdrop = PaintScenery(StageScenery(stage));
+  AddCandleLedges(backdrop.far, stage);
+  // The far picture is drawn opaque: a pixel left unpainted (pure black)
+  // would show as a hole, so it takes the colour above it.
+  for (int y = 1; y < backdrop.far.height; ++y)
+    for (int x = 0; x < backdrop.far.width; ++x)
+      if (backdrop.far.at(x, y) == kTransparent) backdrop.far.at(x, y) = backdrop.far.at(x, y - 1);
   WriteFile(context, folder + std::to_string(StageSkyGraphic(stage)) + ".bmp", EncodeBmp(backdrop.far));
   WriteFile(context, folder + std::to_string(StagePillarsGraphic(stage)) + ".bmp", EncodeBmp(backdrop.near));
 }

@@ -33,6 +33,21 @@ void FillStageBackdrop(YMB::StageFile::Image& image, int stage);
 // The same over one room's cells only.
 void FillStageBackdropRoom(YMB::StageFile::Image& image, int stage, int column, int row, int columns, int rows);
 
+// The lights that drift at the far picture's rate (kinds 5020 to 5039) stand
+// on a map row: a light centres on its cell's top-left corner and its flames
+// burn about 36 pixels below that, so with the 16 rows the view hides at the
+// top their flames end just above this row of the far picture, wherever the
+// light drifts to across it.
+inline constexpr int kCandleRow = 8;
+inline constexpr int kHighCandleRow = 4;  // the tower's second light
+constexpr int CandleLedgeTop(int mapRow) { return mapRow * 32 + 32; }
+
+// A ledge across the whole far picture at each height the stage's far lights
+// burn at, so every flame rests on it: a light moving at the far layer's
+// rate sits wherever the view first met it, so only a ledge as wide as the
+// picture is sure to be under it.
+void AddCandleLedges(Picture& far, int stage);
+
 // Writes both pictures of the stage's place.
 void WriteStageBackdrop(const Context& context, int stage);
 

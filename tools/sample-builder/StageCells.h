@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "figures/ChipTexture.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -16,6 +17,15 @@ inline void Solid(YMB::StageFile::Image& image, int column0, int row0, int colum
       image.at(1, column, row) = chip;
     }
   }
+}
+
+// A wall torch (a light that moves with the world, kinds 4990 to 5019) at a
+// cell: the light centres on the cell's top-left corner and its flames rise
+// just below it, so the sconce hangs in the two cells under that corner.
+inline void HangTorch(YMB::StageFile::Image& image, int column, int row, std::int32_t kind) {
+  image.at(3, column, row) = kind;
+  image.at(1, column - 1, row + 1) = kSconceLeftChip;
+  image.at(1, column, row + 1) = kSconceRightChip;
 }
 
 // A 16 x 8 chip sheet's transparent-chip table with every chip opaque.

@@ -19,6 +19,8 @@ ChipLook LookOf(int row, int column) {
     case 30007: return ChipLook::Shutter;
     case 40008: return ChipLook::BossDoor;
     case 50009: return ChipLook::Grass;
+    case kSconceLeftChip: return ChipLook::SconceLeft;
+    case kSconceRightChip: return ChipLook::SconceRight;
     default: return row == 0 ? ChipLook::Brick : ChipLook::Stone;
   }
 }

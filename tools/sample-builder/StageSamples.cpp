@@ -235,6 +235,8 @@ ChipLook LookOf(int row, int column) {
     case kShutterChip: return ChipLook::Shutter;
     case kBossChip: return ChipLook::BossDoor;
     case kGrassChip: return ChipLook::Grass;
+    case kSconceLeftChip: return ChipLook::SconceLeft;
+    case kSconceRightChip: return ChipLook::SconceRight;
     default: break;
   }
   if (row == 0) return ChipLook::Brick;

@@ -11,6 +11,7 @@
 
 #include "SampleStep.h"
 #include "Stage1Chips.h"
+#include "StageBackdrops.h"
 #include "StageFloors.h"
 #include "backdrops/Sceneries.h"
 
@@ -67,7 +68,9 @@ void WriteTintedChipSamples(const Context& context) {
   for (int frame = 1; frame <= 3; ++frame) {
     char name[64];
     std::snprintf(name, sizeof name, "data/common/graphic/bg/bg07%d.bmp", frame);
-    WriteFile(context, name, EncodeBmp(WorksFar(frame * 0.12)));
+    Picture far = WorksFar(frame * 0.12);
+    AddCandleLedges(far, 7);
+    WriteFile(context, name, EncodeBmp(far));
   }
   WriteFile(context, "data/common/graphic/mapchip/block_007.bmp", EncodeBmp(Blocks(0xC89840)));
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -24,6 +25,7 @@
 #include "app/FileReplace.h"
 #include "app/FrameTiming.h"
 #include "app/GameServices.h"
+#include "app/LoadFailures.h"
 #include "app/Random.h"
 #include "app/Settings.h"
 #include "app/StartUp.h"
@@ -36,6 +38,7 @@
 #include "app/stagedraw/StageDrawValues.h"
 #include "app/state/GameState.h"
 #include "archive/ArchiveLayer.h"
+#include "binding/ScriptErrorLog.h"
 #include "platform/ShiftJis.h"
 #include "scene/GameLibraryServices.h"
 #include "app/state/Progress.h"
@@ -156,6 +159,17 @@ MainScene::Impl* FindStage(SceneMaster::Impl& scenes) {
   return nullptr;
 }
 
+// A stage-start line printed while a replay played back: the stage's input
+// and its generators' seed were the replay's, which no buttons file gives,
+// so a run started on it would part from the game at the stage's first
+// draw. False, with the reason told, for such a line.
+bool StageStartPlayable(const Options& options, std::ostream& err) {
+  if (!options.stageStart || options.stageStart->playback == 0) return true;
+  err << "ymb-sim: --stage-start: the line was printed while a replay played back (playback=1): the stage's input "
+         "and its generators' seed were the replay's, which no buttons file gives; play that replay with --replay\n";
+  return false;
+}
+
 // The words of the options' buttons file (none without one); false, with
 // the reason told, when it cannot be read or is no buttons file. With a
 // stage start the file is the input of the game that printed it: the frames
@@ -206,19 +220,6 @@ bool IsRelayed(const std::string& line) {
   for (const char* place : kPlaces)
     if (line.find(place) != std::string::npos) return true;
   return false;
-}
-
-// The path a load error names: the log line is "ERROR <time>
-// System::LoadError - " then the path, then the message's Shift-JIS words
-// ("の読み込みに失敗しました"), which begin with the byte 0x82 that no path
-// of the data has.
-std::string LoadErrorPath(const std::string& line) {
-  static const std::string kPlace = " System::LoadError - ";
-  const std::size_t place = line.find(kPlace);
-  if (place == std::string::npos) return {};
-  const std::size_t first = place + kPlace.size();
-  const std::size_t end = line.find('\x82', first);
-  return line.substr(first, end == std::string::npos ? std::string::npos : end - first);
 }
 
 std::string WithoutTrailingNewlines(std::string text) {
@@ -321,6 +322,11 @@ class Runner {
   void noteSceneDigest(long long frame, Outcome& outcome);
   void noteStageProgress(TaskSystem::Impl& world, Outcome& outcome);
   void noteTalk(Outcome& outcome);
+  // True, with the reason told, when the game starts playing back the
+  // recording a --stage-start run made: the run recorded the game as one
+  // begun at its stage, without the frames and stage records the game took
+  // before it, so the playback opens elsewhere than the game's.
+  bool playsUnrecordedStages();
   int saveRecording(const fs::path& recordPath);
   int topSceneId() const;
   void notePlayer(Outcome& outcome) const;
@@ -343,6 +349,11 @@ class Runner {
   // Where the replay's game began: inside this stage, or (-1) before any.
   int replayStage_ = -1;
   std::vector<Outcome::StageStartSeen> stageStarts_;
+  // The first stage record of the game this run records, as last seen, and
+  // the replay mode of the frame before.
+  std::optional<Replay::StageRecord> recordedFirst_;
+  int replayModeBefore_ = Replay::kNone;
+  bool playbackRefused_ = false;
 };
 
 int Runner::loadReplay() {
@@ -445,7 +456,7 @@ int Runner::topSceneId() const {
 void Runner::noteStageProgress(TaskSystem::Impl& world, Outcome& outcome) {
   const StageData& data = world.stageData();
   outcome.score = data.drawFields.score;
-  outcome.coins = data.coins;
+  outcome.coins = data.drawFields.coins;
   if (CurrentBossPhase() >= BossPhase::Defeated) outcome.bossDefeated = true;
   outcome.bossLife = State().enemy.currentBoss.present ? State().enemy.currentBoss.life : -1;
   outcome.enemyLife = EnemyLife(world);
@@ -510,6 +521,28 @@ void Runner::beginFrames() {
   }
 }
 
+bool Runner::playsUnrecordedStages() {
+  const ReplayState& replay = State().replay;
+  const bool playbackStarts = replay.mode == Replay::kPlayback && replayModeBefore_ != Replay::kPlayback;
+  replayModeBefore_ = replay.mode;
+  if (!options_.stageStart) return false;
+  if (replay.mode == Replay::kRecording) {
+    recordedFirst_ = replay.header.stages[0];
+    return false;
+  }
+  const Replay::StageRecord& first = replay.header.stages[0];
+  if (!playbackStarts || !recordedFirst_ || first.frameIndex != recordedFirst_->frameIndex ||
+      first.seed != recordedFirst_->seed || first.progress != recordedFirst_->progress)
+    return false;
+  refuse("the game plays back the recording it made, but this run began at stage " +
+         std::to_string(options_.stageStart->stage) +
+         " and recorded the game from there only, as a game begun there, without what the game recorded before "
+         "it (records=" + std::to_string(options_.stageStart->records) +
+         "), so the playback cannot play as the game's did; the run ends here");
+  playbackRefused_ = true;
+  return true;
+}
+
 bool Runner::stepFrame(Outcome& outcome) {
   SceneMaster::Impl& scenes = App::instance()->sceneMaster->impl();
   if (scenes.stack().empty()) {
@@ -527,6 +560,10 @@ bool Runner::stepFrame(Outcome& outcome) {
   lastTop_ = scenes.stack().back();
   const int result = scenes.update();
   outcome.frames = frame_;
+  if (playsUnrecordedStages()) {
+    outcome.endReason = "refused";
+    return false;
+  }
   noteDigest(frame_, outcome);
   noteTalk(outcome);
   if (result != 0) {
@@ -581,14 +618,10 @@ void Runner::playFrames(Outcome& outcome) {
   outcome.progressAtScenes = services_.progress();
   outcome.talkPending = State().talk.active;
   outcome.stageStarts = stageStarts_;
-  for (const std::string& line : kit_.logLines()) {
-    if (line.find("LoadError") == std::string::npos) continue;
-    outcome.loadErrors.push_back(Utf8FromShiftJis(line));
-    const std::string path = LoadErrorPath(line);
-    if (!path.empty() && std::find(outcome.missingFiles.begin(), outcome.missingFiles.end(), path) ==
-                             outcome.missingFiles.end())
-      outcome.missingFiles.push_back(path);
-  }
+  for (const std::string& line : kit_.logLines())
+    if (line.find("LoadError") != std::string::npos) outcome.loadErrors.push_back(Utf8FromShiftJis(line));
+  // The list the loaders keep, not the log's words.
+  for (const std::string& path : System::LoadFailures()) outcome.missingFiles.push_back(Utf8FromShiftJis(path));
   for (const std::string& message : kit_.messageBoxes()) outcome.messageBoxes.push_back(Utf8FromShiftJis(message));
   // The screens after a stage reset the player; a run that saw the stage
   // reports the player as the stage left it.
@@ -642,9 +675,13 @@ int Runner::run(const fs::path& recordPath, Outcome& outcome) {
     return kExitRefused;
   }
   playFrames(outcome);
+  // The script errors and warnings counted since the last stage load, told
+  // as a stage load tells them.
+  if (Script::ScriptErrorLog* log = Script::ScriptErrorLog::current()) log->flush();
   // Load errors, warnings and boxes (answered OK) went to `err` as they came.
   if (!options_.digest && !outcome.digests.empty()) out_ << outcome.digests.back() << '\n';
   KitEnd();
+  if (playbackRefused_) return kExitRefused;
   if (!recordPath.empty()) return saveRecording(recordPath);
   return kExitOk;
 }
@@ -683,7 +720,7 @@ Session::Session(const Options& options, std::ostream& err) : parts_(std::make_u
     return;
   }
   std::vector<std::uint32_t> words;
-  if (!ReadButtons(options, words, err)) return;
+  if (!StageStartPlayable(options, err) || !ReadButtons(options, words, err)) return;
   // Fed before the game starts: start-up reads input as a run's does.
   parts_->kit.feed(words);
   parts_->ok = parts_->runner.startGame(options.playerKind);
@@ -741,12 +778,12 @@ std::string OutcomeLine(const Outcome& outcome) {
 
 namespace {
 
-Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err) {
+Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err, SimKit& kit) {
   Outcome outcome;
   outcome.endReason = "bad-input";
   std::vector<std::uint32_t> words;
   std::error_code failure;
-  if (!ReadButtons(options, words, err)) {
+  if (!StageStartPlayable(options, err) || !ReadButtons(options, words, err)) {
     outcome.exitCode = kExitBadInput;
     return outcome;
   }
@@ -787,7 +824,7 @@ Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err) {
   }
 
   ScopedGameState gameState;
-  SimKit kit(std::move(words));
+  kit.feed(words);
   ScopedKit installedKit(kit);
   SimServices services;
   ScopedGameServices installedServices(services);
@@ -817,10 +854,15 @@ Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-Outcome Run(const Options& options, std::ostream& out, std::ostream& err) {
-  Outcome outcome = RunGame(options, out, err);
+Outcome Run(const Options& options, std::ostream& out, std::ostream& err, SimKit& kit) {
+  Outcome outcome = RunGame(options, out, err, kit);
   out << OutcomeLine(outcome) << '\n';
   return outcome;
+}
+
+Outcome Run(const Options& options, std::ostream& out, std::ostream& err) {
+  SimKit kit({});
+  return Run(options, out, err, kit);
 }
 
 }  // namespace YMB::Sim

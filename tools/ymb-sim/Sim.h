@@ -67,8 +67,9 @@ struct Outcome {
   // the message boxes it showed.
   std::vector<std::string> loadErrors;
   std::vector<std::string> messageBoxes;
-  // The data files those errors name ("data/bgm/stage018.ogg"), each once, in
-  // the order the game first asked for them.
+  // The data files the game asked for and could not load (pictures, sounds,
+  // music, voices, stage files, scripts: "data/bgm/stage018.ogg"), each once,
+  // in the order it first asked for them, as UTF-8.
   std::vector<std::string> missingFiles;
   // The files the game wrote in the run's working folder (its settings, saved
   // replays), new or changed, by name ("config.dat", "replay/..."), with their
@@ -101,6 +102,12 @@ inline constexpr int kExitBadInput = 2;
 // `digest` every world frame's line goes to `out`, else only the last.
 // Messages go to `err`. The process's working folder is the same afterwards.
 Outcome Run(const Options& options, std::ostream& out, std::ostream& err);
+
+class SimKit;
+// The same on a kit of the caller's, fresh for this run and fed nothing yet:
+// tests run the game on a simulator kit with one part answered otherwise
+// (the real kit's sound, say) and compare.
+Outcome Run(const Options& options, std::ostream& out, std::ostream& err, SimKit& kit);
 
 // A game set up as Run sets it up from the same options, its buttons file
 // fed before the game starts, and stepped by its caller, who may feed it

@@ -9,9 +9,12 @@
 #include "app/state/GameState.h"
 #include "archive/ArchiveLayer.h"
 #include "archive/DataFile.h"
+#include "platform/HostClock.h"
 #include "archive/ArchiveLog.h"
 #include "archive/ScrambleKey.h"
 #include "archive/Stream.h"
+#include "platform/PictureHeader.h"
+#include "platform/sound/SoundFile.h"
 
 namespace YMB::Sim {
 namespace {
@@ -24,31 +27,18 @@ constexpr std::uint32_t kFrameCadenceMs[kCadenceSteps] = {16, 17, 17};
 
 bool Exists(const char* path) { return path != nullptr && DataFile::Size(path) != -1; }
 
-std::uint32_t Little32(const std::uint8_t* bytes) {
-  return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
-std::uint32_t Big32(const std::uint8_t* bytes) {
-  return static_cast<std::uint32_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
-}
-
-// A BMP's or PNG's size from the first bytes of the file; 0 x 0 for any
-// other picture.
-std::pair<int, int> PictureSize(const std::uint8_t* bytes, std::size_t size) {
-  static const std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (size >= 26 && bytes[0] == 'B' && bytes[1] == 'M') {
-    const auto height = static_cast<std::int32_t>(Little32(bytes + 22));
-    return {static_cast<int>(static_cast<std::int32_t>(Little32(bytes + 18))),
-            height < 0 ? -static_cast<int>(height) : static_cast<int>(height)};
-  }
-  if (size >= 24 && std::equal(kPng, kPng + 8, bytes))
-    return {static_cast<int>(Big32(bytes + 16) & 0x7FFFFFFF), static_cast<int>(Big32(bytes + 20) & 0x7FFFFFFF)};
-  return {0, 0};
+// A picture's size as its first bytes claim it; nothing for a picture the
+// real kit refuses before decoding it (neither BMP nor PNG, or too large).
+std::optional<std::pair<int, int>> PictureSize(const std::uint8_t* bytes, std::size_t size) {
+  const PictureClaim claim = ReadPictureClaim(bytes, size);
+  if (claim.format == PictureFormat::kUnknown || !ClaimFitsLimits(claim.width, claim.height)) return std::nullopt;
+  return std::pair<int, int>{static_cast<int>(claim.width), static_cast<int>(claim.height)};
 }
 
-std::pair<int, int> PictureFileSize(const char* path) {
-  std::uint8_t bytes[32] = {};
+std::optional<std::pair<int, int>> PictureFileSize(const char* path) {
+  std::uint8_t bytes[kPictureClaimBytes] = {};
   const DataFile::Handle file = DataFile::Open(path);
-  if (file == 0) return {0, 0};
+  if (file == 0) return std::nullopt;
   const std::size_t read = DataFile::Read(bytes, sizeof bytes, file);
   DataFile::Close(file);
   return PictureSize(bytes, read);
@@ -81,6 +71,11 @@ int SimKit::GetKeyboardState(std::uint8_t* keys256) {
 }
 
 // Waits end at once: the clock jumps to the end of the wait.
+int SimKit::GetLocalDateTime(KitDateTime* out) {
+  *out = HostLocalDateTime();
+  return 0;
+}
+
 int SimKit::WaitMs(int ms) {
   now_ += ms > 0 ? static_cast<std::uint32_t>(ms) : 1u;
   return 0;
@@ -138,13 +133,17 @@ int SimKit::MessageBox(const char* text, const char* /*caption*/, int /*flags*/)
 
 int SimKit::LoadImage(const char* path, int /*flags*/) {
   if (!Exists(path)) return -1;
-  imageSizes_[nextHandle_] = PictureFileSize(path);
+  const auto size = PictureFileSize(path);
+  if (!size) return -1;
+  imageSizes_[nextHandle_] = *size;
   return nextHandle_++;
 }
 
 int SimKit::LoadImageFromMemory(const void* data, int size) {
   if (data == nullptr || size <= 0) return -1;
-  imageSizes_[nextHandle_] = PictureSize(static_cast<const std::uint8_t*>(data), static_cast<std::size_t>(size));
+  const auto claimed = PictureSize(static_cast<const std::uint8_t*>(data), static_cast<std::size_t>(size));
+  if (!claimed) return -1;
+  imageSizes_[nextHandle_] = *claimed;
   return nextHandle_++;
 }
 
@@ -168,10 +167,76 @@ int SimKit::GetImageSize(int graph, int* width, int* height) {
 
 int SimKit::CreateFont(const char*, int, int, int, int, int, int) { return nextHandle_++; }
 
-int SimKit::LoadSound(const char* path, int /*bufferCount*/) { return Exists(path) ? nextHandle_++ : -1; }
+int SimKit::LoadSound(const char* path, int /*bufferCount*/) {
+  if (path == nullptr) return -1;
+  auto known = fileLengths_.find(path);
+  if (known == fileLengths_.end()) known = fileLengths_.emplace(path, SoundFileLength(path)).first;
+  if (!known->second) return -1;
+  sounds_[nextHandle_] = Sound{.lengthMs = *known->second};
+  return nextHandle_++;
+}
 
-int SimKit::LoadSoundBuffered(const char* path, int /*bufferCount*/, int /*unused*/) {
-  return Exists(path) ? nextHandle_++ : -1;
+int SimKit::LoadSoundBuffered(const char* path, int bufferCount, int /*unused*/) { return LoadSound(path, bufferCount); }
+
+int SimKit::DeleteSound(int sound) { return sounds_.erase(sound) == 1 ? 0 : -1; }
+
+SimKit::Sound* SimKit::findSound(int sound) {
+  const auto found = sounds_.find(sound);
+  if (found == sounds_.end()) return nullptr;
+  Sound& played = found->second;
+  // Played to its end: stopped, and the next play starts it afresh.
+  if (played.playing && !played.looped && now_ - played.startedMs >= static_cast<std::uint32_t>(played.lengthMs)) {
+    played.playing = false;
+    played.stoppedAtMs = 0;
+  }
+  return &played;
+}
+
+int SimKit::PlaySound(int sound, int playType, int fromStart) {
+  if (playType != KIT_PLAY_NORMAL && playType != KIT_PLAY_BACK && playType != KIT_PLAY_LOOP) return -1;
+  Sound* played = findSound(sound);
+  if (played == nullptr) return -1;
+  played->looped = playType == KIT_PLAY_LOOP;
+  if (fromStart == 0 && played->playing) return 0;  // already playing on
+  const int from = fromStart != 0 ? 0 : played->stoppedAtMs;
+  played->startedMs = now_ - static_cast<std::uint32_t>(from);
+  played->playing = true;
+  if (playType == KIT_PLAY_NORMAL) {
+    // The real kit returns when the sound has ended.
+    now_ += static_cast<std::uint32_t>(std::max(played->lengthMs - from, 0));
+    played->playing = false;
+    played->stoppedAtMs = 0;
+  }
+  return 0;
+}
+
+int SimKit::StopSound(int sound) {
+  Sound* played = findSound(sound);
+  if (played == nullptr) return -1;
+  if (played->playing) {
+    played->stoppedAtMs = GetSoundPosition(sound);
+    played->playing = false;
+  }
+  return 0;
+}
+
+int SimKit::IsSoundPlaying(int sound) {
+  const Sound* played = findSound(sound);
+  if (played == nullptr) return -1;
+  return played->playing ? 1 : 0;
+}
+
+int SimKit::GetSoundPosition(int sound) {
+  const Sound* played = findSound(sound);
+  if (played == nullptr) return -1;
+  if (!played->playing) return played->stoppedAtMs;
+  const auto elapsed = static_cast<std::int64_t>(now_ - played->startedMs);
+  return static_cast<int>(played->looped && played->lengthMs > 0 ? elapsed % played->lengthMs : elapsed);
+}
+
+int SimKit::GetSoundLength(int sound) {
+  const Sound* played = findSound(sound);
+  return played == nullptr ? -1 : played->lengthMs;
 }
 
 int SimKit::LoadModel(const char* path) { return Exists(path) ? nextHandle_++ : -1; }

@@ -4,12 +4,18 @@
 // data archives, the random generator, a clock that runs one frame per
 // input read, a window that is always active, a keyboard that plays the
 // next line of the input, and resources that load when their file is there
-// (a handle, and a picture's size from its header) and fail as the real kit
-// fails when it is not.
+// (a handle, a picture's size from its header, a sound's length from the
+// real kit's decoders, in its unit) and fail as the real kit fails when it
+// is not, or when it is no picture or sound the real kit takes. A sound
+// plays on the simulator's clock: it is playing for its length after it
+// starts (a looped one until it is stopped), as the real kit's is at the
+// game's pace, so what a script asks of it (c_is_play_se) is answered as in
+// the window.
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +36,9 @@ class SimKit : public NullKit {
   int WaitMs(int ms) override;
   int SleepMs(int ms) override;
   int IsWindowActive() override { return 1; }
+  // The host's day, as the window kit tells it: a replay the run saves
+  // carries the day it was written.
+  int GetLocalDateTime(KitDateTime* out) override;
   int Random(int n) override;
   int SeedRandom(std::uint32_t seed) override;
   int Init() override;
@@ -48,6 +57,13 @@ class SimKit : public NullKit {
                  int italic) override;
   int LoadSound(const char* path, int bufferCount) override;
   int LoadSoundBuffered(const char* path, int bufferCount, int unused) override;
+  int DeleteSound(int sound) override;
+  int PlaySound(int sound, int playType, int fromStart) override;
+  int StopSound(int sound) override;
+  int IsSoundPlaying(int sound) override;
+  // What the real kit answers: milliseconds, -1 for no such sound.
+  int GetSoundPosition(int sound) override;
+  int GetSoundLength(int sound) override;
   int LoadModel(const char* path) override;
   int EnableArchive(int enable) override;
   int SetArchiveExtension(const char* extension) override;
@@ -97,6 +113,19 @@ class SimKit : public NullKit {
   bool initialized_ = false;
   int nextHandle_ = 1;
   std::map<int, std::pair<int, int>> imageSizes_;
+  // A loaded sound on the clock.
+  struct Sound {
+    int lengthMs = 0;
+    bool playing = false;
+    bool looped = false;
+    std::uint32_t startedMs = 0;  // when its position 0 played (or would have)
+    int stoppedAtMs = 0;          // where a stop left it; a later play may go on from there
+  };
+  // The sound of a handle with its end taken into account, or null.
+  Sound* findSound(int sound);
+  std::map<int, Sound> sounds_;
+  // Each file's length, read once a run.
+  std::map<std::string, std::optional<int>> fileLengths_;
 };
 
 }  // namespace YMB::Sim

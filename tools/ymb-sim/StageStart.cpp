@@ -6,6 +6,7 @@
 #include "app/Random.h"
 #include "app/input/InputButtons.h"
 #include "app/replay/ReplayHeader.h"
+#include "app/replay/ReplayState.h"
 #include "app/state/GameState.h"
 #include "app/state/Progress.h"
 
@@ -44,6 +45,7 @@ StageStart CaptureStageStart(const SimKit& kit) {
   start.keys = state.shell.settings.keyCodes;
   start.records = state.replay.stageCount;
   start.input = kit.inputReads();
+  start.playback = state.replay.mode == Replay::kPlayback ? 1 : 0;
   return start;
 }
 

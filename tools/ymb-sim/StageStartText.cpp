@@ -72,7 +72,7 @@ std::string StageStartText(const StageStart& start) {
        << " clock=" << start.clockMs << " cadence=" << start.cadence << " buttons=" << start.buttons << " keys=";
   for (std::size_t button = 0; button < start.keys.size(); ++button)
     text << (button == 0 ? "" : ",") << start.keys[button];
-  text << " records=" << start.records << " input=" << start.input;
+  text << " records=" << start.records << " input=" << start.input << " playback=" << start.playback;
   return text.str();
 }
 
@@ -156,6 +156,7 @@ bool ParseStageStart(const std::string& text, StageStart& start, std::string& er
       {"input",
        {"a count of frames",
         [&](const std::string& value) { return ParseWhole(value, 0, kMaxInputFrames, read.input); }}},
+      {"playback", {"0 or 1", integer(read.playback, 0, 1)}},
   };
 
   std::istringstream words(text);

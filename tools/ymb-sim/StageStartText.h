@@ -6,7 +6,7 @@
 //   frame N: stage-start stage=S kind=K progress=P prologue=0|1 cleared=C
 //            lives=L tanks=T energies=E0,...,E11 kit_random=SEED:DRAWS
 //            rand=STATE clock=MS cadence=I buttons=WORD keys=K0,...,K11
-//            records=R input=N
+//            records=R input=N playback=0|1
 // Fields, in this order when printed, in any order when read:
 //   stage     the stage number, 0 to 999
 //   kind      the player kind, 0 to 2
@@ -29,6 +29,9 @@
 //   input     the frames of input read before the stage began (screen
 //             transitions read input too, so this is not the frame number):
 //             the stage's own input follows them. Only told, never put back.
+//   playback  1 when the stage began while a replay played back: its input
+//             and its generators' seed were the replay's, which no buttons
+//             file gives, so --stage-start refuses such a line
 
 #include <array>
 #include <cstdint>
@@ -57,6 +60,7 @@ struct StageStart {
   std::array<int, kButtonCount> keys{};
   int records = 0;
   long long input = 0;
+  int playback = 0;
 
   bool operator==(const StageStart&) const = default;
 };

@@ -28,6 +28,7 @@ python3 "$here/make_stage.py" "$run"
 # 3. The scripts, packed into the archive the game reads them from.
 "$archive" extract "$run/data/script.dat" "$work/script"
 cp "$here/Enemy_s38100.moss" "$here/Enemy_s38900.moss" "$work/script/enemy/"
+cp "$here/Shot_s38901.moss" "$work/script/shot/"
 "$archive" pack "$work/script" "$run/data/script.dat" --compress
 
 # 4. A first run: the stage loads, and the outcome names what it did not find.
@@ -43,8 +44,12 @@ cp "$work/bgm/stage001.ini" "$work/bgm/stage018.ini"
 
 # 6. The map where the walker stands: the cell and the tests of a box there.
 echo "== the walker's cell"
-"$stage" collide "$run/data/common/stage/stage018.dat" 384 352 64 64
+"$stage" collide "$run/data/common/stage/stage018.dat" 384 384 32 32
 
 # 7. Cleared: the walker shot, the pit jumped, the hopper shot, the boss beaten.
 echo "== cleared"
 "$sim" --data "$run" --stage 18 --buttons "$here/clear.txt" 2>/dev/null
+
+# 8. Started at the boss room's point: the view stands where the walk in left it.
+echo "== at the boss room's start point"
+"$sim" --data "$run" --stage 18 --point pb --frames 300 2>/dev/null | grep 'boss:'

@@ -1,10 +1,10 @@
 #include "app/draw/Graphic.h"
 
 #include <cstdint>
-
 #include <cstring>
 #include <string>
 
+#include "app/LoadFailures.h"
 #include "app/Log.h"
 #include "app/state/GameState.h"
 #include "archive/DataFile.h"
@@ -36,20 +36,13 @@ Entry FindEntry(const int* variable) {
 int LoadInto(const char* path, int* variable) {
   *variable = KitLoadImage(path, 0);
   if (*variable == -1) {
-    LogLoadError(path);
+    System::LoadError(path);
     return -1;
   }
   return 0;
 }
 
 }  // namespace
-
-void LogLoadError(const char* path) {
-  // "%sの読み込みに失敗しました\n" in Shift-JIS.
-  Log::Error("System::LoadError",
-             "%s\x82\xcc\x93\xc7\x82\xdd\x8d\x9e\x82\xdd\x82\xc9\x8e\xb8\x94\x73\x82\xb5\x82\xdc\x82\xb5\x82\xbd\n",
-             path);
-}
 
 int Load(const char* path, int* variable) {
   constexpr std::size_t prefixLength = sizeof kCommonGraphicFolder - 1;
@@ -118,7 +111,7 @@ int ReadFileToMemory(const char* path, std::vector<std::uint8_t>& out) {
   const DataFile::Handle handle = DataFile::Open(path, 0);
   if (handle == 0 || size < 0) {
     if (handle != 0) DataFile::Close(handle);
-    LogLoadError(path);
+    System::LoadError(path);
     return -1;
   }
   std::vector<std::uint8_t> buffer(static_cast<std::size_t>(size));

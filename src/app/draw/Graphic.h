@@ -37,7 +37,4 @@ void Swap(int* a, int* b);
 // Reads a whole data file into out; its size in bytes, or -1.
 int ReadFileToMemory(const char* path, std::vector<std::uint8_t>& out);
 
-// The "System::LoadError" log line of a file that could not be read.
-void LogLoadError(const char* path);
-
 }  // namespace YMB::Graphic

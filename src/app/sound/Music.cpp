@@ -4,8 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "app/LoadFailures.h"
 #include "app/Settings.h"
-#include "app/draw/Graphic.h"
 #include "app/sound/SoundFade.h"
 #include "app/sound/SoundName.h"
 #include "app/sound/SoundVolume.h"
@@ -62,7 +62,7 @@ const char* BgmName(int id) {
 void ReadBgmLoopInfo(const char* path) {
   const DataFile::Handle file = DataFile::Open(path);
   if (file == 0) {
-    Graphic::LogLoadError(path);
+    System::LoadError(path);
     return;
   }
   char line[kLoopLineCapacity];
@@ -79,7 +79,7 @@ void PlayBgm(const std::string& name, int loopFlag, float volumeFactor) {
   if (DataFile::Size(path.c_str()) == -1) {
     // Told like any other file the game asked for and did not find (an empty
     // name, an id without a piece, asks for none); the music that played goes on.
-    if (!name.empty()) Graphic::LogLoadError(path.c_str());
+    if (!name.empty()) System::LoadError(path);
     return;
   }
   // A piece without its loop-point file loops from its start, not from the

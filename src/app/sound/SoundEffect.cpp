@@ -4,9 +4,9 @@
 #include <array>
 #include <cstring>
 
+#include "app/LoadFailures.h"
 #include "app/Log.h"
 #include "app/Settings.h"
-#include "app/draw/Graphic.h"
 #include "app/replay/ReplayState.h"
 #include "app/sound/SoundFade.h"
 #include "app/sound/SoundName.h"
@@ -67,7 +67,7 @@ int LoadEffect(const char* path, int* variable) {
     Log::Error("Sound::LoadEffect", "%s: every slot is taken, the sound is not registered", path);
   *variable = KitLoadSound(path, 1);
   if (*variable == -1) {
-    Graphic::LogLoadError(path);
+    System::LoadError(path);
     return -1;
   }
   SetEffectFactor(*variable, 1.0f);
@@ -99,7 +99,7 @@ void PlayTalkEffect(const std::string& name) {
   if (sound != -1) KitDeleteSound(sound);
   sound = KitLoadSound(path.c_str(), 1);
   if (sound == -1) {
-    Graphic::LogLoadError(path.c_str());
+    System::LoadError(path);
     return;
   }
   PlayEffect(-1, &sound, 1.0f);

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "app/LoadFailures.h"
 #include "app/Log.h"
 #include "app/Settings.h"
-#include "app/draw/Graphic.h"
 #include "app/replay/ReplayState.h"
 #include "app/sound/SoundFade.h"
 #include "app/sound/SoundVolume.h"
@@ -63,7 +63,7 @@ int LoadVoice(const char* path, int* variable) {
     Log::Error("Sound::LoadVoice", "%s: every slot is taken, the voice is not registered", path);
   *variable = KitLoadSound(path, 1);
   if (*variable == -1) {
-    Graphic::LogLoadError(path);
+    System::LoadError(path);
     return -1;
   }
   ResetVoiceVolume(*variable);

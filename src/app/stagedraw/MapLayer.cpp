@@ -30,7 +30,7 @@ constexpr int kBossesLastPhase[] = {10200, 10500, 10800};
 constexpr int kBossesLastPhaseAlive[] = {10600, 10900, 11200};
 constexpr int kBossCrossFade = 11500;
 constexpr int kBossCruel = 12600;
-constexpr int kStageWithoutBossPictures = 16;
+constexpr int kStageWithoutBossPictures = Stage::kRematchStage;
 constexpr int kStageSpecialAtRateOne = 17;
 
 int Mod(int value, int divisor) { return divisor == 0 ? 0 : value % divisor; }

@@ -162,11 +162,11 @@ struct StageDrawFields {
   float risingWaveAlpha = 0.0f;
   std::int32_t hurry = 0;
   int hurryCounter = 0;
-  std::int32_t timer = 0;
-  int timerValue = 0;
+  std::int32_t timer = 0;  // a room's time limit runs (kind 6100)
+  int timerValue = 0;      // its seconds left: 60 shows as 1:00
   std::int32_t scoreDisplay = 0;
   int score = 0;
-  int coins = 0;
+  int coins = 0;  // taken in the stage; the 100th gives an extra life
   int time = 0;
   int curtainWidth = 0;
   float whiteAlpha = 0.0f;     // c_white_alpha

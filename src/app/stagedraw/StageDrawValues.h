@@ -43,8 +43,7 @@ struct RisingWaves {
 struct DrawValues {
   double scrollX = 0.0;  // the negated camera position
   int scrollY = 0;
-  double previousScrollX = 0.0;
-  int previousScrollY = 0;
+  double previousScrollX = 0.0;  // the rising waves move by its change
   int animationCounter = 0;  // stands still while time is stopped
   int slowAnimationCounter = 0;  // advances with it on stages that ask for it
   EffectCounters effectCounters;

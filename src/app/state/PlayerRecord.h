@@ -13,7 +13,7 @@
 #include <array>
 
 #include "app/stagedraw/PlayerDrawFields.h"
-#include "world/Square.h"
+#include "app/state/Square.h"
 
 namespace YMB::Player {
 

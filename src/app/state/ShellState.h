@@ -1,11 +1,13 @@
 #pragma once
 // The shell's own values: settings, frame pacing, on-screen messages, the
-// quit request, start-up flags, the debug console and the progress flags.
+// quit request, start-up flags, the debug console, the progress flags and
+// the files that could not be loaded.
 
 #include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/DebugConsole.h"
 #include "app/ExecShortCut.h"
@@ -36,6 +38,8 @@ struct ShellState {
   Progress::Flags progressFlags;
   // Damaged archives the player has been told of (one box each).
   std::set<std::string> damagedArchivesTold;
+  // Every file the game could not load, each once (System::LoadError).
+  std::vector<std::string> loadFailures;
   // What the command line chose, carried to the scene master.
   Debug::ExecShortCut::Impl startShortcut;
   // The state of System::Rand, the generator the replay seeds beside the

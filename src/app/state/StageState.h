@@ -27,6 +27,9 @@ struct ScrollTransition {
 };
 
 inline constexpr int kStageCount = 17;
+// The stage where beaten bosses are fought again, in rooms not their own:
+// their stage pictures, preloads and cruel stage changes stay out of it.
+inline constexpr int kRematchStage = 16;
 inline constexpr int kSavedWeaponCount = 11;
 
 // The new-game progress the stage code keeps per stage.
@@ -83,8 +86,6 @@ struct StageState {
   // The boss code arms the short talks; c_talk consumes it. The talk itself
   // is State().talk.
   bool talkArmed = false;
-  // Copy of the stage record's vertical-section flag for code without the world.
-  bool verticalSection = false;
   Stage::ScrollTransition transition;
   Stage::GameProgress progress;
   // Set by a script: a shutter stops the player like a wall in play; the new-stage reset clears it.

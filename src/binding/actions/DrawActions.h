@@ -5,10 +5,10 @@
 
 #include <string_view>
 
+#include "app/state/Square.h"
 #include "binding/actions/ActionTarget.h"
 #include "binding/actions/ValueBridge.h"
 #include "script/runtime/values/Any.h"
-#include "world/Square.h"
 
 namespace YMB::Action {
 

@@ -5,8 +5,8 @@
 // Offsets are {left, top, right, bottom} from the position given; sums are
 // computed in 64 bits and clipped by the map, so huge offsets read nothing.
 
+#include "app/state/Square.h"
 #include "binding/actions/ActionTarget.h"
-#include "world/Square.h"
 
 namespace YMB::Action {
 

@@ -3,9 +3,9 @@
 // player record and the weapon records of the game state, never through the
 // player task. The effects show in the player's next frame.
 
+#include "app/state/Square.h"
 #include "script/runtime/objects/Class.h"
 #include "script/runtime/values/Any.h"
-#include "world/Square.h"
 
 namespace YMB::Script {
 

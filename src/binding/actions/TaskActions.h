@@ -4,10 +4,10 @@
 // tests. Each takes the action target and answers neutrally (null, false,
 // zeros, an empty Array) when the target has no task.
 
+#include "app/state/Square.h"
 #include "binding/actions/ActionTarget.h"
 #include "binding/actions/ValueBridge.h"
 #include "script/runtime/values/Any.h"
-#include "world/Square.h"
 
 namespace YMB::Action {
 

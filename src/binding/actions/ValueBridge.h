@@ -3,8 +3,8 @@
 // value handed out is a new script object; a value of another class reads as
 // nothing (false), so the caller changes nothing.
 
+#include "app/state/Square.h"
 #include "script/runtime/values/Any.h"
-#include "world/Square.h"
 
 namespace YMB::Script {
 

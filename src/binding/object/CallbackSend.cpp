@@ -1,9 +1,9 @@
 #include "binding/object/CallbackSend.h"
 
-#include "app/Log.h"
-#include "app/MessageBox.h"
+#include <cstdio>
+
 #include "binding/ScriptCall.h"
-#include "binding/ScriptLoader.h"
+#include "binding/ScriptErrorLog.h"
 #include "binding/object/BindingMessages.h"
 #include "script/runtime/Environment.h"
 #include "script/runtime/interp/ScriptCall.h"
@@ -65,14 +65,9 @@ int ResultToInt(const moss::Any& value) {
 }
 
 void WarnStateUnset(const std::string& scriptName) {
-  ScriptCache* cache = ScriptCache::current();
-  if (cache == nullptr || cache->firstStateWarning(scriptName)) {
-    System::MessageWarn(BindingMessages::kStateUnset, scriptName.c_str());
-    return;
-  }
   char text[512];
   std::snprintf(text, sizeof text, BindingMessages::kStateUnset, scriptName.c_str());
-  Log::Info("System::MessageWarn", "%s", text);
+  WarnOncePerStage(text);
 }
 
 }  // namespace YMB::Script

@@ -23,7 +23,7 @@ SendResult SendMethod(const moss::Any& instance, const moss::Any& name, const mo
 int ResultToInt(const moss::Any& value);
 
 // The missing-c_state warning: a box the first time for a script name until
-// the next stage load, a log line every time.
+// the next stage load, then counted in the log (ScriptErrorLog::warn).
 void WarnStateUnset(const std::string& scriptName);
 
 }  // namespace YMB::Script

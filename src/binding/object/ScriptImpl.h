@@ -74,8 +74,7 @@ class ScriptImpl {
     Object* held = object();
     if (held == nullptr || owner == nullptr) return;
     held->bind(implementation, *owner, face);
-    const int number = Traits::usesKindScript(*owner) ? owner->c_num : -1;
-    const std::string name = Script::BuildScriptName(Traits::kind, number);
+    const std::string name = scriptName();
     moss::Map* options = moss::as_map(argument_);
     if (options != nullptr && options->size() > 0)
       instance_ = Script::CallScriptWithArg(name, scriptObject_, argument_);
@@ -107,6 +106,11 @@ class ScriptImpl {
     if (held == nullptr) return -1;
     const moss::AnyRef& state = held->callback(CallbackSlot::State);
     if (!ScriptObjects::IsCallbackSet(state)) {
+      // A task whose script file is missing has no script at all: that fault, not c_state, is told.
+      if (owner != nullptr && Script::IsMissingScript(scriptName())) {
+        Script::TellMissingScript(scriptName());
+        return -1;
+      }
       Script::WarnStateUnset(Script::BuildScriptName(Traits::kind, owner != nullptr ? owner->c_num : -1));
       return -1;
     }
@@ -180,6 +184,12 @@ class ScriptImpl {
     if (!ScriptObjects::IsCallbackSet(callback)) return 0;
     Script::SendResult sent = Script::SendMethod(instance_, callback);
     return sent.raised ? -1 : Script::ResultToInt(sent.value);
+  }
+
+  // The script the task runs: its kind's numbered one, or the kind's common one.
+  std::string scriptName() const {
+    const int number = Traits::usesKindScript(*owner) ? owner->c_num : -1;
+    return Script::BuildScriptName(Traits::kind, number);
   }
 
   Object* object() const { return static_cast<Object*>(scriptObject_.base()); }

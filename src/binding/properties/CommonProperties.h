@@ -140,10 +140,7 @@ void AddStageDataRows(PropertyRows<Object>& rows) {
           +[](Object& o, const moss::Any& v) { Stage(o).drawFields.waterLevel = v.as_int(); }),
       truth(Computed<Object>("c_scroll_y", PropertyType::Bool,
           +[](Object& o) { return moss::AnyRef(moss::Any(Stage(o).verticalSection())); },
-          +[](Object& o, const moss::Any& v) {
-            Stage(o).setVerticalSection(v.is_true());
-            State().stage.verticalSection = v.is_true();
-          })),
+          +[](Object& o, const moss::Any& v) { Stage(o).setVerticalSection(v.is_true()); })),
       truth(Computed<Object>("c_sd_CandleF", PropertyType::Bool,
           +[](Object& o) { return moss::AnyRef(moss::Any(Stage(o).candle)); },
           +[](Object& o, const moss::Any& v) { Stage(o).candle = v.is_true(); })),

@@ -195,7 +195,7 @@ void FadeIn(EnemyStatic& boss) {
 // half a cell the boss shows again. A companion that is missing or gone
 // counts as done.
 void Companion(EnemyStatic& boss, ICtxEnemy& face) {
-  LowerFadeLevel(face, kFadeStep);
+  LowerFadeLevel(kFadeStep);
   if (boss.c_count == 0) {
     ITask* child = face.fireEnemy(kCompanionKind, {boss.sprite.x, boss.sprite.y}, FacingOf(boss.sprite.way),
                                   boss.self(), moss::null_value());
@@ -212,14 +212,14 @@ void Companion(EnemyStatic& boss, ICtxEnemy& face) {
 }
 
 void Talk(EnemyStatic& boss, ICtxEnemy& face) {
-  LowerFadeLevel(face, kFadeStep);
+  LowerFadeLevel(kFadeStep);
   RequestEntryTalk(face, 6, 26);
   boss.c_status = kPose;
   boss.c_count = 0;
 }
 
 void Pose(EnemyStatic& boss, ICtxEnemy& face) {
-  LowerFadeLevel(face, kFadeStep);
+  LowerFadeLevel(kFadeStep);
   if (TalkRuns()) return;
   const int c = boss.c_count;
   switch (c) {

@@ -76,10 +76,9 @@ void RequestEntryTalk(ICtxEnemy& face, int talk, int laterTalk) {
   stage.talkArmed = false;
 }
 
-void LowerFadeLevel(ICtxEnemy& face, float step) {
+void LowerFadeLevel(float step) {
   float& level = State().player.record.overlayFade;
   level = level - step < 0.0f ? 0.0f : level - step;
-  if (level == 0.0f) face.stageData().gimmicks.mapSwitches.overlayFade = 0.0f;
 }
 
 int PlayerFeetY() {

@@ -36,9 +36,8 @@ bool InBossRoom(ICtxEnemy& face);
 // The id of the running talk, -1 when none.
 int CurrentTalk();
 
-// The stage fades to dark by `step` a frame; at 0 the stage's second fade
-// value (the one event 107 copies) goes too.
-void LowerFadeLevel(ICtxEnemy& face, float step);
+// The darkness the map events raised lifts by `step` a frame, down to 0.
+void LowerFadeLevel(float step);
 
 // The player's feet as a screen-independent y, upside down included.
 int PlayerFeetY();

@@ -2,8 +2,8 @@
 // What the stage gimmicks share: their set-up rows, their pictures and
 // sounds by file name, and the player's hit box as they test it.
 
+#include "app/state/Square.h"
 #include "enemy/EnemyStatic.h"
-#include "world/Square.h"
 
 namespace YMB {
 

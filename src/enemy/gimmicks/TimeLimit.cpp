@@ -1,6 +1,8 @@
 // The time limit of a room: a minute counted down once the room's scroll has
 // ended, a warning at 26 seconds, and when the warning has run its course
 // the room is walled in by a spiral of crushing blocks.
+#include <cstdint>
+
 #include "app/state/GameState.h"
 #include "binding/actions/DrawActions.h"
 #include "enemy/EnemyFire.h"
@@ -69,10 +71,13 @@ void Wall(EnemyStatic& limit, ICtxEnemy& face) {
 
 Result TimeLimit(EnemyStatic& limit, ICtxEnemy& face) {
   StageData& stage = face.stageData();
+  // The running flag and the seconds left are the timer the stage draws.
+  std::int32_t& running = stage.drawFields.timer;
+  int& secondsLeft = stage.drawFields.timerValue;
   if (Enemy::FinishScrollWait(limit, face)) {
-    stage.timeLimitF = true;
+    running = 1;
     stage.timeLimitWarning = 0;
-    stage.timeLimitSeconds = kSeconds;
+    secondsLeft = kSeconds;
     limit.setPosition(limit.c_move_x, limit.c_move_y + 32);
     limit.fields.revival = 1;
     return Result::Served;
@@ -83,7 +88,7 @@ Result TimeLimit(EnemyStatic& limit, ICtxEnemy& face) {
       limit.c_NotDeleteF = true;
       break;
     case kCountingStep:
-      if (stage.timeLimitSeconds < kWarnBelow) {
+      if (secondsLeft < kWarnBelow) {
         limit.c_status = kWarningStep;
         limit.c_count = 0;
       }
@@ -105,9 +110,9 @@ Result TimeLimit(EnemyStatic& limit, ICtxEnemy& face) {
     case kWallingStep: Wall(limit, face); break;
     default: break;
   }
-  if (stage.timeLimitF) {
+  if (running != 0) {
     int& ticks = limit.fields.revival;
-    if (ticks % 60 == 0 && stage.timeLimitSeconds > 0) --stage.timeLimitSeconds;
+    if (ticks % 60 == 0 && secondsLeft > 0) --secondsLeft;
     ++ticks;
   }
   return Result::Served;

@@ -77,12 +77,6 @@ int EnemyShotTask::end(ICtx& ctx) {
   return -1;
 }
 
-bool EnemyShotTask::tickFreeze() {
-  if (ITaskNPC::tickFreeze()) return true;
-  unfreeze();
-  return false;
-}
-
 bool EnemyShotTask::removeIfFarOffScreen(ICtx& ctx) {
   if (c_status == 0 || c_NotDeleteF) return false;
   const std::int64_t a = ctx.stageData().verticalSection() ? kVerticalSectionFactor : 1;

@@ -28,8 +28,6 @@ class EnemyShotTask : public IShotTask {
   // Nothing while READY unless the stage shows its objects then, nothing
   // during a section scroll unless c_ScrollDrawF; else drawShot.
   void draw(ICtxDraw& ctx) override;
-  // Thawing gives the shot its attack and strength back.
-  bool tickFreeze() override;
 
   // The kind's or the script's frame; the result is not used (a shot that
   // ended itself is seen as dead).

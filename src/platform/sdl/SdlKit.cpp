@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "archive/Stream.h"
+#include "platform/HostClock.h"
 #include "platform/ShiftJis.h"
 #include "platform/sdl/SdlKitImpl.h"
 
@@ -185,13 +186,7 @@ int SdlKit::SeedRandom(std::uint32_t seed) {
 }
 
 int SdlKit::GetLocalDateTime(KitDateTime* out) {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  *out = KitDateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                     local.tm_min,         local.tm_sec,     static_cast<int>(ms)};
+  *out = HostLocalDateTime();
   return 0;
 }
 

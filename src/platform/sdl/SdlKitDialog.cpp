@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "platform/ShiftJis.h"
 #include "platform/sdl/MessageDialog.h"
@@ -67,29 +68,38 @@ std::optional<DialogKey> KeyOf(const SDL_Event& event) {
 }
 
 // The video system, a window and the drawing the box needs, up for one box
-// before the kit itself is, and down again after it.
+// before the kit itself is, and down again after it: each step undone only
+// if this screen began it (a step that failed halfway undoes its half), in
+// the reverse order, and the window's title and mode put back as the game
+// had set them for its own window.
 class BoxOnlyScreen {
  public:
   BoxOnlyScreen(SdlWindow& window, Renderer2D& renderer, TextRenderer& text, const std::string& utf8Title)
       : window_(window), renderer_(renderer), text_(text) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     videoStarted_ = true;
+    savedTitle_ = window.title();
     wasWindowed_ = window.windowed();
     // A box alone on the whole screen would hide what the player wants to
     // look at to mend the start: the folder.
     window.setWindowed(true);
     window.setTitle(utf8Title.c_str());
-    if (!window.open()) return;
+    // A window that fails to open closes what it had; the drawing's starts
+    // may stop halfway, and their shutdowns release that half.
+    windowOpened_ = window.open();
+    if (!windowOpened_) return;
     std::string error;
+    rendererBegun_ = true;
     if (!renderer.init(window.screenWidth(), window.screenHeight(), &error)) return;
-    if (!text.init(&error)) return;
-    ready_ = true;
+    textBegun_ = true;
+    ready_ = text.init(&error);
   }
   ~BoxOnlyScreen() {
-    text_.shutdown();
-    renderer_.shutdown();
-    window_.close();
+    if (textBegun_) text_.shutdown();
+    if (rendererBegun_) renderer_.shutdown();
+    if (windowOpened_) window_.close();
     if (videoStarted_) {
+      window_.setTitle(savedTitle_.c_str());
       window_.setWindowed(wasWindowed_);
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -104,8 +114,12 @@ class BoxOnlyScreen {
   Renderer2D& renderer_;
   TextRenderer& text_;
   bool videoStarted_ = false;
-  bool wasWindowed_ = false;
+  bool windowOpened_ = false;
+  bool rendererBegun_ = false;
+  bool textBegun_ = false;
   bool ready_ = false;
+  std::string savedTitle_;
+  bool wasWindowed_ = false;
 };
 
 }  // namespace

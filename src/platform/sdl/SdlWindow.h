@@ -32,6 +32,7 @@ class SdlWindow {
   bool mustWaitForFocus() const { return isOpen() && !active_ && !runInBackground_; }
 
   void setTitle(const char* utf8Title);
+  const std::string& title() const { return title_; }
   void setWindowed(bool windowed);
   bool windowed() const { return windowed_; }
   void setRunInBackground(bool enable) { runInBackground_ = enable; }

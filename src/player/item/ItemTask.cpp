@@ -280,9 +280,9 @@ void ItemTask::pickUp(ICtxItem& face) {
       AddLives(1);
       break;
     case ItemId::Coin: {
-      StageData& stage = ctx.stageData();
-      if (++stage.coins >= kCoinsForALife) {
-        stage.coins = 0;
+      int& coins = ctx.stageData().drawFields.coins;
+      if (++coins >= kCoinsForALife) {
+        coins = 0;
         PlaySound(*this, Start::CommonSound::OneUp);
         AddLives(1);
       } else {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "app/state/Square.h"
 #include "world/ICtx.h"
 #include "world/Int32.h"
-#include "world/Square.h"
 
 namespace YMB {
 

@@ -195,11 +195,13 @@ void BossSequence::updateEntry(int turnOnly) {
 
 namespace {
 
+// The voice group of each boss that speaks a line as it turns cruel, and how
+// many lines the group holds for it to choose from.
 struct CruelVoice {
   int kind;
   int group;
   int count;
-  bool ownPairForKind2;
+  bool ownPairForKind2;  // player kind 2 hears the group's second `count` lines
 };
 
 constexpr CruelVoice kCruelVoices[] = {
@@ -208,36 +210,43 @@ constexpr CruelVoice kCruelVoices[] = {
     {11200, 11, 2, false}, {12500, 19, 3, false}, {12600, 39, 1, false},
 };
 
-// The cruel voice plays as the boss's own voice; the boss stays mute for its
-// other voices until the enemy update sees this one's length has passed.
-void CruelVoiceOf(TaskSystem::Impl& world, ITaskDrawable& boss) {
-  const int kind = boss.c_num;
+// The boss that also plays the defeat sound as it turns cruel.
+constexpr int kDefeatSoundBoss = 10200;
+constexpr char kDefeatSound[] = "data/common/sound/defeat.wav";
+
+const CruelVoice* CruelVoiceOf(int kind) {
   const auto* voice = std::find_if(std::begin(kCruelVoices), std::end(kCruelVoices),
                                    [kind](const CruelVoice& entry) { return entry.kind == kind; });
-  if (voice == std::end(kCruelVoices)) return;
-  Sound::StopVoiceGroup(voice->group);
-  int index = voice->count > 1 ? KitRandom(voice->count - 1) : 0;
-  if (voice->ownPairForKind2 && State().player.kind == PlayerKind::Third) index += voice->count;
-  std::span<int> group = Sound::VoiceGroup(voice->group);
+  return voice != std::end(kCruelVoices) ? voice : nullptr;
+}
+
+// The line the boss speaks: one of its group's, drawn at random where there
+// are several. Null when it has no line to speak.
+int* ChooseCruelLine(const CruelVoice& voice) {
+  int index = voice.count > 1 ? KitRandom(voice.count - 1) : 0;
+  if (voice.ownPairForKind2 && State().player.kind == PlayerKind::Third) index += voice.count;
+  std::span<int> group = Sound::VoiceGroup(voice.group);
   int* chosen = index < static_cast<int>(group.size()) ? &group[static_cast<std::size_t>(index)] : nullptr;
-  // A boss whose group holds no voice of its own speaks the cruel line of its
-  // stage voice list, the last of its lines.
+  // A boss whose group holds no voice of its own speaks the cruel line of
+  // its stage voice list instead: the last of its lines.
   if (chosen == nullptr || *chosen == -1) {
-    const int cruelLine = Preload::BossVoiceCount(kind) - 1;
-    if (cruelLine >= 0) chosen = Enemy::Bosses::BossVoice(kind, cruelLine);
+    const int cruelLine = Preload::BossVoiceCount(voice.kind) - 1;
+    if (cruelLine >= 0) chosen = Enemy::Bosses::BossVoice(voice.kind, cruelLine);
   }
-  if (chosen != nullptr && *chosen != -1) {
-    int& handle = *chosen;
-    Enemy::ScriptFields* fields = Enemy::FieldsOf(&boss);
-    if (fields != nullptr) fields->noVoice = 0;
-    Sound::PlayTaskVoice(&handle, Sound::kAnyVoiceGroup, boss, Sound::kDefaultVoiceVolume);
-    if (fields != nullptr) fields->noVoice = 1;
-    auto& speaking = State().enemy.cruelVoice;
-    if (fields != nullptr) fields->cruelVoiceStartFrame = world.stageData().worldFrame;
-    speaking.lengthMs = KitGetSoundLength(handle);
-    speaking.boss = boss.self();
-  }
-  if (kind == 10200) PlayOnce("data/common/sound/defeat.wav");
+  return chosen != nullptr && *chosen != -1 ? chosen : nullptr;
+}
+
+// The cruel line plays as the boss's own voice; the boss stays mute for its
+// other voices until the enemy update sees this one's length has passed.
+void SpeakCruelLine(TaskSystem::Impl& world, ITaskDrawable& boss, int& handle) {
+  Enemy::ScriptFields* fields = Enemy::FieldsOf(&boss);
+  if (fields != nullptr) fields->noVoice = 0;
+  Sound::PlayTaskVoice(&handle, Sound::kAnyVoiceGroup, boss, Sound::kDefaultVoiceVolume);
+  if (fields != nullptr) fields->noVoice = 1;
+  auto& speaking = State().enemy.cruelVoice;
+  if (fields != nullptr) fields->cruelVoiceStartFrame = world.stageData().worldFrame;
+  speaking.lengthMs = KitGetSoundLength(handle);
+  speaking.boss = boss.self();
 }
 
 void CruelStageChanges(TaskSystem::Impl& world, int kind, const ITaskDrawable& boss) {
@@ -321,8 +330,12 @@ void BossSequence::updateCruelTransition() {
   const Square box = boss->hitRect();
   world.fireEffects(13, {(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2}, 1, 0, {});
   const int kind = boss->c_num;
-  CruelVoiceOf(world, *boss);
-  if (State().stage.number != 16) CruelStageChanges(world, kind, *boss);
+  if (const CruelVoice* voice = CruelVoiceOf(kind)) {
+    Sound::StopVoiceGroup(voice->group);
+    if (int* line = ChooseCruelLine(*voice)) SpeakCruelLine(world, *boss, *line);
+    if (kind == kDefeatSoundBoss) PlayOnce(kDefeatSound);
+  }
+  if (State().stage.number != kRematchStage) CruelStageChanges(world, kind, *boss);
 }
 
 }  // namespace YMB::Stage

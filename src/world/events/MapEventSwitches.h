@@ -9,7 +9,6 @@ struct MapEventSwitches {
   bool contact = false;  // events 200/201: the contact sound played
   std::array<bool, 8> switches{};
   int shortLock = 0;
-  float overlayFade = 0.0f;  // copied by event 107
 };
 
 }  // namespace YMB::Stage

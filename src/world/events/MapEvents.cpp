@@ -7,7 +7,7 @@
 #include "app/sound/Sound.h"
 #include "platform/Kit.h"
 #include "world/Scroll.h"
-#include "world/Square.h"
+#include "app/state/Square.h"
 #include "world/ITask.h"
 #include "world/TaskSystemImpl.h"
 #include "world/effects/StageEffects.h"
@@ -33,11 +33,17 @@ constexpr char kEventLoopSound[] = "data/common/sound/event_loop.wav";
 constexpr char kFlipSound[] = "data/common/sound/gravity.wav";
 constexpr char kIgnitionSound[] = "data/common/sound/ignition.wav";
 
-Square BoxSquare(const PlayerBox& box) { return {box.left, box.top, box.right, box.bottom}; }
+// The player's hit box in world pixels.
+Square PlayerHitBox() {
+  const PlayerRecord& record = State().player.record;
+  const int x = static_cast<int>(record.x);
+  const int y = static_cast<int>(record.y);
+  return {x + record.hitLeft, y + record.hitTop, x + record.hitRight, y + record.hitBottom};
+}
 Square CellPart(int column, int row, int from, int to) {
   return {column * kCell + from, row * kCell + from, column * kCell + to, row * kCell + to};
 }
-bool PlayerOverlaps(const Square& rect) { return Overlaps(BoxSquare(PlayerHitBox()), rect); }
+bool PlayerOverlaps(const Square& rect) { return Overlaps(PlayerHitBox(), rect); }
 
 // The whole player box covers the cell's centre pixel pair.
 bool OverlapsCellCentre(int column, int row) { return PlayerOverlaps(CellPart(column, row, 15, 17)); }
@@ -101,13 +107,6 @@ void Ignition(TaskSystem::Impl& world, int column, int row) {
 
 }  // namespace
 
-PlayerBox PlayerHitBox() {
-  const PlayerRecord& record = State().player.record;
-  const int x = static_cast<int>(record.x);
-  const int y = static_cast<int>(record.y);
-  return {x + record.hitLeft, y + record.hitTop, x + record.hitRight, y + record.hitBottom};
-}
-
 void HandleEventCell(TaskSystem::Impl& world, int code, int column, int row) {
   StageGimmicks& g = world.stageData().gimmicks;
   StageEventState& events = world.stageData().events;
@@ -126,7 +125,6 @@ void HandleEventCell(TaskSystem::Impl& world, int code, int column, int row) {
       PlayerRecord& player = State().player.record;
       const float screenX = static_cast<float>(player.x + Scroll::X());
       player.overlayFade = std::min(std::max(player.overlayFade, screenX / 500.0f), kOverlayFadeCap);
-      if (code == 107) g.mapSwitches.overlayFade = player.overlayFade;
       break;
     }
     case 108: {
@@ -198,7 +196,7 @@ void HandleEventCell(TaskSystem::Impl& world, int code, int column, int row) {
       }
       break;
     case 1010:
-      State().stage.verticalSection = false;
+      world.stageData().setVerticalSection(false);
       break;
     default:
       break;

@@ -26,13 +26,4 @@ void ResetStageEffects(TaskSystem::Impl& world);
 void AlignScrollX();
 void AlignScrollY();
 
-// The player's hit box in world pixels.
-struct PlayerBox {
-  int left;
-  int top;
-  int right;
-  int bottom;
-};
-PlayerBox PlayerHitBox();
-
 }  // namespace YMB::Stage

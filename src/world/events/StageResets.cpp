@@ -38,7 +38,6 @@ void ResetPlayerState() {
   draw.scrollX = -32.0;
   draw.scrollY = -192;
   draw.previousScrollX = draw.scrollX;
-  draw.previousScrollY = draw.scrollY;
   draw.backgroundOrigin = {};
   draw.transitionPosition = 0;
   draw.stopWord = 0;

@@ -1,10 +1,10 @@
 // The particle helpers of the faces, built on the particle spawners.
 #include "world/faces/EffectFace.h"
 
+#include "app/state/Square.h"
 #include "effect/ParticleSpawners.h"
 #include "player/ITaskNPC.h"
 #include "world/ITask.h"
-#include "world/Square.h"
 #include "world/TaskSystemImpl.h"
 #include "world/background/Background.h"
 #include "world/map/WorldMapView.h"

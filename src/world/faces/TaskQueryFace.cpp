@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "app/state/Square.h"
 #include "enemy/MoveWalls.h"
 #include "world/ITask.h"
 #include "world/Int32.h"
-#include "world/Square.h"
 #include "world/TaskSystemImpl.h"
 
 namespace YMB {

@@ -100,7 +100,6 @@ void TaskSystem::Impl::startStage() {
   stageData_.properties[55] = 0;
   stageData_.properties[64] = 0;
   stageData_.setVerticalSection(false);
-  state.stage.verticalSection = false;
   state.player.record.overlayFade = 0.0f;
   state.talk.id = -1;
   state.talk.active = false;
@@ -169,7 +168,6 @@ void TaskSystem::Impl::beginFrame() {
   GameState& state = State();
   Stage::DrawValues& draw = state.stage.drawValues;
   draw.previousScrollX = draw.scrollX;
-  draw.previousScrollY = draw.scrollY;
   CountUp(stageData_.worldFrame);
 
   bool advance = state.stage.timeStopped == 0;
@@ -245,7 +243,6 @@ void TaskSystem::Impl::resetRoom() {
   container_->killAll(*this, KillFilter::OnWarp);
   container_->sweep();
   stageData_.setVerticalSection(false);
-  State().stage.verticalSection = false;
   spawner_.spawnMapObjects();
   handleEventCells();
   refreshBackground(0, true);

@@ -6,6 +6,7 @@
 #include "app/ExecShortCut.h"
 #include "app/FileHelpers.h"
 #include "app/FrameTiming.h"
+#include "app/LoadFailures.h"
 #include "app/Log.h"
 #include "app/QuitRequest.h"
 #include "app/draw/Graphic.h"
@@ -141,14 +142,14 @@ StageLoadResult StageMap::Impl::readStage(StageFile::Header& record, const Stage
   loadError_.clear();
   MapData::DataFileSource source(path);
   if (!source.isOpen()) {
-    Graphic::LogLoadError(path.c_str());
+    System::LoadError(path);
     loadError_ = path;
     return StageLoadResult::Missing;
   }
   StageFile::Header header;
   const StageFile::Verdict verdict = StageFile::ReadHeader(source, header);
   if (!verdict.accepted()) {
-    Graphic::LogLoadError(path.c_str());
+    System::LoadError(path);
     Log::Error("System::LoadError", "%s: %s", path.c_str(), verdict.reason.c_str());
     loadError_ = path + ": " + verdict.reason;
     record = StageFile::Header{};
@@ -163,6 +164,7 @@ StageLoadResult StageMap::Impl::readStage(StageFile::Header& record, const Stage
   if (!memory_.valid()) {
     loadError_ = path + ": no memory for its layers";
     Log::Error("System::LoadError", "%s\n", loadError_.c_str());
+    System::NoteLoadFailure(path);
     return StageLoadResult::NoMemory;
   }
   if (WindowClosing()) return StageLoadResult::WindowClosing;

@@ -4,12 +4,12 @@
 
 #include "app/input/InputButtons.h"
 #include "app/state/GameState.h"
+#include "app/state/Square.h"
 #include "effect/ParticleSpawners.h"
 #include "player/ITaskNPC.h"
 #include "player/PlayerRoutines.h"
 #include "player/PlayerTask.h"
 #include "world/ITask.h"
-#include "world/Square.h"
 #include "world/TaskSystemImpl.h"
 
 namespace YMB {
@@ -48,10 +48,7 @@ void PlayerController::stepRoomTransition() {
   Stage::ScrollTransition& transition = values.transition;
   PlayerRecord& record = State().player.record;
   Stage::DrawValues& scroll = State().stage.drawValues;
-  if (transition.frame == 0) {
-    world_.stageData().setVerticalSection(false);
-    values.verticalSection = false;
-  }
+  if (transition.frame == 0) world_.stageData().setVerticalSection(false);
   ++record.walkAnime;
   record.walkAnimeSetF = true;
   for (int button : {Input::kLeft, Input::kRight, Input::kUp, Input::kDown}) State().input.buttons[button] = Input::KEY_FREE;

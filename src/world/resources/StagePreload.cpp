@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/draw/Graphic.h"
+#include "app/state/StageState.h"
 
 namespace YMB {
 namespace {
@@ -62,20 +64,21 @@ StagePreload::~StagePreload() { Graphic::ReleaseWithin(this, sizeof(*this)); }
 void StagePreload::scanStageResources(const IPreloadMap& map) {
   for (int row = 0; row < map.rows(); ++row) {
     for (int column = 0; column < map.columns(); ++column) {
-      preloadObjectCell(map.value(kObjectLayer, column, row));
+      preloadObjectCell(map.value(kObjectLayer, column, row), column, row);
       preloadBgObjectCell(map, column, row);
     }
   }
-  for (int weapon = 0; weapon < kWeaponCount; ++weapon) resources_.loadResourceScript(ScriptKind::PlayerShot, weapon);
+  for (int weapon = 0; weapon < kWeaponCount; ++weapon)
+    resources_.loadResourceScript(ScriptKind::PlayerShot, weapon, "the player's weapon " + std::to_string(weapon));
   scannedGroups_.clear();
 }
 
-void StagePreload::preloadObjectCell(int value) {
-  resources_.loadResourceScript(ScriptKind::Enemy, -1);
+void StagePreload::preloadObjectCell(int value, int column, int row) {
+  resources_.loadResourceScript(ScriptKind::Enemy, -1, "every scripted enemy (their common script)");
   const std::int64_t magnitude = std::llabs(static_cast<std::int64_t>(value));
   if ((magnitude >= 30000 && magnitude <= 59999) || (magnitude >= 100000000 && magnitude <= 999999999)) {
-    const std::int64_t kind = magnitude >= 100000000 ? magnitude / 1000000 * 1000000 : magnitude / 10 * 10;
-    resources_.loadResourceScript(ScriptKind::Enemy, static_cast<int>(kind));
+    const int kind = static_cast<int>(magnitude >= 100000000 ? magnitude / 1000000 * 1000000 : magnitude / 10 * 10);
+    resources_.loadResourceScript(ScriptKind::Enemy, kind, Stage::MapCellOrigin(column, row, ScriptKind::Enemy, kind));
     return;
   }
   const std::int64_t kind = magnitude / 10 * 10;
@@ -91,7 +94,8 @@ void StagePreload::preloadBgObjectCell(const IPreloadMap& map, int column, int r
     const std::int64_t value = map.value(layer, column, row);
     // A background command whose billions digit is set places a scripted object.
     if (value > -1000000000) continue;
-    resources_.loadResourceScript(ScriptKind::Bg, static_cast<int>((-value / 1000) % 1000));
+    const int kind = static_cast<int>((-value / 1000) % 1000);
+    resources_.loadResourceScript(ScriptKind::Bg, kind, Stage::MapCellOrigin(column, row, ScriptKind::Bg, kind));
   }
 }
 
@@ -143,7 +147,7 @@ void StagePreload::loadEnemyResources(int group) {
       for (const Preload::ListedFile& file : Preload::GroupFiles(group)) loadListed(file);
       break;
   }
-  if (settings_.stage == 16 && group != 12100) return;
+  if (settings_.stage == Stage::kRematchStage && group != 12100) return;
   loadBossResources(group, 1);
   if (group == 11300) loadSound("data/common/sound/j001.wav");
 }

@@ -66,7 +66,7 @@ class StagePreload {
   // Every cell (rows, then columns): its object cell, then its background
   // cells; then the player-shot scripts of the twelve weapons.
   void scanStageResources(const IPreloadMap& map);
-  void preloadObjectCell(int value);
+  void preloadObjectCell(int value, int column, int row);
   void preloadBgObjectCell(const IPreloadMap& map, int column, int row);
   // A group's list, then (except on stage 16) its boss set.
   void loadEnemyResources(int group);

@@ -1,10 +1,10 @@
 #include "world/resources/StageResourceLoader.h"
 
-#include "app/MessageBox.h"
 #include "app/draw/Graphic.h"
 #include "app/sound/SoundEffect.h"
 #include "app/sound/SoundVoice.h"
 #include "archive/DataFile.h"
+#include "binding/ScriptErrorLog.h"
 
 namespace YMB {
 namespace {
@@ -30,7 +30,8 @@ class ShellResourceLoader : public IStageResourceLoader {
 
   bool exists(const std::string& path) override { return DataFile::Size(path.c_str()) != -1; }
 
-  void warn(const std::string& text) override { System::MessageWarn("%s", text.c_str()); }
+  // Once a stage: a task made from the same script later shows the same box.
+  void warn(const std::string& text) override { Script::WarnOncePerStage(text); }
 };
 
 }  // namespace

@@ -24,7 +24,8 @@ class IStageResourceLoader {
 };
 
 // The game's services: Graphic::Load, Sound::LoadEffect, Sound::LoadVoice and
-// their releases, DataFile::Size, System::MessageWarn.
+// their releases, DataFile::Size, and the script-call error box, once a
+// stage for a text (Script::WarnOncePerStage).
 IStageResourceLoader& GameResourceLoader();
 
 }  // namespace YMB

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/FileNotFoundException.h"
+#include "app/LoadFailures.h"
 #include "app/Log.h"
 #include "binding/ScriptHeader.h"
 #include "binding/ScriptPathCheck.h"
@@ -79,6 +80,11 @@ std::string VariantName(const std::string& path, int stage) {
   return path.substr(0, dot) + suffix + path.substr(dot);
 }
 
+std::string MapCellOrigin(int column, int row, ScriptKind kind, int id) {
+  return "the map cell at column " + std::to_string(column) + ", row " + std::to_string(row) + ": " +
+         ScriptKinds::Names(kind).folder + " " + std::to_string(id);
+}
+
 }  // namespace Stage
 
 StageResources::StageResources(IStageResourceLoader& loader, int stage, PlayerKind playerKind)
@@ -101,7 +107,7 @@ HandleList& StageResources::handles(ScriptKind kind, ResourceType type, int id) 
   return handles(TableOf(kind, type), id);
 }
 
-void StageResources::loadResourceScript(ScriptKind kind, int id) {
+void StageResources::loadResourceScript(ScriptKind kind, int id, const std::string& origin) {
   const std::string name = Script::BuildScriptName(kind, id);
   const std::string path = "data/script" + name + ".moss";
   if (!readScripts_.insert(path).second) return;
@@ -111,10 +117,14 @@ void StageResources::loadResourceScript(ScriptKind kind, int id) {
     loadFamily(header, kind, ResourceType::Graphic, id);
     loadFamily(header, kind, ResourceType::SoundEffect, id);
     if (ScriptKinds::Names(kind).declaresVoices) loadFamily(header, kind, ResourceType::Voice, id);
-    dispatchResourceRefs(header);
+    dispatchResourceRefs(header, path);
   } catch (const Exception::DamagedArchiveException& error) {
     // The player was told of the damaged archive once; each file is only logged.
     Log::Info(kPlace, "%s", error.what());
+  } catch (const Exception::FileNotFoundException& error) {
+    // The box names the file; the load error also says who asked for it.
+    System::LoadError(path, origin);
+    loader_.warn(error.what());
   } catch (const std::exception& error) {
     Log::Info(kPlace, "%s", error.what());
     loader_.warn(error.what());
@@ -142,7 +152,7 @@ void StageResources::loadFamily(const ScriptHeader& header, ScriptKind kind, Res
   }
 }
 
-void StageResources::dispatchResourceRefs(const ScriptHeader& header) {
+void StageResources::dispatchResourceRefs(const ScriptHeader& header, const std::string& path) {
   for (const std::string_view value : header.getValues("ref")) {
     // "word rest": a word without spaces, one space, the rest.
     const std::size_t space = value.find(' ');
@@ -157,7 +167,7 @@ void StageResources::dispatchResourceRefs(const ScriptHeader& header) {
       continue;
     }
     ++refDepth_;
-    loadResourceScript(kind, id);
+    loadResourceScript(kind, id, "\"@ref " + std::string(value) + "\" in " + path);
     --refDepth_;
   }
 }

@@ -40,8 +40,10 @@ class StageResources {
 
   // Reads one script's header once per stage map and loads what it declares,
   // then the scripts its "ref" lines name. A missing or unreadable script:
-  // a log line and one warning box, nothing more.
-  void loadResourceScript(ScriptKind kind, int id);
+  // a log line and one warning box, nothing more. `origin` says who asks
+  // for it (Stage::MapCellOrigin, a "ref" line); a missing script's log
+  // line names it, and the game's list of files it could not load keeps it.
+  void loadResourceScript(ScriptKind kind, int id, const std::string& origin = {});
 
   // The stage graphic of a path: the stage's variant when it exists, else the
   // path (for player kinds 1 and 2 the "data/graphic/" twin of a common
@@ -66,7 +68,7 @@ class StageResources {
 
  private:
   void loadFamily(const ScriptHeader& header, ScriptKind kind, ResourceType type, int id);
-  void dispatchResourceRefs(const ScriptHeader& header);
+  void dispatchResourceRefs(const ScriptHeader& header, const std::string& path);
   int* loadNamed(ResourceType type, const std::string& name, int* variable);
   void record(ResourceType type, const std::string& name);
   std::string resolveGraphic(const std::string& path);
@@ -88,6 +90,10 @@ namespace Stage {
 // "_stage" and the three-digit stage number inserted before the last "." of
 // the last path component; empty when that component has no ".".
 std::string VariantName(const std::string& path, int stage);
+
+// Who asks for a script placed on the map: "the map cell at column 12, row
+// 5: enemy 30990".
+std::string MapCellOrigin(int column, int row, ScriptKind kind, int id);
 
 }  // namespace Stage
 

@@ -198,7 +198,6 @@ TEST_F(MapEffectTest, DrawingAloneLeavesTheFadesAndTheCloudHeight) {
 TEST_F(MapEffectTest, ScoreAndTimerDigitsAreClampedToWhatTheyCanShow) {
   world.fields.scoreDisplay = 1;
   world.fields.score = 1234567;
-  world.fields.coins = -5;
   world.fields.time = 42;
   world.pictures.score = 8;
   Draw::MapEffect(world, MapEffectLayer::Short, 0, 0, 0, 0);
@@ -214,26 +213,6 @@ TEST_F(MapEffectTest, ScoreAndTimerDigitsAreClampedToWhatTheyCanShow) {
   EXPECT_EQ(Draw::ClampToDigits(1000, 3), 999);
   EXPECT_EQ(Draw::ClampToDigits(-1, 2), 0);
   EXPECT_EQ(Draw::ClampToDigits(7, 1), 7);
-}
-
-TEST_F(MapEffectTest, TheTimerShowsMinutesAndSecondsAndZeroOutsideAMinute) {
-  world.fields.timer = 1;
-  world.fields.hurryCounter = 300;  // the hurry text has passed
-  world.pictures.timerDigits = 6;
-  struct Case {
-    int value;
-    int minute, tens, units;
-  };
-  for (const Case& c : {Case{37, 0, 3, 7}, Case{75, 1, 0, 0}, Case{-3, 0, 0, 0}}) {
-    kit.clearCalls();
-    world.fields.timerValue = c.value;
-    Draw::MapEffect(world, MapEffectLayer::Short, 0, 0, 0, 0);
-    EXPECT_THAT(draws(), ElementsAre("KitDrawImagePart(114, 0, 0, 0, 412, 40, 0, 1, 0)",
-                                     "KitDrawImagePart(294, 11, " + std::to_string(12 * c.minute) + ", 0, 12, 18, 6, 1, 0)",
-                                     "KitDrawImagePart(319, 11, " + std::to_string(12 * c.tens) + ", 0, 12, 18, 6, 1, 0)",
-                                     "KitDrawImagePart(332, 11, " + std::to_string(12 * c.units) + ", 0, 12, 18, 6, 1, 0)"))
-        << c.value;
-  }
 }
 
 TEST_F(MapEffectTest, TheHurryTextBlinksByTheDrawFrequency) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "GimmickFixture.h"
+#include "app/stagedraw/MapEffect.h"
 #include "world/map/StageMap.h"
 #include "enemy/gimmicks/PlatformDigits.h"
 #include "enemy/gimmicks/SceneryKit.h"
@@ -710,6 +711,23 @@ namespace {
 
 class StagePropsTest : public Testing::GimmickFixture {
  protected:
+  // The minute and the two second digits the short map-effect layer draws
+  // for the timer (digit d is the cell 12 d pixels across its picture).
+  std::vector<int> timerDigits() {
+    // No rule loads the timer's pictures: a stand-in handle for the calls.
+    world->stagePictures().timerDigits = 6;
+    kit.clearCalls();
+    Draw::MapEffect(*world, Draw::MapEffectLayer::Short, 0, 0, 0, 0);
+    EXPECT_EQ(kit.callsStartingWith({"KitDrawImagePart(114, 0, 0, 0, 412, 40, "}).size(), 1u) << "the frame";
+    std::vector<int> digits;
+    for (const int x : {294, 319, 332}) {
+      for (const std::string& call : kit.callsStartingWith({"KitDrawImagePart(" + std::to_string(x) + ", 11, "})) {
+        const std::size_t at = call.find(", 11, ") + 6;
+        digits.push_back(std::stoi(call.substr(at)) / 12);
+      }
+    }
+    return digits;
+  }
   std::set<std::pair<int, int>> wallBlocks() {
     std::set<std::pair<int, int>> at;
     world->forEachTask(
@@ -722,26 +740,36 @@ class StagePropsTest : public Testing::GimmickFixture {
   }
 };
 
+// The clock's running flag and seconds are the timer the stage draws: one
+// minute shows as 1:00, then 0:59 a second later.
 TEST_F(StagePropsTest, TheTimeLimitCountsAMinuteDownOncePerSixtyFramesNeverBelowZero) {
   StageData& stage = world->stageData();
   const bool code901 = stage.gimmicks.timeLimit.on;
   EnemyStatic* limit = gimmick(6100, 64, 64, 1);
   ASSERT_NE(limit, nullptr);
-  EXPECT_FALSE(stage.timeLimitF) << "the clock waits for the room's scroll to end";
+  EXPECT_EQ(stage.drawFields.timer, 0) << "the clock waits for the room's scroll to end";
   frame();
-  EXPECT_TRUE(stage.timeLimitF);
-  EXPECT_EQ(stage.timeLimitSeconds, 60);
+  EXPECT_EQ(stage.drawFields.timer, 1);
+  EXPECT_EQ(stage.drawFields.timerValue, 60);
   EXPECT_EQ(limit->sprite.y, 96);
+  EXPECT_EQ(timerDigits(), (std::vector<int>{1, 0, 0}));
   frames(59);
-  EXPECT_EQ(stage.timeLimitSeconds, 60);
+  EXPECT_EQ(stage.drawFields.timerValue, 60);
   frame();
-  EXPECT_EQ(stage.timeLimitSeconds, 59);
+  EXPECT_EQ(stage.drawFields.timerValue, 59);
+  EXPECT_EQ(timerDigits(), (std::vector<int>{0, 5, 9}));
   frames(60);
-  EXPECT_EQ(stage.timeLimitSeconds, 58);
+  EXPECT_EQ(stage.drawFields.timerValue, 58);
   EXPECT_EQ(limit->c_status, 1);
-  stage.timeLimitSeconds = 1;
+  frames(57 * 60);
+  EXPECT_EQ(stage.drawFields.timerValue, 1);
+  frames(59);
+  EXPECT_EQ(stage.drawFields.timerValue, 1);
+  frame();
+  EXPECT_EQ(stage.drawFields.timerValue, 0);
   frames(200);
-  EXPECT_EQ(stage.timeLimitSeconds, 0);
+  EXPECT_EQ(stage.drawFields.timerValue, 0);
+  EXPECT_EQ(timerDigits(), (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(stage.gimmicks.timeLimit.on, code901) << "the map's own clock is another";
 }
 
@@ -749,10 +777,12 @@ TEST_F(StagePropsTest, TheWarningStartsAtTwentySixSecondsAndLastsThreeHundredFra
   StageData& stage = world->stageData();
   EnemyStatic* limit = gimmick(6100, 64, 64, 1);
   frame();
-  stage.timeLimitSeconds = 27;
+  // The 34th second goes 34 x 60 frames after the start.
+  frames(34 * 60 - 1);
+  EXPECT_EQ(stage.drawFields.timerValue, 27);
   frame();
-  EXPECT_EQ(limit->c_status, 1);
-  stage.timeLimitSeconds = 26;
+  EXPECT_EQ(stage.drawFields.timerValue, 26);
+  EXPECT_EQ(limit->c_status, 1) << "the step looked before the second went";
   frame();
   EXPECT_EQ(limit->c_status, 4);
   frames(299);
@@ -765,9 +795,10 @@ TEST_F(StagePropsTest, TheWarningStartsAtTwentySixSecondsAndLastsThreeHundredFra
 TEST_F(StagePropsTest, TheWallIsASpiralOfEightyFiveBlocksFillingSeventeenByFive) {
   EnemyStatic* limit = gimmick(6100, 64, 64, 0);
   ASSERT_NE(limit, nullptr);
-  frame();
-  limit->c_status = 2;
-  limit->c_count = 0;
+  // Counted down to 26 seconds and warned for 300 frames, it walls the room in.
+  for (int i = 0; i < 60 * 60 && limit->c_status != 2; ++i) frame();
+  ASSERT_EQ(limit->c_status, 2);
+  EXPECT_EQ(wallBlocks().size(), 0u);
   frame();
   EXPECT_EQ(wallBlocks().size(), 1u);
   frames(14);

@@ -76,14 +76,13 @@ TEST_F(MapEffectReadback, TheScorePanelShowsItsClampedDigits) {
   });
   world.fields.scoreDisplay = 1;
   world.fields.score = 2000000;
-  world.fields.coins = 7;
   world.fields.time = 305;
   KitClearScreen();
   Draw::MapEffect(world, Draw::MapEffectLayer::Short, 0, 0, 0, 0);
   const auto digitAt = [&](int x) { return green(pixel(x + 6, 64)) / 20 - 1; };
   for (int i = 0; i < 6; ++i) EXPECT_EQ(digitAt(124 + 12 * i), 9) << i;
   EXPECT_EQ(digitAt(296), 0);
-  EXPECT_EQ(digitAt(308), 7);
+  EXPECT_EQ(digitAt(308), 0);
   EXPECT_EQ(digitAt(513), 3);
   EXPECT_EQ(digitAt(525), 0);
   EXPECT_EQ(digitAt(537), 5);

@@ -1,7 +1,8 @@
 // The message box in the game's window: keys and pad answer it, a quit
 // request answers it at once, its text wraps without splitting a
 // double-byte character, and its Japanese reaches the font as Japanese, in
-// the window and at the start without the game data.
+// the window and at the start without the game data; a box before the start
+// leaves the window's title and mode as the game set them.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -220,6 +221,35 @@ TEST(MessageBoxBeforeStartTest, TheStartWithoutDataDrawsItsJapaneseLinesAsJapane
   for (const std::string& line : {lines[0], startHere}) EXPECT_EQ(WithoutGlyph(line), "") << line;
   EXPECT_EQ(KitIsInitialized(), 0);
   EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "nothing is written into the folder";
+}
+
+// A box before the start borrows the game's window for itself: its caption
+// as the title, a window rather than the full screen. When the kit opens the
+// window later, it has the title and mode the game had set.
+TEST(MessageBoxBeforeStartTest, TheGamesTitleAndModeAreBackWhenTheKitStarts) {
+  const Testing::TestWorkingFolder folder("ymb_box_title");
+  SdlKit kit;
+  const ScopedKit installed(kit);
+  kit.setBoxesOnAnyDisplay(true);
+  KitSetWindowTitle("\x83\x5E\x83\x43\x83\x67\x83\x8B");  // "タイトル"
+  KitChangeWindowMode(0);
+  std::optional<std::string> titleDuringTheBox;
+  kit.watchBoxes([&](const DialogLayout&) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    titleDuringTheBox = window != nullptr ? SDL_GetWindowTitle(window) : "no window";
+    PushKey(SDL_SCANCODE_RETURN);
+  });
+  EXPECT_EQ(KitMessageBox("text", "caption", kOkOnly), KIT_ID_OK);
+  ASSERT_TRUE(titleDuringTheBox.has_value()) << "the box was not drawn by the game";
+  EXPECT_EQ(*titleDuringTheBox, "caption");
+  EXPECT_EQ(KitIsWindowMode(), 0) << "the full screen the game asked for";
+
+  KitChangeWindowMode(1);
+  ASSERT_EQ(KitInit(), 0);
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "タイトル");
+  KitEnd();
 }
 
 }  // namespace

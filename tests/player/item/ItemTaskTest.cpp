@@ -4,6 +4,7 @@
 
 #include "../shot/ShotFixture.h"
 #include "app/sound/SoundVoice.h"
+#include "app/stagedraw/MapEffect.h"
 #include "app/state/GameState.h"
 #include "world/StageData.h"
 
@@ -97,13 +98,31 @@ TEST_F(ItemTaskTest, ExtraLivesStopAtNine) {
   EXPECT_FALSE(item->isDead());  // a map item stays, inert
 }
 
-TEST_F(ItemTaskTest, TheHundredthCoinGivesALife) {
-  world.stageData().coins = 99;
+// The coins taken are the count the score panel shows; the hundredth gives
+// a life instead of its sound and starts the count again.
+TEST_F(ItemTaskTest, CoinsCountOnTheScorePanelAndTheHundredthGivesALife) {
   State().player.lives = 2;
-  ItemTask* coin = mapItem(160, 5, 8);
-  touch(*coin);
-  frames(1);
-  EXPECT_EQ(world.stageData().coins, 0);
+  const auto takeCoin = [&] {
+    ItemTask* coin = mapItem(160, 5, 8);
+    touch(*coin);
+    frames(1);
+    EXPECT_EQ(coin->c_life, 0) << "taken";
+  };
+  for (int i = 0; i < 47; ++i) takeCoin();
+  EXPECT_EQ(State().player.lives, 2);
+  // No rule shows the panel: raised here to read the count it draws.
+  world.stageData().drawFields.scoreDisplay = 1;
+  kit.clearCalls();
+  Draw::MapEffect(world, Draw::MapEffectLayer::Short, 0, 0, 0, 0);
+  // Digit d is the cell 12 d pixels across the panel's digit row.
+  EXPECT_EQ(kit.callsStartingWith({"KitDrawImagePart(296, 55, 48, 46,"}).size(), 1u) << "tens: 4";
+  EXPECT_EQ(kit.callsStartingWith({"KitDrawImagePart(308, 55, 84, 46,"}).size(), 1u) << "units: 7";
+
+  for (int i = 47; i < 99; ++i) takeCoin();
+  EXPECT_EQ(State().player.lives, 2);
+  EXPECT_EQ(world.stageData().drawFields.coins, 99);
+  takeCoin();
+  EXPECT_EQ(world.stageData().drawFields.coins, 0);
   EXPECT_EQ(State().player.lives, 3);
 }
 

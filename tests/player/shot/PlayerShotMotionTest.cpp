@@ -163,14 +163,16 @@ TEST_F(PlayerShotMotionTest, EnteringWaterSlowsTheFallAndSplashesBelowTheHitBox)
   EXPECT_DOUBLE_EQ(shot->c_vy, 10.23);
 }
 
-TEST_F(PlayerShotMotionTest, AFrozenShotIsHarmlessUntilUnfrozen) {
+TEST_F(PlayerShotMotionTest, AFrozenShotIsHarmlessUntilItThaws) {
   auto shot = addShot(100, 100);
   shot->c_attack = 3;
   shot->c_StrongF = false;
   shot->freeze(world, 30);
   EXPECT_EQ(shot->c_attack, 0);
   EXPECT_TRUE(shot->c_StrongF);
-  shot->unfreeze();
+  int frames = 1;
+  while (shot->tickFreeze()) ++frames;  // the count-down the shot's frame runs
+  EXPECT_EQ(frames, 30);
   EXPECT_EQ(shot->c_attack, 3);
   EXPECT_FALSE(shot->c_StrongF);
   EXPECT_FALSE(shot->c_frozen);

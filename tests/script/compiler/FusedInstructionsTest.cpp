@@ -2,8 +2,11 @@
 // passed the verifier (a small Int beside a compare or an add, a pushed
 // value returned). The pairs change nothing a script or a reader of the
 // code can see: results with every kind of left side, compiled files and
-// listings of code that has run.
+// listings of code that has run. Each program runs twice: fused, and under a
+// line hook that does nothing, which runs every instruction plain.
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,27 +15,133 @@
 #include "script/runtime/code/Disassembler.h"
 #include "script/compiler/PlainBytecode.h"
 #include "script/runtime/code/FusedInstructions.h"
+#include "script/runtime/interp/DebugState.h"
 #include "script/runtime/library/Stream.h"
 #include "script/runtime/objects/Class.h"
 #include "script/runtime/objects/ClassRegistry.h"
+#include "script/runtime/objects/NativeAdapters.h"
 #include "script/runtime/values/Array.h"
 
 namespace moss {
 namespace {
 
+int g_line_events = 0;
+
+// A line hook that only counts; any answer but 0 to 3 leaves it set.
+int count_line(const Any&) {
+  ++g_line_events;
+  return -1;
+}
+
 class FusedInstructions : public test::LibraryFixture {
  protected:
+  void TearDown() override {
+    debug::state().set_hook(debug::HOOK_LINE, null_value());
+    LibraryFixture::TearDown();
+  }
+
   static std::string bytes_of(const Any& value) {
     AnyRef stream = make_memory_stream();
     CodeSerializer::serialize(value, stream);
     return std::string(static_cast<MemoryStream*>(as_stream(stream))->view());
   }
+
+  // What the source printed with a line hook set: the interpreter then runs
+  // each instruction on its own, the fused ones as their plain instructions.
+  std::string run_plain(const std::string& source) {
+    auto hook_function = &count_line;
+    AnyRef hook = make_native_method(native_descriptor<adapter::Free<decltype(hook_function)>>(), &hook_function,
+                                     sizeof hook_function);
+    g_line_events = 0;
+    debug::state().set_hook(debug::HOOK_LINE, hook);
+    const std::string out = run(source);
+    debug::state().set_hook(debug::HOOK_LINE, null_value());
+    EXPECT_GT(g_line_events, 0) << "the hook saw no line of " << source;
+    return out;
+  }
+
+  // Each case prints its output fused and plain alike.
+  void expect_both_ways(const std::vector<test::OutputCase>& cases) {
+    for (const test::OutputCase& c : cases) {
+      EXPECT_EQ(run(c.source), c.output) << c.source;
+      EXPECT_EQ(run_plain(c.source), c.output) << "under a line hook: " << c.source;
+    }
+  }
+
+  // The fused opcodes of verified code by where they stand.
+  static std::map<std::size_t, int> fused_opcodes_in(const CodeTables& tables) {
+    std::map<std::size_t, int> found;
+    for (std::size_t pc = 0; pc < tables.bytecode.size();) {
+      const int opcode = tables.bytecode[pc];
+      if (opcode >= kOpcodeCount) found[pc] = opcode;
+      const int plain = unfused_opcode(opcode);
+      if (plain >= kOpcodeCount) break;
+      pc += kInstructions[plain].length;
+    }
+    return found;
+  }
 };
+
+// Each fused opcode, made by the fuser from a program written the common
+// way (loops among them), gives the program's output and reads back as the
+// plain opcode the compiler wrote; between them the programs make every
+// fused opcode there is. A fuser that stopped firing, a fused opcode that
+// no program makes and one whose way back is wrong each fail here.
+TEST_F(FusedInstructions, EveryFusedOpcodeIsMadeFromItsProgramAndReadsBackAsItsPlainOne) {
+  struct Case {
+    int fused;
+    const char* source;
+    const char* output;
+  };
+  const Case cases[] = {
+      {OP_LOAD_INT_EQ, "x: 3\nif (x == 3) println(\"eq\")\n", "eq\n"},
+      {OP_LOAD_INT_LT, "x: 1\nif (x < 2) println(\"lt\")\n", "lt\n"},
+      {OP_LOAD_INT_ADD, "x: 1\nprintln(x + 2)\n", "3\n"},
+      {OP_LOAD_INT_SUB, "x: 5\nprintln(x - 2)\n", "3\n"},
+      {OP_PUSH_RETURN, "fun f(a) { return a }\nprintln(f(4))\n", "4\n"},
+      {OP_PUSH_END_RETURN, "fun g(n) {\n  {\n    m: n + 1\n    return m\n  }\n}\nprintln(g(4))\n", "5\n"},
+      {OP_STEP_INT_TEST, "s: 0\nfor (i: 0; i < 4; i++) s += i\nprintln(s)\n", "6\n"},
+      {OP_STEP_TEST, "n: 4\ns: 0\nfor (i: 0; i < n; i++) s += i\nprintln(s)\n", "6\n"},
+      {OP_ADD_STEP_TEST, "n: 10\nk: 3\ns: 0\nfor (j: 1; j <= n; j += k) s += j\nprintln(s)\n", "22\n"},
+      {OP_FLAG_TEST, "n: 3\ni: 0\nwhile (i < n) i += 1\nprintln(i)\n", "3\n"},
+      {OP_ADD, "a, b: 2, 3\nprintln(a + b)\n", "5\n"},
+      {OP_SUB, "a, b: 2, 3\nprintln(a - b)\n", "-1\n"},
+      {OP_MUL, "a, b: 2, 3\nprintln(a * b)\n", "6\n"},
+      {OP_LOAD_FLOAT_ADD, "x: 0.5\nprintln(x + 1.0)\n", "1.5\n"},
+      {OP_LOAD_FLOAT_SUB, "x: 0.5\nprintln(x - 1.0)\n", "-0.5\n"},
+      {OP_LOAD_FLOAT_MUL, "x: 0.5\nprintln(x * 2.0)\n", "1\n"},
+      {OP_LOAD_FLOAT_COMPARE, "x: 4.5\nif (x < 5.0) println(\"lt\")\n", "lt\n"},
+      {OP_PUSH_BACK, "a: []\nfor (i: 0; i < 3; i++) a.push_back(i)\nprintln(a)\n", "[0, 1, 2]\n"},
+  };
+  std::set<int> made;
+  for (const Case& c : cases) {
+    const std::string name(kFusedInstructions[c.fused - kOpcodeCount].name);
+    SCOPED_TRACE(name);
+    streams_.out.clear();
+    AnyRef code = compile(make_string(c.source));
+    ASSERT_TRUE(as_code(code)) << c.source;
+    const CodeTables& tables = as_code(code)->tables();
+    const std::vector<std::uint8_t> compiled = tables.bytecode;
+    EXPECT_EQ(run_code(code), c.output) << c.source;
+    ASSERT_TRUE(tables.fused);
+    bool found = false;
+    for (const auto& [pc, opcode] : fused_opcodes_in(tables)) {
+      made.insert(opcode);
+      found = found || opcode == c.fused;
+      EXPECT_EQ(unfused_opcode(opcode), compiled[pc]) << kFusedInstructions[opcode - kOpcodeCount].name << " at " << pc;
+    }
+    EXPECT_TRUE(found) << "the fuser did not make " << name << " from " << c.source;
+    EXPECT_EQ(test::plain_bytecode(tables), compiled);
+    EXPECT_EQ(run_plain(c.source), c.output) << c.source;
+  }
+  for (int opcode = kOpcodeCount; opcode < kFusedOpcodeEnd; ++opcode)
+    EXPECT_TRUE(made.count(opcode)) << "no program made " << kFusedInstructions[opcode - kOpcodeCount].name;
+}
 
 TEST_F(FusedInstructions, PairsGiveWhatTheirInstructionsGiveOneByOne) {
   // Each left side: an Int (both branches, wrapping), a Float, a String, an
   // object with its own operators, and the Int register itself.
-  expect_all({
+  expect_both_ways({
       {"x: 1\nif (x < 2) println(\"lt\") else println(\"ge\")\n", "lt\n"},
       {"x: 2\nif (x < 2) println(\"lt\") else println(\"ge\")\n", "ge\n"},
       {"x: 3\nif (x == 3) println(\"eq\") else println(\"ne\")\n", "eq\n"},
@@ -58,7 +167,7 @@ TEST_F(FusedInstructions, LoopStepsGiveWhatTheirInstructionsGiveOneByOne) {
   // A for loop's ++, first_step flag and test run as one when they meet
   // Ints; every other kind of step or test takes the plain instructions
   // from where it stands, and the flag keeps its values.
-  expect_all({
+  expect_both_ways({
       {"s: \"\"\nfor (i: 0; i < 3; i++) s ~= i.to_s ~ \" \"\nprintln(s)\n", "0 1 2 \n"},
       {"s: \"\"\nfor (i: 3; i < 3; i++) s ~= \"never\"\nprintln(s)\n", "\n"},
       {"s: \"\"\nfor (x: 0.5; x < 3; x++) s ~= x.to_s ~ \" \"\nprintln(s)\n", "0.5 1.5 2.5 \n"},
@@ -85,7 +194,7 @@ TEST_F(FusedInstructions, RegisterBoundStepsAndWhileTestsGiveWhatTheirInstructio
   // Steps against a register (`i < n`, `i <= n`, `j += k`) and a while
   // loop's flag and test: Ints run fused, anything else takes the plain
   // instructions from where it stands; first_step keeps its values.
-  expect_all({
+  expect_both_ways({
       {"s: \"\"\nn: 3\nfor (i: 0; i < n; i++) s ~= i.to_s ~ \" \"\nprintln(s)\n", "0 1 2 \n"},
       {"s: \"\"\nn: 3\nfor (i: 1; i <= n; i++) s ~= i.to_s ~ \" \"\nprintln(s)\n", "1 2 3 \n"},
       {"s: \"\"\nn: 2.5\nfor (i: 0; i < n; i++) s ~= i.to_s ~ \" \"\nprintln(s)\n", "0 1 2 \n"},
@@ -106,7 +215,7 @@ TEST_F(FusedInstructions, OneKindOfArithmeticAndFloatOperandsGiveWhatThePlainOne
   // Add, subtract and multiply of Ints (wrapping), of Floats (32-bit), mixed
   // and of objects with their own operators; a small Float beside an
   // operation or a comparison, on either side.
-  expect_all({
+  expect_both_ways({
       {"a, b: 0x7fffffff, 1\nprintln(a + b)\nprintln(-a - 2 * b)\nprintln(a * a)\n",
        "-2147483648\n2147483647\n1\n"},
       {"a, b: 1.5, 0.25\nprintln(a + b)\nprintln(a - b)\nprintln(a * b)\n", "1.75\n1.25\n0.375\n"},
@@ -133,7 +242,7 @@ TEST_F(FusedInstructions, PushBackAppendsAsTheSentMethodDoes) {
   // Appending in place and growing, the value counted; a class's own
   // push_back, a receiver without one and a push_back whose result is
   // wanted take the plain send.
-  expect_all({
+  expect_both_ways({
       {"a: []\nfor (i: 0; i < 20; i++) a.push_back(i * i)\nprintln(a.size)\nprintln(a[19])\n", "20\n361\n"},
       {"a: []\nfor (i: 0; i < 3; i++) a.push_back([i])\nprintln(a)\n", "[[0], [1], [2]]\n"},
       {"class Q {\n  _items: []\n  method push_back(v) { _items.push_back(v * 2) }\n"

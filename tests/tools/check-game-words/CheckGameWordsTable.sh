@@ -1,9 +1,9 @@
 #!/bin/bash
 # The check that comments, tests and file names speak of the game, over one
-# small tree a case (a file's lines joined by \n): a numbered section, the
-# design's name or its file names, or its section word used as a title in a comment fail;
-# code words and the game's own parts pass; then the checkout itself must
-# pass.
+# small tree a case (a file's lines joined by \n; its name may hold blanks):
+# a numbered section, the design's name or its file names, or its section
+# word used as a title in a comment fail; code words and the game's own
+# parts pass; then the checkout itself must pass.
 # Usage: CheckGameWordsTable.sh CHECK_GAME_WORDS WORK_DIR
 check="$1"
 work="$2"
@@ -48,6 +48,9 @@ done <<'CASES'
 1|src/app/App.cpp|// Kept as the {SPEC} wants.
 1|src/app/App.cpp|int x; // the {SPEC}ification leaves this open
 1|src/app/App.cpp|/* A comment that runs on:\n   the {SPEC_T}s ask for three frames. */
+1|src/app/Start Up.cpp|// Kept as the {SPEC} wants.
+1|tools/sample builder/Notes on rooms.txt|# the {PART}s say the rooms come first
+0|src/app/Start Up.cpp|// The folder the game starts in.
 1|bench/moss/loop.lua|-- the {SPEC} counts in doubles
 1|tools/sim/CMakeLists.txt|# {PART}s say the tool prints one line
 1|fuzz/world/{PART}3_101Input.cpp|int x;

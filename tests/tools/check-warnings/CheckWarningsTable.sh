@@ -4,11 +4,18 @@
 # compiler named the file, and so does one in a system header whose
 # "inlined from" or "required from" chain names our code at any depth; the
 # system's headers, other checkouts and generated files pass, and so does a
-# system header's warning that is merely included from our file.
+# system header's warning that is merely included from our file. A warning
+# the suppression list excuses passes in the file it names only, and a list
+# entry without its reason or for a file that is gone fails.
 # Usage: CheckWarningsTable.sh CHECK_WARNINGS
 check="$1"
 root=$(cd "$(dirname "$check")/.." && pwd)
 failed=0
+lists=$(mktemp -d)
+trap 'rm -rf "$lists"' EXIT
+# The table's own list, so that its cases do not follow the checkout's.
+printf '%s\n' "# file | warning | why" "src/app/App.cpp|-Wstringop-overflow=|the table's own entry" > "$lists/table"
+export CHECK_WARNINGS_SUPPRESSIONS="$lists/table"
 # expected status | lines of build output
 while IFS='|' read -r want line; do
   printf '%b\n' "$line" | bash "$check" >/dev/null 2>&1
@@ -34,5 +41,31 @@ done <<CASES
 0|In file included from /usr/include/c++/12/string:40,\n                 from $root/src/app/Example.cpp:1:\n/usr/include/c++/12/bits/char_traits.h:431:56: warning: a system header's own warning [-Wstringop-overflow=]
 0|In function 'void* memcpy(void*, const void*, size_t)',\n    inlined from 'void other::Copy()' at /elsewhere/src/app/Example.cpp:12:9:\n/usr/include/x86_64-linux-gnu/bits/string_fortified.h:29:33: warning: another checkout's chain [-Wstringop-overread]
 0|    inlined from 'void YMB::Copy()' at $root/src/app/Example.cpp:12:9:\n[13/700] Building CXX object src/CMakeFiles/ymb_app.dir/app/Other.cpp.o\n/usr/include/x86_64-linux-gnu/bits/string_fortified.h:29:33: warning: a chain cut by another step's output [-Wstringop-overread]
+0|In function 'void* memcpy(void*, const void*, size_t)',\n    inlined from 'void YMB::Copy()' at ../../src/app/App.cpp:12:9:\n/usr/include/c++/12/bits/char_traits.h:431:56: warning: a bound past any object [-Wstringop-overflow=]
+0|$root/src/app/App.cpp:3:4: warning: a bound past any object [-Wstringop-overflow=]
+1|$root/src/app/App.cpp:3:4: warning: unused variable 'x' [-Wunused-variable]
+1|In function 'void* memcpy(void*, const void*, size_t)',\n    inlined from 'void YMB::Copy()' at ../../src/app/Log.cpp:12:9:\n/usr/include/c++/12/bits/char_traits.h:431:56: warning: a bound past any object [-Wstringop-overflow=]
 CASES
+# A list entry must name a file that is there and say why; the checkout's
+# own list must be as it should be.
+clean='[1/1] Linking CXX executable src/ymb'
+while IFS='|' read -r want entry; do
+  printf '%s\n' "# file | warning | why" "$entry" > "$lists/case"
+  printf '%s\n' "$clean" | CHECK_WARNINGS_SUPPRESSIONS="$lists/case" bash "$check" >/dev/null 2>&1
+  got=$?
+  if [ "$got" != "$want" ]; then
+    echo "FAILED: exit $got, wanted $want, for the list entry: $entry"
+    failed=1
+  fi
+done <<'ENTRIES'
+0|src/app/App.cpp|-Wrestrict|the compiler misreads the copy
+1|src/app/Gone.cpp|-Wrestrict|the compiler misreads the copy
+1|src/app/App.cpp|-Wrestrict|
+1|src/app/App.cpp|-Wrestrict
+1|src/app/App.cpp|restrict|the compiler misreads the copy
+ENTRIES
+if ! printf '%s\n' "$clean" | CHECK_WARNINGS_SUPPRESSIONS="$root/tools/check-warnings.suppressions" bash "$check" >/dev/null; then
+  echo "FAILED: the checkout's suppression list"
+  failed=1
+fi
 exit $failed

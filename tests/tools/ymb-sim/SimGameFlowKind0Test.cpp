@@ -39,6 +39,46 @@ TEST_F(SimGameFlowKind0Test, TheGameRunsToTheEndScreenAndItsReplayPlaysBack) {
   ASSERT_EQ(plays.size(), 19u);  // 1, 3, 2, 5, 9, 4, 8, 7, 6, 3, 10 to 17, and stage 2 again
   EXPECT_GT(plays[2].size(), 1000u);
   EXPECT_EQ(plays.back(), plays[2]);
+
+  // Started at stage 17 on the game's own start of it, the run has recorded
+  // the game from there only, as a game begun there: it plays as the game
+  // did up to the frame the replay list starts the game's recording, and
+  // stops there, refused with the reason, instead of playing a recording
+  // that is not the game's. The line of the stage played back says so and
+  // is refused too.
+  ASSERT_EQ(outcome.stageStarts.size(), 19u);
+  EXPECT_EQ(outcome.stageStarts.back().start.playback, 1);
+  const Sim::Outcome::StageStartSeen& last = outcome.stageStarts[17];
+  ASSERT_EQ(last.start.stage, 17);
+  EXPECT_EQ(last.start.playback, 0);
+  EXPECT_GT(last.start.records, 0);
+  Sim::Options fromStage17 = options();
+  fromStage17.buttonsFile = gameOptions(0).buttonsFile;
+  std::string error;
+  ASSERT_TRUE(Sim::ParseOptions({"--stage-start", Sim::StageStartText(last.start)}, fromStage17, error)) << error;
+  err.str("");
+  const Sim::Outcome refused = run(fromStage17);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.endReason, "refused");
+  EXPECT_NE(err.str().find("plays back the recording it made, but this run began at stage 17 and recorded"),
+            std::string::npos)
+      << err.str();
+  const auto withoutFrame = [](const std::string& line) { return line.substr(line.find(' ')); };
+  std::vector<std::string> game;
+  for (const std::string& line : outcome.digests)
+    if (std::stoll(line) > last.frame) game.push_back(withoutFrame(line));
+  ASSERT_LT(refused.digests.size(), game.size());
+  for (std::size_t n = 0; n < refused.digests.size(); ++n)
+    ASSERT_EQ(withoutFrame(refused.digests[n]), game[n]) << "frame " << n + 1 << " after the stage was made";
+  // It stopped before the playback's stage: the game's lines left hold it all.
+  EXPECT_GE(game.size() - refused.digests.size(), plays.back().size());
+
+  Sim::Options fromPlayback = options();
+  fromPlayback.buttonsFile = fromStage17.buttonsFile;
+  ASSERT_TRUE(Sim::ParseOptions({"--stage-start", Sim::StageStartText(outcome.stageStarts.back().start)}, fromPlayback,
+                                error))
+      << error;
+  EXPECT_EQ(run(fromPlayback).exitCode, 2);
 }
 
 }  // namespace

@@ -179,6 +179,62 @@ TEST_F(SimNewcomerTest, AScriptsErrorsAndOutputAreRelayedWithTheirFrame) {
   }
 }
 
+TEST_F(SimNewcomerTest, TheOutcomeNamesEveryFileTheGameCouldNotLoadWhole) {
+  struct Case {
+    const char* what;
+    // The walker's script as the case leaves it: gone when empty.
+    std::string walker;
+    const char* missing;  // as the outcome line prints it (UTF-8)
+    const char* told;     // in the relayed log
+  };
+  std::string walker;
+  {
+    std::ifstream in(fs::path(YMB_SAMPLE_PLAIN_DIR) / "data" / "script" / "enemy" / "Enemy_s30100.moss");
+    std::ostringstream source;
+    source << in.rdbuf();
+    walker = source.str();
+  }
+  // "てき.bmp" in Shift-JIS: each letter's first byte is 0x82.
+  std::string japanese = walker;
+  const std::string firstImage = "@image[0] e30100.bmp\n";
+  ASSERT_NE(japanese.find(firstImage), std::string::npos);
+  japanese.insert(japanese.find(firstImage) + firstImage.size(), "@image[1] \x82\xc4\x82\xab.bmp\n");
+  const Case cases[] = {
+      {"a map cell's script that is not there", "", "data/script/enemy/Enemy_s30100.moss",
+       "(asked for by the map cell at column "},
+      {"a picture named in Japanese", japanese, "data/graphic/enemy/\xe3\x81\xa6\xe3\x81\x8d.bmp",
+       "System::LoadError - data/graphic/enemy/\xe3\x81\xa6\xe3\x81\x8d.bmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder / "game");
+    const fs::path game = gameFolder({"script.dat"});
+    fs::copy(fs::path(YMB_SAMPLE_PLAIN_DIR) / "data" / "script", game / "data" / "script", fs::copy_options::recursive);
+    const fs::path script = game / "data" / "script" / "enemy" / "Enemy_s30100.moss";
+    if (c.walker.empty())
+      fs::remove(script);
+    else
+      std::ofstream(script, std::ios::trunc | std::ios::binary) << c.walker;
+    Sim::Options given = options();
+    given.dataDir = game.string();
+    given.digest = false;
+    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage1-kind0.txt";
+    given.frames = 900;
+    const Sim::Outcome outcome = run(given);
+    ASSERT_EQ(outcome.exitCode, 0) << err.str();
+    EXPECT_EQ(outcome.missingFiles, std::vector<std::string>{c.missing});
+    EXPECT_NE(out.str().find(std::string(" missing=") + c.missing + "\n"), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find(c.told), std::string::npos) << err.str().substr(0, 3000);
+    if (c.walker.empty()) {
+      // One box for the stage, however often its cells made the walker.
+      ASSERT_EQ(outcome.messageBoxes.size(), 1u);
+      EXPECT_NE(outcome.messageBoxes[0].find(c.missing), std::string::npos);
+      EXPECT_EQ(err.str().find("Null::"), std::string::npos);
+      EXPECT_EQ(err.str().find("c_state"), std::string::npos);
+    }
+  }
+}
+
 TEST_F(SimNewcomerTest, AHalfArchiveIsToldInOneBoxNamingIt) {
   for (const std::string name : {"script.dat", "graphic.dat"}) {
     SCOPED_TRACE(name);

@@ -1,8 +1,9 @@
 // The replay list from the title, fed by sample/replays/replay-list.txt: the
-// sample data's recorded game (started at the title, through the opening and
-// stage 1) is listed first and its playback starts where the recording did;
-// the run repeats frame by frame whatever the draw interval, and the playback
-// plays the recorded stage to its clear and returns to the list.
+// sample data's recorded game (started at the title, through the opening,
+// stage 1 and the select into stage 2) is listed first and its playback
+// starts where the recording did; the run repeats frame by frame whatever
+// the draw interval, and the playback plays the recorded stage to its clear,
+// on into the next stage's start, and returns to the list.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -42,13 +43,13 @@ TEST_F(SimReplayListTest, TheTitleLeadsToTheListAndTheRecordedReplayPlaysFromThe
   EXPECT_EQ(run(given).digests, first.digests);
 }
 
-TEST_F(SimReplayListTest, ThePlaybackClearsTheRecordedStageAndReturnsToTheList) {
+TEST_F(SimReplayListTest, ThePlaybackClearsTheRecordedStageGoesOnAndReturnsToTheList) {
   Sim::Options given = replayListOptions();
   // The recording supplies the buttons during the playback; the lines
   // after the list's only keep the run going to its end.
   std::ifstream listFile(given.buttonsFile);
   std::string text((std::istreambuf_iterator<char>(listFile)), std::istreambuf_iterator<char>());
-  for (int frame = 0; frame < 4000; ++frame) text += "0\n";
+  for (int frame = 0; frame < 6000; ++frame) text += "0\n";
   write("whole-playback.txt", text);
   given.buttonsFile = path("whole-playback.txt");
   given.digest = false;
@@ -59,7 +60,8 @@ TEST_F(SimReplayListTest, ThePlaybackClearsTheRecordedStageAndReturnsToTheList) 
   EXPECT_EQ(outcome.scenesEntered,
             (std::vector<int>{ToInt(SceneId::TitleScene), ToInt(SceneId::ReplayScene), ToInt(SceneId::OpeningScene),
                               ToInt(SceneId::PrologueScene), ToInt(SceneId::MainScene), ToInt(SceneId::GetScene),
-                              ToInt(SceneId::ClearScene), ToInt(SceneId::ReplayScene)}));
+                              ToInt(SceneId::ClearScene), ToInt(SceneId::SelectScene), ToInt(SceneId::DecisionScene),
+                              ToInt(SceneId::MainScene), ToInt(SceneId::ReplayScene)}));
   EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
 }
 

@@ -41,6 +41,7 @@ Sim::StageStart Unusual() {
   start.keys = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 255, 0};
   start.records = 17;
   start.input = 70000;
+  start.playback = 1;
   return start;
 }
 
@@ -110,6 +111,7 @@ TEST(StageStartTextTest, BadTextIsRefusedWithTheFieldItConcerns) {
       {with("keys", "1,2,3,4,5,6,7,8,9,10,11,256"), "keys takes"},
       {with("records", "18"), "records takes"},
       {with("input", "-1"), "input takes"},
+      {with("playback", "2"), "playback takes"},
   };
   for (const Case& bad : cases) {
     Sim::StageStart read;
@@ -243,6 +245,40 @@ TEST_F(SimStageStartTest, AButtonsFileShorterThanTheGamesInputIsRefused) {
   const Sim::Outcome refused = run(stage);
   EXPECT_EQ(refused.exitCode, 2);
   EXPECT_NE(err.str().find("2 frames, but the stage began after input=3"), std::string::npos) << err.str();
+}
+
+// A stage played back from a replay begins on the replay's seed and plays
+// the replay's input: its line says so, and a run refuses to start on it,
+// with the reason, before anything runs, where it would part from the
+// playback at the stage's first draw.
+TEST_F(SimStageStartTest, ALineFromAPlaybackIsRefusedWithTheReason) {
+  Sim::Options recorded = options();
+  recorded.frames = 200;
+  recorded.recordFile = path("short.rpy");
+  ASSERT_EQ(run(recorded).exitCode, 0) << err.str();
+  Sim::Options replayed = options();
+  replayed.replayFile = path("short.rpy");
+  const Sim::Outcome played = run(replayed);
+  ASSERT_EQ(played.exitCode, 0) << err.str();
+  ASSERT_FALSE(played.stageStarts.empty());
+  const Sim::StageStart start = played.stageStarts.front().start;
+  EXPECT_EQ(start.playback, 1);
+
+  Sim::Options stage = options();
+  std::string error;
+  ASSERT_TRUE(Sim::ParseOptions({"--stage-start", Sim::StageStartText(start)}, stage, error)) << error;
+  stage.frames = 200;
+  err.str("");
+  const Sim::Outcome refused = run(stage);
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_TRUE(refused.digests.empty());
+  EXPECT_NE(err.str().find("printed while a replay played back (playback=1)"), std::string::npos) << err.str();
+  // An ordinary run's line says it was no playback.
+  Sim::Options plain = options();
+  plain.frames = 5;
+  const Sim::Outcome first = run(plain);
+  ASSERT_EQ(first.stageStarts.size(), 1u);
+  EXPECT_EQ(first.stageStarts[0].start.playback, 0);
 }
 
 }  // namespace

@@ -111,8 +111,7 @@ TEST_F(MapEventTest, SwitchCellsRaiseTheirFlagsOnlyAtTheCentre) {
 }
 
 // Events 107 and 220 raise the player's overlay fade to its screen x / 500,
-// never lower it, stop just under 1 and wait out a transition; 107 also
-// copies it into the stage's switches.
+// never lower it, stop just under 1 and wait out a transition.
 TEST_F(MapEventTest, OverlayFadeCellsRaiseThePlayersFadeByItsScreenX) {
   PlayerRecord& player = State().player.record;
   State().stage.drawValues.scrollX = 0.0;
@@ -120,11 +119,9 @@ TEST_F(MapEventTest, OverlayFadeCellsRaiseThePlayersFadeByItsScreenX) {
   player.x = 250.0;
   event(220);
   EXPECT_FLOAT_EQ(player.overlayFade, 0.5f);
-  EXPECT_EQ(gimmicks().mapSwitches.overlayFade, 0.0f);
   player.x = 100.0;
   event(107);
   EXPECT_FLOAT_EQ(player.overlayFade, 0.5f);
-  EXPECT_FLOAT_EQ(gimmicks().mapSwitches.overlayFade, 0.5f);
   player.x = 900.0;
   State().stage.gameMode = GameMode::TransitionRight;
   event(107);

@@ -99,7 +99,7 @@ TEST_F(StageResourcesTest, ARefChainEndsAtItsDepthBoundWithALogLine) {
 TEST_F(StageResourcesTest, AMissingScriptWarnsOnceHoweverOftenItIsAsked) {
   for (int cell = 0; cell < 50; ++cell) stage().loadResourceScript(ScriptKind::Enemy, 30030);
   EXPECT_EQ(loader.countOf("warn No such file or directory. data/script/enemy/Enemy_s30030.moss"), 1);
-  EXPECT_EQ(logCount("No such file or directory. data/script/enemy/Enemy_s30030.moss"), 1);
+  EXPECT_EQ(logCount("System::LoadError - data/script/enemy/Enemy_s30030.moss"), 1);
 }
 
 TEST_F(StageResourcesTest, TheStageVariantGoesBeforeTheLastDotOfTheFileName) {

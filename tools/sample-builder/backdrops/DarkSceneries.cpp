@@ -137,7 +137,9 @@ Backdrop SeaGate() {
 Backdrop Inferno() {
   Backdrop backdrop;
   Canvas far = CanvasOf(backdrop.far);
-  Gradient(far, 0, 360, 0x1A0408, 0x8A2410);
+  // The sky runs down under the lava's edge: a gap between them showed as a
+  // black band across the lava.
+  Gradient(far, 0, 372, 0x1A0408, 0x8A2410);
   for (int ember = 0; ember < 160; ++ember)
     far.disc({Grain(ember, 0, 151) * kFarWidth, Grain(ember, 1, 151) * 340}, 1 + Grain(ember, 2, 151) * 1.5,
              Grain(ember, 3, 151) < 0.5 ? 0xF08030 : 0xFFC050);

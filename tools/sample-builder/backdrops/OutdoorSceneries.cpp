@@ -196,6 +196,9 @@ Backdrop CloudSea() {
   Canvas far = CanvasOf(backdrop.far);
   Gradient(far, 0, 240, 0x2C2458, 0xE08850);
   Gradient(far, 240, 340, 0xE08850, 0xF8D890);
+  // The sea of clouds under the heaped ones, down to the picture's foot: the
+  // clouds' rounded bases leave gaps that would show black over the floor.
+  Gradient(far, 340, kBackdropHeight, 0xF8D890, 0xD8A080);
   Glow(far, {640, 300}, 300, 0xFFF0C0, 0.8);
   far.disc({640, 300}, 40, 0xFFF8D8);
   // The floating fortress: a rock upside down with towers on it.

@@ -1,5 +1,8 @@
 #include "figures/ChipTexture.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sample {
 
 namespace {
@@ -99,6 +102,31 @@ void Grass(Canvas& canvas, std::uint32_t colour) {
   }
 }
 
+// One half of a wall sconce: `side` -1 draws the left chip, whose right edge
+// is the sconce's middle, +1 the right one. A cup of iron with a brass rim,
+// its bowl tapering into a stem, and an arm bent back to a plate on the wall.
+void SconceHalf(Canvas& canvas, int side, std::uint32_t colour) {
+  const std::uint32_t iron = Mix(colour, 0x3A3430, 0.75);
+  const std::uint32_t brass = 0xC89A48;
+  const double mid = side < 0 ? kChip : 0;  // the sconce's middle line
+  const auto at = [&](double offset) { return mid + side * offset; };
+  const auto span = [&](double from, double to, double y, double h, std::uint32_t c) {
+    const double a = at(from), b = at(to);
+    canvas.rect(std::min(a, b), y, std::abs(b - a), h, c);
+  };
+  const double rim = kSconceCupTop;
+  span(0, 15, rim, 3, brass);                               // the rim
+  span(0, 15, rim, 1, Shade(brass, 1.35));
+  canvas.polygon({{at(0), rim + 3}, {at(14), rim + 3}, {at(9), rim + 11}, {at(0), rim + 11}}, iron);  // the bowl
+  span(0, 12, rim + 4, 1, Shade(iron, 1.4));
+  span(0, 3, rim + 11, 6, Shade(iron, 0.8));                // the stem
+  span(0, 6, rim + 17, 3, brass);                           // the collar
+  canvas.limb({at(2), rim + 19}, {at(10), rim + 22}, 3, iron);   // the arm back to the wall
+  canvas.limb({at(10), rim + 22}, {at(12), 31}, 3, iron);
+  span(9, 15, 28, 4, Shade(iron, 1.2));                     // the wall plate
+  canvas.pixel(static_cast<int>(at(12)), 29, brass);
+}
+
 }  // namespace
 
 void DrawChip(Canvas& canvas, ChipLook look, std::uint32_t colour, int seed) {
@@ -112,6 +140,8 @@ void DrawChip(Canvas& canvas, ChipLook look, std::uint32_t colour, int seed) {
     case ChipLook::Shutter: Shutter(canvas, colour); break;
     case ChipLook::BossDoor: BossDoor(canvas, seed); break;
     case ChipLook::Grass: Grass(canvas, colour); break;
+    case ChipLook::SconceLeft: SconceHalf(canvas, -1, colour); break;
+    case ChipLook::SconceRight: SconceHalf(canvas, 1, colour); break;
   }
 }
 

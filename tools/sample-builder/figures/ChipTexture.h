@@ -8,10 +8,18 @@
 
 namespace sample {
 
-enum class ChipLook { Brick, Stone, RoundStone, Ladder, Needles, Ice, Shutter, BossDoor, Grass };
+enum class ChipLook { Brick, Stone, RoundStone, Ladder, Needles, Ice, Shutter, BossDoor, Grass, SconceLeft, SconceRight };
+
+// A wall torch's sconce is two chips side by side: a torch light stands on
+// the corner of a cell, so its flames rise over the line between the two
+// chips below it, out of the sconce's cup.
+inline constexpr int kSconceCupTop = 8;  // the cup's rim, rows into the chips
+// Where every stage's chip sheet keeps the sconce (row x 10000 + column).
+inline constexpr std::int32_t kSconceLeftChip = 60010;
+inline constexpr std::int32_t kSconceRightChip = 60011;
 
 // Looks with transparent parts (needles, a shutter's gaps, grass, a round
-// stone's corners) leave them pure black.
+// stone's corners, all but the sconce itself) leave them pure black.
 void DrawChip(Canvas& canvas, ChipLook look, std::uint32_t colour, int seed);
 
 }  // namespace sample

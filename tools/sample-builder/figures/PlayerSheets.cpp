@@ -280,6 +280,11 @@ void WritePlayerSheets(const Context& context) {
     WriteFile(context, name, EncodeBmp(Sheet(15, 0, Caster(kCasterSuits[static_cast<std::size_t>(variant)]), KindTwoRow)));
   }
   WriteFile(context, "data/common/graphic/player/player_bomb.bmp", EncodeBmp(Sheet(7, 7, Gunner(kGunnerSuits[0]), KindZeroRow)));
+  // The opening stage's double stands in for the hero, so it is the hero:
+  // the kind's own sheet at the player's size. The second and third kinds
+  // share the edition folder, which holds the third kind's.
+  WriteFile(context, "data/common/graphic/op/e990.bmp", EncodeBmp(Sheet(7, 0, Gunner(kGunnerSuits[0]), KindZeroRow)));
+  WriteFile(context, "data/graphic/op/e990.bmp", EncodeBmp(Sheet(15, 0, Caster(kCasterSuits[0]), KindTwoRow)));
   WriteFile(context, "data/common/graphic/player/ombrea.bmp", EncodeBmp(Sheet(10, 0, Swordsman(), KindOneRow)));
 }
 

@@ -11,32 +11,17 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
-#include "archive/DataFile.h"
 #include "platform/sdl/audio/AlStaticSound.h"
 #include "platform/sdl/audio/AlStreamedSound.h"
 #include "platform/ShiftJis.h"
+#include "platform/sound/SoundFile.h"
 
 namespace YMB {
 namespace {
 
 // Well inside the 30 ms a fifth-of-a-second buffer allows before it runs dry.
 constexpr auto kRefillPeriod = std::chrono::milliseconds(10);
-// Larger files are refused rather than read into memory.
-constexpr std::int64_t kMaxFileBytes = std::int64_t{512} << 20;
-
 enum PlayType { kPlayNormal = 0, kPlayBack = 1, kPlayLoop = 3 };
-
-bool ReadDataFile(const char* path, std::vector<std::uint8_t>& bytes) {
-  const std::int64_t size = DataFile::Size(path);
-  if (size < 0 || size > kMaxFileBytes) return false;
-  const DataFile::Handle file = DataFile::Open(path);
-  if (file == 0) return false;
-  bytes.resize(static_cast<std::size_t>(size));
-  const std::size_t done = DataFile::ReadFully(bytes.data(), bytes.size(), file);
-  DataFile::Close(file);
-  bytes.resize(done);
-  return true;
-}
 
 }  // namespace
 
@@ -104,7 +89,7 @@ struct AlAudio::Impl {
   int add(const char* path, int bufferCount, bool streamed) {
     if (path == nullptr) return -1;
     std::vector<std::uint8_t> bytes;
-    if (!ReadDataFile(path, bytes)) {
+    if (!ReadSoundFile(path, bytes)) {
       log(ShiftJisFromUtf8("サウンドファイルを読めませんでした: ") + path + "\n");
       return -1;
     }
@@ -216,14 +201,14 @@ int AlAudio::position(int sound) {
   std::lock_guard lock(impl_->mutex);
   AlSound* found = impl_->find(sound);
   if (found == nullptr) return -1;
-  return static_cast<int>(found->position() * 1000 / found->rate());
+  return FramesToMilliseconds(found->position(), found->rate());
 }
 
 int AlAudio::length(int sound) {
   std::lock_guard lock(impl_->mutex);
   AlSound* found = impl_->find(sound);
   if (found == nullptr) return -1;
-  return static_cast<int>(found->lengthFrames() * 1000 / found->rate());
+  return FramesToMilliseconds(found->lengthFrames(), found->rate());
 }
 
 int AlAudio::setVolume(int volume, int sound) {

@@ -2,7 +2,7 @@
 // A sound decoded whole into one OpenAL buffer: effects and voices.
 
 #include "platform/sdl/audio/AlSound.h"
-#include "platform/sdl/audio/PcmSource.h"
+#include "platform/sound/PcmSource.h"
 
 namespace YMB {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/sdl/audio/AlSound.h"
-#include "platform/sdl/audio/PcmSource.h"
+#include "platform/sound/PcmSource.h"
 
 namespace YMB {
 

@@ -2,21 +2,17 @@
 // Decodes BMP and PNG files (through SDL2_image) into RGBA bytes, top row first.
 // The game's pictures are BMP, some PNG; any other format is refused before a
 // decoder sees it, and so is a picture whose header claims a size the renderer
-// cannot hold, before its pixels are decoded.
+// cannot hold (its texture limit is passed in), before its pixels are decoded
+// (PictureHeader.h).
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-namespace YMB {
+#include "platform/PictureHeader.h"
 
-// The widest and tallest picture decoded at all; the renderer may hold less
-// (its texture limit is passed in).
-inline constexpr int kMaxImageSide = 16384;
-// Pixels of one picture at most: 256 MiB of RGBA, far beyond any picture of the
-// game, yet small enough that the copies made while decoding fit in memory.
-inline constexpr std::int64_t kMaxImagePixels = std::int64_t{8192} * 8192;
+namespace YMB {
 
 struct RgbaImage {
   int width = 0;

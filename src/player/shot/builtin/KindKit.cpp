@@ -8,7 +8,7 @@
 #include "player/PlayTaskEffect.h"
 #include "player/weapon/WeaponRecords.h"
 #include "world/Scroll.h"
-#include "world/Square.h"
+#include "app/state/Square.h"
 
 namespace YMB::ShotKinds {
 

@@ -9,67 +9,82 @@
 // hook is set the interpreter runs them plain, one instruction at a time.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "script/runtime/code/CodeTables.h"
 #include "script/runtime/code/Instructions.h"
 
+// X(NAME, PLAIN, meaning): the fused opcode OP_NAME stands in the code for
+// the plain instruction OP_PLAIN, the first of the run it executes as one.
+// A fused opcode is defined by its row alone, so none can lack its plain
+// opcode: the enum, the way back to the plain opcode and the interpreter's
+// dispatch table are all read from here.
+#define MOSS_FUSED_INSTRUCTIONS(X)                                                                     \
+  X(LOAD_INT_EQ, LOAD_INT, "LOAD_INT k; IF_COMPARE == with the Int as its right side")                 \
+  X(LOAD_INT_LT, LOAD_INT, "LOAD_INT k; IF_COMPARE < with the Int as its right side")                  \
+  X(LOAD_INT_ADD, LOAD_INT, "LOAD_INT k; ARITH add (or +=) with the Int as its right side")            \
+  X(LOAD_INT_SUB, LOAD_INT, "LOAD_INT k; ARITH sub (or -=) with the Int as its right side")            \
+  X(PUSH_RETURN, PUSH, "PUSH r; RETURN 1")                                                             \
+  X(PUSH_END_RETURN, PUSH, "PUSH r; SCOPE_END; RETURN 1")                                              \
+  /* The step of a for loop: the loop variable's ++, its first_step flag and   */                      \
+  /* its test against a small Int (< with the IF after it).                    */                      \
+  X(STEP_INT_TEST, UNARY, "UNARY inc; LOAD_CONSTANT; LOAD_INT; IF_COMPARE <")                          \
+  /* The same against any register (`i < n`, `i <= n`), and with a step added  */                      \
+  /* (`j += i`).                                                               */                      \
+  X(STEP_TEST, UNARY, "UNARY inc; LOAD_CONSTANT; IF_COMPARE")                                          \
+  X(ADD_STEP_TEST, ARITH, "ARITH add (or +=); LOAD_CONSTANT; IF_COMPARE")                              \
+  /* A constant loaded before a compare: mostly a while loop's first_step flag */                      \
+  /* and its test.                                                             */                      \
+  X(FLAG_TEST, LOAD_CONSTANT, "LOAD_CONSTANT; IF_COMPARE")                                             \
+  /* ARITH of one kind, so that the kind takes no test.                        */                      \
+  X(ADD, ARITH, "ARITH add (or +=)")                                                                   \
+  X(SUB, ARITH, "ARITH sub (or -=)")                                                                   \
+  X(MUL, ARITH, "ARITH mul (or *=)")                                                                   \
+  /* A Float constant as an operand of the instruction after it.               */                      \
+  X(LOAD_FLOAT_ADD, LOAD_FLOAT, "LOAD_FLOAT; ARITH add (or +=)")                                       \
+  X(LOAD_FLOAT_SUB, LOAD_FLOAT, "LOAD_FLOAT; ARITH sub (or -=)")                                       \
+  X(LOAD_FLOAT_MUL, LOAD_FLOAT, "LOAD_FLOAT; ARITH mul (or *=)")                                       \
+  X(LOAD_FLOAT_COMPARE, LOAD_FLOAT, "LOAD_FLOAT; IF_COMPARE")                                          \
+  X(PUSH_BACK, SET_PROPERTY, "`array.push_back(value)` as a statement (SET_PROPERTY \"push_back\")")
+
 namespace moss {
 
 enum FusedOpcode : std::uint8_t {
-  OP_LOAD_INT_EQ = kOpcodeCount,  // LOAD_INT k; IF_COMPARE == with the Int as its right side
-  OP_LOAD_INT_LT,                 // LOAD_INT k; IF_COMPARE < with the Int as its right side
-  OP_LOAD_INT_ADD,                // LOAD_INT k; ARITH add (or +=) with the Int as its right side
-  OP_LOAD_INT_SUB,                // LOAD_INT k; ARITH sub (or -=) with the Int as its right side
-  OP_PUSH_RETURN,                 // PUSH r; RETURN 1
-  OP_PUSH_END_RETURN,             // PUSH r; SCOPE_END; RETURN 1
-  // The step of a for loop: the loop variable's ++, its first_step flag
-  // and its test against a small Int (< with the IF after it).
-  OP_STEP_INT_TEST,  // UNARY inc; LOAD_CONSTANT; LOAD_INT; IF_COMPARE <
-  // The same against any register (`i < n`, `i <= n`), and with a step
-  // added (`j += i`).
-  OP_STEP_TEST,      // UNARY inc; LOAD_CONSTANT; IF_COMPARE
-  OP_ADD_STEP_TEST,  // ARITH add (or +=); LOAD_CONSTANT; IF_COMPARE
-  // A constant loaded before a compare: mostly a while loop's first_step
-  // flag and its test.
-  OP_FLAG_TEST,  // LOAD_CONSTANT; IF_COMPARE
-  // ARITH of one kind, so that the kind takes no test.
-  OP_ADD,  // ARITH add (or +=)
-  OP_SUB,  // ARITH sub (or -=)
-  OP_MUL,  // ARITH mul (or *=)
-  // A Float constant as an operand of the instruction after it.
-  OP_LOAD_FLOAT_ADD,      // LOAD_FLOAT; ARITH add (or +=)
-  OP_LOAD_FLOAT_SUB,      // LOAD_FLOAT; ARITH sub (or -=)
-  OP_LOAD_FLOAT_MUL,      // LOAD_FLOAT; ARITH mul (or *=)
-  OP_LOAD_FLOAT_COMPARE,  // LOAD_FLOAT; IF_COMPARE
-  // `array.push_back(value)` as a statement (SET_PROPERTY "push_back").
-  OP_PUSH_BACK,
+  // The fused opcodes number on from the instruction set's last.
+  kLastPlainOpcode = OP_NOP,
+#define MOSS_FUSED_ENUM(name, plain, meaning) OP_##name,
+  MOSS_FUSED_INSTRUCTIONS(MOSS_FUSED_ENUM)
+#undef MOSS_FUSED_ENUM
+  kFusedOpcodeEndMark
 };
 
-inline constexpr int kFusedOpcodeEnd = OP_PUSH_BACK + 1;
+inline constexpr int kFusedOpcodeEnd = kFusedOpcodeEndMark;
+static_assert(OP_LOAD_INT_EQ == kOpcodeCount, "the fused opcodes start right after the instruction set's");
 
-// The plain opcode a fused one stands for; any other opcode as it is.
+struct FusedInstructionInfo {
+  std::string_view name;  // "STEP_INT_TEST"
+  Opcode plain;           // the plain opcode the fused one stands for
+  std::string_view meaning;
+};
+
+inline constexpr FusedInstructionInfo kFusedInstructions[kFusedOpcodeEnd - kOpcodeCount] = {
+#define MOSS_FUSED_INFO(name, plain, meaning) {#name, OP_##plain, meaning},
+    MOSS_FUSED_INSTRUCTIONS(MOSS_FUSED_INFO)
+#undef MOSS_FUSED_INFO
+};
+
+// The plain opcode a fused one stands for, each by the case its row makes;
+// any other opcode as it is.
 constexpr int unfused_opcode(int opcode) {
-  if (opcode < kOpcodeCount || opcode >= kFusedOpcodeEnd) return opcode;
   switch (opcode) {
-    case OP_LOAD_INT_EQ:
-    case OP_LOAD_INT_LT:
-    case OP_LOAD_INT_ADD:
-    case OP_LOAD_INT_SUB: return OP_LOAD_INT;
-    case OP_PUSH_RETURN:
-    case OP_PUSH_END_RETURN: return OP_PUSH;
-    case OP_STEP_INT_TEST:
-    case OP_STEP_TEST: return OP_UNARY;
-    case OP_ADD_STEP_TEST:
-    case OP_ADD:
-    case OP_SUB:
-    case OP_MUL: return OP_ARITH;
-    case OP_FLAG_TEST: return OP_LOAD_CONSTANT;
-    case OP_LOAD_FLOAT_ADD:
-    case OP_LOAD_FLOAT_SUB:
-    case OP_LOAD_FLOAT_MUL:
-    case OP_LOAD_FLOAT_COMPARE: return OP_LOAD_FLOAT;
-    default: return OP_SET_PROPERTY;
+#define MOSS_FUSED_PLAIN(name, plain, meaning) \
+  case OP_##name:                              \
+    return OP_##plain;
+    MOSS_FUSED_INSTRUCTIONS(MOSS_FUSED_PLAIN)
+#undef MOSS_FUSED_PLAIN
+    default:
+      return opcode;
   }
 }
 

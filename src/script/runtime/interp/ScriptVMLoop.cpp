@@ -319,16 +319,16 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
 #define MOSS_LABEL(name, length, layout, meaning) &&L_##name,
       MOSS_INSTRUCTIONS(MOSS_LABEL)
 #undef MOSS_LABEL
-      // The fused pairs, in FusedOpcode order.
-      &&L_LOAD_INT_EQ, &&L_LOAD_INT_LT, &&L_LOAD_INT_ADD, &&L_LOAD_INT_SUB, &&L_PUSH_RETURN, &&L_PUSH_END_RETURN,
-      &&L_STEP_INT_TEST, &&L_STEP_TEST, &&L_ADD_STEP_TEST, &&L_FLAG_TEST, &&L_ADD, &&L_SUB, &&L_MUL,
-      &&L_LOAD_FLOAT_ADD, &&L_LOAD_FLOAT_SUB, &&L_LOAD_FLOAT_MUL, &&L_LOAD_FLOAT_COMPARE, &&L_PUSH_BACK,
+#define MOSS_FUSED_LABEL(name, plain, meaning) &&L_##name,
+      MOSS_FUSED_INSTRUCTIONS(MOSS_FUSED_LABEL)
+#undef MOSS_FUSED_LABEL
 #define BAD4 &&L_BAD, &&L_BAD, &&L_BAD, &&L_BAD
 #define BAD16 BAD4, BAD4, BAD4, BAD4
       &&L_BAD, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16};
 #undef BAD16
 #undef BAD4
-  static_assert(kFusedOpcodeEnd == kOpcodeCount + 18 && kFusedOpcodeEnd + 1 + 16 * 11 == 256);
+  // A fused opcode added takes one BAD entry away.
+  static_assert(kFusedOpcodeEnd + 1 + 16 * 11 == 256, "the dispatch table holds 256 entries");
   // While a line hook is set every instruction goes through the line check
   // first: statements carry no line instruction, so the check looks the
   // position up in the line table. Without a hook the plain table runs and

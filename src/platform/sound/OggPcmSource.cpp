@@ -1,4 +1,4 @@
-#include "platform/sdl/audio/OggPcmSource.h"
+#include "platform/sound/OggPcmSource.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/sdl/audio/PcmSource.h"
+#include "platform/sound/PcmSource.h"
 
 namespace YMB {
 

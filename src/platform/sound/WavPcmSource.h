@@ -2,7 +2,7 @@
 // A WAV file, decoded whole by SDL's loader and converted to 16-bit frames of
 // at most two channels.
 
-#include "platform/sdl/audio/PcmSource.h"
+#include "platform/sound/PcmSource.h"
 
 namespace YMB {
 

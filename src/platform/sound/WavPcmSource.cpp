@@ -1,4 +1,4 @@
-#include "platform/sdl/audio/WavPcmSource.h"
+#include "platform/sound/WavPcmSource.h"
 
 #include <algorithm>
 #include <cstring>

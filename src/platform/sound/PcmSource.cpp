@@ -1,9 +1,9 @@
-#include "platform/sdl/audio/PcmSource.h"
+#include "platform/sound/PcmSource.h"
 
 #include <cstring>
 
-#include "platform/sdl/audio/OggPcmSource.h"
-#include "platform/sdl/audio/WavPcmSource.h"
+#include "platform/sound/OggPcmSource.h"
+#include "platform/sound/WavPcmSource.h"
 
 namespace YMB {
 

@@ -1,6 +1,7 @@
 #pragma once
 // An integer rectangle: boxes, hit boxes and screen areas. Half-open: x2 and y2
-// lie one past the last covered pixel.
+// lie one past the last covered pixel. Kept with the shell's records, below
+// the game, so that those records may hold one.
 
 #include <cstdint>
 
