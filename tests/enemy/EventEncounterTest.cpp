@@ -50,18 +50,6 @@ TEST_F(EncounterTest, SetsUpInvisibleWithTheLookAlikeAtItsPlace) {
   EXPECT_EQ(countKind(13, true), 1);
   EXPECT_EQ(State().enemy.events.companionX, kAwayX);
   EXPECT_EQ(State().enemy.events.companionY, kMetY);
-  update();
-  // The look-alike's set-up puts it where the companion waits.
-  const ITaskDrawable* lookAlike = nullptr;
-  world->forEachTask(
-      [&](ITask& task) {
-        if (task.isPlayerShot() && task.c_num == 13) lookAlike = dynamic_cast<const ITaskDrawable*>(&task);
-      },
-      nullptr);
-  ASSERT_NE(lookAlike, nullptr);
-  EXPECT_NE(lookAlike->c_status, 0) << "set up";
-  EXPECT_EQ(lookAlike->sprite.x, kAwayX);
-  EXPECT_EQ(lookAlike->sprite.y, kMetY);
   frame();
   EXPECT_EQ(encounter->c_status, 1) << "out of reach it waits";
   EXPECT_EQ(State().player.record.controlStop, 0);

@@ -40,11 +40,10 @@ void SetUp(EnemyStatic& enemy, ICtxEnemy& ctx) {
   Enemy::SetDrawMode(enemy, kAddBlend, kFlatDraw, 1.0f);
   enemy.sprite.notDraw = 1;
   enemy.c_NotDeleteF = true;
-  // The look-alike's set-up reads where the companion waits.
+  ctx.firePlayerWeapon(kLookAlikeShot, enemy.self());
   Enemy::EventValues& events = State().enemy.events;
   events.companionX = enemy.sprite.x;
   events.companionY = enemy.sprite.y;
-  ctx.firePlayerWeapon(kLookAlikeShot, enemy.self());
   enemy.c_eventF = true;
 }
 

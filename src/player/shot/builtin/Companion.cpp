@@ -2,8 +2,8 @@
 // back, flies at the nearest enemy it can touch and circles it, comes back
 // when the target is gone, and flies back into the player and fades when
 // the weapon's energy runs low or the weapon is put away. Kind 13 is a
-// look-alike that appears where the encounter's companion waits and stays
-// while the companion flag is 1; kind 14 the companion of the player's
+// look-alike, set up at the player as kind 11 is, that stays while the
+// companion flag is 1; kind 14 the companion of the player's
 // scripted sequences, which flies to points the sequence chooses.
 #include <cmath>
 
@@ -82,11 +82,6 @@ void SetUp(PlayerShotStatic& shot, ICtxPlayerShot& face) {
   const int attack = kind == kLookAlike ? 0 : 8;
   shot.setUpAtPlayer(face, true, Player().way, 64, 56, 32, 32, {4, 28, 4, 28}, attack, Picture("weapon11.bmp"), false,
                      true, 0.0, 0.0);
-  if (kind == kLookAlike) {
-    // The look-alike shows where the companion waits, unseen, for the player.
-    const Enemy::EventValues& events = State().enemy.events;
-    shot.setPosition(events.companionX, events.companionY);
-  }
   shot.sprite.alpha = 1.0f;
   shot.sprite.blend = 2;
   shot.c_ScrollDrawF = true;
