@@ -66,6 +66,7 @@ class BenchWorld : public Draw::StageDrawContext {
   bool isBossAlive() const override { return false; }
   int quakeOffsetX() const override { return 0; }
   int quakeOffsetY() const override { return 0; }
+  bool quakeRuns() const override { return false; }
   Draw::ScrollOffset backgroundScroll() const override { return {}; }
   void fireEffects(int, Point, int) override {}
   void recordShotTrail(int, int) override {}

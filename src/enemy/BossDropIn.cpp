@@ -85,7 +85,7 @@ void FadeInAndSpeak(EnemyTask& enemy, int voice, int voiceLead) {
 }  // namespace
 
 void StartBossDrop(EnemyTask& enemy, ICtx& ctx, int row, int column) {
-  if (!ctx.stageData().gimmicks.mapSwitches.keepBossMusic) return;
+  if (!ctx.stageData().bossRoomF) return;
   enemy.sprite.graphic = row;
   enemy.sprite.anime = column;
   LandingHeight(enemy) = enemy.sprite.y;

@@ -9,6 +9,15 @@
 
 namespace YMB::Enemy {
 
+namespace {
+
+// The final boss keeps its form in the third entry of its path table; the
+// player sheet of kind 1 and the boss's last burst follow it.
+constexpr int kFinalBossKind = 12600;
+constexpr std::size_t kFormEntry = 2;
+
+}  // namespace
+
 ScriptFields* FieldsOf(ITask* task) {
   auto* holder = dynamic_cast<IScriptFieldsHolder*>(task);
   return holder == nullptr ? nullptr : &holder->enemyFields();
@@ -56,6 +65,7 @@ void RefreshBossView() {
   view.dead = false;
   view.alive = 1;
   view.kind = boss->c_num;
+  view.form = boss->c_num == kFinalBossKind && fields->pathX.size() > kFormEntry ? fields->pathX[kFormEntry] : 0;
   view.life = boss->c_life;
   view.cruelLife = fields->cLife;
   view.cruelFlag = fields->cruelF ? 1 : 0;

@@ -39,7 +39,7 @@ Point HitCentre(const EnemyTask& enemy) {
 }
 
 // The boss room's map event raises it.
-bool InBossRoom(ICtx& ctx) { return ctx.stageData().gimmicks.mapSwitches.keepBossMusic; }
+bool InBossRoom(ICtx& ctx) { return ctx.stageData().bossRoomF; }
 
 }  // namespace
 

@@ -30,7 +30,7 @@ void EnemyShotScript::Impl::initTask(ICtxEnemyShot& face) {
 
 void EnemyShotScript::Impl::drawDefault(ICtxDraw&) {
   if (owner->isDead()) return;
-  Draw::EnemyShotSprite(owner->sprite);
+  Draw::EnemyShotSprite(owner->sprite, owner->c_count);
 }
 
 template class ScriptImpl<EnemyShotScript, EnemyShotScript::Impl, ICtxEnemyShot>;

@@ -8,7 +8,8 @@ namespace YMB::Enemy {
 
 void DrawSprite(EnemyTask& enemy, ICtxDraw& ctx) {
   SpriteFields& sprite = enemy.sprite;
-  if (sprite.notDraw != 0) return;
+  // A removed enemy (its alive byte cleared) is not drawn.
+  if (sprite.notDraw != 0 || enemy.isDead()) return;
   const ScriptFields& fields = enemy.fields;
   sprite.life = enemy.c_life;
   sprite.boss = fields.bossF ? 1 : 0;
@@ -20,7 +21,7 @@ void DrawSprite(EnemyTask& enemy, ICtxDraw& ctx) {
   sprite.damageY = fields.damageY;
   sprite.notBlink = fields.notBlinkF ? 1 : 0;
   sprite.blinkPicture = fields.damagePicture;
-  Draw::EnemySprite(sprite, ctx);
+  Draw::EnemySprite(sprite, ctx, fields.syncQuakeF);
 }
 
 }  // namespace YMB::Enemy

@@ -116,7 +116,7 @@ int EnemyTask::runBehaviour(ICtx& ctx) {
 
 void EnemyTask::draw(ICtxDraw& ctx) {
   const bool keptThroughScrolls = c_ScrollDrawF;
-  if (State().stage.gameMode == GameMode::Ready && !ctx.stageData().gimmicks.mapSwitches.keepBossMusic && !keptThroughScrolls)
+  if (State().stage.gameMode == GameMode::Ready && !ctx.stageData().bossRoomF && !keptThroughScrolls)
     return;
   if (ctx.isScrolling() && !keptThroughScrolls) return;
   drawEnemy(ctx);

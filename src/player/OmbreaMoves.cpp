@@ -160,7 +160,7 @@ bool WallMovesAllowed(ICtxPlayer& ctx) {
   if (phase == BossPhase::Declared) return false;
   if (phase == BossPhase::RunOutEnd && stage != 8 && stage != 10) return false;
   if (stage > 10 && phase > BossPhase::GaugeLast) {
-    if (ctx.stageData().readyVisible == 0) return false;
+    if (!ctx.stageData().bossRoomF) return false;
     const auto& boss = State().enemy.currentBoss;
     if ((boss.kind == 12110 || boss.kind == 12120) && ctx.isBossAlive()) return false;
   }

@@ -59,7 +59,7 @@ void ResetForStage(ICtx& ctx) {
   // last stage's scroll.
   state.stage.drawValues.previousScrollX = state.stage.drawValues.scrollX;
 
-  record.x = 320 - record.width / 2 - sx - (stage.readyVisible == 1 ? kReadyShift : 0);
+  record.x = 320 - record.width / 2 - sx - (stage.bossRoomF ? kReadyShift : 0);
   record.y = -sy - 96;
 
   record.gravity = state.player.tuning.normalGravity;

@@ -18,6 +18,8 @@ WorldSceneImpl::WorldSceneImpl() : world_(std::make_shared<TaskSystem::Impl>()) 
 void WorldSceneImpl::updateWorldScene(int& result) {
   result = 0;
   StageData& data = world_->stageData();
+  // The world's stage effects count the same counter down once more in the
+  // update pass: a story scene's quake lasts half its count.
   if (data.quakeCounter > 0) {
     --data.quakeCounter;
     // x takes the first draw, y the second.

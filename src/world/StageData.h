@@ -44,9 +44,11 @@ struct StageData {
   // Read by the map test: the whole stage is water; below the view is a pit.
   bool wholeStageWater = false;
   bool screenLock = false;
-  // Raised by map event code 1002: the player is placed 48 pixels further left
-  // and drawn during READY, and shots and items are drawn then too.
-  std::uint8_t readyVisible = 0;
+  // Raised by map event code 1002, the room where beaten bosses are fought
+  // again: READY places the player 48 pixels further left and shows the
+  // enemies, shots and items; the boss music stays at a boss's entry, bosses
+  // drop in, a beaten boss leaves its item.
+  bool bossRoomF = false;
   // Firing is disabled for the whole stage.
   std::uint8_t noShot = 0;
   // A lost life ends in the battle-draw scene (cleared when it is served).
@@ -63,6 +65,10 @@ struct StageData {
   // Counted up by the world step; scripts read it as c_stage_count.
   int worldFrame = 0;
   bool drawAllLayers = false;
+  // The quake: frames left, set by the enemies, the openings and the
+  // sequence and counted down by the stage effects (the story scenes count
+  // it too). The screen and the player shake while it is above 0; the
+  // scene's shake turns a spent 0 into -1, at rest.
   int quakeCounter = -1;
   int quakeAmplitude = 0;
   // READY leaves the music playing instead of starting the stage's.
@@ -91,6 +97,8 @@ struct StageData {
   // is the stage effects' own (gimmicks.sparks.level), one value for the
   // rooms' codes and the scripts.
   bool candle = false;
+  // c_sd_QuakeF: held on while the quake counter runs; bosses and shots
+  // switch it too.
   bool quake = false;
   bool blockTerm = false;
   int snowEffect = 0;

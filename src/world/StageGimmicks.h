@@ -9,7 +9,6 @@
 #include "world/effects/EffectLayerSwitches.h"
 #include "world/effects/FireEffect.h"
 #include "world/effects/LightningEffect.h"
-#include "world/effects/QuakeEffect.h"
 #include "world/effects/RoomFlag.h"
 #include "world/effects/SequenceEffect.h"
 #include "world/effects/SpiralEffect.h"
@@ -32,7 +31,6 @@ struct StageGimmicks {
   Stage::ParticleFieldStates fields;
   Stage::LayerSwitches layers;
   Stage::SubtitleState subtitle;
-  Stage::QuakeState quake;
   Stage::FireState fire;
   Stage::SparkState sparks;
   Stage::RainState rain;

@@ -15,6 +15,9 @@
 #include "enemy/EnemyFire.h"
 #include "scene/talk/TalkDriver.h"
 #include "world/StageData.h"
+#include "world/effects/StageEffects.h"
+#include "app/stagedraw/PlayerPose.h"
+#include "../world/BossRoomEvent.h"
 
 namespace YMB {
 namespace {
@@ -27,8 +30,10 @@ class Boss10300Test : public Testing::BossFightFixture {
     State().input.buttons.fill(Input::KEY_FREE);
     BossFightFixture::TearDown();
   }
-  EnemyStatic& fightingBoss(int x = 400) {
-    world->stageData().gimmicks.mapSwitches.keepBossMusic = true;  // no dash in
+  // The boss in its fight on the floor at x; met in the boss room (where it
+  // drops in) or on its stage (where it dashes in), its entry cut short.
+  EnemyStatic& fightingBoss(int x = 400, bool inBossRoom = true) {
+    if (inBossRoom) Testing::EnterBossRoom(*world);
     EnemyStatic& boss = addBoss(kLeaper, x, kFloorY - 96);
     frame();
     boss.c_status = 301;
@@ -41,7 +46,11 @@ class Boss10300Test : public Testing::BossFightFixture {
     State().enemy.bossBattleStep = 50;
     return boss;
   }
-  int& quake() { return world->stageData().gimmicks.quake.timer; }
+  int quake() const { return world->stageData().quakeCounter; }
+  // The stage effects count the quake down to its end.
+  void quakeRunsOut() {
+    for (int i = 0; i < 100 && quake() > 0; ++i) Stage::UpdateEffects(*world);
+  }
 };
 
 TEST_F(Boss10300Test, TheEntryDashesFromWallToWallAndShakesTheScreenAtEachAndOnLanding) {
@@ -56,12 +65,12 @@ TEST_F(Boss10300Test, TheEntryDashesFromWallToWallAndShakesTheScreenAtEachAndOnL
   EXPECT_EQ(boss.c_status, 313);
   EXPECT_EQ(quake(), 2);
   EXPECT_EQ(boss.sprite.way, 1);
-  quake() = 0;
+  quakeRunsOut();
   boss.c_vx = 0.0;  // the right wall
   frame();
   EXPECT_EQ(boss.c_status, 314);
   EXPECT_EQ(quake(), 2);
-  quake() = 0;
+  quakeRunsOut();
   boss.c_vy = 0.0;  // the floor
   frame();
   EXPECT_EQ(boss.c_status, 315);
@@ -77,7 +86,7 @@ TEST_F(Boss10300Test, TheEntryDashesFromWallToWallAndShakesTheScreenAtEachAndOnL
 }
 
 TEST_F(Boss10300Test, TheSettledRoomsEntryLineComesAtTheLeadOfItsChoice) {
-  world->stageData().gimmicks.mapSwitches.keepBossMusic = true;
+  Testing::EnterBossRoom(*world);
   EnemyStatic& boss = addBoss(kLeaper, 400, kFloorY - 96);
   EXPECT_EQ(boss.c_status, 800);
   ASSERT_TRUE(runUntilStep(boss, 301, 600));
@@ -158,8 +167,7 @@ TEST_F(Boss10300Test, InTheStoryTheBeatenBossTalksOnceThePlayerStandsWithTheLine
     State().player.weaponRecords[3].owned = c.ownsStage4Weapon ? 1 : 0;
     Talk::RequestTalk(-1);
     player().controlStop = 0;  // the last case's talk held the player
-    EnemyStatic& boss = fightingBoss();
-    world->stageData().gimmicks.mapSwitches.keepBossMusic = false;  // fought on the stage, not in the boss room
+    EnemyStatic& boss = fightingBoss(400, false);  // fought on the stage, not in the boss room
     player().moveState = Player::MoveState::Airborne;
     boss.c_life = 1;
     hit(boss, 4);
@@ -248,6 +256,76 @@ TEST_F(Boss10300Test, ThePlayersDefeatEndsTheFightInItsVictoryPose) {
   EXPECT_TRUE(boss.fields.win);
   EXPECT_EQ(boss.sprite.graphic, 0);
   EXPECT_EQ(boss.sprite.anime, 2);
+}
+
+// Its landing quakes the stage: while the quake runs the player keeps the
+// pose it had and is drawn shaken with the screen (kinds 0 and 2 take the
+// screen's offset as their shift, kind 1 adds it to its own); once the quake
+// has run out the pose follows the player again, drawn where it stands.
+TEST_F(Boss10300Test, ItsLandingShakesThePlayerWithTheScreen) {
+  struct Case {
+    PlayerKind kind;
+    int sheet;
+  };
+  constexpr int kQuakeX = 3;
+  constexpr int kQuakeY = -2;
+  State().graphics.playerSheetBuffer = 30;
+  State().graphics.playerKind1Sheet = 31;
+  // The player turns to the boss as it comes in: the sheet is mirrored for
+  // the way it faces when drawn.
+  const auto flip = [&] { return std::string(player().way == 1 ? "1" : "0"); };
+  for (const Case& c : {Case{PlayerKind::First, 30}, Case{PlayerKind::Second, 31}}) {
+    SCOPED_TRACE(ToInt(c.kind));
+    State().enemy = {};
+    State().player.kind = c.kind;
+    player().way = 0;
+    player().walking = false;
+    player().walkAnime = 0;
+    EnemyStatic& boss = addBoss(kLeaper, 400, 300);
+    // Standing still before the boss lands: the pose (0, 0) is stored.
+    ASSERT_TRUE(runUntilStep(boss, 312, 200));
+    Draw::AdvancePlayerPose(*world, 0, 0);
+    // Its dash meets the walls and it falls to the floor (as the entry's test).
+    frames(3);
+    boss.c_vx = 0.0;
+    frame();
+    boss.c_vx = 0.0;
+    frame();
+    boss.c_vy = 0.0;
+    frame();
+    ASSERT_EQ(quake(), 8) << "the landing quakes the stage";
+    EXPECT_EQ(boss.c_status, 315);
+    // The stage effects count it down and hold the switch scripts see.
+    Stage::UpdateEffects(*world);
+    EXPECT_EQ(quake(), 7);
+    EXPECT_TRUE(world->stageData().quake);
+    // The player starts walking in the quake: the stored pose stays.
+    player().walking = true;
+    player().walkAnime = 16;
+    Draw::AdvancePlayerPose(*world, kQuakeX, kQuakeY);
+    EXPECT_EQ(player().lastRow, 0);
+    EXPECT_EQ(player().lastFrame, 0);
+    kit.clearCalls();
+    Draw::PlayerSprite(*world, kQuakeX, kQuakeY);
+    const int x = static_cast<int>(player().x);
+    const int y = static_cast<int>(player().y);
+    EXPECT_EQ(kit.callsStartingWith({"KitDrawImagePart("}),
+              std::vector<std::string>{"KitDrawImagePart(" + std::to_string(x + kQuakeX) + ", " +
+                                       std::to_string(y + kQuakeY) + ", 0, 0, 96, 96, " + std::to_string(c.sheet) +
+                                       ", 1, " + flip() + ")"});
+    quakeRunsOut();
+    EXPECT_FALSE(world->stageData().quake);
+    Draw::AdvancePlayerPose(*world, 0, 0);
+    EXPECT_EQ(player().lastRow, 1) << "walking";
+    EXPECT_EQ(player().lastFrame, 2);
+    kit.clearCalls();
+    Draw::PlayerSprite(*world, kQuakeX, kQuakeY);
+    EXPECT_EQ(kit.callsStartingWith({"KitDrawImagePart("}),
+              std::vector<std::string>{"KitDrawImagePart(" + std::to_string(x) + ", " + std::to_string(y) +
+                                       ", 192, 96, 96, 96, " + std::to_string(c.sheet) + ", 1, " + flip() + ")"});
+    Enemy::KillTask(*world, &boss);
+    frame();
+  }
 }
 
 }  // namespace

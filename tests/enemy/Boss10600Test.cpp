@@ -14,6 +14,7 @@
 #include "enemy/EnemyFire.h"
 #include "scene/talk/TalkDriver.h"
 #include "world/StageData.h"
+#include "../world/BossRoomEvent.h"
 
 namespace YMB {
 namespace {
@@ -105,7 +106,7 @@ TEST_F(Boss10600Test, TheEntryChoiceCoversAllThreeLinesOverSeeds) {
 }
 
 TEST_F(Boss10600Test, InTheBossRoomItDropsInAndFightsAtOnce) {
-  world->stageData().gimmicks.mapSwitches.keepBossMusic = true;
+  Testing::EnterBossRoom(*world);
   folder.write("data/bgm/boss_zerla_n.ogg", "music");
   EnemyStatic& boss = addSwordBoss();
   EXPECT_EQ(boss.c_status, 800);

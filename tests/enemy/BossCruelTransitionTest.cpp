@@ -88,12 +88,67 @@ TEST_F(BossCruelTransitionTest, ABossShotDownToItsCruelLifeFlashesSpeaksAndChang
 
 TEST_F(BossCruelTransitionTest, ALoweredCruelLifeWaitsAndMinusOneNeverFires) {
   EnemyStatic& boss = fightingBoss(10600);
-  boss.fields.cLife = -1;  // as c_set_cruel_life(-1) leaves it
+  // Another enemy's script lowers the current boss's cruel life.
+  addEnemy("return 0", "", "me.c_set_cruel_life(-1)", 100, 100);
+  ASSERT_EQ(boss.fields.cLife, -1);
   hit(boss, 30);
   frames(2);
   ASSERT_LE(boss.c_life, 14);
   EXPECT_TRUE(State().enemy.cruelWatch);
   EXPECT_FALSE(flashDrawn());
+}
+
+// A scripted boss declares itself (set_c_boss) and sets its own cruel life
+// (c_set_cruel_life): the watch goes by that life, not by the built-in 14;
+// a cruel life of -1 never fires, not even when a hit takes the boss's life
+// past 0 and below -1, and neither does a boss whose script switched its
+// cruel phase off.
+TEST_F(BossCruelTransitionTest, AScriptedBossTurnsCruelAtTheCruelLifeItSets) {
+  struct Case {
+    const char* name;
+    const char* cruelSetUp;  // the script's own after set_c_boss
+    int firstHit;            // the attack of the first shot
+    int secondHit;           // of the second, once the boss's invincibility has run out
+    bool firesAfterFirst;
+    bool firesAfterSecond;
+  };
+  const Case cases[] = {
+      {"below 14 but above its own 9, then at 9", "me.c_set_cruel_life(9)", 16, 3, false, true},
+      {"at its own 20, above the built-in 14", "me.c_set_cruel_life(20)", 8, 3, true, false},
+      {"-1, overkilled to -7", "me.c_set_cruel_life(-1)", 35, 0, false, false},
+      {"the cruel phase switched off", "me.c_cruelF = false", 16, 3, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnemyScript& boss = addEnemy("return 0", "",
+                                 std::string("me.set_c_sizes(64, 64); me.set_c_collisions(8, 8, 56, 64); "
+                                             "me.c_flyF = true; me.set_c_boss; me.c_life = 28; ") +
+                                     c.cruelSetUp,
+                                 400, 300);
+    frame();
+    ASSERT_TRUE(State().enemy.cruelWatch);
+    State().enemy.bossBattleStep = ToInt(BossPhase::Battle);
+    kit.clearCalls();
+    hit(boss, c.firstHit);
+    frames(2);
+    ASSERT_EQ(boss.c_life, 28 - c.firstHit);
+    EXPECT_EQ(State().enemy.cruelWatch, !c.firesAfterFirst);
+    EXPECT_EQ(particles(kCruelEffect), c.firesAfterFirst ? 1 : 0);
+    EXPECT_EQ(flashDrawn(), c.firesAfterFirst);
+    if (c.secondHit > 0) {
+      frames(60);
+      kit.clearCalls();
+      hit(boss, c.secondHit);
+      frames(2);
+      ASSERT_EQ(boss.c_life, 28 - c.firstHit - c.secondHit);
+      EXPECT_EQ(State().enemy.cruelWatch, !c.firesAfterFirst && !c.firesAfterSecond);
+      EXPECT_EQ(flashDrawn(), c.firesAfterSecond) << "once only";
+    }
+    world->killAllTasks();
+    world->sweep();
+    world->spawner().addFlash();
+    State().enemy = {};
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ChargedShotHit.h"
 #include "EnemyWorldFixture.h"
 #include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
@@ -19,7 +20,7 @@
 namespace YMB::Testing {
 namespace {
 
-// A boss out of life that runs the real enemy frame; its behaviour does nothing.
+// A boss that runs the real enemy frame; its behaviour does nothing.
 class BeatenBoss : public EnemyTask {
  public:
   explicit BeatenBoss(int kind)
@@ -43,7 +44,8 @@ class BossDefeatStageTest : public EnemyWorldFixture {
  protected:
   BossDefeatStageTest() { State().player.record.moveState = Player::MoveState::Ground; }
 
-  std::shared_ptr<BeatenBoss> addBeatenBoss(int kind) {
+  // A 64 x 64 boss body at full life, entered into the world.
+  std::shared_ptr<BeatenBoss> addBossBody(int kind) {
     auto boss = std::make_shared<BeatenBoss>(kind);
     boss->sprite.sizeX = 64;
     boss->sprite.sizeY = 64;
@@ -52,7 +54,13 @@ class BossDefeatStageTest : public EnemyWorldFixture {
     boss->c_hit_u = 8;
     boss->c_hit_d = 64;
     boss->c_flyF = true;
+    boss->c_life = 28;
     world.add(boss);
+    return boss;
+  }
+
+  std::shared_ptr<BeatenBoss> addBeatenBoss(int kind) {
+    auto boss = addBossBody(kind);
     boss->fields.startState = Enemy::StartState::Running;
     boss->fields.bossF = true;
     boss->c_status = 1;
@@ -75,14 +83,20 @@ class BossDefeatStageTest : public EnemyWorldFixture {
     return false;
   }
 
+  // A declared boss shot down to its cruel life in its fight, and the
+  // world's watch that runs its cruel transition.
+  void shootDownToCruelLife(int kind) {
+    auto boss = addBossBody(kind);
+    boss->becomeBoss(world, 0.65);
+    SetBossPhase(BossPhase::Battle);
+    ASSERT_GT(StrikeDownTo(world, *boss, boss->fields.cLife), 0);
+    world.bossSequence().updateCruelTransition();
+    ASSERT_FALSE(State().enemy.cruelWatch);
+  }
   // The boss's cruel transition, as the world runs it when a declared boss
   // falls to its cruel life.
   void cruelTransitionOf(int kind) {
-    auto boss = std::make_shared<BeatenBoss>(kind);
-    world.add(boss);
-    boss->becomeBoss(world, 0.65);
-    boss->c_life = boss->fields.cLife;
-    world.bossSequence().updateCruelTransition();
+    shootDownToCruelLife(kind);
     clearWorld();
     State().enemy = {};
   }
@@ -157,15 +171,15 @@ TEST_F(BossDefeatStageTest, Boss10300EndsAsOutsideTheStoryWhenItsCruelModeRanOut
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     gimmicks() = {};
+    // A fresh fight: the last case's talk held the player and its boss's
+    // defeat left the boss-entry flag on.
     State().player.record.life = 28;
+    State().player.record.controlStop = 0;
+    State().player.record.bossEntryF = false;
     if (c.cruelMode) {
       // The cruel transition starts the spiral; the effects run it while
       // boss and player live, and its end takes both lives.
-      auto rider = std::make_shared<BeatenBoss>(10300);
-      world.add(rider);
-      rider->becomeBoss(world, 0.65);
-      rider->c_life = rider->fields.cLife;
-      world.bossSequence().updateCruelTransition();
+      shootDownToCruelLife(10300);
       ASSERT_TRUE(gimmicks().spiral.on);
       const int frames = c.runOut ? 6000 : 30;
       for (int frame = 0; frame < frames && gimmicks().spiral.timeline != -1; ++frame) world.updateStageEffects();
@@ -193,7 +207,7 @@ TEST_F(BossDefeatStageTest, Boss10300EndsAsOutsideTheStoryWhenItsCruelModeRanOut
 TEST_F(BossDefeatStageTest, PastFullWhiteBoss11300StandsUpAgainOnce) {
   State().stage.drawValues.scrollX = -64.0;
   State().stage.drawValues.scrollY = 0;
-  world.stageData().gimmicks.defeat.late.c11300 = true;
+  world.stageData().gimmicks.defeat.c11300 = true;  // no rule raises it: only its clearing is seen
   auto boss = addBeatenBoss(11300);
   boss->update(world);
   ASSERT_EQ(boss->c_status, 9);
@@ -213,7 +227,7 @@ TEST_F(BossDefeatStageTest, PastFullWhiteBoss11300StandsUpAgainOnce) {
   EXPECT_EQ(boss->sprite.y, 401 - 96);
   EXPECT_EQ(boss->sprite.way, 0);
   EXPECT_EQ(boss->c_status, 9);
-  EXPECT_FALSE(world.stageData().gimmicks.defeat.late.c11300);
+  EXPECT_FALSE(world.stageData().gimmicks.defeat.c11300);
   PlayerRecord& player = State().player.record;
   EXPECT_EQ(player.way, 1);
   EXPECT_DOUBLE_EQ(player.x, boss->sprite.x - 96 - 32);
@@ -286,21 +300,40 @@ TEST_F(BossDefeatStageTest, Boss11000sDefeatTakesBackTheIntroRelease) {
   }
 }
 
-TEST_F(BossDefeatStageTest, Boss12500MovesItsStageValuesState) {
+// Boss 12500's defeat turns the sequence effect's rising alpha (its state 28)
+// into its fade: cut short (29) part of the way up, the fade after the hold
+// (22) once full; a sequence with no alpha yet, or already fading after its
+// hold, is left as it is. Either fade takes the alpha down to 0 and ends.
+TEST_F(BossDefeatStageTest, Boss12500sDefeatTurnsTheSequencesRiseIntoItsFade) {
   struct Case {
-    float value;
-    int state;
+    const char* name;
+    int framesRising;
     int wantState;
   };
-  const Case cases[] = {{0.0f, 0, 0}, {0.5f, 0, 29}, {1.0f, 3, 22}, {1.5f, 29, 22}, {0.5f, 22, 22}};
+  const Case cases[] = {
+      {"not risen yet", 0, 28},
+      {"half way up", 50, 29},
+      {"full, holding", 150, 22},
+      {"fading after its hold", 210, 22},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.value);
-    Stage::LateBossValues& late = world.stageData().gimmicks.defeat.late;
-    late.d12500 = c.value;
-    late.d12500State = c.state;
+    SCOPED_TRACE(c.name);
+    Stage::SequenceState& sequence = gimmicks().sequence;
+    // The rise a script or an enemy starts (no rule of the game names one).
+    sequence = {};
+    sequence.on = true;
+    sequence.state = 28;
+    for (int frame = 0; frame < c.framesRising; ++frame) world.updateStageEffects();
+    const float alpha = sequence.alpha;
     auto boss = addBeatenBoss(12500);
     boss->update(world);
-    EXPECT_EQ(late.d12500State, c.wantState);
+    EXPECT_EQ(sequence.state, c.wantState);
+    EXPECT_EQ(sequence.alpha, alpha);
+    if (c.wantState != 28) {
+      for (int frame = 0; frame < 110 && sequence.state != 9; ++frame) world.updateStageEffects();
+      EXPECT_EQ(sequence.state, 9);
+      EXPECT_EQ(sequence.alpha, 0.0f);
+    }
     clearWorld();
   }
 }

@@ -6,8 +6,12 @@
 #include "binding/BindingWorldFixture.h"
 #include "binding/actions/ActionFixture.h"
 #include "binding/actions/SoundActions.h"
+#include "app/draw/GraphicRestore.h"
 #include "enemy/BossState.h"
+#include "enemy/StandingEnemy.h"
+#include "world/GameConstants.h"
 #include "scene/talk/TalkDriver.h"
+#include "../world/BossRoomEvent.h"
 
 namespace YMB {
 namespace {
@@ -47,6 +51,37 @@ TEST_F(BossStateTest, TheGaugeViewFollowsTheBossAndEmptiesWhenItGoes) {
   Enemy::RefreshBossView();
   EXPECT_FALSE(State().enemy.currentBoss.present);
   EXPECT_EQ(State().enemy.currentBoss.life, 0);
+}
+
+// The final boss (kind 12600) keeps its form in the third entry of its path
+// table. No steps of that boss are built (a standing boss of its kind holds
+// the table in their place): the world's view carries the form, and player
+// kind 1's sheet follows it, forms 0 and 1 as they are, later forms one
+// further on. Another boss's table says nothing.
+TEST_F(BossStateTest, TheFinalBossesFormReachesTheViewAndPlayerKindOnesSheet) {
+  struct Case {
+    int kind;
+    int form;
+    int view;
+    int variant;
+  };
+  constexpr std::size_t kPathLength = 720;
+  State().player.kind = PlayerKind::Second;
+  for (const Case& c : {Case{12600, 1, 1, 1}, Case{12600, 3, 3, 4}, Case{10600, 3, 0, 0}}) {
+    SCOPED_TRACE(std::to_string(c.kind) + " in form " + std::to_string(c.form));
+    auto* boss = static_cast<EnemyTask*>(
+        world->add(std::make_shared<Testing::StandingEnemy>(c.kind, 300, 100, Const::PRIORITY_BOSS)));
+    boss->becomeBoss(*world, 0.65);
+    boss->fields.pathX.assign(kPathLength, 0);
+    boss->fields.pathX[2] = static_cast<std::int16_t>(c.form);
+    world->runWorldStep();
+    EXPECT_EQ(State().enemy.currentBoss.form, c.view);
+    EXPECT_EQ(Draw::PlayerSheetVariant(), c.variant);
+    world->killAllTasks();
+    world->sweep();
+    EXPECT_EQ(Draw::PlayerSheetVariant(), 0) << "the boss gone";
+    State().enemy = {};
+  }
 }
 
 TEST_F(BossStateTest, TheWorldStepRefreshesTheView) {
@@ -117,7 +152,7 @@ TEST_F(BossStateTest, TheCruelVoiceEndsOnTheSameFrameWithSoundOnOrOff) {
 TEST_F(BossStateTest, TheBossItemDropsOnlyInTheBossRoom) {
   for (const bool bossRoom : {false, true}) {
     SCOPED_TRACE(bossRoom);
-    world->stageData().gimmicks.mapSwitches.keepBossMusic = bossRoom;
+    if (bossRoom) Testing::EnterBossRoom(*world);
     EnemyScript& boss = addBoss();
     const int before = itemsMade();
     callWith(boss.implementation().scriptObject(), "return fun(me) { me.c_end_boss_battle(0) }");

@@ -12,6 +12,7 @@
 #include "app/state/GameState.h"
 #include "effect/ParticleTask.h"
 #include "enemy/EnemyTask.h"
+#include "../world/BossRoomEvent.h"
 
 namespace YMB::Testing {
 namespace {
@@ -173,7 +174,7 @@ TEST_F(EnemyDeathTest, TheWarpOutShowsItsColumnsRisesAndEndsTheBattleAboveTheScr
 TEST_F(EnemyDeathTest, ThePlainDefeatFinishesAfterFiftyOneFramesWithTheItemOnlyInTheBossRoom) {
   for (const bool bossRoom : {false, true}) {
     SCOPED_TRACE(bossRoom);
-    world.stageData().gimmicks.mapSwitches.keepBossMusic = bossRoom;
+    if (bossRoom) Testing::EnterBossRoom(world);
     world.stageData().bossRush = {};
     auto boss = addBeatenBoss(10200);
     boss->update(world);
@@ -265,7 +266,7 @@ TEST_F(EnemyDeathTest, Boss11200FadesOutAndClearsTheStage) {
 }
 
 TEST_F(EnemyDeathTest, Boss11500BurstsFadesAndRightsAnUpsideDownPlayer) {
-  world.stageData().gimmicks.mapSwitches.keepBossMusic = true;
+  Testing::EnterBossRoom(world);
   PlayerRecord& player = State().player.record;
   player.reversedGravityF = true;
   player.y = 200.0;

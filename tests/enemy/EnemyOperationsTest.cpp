@@ -14,6 +14,7 @@
 #include "enemy/EnemyWater.h"
 #include "platform/RecordingKit.h"
 #include "world/StageData.h"
+#include "../world/BossRoomEvent.h"
 
 namespace YMB {
 namespace {
@@ -194,7 +195,7 @@ TEST_F(EnemyOperationsTest, ABeatenBossHidesAndEndsItsBattle) {
   // (The boss item itself, 110, is the items' to place or refuse.)
   for (bool bossRoom : {false, true}) {
     SCOPED_TRACE(bossRoom);
-    world.stageData().gimmicks.mapSwitches.keepBossMusic = bossRoom;
+    if (bossRoom) Testing::EnterBossRoom(world);
     State().enemy.bossBattleStep = 50;
     auto boss = addPlain(10600);
     Enemy::HideAndDropBossItem(*boss, world);

@@ -9,6 +9,7 @@
 #include "platform/KitTypes.h"
 #include "support/TestWorkingFolder.h"
 #include "world/StageData.h"
+#include "../world/BossRoomEvent.h"
 
 namespace YMB {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(EnemySetUpTest, TheScrollWaitEndsOnceTheWorldStandsStill) {
 TEST_F(EnemySetUpTest, TheDropInWaitsForAStandingPlayerThenLandsAndStartsTheBattle) {
   const Testing::TestWorkingFolder folder("enemy_drop_in");
   folder.write("data/bgm/boss_zerla_n.ogg", "OggS");
-  world.stageData().gimmicks.mapSwitches.keepBossMusic = true;
+  Testing::EnterBossRoom(world);
   auto boss = addEnemy(10600, 400, 256, 96, 96, {32, 49, 64, 95});
   Enemy::StartBossDrop(*boss, world, 3, 2);
   EXPECT_EQ(boss->c_status, Enemy::kDropWait);
@@ -110,7 +111,7 @@ TEST_F(EnemySetUpTest, TheDropInWaitsForAStandingPlayerThenLandsAndStartsTheBatt
 // The landed boss's line comes `lead` frames before the battle starts: the
 // music is lowered for it on the landed step's frame 120 - lead.
 TEST_F(EnemySetUpTest, TheDropInVoiceComesItsLeadBeforeTheBattle) {
-  world.stageData().gimmicks.mapSwitches.keepBossMusic = true;
+  Testing::EnterBossRoom(world);
   for (const int lead : {0, 40, 100}) {
     SCOPED_TRACE(lead);
     State().sound.bgmFadeFactor = 1.0f;

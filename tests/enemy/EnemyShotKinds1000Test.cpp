@@ -419,7 +419,7 @@ TEST_F(ShotKinds1000Test, TheCrusherFallsPullsThePlayerAndQuakes) {
   EnemyShotStatic* crusher = fire(1210, 0, 0);
   ASSERT_NE(crusher, nullptr);
   EXPECT_EQ(crusher->sprite.x, 148 - 160);
-  EXPECT_TRUE(world.stageData().gimmicks.quake.on);
+  EXPECT_TRUE(world.stageData().quake);
   EXPECT_EQ(countKind(1211), 1);
   int frames = 0;
   while (!crusher->isDead() && frames < 200) {
@@ -427,7 +427,7 @@ TEST_F(ShotKinds1000Test, TheCrusherFallsPullsThePlayerAndQuakes) {
     ++frames;
   }
   EXPECT_TRUE(crusher->isDead());
-  EXPECT_FALSE(world.stageData().gimmicks.quake.on);
+  EXPECT_FALSE(world.stageData().quake);
   EXPECT_GT(countKind(1223), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "../player/shot/ShotFixture.h"
 #include "EnemyShotFixture.h"
 #include "app/state/GameState.h"
+#include "../world/BossRoomEvent.h"
 
 namespace YMB {
 namespace {
@@ -421,10 +422,9 @@ TEST_F(EnemyShotMotionTest, AReflectingPlayerShotHearsOfTheHit) {
 TEST_F(EnemyShotMotionTest, DrawnInReadyOnlyWhenTheStageShowsItsObjectsAndInScrollsOnlyWhenAsked) {
   auto shot = addShot(100, 100);
   State().stage.gameMode = GameMode::Ready;
-  world.stageData().readyVisible = 0;
   shot->draw(world.drawContext());
   EXPECT_EQ(shot->draws, 0);
-  world.stageData().readyVisible = 1;
+  Testing::EnterBossRoom(world);
   shot->draw(world.drawContext());
   EXPECT_EQ(shot->draws, 1);
   State().stage.gameMode = GameMode::TransitionLeft;

@@ -6,6 +6,7 @@
 #include "binding/BindingWorldFixture.h"
 #include "enemy/BossState.h"
 #include "enemy/EnemyStatic.h"
+#include "../world/BossRoomEvent.h"
 
 namespace YMB {
 namespace {
@@ -233,15 +234,15 @@ TEST_F(EnemyTaskTest, TheDrawGateHidesEnemiesDuringReadyAndSectionScrolls) {
   EXPECT_EQ(draws(), 1);
   State().stage.gameMode = GameMode::Ready;
   EXPECT_EQ(draws(), 0);
-  world->stageData().gimmicks.mapSwitches.keepBossMusic = true;
-  EXPECT_EQ(draws(), 1) << "the boss room shows its enemies during READY";
-  world->stageData().gimmicks.mapSwitches.keepBossMusic = false;
   enemy->c_ScrollDrawF = true;
   EXPECT_EQ(draws(), 1);
   State().stage.gameMode = GameMode::TransitionRight;
   EXPECT_EQ(draws(), 1);
   enemy->c_ScrollDrawF = false;
   EXPECT_EQ(draws(), 0);
+  State().stage.gameMode = GameMode::Ready;
+  Testing::EnterBossRoom(*world);
+  EXPECT_EQ(draws(), 1) << "the boss room shows its enemies during READY";
 }
 
 TEST_F(EnemyTaskTest, AKindNoRoutineServesLeavesOneErrorLineAndIsGoneAfterItsSetUpFrame) {

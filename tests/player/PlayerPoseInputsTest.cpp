@@ -146,5 +146,37 @@ TEST_F(PlayerPoseInputsTest, TheDemoFigureDrawsTheRecordsPoseWithTheCharactersOf
   EXPECT_EQ(record().lastRow, -1) << "the draw stores nothing";
 }
 
+// The clear's walk-out: from its warp sound on (step 492) the player shows
+// the warp pose, its frame following the warp counter down to 0, and keeps
+// it while it rises out of the stage.
+TEST_F(PlayerPoseInputsTest, TheClearsWarpOutKeepsTheWarpPoseWhileThePlayerRisesOut) {
+  struct Case {
+    int character;
+    int row;
+  };
+  for (const Case& c : {Case{0, 6}, Case{1, 7}}) {
+    SCOPED_TRACE(c.character);
+    start(c.character);
+    State().stage.number = 10;  // from stage 10 on the cleared player does not walk to the middle first
+    State().stage.gameMode = GameMode::StageClear;
+    int framesRun = 0;
+    Shown shown{};
+    while (record().clearStep < 492 && framesRun++ < 600) shown = drawnAfter();
+    ASSERT_EQ(record().clearStep, 492);
+    EXPECT_EQ(shown.row, c.row);
+    EXPECT_EQ(shown.frame, 2) << "the warp counter at 8";
+    while (record().clearStep < 505) shown = drawnAfter();
+    EXPECT_EQ(record().modeCount2, 0) << "the warp counter has run out";
+    EXPECT_EQ(shown.row, c.row) << "still the warp pose";
+    EXPECT_EQ(shown.frame, 0);
+    const double y = record().y;
+    shown = drawnAfter();
+    EXPECT_LT(record().y, y) << "rising out";
+    EXPECT_EQ(shown.row, c.row);
+    world.killAllTasks();
+    world.sweep();
+  }
+}
+
 }  // namespace
 }  // namespace YMB

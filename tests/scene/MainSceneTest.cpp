@@ -18,7 +18,9 @@
 #include "enemy/EnemyTask.h"
 #include "world/ITask.h"
 #include "world/Scroll.h"
+#include "world/StageData.h"
 #include "world/map/StageFileWriter.h"
+#include "world/map/StageMap.h"
 #include "StageMenuFixture.h"
 
 namespace YMB {
@@ -179,6 +181,32 @@ TEST_F(MainSceneTest, QuakeOffsetsStayWithinTheAmplitude) {
   // 2a + 1 does not overflow at the largest amplitude.
   const int offset = MainScene::Impl::QuakeOffset(INT_MAX);
   EXPECT_LE(offset, INT_MAX);
+}
+
+// A room whose map holds event cell 1002 is where beaten bosses are fought
+// again: the stage's own entry knows nothing of it yet, but once its cell has
+// been in view a restart's READY stands the player 48 pixels left of the
+// screen's middle.
+TEST_F(MainSceneTest, ABossRoomsEventCellStandsTheRestartedPlayer48PixelsLeft) {
+  constexpr int kBossRoomCell = 1002 * 1000;
+  StageFile::Image image = StageFile::Image::Blank(20, 15);
+  for (int column = 0; column < 20; ++column) image.at(0, column, 12) = 1;
+  image.at(static_cast<int>(MapLayer::ShortCommand), 10, 5) = kBossRoomCell;
+  const std::vector<std::uint8_t> stage = StageFile::Encode(image);
+  WriteFile("data/common/stage/stage001.dat", std::string(stage.begin(), stage.end()));
+  State().stage.number = 1;
+  State().stage.loadState = StageLoadState::NotLoaded;
+  enter();
+  TaskSystem::Impl& world = scene().world();
+  const double middle = 320 - State().player.record.width / 2 - world.stageData().header.startX;
+  EXPECT_EQ(State().player.record.x, middle);
+  EXPECT_FALSE(world.stageData().bossRoomF);
+  frame();
+  EXPECT_TRUE(world.stageData().bossRoomF) << "the cell in view";
+  world.requestStageRestart();
+  frame();
+  EXPECT_EQ(State().stage.gameMode, GameMode::Ready);
+  EXPECT_EQ(State().player.record.x, middle - 48);
 }
 
 TEST_F(MainSceneTest, ReadyWithoutItsCountDrawsNothingAndTheEntryWaits) {

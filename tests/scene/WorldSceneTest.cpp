@@ -9,12 +9,19 @@
 #include "SceneDriver.h"
 #include "app/Random.h"
 #include "scene/StageStartWait.h"
+#include "enemy/EnemyTask.h"
 #include "world/ITask.h"
+#include "world/StageData.h"
 
 namespace YMB {
 namespace {
 
 using ::testing::ElementsAre;
+
+// The opening scene's director and the step in which its hall quakes.
+constexpr int kOpeningDirector = 16000;
+constexpr int kEventPriority = 22;
+constexpr int kQuakeStep = 310;
 
 class StoryWorldScene : public SceneBase {
  public:
@@ -48,23 +55,41 @@ class WorldSceneTest : public Testing::SceneDriver {
   StoryWorldScene::Impl& scene() { return topAs<StoryWorldScene::Impl>(); }
 };
 
-TEST_F(WorldSceneTest, QuakeTakesTwoDrawsWhileItsCounterRuns) {
-  scene().world().stageData().quakeCounter = 2;
+// The opening's director quakes its hall for 60 frames (its step 310). While
+// the counter runs the scene takes two draws a frame for the offsets; the
+// counter runs down twice a frame, in the scene's update and in its world's
+// stage effects, so the quake of a story scene lasts half its count.
+TEST_F(WorldSceneTest, TheOpeningsQuakeTakesTwoDrawsAFrameWhileItsCounterRuns) {
+  TaskSystem::Impl& world = scene().world();
+  auto* director = dynamic_cast<EnemyTask*>(
+      world.createEnemy({.kind = kOpeningDirector, .at = {0, 0}, .facing = Facing::Left}, kEventPriority));
+  ASSERT_NE(director, nullptr);
+  run(1);
+  director->c_status = kQuakeStep;
+  director->c_count = 0;
+  run(1);
+  ASSERT_EQ(world.stageData().quakeCounter, 60);
   System::SeedRand(11);
   const int x1 = System::Rand() % 9 - 4, y1 = System::Rand() % 9 - 4;
   const int x2 = System::Rand() % 9 - 4, y2 = System::Rand() % 9 - 4;
   System::SeedRand(11);
   run(1);
-  EXPECT_EQ(scene().world().quakeOffsetX(), x1);
-  EXPECT_EQ(scene().world().quakeOffsetY(), y1);
-  EXPECT_EQ(scene().world().stageData().quakeCounter, 1);
+  EXPECT_EQ(world.quakeOffsetX(), x1);
+  EXPECT_EQ(world.quakeOffsetY(), y1);
+  EXPECT_EQ(world.stageData().quakeCounter, 58);
   run(1);
-  EXPECT_EQ(scene().world().quakeOffsetX(), x2);
-  EXPECT_EQ(scene().world().quakeOffsetY(), y2);
+  EXPECT_EQ(world.quakeOffsetX(), x2);
+  EXPECT_EQ(world.quakeOffsetY(), y2);
+  int shaken = 2;
+  while (world.stageData().quakeCounter > 0 && shaken < 100) {
+    run(1);
+    ++shaken;
+  }
+  EXPECT_EQ(shaken, 30);
   run(1);
-  EXPECT_EQ(scene().world().quakeOffsetX(), 0);
-  EXPECT_EQ(scene().world().quakeOffsetY(), 0);
-  EXPECT_EQ(scene().world().stageData().quakeCounter, 0);
+  EXPECT_EQ(world.quakeOffsetX(), 0);
+  EXPECT_EQ(world.quakeOffsetY(), 0);
+  EXPECT_EQ(world.stageData().quakeCounter, 0);
 }
 
 TEST_F(WorldSceneTest, OnlyTheStorySuccessorRequestGoesOn) {

@@ -5,8 +5,9 @@ each one (and on any error).
 
     tools/mutation/check.py BUILD_DIR [GROUP...]
 
-Groups: stage, script_header. Prints one line per mutation: "caught" or
-"MISSED"; exits non-zero when any mutation was missed."""
+Groups: stage, stage_map, script_header, cruel_watch. Prints one line per
+mutation: "caught" or "MISSED"; exits non-zero when any mutation was
+missed."""
 
 import os
 import subprocess
@@ -53,11 +54,23 @@ GROUPS = {
         ("if (space == std::string_view::npos || space == at + 1) continue;", "if (space == std::string_view::npos) continue;"),
         ("if (space == std::string_view::npos || space == at + 1) continue;", "if (space == at + 1) continue;"),
     ]),
+    # The boss-cruel watch: a boss turns cruel at its own cruel life, never at -1.
+    "cruel_watch": ("test_game", "*Boss*:*StageEffects*", "src/world/boss/BossSequence.cpp", [
+        ("return fields->cruelF && fields->cLife != -1 && npc->c_life <= fields->cLife;",
+         "return fields->cruelF && npc->c_life <= fields->cLife;"),
+        ("return fields->cruelF && fields->cLife != -1 && npc->c_life <= fields->cLife;",
+         "return fields->cruelF && fields->cLife != -1 && npc->c_life <= 14;"),
+        ("return fields->cruelF && fields->cLife != -1 && npc->c_life <= fields->cLife;",
+         "return fields->cLife != -1 && npc->c_life <= fields->cLife;"),
+        ("  if (!watch || !world.isBossAlive()) return;\n", "  if (!world.isBossAlive()) return;\n"),
+    ]),
 }
 
 
 def run(command, cwd):
-    return subprocess.run(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    # The game's log lines may hold Shift-JIS bytes: they must not end the run.
+    return subprocess.run(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                          errors="replace")
 
 
 def main():
@@ -84,7 +97,7 @@ def main():
                 else:
                     tested = subprocess.run([os.path.join(build, "tests", program), f"--gtest_filter={test_filter}",
                                              "--gtest_brief=1"], cwd=build, env=env, stdout=subprocess.PIPE,
-                                            stderr=subprocess.STDOUT, text=True, timeout=600)
+                                            stderr=subprocess.STDOUT, text=True, errors="replace", timeout=600)
                     verdict = "caught" if tested.returncode != 0 else "MISSED"
                 if verdict == "MISSED":
                     missed += 1

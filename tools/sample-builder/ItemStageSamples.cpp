@@ -1,7 +1,9 @@
 // Test stage 92, "stage092.dat": one room two screens wide that holds every
 // kind of item on a floor, with a pool that items fall into and a
-// checkpoint, for trying the items by hand and for the item tests. The same
-// map serves every player kind's folder.
+// checkpoint, for trying the items by hand and for the item tests. Its start
+// holds the event cell of the room where beaten bosses are fought again
+// (1002), so READY shows the items there. The same map serves every player
+// kind's folder.
 #include <string>
 
 #include "SampleStep.h"
@@ -28,6 +30,8 @@ constexpr std::int32_t kAnimatedWater = -100000;
 // places the item within its cell (125 and 175 sit half a cell lower).
 constexpr std::int32_t kItems[] = {120, 125, 130, 140, 160, 170, 175, 90, 30};
 constexpr std::int32_t kCheckpoint = 191;
+constexpr std::int32_t kBossRoomEvent = 1002 * 1000;
+constexpr int kShortCommandLayer = 7;
 
 Image ItemStage() {
   Image image = Image::Blank(kColumns, kRows);
@@ -55,6 +59,8 @@ Image ItemStage() {
   image.at(3, 28, kFloorRow - 7) = 130;
   image.at(3, 31, kFloorRow - 7) = 140;
   FillStageBackdrop(image, kBorrowedBackdrop);
+  // After the backdrop, whose commands fill the event layers.
+  image.at(kShortCommandLayer, 4, 1) = kBossRoomEvent;
   return image;
 }
 

@@ -40,10 +40,9 @@ PoseSituation Situation(StageDrawContext& world, const PlayerRecord& record, int
   situation.kind = State().player.kind;
   situation.currentWeapon = State().player.currentWeapon;
   situation.gameMode = State().stage.gameMode;
-  situation.quake = State().stage.drawValues.quakeCounter > 0;
+  situation.quake = world.quakeRuns();
   situation.quakeX = quakeX;
   situation.quakeY = quakeY;
-  situation.stageTime = State().stage.drawValues.stageTime;
   situation.stageCount = world.stageFields().stageCount;
   situation.drawFrequency = DrawFrequency();
   const int centerX = static_cast<int>(record.x) + record.width / 2;

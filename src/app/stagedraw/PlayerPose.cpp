@@ -9,7 +9,8 @@ namespace {
 using Player::MoveState;
 
 constexpr int kHurtLast = 29;
-constexpr int kAppearStageTime = 492;
+// The clear's walk-out shows the warp pose from its warp sound on.
+constexpr int kWarpOutStep = 492;
 constexpr int kBlinkPeriod = 110;
 constexpr int kBlinkFrom = 100;
 constexpr int kSpecialRows = 100;
@@ -29,7 +30,7 @@ bool StandingStill(const PlayerRecord& record) {
 bool Hurt(const PlayerRecord& record) { return record.knockbackCount >= 1 && record.knockbackCount <= kHurtLast; }
 
 bool Appearing(const PlayerRecord& record, const PoseSituation& situation) {
-  return record.appearCounter > 0 || situation.gameMode == GameMode::Ready || situation.stageTime > kAppearStageTime;
+  return record.appearCounter > 0 || situation.gameMode == GameMode::Ready || record.clearStep > kWarpOutStep;
 }
 
 int LadderFrame(const PlayerRecord& record, const PoseSituation& situation) {

@@ -21,10 +21,9 @@ struct PoseSituation {
   PlayerKind kind = PlayerKind::First;
   int currentWeapon = 0;
   GameMode gameMode = GameMode::Play;
-  bool quake = false;  // a quake runs
+  bool quake = false;  // the stage's quake counter runs
   int quakeX = 0;
   int quakeY = 0;
-  int stageTime = 0;
   int stageCount = 0;  // c_stage_count, for the blink of a lost life
   int drawFrequency = 1;
   // The attribute cells of the ladder-top rule: the one 16 pixels below the

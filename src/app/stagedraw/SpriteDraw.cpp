@@ -215,11 +215,11 @@ void DamageFlash(Pen& pen, const SpriteFields& enemy, int shiftX, int shiftY) {
   pen.rectGraph(0, 0, kFlashSize, kFlashSize, flashX, flashY, State().graphics.damageEffect, 1, 0, 0);
 }
 
-void ShotSprite(Member member, SpriteFields& shot) {
+void ShotSprite(Member member, SpriteFields& shot, int kind, int count) {
   if (shot.notDraw || shot.anime < 0 || !System::IsFrameDrawn() || OffScreen(shot)) return;
   Pen pen(CurrentKit());
   if (shot.backEffect) {
-    LayerEffect(shot);
+    LayerEffect(shot, count);
     return;
   }
   if (shot.picture == nullptr) return;
@@ -232,7 +232,7 @@ void ShotSprite(Member member, SpriteFields& shot) {
   }
   const int flipY = shot.turnStatus == 2 ? 1 : 0;
   const Placement at{shot.x + ScrollX() + shiftX, shot.y + ScrollY() + shot.shiftY, *shot.picture, flipX, flipY};
-  if (member == Member::PlayerShot && shot.num == kHitSparkShot && shot.hitStatus == 1) {
+  if (member == Member::PlayerShot && kind == kHitSparkShot && shot.hitStatus == 1) {
     pen.rectGraph(0, kFlashSize, kFlashSize, 2 * kFlashSize, at.x + 32, at.y, State().graphics.weapon00, 1, flipX,
                   0);
     return;
@@ -249,8 +249,8 @@ void ShotSprite(Member member, SpriteFields& shot) {
 
 }  // namespace
 
-void EnemySprite(SpriteFields& enemy, StageDrawContext& world) {
-  if (!enemy.alive || enemy.graphic == -1) return;
+void EnemySprite(SpriteFields& enemy, StageDrawContext& world, bool shakesWithScreen) {
+  if (enemy.graphic == -1) return;
   if (enemy.life < 1 && !enemy.boss && !enemy.explosion) return;
   if (!System::IsFrameDrawn() || OffScreen(enemy)) return;
   Pen pen(CurrentKit());
@@ -263,7 +263,7 @@ void EnemySprite(SpriteFields& enemy, StageDrawContext& world) {
     shiftX = -shiftX;
     flipX = 1;
   }
-  if (enemy.syncQuake) {
+  if (shakesWithScreen) {
     shiftX += world.quakeOffsetX();
     shiftY += world.quakeOffsetY();
   }
@@ -275,8 +275,8 @@ void EnemySprite(SpriteFields& enemy, StageDrawContext& world) {
   DamageFlash(pen, enemy, shiftX, shiftY);
 }
 
-void PlayerShotSprite(SpriteFields& shot) { ShotSprite(Member::PlayerShot, shot); }
-void EnemyShotSprite(SpriteFields& shot) { ShotSprite(Member::EnemyShot, shot); }
+void PlayerShotSprite(SpriteFields& shot, int kind, int count) { ShotSprite(Member::PlayerShot, shot, kind, count); }
+void EnemyShotSprite(SpriteFields& shot, int count) { ShotSprite(Member::EnemyShot, shot, 0, count); }
 
 void ParticleSprite(const SpriteFields& particle, int graph, int flipX, int flipY) {
   if (!System::IsFrameDrawn()) return;
@@ -296,7 +296,7 @@ void ParticleSprite(Pen& pen, const SpriteFields& particle, int graph, int flipX
   ByType(pen, Member::Particle, particle, at);
 }
 
-void LayerEffect(const SpriteFields& task) {
+void LayerEffect(const SpriteFields& task, int count) {
   if (task.picture == nullptr || !System::IsFrameDrawn()) return;
   Pen pen(CurrentKit());
   switch (static_cast<DrawType>(task.drawType)) {
@@ -310,7 +310,7 @@ void LayerEffect(const SpriteFields& task) {
     }
     case DrawType::Rotate: {
       Bilinear(pen, task);
-      const int offset = 2 * task.count % Graphic::kScreenWidth;
+      const int offset = 2 * count % Graphic::kScreenWidth;
       LayerEffectScroll(task, offset);
       LayerEffectScroll(task, Graphic::kScreenWidth - 1 - offset);
       break;

@@ -9,17 +9,22 @@
 
 namespace YMB::Draw {
 
-void EnemySprite(SpriteFields& enemy, StageDrawContext& world);
-void PlayerShotSprite(SpriteFields& shot);
-void EnemyShotSprite(SpriteFields& shot);
+// An enemy that shakes with the screen (c_SyncQuakeF) is drawn shifted by
+// the world's quake offsets.
+void EnemySprite(SpriteFields& enemy, StageDrawContext& world, bool shakesWithScreen = false);
+// `kind` is the shot's c_num (the basic shot's deflection shows as a spark)
+// and `count` its c_count (a screen-layer shot scrolls by it).
+void PlayerShotSprite(SpriteFields& shot, int kind, int count);
+void EnemyShotSprite(SpriteFields& shot, int count);
 // The particle's inner step; its caller sets brightness and flips and resets
 // brightness and blend afterwards.
 void ParticleSprite(const SpriteFields& particle, int graph, int flipX, int flipY);
 // The same on a frame known to be drawn, through the caller's pen.
 void ParticleSprite(Pen& pen, const SpriteFields& particle, int graph, int flipX, int flipY);
 
-// Tasks with c_BackEffectF: their cell as a screen layer.
-void LayerEffect(const SpriteFields& task);
+// Tasks with c_BackEffectF: their cell as a screen layer; the rotating type
+// scrolls by the task's c_count.
+void LayerEffect(const SpriteFields& task, int count);
 void LayerEffectScroll(const SpriteFields& task, int offset);
 
 }  // namespace YMB::Draw

@@ -57,10 +57,8 @@ struct SpriteFields {
   float blue = 1.0f;             // c_b
   std::int32_t notDraw = 0;      // c_NotDrawF
   std::int32_t backEffect = 0;   // c_BackEffectF, drawn as a screen layer
-  int count = 0;                 // c_count
 
   // Enemies.
-  std::uint8_t alive = 1;
   int life = 1;                  // c_life
   std::int32_t boss = 0;         // c_bossF
   std::int32_t explosion = 0;    // c_explosion
@@ -70,12 +68,10 @@ struct SpriteFields {
   int damageX = 0;               // c_damage_x
   int damageY = 0;               // c_damage_y
   std::int32_t notBlink = 0;     // c_NotBlinkF
-  std::int32_t syncQuake = 0;    // c_SyncQuakeF
 
   // Enemy shots.
   std::int32_t string = 0;       // c_StringF, drawn as a rope of c_anime rows
   // Player shots.
-  int num = 0;                   // c_num
   int hitStatus = 0;             // c_hit_status
 };
 

@@ -96,6 +96,9 @@ class StageDrawContext {
   virtual std::optional<TaskBox> currentBossBox() const { return std::nullopt; }
   virtual int quakeOffsetX() const = 0;
   virtual int quakeOffsetY() const = 0;
+  // The stage's quake counter runs (above 0): the player figure keeps its
+  // pose and shakes with the screen.
+  virtual bool quakeRuns() const = 0;
   // The scroll position minus the background origin; during room transitions
   // relative to the transition position.
   virtual ScrollOffset backgroundScroll() const = 0;

@@ -49,8 +49,6 @@ struct DrawValues {
   EffectCounters effectCounters;
   int stopWord = 0;
   bool trailPause = false;
-  int stageTime = 0;
-  int quakeCounter = 0;  // above 0 while the screen shakes
   ShutterState shutter;
   int transitionPosition = 0;
   Draw::ScrollOffset backgroundOrigin;

@@ -16,7 +16,7 @@ struct BossView {
   bool dead = false;     // the task is in its dead slot
   std::uint8_t alive = 0;
   int kind = 0;       // c_num
-  int form = 0;       // form number of kind 12600
+  int form = 0;       // kind 12600's form: the third entry of its path table
   int life = 0;       // c_life
   int cruelLife = 0;  // c_c_life
   int cruelFlag = 0;  // c_cruelF

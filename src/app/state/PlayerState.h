@@ -74,8 +74,6 @@ struct PlayerState {
   std::uint8_t roomTransitionLock = 0;
   // Set to 1 by a scripted sequence, lowered by 0.01 per frame.
   float sequenceDarkening = 0.0f;
-  // Player kind 1's current form; chooses its sheet variant.
-  int form = 0;
   Player::Tuning tuning;
 };
 

@@ -80,14 +80,14 @@ void LandingBurst(EnemyStatic& boss, ICtxEnemy& face) {
     face.fireEffects(503, {x, BoxBottom(boss) + KitRandom(7) - 4}, 1, KitRandom(2), boss.self());
   }
   Rubble(boss, face, 4);
-  face.stageData().gimmicks.quake.timer = 8;
+  face.stageData().quakeCounter = 8;
 }
 
 void WallBurst(EnemyStatic& boss, ICtxEnemy& face) {
   PlayBossSound(boss, kLeapSound);
   Dust(boss, face, BoxCentreX(boss), 503);
   Rubble(boss, face, 1);
-  face.stageData().gimmicks.quake.timer = 2;
+  face.stageData().quakeCounter = 2;
 }
 
 void Shot(EnemyStatic& boss, ICtxEnemy& face, int kind, int dx, int dy) { FireEnemyShotFront(boss, face, kind, dx, dy); }

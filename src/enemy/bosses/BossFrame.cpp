@@ -64,7 +64,7 @@ void PlayBossSound(const EnemyStatic& boss, const char* fileName) {
 
 bool InStory() { return State().shell.progressFlags.storyMode != 0; }
 
-bool InBossRoom(ICtxEnemy& face) { return face.stageData().gimmicks.mapSwitches.keepBossMusic; }
+bool InBossRoom(ICtxEnemy& face) { return face.stageData().bossRoomF; }
 
 int CurrentTalk() { return Talk::CurrentTalk(); }
 

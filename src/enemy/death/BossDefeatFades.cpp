@@ -40,9 +40,11 @@ constexpr char kKolveSecondForm[] = "enemy/e11300.bmp";
 constexpr char kFinalSecondForm[] = "enemy/e12500.bmp";
 constexpr int kDefenceBoss = 3;
 constexpr int kDefenceThrough = 1;
-// Boss 12500's stage value D moves its state once on the defeat.
-constexpr int kStateDFull = 22;
-constexpr int kStateDPartial = 29;
+// Boss 12500's defeat turns the sequence effect's rising alpha into its fade:
+// the fade after the full hold once the alpha is full, the cut-short fade
+// before.
+constexpr int kSequenceFadeAfterHold = 22;
+constexpr int kSequenceFadeCutShort = 29;
 
 float& WhiteLevel(ICtx& ctx) { return ctx.stageData().drawFields.whiteAlpha; }
 float& WholeWhiteLevel(ICtx& ctx) { return ctx.stageData().drawFields.allWhiteAlpha; }
@@ -64,7 +66,7 @@ void FirstWhiteOutFrame(EnemyTask& boss, ICtx& ctx) {
     case 11100: boss.sprite.graphic = 0; break;
     case 11300:
       Stage::PlayOnce("data/common/sound/kolve_cry.wav");
-      stage.gimmicks.quake.on = false;
+      stage.quake = false;
       break;
     case 12120: {
       PlayDefeatVoice(boss, ctx, 2);
@@ -98,7 +100,7 @@ void RebuildKolve(EnemyTask& boss, ICtx& ctx) {
   PlayerRecord& player = State().player.record;
   player.way = 1;
   player.x = sprite.x - player.width - 32;
-  ctx.stageData().gimmicks.defeat.late.c11300 = false;
+  ctx.stageData().gimmicks.defeat.c11300 = false;
 }
 
 // Boss 12120's last form, on every frame past full white: it hovers over the
@@ -252,7 +254,7 @@ void RunDefeat11200(EnemyTask& boss, ICtx& ctx) {
     default:
       BeginBossDefeat(boss, ctx);
       boss.c_layer = kLateLayer;
-      ctx.stageData().gimmicks.quake.on = false;
+      ctx.stageData().quake = false;
       boss.c_status = kDefeatWait;
       boss.c_count = 0;
       sprite.graphic = 3;
@@ -328,9 +330,9 @@ void RunDefeat12500(EnemyTask& boss, ICtx& ctx) {
   boss.sprite.graphic = 6;
   boss.sprite.anime = 1;
   PlayDefeatVoice(boss, ctx, 3);
-  Stage::LateBossValues& late = ctx.stageData().gimmicks.defeat.late;
-  if (late.d12500 > 0.0f && late.d12500State != kStateDFull)
-    late.d12500State = late.d12500 >= 1.0f ? kStateDFull : kStateDPartial;
+  Stage::SequenceState& sequence = ctx.stageData().gimmicks.sequence;
+  if (sequence.alpha > 0.0f && sequence.state != kSequenceFadeAfterHold)
+    sequence.state = sequence.alpha >= 1.0f ? kSequenceFadeAfterHold : kSequenceFadeCutShort;
   boss.fields.noLifeActive = kNoLifeAlways;
   SetDefenceThrough(boss);
   boss.c_status = kDefeatWait;

@@ -88,6 +88,6 @@ void FaceEachOther(EnemyTask& enemy) {
 
 bool StoryMode() { return State().shell.progressFlags.storyMode != 0; }
 
-bool InBossRoom(ICtx& ctx) { return ctx.stageData().gimmicks.mapSwitches.keepBossMusic; }
+bool InBossRoom(ICtx& ctx) { return ctx.stageData().bossRoomF; }
 
 }  // namespace YMB::Enemy

@@ -143,7 +143,7 @@ void Step(EnemyStatic& director, ICtxEnemy& ctx) {
     case 310:
       if (count == 0) {
         PlaySound("data/common/sound/burn.wav");
-        ctx.stageData().gimmicks.quake.timer = 60;
+        ctx.stageData().quakeCounter = 60;
         d.fields.revcnt = kBackAway;
         Sound::PlayVoice(SoundVariable("data/voice/ysa/02.wav"), -1, -1.0f);
       }

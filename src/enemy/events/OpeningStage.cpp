@@ -77,7 +77,7 @@ void EnterBridge(EnemyStatic& director, ICtxEnemy& ctx) {
 
 void Burn(ICtxEnemy& ctx, int quake) {
   PlaySound("data/common/sound/burn.wav");
-  ctx.stageData().gimmicks.quake.timer = quake;
+  ctx.stageData().quakeCounter = quake;
 }
 
 void Step(EnemyStatic& director, ICtxEnemy& ctx) {

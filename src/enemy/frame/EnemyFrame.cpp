@@ -62,7 +62,7 @@ void PlayEnemyHit(const EnemyTask& enemy) {
 bool EnemyTask::heldForBossIntro(const ICtx& ctx) const {
   const StageData& stage = const_cast<ICtx&>(ctx).stageData();
   if (!fields.bossF || stage.bossRush[kBossIntroRushFlag] == 0) return false;
-  if (stage.gimmicks.mapSwitches.keepBossMusic && c_num <= kFirstLateBoss && State().stage.gameMode != GameMode::Play) return false;
+  if (stage.bossRoomF && c_num <= kFirstLateBoss && State().stage.gameMode != GameMode::Play) return false;
   const BossPhase phase = CurrentBossPhase();
   if (phase == BossPhase::GaugeFill) return !State().player.record.bossIntroReleaseF;
   return phase > BossPhase::None && phase <= BossPhase::EntryLast && phase != BossPhase::Landed;

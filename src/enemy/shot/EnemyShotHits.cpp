@@ -43,7 +43,7 @@ void EnemyShotTask::testHits(ICtxEnemyShot& face) {
 }
 
 void EnemyShotTask::draw(ICtxDraw& ctx) {
-  if (State().stage.gameMode == GameMode::Ready && ctx.stageData().readyVisible != 1) return;
+  if (State().stage.gameMode == GameMode::Ready && !ctx.stageData().bossRoomF) return;
   if (ctx.isScrolling() && !c_ScrollDrawF) return;
   drawShot(ctx);
 }

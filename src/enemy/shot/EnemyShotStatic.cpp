@@ -39,7 +39,7 @@ int EnemyShotStatic::behave(ICtxEnemyShot& face) { return EnemyShotKinds::Dispat
 
 void EnemyShotStatic::drawShot(ICtxDraw&) {
   if (isDead()) return;
-  Draw::EnemyShotSprite(sprite);
+  Draw::EnemyShotSprite(sprite, c_count);
 }
 
 namespace EnemyShotKinds {

@@ -500,7 +500,7 @@ void ItemTask::splash(ICtxItem& face, bool entering) {
 
 void ItemTask::draw(ICtxDraw& ctx) {
   if (ctx.isScrolling()) return;
-  if (State().stage.gameMode == GameMode::Ready && ctx.stageData().readyVisible != 1) return;
+  if (State().stage.gameMode == GameMode::Ready && !ctx.stageData().bossRoomF) return;
   if (c_life < 1 || sprite.notDraw != 0 || sprite.picture == nullptr || *sprite.picture <= 0) return;
   if (sprite.sizeX == 0 || sprite.sizeY == 0 || isOutOfScreen() || !System::IsFrameDrawn()) return;
   KitDrawImagePart(sprite.x + Scroll::XInt(), sprite.y + Scroll::Y(), sprite.anime * sprite.sizeX,

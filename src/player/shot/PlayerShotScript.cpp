@@ -73,7 +73,7 @@ void PlayerShotScript::Impl::initTask(ICtxPlayerShot& face) {
 
 void PlayerShotScript::Impl::drawDefault(ICtxDraw&) {
   if (owner == nullptr || owner->isDead()) return;
-  Draw::PlayerShotSprite(owner->sprite);
+  Draw::PlayerShotSprite(owner->sprite, owner->c_num, owner->c_count);
 }
 
 template class ScriptImpl<PlayerShotScript, PlayerShotScript::Impl, ICtxPlayerShot>;

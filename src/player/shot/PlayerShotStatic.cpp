@@ -81,7 +81,7 @@ int PlayerShotStatic::behave(ICtxPlayerShot& face) {
 
 void PlayerShotStatic::drawShot(ICtxDraw&) {
   if (isDead()) return;
-  Draw::PlayerShotSprite(sprite);
+  Draw::PlayerShotSprite(sprite, c_num, c_count);
 }
 
 int PlayerShotStatic::end(ICtx& ctx) {

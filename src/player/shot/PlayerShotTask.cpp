@@ -298,7 +298,7 @@ void PlayerShotTask::splash(ICtxPlayerShot& face, bool entering) {
 }
 
 void PlayerShotTask::draw(ICtxDraw& ctx) {
-  if (State().stage.gameMode == GameMode::Ready && ctx.stageData().readyVisible != 1) return;
+  if (State().stage.gameMode == GameMode::Ready && !ctx.stageData().bossRoomF) return;
   if (ctx.isScrolling() && !c_ScrollDrawF) return;
   drawShot(ctx);
 }

@@ -57,14 +57,14 @@ void ChooseEntryMusic() {
   }
 }
 
-void FightMusic(const StageGimmicks& g) {
+void FightMusic(const StageData& data) {
   const int stage = State().stage.number;
   const PlayerKind kind = State().player.kind;
   if (kind != PlayerKind::Third) {
     if (stage == 13) Sound::PlayBgm("boss_kolvenar", -1, -1.0f);
-    else if (!g.mapSwitches.keepBossMusic && LiveBossKind() == 12600) Sound::PlayBgm("boss_halvorna", -1, -1.0f);
+    else if (!data.bossRoomF && LiveBossKind() == 12600) Sound::PlayBgm("boss_halvorna", -1, -1.0f);
   }
-  if (g.mapSwitches.keepBossMusic || (stage == 2 && kind != PlayerKind::Third)) Sound::SetBgmVolume(-1.0f);
+  if (data.bossRoomF || (stage == 2 && kind != PlayerKind::Third)) Sound::SetBgmVolume(-1.0f);
 }
 
 void TurnTowardBoss(TaskSystem::Impl& world) {
@@ -99,7 +99,7 @@ void RunOut(TaskSystem::Impl& world, int& state) {
       PlayOnce(kBossRoomSound);
     }
     g.bossRoomFall.offset = std::min(g.bossRoomFall.offset, 0.0f);
-    g.quake.on = false;
+    world.stageData().quake = false;
   }
   if (AsBossPhase(state) != BossPhase::RunOutEnd && State().stage.number != 17) {
     ++state;
@@ -145,7 +145,7 @@ void BossSequence::updateEntry(int turnOnly) {
         entryCounter_ = 0;
         defeatFlashCounter_ = 0;
         game.stage.timeStopped = 0;
-        FightMusic(world.stageData().gimmicks);
+        FightMusic(world.stageData());
       }
       break;
     case BossPhase::Defeated:
@@ -174,7 +174,7 @@ void BossSequence::updateEntry(int turnOnly) {
   }
   if (AsBossPhase(state) == BossPhase::RunOut) {
     const int kind = LiveBossKind();
-    if (world.stageData().gimmicks.mapSwitches.keepBossMusic && kind >= 42000 && kind <= 42999) {
+    if (world.stageData().bossRoomF && kind >= 42000 && kind <= 42999) {
       state = ToInt(BossPhase::None);
       game.stage.gameMode = GameMode::Play;
       record.hazardImmuneF = false;
@@ -271,8 +271,9 @@ void CruelStageChanges(TaskSystem::Impl& world, int kind, const ITaskDrawable& b
       ResetSpiral(world.stageData().effectState);
       break;
     case 10500:
-      g.quake.on = true;
-      g.quake.partnerOn = true;
+      // The quake, and the cloud band held still for the rest of the stage.
+      world.stageData().quake = true;
+      g.scrolls.cloudBandStopped = true;
       break;
     case 10600:
     case 12600:
@@ -285,22 +286,22 @@ void CruelStageChanges(TaskSystem::Impl& world, int kind, const ITaskDrawable& b
       g.sky.flagA = true;
       g.rain.heavy = true;
       StartLoopedSound(kRainLoopSound, 0.6f, 0.01f);
-      g.defeat.secondScrollCounter = 679;
+      world.stageData().effectState.counterB = 679.0f;  // the cliff counter, the second of the effect counters
       break;
     case 10800:
     case 10900:
-      g.defeat.fade10800 = -1.0f;
+      g.defeat.ramp = -1.0f;
       break;
     case 11100:
       g.bossRoomFall.offset = 0.0f;
-      g.bossRoomFall.on = true;
-      g.quake.on = true;
-      g.bossRoomFall.state = 5;
+      g.bossRoomFall.fallF = true;
+      world.stageData().quake = true;
+      g.bossRoomFall.fallState = 5;
       PlayOnce(kBossRoomSound);
-      g.bossRoomFall.counter = 1;
+      g.bossRoomFall.fallCounter = 1;
       break;
     case 11200:
-      g.defeat.fade10800 = -1.0f;
+      g.defeat.ramp = -1.0f;
       Background::SpawnParticleField110(world, Background::kRight, 1);
       break;
     default:

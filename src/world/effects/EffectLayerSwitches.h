@@ -8,7 +8,7 @@ namespace YMB::Stage {
 
 struct EffectLayerSwitches {
   bool cloudBand = false;         // code 502: counter A runs
-  bool cloudBandStopped = false;  // boss 10500's flag: counter A holds
+  bool cloudBandStopped = false;  // boss 10500's flag, raised with its cruel quake: counter A holds
   RoomFlag mirrorStill;           // code 400, excluding 401
   RoomFlag mirrorMoving;          // code 401: counter C runs
   bool fogReversed = false;       // counter D runs backwards (bosses 10600, 12600)

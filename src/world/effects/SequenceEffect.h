@@ -1,8 +1,8 @@
 #pragma once
 // The sequence effect: the background slide that speeds up, runs twice round
 // and slows to a stop, the white-out with its explosions, and the fade of its
-// own alpha. Scripts and enemies set its state; the stage effects' frame
-// advances it.
+// own alpha. Scripts and enemies set its state (boss 12500's defeat turns a
+// rising alpha into its fade); the stage effects' frame advances it.
 
 #include "world/TaskSystem.h"
 

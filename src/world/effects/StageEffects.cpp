@@ -237,9 +237,10 @@ void UpdateEffects(TaskSystem::Impl& world) {
   StageGimmicks& g = world.stageData().gimmicks;
   StageEffectState& state = world.stageData().effectState;
   const bool runs = TimeRuns();
-  if (g.quake.timer > 0) {
-    --g.quake.timer;
-    g.quake.on = g.quake.timer >= 1;
+  StageData& data = world.stageData();
+  if (data.quakeCounter > 0) {
+    --data.quakeCounter;
+    data.quake = data.quakeCounter >= 1;
   }
   ScrollCounters(g, state, runs, world.stageData().drawFields);
   // The map effects draw the drops while the rain is here, and the storm's
@@ -259,7 +260,7 @@ void UpdateEffects(TaskSystem::Impl& world) {
   if (g.spiral.on) Spiral(world, g.spiral, state);
   Ramp(g.defeat.ramp);
   StepTimeLimit(g.timeLimit, state.timeLimitFrames);
-  StepSequence(world, g.sequence, g.quake.timer);
+  StepSequence(world, g.sequence, data.quakeCounter);
   StepLightning(world, g.lightning, state.lightningClock, runs);
   StepFlashes(g.lightning, runs);
   Glow(g.fire);

@@ -9,9 +9,6 @@ struct MapEventSwitches {
   bool contact = false;  // events 200/201: the contact sound played
   std::array<bool, 8> switches{};
   int shortLock = 0;
-  // The boss room's music stays when the boss is entered; enemies read it as
-  // "in the boss room".
-  bool keepBossMusic = false;
 };
 
 }  // namespace YMB::Stage

@@ -188,7 +188,7 @@ void HandleEventCell(TaskSystem::Impl& world, int code, int column, int row) {
       if (world.isScrolling()) Sound::StartFade(Sound::kMusicFadeKey, 0.0f, 0.02f);
       break;
     case 1002:
-      g.mapSwitches.keepBossMusic = true;
+      world.stageData().bossRoomF = true;
       if (!world.isScrolling() && std::all_of(g.mapSwitches.switches.begin(), g.mapSwitches.switches.end(), [](bool on) { return on; })) {
         State().stage.drawValues.scrollY -= 512;
         State().player.record.y += 512;

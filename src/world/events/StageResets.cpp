@@ -114,6 +114,8 @@ void ResetStageEffects(TaskSystem::Impl& world) {
   data.events = StageEventState{};
   world.bossSequence().reset();
   data.effectState = StageEffectState{};
+  data.quakeCounter = 0;
+  data.quake = false;
   data.drawFields.fog = 0;
   data.drawFields.whiteAlpha = 0.0f;
   data.drawFields.allWhiteAlpha = 0.0f;

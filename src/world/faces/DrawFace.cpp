@@ -54,6 +54,7 @@ StageDrawFields& DrawFace::stageFields() { return world_.stageData().drawFields;
 bool DrawFace::mapLoaded() const { return world_.stageMap().memory().valid(); }
 int DrawFace::mapWidth() const { return world_.stageData().header.width; }
 int DrawFace::mapHeight() const { return world_.stageData().header.height; }
+bool DrawFace::quakeRuns() const { return world_.stageData().quakeCounter > 0; }
 
 int DrawFace::chip(Draw::ChipLayer layer, int column, int row) const {
   return world_.stageMap().getSheetChip(world_.stageData().header, static_cast<MapLayer>(layer), column, row);

@@ -42,6 +42,7 @@ class DrawFace : public virtual WorldFaces {
   int waterChip(int column, int row) const override;
   Draw::MapCells mapCells() const override;
   void drawMapEffectSurface(int a, int b, int c) override;
+  bool quakeRuns() const override;
 
   // ---- scroll, gauges, the boss and the trails --------------------------
   void backgroundScroll(int* x, int* y) override;

@@ -189,22 +189,17 @@ TEST_F(GraphicTest, RecreateGraphicsReloadsEverySlotAndRemakesTheWorkScreens) {
                                    "KitMakeScreenImage(640, 480, 0)", "KitMakeScreenImage(288, 1440, 0)"));
 }
 
-TEST_F(GraphicTest, ThePlayerSheetVariantFollowsTheWeaponOrTheFinalBossForm) {
+// (Player kind 1's sheet follows the final boss's form: the boss view's
+// writer is the world's, so that case plays in the boss state's tests.)
+TEST_F(GraphicTest, ThePlayerSheetVariantFollowsTheWeapon) {
   State().player.currentWeapon = 11;
   EXPECT_EQ(Draw::PlayerSheetVariant(), 9);
   State().player.currentWeapon = -1;
   EXPECT_EQ(Draw::PlayerSheetVariant(), 0);
   State().player.currentWeapon = 4;
   EXPECT_EQ(Draw::PlayerSheetVariant(), 4);
-
   State().player.kind = PlayerKind::Second;
-  EXPECT_EQ(Draw::PlayerSheetVariant(), 0);
-  State().enemy.currentBoss = {.present = true, .dead = false, .alive = 1, .kind = 12600, .form = 3};
-  EXPECT_EQ(Draw::PlayerSheetVariant(), 4);
-  State().enemy.currentBoss.form = 1;
-  EXPECT_EQ(Draw::PlayerSheetVariant(), 1);
-  State().enemy.currentBoss.dead = true;
-  EXPECT_EQ(Draw::PlayerSheetVariant(), 0);
+  EXPECT_EQ(Draw::PlayerSheetVariant(), 0) << "no final boss: kind 1's own sheet";
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ class FakeStageDrawContext : public Draw::StageDrawContext {
   std::optional<Draw::TaskBox> currentBossBox() const override { return boss; }
   int quakeOffsetX() const override { return quakeX; }
   int quakeOffsetY() const override { return quakeY; }
+  bool quakeRuns() const override { return quaking; }
   Draw::ScrollOffset backgroundScroll() const override { return background; }
 
   void fireEffects(int kind, Point at, int parameter) override {
@@ -80,6 +81,7 @@ class FakeStageDrawContext : public Draw::StageDrawContext {
   std::optional<Draw::TaskBox> boss;
   int quakeX = 0;
   int quakeY = 0;
+  bool quaking = false;
   Draw::ScrollOffset background;
   std::vector<std::string> effects;
   std::vector<std::string> trails;

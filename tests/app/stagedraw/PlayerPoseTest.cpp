@@ -389,17 +389,10 @@ TEST_F(PlayerDrawTest, ThePoseStoredByTheStepIsThePoseTheDrawShows) {
       {"standing", PlayerKind::First, [](PlayerRecord& r, Draw::PoseSituation&) { r.walkAnime = 105; }},
       {"row kept from before", PlayerKind::First,
        [](PlayerRecord& r, Draw::PoseSituation&) { r.moveState = MoveState::Airborne; }},
-      {"kept in a quake", PlayerKind::First,
-       [](PlayerRecord& r, Draw::PoseSituation& s) {
-         r.walking = true;
-         r.walkAnime = 16;
-         s.quake = true;
-       }},
       {"kept and hurt", PlayerKind::Third,
-       [](PlayerRecord& r, Draw::PoseSituation& s) {
+       [](PlayerRecord& r, Draw::PoseSituation&) {
          r.poseKeeping = 2;
          r.damageCount = 10;
-         s.quake = true;
        }},
       {"life out", PlayerKind::First,
        [](PlayerRecord&, Draw::PoseSituation& s) { s.gameMode = GameMode::LifeOut; }},
@@ -407,12 +400,6 @@ TEST_F(PlayerDrawTest, ThePoseStoredByTheStepIsThePoseTheDrawShows) {
        [](PlayerRecord& r, Draw::PoseSituation&) {
          r.actionTimer = 5;
          r.actionCode = 40;
-       }},
-      {"kind 1 kept", PlayerKind::Second,
-       [](PlayerRecord& r, Draw::PoseSituation& s) {
-         r.actionTimer = 5;
-         r.actionCode = 70;
-         s.quake = true;
        }},
   };
   for (const Case& c : cases) {

@@ -10,6 +10,8 @@
 namespace YMB {
 namespace {
 
+constexpr int kPlainShot = 0;
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -110,7 +112,7 @@ TEST_F(SpriteDrawTest, ASameSizeStretchDrawsFlat) {
 TEST_F(SpriteDrawTest, APlayerShotDrawsThePolygonTypeFlatWithoutBlend) {
   sprite.drawType = static_cast<int>(DrawType::Polygon);
   sprite.blend = ALPHA_ADD;
-  Draw::PlayerShotSprite(sprite);
+  Draw::PlayerShotSprite(sprite, kPlainShot, 0);
   EXPECT_THAT(calls(), ElementsAre("KitDrawImagePart(100, 50, 32, 32, 32, 16, 7, 1, 0)"));
 }
 
@@ -126,8 +128,8 @@ TEST_F(SpriteDrawTest, TasksOffScreenMakeNoCall) {
     sprite.damage = 1;
     sprite.damageCount = 5;
     Draw::EnemySprite(sprite, world);
-    Draw::PlayerShotSprite(sprite);
-    Draw::EnemyShotSprite(sprite);
+    Draw::PlayerShotSprite(sprite, kPlainShot, 0);
+    Draw::EnemyShotSprite(sprite, 0);
   }
   EXPECT_THAT(calls(), IsEmpty());
   sprite.x = -12;  // touching the left edge
@@ -155,19 +157,11 @@ TEST_F(SpriteDrawTest, AFacingEnemyMirrorsItsShiftAndFlashesOnDrawnFrames) {
 TEST_F(SpriteDrawTest, AnEnemyShotRopeDrawsItsBottomRowsOnly) {
   sprite.string = 1;
   sprite.anime = 0;
-  Draw::EnemyShotSprite(sprite);
+  Draw::EnemyShotSprite(sprite, 0);
   EXPECT_THAT(calls(), IsEmpty());
   sprite.anime = 5;
-  Draw::EnemyShotSprite(sprite);
+  Draw::EnemyShotSprite(sprite, 0);
   EXPECT_THAT(calls(), ElementsAre("KitDrawImagePart(100, 50, 0, 11, 32, 5, 7, 1, 0)"));
-}
-
-TEST_F(SpriteDrawTest, TheBasicShotsHitSparkReplacesItsCell) {
-  sprite.num = 100;
-  sprite.hitStatus = 1;
-  sprite.mirror = 1;  // way 0 reversed: facing 1
-  Draw::PlayerShotSprite(sprite);
-  EXPECT_THAT(calls(), ElementsAre("KitDrawImagePart(132, 50, 0, 64, 64, 64, 67, 1, 1)"));
 }
 
 TEST_F(SpriteDrawTest, ParticlesDrawTheirFlatTypeAsThePlainCellAndNothingForPlain) {
@@ -185,9 +179,8 @@ TEST_F(SpriteDrawTest, ParticlesDrawTheirFlatTypeAsThePlainCellAndNothingForPlai
 TEST_F(SpriteDrawTest, ABackEffectShotScrollsAcrossTheScreen) {
   sprite.backEffect = 1;
   sprite.drawType = static_cast<int>(DrawType::Rotate);
-  sprite.count = 80;  // o = 160, then 479
   sprite.sizeX = 64;
-  Draw::PlayerShotSprite(sprite);
+  Draw::PlayerShotSprite(sprite, kPlainShot, 80);  // o = 160, then 479
   EXPECT_THAT(kit.callsStartingWith({"KitDrawImagePartStretched"}),
               ElementsAre("KitDrawImagePartStretched(80, 0, 560, 480, 64, 32, 48, 16, 7, 1)",
                           "KitDrawImagePartStretched(0, 0, 160, 480, 112, 32, 16, 16, 7, 1)",

@@ -5,6 +5,7 @@
 #include "ShotFixture.h"
 #include "app/state/GameState.h"
 #include "effect/ParticleStatic.h"
+#include "../../world/BossRoomEvent.h"
 
 namespace YMB {
 namespace {
@@ -199,7 +200,8 @@ TEST_F(PlayerShotMotionTest, InReadyShotsAreDrawnOnlyWhenTheStageSaysSo) {
   auto shot = addShot(100, 100);
   State().stage.gameMode = GameMode::Ready;
   shot->draw(world);
-  world.stageData().readyVisible = 1;
+  EXPECT_EQ(shot->draws, 0);
+  Testing::EnterBossRoom(world);
   shot->draw(world);
   EXPECT_EQ(shot->draws, 1);
 }

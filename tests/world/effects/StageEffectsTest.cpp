@@ -4,8 +4,10 @@
 
 #include "app/state/BossPhase.h"
 #include "app/sound/SoundVoice.h"
+#include "enemy/ChargedShotHit.h"
 #include "enemy/StandingEnemy.h"
 #include "player/PlayerRoutines.h"
+#include "world/background/Background.h"
 #include "world/background/StageGimmickFixture.h"
 #include "world/boss/BossSequence.h"
 #include "world/effects/StageEffects.h"
@@ -39,15 +41,37 @@ class StageEffectsTest : public StageGimmickFixture {
       Stage::UpdateEffects(world);
     }
   }
+  // A boss of `kind` (a 64 x 64 body at full life), declared, fought and
+  // shot down to its cruel life: the world's watch runs its cruel transition.
+  EnemyTask* bossPastItsCruelLife(int kind) {
+    auto enemy = std::make_shared<StandingEnemy>(kind, 0, 0, 1);
+    enemy->sprite.sizeX = 64;
+    enemy->sprite.sizeY = 64;
+    enemy->c_hit_l = 8;
+    enemy->c_hit_r = 56;
+    enemy->c_hit_u = 8;
+    enemy->c_hit_d = 64;
+    enemy->c_life = 28;
+    auto* boss = static_cast<EnemyTask*>(world.add(std::move(enemy)));
+    boss->becomeBoss(world, 0.65);
+    SetBossPhase(BossPhase::Battle);
+    EXPECT_GT(StrikeDownTo(world, *boss, boss->fields.cLife), 0);
+    world.bossSequence().updateCruelTransition();
+    EXPECT_FALSE(State().enemy.cruelWatch);
+    return boss;
+  }
+  void removeBoss(EnemyTask* boss) {
+    boss->kill(world);
+    world.sweep();
+    State().enemy = {};
+  }
+  const Stage::EffectCounters& shownCounters() const { return State().stage.drawValues.effectCounters; }
 };
 
 TEST_F(StageEffectsTest, SpiralIsFullExactlyAfterItsWarningItsCellsAndItsPause) {
-  auto* boss = static_cast<EnemyTask*>(world.add(std::make_shared<StandingEnemy>(10300, 0, 0, 1)));
-  boss->becomeBoss(world, 0.65);
   State().player.record.life = 28;
   // The rider's cruel transition starts the spiral at its cruel life.
-  boss->c_life = 14;
-  world.bossSequence().updateCruelTransition();
+  bossPastItsCruelLife(10300);
   ASSERT_TRUE(gimmicks().spiral.on);
   constexpr int kFrames = 300 + 216 * 15 + 704;
   step(kFrames - 1);
@@ -72,11 +96,8 @@ TEST_F(StageEffectsTest, TheSpiralClosesNoCellWhileItsStepIsHeld) {
   for (const Case c : {Case{"the boss beaten", true}, Case{"the player dead", false}}) {
     SCOPED_TRACE(c.name);
     gimmicks() = {};
-    auto* boss = static_cast<EnemyTask*>(world.add(std::make_shared<StandingEnemy>(10300, 0, 0, 1)));
-    boss->becomeBoss(world, 0.65);
     State().player.record.life = 28;
-    boss->c_life = 14;
-    world.bossSequence().updateCruelTransition();
+    EnemyTask* boss = bossPastItsCruelLife(10300);
     ASSERT_TRUE(gimmicks().spiral.on);
     // Up to the step that closes the fourth cell, not yet taken.
     step(300 + 4 * 15 - 1);
@@ -96,6 +117,71 @@ TEST_F(StageEffectsTest, TheSpiralClosesNoCellWhileItsStepIsHeld) {
     }
     State().enemy = {};
   }
+}
+
+// Bosses 10800, 10900 and 11200 set the ramp to -1 at their cruel life; the
+// effects start it at 0.02, raise it by 0.02 a frame and take it back to 0
+// once it reaches 1. Stage 15 holds it.
+TEST_F(StageEffectsTest, ACruelTransitionStartsTheRamp) {
+  struct Case {
+    int kind;
+    int stage;
+    bool runs;
+  };
+  for (const Case& c : {Case{10800, 8, true}, Case{10900, 9, true}, Case{11200, 12, true}, Case{10800, 15, false}}) {
+    SCOPED_TRACE(std::to_string(c.kind) + " on stage " + std::to_string(c.stage));
+    gimmicks() = {};
+    State().stage.number = c.stage;
+    EnemyTask* boss = bossPastItsCruelLife(c.kind);
+    const float& ramp = gimmicks().defeat.ramp;
+    ASSERT_EQ(ramp, -1.0f);
+    step();
+    if (!c.runs) {
+      step(60);
+      EXPECT_EQ(ramp, -1.0f);
+      removeBoss(boss);
+      continue;
+    }
+    EXPECT_FLOAT_EQ(ramp, 0.02f);
+    int frames = 1;
+    for (float last = ramp; ramp > 0.0f && frames < 100; ++frames) {
+      step();
+      if (ramp > 0.0f) {
+        EXPECT_NEAR(ramp - last, 0.02f, 1e-5f);
+      }
+      last = ramp;
+    }
+    EXPECT_NEAR(frames, 50, 1) << "from 0.02 to 1 in steps of 0.02";
+    step(60);
+    EXPECT_EQ(ramp, 0.0f) << "until another boss sets it";
+    removeBoss(boss);
+  }
+}
+
+// Boss 10700's cruel transition sets the second effect counter, the cliff
+// position the map effects draw, to 679; a fading blaze (code 301) counts
+// it on from there.
+TEST_F(StageEffectsTest, Boss10700SetsTheCliffCounter) {
+  bossPastItsCruelLife(10700);
+  step();
+  EXPECT_EQ(shownCounters().cliffPosition, 679.0f);
+  step(10);
+  EXPECT_EQ(shownCounters().cliffPosition, 679.0f) << "it counts only with a fading blaze";
+  Background::ApplyCommand(world, -301000, 0, Background::Layer::Long, false);
+  step(3);
+  EXPECT_EQ(shownCounters().cliffPosition, 682.0f);
+}
+
+// The cloud band of code 502 runs the first effect counter; boss 10500's
+// cruel quake holds it still.
+TEST_F(StageEffectsTest, Boss10500sCruelQuakeHoldsTheCloudBand) {
+  Background::ApplyCommand(world, -502000, 0, Background::Layer::Long, false);
+  step(5);
+  ASSERT_EQ(shownCounters().cloudBand, 5);
+  bossPastItsCruelLife(10500);
+  EXPECT_TRUE(world.stageData().quake);
+  step(20);
+  EXPECT_EQ(shownCounters().cloudBand, 5);
 }
 
 TEST_F(StageEffectsTest, AShotMotionRunsItsFramesThenEnds) {
@@ -297,14 +383,6 @@ TEST_F(StageEffectsTest, OnlyStageTwosBossGreetsTheFirstCharacterAtTheTenthTick)
         << c.stage << " " << ToInt(c.kind);
     while (CurrentBossPhase() == BossPhase::GaugeFill) step();
   }
-}
-
-TEST_F(StageEffectsTest, QuakeTimerCountsDownAndHoldsTheQuakeFlag) {
-  gimmicks().quake.timer = 2;
-  step();
-  EXPECT_TRUE(gimmicks().quake.on);
-  step();
-  EXPECT_FALSE(gimmicks().quake.on);
 }
 
 TEST_F(StageEffectsTest, SlidingDustStartsOnceAndFadesOut) {

@@ -4,9 +4,12 @@
 
 #include "world/background/StageGimmickFixture.h"
 #include "support/TestWorkingFolder.h"
+#include "world/effects/StageSounds.h"
 #include "world/events/StageEvents.h"
 #include "app/sound/SoundVoice.h"
+#include "app/state/BossPhase.h"
 #include "enemy/BossState.h"
+#include "enemy/ChargedShotHit.h"
 #include "enemy/EnemyTask.h"
 #include "enemy/StandingEnemy.h"
 #include "enemy/EnemyScriptFields.h"
@@ -17,15 +20,30 @@ namespace {
 
 class BossSequenceTest : public StageGimmickFixture {
  protected:
-  void SetUp() override {
-    boss = declare(std::make_shared<StandingEnemy>(10400, 300, 100, 1));
-    boss->c_life = 20;
-  }
-  // An enemy the world takes as its boss, as a boss's set-up declares it.
-  EnemyTask* declare(std::shared_ptr<StandingEnemy> enemy) {
+  void SetUp() override { boss = declare(10400); }
+  // An enemy the world takes as its boss, as a boss's set-up declares it:
+  // a 64 x 64 body at full life.
+  EnemyTask* declare(int kind) {
+    auto enemy = std::make_shared<StandingEnemy>(kind, 300, 100, 1);
+    enemy->sprite.sizeX = 64;
+    enemy->sprite.sizeY = 64;
+    enemy->c_hit_l = 8;
+    enemy->c_hit_r = 56;
+    enemy->c_hit_u = 8;
+    enemy->c_hit_d = 64;
+    enemy->c_life = 28;
     auto* added = static_cast<EnemyTask*>(world.add(std::move(enemy)));
     added->becomeBoss(world, 0.65);
     return added;
+  }
+  // The gauge is full: the boss can be hit.
+  static void fightOn() { SetBossPhase(BossPhase::Battle); }
+  // Charged shots (3 each) until the boss's life is at or below `life`.
+  void strikeDownTo(int life) { ASSERT_GT(StrikeDownTo(world, *boss, life), 0); }
+  int cruelEffects() {
+    int found = 0;
+    for (const Made& made : particles()) found += made.kind == 13 ? 1 : 0;
+    return found;
   }
   bool watching() const { return State().enemy.cruelWatch; }
   int& bossState() { return State().enemy.bossBattleStep; }
@@ -33,23 +51,25 @@ class BossSequenceTest : public StageGimmickFixture {
 };
 
 TEST_F(BossSequenceTest, CruelTransitionWaitsForTheCruelLifeAndFiresOnce) {
+  fightOn();
   ASSERT_TRUE(watching());
+  strikeDownTo(16);
+  ASSERT_EQ(boss->c_life, 16);
   world.bossSequence().updateCruelTransition();
   EXPECT_TRUE(watching());
   EXPECT_FALSE(State().stage.flashRequest);
 
-  boss->c_life = 14;
+  ASSERT_EQ(StrikeWithChargedShot(world, *boss), 3);  // 13: past the cruel life of 14
   world.bossSequence().updateCruelTransition();
   EXPECT_FALSE(watching());
   EXPECT_TRUE(State().stage.flashRequest);
-  const std::vector<Made> made = particles();
-  ASSERT_EQ(made.size(), 1u);
-  EXPECT_EQ(made[0].kind, 13);
+  EXPECT_EQ(cruelEffects(), 1);
 
   State().stage.flashRequest = false;
-  boss->c_life = 5;
+  ASSERT_EQ(StrikeWithChargedShot(world, *boss), 3);
   world.bossSequence().updateCruelTransition();
   EXPECT_FALSE(State().stage.flashRequest) << "once per boss";
+  EXPECT_EQ(cruelEffects(), 1);
 }
 
 // What each boss's cruel phase switches in its stage; the last stage's
@@ -62,24 +82,25 @@ TEST_F(BossSequenceTest, TheCruelTransitionChangesTheStageByTheBossesKind) {
   };
   const auto untouched = [](const StageData& s) {
     const StageGimmicks& g = s.gimmicks;
-    return !g.fire.putOut && !g.spiral.on && !g.quake.on && !g.scrolls.fogReversed && !g.rain.heavy &&
-           g.defeat.fade10800 == 0.0f && !g.bossRoomFall.on;
+    return !g.fire.putOut && !g.spiral.on && !s.quake && !g.scrolls.fogReversed && !g.rain.heavy &&
+           g.defeat.ramp == 0.0f && !g.bossRoomFall.fallF && !g.scrolls.cloudBandStopped &&
+           s.effectState.counterB == 0.0f;
   };
   const Case cases[] = {
       {10200, 1, [](const StageData& s) { return s.gimmicks.fire.putOut && !s.gimmicks.fire.lit; }},
       {10300, 1, [](const StageData& s) { return s.gimmicks.spiral.on && s.gimmicks.spiral.timeline == 0; }},
       {40300, 1, [](const StageData& s) { return s.gimmicks.spiral.on && s.gimmicks.spiral.timeline == 0; }},
-      {10500, 1, [](const StageData& s) { return s.gimmicks.quake.on && s.gimmicks.quake.partnerOn; }},
+      {10500, 1, [](const StageData& s) { return s.quake && s.gimmicks.scrolls.cloudBandStopped; }},
       {10600, 1, [](const StageData& s) { return s.gimmicks.scrolls.fogReversed && s.drawFields.fog == 0; }},
       {12600, 1, [](const StageData& s) { return s.gimmicks.scrolls.fogReversed && s.drawFields.fog == 0; }},
       {10700, 1,
        [](const StageData& s) {
-         return s.gimmicks.rain.heavy && s.gimmicks.sky.flagA && s.gimmicks.defeat.secondScrollCounter == 679;
+         return s.gimmicks.rain.heavy && s.gimmicks.sky.flagA && s.effectState.counterB == 679.0f;
        }},
-      {10800, 1, [](const StageData& s) { return s.gimmicks.defeat.fade10800 == -1.0f; }},
-      {10900, 1, [](const StageData& s) { return s.gimmicks.defeat.fade10800 == -1.0f; }},
-      {11100, 1, [](const StageData& s) { return s.gimmicks.bossRoomFall.on && s.gimmicks.quake.on; }},
-      {11200, 1, [](const StageData& s) { return s.gimmicks.defeat.fade10800 == -1.0f; }},
+      {10800, 1, [](const StageData& s) { return s.gimmicks.defeat.ramp == -1.0f; }},
+      {10900, 1, [](const StageData& s) { return s.gimmicks.defeat.ramp == -1.0f; }},
+      {11100, 1, [](const StageData& s) { return s.gimmicks.bossRoomFall.fallF && s.quake; }},
+      {11200, 1, [](const StageData& s) { return s.gimmicks.defeat.ramp == -1.0f; }},
       {10400, 1, untouched},
       {10600, 16, untouched},
       {10300, 16, untouched},
@@ -88,11 +109,12 @@ TEST_F(BossSequenceTest, TheCruelTransitionChangesTheStageByTheBossesKind) {
     SCOPED_TRACE(std::to_string(c.kind) + " on stage " + std::to_string(c.stage));
     boss->kill(world);
     world.sweep();
-    gimmicks() = {};
+    Stage::ResetStageEffects(world);
     world.stageData().drawFields.fog = 1;
     State().stage.number = c.stage;
-    boss = declare(std::make_shared<StandingEnemy>(c.kind, 300, 100, 1));
-    boss->c_life = 14;
+    boss = declare(c.kind);
+    fightOn();
+    strikeDownTo(14);
     world.bossSequence().updateCruelTransition();
     ASSERT_FALSE(watching());
     EXPECT_TRUE(c.changed(world.stageData()));
@@ -100,7 +122,8 @@ TEST_F(BossSequenceTest, TheCruelTransitionChangesTheStageByTheBossesKind) {
 }
 
 TEST_F(BossSequenceTest, ASweptBossReadsAsNone) {
-  boss->c_life = 0;
+  fightOn();
+  strikeDownTo(14);
   boss->kill(world);
   world.sweep();
   world.bossSequence().updateCruelTransition();
@@ -185,9 +208,8 @@ TEST_F(BossSequenceTest, CruelVoiceSpeaksAsTheBossAndMutesItsOtherLines) {
   constexpr int kLine = 4343;
   Sound::VoiceGroup(3)[0] = kLine;
   Sound::VoiceGroup(3)[1] = kLine;
-  // An enemy with the script fields a boss keeps, doing nothing of its own.
-  boss = declare(std::make_shared<StandingEnemy>(10400, 300, 100));
-  boss->c_life = 10;
+  fightOn();
+  strikeDownTo(14);
   kit.setAnswer("KitGetSoundLength", 1500);
   world.bossSequence().updateCruelTransition();
   EXPECT_EQ(kit.callsStartingWith({"KitPlaySound(" + std::to_string(kLine) + ","}).size(), 1u);
@@ -198,22 +220,39 @@ TEST_F(BossSequenceTest, CruelVoiceSpeaksAsTheBossAndMutesItsOtherLines) {
   EXPECT_EQ(State().enemy.cruelVoice.boss.lock().get(), boss);
 }
 
-TEST_F(BossSequenceTest, RunOutOfBoss11100PlaysItsSoundOnceTheFloorIsNearlyUp) {
+// Boss 11100's cruel transition drops its room: the floor's offset to 0, the
+// fall raised, the quake on and the room's sound once. Its run-out brings the
+// offset up to 0 (it is there already), sounds the room once more while the
+// offset is above -18 and ends the quake.
+TEST_F(BossSequenceTest, Boss11100SoundsItsRoomAtItsCruelLifeAndOnceMoreInItsRunOut) {
   TestWorkingFolder folder("boss_room_sound");
   folder.write("data/common/sound/boss_room.wav", "x");
-  boss->c_num = 11100;
-  world.stageData().gimmicks.bossRoomFall.offset = -30.0f;
+  boss->kill(world);
+  world.sweep();
+  boss = declare(11100);
+  fightOn();
+  strikeDownTo(14);
+  const auto roomSounds = [&] {
+    const int handle = Stage::SoundHandle("data/common/sound/boss_room.wav");
+    return handle == -1 ? 0u : kit.callsStartingWith({"KitPlaySound(" + std::to_string(handle) + ","}).size();
+  };
+  world.bossSequence().updateCruelTransition();
+  const Stage::BossRoomFall& fall = gimmicks().bossRoomFall;
+  EXPECT_EQ(roomSounds(), 1u);
+  EXPECT_TRUE(fall.fallF);
+  EXPECT_EQ(fall.fallState, 5);
+  EXPECT_EQ(fall.fallCounter, 1);
+  EXPECT_EQ(fall.offset, 0.0f);
+  EXPECT_TRUE(world.stageData().quake);
+
   bossState() = 100;
   State().player.record.moveState = Player::MoveState::Airborne;
-  auto plays = [&] { return kit.callsStartingWith({"KitPlaySound("}).size(); };
-  // -30 + 0.3 n passes -18 at the 41st frame.
-  for (int frame = 0; frame < 40; ++frame) world.bossSequence().updateEntry(0);
-  EXPECT_EQ(plays(), 0u);
   world.bossSequence().updateEntry(0);
-  EXPECT_EQ(plays(), 1u);
+  EXPECT_EQ(roomSounds(), 2u);
+  EXPECT_FALSE(world.stageData().quake);
   for (int frame = 0; frame < 100; ++frame) world.bossSequence().updateEntry(0);
-  EXPECT_EQ(plays(), 1u);
-  EXPECT_EQ(world.stageData().gimmicks.bossRoomFall.offset, 0.0f);
+  EXPECT_EQ(roomSounds(), 2u) << "once in the run-out";
+  EXPECT_EQ(fall.offset, 0.0f) << "capped at the floor's place";
 }
 
 TEST_F(BossSequenceTest, TheRainStopsAboveTheCurrentBossBoxUntilItIsSwept) {

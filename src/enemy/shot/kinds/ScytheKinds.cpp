@@ -77,7 +77,7 @@ int LurkingScythe(EnemyShotStatic& shot, ICtxEnemyShot& face) {
 constexpr int kCrusherPull = 4;
 
 void SetQuake(ICtxEnemyShot& face, bool on) {
-  if (TaskSystem::Impl* world = World(face)) world->stageData().gimmicks.quake.on = on;
+  if (TaskSystem::Impl* world = World(face)) world->stageData().quake = on;
 }
 
 int Crusher(EnemyShotStatic& shot, ICtxEnemyShot& face) {

@@ -2,9 +2,9 @@
 // back, flies at the nearest enemy it can touch and circles it, comes back
 // when the target is gone, and flies back into the player and fades when
 // the weapon's energy runs low or the weapon is put away. Kind 13 is a
-// look-alike that enemy code keeps while the companion flag is 1; kind 14
-// the companion of the player's scripted sequences, which flies to points
-// the sequence chooses.
+// look-alike, set up at the player as kind 11 is, that stays while the
+// companion flag is 1; kind 14 the companion of the player's
+// scripted sequences, which flies to points the sequence chooses.
 #include <cmath>
 
 #include "app/sound/SoundVoice.h"
