@@ -6,8 +6,12 @@
 // by hand: the hit routine lowers it, and a boss's cruel life or defeat
 // follows from that as in play.
 
+#include <memory>
+#include <utility>
+
 #include "app/state/GameState.h"
 #include "enemy/EnemyBattle.h"
+#include "enemy/StandingEnemy.h"
 #include "enemy/EnemyTask.h"
 #include "world/GameConstants.h"
 #include "world/TaskSystemImpl.h"
@@ -45,6 +49,22 @@ inline int StrikeDownTo(TaskSystem::Impl& world, EnemyTask& enemy, int life) {
     ++hits;
   }
   return hits;
+}
+
+// An enemy the world takes as its boss, as a boss's set-up declares it: a
+// 64 x 64 body at full life, which the charged shot can hit.
+inline EnemyTask* DeclareTestBoss(TaskSystem::Impl& world, int kind, int x, int y) {
+  auto enemy = std::make_shared<StandingEnemy>(kind, x, y, 1);
+  enemy->sprite.sizeX = 64;
+  enemy->sprite.sizeY = 64;
+  enemy->c_hit_l = 8;
+  enemy->c_hit_r = 56;
+  enemy->c_hit_u = 8;
+  enemy->c_hit_d = 64;
+  enemy->c_life = 28;
+  auto* boss = static_cast<EnemyTask*>(world.add(std::move(enemy)));
+  boss->becomeBoss(world, 0.65);
+  return boss;
 }
 
 }  // namespace YMB::Testing

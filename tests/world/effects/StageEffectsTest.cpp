@@ -5,7 +5,6 @@
 #include "app/state/BossPhase.h"
 #include "app/sound/SoundVoice.h"
 #include "enemy/ChargedShotHit.h"
-#include "enemy/StandingEnemy.h"
 #include "player/PlayerRoutines.h"
 #include "world/background/Background.h"
 #include "world/background/StageGimmickFixture.h"
@@ -44,16 +43,7 @@ class StageEffectsTest : public StageGimmickFixture {
   // A boss of `kind` (a 64 x 64 body at full life), declared, fought and
   // shot down to its cruel life: the world's watch runs its cruel transition.
   EnemyTask* bossPastItsCruelLife(int kind) {
-    auto enemy = std::make_shared<StandingEnemy>(kind, 0, 0, 1);
-    enemy->sprite.sizeX = 64;
-    enemy->sprite.sizeY = 64;
-    enemy->c_hit_l = 8;
-    enemy->c_hit_r = 56;
-    enemy->c_hit_u = 8;
-    enemy->c_hit_d = 64;
-    enemy->c_life = 28;
-    auto* boss = static_cast<EnemyTask*>(world.add(std::move(enemy)));
-    boss->becomeBoss(world, 0.65);
+    EnemyTask* boss = DeclareTestBoss(world, kind, 0, 0);
     SetBossPhase(BossPhase::Battle);
     EXPECT_GT(StrikeDownTo(world, *boss, boss->fields.cLife), 0);
     world.bossSequence().updateCruelTransition();

@@ -11,7 +11,6 @@
 #include "enemy/BossState.h"
 #include "enemy/ChargedShotHit.h"
 #include "enemy/EnemyTask.h"
-#include "enemy/StandingEnemy.h"
 #include "enemy/EnemyScriptFields.h"
 #include "player/PlayerRoutines.h"
 
@@ -24,17 +23,7 @@ class BossSequenceTest : public StageGimmickFixture {
   // An enemy the world takes as its boss, as a boss's set-up declares it:
   // a 64 x 64 body at full life.
   EnemyTask* declare(int kind) {
-    auto enemy = std::make_shared<StandingEnemy>(kind, 300, 100, 1);
-    enemy->sprite.sizeX = 64;
-    enemy->sprite.sizeY = 64;
-    enemy->c_hit_l = 8;
-    enemy->c_hit_r = 56;
-    enemy->c_hit_u = 8;
-    enemy->c_hit_d = 64;
-    enemy->c_life = 28;
-    auto* added = static_cast<EnemyTask*>(world.add(std::move(enemy)));
-    added->becomeBoss(world, 0.65);
-    return added;
+    return DeclareTestBoss(world, kind, 300, 100);
   }
   // The gauge is full: the boss can be hit.
   static void fightOn() { SetBossPhase(BossPhase::Battle); }
