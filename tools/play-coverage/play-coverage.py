@@ -24,7 +24,8 @@ and the compiler's own functions (a global's initializer) do not count.
 And checks docs/play-coverage.md: every function of the listed folders
 (CHECKED) never reached in play is listed there with its reason, and no
 listed function is reached in play (or gone). One listed as reached only
-by the window must be reached by the window runs.
+by the window must be reached by the window runs; one listed as called by
+the simulator or the standard library (check-uncalled.py) must be reached.
 
 usage: play-coverage.py BUILD [--jobs N] [--no-window] [--from-profiles]
                         [--list-dir DIR] [--update] [--no-check]
@@ -382,6 +383,27 @@ def read_list(page):
     return entries, problems
 
 
+def uncalled_check():
+    """tools/play-coverage/check-uncalled.py, for its reading of the page."""
+    import importlib.util
+    spec = importlib.util.spec_from_file_location("check_uncalled",
+                                                  os.path.join(ROOT, "tools", "play-coverage", "check-uncalled.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def check_unseen(measured, page):
+    """Each function of the section of those the simulator or the standard
+    library calls is reached in play."""
+    check = uncalled_check()
+    _, unseen = check.read_page(page)
+    reached = {(path, check.bare_name(name)) for (path, _, _), (name, r) in measured.items() if r}
+    return [f"{PAGE}:{number}: {key[1]} is listed under \"{check.UNSEEN_SECTION}\", but play does not reach it: "
+            "list it with the functions never reached" for key, number in sorted(unseen.items(), key=lambda e: e[1])
+            if key not in reached]
+
+
 def check_list(measured, window, entries):
     problems = []
     unreached = unreached_by_key(measured)
@@ -538,7 +560,7 @@ def main(argv):
         return 0
     if "--no-check" in options:
         return 0
-    problems += check_list(measured, window, entries)
+    problems += check_list(measured, window, entries) + check_unseen(measured, page)
     if problems:
         print(f"\nplay-coverage: {PAGE} is not true ({len(problems)}):", file=sys.stderr)
         print("\n".join("  " + p for p in problems[:200]), file=sys.stderr)
