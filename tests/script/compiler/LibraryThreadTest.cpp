@@ -12,7 +12,17 @@
 namespace moss {
 namespace {
 
-class LibraryThread : public test::LibraryFixture {};
+class LibraryThread : public test::LibraryFixture {
+ protected:
+  // The environment made again over another thread library.
+  void useThreadLib(ThreadLib& threads) {
+    uninitialize_environment();
+    EnvSettings settings = host_settings();
+    settings.std_stream_lib = &streams_;
+    settings.thread_lib = &threads;
+    initialize_environment(settings);
+  }
+};
 
 TEST_F(LibraryThread, ThreadRunsItsCallableAndJoins) {
   AnyRef code = compile(make_string("box: [0]; return box, || { Thread::sleep(0.001); box[0] = 7; println(\"ran\") }"));
@@ -71,12 +81,8 @@ class CountingThreadLib : public ThreadLib {
 };
 
 TEST_F(LibraryThread, WithoutHostThreadsStartRunsTheCallableAtOnce) {
-  uninitialize_environment();
   CountingThreadLib threads;
-  EnvSettings settings = host_settings();
-  settings.std_stream_lib = &streams_;
-  settings.thread_lib = &threads;
-  initialize_environment(settings);
+  useThreadLib(threads);
   EXPECT_EQ(run("t: Thread(); t.start(|| print(\"ran \")); println(\"after\"); t.join; Thread::yield()"),
             "ran after\n");
   EXPECT_EQ(threads.yields, 0);
@@ -94,13 +100,7 @@ TEST_F(LibraryThread, ARunThatWaitsForItselfRaisesInTheScript) {
   } cases[] = {{"join", "t.join"}, {"restart", "t.start(|| { box[0] = \"restarted\" })"}};
   for (const bool host_threads : {true, false}) {
     CountingThreadLib base_threads;
-    if (!host_threads) {
-      uninitialize_environment();
-      EnvSettings settings = host_settings();
-      settings.std_stream_lib = &streams_;
-      settings.thread_lib = &base_threads;
-      initialize_environment(settings);
-    }
+    if (!host_threads) useThreadLib(base_threads);
     for (const auto& c : cases) {
       const std::string source = std::string("box: [\"\"]; t: Thread(); t.start(|| { try { ") + c.inside +
                                  " } catch (e) { box[0] = e.class.to_s ~ \": \" ~ e.message } }); t.join; return box[0]";
@@ -126,12 +126,8 @@ class ThrowingSleepThreadLib : public ThreadLib {
 };
 
 TEST_F(LibraryThread, WhatAThreadsFunctionThrowsEndsItsRunOnly) {
-  uninitialize_environment();
   ThrowingSleepThreadLib threads;
-  EnvSettings settings = host_settings();
-  settings.std_stream_lib = &streams_;
-  settings.thread_lib = &threads;
-  initialize_environment(settings);
+  useThreadLib(threads);
   EXPECT_EQ(run("t: Thread(); t.start(|| { Thread::sleep(0.01); println(\"not reached\") }); println(\"after\"); "
                 "t.join; println(\"joined\")"),
             "after\njoined\n");
