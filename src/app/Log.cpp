@@ -23,8 +23,6 @@ std::string FormatMessage(const char* format, va_list args) {
 
 }  // namespace
 
-std::string Timestamp() { return LogTimestamp(); }
-
 std::string FormatLine(const char* level, const char* place, const std::string& message) {
   return FormatLogLine(level, place, message);
 }
