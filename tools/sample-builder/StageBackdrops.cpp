@@ -36,8 +36,8 @@ void FillStageBackdrop(YMB::StageFile::Image& image, int stage) {
 void FillStageBackdropRoom(YMB::StageFile::Image& image, int stage, int left, int top, int columns, int rows) {
   for (int row = top; row < top + rows && row < image.height; ++row) {
     for (int column = left; column < left + columns && column < image.width; ++column) {
-      image.at(5, column, row) = BackdropCommand(5, StageSkyGraphic(stage));
-      image.at(6, column, row) = BackdropCommand(4, StagePillarsGraphic(stage));
+      image.at(5, column, row) = BackdropCommand(kLayerDefaultRate, StageSkyGraphic(stage));
+      image.at(6, column, row) = BackdropCommand(kLayerDefaultRate, StagePillarsGraphic(stage));
       image.at(7, column, row) = -1;
     }
   }
