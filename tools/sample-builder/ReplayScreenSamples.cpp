@@ -41,8 +41,8 @@ struct Screen {
   const char* help[2];
 };
 
-constexpr Screen kList = {"REPLAY", {"OK: CHOOSE, THEN THE STAGE", "CANCEL: BACK TO THE TITLE"}};
-constexpr Screen kSave = {"SAVE REPLAY", {"OK: CHOOSE A SLOT, TYPE A NAME", "START: DONE  CANCEL: BACK"}};
+constexpr Screen kList = {"REPLAY", {"OK: A REPLAY, THEN A STAGE", "CANCEL: BACK TO THE TITLE"}};
+constexpr Screen kSave = {"SAVE REPLAY", {"OK: CHOOSE A SLOT - TYPE A NAME", "START: DONE  CANCEL: BACK"}};
 
 // The list picture with its heading and help above the rows' panel (which
 // starts at y 68), clear of the corner where F1 writes the frame rate.
