@@ -11,6 +11,7 @@
 #include "SampleStep.h"
 #include "SoundSynth.h"
 #include "StageCells.h"
+#include "figures/StoryPictures.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -110,26 +111,6 @@ Picture HallArches() {
   return picture;
 }
 
-// The bridge by night, the long layer of the opening's last part: its deck's
-// top at y 305, where the opening stage shows the player's feet (the scene's
-// demo world, 16 pixels higher, shows them in the deck's middle), with its
-// rail and posts above and the river below.
-Picture Bridge() {
-  constexpr int kDeckTop = 305;
-  constexpr int kDeckHeight = 28;
-  Picture picture(640, 480, 0x101830);
-  for (int band = 0; band < 6; ++band) picture.fillRect(0, band * 40, 640, 40, Shade(0x203058, 40 + band * 12));
-  for (int x = 0; x < 640; x += 160) picture.fillRect(x + 20, 200, 120, kDeckTop - 200, 0x182038);  // far hills
-  picture.fillRect(0, kDeckTop + kDeckHeight, 640, 480 - kDeckTop - kDeckHeight, 0x0C1428);  // the river
-  for (int y = kDeckTop + kDeckHeight + 12; y < 480; y += 24) picture.fillRect(0, y, 640, 2, 0x24385C);
-  picture.fillRect(0, kDeckTop, 640, kDeckHeight, 0x6A4A2A);
-  for (int x = 0; x < 640; x += 24) picture.fillRect(x, kDeckTop, 2, kDeckHeight, 0x3E2A16);
-  picture.fillRect(0, kDeckTop, 640, 3, 0x9A7448);
-  picture.fillRect(0, kDeckTop - 40, 640, 4, 0x8A6A40);  // the rail
-  for (int x = 8; x < 640; x += 80) picture.fillRect(x, kDeckTop - 44, 8, 44, 0x5A3E22);
-  return picture;
-}
-
 void WriteOpeningStageSamples(const Context& context) {
   const std::vector<std::uint8_t> bytes = YMB::StageFile::Encode(Hall());
   for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
@@ -138,7 +119,7 @@ void WriteOpeningStageSamples(const Context& context) {
   WriteFile(context, "data/graphic/mapchip/transchip000.dat", OpaqueChipTable());
   WriteFile(context, "data/common/graphic/bg/bg" + std::to_string(kLongGraphic) + ".bmp", EncodeBmp(HallWall()));
   WriteFile(context, "data/common/graphic/bg/bg" + std::to_string(kMiddleGraphic) + ".bmp", EncodeBmp(HallArches()));
-  WriteFile(context, "data/common/graphic/op/bridge_long.bmp", EncodeBmp(Bridge()));
+  WriteFile(context, "data/common/graphic/op/bridge_long.bmp", EncodeBmp(BridgeFar()));
   WriteMusic(context, "stage000", Arpeggio({0, 3, 7, 10, 7, 3}, 0.3, 2), 0);
 }
 
