@@ -98,13 +98,12 @@ void BuildMaps(const Context& context) {
   const std::string map = "data/common/graphic/map/";
   struct Area {
     const char* name;
-    const char* label;  // the label font has capitals only
     std::uint32_t sea, land;
   };
-  for (const Area& area : {Area{"kolvenar", "KOLVENAR", 0x284878u, 0x5C8C48u}, Area{"zerla", "ZERLA", 0x302850u, 0x706478u}}) {
+  for (const Area& area : {Area{"kolvenar", 0x284878u, 0x5C8C48u}, Area{"zerla", 0x302850u, 0x706478u}}) {
     const std::string base = map + area.name;
-    Write(context, base + "_map.bmp", AreaMap(area.sea, area.land, std::string(area.label) + " MAP", 1));
-    Write(context, base + "_map2.bmp", AreaMap(Shade(area.sea, 1.2), Shade(area.land, 1.15), std::string(area.label) + " ROUTE", 2));
+    Write(context, base + "_map.bmp", AreaMap(area.sea, area.land, 1));
+    Write(context, base + "_map2.bmp", AreaMap(Shade(area.sea, 1.2), Shade(area.land, 1.15), 2));
     Write(context, base + "_line.bmp", Lines(0xF0F040));
     Write(context, base + "_point.bmp", RouteMarkers(0x40F0F0));
   }
@@ -148,6 +147,9 @@ Picture Castle() {
     for (int y = top + 16; y < 140; y += 28) picture.fillRect(tower + 20, y, 8, 12, light);
   }
   picture.fillRect(112, 120, 32, 40, 0x201810);  // the gate
+  // Lit from the upper left, with a grain of stone.
+  Canvas canvas(picture, 0, 0, 256, 160);
+  canvas.shadeDrawn(0.5, 71);
   return picture;
 }
 
@@ -161,6 +163,8 @@ Picture Ruin() {
   }
   picture.fillRect(100, 80, 48, 80, 0x404450);
   for (int x = 100; x < 148; x += 12) picture.fillRect(x, 72 + (x % 24 == 4 ? 0 : 6), 6, 8, 0x404450);
+  Canvas canvas(picture, 0, 0, 256, 160);
+  canvas.shadeDrawn(0.5, 72);
   return picture;
 }
 
