@@ -101,6 +101,7 @@ Picture StaffPlate(std::uint32_t metal) {
   canvas.rect(48, 14, 160, 1, Shade(metal, 0.8));
   canvas.rect(48, 49, 160, 1, Shade(metal, 0.8));
   RimmedWords(picture, 128, 23, "STAFF", metal, 4);
+  canvas.shadeDrawn(0.4, 511);
   return picture;
 }
 

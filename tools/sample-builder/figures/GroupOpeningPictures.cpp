@@ -100,6 +100,7 @@ Picture FortressCrags(bool fixed) {
     });
   }
   canvas.rect(0, 380, kWidth, 100, rock);
+  Haze(canvas, 400, 190, fixed ? 0x5A3450 : 0xC86A60, 0.45);
   return picture;
 }
 
@@ -146,6 +147,7 @@ Picture DriftingRocks() {
     Tiled(kWidth, cloud * 170.0 + 60, [&](double x) {
       Cloud(canvas, {x, 330 + 20 * Grain(cloud, 1, 562)}, 220, 0x5A6280, 0x343A54, cloud + 560);
     });
+  Haze(canvas, 480, 100, 0x3A4A6A, 0.45);
   return picture;
 }
 

@@ -101,6 +101,12 @@ Picture CautionSign() {
   canvas.rect(40, 6, 240, 36, 0x201C18);
   canvas.rect(42, 8, 236, 32, 0xF0C020);
   RimmedWords(picture, 160, 14, "CAUTION", 0x201C18, 4);
+  // A painted metal sign: lit at the top, worn, its bolts at the ends.
+  for (const double x : {8.0, 312.0}) {
+    canvas.disc({x, 24}, 4, 0x8A8478);
+    canvas.disc({x - 1, 23}, 2, 0xD0C8B8);
+  }
+  canvas.shadeDrawn(0.45, 621);
   return picture;
 }
 

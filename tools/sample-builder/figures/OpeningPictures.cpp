@@ -91,6 +91,8 @@ Picture BridgeBank() {
   canvas.rect(380, 170, 26, 110, kWall);
   canvas.polygon({{374, 170}, {393, 136}, {412, 170}}, kRoof);
   canvas.rect(390, 186, 6, 10, kWindow);
+  // Mist off the river pales the bank's foot.
+  Haze(canvas, 310, 170, 0x3A4678, 0.5);
   return picture;
 }
 
