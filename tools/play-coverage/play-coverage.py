@@ -67,7 +67,7 @@ SKIPPED_TESTS = [
     "WorldDigestTest.*",  # adds a task and sets its fields to check the digest
     "SimWeaponsTest.*",  # creates a weapon shot directly
 ]
-TEST_SHARDS = 4
+TEST_SHARDS = 8
 
 # The game in a window: the arguments after the program, and the seconds to
 # let it run before it is asked to close (SIGTERM, which the window layer
@@ -83,7 +83,7 @@ WINDOW_RUNS = [
     ("get", ["/s", "get", "2", "p1"], 8),
 ]
 
-REASONS = ("todo", "guard", "window", "open", "remove")
+REASONS = ("todo", "guard", "window", "open", "test", "remove")
 ENTRY = re.compile(r"^- (src/\S+) `([^`]+)`: (\w+)(?::\s*(.*))?$")
 
 
