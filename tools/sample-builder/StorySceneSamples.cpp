@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
 #include "figures/Canvas.h"
