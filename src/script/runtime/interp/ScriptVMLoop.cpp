@@ -360,11 +360,11 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
 #undef MOSS_FUSED_LABEL
 #define BAD4 &&L_BAD, &&L_BAD, &&L_BAD, &&L_BAD
 #define BAD16 BAD4, BAD4, BAD4, BAD4
-      &&L_BAD, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16};
+      BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16};
 #undef BAD16
 #undef BAD4
   // A fused opcode added takes one BAD entry away.
-  static_assert(kFusedOpcodeEnd + 1 + 16 * 11 == 256, "the dispatch table holds 256 entries");
+  static_assert(kFusedOpcodeEnd + 16 * 11 == 256, "the dispatch table holds 256 entries");
   // While a line hook is set every instruction goes through the line check
   // first: statements carry no line instruction, so the check looks the
   // position up in the line table. Without a hook the plain table runs and
@@ -717,6 +717,19 @@ L_UNARY: {
     }                                                                            \
     goto L_ARITH;                                                                \
   } while (0)
+
+// `return a + b` of two Ints or two Floats: the sum, then the return as
+// PUSH_RETURN makes it, one dispatch fewer; any other operands take ARITH
+// and the PUSH and RETURN after it run as they stand.
+L_ADD_RETURN: {
+  const Any& a = REG(3);
+  const Any& b = REG(4);
+  if (a.is_int() && b.is_int()) store_immediate(REG(1), arith::add(a.ivalue(), b.ivalue()));
+  else if (a.is_float() && b.is_float()) store_immediate(REG(1), a.fvalue() + b.fvalue());
+  else goto L_ARITH;
+  pc += 6;
+  goto L_PUSH_RETURN;
+}
 
 L_ADD:
   ARITH_OF_KIND(add, +);
@@ -1134,15 +1147,22 @@ L_FILELOCAL_VARIABLE: {
   NEXT(4);
 }
 
-L_CALL: {
-  const std::uint8_t flags = pc[8];
-  const int argument_base = static_cast<std::int8_t>(pc[5]);
-  if (!(flags & kFlagSpread)) {
+// The direct entry first, in line; a spread argument list, a native or any
+// other callee takes the general path, apart, so that the direct one keeps
+// no operand of the general one at hand.
+L_CALL:
+  if (!(pc[8] & kFlagSpread)) {
     if (CallFrame* entered = enter_direct(*frame, REG(3), frame->self, pc[2], static_cast<std::int8_t>(pc[1]),
-                                          argument_base, pc[6], pc[7], pc + 9, debug_flags_, entry_pc, entry_regs)) {
+                                          static_cast<std::int8_t>(pc[5]), pc[6], pc[7], pc + 9, debug_flags_,
+                                          entry_pc, entry_regs)) [[likely]] {
       ENTER(entered);
     }
   }
+  goto L_CALL_GENERAL;
+
+L_CALL_GENERAL: {
+  const std::uint8_t flags = pc[8];
+  const int argument_base = static_cast<std::int8_t>(pc[5]);
   // Native code may replace the callee's register while it runs.
   const Any callee = REG(3);
   int ordered = pc[6], named = pc[7];
