@@ -28,6 +28,7 @@ usage: check-uncalled.py [ROOT] --facts DIR [--page FILE]
 Exit: 0 clean, 1 an uncalled function unlisted or a stale entry, 2 no facts.
 """
 
+import argparse
 import collections
 import importlib.util
 import os
@@ -111,26 +112,16 @@ def uncalled_functions(check, facts):
 
 
 def main(argv):
-    args, options = [], {}
-    i = 0
-    while i < len(argv):
-        if argv[i] in ("--facts", "--page") and i + 1 < len(argv):
-            options[argv[i]] = argv[i + 1]
-            i += 1
-        elif argv[i].startswith("--"):
-            print(f"check-uncalled: unknown option {argv[i]}", file=sys.stderr)
-            return 2
-        else:
-            args.append(argv[i])
-        i += 1
-    root = os.path.abspath(args[0]) if args else os.path.dirname(TOOLS)
-    if "--facts" not in options:
-        print("check-uncalled: give --facts DIR (the state-field facts the build wrote)", file=sys.stderr)
-        return 2
-    page = options.get("--page", os.path.join(root, "docs", "play-coverage.md"))
+    parser = argparse.ArgumentParser(prog="check-uncalled.py")
+    parser.add_argument("root", nargs="?", default=os.path.dirname(TOOLS))
+    parser.add_argument("--facts", required=True)
+    parser.add_argument("--page")
+    options = parser.parse_args(argv)
+    root = os.path.abspath(options.root)
+    page = options.page or os.path.join(root, "docs", "play-coverage.md")
     check = state_field_check()
     try:
-        facts = check.read_facts(check.facts_from_build(root, options["--facts"]))
+        facts = check.read_facts(check.facts_from_build(root, options.facts))
     except SystemExit as error:
         print(error, file=sys.stderr)
         return 2

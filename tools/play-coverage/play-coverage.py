@@ -41,6 +41,7 @@ usage: play-coverage.py BUILD [--jobs N] [--no-window] [--from-profiles]
 Exit: 0 clean, 1 the list is not true, 2 a play failed or the build is missing.
 """
 
+import argparse
 import collections
 import concurrent.futures
 import json
@@ -67,7 +68,7 @@ SKIPPED_TESTS = [
     "WorldDigestTest.*",  # adds a task and sets its fields to check the digest
     "SimWeaponsTest.*",  # creates a weapon shot directly
 ]
-TEST_SHARDS = 4
+TEST_SHARDS = 8
 
 # The game in a window: the arguments after the program, and the seconds to
 # let it run before it is asked to close (SIGTERM, which the window layer
@@ -83,7 +84,7 @@ WINDOW_RUNS = [
     ("get", ["/s", "get", "2", "p1"], 8),
 ]
 
-REASONS = ("todo", "guard", "window", "open", "remove")
+REASONS = ("todo", "guard", "window", "open", "test", "remove")
 ENTRY = re.compile(r"^- (src/\S+) `([^`]+)`: (\w+)(?::\s*(.*))?$")
 
 
@@ -465,26 +466,14 @@ def update_list(page, measured, window, entries):
 # ---------------------------------------------------------------- main
 
 def main(argv):
-    args, options = [], {}
-    valued = {"--jobs", "--list-dir"}
-    i = 0
-    while i < len(argv):
-        if argv[i] in valued and i + 1 < len(argv):
-            options[argv[i]] = argv[i + 1]
-            i += 1
-        elif argv[i] in ("--no-window", "--from-profiles", "--update", "--no-check"):
-            options[argv[i]] = True
-        elif argv[i].startswith("--"):
-            log(f"play-coverage: unknown option {argv[i]}")
-            return 2
-        else:
-            args.append(argv[i])
-        i += 1
-    if len(args) != 1:
-        log("usage: play-coverage.py BUILD [--jobs N] [--no-window] [--from-profiles] [--list-dir DIR] "
-            "[--update] [--no-check]")
-        return 2
-    build = os.path.abspath(args[0])
+    parser = argparse.ArgumentParser(prog="play-coverage.py")
+    parser.add_argument("build")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--list-dir")
+    for flag in ("--no-window", "--from-profiles", "--update", "--no-check"):
+        parser.add_argument(flag, action="store_true")
+    options = parser.parse_args(argv)
+    build = os.path.abspath(options.build)
     work = os.path.join(build, "play-coverage")
     profiles = os.path.join(work, "profiles")
     headless, windowed = os.path.join(work, "play.profdata"), os.path.join(work, "window.profdata")
@@ -493,12 +482,12 @@ def main(argv):
         if not os.access(program, os.X_OK):
             log(f"play-coverage: no {program}: build it with make play-coverage")
             return 2
-    if "--from-profiles" not in options:
+    if not options.from_profiles:
         shutil.rmtree(profiles, ignore_errors=True)
         os.makedirs(profiles)
         found = plays(build)
-        jobs = int(options.get("--jobs", os.cpu_count() or 2))
-        window = "--no-window" not in options
+        jobs = options.jobs
+        window = not options.no_window
         if window and not (shutil.which("Xvfb") and os.access(os.path.join(build, "src", "ymb"), os.X_OK)):
             log("play-coverage: the window runs need Xvfb (cmake/Dependencies.sh installs it) and "
                 f"{build}/src/ymb; --no-window leaves them out")
@@ -544,21 +533,21 @@ def main(argv):
         print(f"\nnever reached in play in src/{folder} ({len(never[folder])}):")
         print("\n".join("  " + line for line in never[folder]))
     print("\n" + "\n".join(summary))
-    if "--list-dir" in options:
-        os.makedirs(options["--list-dir"], exist_ok=True)
-        with open(os.path.join(options["--list-dir"], "summary.txt"), "w") as stream:
+    if options.list_dir:
+        os.makedirs(options.list_dir, exist_ok=True)
+        with open(os.path.join(options.list_dir, "summary.txt"), "w") as stream:
             stream.write("\n".join(summary) + "\n")
         for folder in sorted(per_folder):
-            with open(os.path.join(options["--list-dir"], f"never-reached-{folder}.txt"), "w") as stream:
+            with open(os.path.join(options.list_dir, f"never-reached-{folder}.txt"), "w") as stream:
                 stream.write("".join(line + "\n" for line in never.get(folder, [])))
 
     page = os.path.join(ROOT, PAGE)
     entries, problems = read_list(page)
-    if "--update" in options:
+    if options.update:
         added = update_list(page, measured, window, entries)
         print(f"play-coverage: {PAGE} updated, {added} entries added")
         return 0
-    if "--no-check" in options:
+    if options.no_check:
         return 0
     problems += check_list(measured, window, entries) + check_unseen(measured, page)
     if problems:

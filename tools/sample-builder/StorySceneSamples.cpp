@@ -1,5 +1,5 @@
 // The pictures, sounds and music of the screens around the stages: logo,
-// attract demo, replay list, weapon get, the two area maps, the flight, the
+// attract demo, weapon get, the two area maps, the flight, the
 // story scenes, the end and the battle draw, drawn at the sizes the screens
 // cut them by (figures/StoryPictures.h); black is the transparent colour.
 #include <cstdio>
@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
 #include "figures/Canvas.h"
@@ -21,14 +20,6 @@ namespace {
 
 void Write(const Context& context, const std::string& path, const Picture& picture) {
   WriteFile(context, path, EncodeBmp(picture));
-}
-
-// The replay window's tile: a slate panel with a light bevel.
-Picture WindowTile() {
-  Picture picture(64, 64, 0x606080);
-  for (int y = 0; y < 64; y += 32) picture.fillRect(0, y, 64, 2, 0x303040);
-  DrawFrame(picture, 1, 1, 62, 62, 0xF0F0F0);
-  return picture;
 }
 
 // The demo's captions, shown a few lines at a time (lines 0-2, 3-4, 5-7,
@@ -51,34 +42,6 @@ void BuildLogoAndDemo(const Context& context) {
   Write(context, "data/graphic/demo/demotext.bmp", CaptionLines(512, DemoCaptions()));
   Write(context, "data/graphic/demo/demo01.bmp", DemoPanorama(1));
   Write(context, "data/graphic/demo/demo02.bmp", DemoPanorama(2));
-}
-
-// The shade over the replay's stage window, at the window's open size: it
-// dims every stage row but the chosen one, which the window scrolls to 112
-// pixels below the times' top (screen y 229 to 257), and frames that row.
-Picture StageWindowShade() {
-  constexpr int kWidth = 480, kHeight = 296;
-  constexpr int kBandTop = 229 - 95, kBandHeight = 28, kBandLeft = 28, kBandWidth = 424;
-  Picture shade(kWidth, kHeight, 0x101010);
-  shade.fillRect(kBandLeft, kBandTop, kBandWidth, kBandHeight, kTransparent);
-  DrawFrame(shade, kBandLeft - 2, kBandTop - 2, kBandWidth + 4, kBandHeight + 4, 0xF0E0A0);
-  DrawFrame(shade, kBandLeft - 1, kBandTop - 1, kBandWidth + 2, kBandHeight + 2, 0xF0E0A0);
-  return shade;
-}
-
-void BuildReplay(const Context& context) {
-  const std::string common = "data/common/graphic/system/";
-  const std::string edition = "data/graphic/system/";
-  // The rows are white for the first two characters and dark grey for the
-  // third; the file name is white for the second and dark red otherwise.
-  Write(context, common + "replay01.bmp", ListScreen(0x302040, 0xC0A0E0, false, true));
-  Write(context, common + "replay02.bmp", ListScreen(0x402030, 0xE0A0C0, false, true));
-  Write(context, edition + "replay01_g.bmp", ListScreen(0x204030, 0xA0E0C0, false, false));
-  Write(context, edition + "replay02_g.bmp", ListScreen(0x304020, 0xC0E0A0, false, false));
-  Write(context, edition + "replay01.bmp", ListScreen(0x203040, 0xA0C0E0, true, true));
-  Write(context, edition + "replay02.bmp", ListScreen(0x204040, 0xA0E0E0, true, true));
-  Write(context, common + "replay_win.bmp", WindowTile());
-  Write(context, common + "replay_black.bmp", StageWindowShade());
 }
 
 // The weapons' names as the weapon get types them: the third character's
@@ -224,8 +187,8 @@ void BuildStory(const Context& context) {
   Write(context, common + "op/prologue.bmp", ProloguePicture());
   Write(context, "data/graphic/op/p_op_long.bmp", RuinedCourtFar());
   Write(context, common + "op/p_op_chip.bmp", RuinedCourtFloor());
-  // The demo map-chip strips: a band of ground under the screen's middle.
-  // The second epilogue's morning walk and the cliff it ends on.
+  // The second epilogue's morning walk and the cliff it ends on, the first
+  // epilogue's castle that sinks.
   Write(context, common + "ed/ed_long.bmp", MorningFar());
   Write(context, common + "ed/ed_middle.bmp", MorningHills());
   Write(context, common + "ed/ed_chip.bmp", MorningPath());
@@ -245,6 +208,7 @@ void BuildStory(const Context& context) {
   Write(context, common + "ed/end.bmp", EndPicture(false));
   Write(context, common + "ed/end_g.bmp", EndPicture(true));
   Write(context, common + "decision/decision008ed.bmp", MenuBackdrop(0x202040 + 8 * 0x080400, 0xF0F0F0));
+  // The battle draw for the third character and for the others.
   Write(context, "data/graphic/system/draw.bmp", BattleDraw(0x6A4A9A));
   Write(context, "data/graphic/system/draw_p.bmp", BattleDraw(0x9A5A3A));
 }
@@ -271,7 +235,6 @@ void BuildSounds(const Context& context) {
 
 void BuildStoryScenes(const Context& context) {
   BuildLogoAndDemo(context);
-  BuildReplay(context);
   BuildGet(context);
   BuildMaps(context);
   BuildStory(context);
