@@ -5,7 +5,6 @@
 // the boss parade's pictures are paintings of each boss in its place;
 // captions and staff-roll lines are lines of words, one a row.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <iterator>
 #include <string>

@@ -88,7 +88,7 @@ Picture ChipSheet() {
 }
 
 // The hall's far wall: dark stone with tall windows and a lit sconce
-// between each two.
+// between each two, under arches on pillars.
 Picture HallWall() {
   Picture picture(1280, 480, Shade(kHallColour, 25));
   for (int x = 40; x < 1280; x += 160) {
@@ -97,19 +97,19 @@ Picture HallWall() {
     picture.fillRect(x + 104, 200, 12, 6, Shade(kHallColour, 70));
     picture.fillRect(x + 107, 186, 6, 14, 0xF0B040);
     picture.fillRect(x + 109, 180, 2, 8, 0xFFE8A0);
+    picture.fillRect(x + 74, 120, 20, 360, Shade(kHallColour, 45));
+    picture.fillRect(x + 76, 120, 4, 360, Shade(kHallColour, 60));
   }
+  picture.fillRect(0, 110, 1280, 16, Shade(kHallColour, 45));
+  picture.fillRect(0, 110, 1280, 3, Shade(kHallColour, 65));
   return picture;
 }
 
-// Arches in front of the wall, over the kit's transparent black.
-Picture HallArches() {
-  Picture picture(640, 480, kTransparent);
-  for (int x = 0; x < 640; x += 213) {
-    picture.fillRect(x, 120, 24, 360, Shade(kHallColour, 45));
-    picture.fillRect(x, 110, 213, 16, Shade(kHallColour, 45));
-  }
-  return picture;
-}
+// The middle layer stands in front of the hall and, once the opening
+// turns to the bridge, in front of the river too, where the hall's arches
+// would stand in the water: it holds nothing, and the arches are the far
+// wall's.
+Picture EmptyMiddle() { return Picture(640, 480, kTransparent); }
 
 void WriteOpeningStageSamples(const Context& context) {
   const std::vector<std::uint8_t> bytes = YMB::StageFile::Encode(Hall());
@@ -118,7 +118,7 @@ void WriteOpeningStageSamples(const Context& context) {
   WriteFile(context, "data/common/graphic/mapchip/mapchip000.bmp", EncodeBmp(ChipSheet()));
   WriteFile(context, "data/graphic/mapchip/transchip000.dat", OpaqueChipTable());
   WriteFile(context, "data/common/graphic/bg/bg" + std::to_string(kLongGraphic) + ".bmp", EncodeBmp(HallWall()));
-  WriteFile(context, "data/common/graphic/bg/bg" + std::to_string(kMiddleGraphic) + ".bmp", EncodeBmp(HallArches()));
+  WriteFile(context, "data/common/graphic/bg/bg" + std::to_string(kMiddleGraphic) + ".bmp", EncodeBmp(EmptyMiddle()));
   WriteFile(context, "data/common/graphic/op/bridge_long.bmp", EncodeBmp(BridgeFar()));
   WriteMusic(context, "stage000", Arpeggio({0, 3, 7, 10, 7, 3}, 0.3, 2), 0);
 }

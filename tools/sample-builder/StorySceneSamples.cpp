@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
 #include "figures/Canvas.h"
@@ -188,8 +187,8 @@ void BuildStory(const Context& context) {
   Write(context, common + "op/prologue.bmp", ProloguePicture());
   Write(context, "data/graphic/op/p_op_long.bmp", RuinedCourtFar());
   Write(context, common + "op/p_op_chip.bmp", RuinedCourtFloor());
-  // The demo map-chip strips: a band of ground under the screen's middle.
-  // The second epilogue's morning walk and the cliff it ends on.
+  // The second epilogue's morning walk and the cliff it ends on, the first
+  // epilogue's castle that sinks.
   Write(context, common + "ed/ed_long.bmp", MorningFar());
   Write(context, common + "ed/ed_middle.bmp", MorningHills());
   Write(context, common + "ed/ed_chip.bmp", MorningPath());
@@ -209,6 +208,7 @@ void BuildStory(const Context& context) {
   Write(context, common + "ed/end.bmp", EndPicture(false));
   Write(context, common + "ed/end_g.bmp", EndPicture(true));
   Write(context, common + "decision/decision008ed.bmp", MenuBackdrop(0x202040 + 8 * 0x080400, 0xF0F0F0));
+  // The battle draw for the third character and for the others.
   Write(context, "data/graphic/system/draw.bmp", BattleDraw(0x6A4A9A));
   Write(context, "data/graphic/system/draw_p.bmp", BattleDraw(0x9A5A3A));
 }

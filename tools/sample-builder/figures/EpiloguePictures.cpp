@@ -113,30 +113,32 @@ Picture MorningPath() {
 }
 
 Picture CliffEdge(bool secondView) {
-  Picture picture(kWidth, kHeight);
+  // The sky is left to the walk's own layers, which go on behind the cliff
+  // as it comes into view; the valley covers their path left of the edge.
+  Picture picture(kWidth, kHeight, kTransparent);
   Canvas canvas = CanvasOf(picture);
-  MorningSky(canvas);
+  const double edge = 300;
+  Canvas valley = canvas.part(0, 0, static_cast<int>(edge), kHeight);
   // The valley far below: a river winding through fields, and mist.
-  FillBelowRidge(canvas, 256, 6, 437, 0.8, 0x8AA0A0);
-  FillBelowRidge(canvas, 268, 10, 431, 0.5, 0x7A9A80);
+  FillBelowRidge(valley, 252, 4, 437, 0.8, 0x8AA0A0);
+  FillBelowRidge(valley, 266, 8, 431, 0.5, 0x7A9A80);
   for (int y = 272; y < kHeight; ++y) {
     const double t = (y - 272) / 208.0;
     const double centre = 120 + 80 * std::sin(t * 4 + 1);
-    canvas.rect(centre - 4 - 20 * t, y, 8 + 40 * t, 1, Mix(0xC8D8E8, 0x8AA8C8, t));
+    valley.rect(centre - 4 - 20 * t, y, 8 + 40 * t, 1, Mix(0xC8D8E8, 0x8AA8C8, t));
   }
   for (int field = 0; field < 18; ++field) {
     const double x = Grain(field, 1, 432) * 280, y = 290 + Grain(field, 2, 432) * 170;
     const double w = (18 + 16 * Grain(field, 3, 432)) * (0.6 + (y - 290) / 200.0);
-    canvas.polygon({{x, y}, {x + w, y - 2}, {x + w * 1.1, y + w * 0.25}, {x + w * 0.1, y + w * 0.27}},
+    valley.polygon({{x, y}, {x + w, y - 2}, {x + w * 1.1, y + w * 0.25}, {x + w * 0.1, y + w * 0.27}},
                    field % 3 == 0 ? 0x9AB478 : field % 3 == 1 ? 0x7A9860 : 0xA8A070);
   }
   for (int tree = 0; tree < 16; ++tree)
-    canvas.disc({Grain(tree, 1, 436) * 280, 280 + Grain(tree, 2, 436) * 180}, 3 + 2 * Grain(tree, 3, 436), 0x4A6A50);
-  Haze(canvas, 260, kHeight, 0xE8E0D8, 0.45);
+    valley.disc({Grain(tree, 1, 436) * 280, 280 + Grain(tree, 2, 436) * 180}, 3 + 2 * Grain(tree, 3, 436), 0x4A6A50);
+  Haze(valley, 260, kHeight, 0xE8E0D8, 0.45);
   // The cliff: the path from the right to the edge over a face of rock
   // falling away to the left, lit by the low sun.
   const std::uint32_t rock = secondView ? 0x9A7C64 : 0x84849A;
-  const double edge = 300;
   canvas.polygon({{edge, kFeet}, {kWidth, kFeet}, {kWidth, kHeight}, {edge - 80, kHeight}, {edge - 46, 400},
                   {edge - 26, 330}},
                  Shade(rock, 1.2));

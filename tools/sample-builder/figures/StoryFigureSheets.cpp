@@ -1,12 +1,10 @@
 // Pictures the story scenes load that no stage writes: the bosses of the
 // ending's parade that no sample stage fights, the first epilogue's figure,
-// the second epilogue's flyer, cliffs and companion, and player kind 1's
-// ending pictures. Sheets keep the sizes the final route's own step gives
-// them; this step runs after it and draws them finer.
+// the second epilogue's lights and the figure on its cliff, and player
+// kind 1's ending pictures (the places of the stages it passed through).
 #include <cstdio>
 #include <string>
 
-#include "LabelFont.h"
 #include "SampleStep.h"
 #include "figures/Creatures.h"
 #include "figures/StageBosses.h"

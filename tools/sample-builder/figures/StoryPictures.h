@@ -73,8 +73,9 @@ Picture MorningHills();
 // the earth below dark enough for the closing lines to read over it.
 Picture MorningPath();
 // Where the walk ends: the path from the right running out to a cliff's edge,
-// the valley far below on the left, under the same morning sky. `secondView`
-// gives the third character's cliff, warmer, with a taller crag.
+// the valley far below on the left; the sky is left clear, so the walk's own
+// sky and hills go on behind it. `secondView` gives the third character's
+// cliff, warmer, with a taller crag.
 Picture CliffEdge(bool secondView);
 // The same land as an old picture, in sepia.
 Picture SepiaLand();
