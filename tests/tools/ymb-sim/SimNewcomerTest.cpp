@@ -114,7 +114,9 @@ TEST(SimOutcomeLine, NamesThatCouldReadTwoWaysAreQuoted) {
     const std::string line = Sim::OutcomeLine(outcome);
     const std::string missing = line.substr(line.find(" missing=") + 9);
     EXPECT_EQ(missing, c.listed) << line;
-    if (c.names.size() == 1) EXPECT_NE(line.find(std::string(" written=") + c.listed + " "), std::string::npos) << line;
+    if (c.names.size() == 1) {
+      EXPECT_NE(line.find(std::string(" written=") + c.listed + " "), std::string::npos) << line;
+    }
   }
 }
 
