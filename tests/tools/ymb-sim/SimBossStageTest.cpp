@@ -8,11 +8,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "SimFixture.h"
+#include "app/state/GameMode.h"
+#include "app/state/GameState.h"
+#include "enemy/EnemyTask.h"
 #include "app/scene/SceneId.h"
 
 namespace YMB {
@@ -109,6 +113,54 @@ TEST_F(SimBossStageTest, TheSwordFighterBeatenInTheStoryFliesOutAndItsItemClears
   EXPECT_GE(outcome.bossPhase, 100);
   EXPECT_TRUE(outcome.stageCleared);
   EXPECT_EQ(outcome.lastScene, ToInt(SceneId::ClearScene));
+}
+
+// In the story boss 10800, beaten in the air, comes down to the floor before
+// it has its say: its talk starts with the boss standing, and after it the
+// boss warps out from there and its item clears the stage.
+TEST_F(SimBossStageTest, TheWindCasterBeatenInTheStoryLandsBeforeItTalks) {
+  constexpr std::uint32_t kOk = 3u << 20;
+  std::string paging = "0 *100\n";
+  for (int page = 0; page < 300; ++page) paging += "0\n" + std::to_string(kOk) + "\n";
+  paging += "0 *900\n";
+  write("story.txt", sampleButtonsText("stage8-kind0.txt") + paging);
+  Sim::Options story = bossStage(8);
+  story.story = true;
+  story.buttonsFile = path("story.txt");
+  std::ostringstream messages;
+  Sim::Session session(story, messages);
+  ASSERT_TRUE(session.ok()) << messages.str();
+  constexpr int kLandingTalk = 1080;
+  bool beaten = false;
+  bool airborneWhenBeaten = false;
+  int heightWhenBeaten = 0;
+  bool talked = false;
+  bool airborneWhenTalking = true;
+  int heightWhenTalking = 0;
+  for (int frame = 0; frame < 20000 && !talked && session.step(); ++frame) {
+    const auto boss = std::dynamic_pointer_cast<EnemyTask>(State().enemy.bossTask.lock());
+    if (boss == nullptr) continue;
+    if (!beaten && boss->c_life <= 0) {
+      beaten = true;
+      airborneWhenBeaten = boss->c_jump;
+      heightWhenBeaten = boss->hitBottom();
+    }
+    if (beaten && State().talk.id == kLandingTalk) {
+      talked = true;
+      airborneWhenTalking = boss->c_jump;
+      heightWhenTalking = boss->hitBottom();
+    }
+  }
+  ASSERT_TRUE(beaten);
+  EXPECT_TRUE(airborneWhenBeaten) << "the route beats it in the air";
+  ASSERT_TRUE(talked);
+  EXPECT_FALSE(airborneWhenTalking) << "it talks standing on the floor";
+  EXPECT_GT(heightWhenTalking, heightWhenBeaten) << "it came down";
+  // The talk paged through, it warps out and its stage clears.
+  bool cleared = false;
+  for (int frame = 0; frame < 3000 && !cleared && session.step(); ++frame)
+    cleared = State().stage.gameMode == GameMode::StageClear;
+  EXPECT_TRUE(cleared);
 }
 
 // Boss 10300 dashes in from above, from wall to wall of its room: the room
