@@ -55,7 +55,9 @@ std::string Stage7Points();
 std::string GroupStagePoints();
 // The rows of stages 14 to 17, the final part.
 std::string FinalStagePoints();
-// The rows of trial room 100 (the effect stand and the map events' rooms).
+// The rows of trial rooms 99 (the weapons' rooms) and 100 (the effect stand
+// and the map events' rooms).
+std::string WeaponTrialPoints();
 std::string EffectTrialPoints();
 
 // Fills some layers of a stage from its layout. Decorators run in name order
