@@ -10,7 +10,9 @@
 //       to the section above (400); near its far end a hatch in the ceiling
 //       (an upward shutter), whose passage starts as it comes into view;
 //       over the floor of its first half a blinking block that appears
-//       once, in view, with its sound, and stays.
+//       once, in view, with its sound, and stays;
+//   p3  the ladder room: a ladder up to a ledge left of the start, caught
+//       and climbed to its top, and a pit in the floor to the right.
 #include <cstdint>
 #include <string>
 
@@ -30,7 +32,11 @@ constexpr int kHeight = 16;
 constexpr int kFloor = 13;
 constexpr std::int32_t kWall = 1;
 constexpr std::int32_t kOWall = 101;
+constexpr std::int32_t kLadder = 3;
+constexpr std::int32_t kLadderTop = 4;
+constexpr std::int32_t kFallPit = 5;
 constexpr std::int32_t kHatch = 16;
+constexpr std::int32_t kLadderChip = 10002;
 constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kShutterChip = 30007;
 constexpr std::int32_t kStand = 39910;
@@ -47,7 +53,8 @@ struct Room {
 };
 constexpr Room kStandRoom{1, 20};
 constexpr Room kHall{41, 40};
-constexpr int kWidth = kHall.column + kHall.columns + 1;
+constexpr Room kLadderRoom{83, 20};
+constexpr int kWidth = kLadderRoom.column + kLadderRoom.columns + 1;
 
 void Carve(Image& image, const Room& room) {
   Solid(image, room.column, 1, room.columns, kFloor - 1, 0, 0);
@@ -63,7 +70,7 @@ Image EffectTrialStage() {
   image.startX = 0;
   image.startY = 32;
   Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
-  for (const Room& room : {kStandRoom, kHall}) Carve(image, room);
+  for (const Room& room : {kStandRoom, kHall, kLadderRoom}) Carve(image, room);
   image.at(3, kStandRoom.column + 11, 1) = kStand;
   int column = kStandRoom.column + 3;
   for (std::int32_t item : kRemovedItems) {
@@ -72,6 +79,12 @@ Image EffectTrialStage() {
   }
   image.at(3, kHall.column + 12, 8) = kBlinkingBlock;
   Solid(image, kHall.column + 37, 1, 1, 1, kHatch, kShutterChip);
+  // The ladder room: the ledge the ladder reaches, and the pit.
+  const int ladder = kLadderRoom.column + 5;
+  Solid(image, ladder - 1, 6, 3, 1, kWall, kWallChip);
+  Solid(image, ladder, 6, 1, 1, kLadderTop, kLadderChip);
+  Solid(image, ladder, 7, 1, kFloor - 7, kLadder, kLadderChip);
+  Solid(image, kLadderRoom.column + 15, kFloor, 2, kHeight - kFloor, kFallPit, 0);
   FillStageBackdrop(image, kBorrowedBackdrop);
   // After the backdrop, whose commands fill the event layers.
   image.at(kEventLayer, kHall.column + 30, kFloor - 1) = kAlign;
@@ -89,11 +102,12 @@ void WriteEffectTrialStage(const Context& context) {
 
 }  // namespace
 
-// p1 the effect stand's room (the map's start), p2 to pb the long hall (the
-// view's first column less one, and the top row).
+// p1 the effect stand's room (the map's start), p2 and pb the long hall, p3
+// the ladder room (the view's first column less one, and the top row).
 std::string EffectTrialPoints() {
   const std::string hall = std::to_string(kHall.column - 1) + ",-1";
-  return "100,effects,-1,-1," + hall + "," + hall + "," + hall + "\n";
+  const std::string ladder = std::to_string(kLadderRoom.column - 1) + ",-1";
+  return "100,effects,-1,-1," + hall + "," + ladder + "," + hall + "\n";
 }
 
 YMB_SAMPLE_STEP("stage-100-effects", WriteEffectTrialStage);

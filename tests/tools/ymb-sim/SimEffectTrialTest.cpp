@@ -1,13 +1,15 @@
 // Trial room 100 played from its buttons files: the effect stand shows every
 // built-in effect no stage shows and what watches its life goes when it is
 // beaten; the long hall's map events align the view, its hatch's passage
-// runs and its blinking block appears with its sound.
+// runs and its blinking block appears with its sound; the ladder room's
+// ladder is caught and climbed and its pit takes a life.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "SimFixture.h"
@@ -75,9 +77,15 @@ TEST_F(SimEffectTrialTest, TheStandShowsEveryEffectAndWhatWatchesItsLifeGoesWith
   for (int kind : {39, 40, 44, 46}) EXPECT_GT(hangingAfterLeaving[kind], 0) << kind;
 }
 
-TEST_F(SimEffectTrialTest, TheStandsRoundRepeatsAtEveryDrawInterval) {
-  const Sim::Outcome outcome = runRepeated(sampleStage(100, "room100-effects-kind0.txt"));
-  EXPECT_EQ(outcome.endReason, "input") << err.str();
+TEST_F(SimEffectTrialTest, TheRoomsRepeatAtEveryDrawInterval) {
+  for (const auto& [file, point] : {std::pair{"room100-effects-kind0.txt", "p1"},
+                                    std::pair{"room100-hall-kind0.txt", "p2"},
+                                    std::pair{"room100-ladder-kind0.txt", "p3"}}) {
+    Sim::Options given = sampleStage(100, file);
+    given.startPoint = point;
+    const Sim::Outcome outcome = runRepeated(given);
+    EXPECT_EQ(outcome.endReason, "input") << file << err.str();
+  }
 }
 
 TEST_F(SimEffectTrialTest, TheHallsEventsAlignTheViewItsHatchRunsItsPassageAndItsBlockAppears) {
@@ -107,6 +115,41 @@ TEST_F(SimEffectTrialTest, TheHallsEventsAlignTheViewItsHatchRunsItsPassageAndIt
   // The view stood below the map's top until the align event raised it there.
   EXPECT_LT(lowestViewBeforeAlign, 0);
   EXPECT_EQ(viewAfter, 0);
+}
+
+TEST_F(SimEffectTrialTest, TheLadderIsClimbedOntoTheLedgeAndThePitTakesALife) {
+  Sim::Options given = sampleStage(100, "room100-ladder-kind0.txt");
+  given.startPoint = "p3";
+  bool climbed = false;
+  double startY = -1.0;
+  double highestY = 1e9;
+  int lowestLife = 28;
+  int livesBefore = -1;
+  int livesAfter = -1;
+  bool playedAgain = false;
+  const Sim::Outcome outcome = PlayWatching(given, err, [&](TaskSystem::Impl&) {
+    const GameState& state = State();
+    const PlayerRecord& record = state.player.record;
+    if (livesBefore < 0) livesBefore = state.player.lives;
+    climbed = climbed || record.moveState == Player::MoveState::Ladder;
+    lowestLife = std::min(lowestLife, record.life);
+    // Before the fall, in play (the entry drops the player in from above).
+    if (state.stage.gameMode == GameMode::Play && lowestLife > 0) {
+      if (startY < 0.0) startY = record.y;
+      highestY = std::min(highestY, record.y);
+    }
+    if (lowestLife < 1 && state.stage.gameMode == GameMode::Play && record.life == 28) playedAgain = true;
+    livesAfter = state.player.lives;
+  });
+  EXPECT_EQ(outcome.missingFiles, std::vector<std::string>{}) << err.str();
+  EXPECT_TRUE(climbed);
+  // Out at the top it stands on the ledge, six rows over the floor.
+  ASSERT_GT(startY, 0.0);
+  EXPECT_LE(highestY, startY - 6 * 32);
+  // The pit took the life, and the room started again with one life less.
+  EXPECT_EQ(lowestLife, 0);
+  EXPECT_TRUE(playedAgain);
+  EXPECT_EQ(livesAfter, livesBefore - 1);
 }
 
 }  // namespace
