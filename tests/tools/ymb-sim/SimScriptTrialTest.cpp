@@ -74,6 +74,7 @@ TEST_F(SimScriptTrialTest, TheWardensSandKillsWhileItLivesAndHoldsThePlayerAlive
   ASSERT_EQ(died.exitCode, 0) << err.str();
   EXPECT_NE(out.str().find("warden: the sand at x=13 is deadly (3024)"), std::string::npos) << out.str();
   EXPECT_EQ(died.life, 0);
+  EXPECT_NE(out.str().find("warden: the player has fallen (true)"), std::string::npos) << out.str();
 
   const Sim::Outcome outcome = runRepeated(room("p1"));
   ASSERT_EQ(outcome.exitCode, 0) << err.str();
@@ -171,15 +172,19 @@ TEST_F(SimScriptTrialTest, ThePainterPaintsAndTheKeepersBattleRunsToTheClear) {
 TEST_F(SimScriptTrialTest, TheHeraldEndsTheStageEachRoomsOwnWay) {
   struct Case {
     const char* point;
+    const char* stepsFrom;
+    const char* stepsTo;
     const char* told;
     std::vector<SceneId> scenes;
     bool cleared;
   };
   const std::vector<Case> cases = {
-      {"p1", "herald 1: sends the player to the select", {SceneId::MainScene, SceneId::SelectScene}, false},
-      {"p2", "herald 2: gives up its battle", {SceneId::MainScene}, false},
-      {"p3", "herald 3: has flown off; the stage is cleared", {SceneId::MainScene, SceneId::ClearScene}, true},
-      {"pb", "herald 4: ends the last stage", {SceneId::MainScene, SceneId::EpilogueScene}, true},
+      {"p1", "480", "496", "herald 1: sends the player to the select", {SceneId::MainScene, SceneId::SelectScene},
+       false},
+      {"p2", "1760", "1776", "herald 2: gives up its battle", {SceneId::MainScene}, false},
+      {"p3", "3040", "3056", "herald 3: has flown off; the stage is cleared",
+       {SceneId::MainScene, SceneId::ClearScene}, true},
+      {"pb", "4320", "4336", "herald 4: ends the last stage", {SceneId::MainScene, SceneId::EpilogueScene}, true},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.point);
@@ -189,6 +194,11 @@ TEST_F(SimScriptTrialTest, TheHeraldEndsTheStageEachRoomsOwnWay) {
     EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
     const std::string printed = out.str();
     EXPECT_NE(printed.find("the strips' script is at hand"), std::string::npos) << printed;
+    // Half a cell back towards the far wall, as its own place says.
+    const std::string stepped = std::string("steps back from YMB::Vector2: x[") + each.stepsFrom +
+                                "] y[353] to YMB::Vector2: x[" + each.stepsTo +
+                                "] y[353], its step YMB::Vector2: x[0] y[0.5] (in its greet, life 5)";
+    EXPECT_NE(printed.find(stepped), std::string::npos) << printed;
     EXPECT_NE(printed.find("throws two pebbles; 2 fly, the first in sight"), std::string::npos) << printed;
     const long long frozen = FrameOf(printed, ": freezes itself (true)");
     const long long thawed = FrameOf(printed, ": thawed after 120 frames (false), 2 pebbles lie");
