@@ -55,6 +55,8 @@ std::string Stage7Points();
 std::string GroupStagePoints();
 // The rows of stages 14 to 17, the final part.
 std::string FinalStagePoints();
+// The row of trial room 95, the enemy shot kinds' rooms.
+std::string ShotTrialPoints();
 
 // Fills some layers of a stage from its layout. Decorators run in name order
 // after the chip layout is laid, once for each player kind's variant.
