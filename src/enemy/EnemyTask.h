@@ -103,6 +103,10 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
   bool isFarOutOfScreen(const ICtx& ctx) const;
 
   Enemy::ScriptFields fields;
+  // The height a boss dropping into a room of beaten bosses comes to rest at:
+  // kept apart from the scroll origin, which the common script takes over as
+  // it attaches, after the boss's set-up has chosen the height.
+  int dropLandingY = 0;
   // The last shot of a group that hit, so its group hits once.
   std::weak_ptr<ITask> lastHitShot;
 
