@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 SHUFFLE_SEED ?= $(shell expr $$(date +%j) + 0)
 TEST_ENV := SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps run test test-one asan-configure bench fuzz clean gc-stress
+.PHONY: all deps run test test-one asan-configure bench fuzz clean gc-stress play-coverage
 
 all: $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS)
@@ -77,6 +77,21 @@ test-one:
 	  found=1; $(TEST_ENV) ./$$t --gtest_filter='$(T)' || exit 1; \
 	done; \
 	[ $$found = 1 ] || { echo "no test matches $(T)" >&2; exit 1; }
+
+# What play reaches: the game built with clang's source coverage plays the
+# whole games, the sample buttons files, the simulator's tests and a long
+# random play, and runs in a window under Xvfb; then it prints per folder the
+# share of functions reached and those never reached, and checks the list of
+# docs/play-coverage.md. PLAY_COVERAGE_FLAGS passes options to the script
+# (--update rewrites the list; tools/play-coverage/play-coverage.py says more).
+# The programs it builds write no profile while the build runs them.
+COVERAGE := build/coverage
+PLAY_COVERAGE_FLAGS ?=
+play-coverage: deps
+	cmake -S . -B $(COVERAGE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYMB_PLAY_COVERAGE=ON -DYMB_BENCH=OFF \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-O1" -DCMAKE_C_FLAGS_DEBUG="-O1"
+	LLVM_PROFILE_FILE=/dev/null cmake --build $(COVERAGE) -j $(JOBS) --target ymb-sim test_sim ymb sample_data
+	python3 tools/play-coverage/play-coverage.py $(COVERAGE) --jobs $(JOBS) $(PLAY_COVERAGE_FLAGS)
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DYMB_TESTS=OFF

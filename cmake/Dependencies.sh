@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev lld pkg-config
-  libclang-cpp14-dev libclang-14-dev libclang-common-14-dev llvm-14-dev
+  libclang-cpp14-dev libclang-14-dev libclang-common-14-dev llvm-14-dev llvm-14
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev libglm-dev
   libopenal-dev libvorbis-dev libassimp-dev zlib1g-dev

@@ -25,8 +25,9 @@ if [ "${#present[@]}" -eq 0 ]; then
   echo "check-game-words: no source folders under $root" >&2
   exit 2
 fi
-# This check and its table hold the words they look for.
-self='^(tools/check-game-words\.sh|tests/tools/check-game-words/.*)$'
+# The table of cases holds the words the check looks for; the check itself
+# (its patterns and the reasons it prints) passes on its own text.
+self='^tests/tools/check-game-words/.*$'
 cd "$root" || exit 2
 bad=0
 # File and folder names first. Names travel NUL-separated throughout, so a
@@ -78,9 +79,9 @@ found=$(find "${present[@]}" -type f -not -path '*/corpus/*' -print0 | sort -z |
         lower = tolower(comment)
         if (lower ~ /(^|[^a-z])spec(s|ification|ifications)?([^a-z]|$)/) why = "names the design in a comment"
         else if (comment ~ /(^|[^A-Za-z])([Tt]he|[Tt]heir|[Ii]ts|[Aa]n?|[Tt]his|[Tt]hat|[Tt]hese|[Tt]hose|[Ee]ach|[Ee]very|[Oo]ther|[Ww]hich|[Ww]hose|[Oo]ur|[Ss]ome|[Aa]ny|[Oo]ne) Parts?([^A-Za-z]|$)/)
-          why = "speaks of a Part in a comment"
+          why = "uses the design'"'"'s section word as a title in a comment"
         else if (comment ~ /(^|[^A-Za-z])Parts? (say|says|said|name|names|named|list|lists|listed|leave|leaves|left|give|gives|set|sets|decide|decides|describe|describes|call|calls|require|requires|ask|asks)([^a-z]|$)/)
-          why = "speaks of a Part in a comment"
+          why = "uses the design'"'"'s section word as a title in a comment"
       }
       if (why != "") print FILENAME ":" FNR ": " why ": " line
     }

@@ -6,6 +6,8 @@ their calls apart; but every library reads headers from the one src/ folder,
 so a header-only use (a type, an inline function) of a layer above would pass
 the linker unseen. This check reads every #include of src/ and holds it to
 the table below, which follows the libraries' links in src/CMakeLists.txt.
+A source file no row covers (a new folder of src/) fails: its row says what
+it may include before anything may include it.
 
 Usage: check-layer-includes.py [ROOT]   (ROOT: a checkout, default this one)
 """
@@ -48,7 +50,7 @@ KIT_HEADER = re.compile(r"^(SDL[^/]*\.h|SDL2/|GL/|epoxy/|AL/|vorbis/|assimp/|glm
 NEVER = {"platform/": ("platform/sdl/", "platform/sound/")}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
-TOP_FOLDERS = ("app", "archive", "platform", "script") + GAME_FOLDERS
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc")
 
 
 def layer_of(path):
@@ -68,13 +70,13 @@ def may_use(allowed, target):
     return False
 
 
-def included_path(src, own_dir, quote, name):
+def included_path(src, top_folders, own_dir, quote, name):
     """The included file's path under src/, or None when it lies outside."""
     if quote == '"':
         beside = os.path.normpath(os.path.join(own_dir, name))
-        if os.path.exists(os.path.join(src, beside)) or name.split("/")[0] not in TOP_FOLDERS:
+        if os.path.exists(os.path.join(src, beside)) or name.split("/")[0] not in top_folders:
             return None if beside.startswith("..") else beside
-    if name.split("/")[0] in TOP_FOLDERS:
+    if name.split("/")[0] in top_folders:
         return os.path.normpath(name)
     return None
 
@@ -85,14 +87,27 @@ def main():
     if not os.path.isdir(src):
         print(f"check-layer-includes: no src folder under {root}", file=sys.stderr)
         return 2
+    # Where an include may point: the table's folders, and every folder of
+    # src/, known or not.
+    top_folders = {prefix.split("/")[0] for prefix, _, _ in LAYERS}
+    top_folders |= {entry for entry in os.listdir(src) if os.path.isdir(os.path.join(src, entry))}
     bad = []
+    unknown = set()
     for folder, dirs, files in os.walk(src):
         dirs.sort()
         for file_name in sorted(files):
-            if not file_name.endswith((".h", ".hpp", ".cpp", ".cc", ".inc")):
+            if not file_name.endswith(SOURCE_SUFFIXES):
                 continue
             path = os.path.relpath(os.path.join(folder, file_name), src)
             name, allowed = layer_of(path)
+            if name is None:
+                where = os.path.dirname(path)
+                if where not in unknown:
+                    unknown.add(where)
+                    folder_name = f"src/{where}/" if where else "src/"
+                    bad.append(f"src/{path}: no layer of tools/check-layer-includes.py covers {folder_name}: "
+                               "give it a row that says what it may include")
+                continue
             if allowed is None:
                 continue
             own_dir = os.path.dirname(path)
@@ -106,7 +121,7 @@ def main():
                         if "<kit>" not in allowed:
                             bad.append(f"src/{path}:{number}: {name} includes <{included}>, which only the real kit may")
                         continue
-                    target = included_path(src, own_dir, quote, included)
+                    target = included_path(src, top_folders, own_dir, quote, included)
                     if target is None or target == path:
                         continue
                     if not may_use(allowed, target):

@@ -26,7 +26,13 @@ What counts:
   it (a global, a member, a table, a std::span over it): what is done
   through it later is not seen.
 - A read: the value loaded, bound to a const reference or pointer, passed
-  by value, copied, compared, called (a callable member).
+  by value, copied, compared, called (a callable member). Not a read: the
+  value a plain assignment leaves, which is the value it was given (`a = b =
+  0` and `Use(b = v)` read nothing of b), and a field's own update, its
+  value going only back into itself through arithmetic, comparisons, a
+  choice and the standard library's computing functions (`x = std::max(x -
+  step, 0)`), as `x++` and `x -= step` are none either; through a function
+  of the game's (`x = Step(x)`) it is a read.
 - Handed on: bound to a local non-const reference or pointer, a structured
   binding, a lambda's `[&a = t.f]`, a non-const reference or pointer
   parameter of the game's own function (an out-parameter), the object of
@@ -61,18 +67,18 @@ container's emplace). Function pointers and the script runtime's natives
 are reached through where the game takes their address. Uses from tests/,
 tools/ and bench/ are not parsed: they do not count.
 
-Parsed and checked: the records and sources of src/app (the shell and its
-state), src/world, src/enemy, src/player, src/effect, src/scene and
-src/binding (the binding's own state). Left out: src/script (the Moss
-runtime and compiler: their records are the language's own machinery, not
-game state), src/platform (the kit: handles and buffers of SDL, GL and
-OpenAL) and src/archive (the data-file layer: its records are the file
-formats' fields, read from bytes).
+Parsed and checked: the records and sources of the folders of src/ that
+tools/state-field-facts/checked-folders.txt names (the shell and its state,
+the game's folders and the binding's own state), the one list this script,
+the extractor and the build's fact steps read; it says what is left out and
+why.
 
 The facts come from the build (CMake runs the extractor on each source, in
 parallel with the compiles and again only for what changed: --facts), or
 this script runs the extractor itself (--extractor, for a tree without a
-build, as the table test does).
+build, as the table test does), the same way: the headers of the checked
+folders first, all in one, with a precompiled header of them that each
+source's parse then loads.
 
 Usage: check-state-fields.py [ROOT] (--facts DIR | --extractor PROGRAM
        --compile-commands FILE) [--list | --update] [--report FILE]
@@ -97,7 +103,20 @@ import subprocess
 import sys
 import tempfile
 
-CHECKED = ["app", "world", "enemy", "player", "effect", "scene", "binding"]
+CHECKED_LIST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "state-field-facts", "checked-folders.txt")
+
+
+def read_checked(path):
+    folders = []
+    with open(path, encoding="utf-8") as stream:
+        for line in stream:
+            line = line.strip()
+            if line and not line.startswith("#"):
+                folders.append(line)
+    return folders
+
+
+CHECKED = read_checked(CHECKED_LIST)
 SECTION = "State fields with one side"
 CALLED_ALWAYS = "cd"  # constructors and destructors
 
@@ -120,12 +139,16 @@ def read_facts(paths):
     return facts
 
 
-def checked_sources(root):
+def checked_files(root, suffix):
     found = []
     for folder in CHECKED:
         for directory, _, files in os.walk(os.path.join(root, "src", folder)):
-            found += [os.path.join(directory, f) for f in files if f.endswith(".cpp")]
+            found += [os.path.join(directory, f) for f in files if f.endswith(suffix)]
     return sorted(found)
+
+
+def checked_sources(root):
+    return checked_files(root, ".cpp")
 
 
 def facts_from_build(root, facts_dir):
@@ -171,19 +194,39 @@ def facts_from_extractor(root, extractor, compile_commands, jobs):
 
 
 def extract_groups(root, extractor, compile_commands, jobs, sources, out):
+    base = [extractor, "--root", root, "--checked", ",".join(CHECKED), "--compile-commands", compile_commands]
+
+    def run_extractor(arguments):
+        run = subprocess.run(base + arguments, capture_output=True, text=True)
+        if run.returncode != 0:
+            raise SystemExit(f"check-state-fields: the extractor failed:\n{run.stderr}")
+
+    # The headers' facts come from one parse of them all, as the build's do:
+    # a record no source includes (one a tool of its own uses) is still
+    # seen, and the precompiled header it leaves spares each source's parse.
+    paths = []
+    headers = checked_files(root, ".h")
+    pch = []
+    if headers:
+        all_headers = os.path.join(out, "AllHeaders.hxx")
+        with open(all_headers, "w", encoding="utf-8") as stream:
+            stream.write("".join(f'#include "{os.path.realpath(h)}"\n' for h in headers))
+        like = next((s for s in sources if "/src/world/" in s), sources[0])
+        paths.append(os.path.join(out, "headers.facts"))
+        run_extractor(["--out", paths[0], "--make-pch", os.path.join(out, "headers.pch"), "--like", like,
+                       all_headers])
+        pch = ["--pch", os.path.join(out, "headers.pch")]
+
     def extract(index_group):
         index, group = index_group
         target = os.path.join(out, f"{index}.facts")
-        run = subprocess.run([extractor, "--root", root, "--compile-commands", compile_commands,
-                              "--out", target] + group, capture_output=True, text=True)
-        if run.returncode != 0:
-            raise SystemExit(f"check-state-fields: the extractor failed:\n{run.stderr}")
+        run_extractor(pch + ["--out", target] + group)
         return target
 
     # A few sources a process: clang's libraries load once for them.
     groups = [sources[i:i + 8] for i in range(0, len(sources), 8)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        paths = list(pool.map(extract, enumerate(groups)))
+        paths += list(pool.map(extract, enumerate(groups)))
     return read_facts(paths)
 
 

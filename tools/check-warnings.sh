@@ -12,8 +12,8 @@
 #
 # Where the compiler is wrong and the code is right, the code keeps its
 # plain shape and tools/check-warnings.suppressions names the file, the
-# warning and why (CHECK_WARNINGS_SUPPRESSIONS names another list); the same
-# warning in any other file still fails.
+# warnings the fault shows as and why (CHECK_WARNINGS_SUPPRESSIONS names
+# another list); the same warnings in any other file still fail.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 suppressions=${CHECK_WARNINGS_SUPPRESSIONS:-$root/tools/check-warnings.suppressions}
@@ -21,10 +21,14 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 tee "$log"
 status=${PIPESTATUS[0]}
-# Each entry: file | warning option | why, every field filled, the file still there.
+# Each entry: file | warning options | why, every field filled (one or more
+# options, blank-separated, each -W...), the file still there.
 listFaults=$(awk -F'|' -v root="$root" '
   /^[ \t]*(#|$)/ { next }
-  NF != 3 || $1 == "" || $2 !~ /^-W/ || $3 ~ /^[ \t]*$/ { print FILENAME ":" FNR ": not file|-Wwarning|why: " $0; next }
+  NF != 3 || $1 == "" || $2 !~ /^-W[^ \t]+([ \t]+-W[^ \t]+)*$/ || $3 ~ /^[ \t]*$/ {
+    print FILENAME ":" FNR ": not file|-Wwarning [-Wwarning...]|why: " $0
+    next
+  }
   system("test -f \"" root "/" $1 "\"") != 0 { print FILENAME ":" FNR ": no such file: " $1 }
 ' "$suppressions" 2>&1)
 # The compiler names a file by the path it was given, which a Ninja build
@@ -76,7 +80,13 @@ found=$(awk -v prefix="$root/" '
   }
 ' "$log" | sort -u | awk -F'|' -v list="$suppressions" '
   # The list first: the file and the option of each excused warning.
-  FILENAME == list { if ($0 !~ /^[ \t]*(#|$)/) excused[$1 "|" $2] = 1; next }
+  FILENAME == list {
+    if ($0 !~ /^[ \t]*(#|$)/) {
+      count = split($2, options, /[ \t]+/)
+      for (i = 1; i <= count; ++i) excused[$1 "|" options[i]] = 1
+    }
+    next
+  }
   {
     file = $0
     sub(/:.*$/, "", file)

@@ -16,7 +16,7 @@ local function check(tree)
   return 1
 end
 
-local min_depth, max_depth = 4, 12
+local min_depth, max_depth = 4, 14
 print(check(bottom_up(max_depth + 1)))
 local long_lived = bottom_up(max_depth)
 for depth = min_depth, max_depth, 2 do

@@ -1,7 +1,7 @@
 -- Closures: each loop iteration makes a counter that captures a variable of
 -- that iteration's body, then calls them; every closure keeps its own copy.
 local total = 0
-for round = 0, 9999 do
+for round = 0, 14999 do
   local counters = {}
   for i = 0, 99 do
     local n = i

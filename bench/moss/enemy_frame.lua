@@ -30,7 +30,7 @@ end
 
 local enemies = {}
 for i = 0, 1999 do enemies[i + 1] = Enemy.new(i) end
-for frame = 0, 599 do
+for frame = 0, 899 do
   for i = 1, 2000 do enemies[i]:update() end
 end
 local total = 0

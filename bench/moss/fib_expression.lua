@@ -1,6 +1,6 @@
--- Recursive calls inside expressions: fib(27) written as one conditional
+-- Recursive calls inside expressions: fib(28) written as one conditional
 -- expression (Lua's and/or), with and/or, and with the calls as another
--- call's arguments; twice each.
+-- call's arguments; four times each.
 local fib, fib_logic, fib_arguments
 
 function fib(n)
@@ -19,8 +19,8 @@ function fib_arguments(n)
   return n < 2 and n or add(fib_arguments(n - 1), fib_arguments(n - 2))
 end
 
-for i = 1, 2 do
-  print(fib(27))
-  print(fib_logic(27))
-  print(fib_arguments(27))
+for i = 1, 4 do
+  print(fib(28))
+  print(fib_logic(28))
+  print(fib_arguments(28))
 end

@@ -2,7 +2,7 @@
 -- join two tests with `and`. Moss Floats are 32-bit and Lua's numbers are
 -- doubles, so the two programs' counts may differ: they do here, by
 -- a few points on the set's edge (mandelbrot.lua.expected holds Lua's).
-local size, limit = 240, 60
+local size, limit = 600, 60
 local inside, steps = 0, 0
 local y = 0
 while y < size do

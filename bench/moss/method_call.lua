@@ -34,7 +34,7 @@ function NthToggle:activate()
   return self
 end
 
-local n = 100000
+local n = 200000
 local value = true
 local toggle = Toggle.new(value)
 for i = 1, n do

@@ -57,6 +57,6 @@ local function run(toggle, n)
   return value
 end
 
-local n = 100000
+local n = 200000
 print(run(Toggle.new(true), n))
 print(run(NthToggle.new(true, 3), n))

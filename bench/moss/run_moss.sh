@@ -7,6 +7,8 @@
 # NAME.lua.expected where one exists: Moss Floats are 32-bit and Lua's
 # numbers doubles, so a float kernel's counts may differ). Each Moss run is
 # followed by its Lua run. Prints one table: program, Moss, Lua, ratio.
+# BENCH_RUNS sets the runs (5 by default); BENCH_CPU pins every run to that
+# processor (taskset), so that both languages meet the same core and caches.
 #   run_moss.sh BUILD   (the build folder, or its bench/ subfolder)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,6 +17,8 @@ moss=$build/tools/moss/moss
 [ -x "$moss" ] || moss=$build/../tools/moss/moss
 lua=${LUA:-lua5.4}
 runs=${BENCH_RUNS:-5}
+pin=()
+if [ -n "${BENCH_CPU:-}" ]; then pin=(taskset -c "$BENCH_CPU"); fi
 programs=(fib fib_expression method_call method_call_expression binary_trees binary_trees_cycles string fiber property_access closure_counter enemy_frame string_build sieve mandelbrot)
 
 if [ ! -x "$moss" ]; then
@@ -32,7 +36,7 @@ trap 'rm -f "$output"' EXIT
 # cpu_us COMMAND...: the CPU time (user + system) of one run in microseconds;
 # the output is left in $output.
 cpu_us() {
-  { TIMEFORMAT='%3U %3S'; time "$@" >"$output" 2>&1 || true; } 2>&1 | awk '{ printf "%d", ($1 + $2) * 1e6 }'
+  { TIMEFORMAT='%3U %3S'; time "${pin[@]}" "$@" >"$output" 2>&1 || true; } 2>&1 | awk '{ printf "%d", ($1 + $2) * 1e6 }'
 }
 
 # best_pair MOSS_FILE LUA_FILE EXPECTED [LUA_EXPECTED]: the least CPU time of
@@ -63,8 +67,9 @@ net() {
 }
 
 read -r moss_startup lua_startup < <(best_pair "$here/empty.moss" "$here/empty.lua" "")
-printf 'start-up: moss %s s, lua %s s (subtracted below); best of %d runs, the two in turn\n' \
-  "$(net 0 "$moss_startup")" "$(net 0 "$lua_startup")" "$runs"
+printf 'start-up: moss %s s, lua %s s (subtracted below); best of %d runs, the two in turn%s; load average %s\n' \
+  "$(net 0 "$moss_startup")" "$(net 0 "$lua_startup")" "$runs" "${BENCH_CPU:+, on processor $BENCH_CPU}" \
+  "$(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo unknown)"
 printf '%-22s %10s %10s %8s\n' program "moss (s)" "lua (s)" ratio
 failed=0
 for name in "${programs[@]}"; do

@@ -3,7 +3,7 @@
 -- tables start at 1, so number i is at index i + 1, as Moss's at i.
 local limit = 100000
 local count, sum, last = 0, 0, 0
-for round = 0, 19 do
+for round = 0, 59 do
   local flags = {}
   for i = 0, limit do flags[#flags + 1] = true end
   flags[1] = false

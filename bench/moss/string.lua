@@ -6,7 +6,7 @@ for i = 1, count do keys[i] = "key" .. i end
 for i = 1, count do copies[i] = "key" .. i end
 
 local sum, equal = 0, 0
-for round = 1, 1000 do
+for round = 1, 4000 do
   local map = {}
   for i = 1, count do map[keys[i]] = i end
   for i = 1, count do sum = sum + map[copies[i]] end

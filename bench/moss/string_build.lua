@@ -3,7 +3,7 @@
 local kinds = { "walker", "flyer", "turret", "boss" }
 local counts = {}
 local keys, length = 0, 0
-for frame = 0, 399 do
+for frame = 0, 1999 do
   for i = 0, 499 do
     local name = string.format("%s_%d", kinds[i % 4 + 1], i % 50) .. "." .. (frame % 3)
     local seen = counts[name]

@@ -132,10 +132,4 @@ ITask* FireShot(ICtxPlayer& ctx, const ITask* parent, int kind) {
   return ctx.createPlayerShot(kind, {0, 0}, FacingOf(Record().way), kShotPriority, owner);
 }
 
-PlayerTask* TaskOf(ICtx& ctx) {
-  ITask* task = ctx.player();
-  if (ITask::isNullOrDead(task) || !task->isPlayer()) return nullptr;
-  return dynamic_cast<PlayerTask*>(task);
-}
-
 }  // namespace YMB::Player

@@ -34,8 +34,6 @@ bool OverlapsRect(const Square& rect);
 // The player's hit box against the inner square (pixels 12..16) of a map cell.
 bool OverlapsCellCentre(int column, int row);
 ITask* FireShot(ICtxPlayer& ctx, const ITask* parent, int kind);
-// The player task the world holds, or null.
-PlayerTask* TaskOf(ICtx& ctx);
 
 // ---- movement ----
 void MoveStep(ICtxPlayer& ctx, PlayerTask& task);

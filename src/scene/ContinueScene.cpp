@@ -23,6 +23,9 @@ constexpr int kTransitionSpeed = 5;
 constexpr int kBarMode = 2;
 constexpr int kRepeatDelay = 20;
 constexpr int kRepeatInterval = 2;
+// The refusal label: under the grid, left of the end field.
+constexpr int kRefusalX = 283;
+constexpr int kRefusalY = 380;
 
 bool Pushed(int button) { return State().input.buttons[button] == Input::KEY_PUSH; }
 void Play(int* sound) { Sound::PlayEffect(-1, sound, -1.0f); }
@@ -53,6 +56,7 @@ void ContinueScene::Impl::load() {
   repeatCounter = 0;
   grid.fill(0);
   action = kNone;
+  refusalFrames = 0;
   Sound::PlayBgm("pass_word", -1, -1.0f);
   Sound::SetBgmVolume(1.0f);
   error_.load("data/common/sound/error.wav");
@@ -64,6 +68,7 @@ void ContinueScene::Impl::load() {
 void ContinueScene::Impl::update(int& result) {
   result = 0;
   action = kNone;
+  if (refusalFrames > 0) --refusalFrames;
   moveCursor();
   editGrid();
 }
@@ -96,6 +101,7 @@ void ContinueScene::Impl::editGrid() {
     } else if (cell == 0) {
       Play(Start::CommonSoundVariable(Start::CommonSound::Shot));
       cell = 1;
+      refusalFrames = 0;
     }
     return;
   }
@@ -103,6 +109,7 @@ void ContinueScene::Impl::editGrid() {
     if (!onEndField && cell != 0) {
       Play(&State().sound.jumpSound);
       cell = 0;
+      refusalFrames = 0;
     }
     return;
   }
@@ -112,10 +119,12 @@ void ContinueScene::Impl::editGrid() {
     State().shell.frameSkipFlag = 0;
     return;
   }
-  // A refused grid changes neither the grid, the cursor nor the progress.
+  // A refused grid changes neither the grid, the cursor nor the progress;
+  // the screen says it was refused until the grid is edited or a while passes.
   const int mask = Progress::DecodePassword(grid);
   if (mask <= 0) {
     Play(error_.variable());
+    refusalFrames = kRefusalFrames;
     return;
   }
   Progress::SetBits(mask);
@@ -132,6 +141,7 @@ void ContinueScene::Impl::draw() {
     Draw::CursorBar(24, 422, 483, 98, kBarMode);
   }
   MenuTexts::DrawLabel(text_.handle(), MenuTexts::kEndField, 507, 423);
+  if (refusalFrames > 0) MenuTexts::DrawLabel(text_.handle(), MenuTexts::kRefused, kRefusalX, kRefusalY);
   if (frameCounter == 0) Draw::ScreenTransition(Draw::kFadeFromBlack, *this, kTransitionSpeed);
 }
 

@@ -2,7 +2,8 @@
 // The password entry (scene 9): a 6 x 6 grid of marks and an end field
 // below it. A grid the progress decoding accepts starts a new recorded game
 // at the select scene (or the final part's opening demo); the end field
-// returns to the title.
+// returns to the title. A refused grid plays the error sound and says so
+// under the grid for a moment.
 
 #include "app/resources/OwnedResources.h"
 #include "app/scene/SceneBase.h"
@@ -21,6 +22,7 @@ class ContinueScene::Impl : public SceneBase::Impl {
  public:
   static constexpr int kGridCells = 36;
   static constexpr int kPositions = 42;  // the grid, then the end field's row
+  static constexpr int kRefusalFrames = 120;  // how long "refused" stays up
   enum Action : int { kNone = 0, kBackToTitle = 1, kContinue = 2 };
 
   // The cursor after a direction (0 left, 1 right, 2 up, 3 down).
@@ -38,6 +40,7 @@ class ContinueScene::Impl : public SceneBase::Impl {
   int repeatCounter = 0;
   Progress::PasswordGrid grid{};
   int action = kNone;
+  int refusalFrames = 0;  // counts down while the refusal shows
 
  private:
   void moveCursor();

@@ -32,7 +32,6 @@ class MainScene::Impl : public SceneBase::Impl {
   void resetRoom() override;
 
   TaskSystem::Impl& world() { return *world_; }
-  bool menuRequested() const { return menuRequest_; }
   // How the stage file loaded when the scene was entered (the stage starts
   // with what was loaded either way).
   StageLoadResult stageLoadResult() const { return stageLoadResult_; }

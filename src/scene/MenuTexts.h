@@ -12,6 +12,7 @@ inline constexpr int kFirstLabel = 0;
 inline constexpr int kSecondLabel = 24;
 inline constexpr int kEndLabelRecording = 48;
 inline constexpr int kEndLabel = 72;
+inline constexpr int kRefused = 96;  // the password screen's refusal
 inline constexpr int kQuestion = 144;
 inline constexpr int kYesNo = 168;
 inline constexpr int kEndField = 192;

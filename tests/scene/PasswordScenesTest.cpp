@@ -9,6 +9,7 @@
 #include "scene/ClearScene.h"
 #include "scene/ContinueScene.h"
 #include "scene/GameoverScene.h"
+#include "scene/MenuTexts.h"
 
 namespace YMB {
 namespace {
@@ -102,12 +103,23 @@ TEST_F(GameoverTest, OutsideTheBossStagesTheMenuHasNoSelectAndNoMarks) {
   EXPECT_THAT(cursors, ::testing::ElementsAre(2, 1, 2));
 }
 
+// The grid the game over shows is one the password screen takes back: with
+// nothing cleared there is none to show.
+TEST_F(GameoverTest, InABossStageWithNothingClearedNoGridShows) {
+  State().stage.number = 4;
+  start(SceneId::GameoverScene);
+  toMenu();
+  EXPECT_THAT(markedCells(52, 96), ::testing::IsEmpty());
+}
+
 TEST_F(GameoverTest, InABossStageTheGridShowsAndTheSelectIsOffered) {
   State().stage.number = 4;
+  player().weaponRecords[5].owned = 1;
   start(SceneId::GameoverScene);
   EXPECT_EQ(gameover().cursor, 0);
   toMenu();
-  EXPECT_THAT(markedCells(52, 96), ::testing::ElementsAreArray(kNoWeaponCells));
+  // Weapon 5 alone: count cell 5, group A's first-only cell 13, the others' neither.
+  EXPECT_THAT(markedCells(52, 96), ::testing::ElementsAre(2, 4, 5, 13, 18, 26));
   push(Input::kUp);
   EXPECT_EQ(gameover().cursor, 2);
   push(Input::kDown);
@@ -197,6 +209,29 @@ TEST_F(ContinueTest, ARefusedGridPlaysTheErrorAndChangesNothing) {
   EXPECT_EQ(entry().cursor, 7);
   EXPECT_EQ(Progress::GetBits(), progress);
   EXPECT_EQ(topId(), SceneId::ContinueScene);
+}
+
+// The refusal shows under the grid until the grid is edited or its time is up.
+TEST_F(ContinueTest, ARefusedGridSaysSoUntilEditedOrAWhilePasses) {
+  const std::string label = "KitDrawImagePart(283, 380, 0, " + std::to_string(MenuTexts::kRefused) + ", 196, 24, ";
+  const auto shown = [&] {
+    kit.clearCalls();
+    run(1);
+    return countCalls(label) > 0;
+  };
+  mark({1, 2, 4, 18, 26, 34});
+  EXPECT_FALSE(shown());
+  push(Input::kStart);
+  EXPECT_TRUE(shown());
+  run(ContinueScene::Impl::kRefusalFrames);
+  EXPECT_FALSE(shown());
+  push(Input::kStart);
+  EXPECT_TRUE(shown());
+  push(Input::kCancel);  // the cursor's cell (0) is empty: nothing changes
+  EXPECT_TRUE(shown());
+  push(Input::kRight);
+  push(Input::kCancel);  // cell 1's mark goes
+  EXPECT_FALSE(shown());
 }
 
 TEST_F(ContinueTest, AMadeGridStartsARecordedGame) {

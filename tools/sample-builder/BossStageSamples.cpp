@@ -6,6 +6,8 @@
 // also has a pit with a wind zone (100100) over it, blowing back toward the
 // start, and the white flash (10310) that lights up as the player stands in
 // it before the boss.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "SoundSynth.h"
 #include "StageBackdrops.h"
 #include "StageLayout.h"
+#include "figures/Canvas.h"
 #include "figures/Creatures.h"
 #include "figures/StageBosses.h"
 #include "StageCells.h"
@@ -98,6 +101,49 @@ Picture Sheet(const BossStage& boss) {
   return BossSheet(look.family, look.colour, boss.cell, boss.cell, 10, 3);
 }
 
+// The white flash over the start room, four 96 x 32 frames one above the
+// other: a point of light that bursts into a star and a blaze as wide as the
+// frame, which the screen's white-out then swallows; the last frame, which
+// the flash keeps for the rest of the stage, is empty, so nothing is left in
+// the sky. Light colours only, with a dithered fringe: a fade towards black
+// would read as a dark rim over the evening sky.
+Picture FlashSheet() {
+  constexpr int kWidth = 96;
+  constexpr int kHeight = 32;
+  struct Burst {
+    double core;   // the white heart's half width (half as tall)
+    double rayX;   // how far the flat rays reach
+    double rayY;   // how far the upright ones do
+    double halo;   // the glow's half width
+  };
+  constexpr Burst kBursts[] = {{3, 14, 6, 9}, {8, 32, 11, 22}, {18, 47, 15, 40}};
+  return SheetOf(kWidth, kHeight, 1, 4, [&](Canvas& cell, int, int frame) {
+    if (frame >= 3) return;
+    const Burst& burst = kBursts[frame];
+    const double cx = kWidth / 2.0;
+    const double cy = kHeight / 2.0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const double dx = (x + 0.5 - cx) / burst.halo;
+        const double dy = (y + 0.5 - cy) / (burst.halo * 0.4);
+        const double r = std::sqrt(dx * dx + dy * dy);
+        // The glow: solid near the heart, then every other pixel, then one in four.
+        const bool solid = r < 0.55;
+        const bool half = r < 0.8 && (x + y) % 2 == 0;
+        const bool quarter = r < 1.0 && x % 2 == 0 && y % 2 == 0;
+        if (solid || half || quarter) cell.pixel(x, y, Mix(0xFFF2C0, 0xFFFFF4, 1.0 - std::min(1.0, r)));
+      }
+    }
+    // The rays: thin and tapering, flat ones long, upright ones short.
+    cell.polygon({{cx - burst.rayX, cy}, {cx, cy - 1.5}, {cx + burst.rayX, cy}, {cx, cy + 1.5}}, 0xFFFFFF);
+    cell.polygon({{cx, cy - burst.rayY}, {cx + 1.5, cy}, {cx, cy + burst.rayY}, {cx - 1.5, cy}}, 0xFFFFFF);
+    const double diagonal = burst.rayY * 0.8;
+    cell.limb({cx - diagonal, cy - diagonal * 0.6}, {cx + diagonal, cy + diagonal * 0.6}, 1.0, 0xFFFBE0);
+    cell.limb({cx - diagonal, cy + diagonal * 0.6}, {cx + diagonal, cy - diagonal * 0.6}, 1.0, 0xFFFBE0);
+    cell.ellipse(cx, cy, burst.core, burst.core * 0.5, 0xFFFFFF);
+  });
+}
+
 void WriteBossStageSamples(const Context& context) {
   for (const BossStage& boss : kStages) {
     char name[32];
@@ -114,13 +160,7 @@ void WriteBossStageSamples(const Context& context) {
       WriteFile(context, path, EncodeWav(Blip(0.2, 250.0 + 15.0 * n, 290.0 + 15.0 * n, false), 1, 22050));
     }
   }
-  // The white flash: a bar brightening over its four rows.
-  Picture flash(96, 32 * 4, 0x000000);
-  for (int row = 0; row < 4; ++row) {
-    const std::uint32_t level = 0x40 + 0x3F * static_cast<std::uint32_t>(row);
-    flash.fillRect(0, 32 * row + 12, 96, 8, level * 0x010101);
-  }
-  WriteFile(context, "data/common/graphic/enemy/e10310.bmp", EncodeBmp(flash));
+  WriteFile(context, "data/common/graphic/enemy/e10310.bmp", EncodeBmp(FlashSheet()));
   // Boss 10600's companion (sample/data/script/enemy/Enemy_s40650.moss).
   WriteFile(context, "data/graphic/enemy/e40650.bmp", EncodeBmp(CreatureSheet(Family::Ghost, 0xC0C0F0, 64, 64, 1, 1)));
   WriteFile(context, "data/common/sound/wind.wav", EncodeWav(Blip(0.4, 200.0, 120.0, false), 1, 22050));

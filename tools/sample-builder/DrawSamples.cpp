@@ -42,14 +42,21 @@ void GaugeFill(Picture& picture, int x, int y, int rows, std::uint32_t color) {
 constexpr std::uint32_t kWeaponColors[12] = {0xF8D840, 0x40B8F8, 0xF86030, 0x60E060, 0xE060E0, 0xF8F8F8,
                                              0x8080F8, 0xF8A040, 0x40F8D0, 0xB0B0B0, 0xF84080, 0x80F840};
 
-// Twelve 60x180 cells, six to a row: frame and fill of each weapon; cell 0
-// is the life gauge (its frame 144 high).
-Picture WeaponSheet(std::uint32_t tint) {
+// What a sheet's first cell holds: the life gauge (the gauge sheets, whose
+// cell 0 the life gauge draws, 144 high) or weapon 0's own gauge (the third
+// character's weapon gauge sheet, drawn for the default shot too: with its
+// icon and its colour, so it never reads as a second life gauge, nor as the
+// only one in the opening stage, which shows no life gauge).
+enum class FirstCell { Life, DefaultWeapon };
+
+// Twelve 60x180 cells, six to a row: frame and fill of each weapon.
+Picture WeaponSheet(std::uint32_t tint, FirstCell first = FirstCell::Life) {
   Picture sheet(360, 360, kTransparent);
   for (int weapon = 0; weapon < 12; ++weapon) {
     const int x = weapon % 6 * 60, y = weapon / 6 * 180;
-    GaugeFrame(sheet, x, y, 113, weapon == 0 ? 0 : 36, kWeaponColors[weapon]);
-    GaugeFill(sheet, x + 44, y, 113, weapon == 0 ? tint : kWeaponColors[weapon]);
+    const bool life = weapon == 0 && first == FirstCell::Life;
+    GaugeFrame(sheet, x, y, 113, life ? 0 : 36, kWeaponColors[weapon]);
+    GaugeFill(sheet, x + 44, y, 113, life ? tint : kWeaponColors[weapon]);
   }
   return sheet;
 }
@@ -137,7 +144,7 @@ void BuildDrawPictures(const Context& context) {
   Write(context, common + "system/gauge.bmp", WeaponSheet(0xF8D840));
   Write(context, common + "system/gauge_g.bmp", WeaponSheet(0x40F8F8));
   Write(context, edition + "system/gauge.bmp", WeaponSheet(0xF880C0));
-  Write(context, edition + "system/weapon_gauge.bmp", WeaponSheet(0xF880C0));
+  Write(context, edition + "system/weapon_gauge.bmp", WeaponSheet(0xF880C0, FirstCell::DefaultWeapon));
   Picture weaponMax(60, 180, kTransparent);
   GaugeFill(weaponMax, 44, 0, 113, 0xF8F8F8);
   Write(context, edition + "system/weapon_gauge_max.bmp", weaponMax);

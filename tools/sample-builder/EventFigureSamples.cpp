@@ -1,11 +1,10 @@
 // The story scenes' figures: the portraits of the bosses the openings bring
-// on, the crane, the opening room's chip strip and the two voices it plays,
-// and the ending's pictures, staff plates and name lines. The figures are
+// on, the crane, the two voices the opening plays, and the ending's
+// pictures, captions and name lines. The figures are
 // their family's creature at their frame sizes, on the transparent colour;
-// the boss parade's pictures are plates with their file's name; captions and
-// staff-roll lines are lines of words, one a row.
+// the boss parade's pictures are paintings of each boss in its place;
+// captions and staff-roll lines are lines of words, one a row.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -17,6 +16,8 @@
 #include "figures/Canvas.h"
 #include "figures/Creatures.h"
 #include "figures/StageBosses.h"
+#include "figures/StoryPainting.h"
+#include "figures/StoryPictures.h"
 
 namespace sample {
 namespace {
@@ -47,31 +48,39 @@ constexpr FigureSheet kSheets[] = {
     {"vd_vis", 160, 6, 4, 0x5030A0, Family::Caster, true, 224},
 };
 
-// A plate: a tinted block with its name and numbered lines (the boss
-// parade's pictures, which stand for pictures, not for words).
-Picture Plate(int width, int height, std::uint32_t tint, std::string name) {
-  // The label font has capitals only.
-  for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  Picture picture(width, height, kTransparent);
-  picture.fillRect(2, 2, width - 4, height - 4, tint);
-  for (int line = 0; line * 32 < height; ++line)
-    DrawLabel(picture, 8, 32 * line + 10, name + " " + std::to_string(line), 0xF0F0E0, 2);
-  return picture;
-}
-
 // Lines of words on the transparent colour, one centred line a row of
 // `rowHeight` pixels, each with a dark shadow so it reads over any picture.
 // The scenes cut one row per caption.
-Picture Caption(int width, int height, int rowHeight, int scale, std::uint32_t colour,
+Picture Caption(int width, int height, int rowHeight, int scale, std::uint32_t colour, int centredIn,
                 const std::vector<std::string>& lines) {
   Picture picture(width, height, kTransparent);
   for (std::size_t row = 0; row < lines.size() && static_cast<int>(row + 1) * rowHeight <= height; ++row) {
     const std::string& text = lines[row];
-    const int x = std::max(0, (width - LabelWidth(text, scale)) / 2);
+    const int x = std::max(0, (centredIn - LabelWidth(text, scale)) / 2);
     const int y = static_cast<int>(row) * rowHeight + (rowHeight - 5 * scale) / 2;
     DrawLabel(picture, x + 1, y + 1, text, 0x202020, scale);
     DrawLabel(picture, x, y, text, colour, scale);
   }
+  return picture;
+}
+
+// The second epilogue's closing lines, one a 32-pixel row of a sheet 440
+// wide, each centred in the left or the right half. The first two
+// characters see a new line rise under the last while that one still
+// stands, so lines that follow each other sit in opposite halves and never
+// write over each other; the second character's lines, which scroll 100
+// pixels right of the centre, still fit the screen at this width.
+struct ClosingLine {
+  std::string text;
+  bool right;
+};
+
+Picture ClosingLines(std::uint32_t colour, const std::vector<ClosingLine>& lines) {
+  constexpr int kSheetWidth = 440;
+  Picture picture(kSheetWidth, 480, kTransparent);
+  for (std::size_t row = 0; row < lines.size(); ++row)
+    RimmedWords(picture, lines[row].right ? kSheetWidth * 3 / 4 : kSheetWidth / 4, static_cast<int>(row) * 32 + 8,
+                lines[row].text, colour, 3);
   return picture;
 }
 
@@ -98,39 +107,43 @@ void WriteEndingPictures(const Context& context) {
   for (int number = 2; number <= 13; ++number) {
     char name[16];
     std::snprintf(name, sizeof name, "%03d", number);
-    WriteFile(context, ed + name + ".bmp", EncodeBmp(Plate(640, 512, 0x304860, std::string("ED ") + name)));
-    // The boss's caption: the first ending cuts 24-pixel rows, the second
-    // shows the whole 360 x 480 picture.
+    WriteFile(context, ed + name + ".bmp", EncodeBmp(BossPainting(number)));
+    // The boss's caption: the first ending cuts 24-pixel rows 256 wide from
+    // the left, so each line is centred in those columns; the second shows
+    // the whole 360 x 480 picture.
     const std::string stage = std::to_string(number);
     WriteFile(context, ed + "text" + name + ".bmp",
-              EncodeBmp(Caption(360, 480, 24, 2, 0xF0E8D0,
+              EncodeBmp(Caption(360, 480, 24, 2, 0xF0E8D0, 256,
                                 {"THE BOSS OF STAGE " + stage, "FOUGHT TO THE LAST", "AND FELL AT LAST.",
                                  "STAGE " + stage + " IS AT PEACE.", "ITS ROADS ARE OPEN", "TO EVERY TRAVELLER."})));
   }
+  // Each section's names under the heading text_st gives it (the staff
+  // roll's order: cast, design, graphics, sound, music, thanks).
   const CreditLines credits[] = {
-      {"name_cast", {"CAST", "THE GUNNER", "THE SWORDSMAN", "THE CASTER", "THE COMPANION", "THE BOSSES"}},
-      {"name_graphic", {"GRAPHICS", "THE SAMPLE BUILDER", "PIXEL SHEETS", "BACKDROPS"}},
-      {"name_sound", {"SOUND", "THE SAMPLE BUILDER", "BLIPS AND NOISE"}},
-      {"name_music", {"MUSIC", "THE SAMPLE BUILDER", "SHORT ARPEGGIOS"}},
-      {"name_st", {"STAGES", "STAGE 1 TO 9", "STAGE 10 TO 13", "STAGE 14 TO 17", "THE OPENING HALL", "THE BOSS ROOMS",
+      {"name_cast", {"THE GUNNER", "THE SWORDSMAN", "THE CASTER", "THE COMPANION", "THE BOSSES"}},
+      {"name_design", {"STAGE LAYOUT", "ENEMY PLACING", "BOSS FIGHTS", "MENUS", "STORY"}},
+      {"name_graphic", {"THE SAMPLE BUILDER", "PIXEL SHEETS", "BACKDROPS"}},
+      {"name_sound", {"THE SAMPLE BUILDER", "BLIPS AND NOISE"}},
+      {"name_music", {"THE SAMPLE BUILDER", "SHORT ARPEGGIOS"}},
+      {"name_st", {"STAGE 1 TO 9", "STAGE 10 TO 13", "STAGE 14 TO 17", "THE OPENING HALL", "THE BOSS ROOMS",
                    "THE MAPS", "THE FLIGHT", "THE ENDING"}},
       {"name_you", {"AND YOU", "THANK YOU FOR PLAYING"}},
-      {"name_design", {"DESIGN", "STAGE LAYOUT", "ENEMY PLACING", "BOSS FIGHTS", "MENUS", "STORY"}},
   };
   for (const CreditLines& credit : credits)
-    WriteFile(context, ed + credit.file + ".bmp", EncodeBmp(Caption(384, 320, 32, 3, 0xF0F0E0, credit.lines)));
+    WriteFile(context, ed + credit.file + ".bmp", EncodeBmp(Caption(384, 320, 32, 3, 0xF0F0E0, 384, credit.lines)));
   WriteFile(context, ed + "text_st.bmp",
-            EncodeBmp(Caption(512, 512, 32, 3, 0xF0D090,
-                              {"STAFF", "GRAPHICS", "SOUND", "MUSIC", "STAGES", "THANKS", "DESIGN", "CAST",
+            EncodeBmp(Caption(512, 512, 32, 3, 0xF0D090, 512,
+                              {"CAST", "GRAPHICS", "SOUND", "MUSIC", "SPECIAL THANKS", "DESIGN", "STAFF",
                                "THE YMB SAMPLE GAME", "THE END"})));
   // The second epilogue's closing lines: its story and who it was about.
   WriteFile(context, ed + "text.bmp",
-            EncodeBmp(Caption(640, 480, 32, 3, 0xF8F0E0,
-                              {"THE CASTLE SANK INTO THE EARTH.", "THE STORM OVER THE LAND HAS PASSED.",
-                               "THE ROADS ARE OPEN AGAIN.", "THE BELLS RING IN THE VALLEY.",
-                               "AND THE LONG WAY HOME BEGINS."})));
+            EncodeBmp(ClosingLines(0xF8F0E0, {{"THE CASTLE FELL.", false},
+                                              {"THE STORM PASSED.", true},
+                                              {"ROADS OPEN AGAIN.", true},
+                                              {"BELLS RING AGAIN.", false},
+                                              {"THE WAY HOME.", false}})));
   WriteFile(context, ed + "name.bmp",
-            EncodeBmp(Caption(640, 480, 32, 3, 0xC0E0F8, {"- THE TRAVELLERS -", "- THEIR COMPANIONS -"})));
+            EncodeBmp(ClosingLines(0xC0E0F8, {{"- THE TRAVELLERS -", false}, {"- COMPANIONS -", false}})));
   WriteFile(context, ed + "presented.bmp", EncodeBmp(Lettering("PRESENTEDBY", "YMB TEAM")));
 }
 
@@ -188,11 +201,6 @@ void WriteEventFigureSamples(const Context& context) {
     for (const char* folder : {"data/common/graphic/enemy/", "data/graphic/enemy/"})
       WriteFile(context, std::string(folder) + sheet.name + ".bmp", bytes);
   }
-  Picture room(640, 480, kTransparent);
-  room.fillRect(0, 384, 640, 96, 0x504838);
-  for (int x = 0; x < 640; x += 32) room.fillRect(x, 384, 2, 96, 0x302818);
-  DrawLabel(room, 8, 392, "op/room_chip.bmp", 0xF0E0C0, 2);
-  WriteFile(context, "data/common/graphic/op/room_chip.bmp", EncodeBmp(room));
   for (const char* voice : {"data/voice/ysa/02.wav", "data/voice/ysa/05.wav"})
     WriteFile(context, voice, EncodeWav(Blip(0.3, 520, 390, false), 1, 22050));
   WriteEndingPictures(context);

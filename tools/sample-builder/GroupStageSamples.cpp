@@ -85,8 +85,9 @@ void Ruins(Image& image) {
   Solid(image, 28, kFloor - 2, 3, 2, kWall, kWallChip);
   Place(image, 22, kFloor - 1, 310);
   Place(image, 36, kFloor - 1, 310);
-  HangTorch(image, 8, 8, kTorch);
-  HangTorch(image, 33, 8, kTorch);
+  // Open sky over the ruins: the torches stand on posts.
+  StandTorch(image, 8, 8, kTorch, kFloor);
+  StandTorch(image, 33, 8, kTorch, kFloor);
 }
 
 // Stage 10, the frost: an ice run, a pool to jump, a dashing walker.
@@ -113,9 +114,9 @@ void Thorns(Image& image) {
   Solid(image, 27, kFloor - 1, 1, 1, kNeedle, kNeedleChip);
   Place(image, 20, kFloor - 3, 340);
   Place(image, 24, kFloor - 1, 310);
-  HangTorch(image, 6, 8, kTorch);
+  StandTorch(image, 6, 8, kTorch, kFloor);
   Place(image, 18, 8, kCandle);
-  HangTorch(image, 30, 8, kTorch);
+  StandTorch(image, 30, 8, kTorch, kFloor);
 }
 
 // Stage 13, the keep: a walker at the door, a raised floor with a hopper on

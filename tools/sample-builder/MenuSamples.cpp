@@ -4,6 +4,7 @@
 // the transparent colour.
 #include <string>
 
+#include "LabelFont.h"
 #include "SampleStep.h"
 #include "figures/Canvas.h"
 #include "figures/WeaponIcons.h"
@@ -33,6 +34,7 @@ constexpr Glyph kGlyphs[] = {
     {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
     {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
     {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"}},
     {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
     {'?', {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."}},
 };
@@ -99,6 +101,12 @@ Picture MenuBackground(std::uint32_t panel, std::uint32_t edge) {
   menu.fillRect(460, 375, 50, 38, panel);
   Frame(menu, 460, 375, 50, 38, edge);
   menu.fillRect(477, 382, 16, 24, 0xF84040);  // the tank
+  // What the panels hold: the menu's heading, the life bar's and the two
+  // counters' names (the lives left and the life tanks).
+  DrawLabel(menu, 77, 40, "WEAPONS", Mix(edge, 0xF8F8F8, 0.5), 5);
+  DrawLabel(menu, 329, 350, "LIFE", edge, 2);
+  DrawLabel(menu, 560, 352, "LIVES", edge, 2);
+  DrawLabel(menu, 560, 398, "TANKS", edge, 2);
   return menu;
 }
 
@@ -135,7 +143,7 @@ Picture MenuGauges(std::uint32_t lifeColor, bool thirdKind) {
 }
 
 // The pause screen's rows, and the password screens' labels at rows 0
-// (stage select), 24 (retry) and 192 (the end field).
+// (stage select), 24 (retry), 96 (a refused password) and 192 (the end field).
 Picture PauseTexts() {
   Picture text(196, 216, kTransparent);
   DrawText(text, 26, 5, "STAGE SELECT", 0xF8F8F8);
@@ -145,6 +153,7 @@ Picture PauseTexts() {
   // leads on to the replay list either way.
   DrawText(text, 38, 53, "QUIT STAGE", 0xF8C040);
   DrawText(text, 38, 77, "QUIT STAGE", 0xF8F8F8);
+  DrawText(text, 14, 101, "WRONG PASSWORD", 0xF86040);
   DrawText(text, 50, 125, "CONTINUE", 0xF8F8F8);
   DrawText(text, 62, 149, "QUIT?", 0xF86040);
   DrawText(text, 36, 173, "YES", 0xF8F8F8);

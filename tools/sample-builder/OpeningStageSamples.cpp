@@ -11,6 +11,7 @@
 #include "SampleStep.h"
 #include "SoundSynth.h"
 #include "StageCells.h"
+#include "figures/StoryPictures.h"
 #include "world/map/StageFileWriter.h"
 
 namespace sample {
@@ -87,7 +88,7 @@ Picture ChipSheet() {
 }
 
 // The hall's far wall: dark stone with tall windows and a lit sconce
-// between each two.
+// between each two, under arches on pillars.
 Picture HallWall() {
   Picture picture(1280, 480, Shade(kHallColour, 25));
   for (int x = 40; x < 1280; x += 160) {
@@ -96,39 +97,19 @@ Picture HallWall() {
     picture.fillRect(x + 104, 200, 12, 6, Shade(kHallColour, 70));
     picture.fillRect(x + 107, 186, 6, 14, 0xF0B040);
     picture.fillRect(x + 109, 180, 2, 8, 0xFFE8A0);
+    picture.fillRect(x + 74, 120, 20, 360, Shade(kHallColour, 45));
+    picture.fillRect(x + 76, 120, 4, 360, Shade(kHallColour, 60));
   }
+  picture.fillRect(0, 110, 1280, 16, Shade(kHallColour, 45));
+  picture.fillRect(0, 110, 1280, 3, Shade(kHallColour, 65));
   return picture;
 }
 
-// Arches in front of the wall, over the kit's transparent black.
-Picture HallArches() {
-  Picture picture(640, 480, kTransparent);
-  for (int x = 0; x < 640; x += 213) {
-    picture.fillRect(x, 120, 24, 360, Shade(kHallColour, 45));
-    picture.fillRect(x, 110, 213, 16, Shade(kHallColour, 45));
-  }
-  return picture;
-}
-
-// The bridge by night, the long layer of the opening's last part: its deck's
-// top at y 305, where the opening stage shows the player's feet (the scene's
-// demo world, 16 pixels higher, shows them in the deck's middle), with its
-// rail and posts above and the river below.
-Picture Bridge() {
-  constexpr int kDeckTop = 305;
-  constexpr int kDeckHeight = 28;
-  Picture picture(640, 480, 0x101830);
-  for (int band = 0; band < 6; ++band) picture.fillRect(0, band * 40, 640, 40, Shade(0x203058, 40 + band * 12));
-  for (int x = 0; x < 640; x += 160) picture.fillRect(x + 20, 200, 120, kDeckTop - 200, 0x182038);  // far hills
-  picture.fillRect(0, kDeckTop + kDeckHeight, 640, 480 - kDeckTop - kDeckHeight, 0x0C1428);  // the river
-  for (int y = kDeckTop + kDeckHeight + 12; y < 480; y += 24) picture.fillRect(0, y, 640, 2, 0x24385C);
-  picture.fillRect(0, kDeckTop, 640, kDeckHeight, 0x6A4A2A);
-  for (int x = 0; x < 640; x += 24) picture.fillRect(x, kDeckTop, 2, kDeckHeight, 0x3E2A16);
-  picture.fillRect(0, kDeckTop, 640, 3, 0x9A7448);
-  picture.fillRect(0, kDeckTop - 40, 640, 4, 0x8A6A40);  // the rail
-  for (int x = 8; x < 640; x += 80) picture.fillRect(x, kDeckTop - 44, 8, 44, 0x5A3E22);
-  return picture;
-}
+// The middle layer stands in front of the hall and, once the opening
+// turns to the bridge, in front of the river too, where the hall's arches
+// would stand in the water: it holds nothing, and the arches are the far
+// wall's.
+Picture EmptyMiddle() { return Picture(640, 480, kTransparent); }
 
 void WriteOpeningStageSamples(const Context& context) {
   const std::vector<std::uint8_t> bytes = YMB::StageFile::Encode(Hall());
@@ -137,8 +118,8 @@ void WriteOpeningStageSamples(const Context& context) {
   WriteFile(context, "data/common/graphic/mapchip/mapchip000.bmp", EncodeBmp(ChipSheet()));
   WriteFile(context, "data/graphic/mapchip/transchip000.dat", OpaqueChipTable());
   WriteFile(context, "data/common/graphic/bg/bg" + std::to_string(kLongGraphic) + ".bmp", EncodeBmp(HallWall()));
-  WriteFile(context, "data/common/graphic/bg/bg" + std::to_string(kMiddleGraphic) + ".bmp", EncodeBmp(HallArches()));
-  WriteFile(context, "data/common/graphic/op/bridge_long.bmp", EncodeBmp(Bridge()));
+  WriteFile(context, "data/common/graphic/bg/bg" + std::to_string(kMiddleGraphic) + ".bmp", EncodeBmp(EmptyMiddle()));
+  WriteFile(context, "data/common/graphic/op/bridge_long.bmp", EncodeBmp(BridgeFar()));
   WriteMusic(context, "stage000", Arpeggio({0, 3, 7, 10, 7, 3}, 0.3, 2), 0);
 }
 

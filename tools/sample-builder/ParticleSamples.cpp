@@ -117,11 +117,36 @@ void Write(const Context& context, const Sheet& sheet) {
   WriteFile(context, "data/common/graphic/" + std::string(sheet.name), EncodeBmp(picture));
 }
 
+// The wind's dust: a lumpy puff of pale grit. Its kinds cut it 24 or 32
+// pixels square from the cell's top-left corner and draw it over the scene
+// as it is (black the transparent colour), so it sits inside the top-left
+// 24 pixels and stays light to its edge, where a dithered fringe softens it
+// instead of a fade to black that would read as a dark ball.
+void WriteWindDust(const Context& context) {
+  constexpr int kCell = 32;
+  struct Lump {
+    double x, y, r;
+  };
+  constexpr Lump kLumps[] = {{8.5, 14.5, 6.0}, {15.0, 13.0, 7.0}, {11.5, 8.5, 5.5}, {18.0, 17.0, 4.5}};
+  Picture picture(kCell, kCell, 0x000000);
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 24; ++x) {
+      double depth = 0.0;  // how far inside the nearest lump's edge, in pixels
+      for (const Lump& lump : kLumps) depth = std::max(depth, lump.r - std::hypot(x + 0.5 - lump.x, y + 0.5 - lump.y));
+      const bool inside = depth > 1.5 || (depth > 0.0 && (x + y) % 2 == 0);
+      if (!inside) continue;
+      // Lit from above: the puff's top a warm near-white, its base sandier.
+      const double lit = std::clamp((20.0 - y) / 16.0, 0.0, 1.0);
+      picture.at(x, y) = Scale(0xEFE6D4, 0.82 + 0.18 * lit);
+    }
+  }
+  WriteFile(context, "data/common/graphic/effect/wind_effect.bmp", EncodeBmp(picture));
+}
+
 void BuildParticlePictures(const Context& context) {
   const Sheet sheets[] = {
       {"effect/explosion.bmp", 32, 0, 2, 2, Shape::Disc, 0xFFA040},
       {"effect/shot_light.bmp", 16, 0, 1, 1, Shape::Disc, 0xFFF0C0},
-      {"effect/wind_effect.bmp", 32, 0, 1, 1, Shape::Disc, 0xB0B0B0},
       {"effect/fire_effect.bmp", 32, 0, 1, 1, Shape::Flame, 0xFF8020},
       {"effect/fire_effect_2.bmp", 32, 0, 1, 1, Shape::Flame, 0xFFC040},
       {"effect/fire_effect_blue.bmp", 32, 0, 1, 1, Shape::Flame, 0x4080FF},
@@ -189,6 +214,7 @@ void BuildParticlePictures(const Context& context) {
       {"shot/gw05.bmp", 160, 128, 3, 2, Shape::Ring, 0x80C0FF},
   };
   for (const Sheet& sheet : sheets) Write(context, sheet);
+  WriteWindDust(context);
   char name[64];
   // The final boss's laser beams, four frames each, thin and broad.
   for (int frame = 1; frame <= 4; ++frame) {

@@ -57,9 +57,8 @@ Image MovementStage() {
   Solid(image, 21, 4, 3, 1, kWall, kWallChip);                      // the ledge the ladder reaches
   Solid(image, 22, 4, 1, 1, kLadderTop, kLadderChip);
   Solid(image, 22, 5, 1, kFloor - 5, kLadder, kLadderChip);
-  Solid(image, 26, kFloor - 2, 5, 2, kWater, 0);                    // a pool sunk into the floor
-  Solid(image, 26, kFloor, 5, 1, kWater, 0);
-  for (int row = kFloor - 2; row <= kFloor; ++row)                  // its water, drawn
+  Solid(image, 26, kFloor, 5, 2, kWater, 0);                        // a pool sunk two cells into the floor
+  for (int row = kFloor; row <= kFloor + 1; ++row)                  // its water, drawn
     for (int column = 26; column < 31; ++column) image.at(4, column, row) = kAnimatedWater;
   Solid(image, 33, kFloor, 1, 1, kNeedle, kNeedleChip);
   Solid(image, 35, kFloor, 1, 1, kDamageNeedle, kNeedleChip);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LabelFont.h"
@@ -151,17 +152,37 @@ Picture Portrait(const PortraitSubject& subject) {
   return portrait;
 }
 
+// The select's background. Its centre cell shows through wherever the
+// centre holds no stage to choose yet, and the cursor starts there: it asks
+// for a choice, with an arrow towards each stage around it, so even a frame
+// in which the blinking cursor is off says what to do.
+Picture SelectBackdrop(std::uint32_t tint, std::uint32_t light) {
+  Picture picture = Backdrop(tint, light);
+  constexpr int kLeft = 116 + 6, kTop = 118 + 69, kWidth = 109, kHeight = 106;
+  Canvas cell(picture, kLeft, kTop, kWidth, kHeight);
+  cell.rect(4, 4, kWidth - 8, kHeight - 8, Mix(tint, 0x101010, 0.6));
+  const std::uint32_t ink = Mix(light, 0xF8F8F8, 0.4);
+  for (const auto& [line, y] : {std::pair{"CHOOSE", 38}, std::pair{"A STAGE", 56}})
+    DrawLabel(picture, kLeft + (kWidth - LabelWidth(line, 2)) / 2, kTop + y, line, ink, 2);
+  const double cx = kWidth / 2.0, cy = kHeight / 2.0;
+  cell.polygon({{cx - 8, 18}, {cx + 8, 18}, {cx, 9}}, light);
+  cell.polygon({{cx - 8, kHeight - 18.0}, {cx + 8, kHeight - 18.0}, {cx, kHeight - 9.0}}, light);
+  cell.polygon({{14, cy - 8}, {14, cy + 8}, {6, cy}}, light);
+  cell.polygon({{kWidth - 14.0, cy - 8}, {kWidth - 14.0, cy + 8}, {kWidth - 6.0, cy}}, light);
+  return picture;
+}
+
 void BuildSelect(const Context& context) {
   const std::string system = "data/common/graphic/system/";
   const std::string edition = "data/graphic/system/";
   Write(context, system + "select.bmp", SelectFrame(kLight[0]));
-  Write(context, system + "select_bg.bmp", Backdrop(kTints[0], kLight[0]));
+  Write(context, system + "select_bg.bmp", SelectBackdrop(kTints[0], kLight[0]));
   Write(context, edition + "select.bmp", SelectFrame(kLight[2]));
-  Write(context, edition + "select_bg.bmp", Backdrop(kTints[2], kLight[2]));
-  Write(context, edition + "select_bg_g.bmp", Backdrop(kTints[1], kLight[1]));
+  Write(context, edition + "select_bg.bmp", SelectBackdrop(kTints[2], kLight[2]));
+  Write(context, edition + "select_bg_g.bmp", SelectBackdrop(kTints[1], kLight[1]));
   Write(context, edition + "select_vd.bmp", SelectFrame(0xF0F080, kSecondPageLabels));
   Write(context, edition + "select_vd_g.bmp", SelectFrame(0xF0C080, kSecondPageLabels));
-  Write(context, edition + "select_bg_vd.bmp", Backdrop(0x404010, 0xF0F080));
+  Write(context, edition + "select_bg_vd.bmp", SelectBackdrop(0x404010, 0xF0F080));
   for (const PortraitSubject& subject : kPortraits) Write(context, subject.file, Portrait(subject));
 }
 
@@ -216,19 +237,35 @@ void BuildDecision(const Context& context) {
 void BuildMenuScreens(const Context& context) {
   const std::string system = "data/common/graphic/system/";
   const std::string edition = "data/graphic/system/";
+  // The password entry: its heading, and beside the grid (which the screen
+  // draws its marks on at x 283) the buttons it takes, on a panel of their own.
   const auto passScreen = [](std::uint32_t tint, std::uint32_t light) {
     Picture pass = Backdrop(tint, light);
+    DrawLabel(pass, 56, 56, "PASSWORD", light, 6);
     pass.fillRect(276, 120, 246, 246, 0x101010);
     for (int k = 0; k <= 6; ++k) {
       pass.fillRect(279 + 40 * k, 123, 1, 240, light);
       pass.fillRect(279, 123 + 40 * k, 240, 1, light);
     }
+    pass.fillRect(40, 120, 212, 246, 0x101010);
+    DrawFrame(pass, 42, 122, 208, 242, Shade(light, 0.7));
+    static const char* const kHelp[] = {"ENTER THE MARKS", "THE GAME SHOWED", "", "ARROWS: MOVE", "OK: MARK",
+                                        "CANCEL: CLEAR", "START: GO ON", "", "END: BACK TO", "THE TITLE"};
+    int y = 136;
+    for (const char* line : kHelp) {
+      DrawLabel(pass, 56, y, line, line == kHelp[0] || line == kHelp[1] ? light : 0xF0F0F0, 2);
+      y += 22;
+    }
     return pass;
   };
   Write(context, system + "pass.bmp", passScreen(kTints[0], kLight[0]));
   Write(context, system + "pass_g.bmp", passScreen(kTints[1], kLight[1]));
+  // The game over's password panel: its heading over the grid, whose marks
+  // the screen draws at x 52, y 96.
   Picture panel(313, 480, 0x101018);
   DrawFrame(panel, 4, 4, 305, 472, 0x8080C0);
+  DrawLabel(panel, (313 - LabelWidth("PASSWORD", 5)) / 2, 44, "PASSWORD", 0xC0C0F0, 5);
+  DrawLabel(panel, (313 - LabelWidth("ENTER IT AT THE TITLE", 2)) / 2, 342, "ENTER IT AT THE TITLE", 0x8080C0, 2);
   for (int k = 0; k <= 6; ++k) {
     panel.fillRect(48 + 40 * k, 92, 1, 240, 0x8080C0);
     panel.fillRect(48, 92 + 40 * k, 240, 1, 0x8080C0);

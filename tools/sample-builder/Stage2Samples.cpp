@@ -11,10 +11,10 @@
 // that carries its rider to the top of a high block, and a crusher over the
 // block's top. The boss room, entered at floor level past the block, as
 // stage 1's is.
+#include <cmath>
 #include <string>
 #include <vector>
 
-#include "LabelFont.h"
 #include "SampleStep.h"
 #include "StageBackdrops.h"
 #include "StageLayout.h"
@@ -138,16 +138,29 @@ Image Stage2() {
 
 constexpr std::uint32_t kClear = 0x000000;
 
-// A labelled block of two frames side by side: the body, a light top edge
-// and the frame number, so the sprite's animation shows.
-Picture Piece(int width, int height, std::uint32_t body, const std::string& label) {
+// The water column's two frames side by side: a body of water deepening
+// downwards under a rippled surface, with light running down it and
+// bubbles rising; the ripples and bubbles move a step from frame to frame.
+Picture WaterColumn(int width, int height) {
   Picture picture(width * 2, height, kClear);
   for (int frame = 0; frame < 2; ++frame) {
-    const int left = frame * width;
-    picture.fillRect(left, 0, width, height, body);
-    picture.fillRect(left, 0, width, 3, 0xF0F0F0);
-    DrawFrame(picture, left, 0, width, height, 0x202020);
-    if (height >= 12) DrawLabel(picture, left + 4, height >= 24 ? 6 : 4, label + std::to_string(frame), 0x101010, 1);
+    Canvas cell(picture, frame * width, 0, width, height);
+    for (int y = 0; y < height; ++y) cell.rect(0, y, width, 1, Mix(0x4A90E0, 0x1C3C90, static_cast<double>(y) / height));
+    for (int x = 0; x < width; ++x) {
+      const double crest = 5 + 3 * std::sin((x + frame * 12) * 6.283185 / 48.0);
+      for (int y = 0; y < static_cast<int>(crest); ++y) cell.erase(x, y);
+      cell.rect(x, crest, 1, 3, 0xC8E8FF);
+    }
+    for (int streak = 0; streak < 7; ++streak) {
+      const double x = 6 + streak * 13 + 4 * Grain(streak, 1, 251);
+      cell.rect(x, 14 + 20 * Grain(streak, 2, 251) + frame * 6, 2, 60 + 120 * Grain(streak, 3, 251), 0x70B0F0);
+    }
+    for (int bubble = 0; bubble < 12; ++bubble) {
+      const double x = 8 + Grain(bubble, 1, 252) * (width - 16);
+      const double y = 30 + std::fmod(Grain(bubble, 2, 252) * (height - 40) - frame * 10 + height, height - 40);
+      cell.disc({x, y}, 2 + 2 * Grain(bubble, 3, 252), 0xB0D8FF);
+      cell.disc({x - 0.8, y - 0.8}, 1, 0xF0F8FF);
+    }
   }
   return picture;
 }
@@ -161,7 +174,7 @@ void WriteStage2Samples(const Context& context) {
   WriteFile(context, "data/graphic/enemy/e32200.bmp", EncodeBmp(CreatureSheet(Family::Plant, 0xC08030, 64, 64, 1, 2)));
   WriteFile(context, "data/graphic/enemy/e32300.bmp", EncodeBmp(CreatureSheet(Family::Knight, 0x707890, 64, 64, 1, 2)));
   WriteFile(context, "data/graphic/enemy/e32400.bmp", EncodeBmp(CreatureSheet(Family::Platform, 0x60C0A0, 96, 16, 1, 2)));
-  WriteFile(context, "data/graphic/enemy/e32500.bmp", EncodeBmp(Piece(96, 320, 0x3060D0, "WATER ")));
+  WriteFile(context, "data/graphic/enemy/e32500.bmp", EncodeBmp(WaterColumn(96, 320)));
   WriteFile(context, "data/graphic/enemy/e32600.bmp", EncodeBmp(CreatureSheet(Family::Platform, 0xD0C040, 96, 16, 1, 2)));
   WriteFile(context, "data/graphic/enemy/e32700.bmp", EncodeBmp(CreatureSheet(Family::Block, 0x905050, 64, 64, 1, 2)));
   WriteFile(context, "data/graphic/enemy/e32900.bmp", EncodeBmp(BossSheet(StageBoss(2).family, StageBoss(2).colour, 128, 128, 1, 2)));

@@ -36,8 +36,8 @@ void FillStageBackdrop(YMB::StageFile::Image& image, int stage) {
 void FillStageBackdropRoom(YMB::StageFile::Image& image, int stage, int left, int top, int columns, int rows) {
   for (int row = top; row < top + rows && row < image.height; ++row) {
     for (int column = left; column < left + columns && column < image.width; ++column) {
-      image.at(5, column, row) = BackdropCommand(5, StageSkyGraphic(stage));
-      image.at(6, column, row) = BackdropCommand(4, StagePillarsGraphic(stage));
+      image.at(5, column, row) = BackdropCommand(kLayerDefaultRate, StageSkyGraphic(stage));
+      image.at(6, column, row) = BackdropCommand(kLayerDefaultRate, StagePillarsGraphic(stage));
       image.at(7, column, row) = -1;
     }
   }
@@ -68,6 +68,73 @@ std::vector<int> CandleRows(int stage) {
   }
 }
 
+// What holds a ledge up where it runs across open sky, so it reads as part
+// of the place and not as a bar over it: the keep's curtain wall down to
+// the ground with its merlons, piers of a ruined wall among the thorns, the
+// sky bridge's piers and arches over the clouds. Indoors the ledge runs
+// along the back wall and needs nothing.
+enum class LedgeSupport { None, CurtainWall, RuinedPiers, BridgeArches };
+
+LedgeSupport SupportOf(int stage) {
+  switch (stage) {
+    case 12: return LedgeSupport::RuinedPiers;
+    case 13: return LedgeSupport::CurtainWall;
+    case 15: return LedgeSupport::BridgeArches;
+    default: return LedgeSupport::None;
+  }
+}
+
+// Stone courses on a block of wall, joints staggered row by row.
+void Masonry(Canvas& canvas, int x, int y, int w, int h, std::uint32_t stone) {
+  canvas.rect(x, y, w, h, stone);
+  for (int course = 0; y + course * 12 < y + h; ++course) {
+    const int top = y + course * 12;
+    canvas.rect(x, top, w, 1, Shade(stone, 0.7));
+    for (int joint = x + (course % 2) * 12; joint < x + w; joint += 24) canvas.rect(joint, top, 1, 12, Shade(stone, 0.75));
+  }
+}
+
+void SupportLedge(Canvas& canvas, int width, int top, std::uint32_t stone, LedgeSupport support) {
+  const int below = top + 13;  // under the ledge and its shadow
+  const int bottom = kBackdropHeight;
+  switch (support) {
+    case LedgeSupport::None: return;
+    case LedgeSupport::CurtainWall:
+      Masonry(canvas, 0, below, width, bottom - below, Shade(stone, 0.8));
+      canvas.rect(0, below, width, 4, Shade(stone, 0.35));  // the walk's shadow on the wall
+      // Merlons along the walk's outer edge; the lights burn between them.
+      for (int x = 4; x < width; x += 32) {
+        canvas.rect(x, top - 12, 14, 12, stone);
+        canvas.rect(x, top - 12, 14, 2, Shade(stone, 1.45));
+        canvas.rect(x + 12, top - 12, 2, 12, Shade(stone, 0.6));
+      }
+      return;
+    case LedgeSupport::RuinedPiers:
+      for (int x = 40; x < width; x += 128) {
+        Masonry(canvas, x, below, 30, bottom - below, Shade(stone, 0.85));
+        canvas.rect(x + 26, below, 4, bottom - below, Shade(stone, 0.5));
+        // A notch where stones have fallen from the pier's side.
+        canvas.polygon({{x + 30.0, below + 40.0}, {x + 22.0, below + 52.0}, {x + 30.0, below + 70.0}},
+                       Shade(stone, 0.45));
+      }
+      return;
+    case LedgeSupport::BridgeArches:
+      // The spandrels between the piers (every 160 pixels, which divides the
+      // picture's width), each with its arch left open to the sky behind.
+      for (int y = below; y < below + 36; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const double dx = (x % 160 - 80) / 62.0, dy = (y - below - 46) / 40.0;
+          if (dx * dx + dy * dy > 1.0) canvas.pixel(x, y, Shade(stone, (y - below) % 12 == 0 ? 0.6 : 0.85));
+        }
+      }
+      for (int x = 0; x <= width; x += 160) {
+        Masonry(canvas, x - 12, below, 24, bottom - below, Shade(stone, 0.8));
+        canvas.rect(x + 8, below, 4, bottom - below, Shade(stone, 0.5));
+      }
+      return;
+  }
+}
+
 }  // namespace
 
 void AddCandleLedges(Picture& far, int stage) {
@@ -75,6 +142,7 @@ void AddCandleLedges(Picture& far, int stage) {
   const std::uint32_t stone = LedgeStone(stage);
   for (const int row : CandleRows(stage)) {
     const int top = CandleLedgeTop(row);
+    SupportLedge(canvas, far.width, top, stone, SupportOf(stage));
     canvas.rect(0, top, far.width, 10, stone);
     canvas.rect(0, top, far.width, 2, Shade(stone, 1.45));
     canvas.rect(0, top + 8, far.width, 2, Shade(stone, 0.6));

@@ -27,8 +27,17 @@ int StagePillarsGraphic(int stage);
 // The packed background command that shows a picture at a rate (in tenths).
 constexpr std::int32_t BackdropCommand(int rateTenths, int graphic) { return -(rateTenths * 10'000'000 + graphic); }
 
-// Map layers 5 to 7 over the whole map: the far picture at half the view's
-// speed, the near one at four tenths, no short layer.
+// Rate 0 takes each layer's own divisor: the long layer's far picture (two
+// screens wide) then drifts at an eighth of the view's speed and the middle
+// layer's near one (a screen wide) at a third. A written rate below one
+// would not do: a picture a screen wide would slide the wrong way and be
+// read past its edge (a smeared band of its first column across the sky),
+// a wider one would race ahead of the view; and a rate of ten tenths or
+// more marks the cell as a background script's.
+inline constexpr int kLayerDefaultRate = 0;
+
+// Map layers 5 to 7 over the whole map: the far picture and the near one at
+// their layers' own rates, no short layer.
 void FillStageBackdrop(YMB::StageFile::Image& image, int stage);
 // The same over one room's cells only.
 void FillStageBackdropRoom(YMB::StageFile::Image& image, int stage, int column, int row, int columns, int rows);

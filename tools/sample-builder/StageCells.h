@@ -28,6 +28,17 @@ inline void HangTorch(YMB::StageFile::Image& image, int column, int row, std::in
   image.at(1, column, row + 1) = kSconceRightChip;
 }
 
+// A torch out of doors: hung as above, its sconce on a post down to the
+// floor whose top row is `floorRow`.
+inline void StandTorch(YMB::StageFile::Image& image, int column, int row, std::int32_t kind, int floorRow) {
+  HangTorch(image, column, row, kind);
+  for (int post = row + 2; post < floorRow; ++post) {
+    const bool foot = post == floorRow - 1;
+    image.at(1, column - 1, post) = foot ? kPostFootLeftChip : kPostLeftChip;
+    image.at(1, column, post) = foot ? kPostFootRightChip : kPostRightChip;
+  }
+}
+
 // A 16 x 8 chip sheet's transparent-chip table with every chip opaque.
 inline std::vector<std::uint8_t> OpaqueChipTable() {
   std::vector<std::int32_t> words = {16, 8};

@@ -21,6 +21,10 @@ ChipLook LookOf(int row, int column) {
     case 50009: return ChipLook::Grass;
     case kSconceLeftChip: return ChipLook::SconceLeft;
     case kSconceRightChip: return ChipLook::SconceRight;
+    case kPostLeftChip: return ChipLook::PostLeft;
+    case kPostRightChip: return ChipLook::PostRight;
+    case kPostFootLeftChip: return ChipLook::PostFootLeft;
+    case kPostFootRightChip: return ChipLook::PostFootRight;
     default: return row == 0 ? ChipLook::Brick : ChipLook::Stone;
   }
 }

@@ -1,44 +1,25 @@
 // The pictures, sounds and music of the screens around the stages: logo,
-// attract demo, replay list, weapon get, the two area maps, the flight, the
-// story scenes, the end and the battle draw. Tinted, labelled placeholders at
-// the sizes the screens cut them by (the flight's ship and beams are drawn
-// figures); black is the transparent colour.
+// attract demo, weapon get, the two area maps, the flight, the
+// story scenes, the end and the battle draw, drawn at the sizes the screens
+// cut them by (figures/StoryPictures.h); black is the transparent colour.
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "LabelFont.h"
 #include "SampleStep.h"
 #include "SoundSynth.h"
 #include "figures/Canvas.h"
 #include "figures/FlightFigures.h"
 #include "figures/MapFigures.h"
 #include "figures/ScreenArt.h"
+#include "figures/StoryPictures.h"
 
 namespace sample {
 namespace {
 
 void Write(const Context& context, const std::string& path, const Picture& picture) {
   WriteFile(context, path, EncodeBmp(picture));
-}
-
-// A labelled panel of any size: bands of the tint, a frame, the label.
-Picture Panel(int width, int height, std::uint32_t tint, const std::string& label, int scale = 2) {
-  Picture picture(width, height, tint);
-  for (int y = 0; y < height; y += 32) picture.fillRect(0, y, width, 2, (tint >> 1) & 0x7F7F7F);
-  DrawFrame(picture, 1, 1, width - 2, height - 2, 0xF0F0F0);
-  // A screen-sized panel keeps its label below the frame rate F1 shows.
-  DrawLabel(picture, 8, height >= 120 ? kLabelTop : 8, label, 0xF0F0F0, scale);
-  return picture;
-}
-
-// A figure on the transparent colour: a block with its label.
-Picture Figure(int width, int height, std::uint32_t tint, const std::string& label) {
-  Picture picture(width, height, kTransparent);
-  picture.fillRect(width / 8, height / 8, width * 3 / 4, height * 3 / 4, tint);
-  DrawLabel(picture, width / 8 + 4, height / 2 - 5, label, 0xF0F0F0, 2);
-  return picture;
 }
 
 // The demo's captions, shown a few lines at a time (lines 0-2, 3-4, 5-7,
@@ -57,38 +38,10 @@ const std::vector<std::string>& DemoCaptions() {
 
 void BuildLogoAndDemo(const Context& context) {
   Write(context, "data/graphic/title/logo.bmp", LogoPicture());
-  Write(context, "data/common/graphic/title/caution.bmp", Figure(320, 48, 0x804020, "CAUTION"));
+  Write(context, "data/common/graphic/title/caution.bmp", CautionSign());
   Write(context, "data/graphic/demo/demotext.bmp", CaptionLines(512, DemoCaptions()));
   Write(context, "data/graphic/demo/demo01.bmp", DemoPanorama(1));
   Write(context, "data/graphic/demo/demo02.bmp", DemoPanorama(2));
-}
-
-// The shade over the replay's stage window, at the window's open size: it
-// dims every stage row but the chosen one, which the window scrolls to 112
-// pixels below the times' top (screen y 229 to 257), and frames that row.
-Picture StageWindowShade() {
-  constexpr int kWidth = 480, kHeight = 296;
-  constexpr int kBandTop = 229 - 95, kBandHeight = 28, kBandLeft = 28, kBandWidth = 424;
-  Picture shade(kWidth, kHeight, 0x101010);
-  shade.fillRect(kBandLeft, kBandTop, kBandWidth, kBandHeight, kTransparent);
-  DrawFrame(shade, kBandLeft - 2, kBandTop - 2, kBandWidth + 4, kBandHeight + 4, 0xF0E0A0);
-  DrawFrame(shade, kBandLeft - 1, kBandTop - 1, kBandWidth + 2, kBandHeight + 2, 0xF0E0A0);
-  return shade;
-}
-
-void BuildReplay(const Context& context) {
-  const std::string common = "data/common/graphic/system/";
-  const std::string edition = "data/graphic/system/";
-  // The rows are white for the first two characters and dark grey for the
-  // third; the file name is white for the second and dark red otherwise.
-  Write(context, common + "replay01.bmp", ListScreen(0x302040, 0xC0A0E0, false, true));
-  Write(context, common + "replay02.bmp", ListScreen(0x402030, 0xE0A0C0, false, true));
-  Write(context, edition + "replay01_g.bmp", ListScreen(0x204030, 0xA0E0C0, false, false));
-  Write(context, edition + "replay02_g.bmp", ListScreen(0x304020, 0xC0E0A0, false, false));
-  Write(context, edition + "replay01.bmp", ListScreen(0x203040, 0xA0C0E0, true, true));
-  Write(context, edition + "replay02.bmp", ListScreen(0x204040, 0xA0E0E0, true, true));
-  Write(context, common + "replay_win.bmp", Panel(64, 64, 0x606080, ""));
-  Write(context, common + "replay_black.bmp", StageWindowShade());
 }
 
 // The weapons' names as the weapon get types them: the third character's
@@ -144,18 +97,17 @@ void BuildMaps(const Context& context) {
   const std::string map = "data/common/graphic/map/";
   struct Area {
     const char* name;
-    const char* label;  // the label font has capitals only
     std::uint32_t sea, land;
   };
-  for (const Area& area : {Area{"kolvenar", "KOLVENAR", 0x284878u, 0x5C8C48u}, Area{"zerla", "ZERLA", 0x302850u, 0x706478u}}) {
+  for (const Area& area : {Area{"kolvenar", 0x284878u, 0x5C8C48u}, Area{"zerla", 0x302850u, 0x706478u}}) {
     const std::string base = map + area.name;
-    Write(context, base + "_map.bmp", AreaMap(area.sea, area.land, std::string(area.label) + " MAP", 1));
-    Write(context, base + "_map2.bmp", AreaMap(Shade(area.sea, 1.2), Shade(area.land, 1.15), std::string(area.label) + " ROUTE", 2));
+    Write(context, base + "_map.bmp", AreaMap(area.sea, area.land, 1));
+    Write(context, base + "_map2.bmp", AreaMap(Shade(area.sea, 1.2), Shade(area.land, 1.15), 2));
     Write(context, base + "_line.bmp", Lines(0xF0F040));
     Write(context, base + "_point.bmp", RouteMarkers(0x40F0F0));
   }
-  Write(context, map + "kolvenar_thunder.bmp", Panel(640, 480, 0xC0C0F0, "THUNDER", 4));
-  Write(context, map + "ufo_bg.bmp", Panel(640, 480, 0x4070B0, "SKY", 4));
+  Write(context, map + "kolvenar_thunder.bmp", ThunderOverLand());
+  Write(context, map + "ufo_bg.bmp", FlightSky());
   // The beams at their frame sizes: the upper one a single 128 x 64 frame,
   // the lower one four 96 x 64 frames side by side (it cycles them); the
   // ship two 96 x 96 frames.
@@ -194,6 +146,9 @@ Picture Castle() {
     for (int y = top + 16; y < 140; y += 28) picture.fillRect(tower + 20, y, 8, 12, light);
   }
   picture.fillRect(112, 120, 32, 40, 0x201810);  // the gate
+  // Lit from the upper left, with a grain of stone.
+  Canvas canvas(picture, 0, 0, 256, 160);
+  canvas.shadeDrawn(0.5, 71);
   return picture;
 }
 
@@ -207,35 +162,55 @@ Picture Ruin() {
   }
   picture.fillRect(100, 80, 48, 80, 0x404450);
   for (int x = 100; x < 148; x += 12) picture.fillRect(x, 72 + (x % 24 == 4 ? 0 : 6), 6, 8, 0x404450);
+  Canvas canvas(picture, 0, 0, 256, 160);
+  canvas.shadeDrawn(0.5, 72);
   return picture;
 }
 
 void BuildStory(const Context& context) {
   const std::string common = "data/common/graphic/";
-  const std::vector<std::pair<std::string, std::string>> backdrops = {
-      {"op/prologue.bmp", "PROLOGUE"},   {"ed/end.bmp", "END"},             {"ed/end_g.bmp", "END G"},
-      {"ed/boss_bg.bmp", "BOSSES"},
-      {"ed/staff.bmp", "STAFF"},         {"ed/bg_g.bmp", "ENDING G"},       {"ed/staff_g.bmp", "STAFF G"},
-      {"ed/sepia.bmp", "SEPIA"},         {"op/zerla_long.bmp", "ZERLA"},    {"op/zerla_middle.bmp", "ZERLA MID"},
-      {"op/vd_long.bmp", "VD"},          {"op/vd_middle.bmp", "VD MID"},    {"op/p_vd_long.bmp", "VD P"},
-      {"op/p_vd_middle.bmp", "VD P MID"}, {"op/bridge_middle.bmp", "BRIDGE MID"},
-      {"ed/ed_long.bmp", "EPILOGUE"},    {"ed/ed_middle.bmp", "EPILOGUE MID"}};
-  for (const auto& [path, label] : backdrops) Write(context, common + path, Panel(640, 480, 0x302820, label, 3));
-  Write(context, "data/graphic/op/p_op_long.bmp", Panel(640, 480, 0x283020, "OPENING G", 3));
-  // The demo map-chip strips: a band of ground under the screen's middle.
-  for (const char* chip : {"op/vd_chip.bmp", "op/p_vd_chip.bmp", "op/bridge_chip.bmp", "op/p_op_chip.bmp", "ed/ed_chip.bmp"}) {
-    Picture strip(640, 480, kTransparent);
-    strip.fillRect(0, 352, 640, 128, 0x605040);
-    for (int x = 0; x < 640; x += 32) strip.fillRect(x, 352, 2, 128, 0x403020);
-    DrawLabel(strip, 8, 360, chip, 0xF0E0C0, 2);
-    Write(context, common + chip, strip);
-  }
+  // The group's opening (the third character's and the others') and the
+  // final part's.
+  Write(context, common + "op/vd_chip.bmp", TerraceFloor(false));
+  Write(context, common + "op/p_vd_chip.bmp", TerraceFloor(true));
+  Write(context, common + "op/vd_long.bmp", FortressFar(false));
+  Write(context, common + "op/vd_middle.bmp", FortressCrags(false));
+  Write(context, common + "op/p_vd_long.bmp", FortressFar(true));
+  Write(context, common + "op/p_vd_middle.bmp", FortressCrags(true));
+  Write(context, common + "op/zerla_long.bmp", OpenSeaFar());
+  Write(context, common + "op/zerla_middle.bmp", DriftingRocks());
+  // The game's opening: the bridge, the hall it leads to and the prologue;
+  // the second character's ruined court.
+  Write(context, common + "op/bridge_middle.bmp", BridgeBank());
+  Write(context, common + "op/bridge_chip.bmp", BridgeSpan());
+  Write(context, common + "op/room_chip.bmp", MoonlitHall());
+  Write(context, common + "op/prologue.bmp", ProloguePicture());
+  Write(context, "data/graphic/op/p_op_long.bmp", RuinedCourtFar());
+  Write(context, common + "op/p_op_chip.bmp", RuinedCourtFloor());
+  // The second epilogue's morning walk and the cliff it ends on, the first
+  // epilogue's castle that sinks.
+  Write(context, common + "ed/ed_long.bmp", MorningFar());
+  Write(context, common + "ed/ed_middle.bmp", MorningHills());
+  Write(context, common + "ed/ed_chip.bmp", MorningPath());
+  Write(context, common + "ed/cliff.bmp", CliffEdge(true));
+  Write(context, common + "ed/cliff_yvolde.bmp", CliffEdge(false));
+  Write(context, common + "ed/sepia.bmp", SepiaLand());
   Write(context, common + "ed/castle_bg.bmp", CastleBackdrop());
   Write(context, common + "ed/castle.bmp", Castle());
   Write(context, common + "ed/ruin.bmp", Ruin());
-  Write(context, common + "decision/decision008ed.bmp", Panel(640, 480, 0x402040, "DECISION 8 ED", 3));
-  Write(context, "data/graphic/system/draw.bmp", Panel(640, 480, 0x505020, "DRAW", 6));
-  Write(context, "data/graphic/system/draw_p.bmp", Panel(640, 480, 0x505030, "DRAW", 6));
+  // The ending: the parade's stage, the staff plates, the second character's
+  // backdrop, the end screens, and the eighth boss's presentation backdrop
+  // as it stood (the boss presentation's tint for stage 8).
+  Write(context, common + "ed/boss_bg.bmp", ParadeStage());
+  Write(context, common + "ed/staff.bmp", StaffPlate(0xD8B048));
+  Write(context, common + "ed/staff_g.bmp", StaffPlate(0xB8D0E0));
+  Write(context, common + "ed/bg_g.bmp", PlacePainting(15));
+  Write(context, common + "ed/end.bmp", EndPicture(false));
+  Write(context, common + "ed/end_g.bmp", EndPicture(true));
+  Write(context, common + "decision/decision008ed.bmp", MenuBackdrop(0x202040 + 8 * 0x080400, 0xF0F0F0));
+  // The battle draw for the third character and for the others.
+  Write(context, "data/graphic/system/draw.bmp", BattleDraw(0x6A4A9A));
+  Write(context, "data/graphic/system/draw_p.bmp", BattleDraw(0x9A5A3A));
 }
 
 void BuildSounds(const Context& context) {
@@ -260,7 +235,6 @@ void BuildSounds(const Context& context) {
 
 void BuildStoryScenes(const Context& context) {
   BuildLogoAndDemo(context);
-  BuildReplay(context);
   BuildGet(context);
   BuildMaps(context);
   BuildStory(context);

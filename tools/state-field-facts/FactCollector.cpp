@@ -42,15 +42,15 @@ bool KeepsDefault(const Expr* init) {
   return false;
 }
 
-bool InChecked(const Decl* decl) {
+// Whether a declaration lies in one of the checked folders of src/.
+bool InChecked(const Decl* decl, const std::string& root, const std::vector<std::string>& checked) {
   const SourceManager& sources = decl->getASTContext().getSourceManager();
   const FileEntry* file = sources.getFileEntryForID(sources.getFileID(sources.getExpansionLoc(decl->getLocation())));
   if (!file) return false;
   llvm::StringRef name = file->tryGetRealPathName();
   if (name.empty()) name = file->getName();
-  for (llvm::StringRef folder : {"/src/app/", "/src/world/", "/src/enemy/", "/src/player/", "/src/effect/",
-                                 "/src/scene/", "/src/binding/"})
-    if (name.contains(folder)) return true;
+  for (const std::string& folder : checked)
+    if (name.startswith(root + "/src/" + folder + "/")) return true;
   return false;
 }
 
@@ -58,7 +58,7 @@ bool InChecked(const Decl* decl) {
 // a record of ours with a destructor of its own (a picture, a handle of the
 // kit), or a container of those. Kept so that what it holds lives; its
 // destructor is its reader.
-bool Owns(QualType type, int depth = 0) {
+bool Owns(QualType type, const std::string& root, const std::vector<std::string>& checked, int depth = 0) {
   if (depth > 4) return false;
   type = type.getCanonicalType();
   while (const ArrayType* array = type->getAsArrayTypeUnsafe()) type = array->getElementType().getCanonicalType();
@@ -69,16 +69,16 @@ bool Owns(QualType type, int depth = 0) {
       return true;
     if (const auto* instance = dyn_cast<ClassTemplateSpecializationDecl>(record))
       for (const TemplateArgument& argument : instance->getTemplateArgs().asArray())
-        if (argument.getKind() == TemplateArgument::Type && Owns(argument.getAsType(), depth + 1)) return true;
+        if (argument.getKind() == TemplateArgument::Type && Owns(argument.getAsType(), root, checked, depth + 1)) return true;
     return false;
   }
   if (const CXXDestructorDecl* destructor = record->getDestructor(); destructor && destructor->isUserProvided())
     return true;
   // An object of a library the game hands itself to (the script runtime's
   // stream and thread services): the library reads it.
-  if (record->isPolymorphic() && !InChecked(record)) return true;
+  if (record->isPolymorphic() && !InChecked(record, root, checked)) return true;
   for (const FieldDecl* field : record->fields())
-    if (Owns(field->getType(), depth + 1)) return true;
+    if (Owns(field->getType(), root, checked, depth + 1)) return true;
   return false;
 }
 
@@ -103,8 +103,10 @@ class ReferenceFinder : public RecursiveASTVisitor<ReferenceFinder> {
 
 }  // namespace
 
-FactCollector::FactCollector(ASTContext& context, std::string root, std::set<std::string>& facts)
-    : context_(context), sources_(context.getSourceManager()), root_(std::move(root)), facts_(facts) {}
+FactCollector::FactCollector(ASTContext& context, std::string root, const std::vector<std::string>& checked,
+                             std::set<std::string>& facts)
+    : context_(context), sources_(context.getSourceManager()), root_(std::move(root)), checked_(checked),
+      facts_(facts) {}
 
 // ---------------------------------------------------------------- walk
 
@@ -191,7 +193,7 @@ bool FactCollector::VisitFieldDecl(FieldDecl* field) {
   if (const auto* cxx = dyn_cast<CXXRecordDecl>(record); cxx && cxx->isLambda()) return true;
   facts_.insert("F\t" + FieldId(field) + "\t" + Where(field->getLocation()) + "\t" +
                 field->getType().getAsString(context_.getPrintingPolicy()) + "\t" +
-                (Owns(field->getType()) ? "owns" : "-"));
+                (Owns(field->getType(), root_, checked_) ? "owns" : "-"));
   return true;
 }
 

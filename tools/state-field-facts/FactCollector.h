@@ -1,7 +1,7 @@
 #pragma once
 // Walks the declarations a translation unit parsed and records, as lines of
 // text, what the state-field check needs of them: every data member of a
-// record under the checked root, every use of one with what the use does to
+// record under the checkout's src/, every use of one with what the use does to
 // it, every function with a body there and every function it names.
 //
 // A use either reads (R) or writes (W) its place, or hands it to another
@@ -23,7 +23,9 @@ class FactCollector : public clang::RecursiveASTVisitor<FactCollector> {
  public:
   using Base = clang::RecursiveASTVisitor<FactCollector>;
 
-  FactCollector(clang::ASTContext& context, std::string root, std::set<std::string>& facts);
+  // `checked`: the folders of src/ whose records are the game's state.
+  FactCollector(clang::ASTContext& context, std::string root, const std::vector<std::string>& checked,
+                std::set<std::string>& facts);
 
   // What the walk enters and leaves: the stack of nodes above a use, and
   // the function whose body holds it.
@@ -64,7 +66,8 @@ class FactCollector : public clang::RecursiveASTVisitor<FactCollector> {
   Effect ClassifyArgument(std::size_t callIndex, const clang::FunctionDecl* callee, const clang::Expr* call,
                           unsigned parameter, Mode mode, const clang::Expr* argument) const;
   Effect ClassifyMethodCall(std::size_t callIndex, const clang::CXXMethodDecl* method, Mode mode) const;
-  Effect WriteAndMaybeRead(std::size_t changeIndex) const;
+  Effect WriteAndMaybeRead(std::size_t changeIndex, bool plainAssignment) const;
+  bool FeedsOwnUpdate(std::size_t index, const clang::Expr* place) const;
   Effect ClassifyHandOverToVariable(const clang::VarDecl* var, Mode mode, const clang::Expr* init) const;
 
   void RecordUse(const std::string& place, const Effect& effect, clang::SourceLocation where);
@@ -92,6 +95,7 @@ class FactCollector : public clang::RecursiveASTVisitor<FactCollector> {
   clang::ASTContext& context_;
   clang::SourceManager& sources_;
   std::string root_;
+  const std::vector<std::string>& checked_;
   std::set<std::string>& facts_;
   std::vector<Frame> stack_;
   std::vector<const clang::FunctionDecl*> functions_;

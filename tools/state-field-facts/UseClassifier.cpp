@@ -66,6 +66,36 @@ int WrittenArgument(llvm::StringRef name, unsigned arguments) {
   return -2;
 }
 
+// A standard function whose result is computed from its arguments alone.
+bool Computes(llvm::StringRef name) {
+  return IsOneOf(name, {"min", "max", "clamp", "abs", "fabs", "fmin", "fmax", "floor", "ceil", "round", "trunc",
+                        "lround", "fmod", "copysign"});
+}
+
+// Whether two expressions name one place: the same variable, member path,
+// element (by the same index) or dereferenced pointer.
+bool SamePlace(const Expr* a, const Expr* b) {
+  a = a->IgnoreParenImpCasts();
+  b = b->IgnoreParenImpCasts();
+  if (a->getStmtClass() != b->getStmtClass()) return false;
+  if (isa<CXXThisExpr>(a)) return true;
+  if (const auto* ref = dyn_cast<DeclRefExpr>(a)) return ref->getDecl() == cast<DeclRefExpr>(b)->getDecl();
+  if (const auto* member = dyn_cast<MemberExpr>(a)) {
+    const auto* other = cast<MemberExpr>(b);
+    return member->getMemberDecl() == other->getMemberDecl() && member->isArrow() == other->isArrow() &&
+           SamePlace(member->getBase(), other->getBase());
+  }
+  if (const auto* unary = dyn_cast<UnaryOperator>(a))
+    return unary->getOpcode() == UO_Deref && cast<UnaryOperator>(b)->getOpcode() == UO_Deref &&
+           SamePlace(unary->getSubExpr(), cast<UnaryOperator>(b)->getSubExpr());
+  if (const auto* element = dyn_cast<ArraySubscriptExpr>(a)) {
+    const auto* other = cast<ArraySubscriptExpr>(b);
+    return SamePlace(element->getBase(), other->getBase()) && SamePlace(element->getIdx(), other->getIdx());
+  }
+  if (const auto* number = dyn_cast<IntegerLiteral>(a)) return llvm::APInt::isSameValue(number->getValue(), cast<IntegerLiteral>(b)->getValue());
+  return false;
+}
+
 bool IsElementAccess(llvm::StringRef name) {
   return IsOneOf(name, {"at", "front", "back", "data", "value", "get", "top"});
 }
@@ -175,7 +205,7 @@ FactCollector::Effect FactCollector::Classify(std::size_t index, Mode mode) cons
       const CastKind kind = cast->getCastKind();
       if (kind == CK_ToVoid) return {};
       if (mode == Mode::Object) {
-        if (kind == CK_LValueToRValue) return Read();
+        if (kind == CK_LValueToRValue) return FeedsOwnUpdate(index, llvm::cast<Expr>(node)) ? Effect{} : Read();
         if (kind == CK_ArrayToPointerDecay) {
           mode = Mode::Pointer;
           continue;
@@ -232,7 +262,7 @@ FactCollector::Effect FactCollector::Classify(std::size_t index, Mode mode) cons
       const OverloadedOperatorKind op = call->getOperator();
       if (!callee) return Read();
       if (argument == 0 && (IsAssignment(op) || op == OO_PlusPlus || op == OO_MinusMinus))
-        return mode == Mode::Object ? WriteAndMaybeRead(index) : Read();
+        return mode == Mode::Object ? WriteAndMaybeRead(index, op == OO_Equal) : Read();
       if (const auto* method = dyn_cast<CXXMethodDecl>(callee)) {
         if (argument == 0) return ClassifyMethodCall(index, method, mode);
         return ClassifyArgument(index, callee, call, argument - 1, mode, cast<Expr>(node));
@@ -264,7 +294,7 @@ FactCollector::Effect FactCollector::Classify(std::size_t index, Mode mode) cons
           mode = Mode::Pointer;
           continue;
         }
-        if (unary->isIncrementDecrementOp()) return WriteAndMaybeRead(index);
+        if (unary->isIncrementDecrementOp()) return WriteAndMaybeRead(index, false);
         if (op == UO_Extension) continue;
         return Read();
       }
@@ -279,7 +309,7 @@ FactCollector::Effect FactCollector::Classify(std::size_t index, Mode mode) cons
       const bool left = binary->getLHS() == node;
       const BinaryOperatorKind op = binary->getOpcode();
       if (binary->isAssignmentOp()) {
-        if (left) return mode == Mode::Object ? WriteAndMaybeRead(index) : Read();
+        if (left) return mode == Mode::Object ? WriteAndMaybeRead(index, op == BO_Assign) : Read();
         if (mode == Mode::Pointer && op == BO_Assign) {
           // Kept in a pointer variable: what is done through it counts.
           const Expr* target = binary->getLHS()->IgnoreParenImpCasts();
@@ -360,15 +390,60 @@ FactCollector::Effect FactCollector::Classify(std::size_t index, Mode mode) cons
   return Read();
 }
 
-// A change whose result is looked at (`a[i++]`, `x = y = 1`) reads the
-// value it leaves, too.
-FactCollector::Effect FactCollector::WriteAndMaybeRead(std::size_t changeIndex) const {
+// A change whose result is looked at (`a[i++]`, `x += 2` passed on) reads
+// the value it leaves, too. The value a plain assignment leaves is the one
+// it was given: `x = y = 0` and `Use(y = v)` load v, not what y held, and so
+// read nothing of y; only a way to change y, handed on, still counts.
+FactCollector::Effect FactCollector::WriteAndMaybeRead(std::size_t changeIndex, bool plainAssignment) const {
   Effect effect = Classify(changeIndex, Mode::Object);
   const bool used = effect.read || effect.write || !effect.handedTo.empty();
+  const bool onlyLoaded = effect.read && !effect.write && effect.handedTo.empty();
   Effect result;
   result.write = true;
-  result.read = used;
+  result.read = used && !(plainAssignment && onlyLoaded);
   return result;
+}
+
+// Whether a value loaded from a place goes only back into that place: up
+// through arithmetic, comparisons, conversions, a choice and the standard
+// library's computing functions (std::max, std::clamp, ...), into the right
+// side of an assignment to the same place (`x = std::max(x - step, 0)`). Such
+// an update of its own reads nothing another routine wrote, just as `x++` or
+// `x -= step` does not. A function of the game's (or one whose body is not
+// seen) on the way may do anything with the value: that is a read.
+bool FactCollector::FeedsOwnUpdate(std::size_t index, const Expr* place) const {
+  while (index > 0) {
+    const Stmt* node = stack_[index].stmt;
+    const Stmt* up = stack_[index - 1].stmt;
+    if (!up || !node) return false;
+    --index;
+    if (IsTransparent(up) || isa<ImplicitCastExpr>(up)) continue;
+    if (const auto* cast = dyn_cast<ExplicitCastExpr>(up)) {
+      if (cast->isGLValue()) return false;
+      continue;
+    }
+    if (const auto* unary = dyn_cast<UnaryOperator>(up)) {
+      const UnaryOperatorKind op = unary->getOpcode();
+      if (op == UO_Minus || op == UO_Plus || op == UO_Not || op == UO_LNot) continue;
+      return false;
+    }
+    if (const auto* binary = dyn_cast<BinaryOperator>(up)) {
+      if (binary->isAssignmentOp())
+        return binary->getRHS() == node &&
+               SamePlace(binary->getLHS(), place);
+      if (binary->getOpcode() == BO_Comma || binary->isPtrMemOp()) return false;
+      continue;
+    }
+    if (isa<ConditionalOperator>(up)) continue;
+    if (const auto* call = dyn_cast<CallExpr>(up)) {
+      if (isa<CXXOperatorCallExpr, CXXMemberCallExpr>(call)) return false;
+      const FunctionDecl* callee = call->getDirectCallee();
+      if (!callee || InRoot(callee) || !Computes(NameOf(callee)) || ArgumentIndex(call, node) < 0) return false;
+      continue;
+    }
+    return false;
+  }
+  return false;
 }
 
 FactCollector::Effect FactCollector::ClassifyMethodCall(std::size_t callIndex, const CXXMethodDecl* method,
@@ -397,13 +472,12 @@ FactCollector::Effect FactCollector::ClassifyMethodCall(std::size_t callIndex, c
   if (op == OO_Call) return Read();  // a callable kept in the place, called
   // A container's own change: push_back, clear, insert, ...; what it
   // answers (`insert(x).second`) tells what the container held.
-  return WriteAndMaybeRead(callIndex);
+  return WriteAndMaybeRead(callIndex, false);
 }
 
 FactCollector::Effect FactCollector::ClassifyArgument(std::size_t callIndex, const FunctionDecl* callee,
                                                      const Expr* call, unsigned parameter, Mode mode,
                                                      const Expr* argument) const {
-  (void)argument;
   QualType type;
   if (callee && parameter < callee->getNumParams()) {
     type = callee->getParamDecl(parameter)->getType();
@@ -438,6 +512,9 @@ FactCollector::Effect FactCollector::ClassifyArgument(std::size_t callIndex, con
       return Read();
     }
     if (name == "get" && IsMutableReference(result)) return Classify(callIndex, Mode::Object);
+    // Bound to a const reference of std::max and the like, on its way back
+    // into the place itself.
+    if (mode == Mode::Object && Computes(name) && FeedsOwnUpdate(callIndex + 1, argument)) return {};
     if (IsOneOf(name, {"swap", "iter_swap"}) || (name == "exchange" && parameter == 0)) {
       Effect both;
       both.read = both.write = true;

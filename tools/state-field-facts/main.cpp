@@ -1,13 +1,16 @@
 // Prints what tools/check-state-fields.py needs to know of some source
 // files of the game, as the compiler sees them: see FactCollector.h.
 //
-// state-field-facts --root CHECKOUT --compile-commands FILE --out FILE
-//                   [--pch FILE] [--depfile FILE] SOURCE...
+// Both forms take --checked FOLDERS: the folders of src/ whose records are
+// the game's state, comma-separated (tools/state-field-facts/checked-folders.txt).
+//
+// state-field-facts --root CHECKOUT --checked FOLDERS --compile-commands FILE
+//                   --out FILE [--pch FILE] [--depfile FILE] SOURCE...
 //   Parses each source with the flags the build gives it (the build's GCC
 //   precompiled header dropped), with the clang precompiled header FILE
 //   when given. A source the header does not suit is parsed again without.
-// state-field-facts --root CHECKOUT --compile-commands FILE --out FILE
-//                   --make-pch PCH --like SOURCE [--depfile FILE] HEADER
+// state-field-facts --root CHECKOUT --checked FOLDERS --compile-commands FILE
+//                   --out FILE --make-pch PCH --like SOURCE [--depfile FILE] HEADER
 //   Writes a clang precompiled header of HEADER (a file including every
 //   header of the checked folders) with SOURCE's flags, and the facts of
 //   what HEADER holds: the sources parsed with it leave those out.
@@ -45,6 +48,7 @@ using StateFieldFacts::FactCollector;
 
 struct Options {
   std::string root;
+  std::vector<std::string> checked;
   std::string compileCommands;
   std::string out;
   std::string pch;
@@ -59,9 +63,9 @@ struct Options {
 // them, then walks them.
 class FactConsumer : public ASTConsumer {
  public:
-  FactConsumer(CompilerInstance& compiler, const std::string& root, std::set<std::string>& facts,
+  FactConsumer(CompilerInstance& compiler, const Options& options, std::set<std::string>& facts,
                std::set<std::string>& files, bool& parsed)
-      : compiler_(compiler), root_(root), facts_(facts), files_(files), parsed_(parsed) {}
+      : compiler_(compiler), options_(options), facts_(facts), files_(files), parsed_(parsed) {}
 
   bool HandleTopLevelDecl(DeclGroupRef group) override {
     for (Decl* decl : group) decls_.push_back(decl);
@@ -84,7 +88,7 @@ class FactConsumer : public ASTConsumer {
     parsed_ = !compiler_.getDiagnostics().hasErrorOccurred();
     if (!parsed_) return;
     InstantiateOwnTemplates(sources);
-    FactCollector collector(context, root_, facts_);
+    FactCollector collector(context, options_.root, options_.checked, facts_);
     for (std::size_t i = 0; i < decls_.size(); ++i) collector.TraverseDecl(decls_[i]);
   }
 
@@ -94,7 +98,7 @@ class FactConsumer : public ASTConsumer {
   // templates are instantiated here, so that their uses are seen.
   void InstantiateOwnTemplates(SourceManager& sources) {
     Sema& sema = compiler_.getSema();
-    const std::string prefix = root_ + "/src/";
+    const std::string prefix = options_.root + "/src/";
     auto ours = [&](const FunctionDecl* pattern) {
       const FileEntry* file = sources.getFileEntryForID(sources.getFileID(sources.getExpansionLoc(pattern->getLocation())));
       if (!file) return false;
@@ -134,7 +138,7 @@ class FactConsumer : public ASTConsumer {
   }
 
   CompilerInstance& compiler_;
-  const std::string& root_;
+  const Options& options_;
   std::set<std::string>& facts_;
   std::set<std::string>& files_;
   bool& parsed_;
@@ -144,18 +148,18 @@ class FactConsumer : public ASTConsumer {
 
 class FactAction : public ASTFrontendAction {
  public:
-  FactAction(const std::string& root, std::set<std::string>& facts, std::set<std::string>& files, bool& parsed)
-      : root_(root), facts_(facts), files_(files), parsed_(parsed) {}
+  FactAction(const Options& options, std::set<std::string>& facts, std::set<std::string>& files, bool& parsed)
+      : options_(options), facts_(facts), files_(files), parsed_(parsed) {}
 
  protected:
   std::unique_ptr<ASTConsumer> CreateASTConsumer(CompilerInstance& compiler, llvm::StringRef) override {
-    return std::make_unique<FactConsumer>(compiler, root_, facts_, files_, parsed_);
+    return std::make_unique<FactConsumer>(compiler, options_, facts_, files_, parsed_);
   }
   // As a prefix, the parse leaves the pending instantiations undone.
   TranslationUnitKind getTranslationUnitKind() override { return TU_Prefix; }
 
  private:
-  const std::string& root_;
+  const Options& options_;
   std::set<std::string>& facts_;
   std::set<std::string>& files_;
   bool& parsed_;
@@ -163,9 +167,9 @@ class FactAction : public ASTFrontendAction {
 
 class PchFactAction : public GeneratePCHAction {
  public:
-  PchFactAction(const std::string& root, const std::string& output, std::set<std::string>& facts,
+  PchFactAction(const Options& options, const std::string& output, std::set<std::string>& facts,
                 std::set<std::string>& files, bool& parsed)
-      : root_(root), output_(output), facts_(facts), files_(files), parsed_(parsed) {}
+      : options_(options), output_(output), facts_(facts), files_(files), parsed_(parsed) {}
 
  protected:
   std::unique_ptr<ASTConsumer> CreateASTConsumer(CompilerInstance& compiler, llvm::StringRef file) override {
@@ -173,12 +177,12 @@ class PchFactAction : public GeneratePCHAction {
     std::vector<std::unique_ptr<ASTConsumer>> consumers;
     consumers.push_back(GeneratePCHAction::CreateASTConsumer(compiler, file));
     if (!consumers.back()) return nullptr;
-    consumers.push_back(std::make_unique<FactConsumer>(compiler, root_, facts_, files_, parsed_));
+    consumers.push_back(std::make_unique<FactConsumer>(compiler, options_, facts_, files_, parsed_));
     return std::make_unique<MultiplexConsumer>(std::move(consumers));
   }
 
  private:
-  const std::string& root_;
+  const Options& options_;
   const std::string& output_;
   std::set<std::string>& facts_;
   std::set<std::string>& files_;
@@ -244,10 +248,10 @@ bool WriteAtomically(const std::string& path, const std::string& text) {
 
 int Usage(const std::string& why) {
   std::cerr << "state-field-facts: " << why << "\n"
-            << "usage: state-field-facts --root CHECKOUT --compile-commands FILE --out FILE [--pch FILE]\n"
-            << "         [--depfile FILE] SOURCE...\n"
-            << "       state-field-facts --root CHECKOUT --compile-commands FILE --out FILE --make-pch PCH\n"
-            << "         --like SOURCE [--depfile FILE] HEADER\n";
+            << "usage: state-field-facts --root CHECKOUT --checked FOLDERS --compile-commands FILE --out FILE\n"
+            << "         [--pch FILE] [--depfile FILE] SOURCE...\n"
+            << "       state-field-facts --root CHECKOUT --checked FOLDERS --compile-commands FILE --out FILE\n"
+            << "         --make-pch PCH --like SOURCE [--depfile FILE] HEADER\n";
   return 2;
 }
 
@@ -263,7 +267,16 @@ int main(int argc, char** argv) {
       return true;
     };
     bool ok = true;
+    std::string checked;
     if (arg == "--root") ok = value(options.root);
+    else if (arg == "--checked") {
+      ok = value(checked);
+      for (llvm::StringRef rest = checked; !rest.empty();) {
+        auto [folder, tail] = rest.split(',');
+        if (!folder.trim().empty()) options.checked.push_back(folder.trim().str());
+        rest = tail;
+      }
+    }
     else if (arg == "--compile-commands") ok = value(options.compileCommands);
     else if (arg == "--out") ok = value(options.out);
     else if (arg == "--pch") ok = value(options.pch);
@@ -274,8 +287,9 @@ int main(int argc, char** argv) {
     else options.sources.push_back(RealPath(arg));
     if (!ok) return Usage(arg + " needs a value");
   }
-  if (options.root.empty() || options.compileCommands.empty() || options.out.empty() || options.sources.empty())
-    return Usage("--root, --compile-commands, --out and a source are needed");
+  if (options.root.empty() || options.compileCommands.empty() || options.out.empty() || options.sources.empty() ||
+      options.checked.empty())
+    return Usage("--root, --checked, --compile-commands, --out and a source are needed");
   if (!options.makePch.empty() && (options.like.empty() || options.sources.size() != 1))
     return Usage("--make-pch needs --like and one header");
   options.root = RealPath(options.root);
@@ -306,7 +320,7 @@ int main(int argc, char** argv) {
     const std::string header = options.sources.front();
     bool parsed = false;
     if (!Run(ClangArguments(command, "", header, true),
-             std::make_unique<PchFactAction>(options.root, options.makePch, facts, files, parsed), false) ||
+             std::make_unique<PchFactAction>(options, options.makePch, facts, files, parsed), false) ||
         !parsed) {
       std::cerr << "state-field-facts: " << header << " does not compile with clang\n";
       return 1;
@@ -320,7 +334,7 @@ int main(int argc, char** argv) {
       bool parsed = false;
       bool ok = !options.pch.empty() &&
                 Run(ClangArguments(command, options.pch, source, false),
-                    std::make_unique<FactAction>(options.root, found, read, parsed), true) &&
+                    std::make_unique<FactAction>(options, found, read, parsed), true) &&
                 parsed;
       if (!ok) {
         // Without the precompiled header: slower, and right for any source
@@ -330,7 +344,7 @@ int main(int argc, char** argv) {
         read.clear();
         parsed = false;
         if (!Run(ClangArguments(command, "", source, false),
-                 std::make_unique<FactAction>(options.root, found, read, parsed), false) ||
+                 std::make_unique<FactAction>(options, found, read, parsed), false) ||
             !parsed) {
           std::cerr << "state-field-facts: " << source << " does not compile with clang\n";
           return 1;

@@ -47,11 +47,8 @@ bool AllKeyWeapons(const bool (&owned)[12]) {
   return true;
 }
 
-}  // namespace
-
-void MakePassword(PasswordGrid& grid, int atStart) {
-  grid.fill(0);
-  if (atStart == 1 && State().stage.number < 2) return;
+// Fills a cleared grid from the current progress.
+void MakeGrid(PasswordGrid& grid) {
   int count = State().shell.progressFlags.storyMode ? 1 : 0;
   for (int weapon : {1, 2, 3, 4, 5, 6, 7, 8, 11}) count += Owned(weapon) ? 1 : 0;
   if (State().stage.number > 13) State().shell.progressFlags.flagC = 1;
@@ -61,6 +58,18 @@ void MakePassword(PasswordGrid& grid, int atStart) {
     const PairCell cell = first ? (second ? kBoth : kFirstOnly) : (second ? kSecondOnly : kNeither);
     grid[static_cast<std::size_t>(group.cells[cell])] = 1;
   }
+}
+
+}  // namespace
+
+void MakePassword(PasswordGrid& grid, int atStart) {
+  grid.fill(0);
+  if (atStart == 1 && State().stage.number < 2) return;
+  MakeGrid(grid);
+  // The game over shows only a grid the password screen takes back: one
+  // that encodes nothing (no key weapon, no story mode) is refused there, so
+  // it is not shown, as before stage 2.
+  if (atStart == 1 && DecodePassword(grid) <= 0) grid.fill(0);
 }
 
 int DecodePassword(const PasswordGrid& grid) {

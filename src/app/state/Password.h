@@ -11,8 +11,10 @@ namespace YMB::Progress {
 
 using PasswordGrid = std::array<std::uint8_t, 36>;
 
-// The grid of the current progress; empty when atStart is 1 before stage 2.
-// Beyond stage 13 flag C is set first.
+// The grid of the current progress. With atStart 1 (the game over's grid)
+// it is empty before stage 2 and whenever DecodePassword would refuse it, so
+// the game never shows a grid it does not take back. Beyond stage 13 flag C
+// is set first.
 void MakePassword(PasswordGrid& grid, int atStart);
 
 // The progress mask a valid grid encodes, or 0 for an invalid grid (and for

@@ -27,12 +27,10 @@ struct Rgba {
 };
 
 moss::AnyRef NewVector2(double x, double y);
-moss::AnyRef NewVector3(double x, double y, double z);
 moss::AnyRef NewSquare(const Square& square);
 
 bool ReadVector2(const moss::Any& value, Pair& out);
 bool ReadVector3(const moss::Any& value, Triple& out);
 bool ReadColor(const moss::Any& value, Rgba& out);
-bool ReadSquare(const moss::Any& value, Square& out);
 
 }  // namespace YMB::Script

@@ -39,22 +39,53 @@ namespace detail {
 template <class P>
 using Plain = std::remove_cv_t<std::remove_reference_t<P>>;
 
-// The class an argument of C++ type P must belong to (void: not checked).
+// The class an argument of C++ type T must belong to (void: not checked).
+template <class T>
+struct CheckedClassFor {
+  static_assert(sizeof(T) == 0, "no script class for this parameter type");
+};
+template <>
+struct CheckedClassFor<int> {
+  using type = moss::Int;
+};
+template <>
+struct CheckedClassFor<float> {
+  using type = moss::Float;
+};
+template <>
+struct CheckedClassFor<double> {
+  using type = moss::Float;
+};
+template <>
+struct CheckedClassFor<bool> {
+  using type = moss::Bool;
+};
+template <>
+struct CheckedClassFor<std::string> {
+  using type = moss::String;
+};
+template <>
+struct CheckedClassFor<std::string_view> {
+  using type = moss::String;
+};
+template <>
+struct CheckedClassFor<Vector2> {
+  using type = ValueHolder<Vector2>;
+};
+template <>
+struct CheckedClassFor<Square> {
+  using type = ValueHolder<Square>;
+};
+template <>
+struct CheckedClassFor<moss::Any> {
+  using type = void;
+};
+template <>
+struct CheckedClassFor<moss::AnyRef> {
+  using type = void;
+};
 template <class P>
-auto CheckedClassOf() {
-  using T = Plain<P>;
-  if constexpr (std::is_same_v<T, int>) return static_cast<moss::Int*>(nullptr);
-  else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) return static_cast<moss::Float*>(nullptr);
-  else if constexpr (std::is_same_v<T, bool>) return static_cast<moss::Bool*>(nullptr);
-  else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>)
-    return static_cast<moss::String*>(nullptr);
-  else if constexpr (std::is_same_v<T, Vector2>) return static_cast<ValueHolder<Vector2>*>(nullptr);
-  else if constexpr (std::is_same_v<T, Square>) return static_cast<ValueHolder<Square>*>(nullptr);
-  else if constexpr (std::is_same_v<T, moss::Any> || std::is_same_v<T, moss::AnyRef>) return static_cast<void*>(nullptr);
-  else static_assert(sizeof(T) == 0, "no script class for this parameter type");
-}
-template <class P>
-using CheckedClass = std::remove_pointer_t<decltype(CheckedClassOf<P>())>;
+using CheckedClass = typename CheckedClassFor<Plain<P>>::type;
 
 template <class P>
 decltype(auto) Argument(const moss::Any& value) {

@@ -355,8 +355,6 @@ void BindSquareMembers(moss::Class& k) {
 namespace ScriptValues {
 
 moss::AnyRef MakeVector2(const Vector2& value) { return Make(value); }
-moss::AnyRef MakeVector3(const Vector3& value) { return Make(value); }
-moss::AnyRef MakeColor(const Color& value) { return Make(value); }
 moss::AnyRef MakeSquare(const Square& value) { return Make(value); }
 
 const Vector2* AsVector2(const moss::Any& value) { return As<Vector2>(value); }

@@ -19,8 +19,6 @@ class ValueHolder final : public moss::Base {
 namespace ScriptValues {
 
 moss::AnyRef MakeVector2(const Vector2& value);
-moss::AnyRef MakeVector3(const Vector3& value);
-moss::AnyRef MakeColor(const Color& value);
 moss::AnyRef MakeSquare(const Square& value);
 
 // The held value of an object of that class; null for anything else.

@@ -138,12 +138,6 @@ Point PlayerCentre() {
           static_cast<int>(player.y) + player.hitTop + (player.hitBottom - player.hitTop) / 2};
 }
 
-ITaskDrawable* LiveParent(const ParticleTask& p) {
-  ITask* parent = ITask::getParent(p);
-  if (ITask::isNullOrDead(parent) || !parent->isDrawable()) return nullptr;
-  return static_cast<ITaskDrawable*>(parent);
-}
-
 EnemyTask* ParentEnemy(const ParticleTask& p) {
   ITask* parent = ITask::getParent(p);
   if (ITask::isNullOrDead(parent) || !parent->isEnemy()) return nullptr;

@@ -117,8 +117,6 @@ Point PlayerCentre();
 // The parent while alive and an enemy (or enemy shot); else null.
 EnemyTask* ParentEnemy(const ParticleTask& p);
 ITaskNPC* ParentEnemyShot(const ParticleTask& p);
-// The parent while alive, of any class.
-ITaskDrawable* LiveParent(const ParticleTask& p);
 // A character task's hit centre.
 Point HitCentre(const ITaskNPC& task);
 // The live current boss, or null.

@@ -62,10 +62,10 @@ void StepLightning(TaskSystem::Impl& world, LightningState& lightning, int& cloc
   fields.light = lightning.flash;
 }
 
-void StepFlashes(LightningState& lightning, bool timeRuns) {
+void StepFlashes(LightningState& lightning, float& whiteFlash, bool timeRuns) {
   if (lightning.secondFlashOn && lightning.mode >= 0) lightning.secondFlash = std::min(lightning.secondFlash + 0.04f, 1.0f);
   else lightning.secondFlash = std::max(lightning.secondFlash - 0.04f, 0.0f);
-  if (timeRuns) lightning.ignitionFlash = std::max(lightning.ignitionFlash - 0.05f, 0.0f);
+  if (timeRuns) whiteFlash = std::max(whiteFlash - 0.05f, 0.0f);
 }
 
 }  // namespace YMB::Stage

@@ -1,8 +1,9 @@
 #pragma once
 // The lightning with its thunder and bolts, and the flash floats that fade
-// with it: the second flash and the ignition flash of map event 500. The
-// stage effects' frame advances them; the map effects draw the bolt and the
-// light they leave.
+// with it: the second flash, and the white flash map event 500's ignition
+// raises (the map effects' white flash value itself). The stage effects'
+// frame advances them; the map effects draw the bolt, the light they leave
+// and the white flash.
 
 #include "world/TaskSystem.h"
 
@@ -15,12 +16,11 @@ struct LightningState {
   bool secondFlashOn = false;
   float secondFlash = 0.0f;
   bool ignitionOn = false;
-  float ignitionFlash = 0.0f;
 };
 
 // One frame of the lightning: the clock, thunder, bolts and the flash's fade.
 void StepLightning(TaskSystem::Impl& world, LightningState& lightning, int& clock, bool timeRuns);
-// One frame of the second and the ignition flash.
-void StepFlashes(LightningState& lightning, bool timeRuns);
+// One frame of the second flash and of the white flash (the ignition's).
+void StepFlashes(LightningState& lightning, float& whiteFlash, bool timeRuns);
 
 }  // namespace YMB::Stage

@@ -262,7 +262,7 @@ void UpdateEffects(TaskSystem::Impl& world) {
   StepTimeLimit(g.timeLimit, state.timeLimitFrames);
   StepSequence(world, g.sequence, data.quakeCounter);
   StepLightning(world, g.lightning, state.lightningClock, runs);
-  StepFlashes(g.lightning, runs);
+  StepFlashes(g.lightning, data.drawFields.whiteFlash, runs);
   Glow(g.fire);
   Sparks(world, g.sparks, runs);
   PlayerCounters();

@@ -95,7 +95,7 @@ void Ignition(TaskSystem::Impl& world, int column, int row) {
   if (!g.lightning.ignitionOn) {
     g.fire.burning.here = true;
     g.fire.level = 0.0f;
-    g.lightning.ignitionFlash = 1.0f;
+    world.stageData().drawFields.whiteFlash = 1.0f;  // the map effects flash white
     if (State().stage.timeStopped == 0) {
       StartLoopedSound(kFireLoopSound, 0.4f, 0.02f);
       PlayOnce(kIgnitionSound);

@@ -118,6 +118,7 @@ void ResetStageEffects(TaskSystem::Impl& world) {
   data.quake = false;
   data.drawFields.fog = 0;
   data.drawFields.whiteAlpha = 0.0f;
+  data.drawFields.whiteFlash = 0.0f;
   data.drawFields.allWhiteAlpha = 0.0f;
   data.drawFields.darkAlpha = 0.0f;
   data.drawFields.light = 0.0f;

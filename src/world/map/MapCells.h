@@ -39,10 +39,6 @@ struct AttributeView {
 
 // GetChip on wide indices.
 int ChipAt(MapWorld& world, std::int64_t row, std::int64_t column, int flags);
-// The base code (value mod 10000 mod 100), no screen test.
-inline int BaseCodeAt(MapWorld& world, std::int64_t row, std::int64_t column) {
-  return RawAttribute(world, column, row) % 10000 % 100;
-}
 
 // The hundreds digit is 1: an O_ form.
 inline bool IsOForm(std::int64_t code) { return (code / 100) % 10 == 1; }

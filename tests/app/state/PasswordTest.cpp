@@ -67,6 +67,39 @@ TEST_F(PasswordTest, NoPasswordBeforeStageTwoAtTheStart) {
   EXPECT_EQ(Marked(grid).size(), 6u);
 }
 
+// The game over never shows a grid the password screen refuses: a progress
+// that encodes nothing shows no marks, any other shows a grid taken back.
+TEST_F(PasswordTest, TheGameOversGridIsEmptyOrTakenBack) {
+  struct Case {
+    std::vector<int> owned;
+    bool story;
+    bool shown;
+  };
+  const Case cases[] = {
+      {{}, false, false},       // nothing cleared
+      {{9, 10}, false, false},  // weapons the grid cannot tell
+      {{}, true, true},         // story mode alone is progress
+      {{6}, false, true},
+      {{11}, false, true},
+  };
+  for (const Case& c : cases) {
+    State().player.weaponRecords = {};
+    State().player.weaponRecords[0].owned = 1;
+    for (int weapon : c.owned) State().player.weaponRecords[static_cast<std::size_t>(weapon)].owned = 1;
+    State().shell.progressFlags.storyMode = c.story ? 1 : 0;
+    State().stage.number = 4;
+    PasswordGrid grid;
+    Progress::MakePassword(grid, 1);
+    EXPECT_EQ(!Marked(grid).empty(), c.shown) << "story " << c.story << ", " << c.owned.size() << " weapons";
+    if (c.shown) {
+      EXPECT_GT(Progress::DecodePassword(grid), 0);
+    }
+    // The clear screen's grid (argument 0) is made whatever it encodes.
+    Progress::MakePassword(grid, 0);
+    EXPECT_EQ(Marked(grid).size(), 6u);
+  }
+}
+
 TEST_F(PasswordTest, MalformedGridsDecodeToZeroAndChangeNothing) {
   State().shell.progressFlags.flagB = 1;
   Own({3});

@@ -261,6 +261,20 @@ TEST_F(EndToEnd, ShortcutsGiveTheGeneralResults) {
        "return [r[0](), r[0](), r[2]()]",
        "[10, 20, 12]"},
       {"fun mk() { n: 1; return || || { n += 1; return n } } inner: mk()(); inner(); return inner()", "3"},
+      // An outer variable read in place: a function's own name, through
+      // blocks of the function, from a scope closed since, from a scope
+      // the function itself made an object, and one more scope out (where
+      // the scope beside it holds another variable at the same index).
+      {"fun f(n) { if (n < 2) return n; return f(n - 1) + f(n - 2) } return f(10)", "55"},
+      {"fun f() { return f } return [f() === f, f()()() === f]", "[true, true]"},
+      {"x: 7; fun f() { if (true) { if (true) { return x } } return 0 } return f()", "7"},
+      {"fun mk(n) { fun get() { return n } return get } return mk(4)()", "4"},
+      {"r: []; for (i: 0; i < 3; i++) { n: i; r.push_back(fun() { n += 10; return n }) } "
+       "return [r[0](), r[0](), r[2]()]",
+       "[10, 20, 12]"},
+      {"x: 3; fun f(a) { h: || a; return x + h() } return f(4)", "7"},
+      {"x: 1; fun f() { y: 2; fun g() { return x + 10 * y } return g() } return f()", "21"},
+      {"s: \"ab\"; w: 1.5; fun g() { return [s, w] } return g()", "[\"ab\", 1.5f]"},
       // A small Int constant runs the compare or the add that reads it
       // for an Int left side; any other left side takes the general path.
       {"fun lt(a) { if (a < 2) return 1; return 0 } return [lt(1), lt(2), lt(1.5), lt(2.0), lt(-0x7fffffff - 1)]",

@@ -107,6 +107,8 @@ TEST_F(FusedInstructions, EveryFusedOpcodeIsMadeFromItsProgramAndReadsBackAsItsP
       {OP_ADD, "a, b: 2, 3\nprintln(a + b)\n", "5\n"},
       {OP_SUB, "a, b: 2, 3\nprintln(a - b)\n", "-1\n"},
       {OP_MUL, "a, b: 2, 3\nprintln(a * b)\n", "6\n"},
+      {OP_ADD_RETURN, "fun add(a, b) { return a + b }\nprintln([add(2, 3), add(0.5, 1.0), add(1, 0.5)])\n",
+       "[5, 1.5, 1.5]\n"},
       {OP_LOAD_FLOAT_ADD, "x: 0.5\nprintln(x + 1.0)\n", "1.5\n"},
       {OP_LOAD_FLOAT_SUB, "x: 0.5\nprintln(x - 1.0)\n", "-0.5\n"},
       {OP_LOAD_FLOAT_MUL, "x: 0.5\nprintln(x * 2.0)\n", "1\n"},

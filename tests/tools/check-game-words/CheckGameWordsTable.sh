@@ -29,7 +29,7 @@ while IFS='|' read -r want file text; do
   tree="$work/case$n"
   mkdir -p "$tree/$(dirname "$file")"
   printf '%b\n' "$text" > "$tree/$file"
-  bash "$check" "$tree" >/dev/null 2>&1
+  bash "$check" "$tree" >/dev/null 2>"$tree.out"
   got=$?
   if [ "$got" != "$want" ]; then
     echo "FAILED: exit $got, wanted $want, for $file holding '$text'"
@@ -69,6 +69,18 @@ done <<'CASES'
 0|src/world/{PART}s.cpp|// The parts a stage is cut into.
 0|fuzz/world/corpus/{PART}3_101|the {SPEC}
 CASES
+# The reasons the check gives speak of the design without its own words:
+# each, as a comment, passes.
+mkdir -p "$work/reasons/src"
+cat "$work"/case*.out | sed -n 's/^[^:]*:[0-9]*: \([^:]*\): .*$/\1/p; s/^[^:]*: \(the file.*\)$/\1/p' | sort -u |
+  sed 's|^|// |' > "$work/reasons/src/Reasons.cpp"
+if [ "$(wc -l < "$work/reasons/src/Reasons.cpp")" -lt 4 ]; then
+  echo "FAILED: the cases gave fewer reasons than the check has"
+  failed=1
+elif ! bash "$check" "$work/reasons"; then
+  echo "FAILED: the check's own reasons speak of the design in its words"
+  failed=1
+fi
 # A tree without source folders is refused, not passed.
 mkdir -p "$work/empty"
 bash "$check" "$work/empty" >/dev/null 2>&1

@@ -5,7 +5,8 @@
 # runtime and compiler), the real kit's system headers outside it, and the
 # objects the sample builder shares reaching past the standard library; the
 # program's entry point, the game using what lies below it, a folder's own
-# headers and commented-out lines pass. Then the checkout itself must pass.
+# headers and commented-out lines pass; a file of a folder no row covers
+# fails. Then the checkout itself must pass.
 # Usage: CheckLayerIncludesTable.sh CHECK_LAYER_INCLUDES WORK_DIR
 check="$1"
 work="$2"
@@ -70,7 +71,26 @@ done <<'CASES'
 0|app/replay/ReplayHeader.cpp|#include "app/replay/ReplayHeader.h"\n#include <cstring>
 1|world/map/StageFileWriter.h|#include "world/ITask.h"
 1|platform/ShiftJis.cpp|#include "platform/Kit.h"
+1|util/Span.h|#pragma once
+1|util/Span.h|#pragma once\n#include "world/Square.h"
+1|script/Tool.cpp|#include "script/runtime/values/Any.h"
+1|Main.cpp|int main() {}
 CASES
+# A folder without a row is refused even where nothing it includes is wrong,
+# and the shell reaching into it is named.
+tree="$work/unknown-folder"
+mkdir -p "$tree/src/util" "$tree/src/app" "$tree/src/world"
+printf '#pragma once\n#include "world/Square.h"\n' > "$tree/src/util/Span.h"
+printf '#pragma once\n' > "$tree/src/world/Square.h"
+printf '#include "util/Span.h"\n' > "$tree/src/app/App.cpp"
+out=$(python3 "$check" "$tree" 2>&1)
+got=$?
+if [ "$got" != 1 ] || ! grep -q "src/util/Span.h: no layer" <<< "$out" ||
+   ! grep -q "src/app/App.cpp:1: the shell includes util/Span.h" <<< "$out"; then
+  echo "FAILED: exit $got, wanted 1 naming src/util/ and the shell's include of it, for a new folder; got:"
+  echo "$out"
+  failed=1
+fi
 # A tree without a src folder is refused, not passed.
 mkdir -p "$work/empty"
 python3 "$check" "$work/empty" >/dev/null 2>&1

@@ -126,6 +126,18 @@ done <<'CASES'
 0||int cells[4];\nvoid F(Rec& r) { r.a = 1; Use(r.a); cells[r.b++] = 1; }|
 1||void F(Rec& r) { r.a = 1; Use(r.a); r.b++; }|
 1||struct Base { virtual ~Base() = default; virtual void See(Rec& r) = 0; };\nstruct Seer : Base { void See(Rec& r) override { Use(r.b); } };\nstruct Other { virtual ~Other() = default; virtual void Look(Rec& r) = 0; };\nvoid F(Rec& r, Other& o) { r.a = 1; r.b = 2; Use(r.a); o.Look(r); }|
+1||void F(Rec& r) { r.a = r.b = 0; Use(r.a); }|
+0||void F(Rec& r) { r.a = r.b = 0; Use(r.a); }|- `Rec::b` (no reader): the test's own
+1||void F(Rec& r) { r.a = 1; Use(r.b = r.a); }|
+0||void F(Rec& r) { r.a = r.b = 0; Use(r.a + r.b); }|
+1||#include <algorithm>\nvoid F(Rec& r, int step) { r.a = 1; Use(r.a); r.b = std::max(r.b - step, 0); }|
+1||#include <algorithm>\nvoid F(Rec& r, float step) { r.a = 1; Use(r.a); r.b = std::max(0.0f, r.b - step); }|
+1||#include <algorithm>\nvoid F(Rec& r, bool on) { r.a = 1; Use(r.a); if (on) r.b = std::min(r.b + 1, 4); else r.b = std::max(r.b, 2) - 1; }|
+1||void F(Rec* r) { r->a = 1; Use(r->a); r->b = r->b > 3 ? 0 : r->b * 2; }|
+1|struct Rec {\n  int a = 0;\n  int b = 0;\n  void Step();\n};|#include <algorithm>\nvoid Rec::Step() { b = std::max(b - 1, 0); }\nvoid F(Rec& r) { r.a = 1; Use(r.a); r.Step(); }|
+0||#include <algorithm>\nvoid F(Rec& r, Rec& o) { r.a = 1; Use(r.a); r.b = std::max(o.b - 1, 0); o.b = 3; }|
+0||#include <algorithm>\nvoid F(Rec& r) { r.a = 1; Use(r.a); r.b = std::max(r.b - 1, 0); Use(r.b); }|
+0||void F(Rec& r) { r.a = 1; Use(r.a); r.b = Use(r.b - 1); }|
 CASES
 
 # The check refuses a tree it cannot read, rather than passing it.
@@ -138,6 +150,16 @@ expect 2 "neither facts nor an extractor" "$work/plain"
 expect 2 "a missing facts folder" "$work/plain" --facts "$work/none"
 make_tree "$work/broken" app/state/Rec.h "$record" 'void F(Rec& r) { r.a = 1; r.c = 2; }' ''
 printf '2\ta source that does not compile\t%s\n' "$(tree_args "$work/broken")" >> "$runs"
+# A record in a header no source includes (one a tool of its own uses) is
+# seen as the build sees it, in by-hand mode too.
+lone='#pragma once\nstruct Lone {\n  int kind = 0;\n};'
+make_tree "$work/lone" app/state/Rec.h "$record" 'void F(Rec& r) { r.a = 1; r.b = 2; Use(r.a + r.b); }' ''
+printf '%b\n' "$lone" > "$work/lone/src/world/Lone.h"
+expect 1 "a record no source includes, unlisted" $(tree_args "$work/lone")
+make_tree "$work/lonelisted" app/state/Rec.h "$record" 'void F(Rec& r) { r.a = 1; r.b = 2; Use(r.a + r.b); }' \
+  '- `Lone::kind` (neither): only a tool of its own uses it'
+printf '%b\n' "$lone" > "$work/lonelisted/src/world/Lone.h"
+expect 0 "a record no source includes, listed" $(tree_args "$work/lonelisted")
 # --update takes stale entries off the list and adds a stub for each
 # unlisted field, which the check refuses until its reason is written.
 make_tree "$work/stale" app/state/Rec.h "$record" 'void F(Rec& r) { r.a = 1; r.b = 2; Use(r.a + r.b); }' \

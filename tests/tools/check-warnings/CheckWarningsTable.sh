@@ -5,8 +5,10 @@
 # "inlined from" or "required from" chain names our code at any depth; the
 # system's headers, other checkouts and generated files pass, and so does a
 # system header's warning that is merely included from our file. A warning
-# the suppression list excuses passes in the file it names only, and a list
-# entry without its reason or for a file that is gone fails.
+# the suppression list excuses passes in the file it names only, under any
+# of the names its entry gives it, and a list entry without its reason or for
+# a file that is gone fails. The checkout's own excuse holds for the compiler's
+# output with the precompiled header and without it.
 # Usage: CheckWarningsTable.sh CHECK_WARNINGS
 check="$1"
 root=$(cd "$(dirname "$check")/.." && pwd)
@@ -14,7 +16,8 @@ failed=0
 lists=$(mktemp -d)
 trap 'rm -rf "$lists"' EXIT
 # The table's own list, so that its cases do not follow the checkout's.
-printf '%s\n' "# file | warning | why" "src/app/App.cpp|-Wstringop-overflow=|the table's own entry" > "$lists/table"
+printf '%s\n' "# file | warning | why" "src/app/App.cpp|-Wstringop-overflow=|the table's own entry" \
+  "src/app/Settings.cpp|-Wrestrict   -Wstringop-overread|one fault by two names" > "$lists/table"
 export CHECK_WARNINGS_SUPPRESSIONS="$lists/table"
 # expected status | lines of build output
 while IFS='|' read -r want line; do
@@ -45,6 +48,10 @@ done <<CASES
 0|$root/src/app/App.cpp:3:4: warning: a bound past any object [-Wstringop-overflow=]
 1|$root/src/app/App.cpp:3:4: warning: unused variable 'x' [-Wunused-variable]
 1|In function 'void* memcpy(void*, const void*, size_t)',\n    inlined from 'void YMB::Copy()' at ../../src/app/Log.cpp:12:9:\n/usr/include/c++/12/bits/char_traits.h:431:56: warning: a bound past any object [-Wstringop-overflow=]
+0|$root/src/app/Settings.cpp:3:4: warning: may overlap [-Wrestrict]
+0|$root/src/app/Settings.cpp:3:4: warning: reading past the end [-Wstringop-overread]
+1|$root/src/app/Settings.cpp:3:4: warning: a bound past any object [-Wstringop-overflow=]
+1|$root/src/app/App.cpp:3:4: warning: may overlap [-Wrestrict]
 CASES
 # A list entry must name a file that is there and say why; the checkout's
 # own list must be as it should be.
@@ -59,6 +66,8 @@ while IFS='|' read -r want entry; do
   fi
 done <<'ENTRIES'
 0|src/app/App.cpp|-Wrestrict|the compiler misreads the copy
+0|src/app/App.cpp|-Wrestrict -Wstringop-overflow=|the compiler misreads the copy, by either name
+1|src/app/App.cpp|-Wrestrict stringop-overflow|the compiler misreads the copy
 1|src/app/Gone.cpp|-Wrestrict|the compiler misreads the copy
 1|src/app/App.cpp|-Wrestrict|
 1|src/app/App.cpp|-Wrestrict
@@ -68,4 +77,20 @@ if ! printf '%s\n' "$clean" | CHECK_WARNINGS_SUPPRESSIONS="$root/tools/check-war
   echo "FAILED: the checkout's suppression list"
   failed=1
 fi
+# GCC 12's false report on a string insert in the sample builder, as the
+# optimised build prints it with the precompiled header and without: the
+# checkout's list excuses both in that file, and neither in another.
+here=$(cd "$(dirname "$0")" && pwd)
+for output in StringInsertWithPrecompiledHeader StringInsertWithoutPrecompiledHeader; do
+  if ! sed "s|@ROOT@|$root|g" "$here/$output.txt" |
+       CHECK_WARNINGS_SUPPRESSIONS="$root/tools/check-warnings.suppressions" bash "$check" >/dev/null 2>&1; then
+    echo "FAILED: the checkout's list does not excuse $output.txt"
+    failed=1
+  fi
+  if sed "s|@ROOT@|$root|g; s|FinalRouteSamples|StageSamples|g" "$here/$output.txt" |
+       CHECK_WARNINGS_SUPPRESSIONS="$root/tools/check-warnings.suppressions" bash "$check" >/dev/null 2>&1; then
+    echo "FAILED: the checkout's list excuses $output.txt in another file"
+    failed=1
+  fi
+done
 exit $failed

@@ -249,13 +249,11 @@ TEST_F(StageEffectsTest, LightningStrikesOnItsClockAndItsFlashFades) {
   step(10);
   EXPECT_NEAR(lightning.flash, 0.8f, 1e-5f);
   EXPECT_EQ(world.stageData().effectState.lightningClock, 205);
-  // The second flash rises while its flag is on, the ignition flash only falls.
+  // The second flash rises while its flag is on.
   State().stage.timeStopped = 0;
   lightning.secondFlashOn = true;
-  lightning.ignitionFlash = 1.0f;
   step(10);
   EXPECT_NEAR(lightning.secondFlash, 0.4f, 1e-5f);
-  EXPECT_NEAR(lightning.ignitionFlash, 0.5f, 1e-5f);
 }
 
 TEST_F(StageEffectsTest, TimeLimitRunsOutAfterThreeHundredTimesTwentyThreeFrames) {

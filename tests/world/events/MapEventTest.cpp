@@ -146,6 +146,38 @@ TEST_F(MapEventTest, DarknessCellsDarkenWhatTheStageDraws) {
   EXPECT_THAT(kit.calls(), testing::Contains("KitDrawImageStretched(0, 0, 640, 480, 11, 1)"));
 }
 
+// The ignition cell lights the fire once and flashes the screen white: the
+// flash the map effects draw, fading by 0.05 a frame while time runs.
+TEST_F(MapEventTest, IgnitionFlashesTheScreenWhiteAndTheFlashFades) {
+  State().graphics.whitePicture = 12;
+  event(500);  // the player is elsewhere: nothing happens
+  EXPECT_FALSE(gimmicks().fire.lit);
+  EXPECT_FLOAT_EQ(world.stageData().drawFields.whiteFlash, 0.0f);
+  standOn(5, 5);
+  event(500);
+  EXPECT_TRUE(gimmicks().fire.lit);
+  EXPECT_TRUE(gimmicks().fire.burning.here);
+  EXPECT_FLOAT_EQ(world.stageData().drawFields.whiteFlash, 1.0f);
+  for (int frame = 0; frame < 10; ++frame) Stage::UpdateEffects(world);
+  EXPECT_NEAR(world.stageData().drawFields.whiteFlash, 0.5f, 1e-5f);
+  // Once lit, the cell flashes no more; a time stop holds the flash.
+  event(500);
+  EXPECT_NEAR(world.stageData().drawFields.whiteFlash, 0.5f, 1e-5f);
+  State().stage.timeStopped = 1;
+  Stage::UpdateEffects(world);
+  EXPECT_NEAR(world.stageData().drawFields.whiteFlash, 0.5f, 1e-5f);
+  kit.clearCalls();
+  Draw::MapEffect(world, Draw::MapEffectLayer::Chip, 0, 0, 0, 0);
+  EXPECT_THAT(kit.calls(), testing::Contains("KitSetBlendMode(1, 127)"));
+  EXPECT_THAT(kit.calls(), testing::Contains("KitDrawImageStretched(0, 0, 640, 480, 12, 1)"));
+  State().stage.timeStopped = 0;
+  for (int frame = 0; frame < 10; ++frame) Stage::UpdateEffects(world);
+  EXPECT_FLOAT_EQ(world.stageData().drawFields.whiteFlash, 0.0f);
+  kit.clearCalls();
+  Draw::MapEffect(world, Draw::MapEffectLayer::Chip, 0, 0, 0, 0);
+  EXPECT_THAT(kit.calls(), testing::Not(testing::Contains("KitDrawImageStretched(0, 0, 640, 480, 12, 1)")));
+}
+
 TEST_F(MapEventTest, ShortLayerLockHidesTheShortPictureOutsideTransitions) {
   layers().shortLayer.id = 40;
   layers().shortLayer.incomingId.fill(40);

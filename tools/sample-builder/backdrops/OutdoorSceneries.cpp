@@ -18,7 +18,7 @@ Backdrop Meadow() {
       Cloud(far, {x, 70 + 70 * Grain(cloud, 2, 4)}, 120 + 80 * Grain(cloud, 3, 4), 0xFFFFFF, 0xB8C8E0, cloud);
     });
   FillBelowRidge(far, 250, 40, 11, 0.7, 0x8CA8CC);
-  Haze(far, 200, 330, 0xC8E4F8, 0.4);
+  Haze(far, 330, 200, 0xC8E4F8, 0.4);  // thickest low down, gone before the clouds: no edge in the sky
   FillBelowRidge(far, 305, 22, 12, 0.3, 0x74A858);
   for (int tree = 0; tree < 22; ++tree) {
     const double x = tree * 58 + 20 * Grain(tree, 1, 13);
@@ -26,7 +26,8 @@ Backdrop Meadow() {
   }
   FillBelowRidge(far, 350, 16, 14, 0.3, 0x5E9A48);
   Canvas near = CanvasOf(backdrop.near);
-  for (const double x : {70.0, 470.0}) LeafTree(near, x, 420, 300, 0x5A3E28, 0x3E7A30);
+  for (const double x : {70.0, 470.0})
+    Tiled(kNearWidth, x, [&](double at) { LeafTree(near, at, 420, 300, 0x5A3E28, 0x3E7A30); });
   for (int bush = 0; bush < 9; ++bush) {
     const double x = 20 + bush * 70 + 20 * Grain(bush, 0, 15);
     near.disc({x, 400}, 18 + 10 * Grain(bush, 1, 15), 0x386E2C);

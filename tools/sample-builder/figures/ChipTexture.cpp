@@ -127,6 +127,24 @@ void SconceHalf(Canvas& canvas, int side, std::uint32_t colour) {
   canvas.pixel(static_cast<int>(at(12)), 29, brass);
 }
 
+// One half of a sconce's post: an iron pole on the cell pair's middle line,
+// lit on its left, with a brass band; with `foot`, splayed feet on the floor.
+void PostHalf(Canvas& canvas, int side, std::uint32_t colour, bool foot) {
+  const std::uint32_t iron = Mix(colour, 0x3A3430, 0.75);
+  const double mid = side < 0 ? kChip : 0;
+  const auto at = [&](double offset) { return mid + side * offset; };
+  const auto span = [&](double from, double to, double y, double h, std::uint32_t c) {
+    const double a = at(from), b = at(to);
+    canvas.rect(std::min(a, b), y, std::abs(b - a), h, c);
+  };
+  span(0, 3, 0, kChip, side < 0 ? Shade(iron, 1.3) : Shade(iron, 0.8));
+  span(0, 4, 12, 3, 0xC89A48);
+  if (foot) {
+    canvas.polygon({{at(0), 20}, {at(3), 20}, {at(13), 30}, {at(13), 32}, {at(0), 32}}, iron);
+    span(0, 14, 30, 2, Shade(iron, 0.7));
+  }
+}
+
 }  // namespace
 
 void DrawChip(Canvas& canvas, ChipLook look, std::uint32_t colour, int seed) {
@@ -142,6 +160,10 @@ void DrawChip(Canvas& canvas, ChipLook look, std::uint32_t colour, int seed) {
     case ChipLook::Grass: Grass(canvas, colour); break;
     case ChipLook::SconceLeft: SconceHalf(canvas, -1, colour); break;
     case ChipLook::SconceRight: SconceHalf(canvas, 1, colour); break;
+    case ChipLook::PostLeft: PostHalf(canvas, -1, colour, false); break;
+    case ChipLook::PostRight: PostHalf(canvas, 1, colour, false); break;
+    case ChipLook::PostFootLeft: PostHalf(canvas, -1, colour, true); break;
+    case ChipLook::PostFootRight: PostHalf(canvas, 1, colour, true); break;
   }
 }
 

@@ -71,16 +71,6 @@ void CentreAt(PlayerShotTask& shot, int x, int y) {
   shot.c_move_y = shot.sprite.y;
 }
 
-void SquareAt(PlayerShotTask& shot, int x, int y, int size) {
-  shot.sprite.sizeX = size;
-  shot.sprite.sizeY = size;
-  shot.c_hit_l = 0;
-  shot.c_hit_r = size;
-  shot.c_hit_u = 0;
-  shot.c_hit_d = size;
-  CentreAt(shot, x, y);
-}
-
 PlayerShotTask* SpawnAt(PlayerShotTask& shot, ICtxPlayerShot& face, int kind, Point at, int priority) {
   ITask* made = face.createPlayerShot(kind, at, FacingOf(shot.sprite.way), priority, shot.self());
   return dynamic_cast<PlayerShotTask*>(made);

@@ -36,8 +36,6 @@ int CentreX(const PlayerShotTask& shot);
 int CentreY(const PlayerShotTask& shot);
 // Moves the box so that its centre is (x, y), with the exact position following.
 void CentreAt(PlayerShotTask& shot, int x, int y);
-// A square box of `size` pixels centred on (x, y), its hit box the whole box.
-void SquareAt(PlayerShotTask& shot, int x, int y, int size);
 // A child created at the point (x, y) with this shot as parent; null when
 // the world refused it.
 PlayerShotTask* SpawnAt(PlayerShotTask& shot, ICtxPlayerShot& face, int kind, Point at, int priority);

@@ -61,6 +61,10 @@ int fused_opcode(const std::vector<std::uint8_t>& code, std::size_t pc, int push
       return p[0];
     case OP_ARITH: {
       if ((p[2] & 7) == ARITH_ADD && is_flag_and_test(code, pc + 6)) return OP_ADD_STEP_TEST;
+      if ((p[2] & 7) == ARITH_ADD && has(6 + 2 + 2) && p[6] == OP_PUSH && p[7] == p[1] && p[8] == OP_RETURN &&
+          p[9] == 1) {
+        return OP_ADD_RETURN;
+      }
       const int own = arith_of_kind(p[2], OP_ADD, OP_SUB, OP_MUL);
       return own >= 0 ? own : p[0];
     }

@@ -41,6 +41,8 @@
   X(ADD, ARITH, "ARITH add (or +=)")                                                                   \
   X(SUB, ARITH, "ARITH sub (or -=)")                                                                   \
   X(MUL, ARITH, "ARITH mul (or *=)")                                                                   \
+  /* `return a + b`: the sum and the return of its register.                */                      \
+  X(ADD_RETURN, ARITH, "ARITH add; PUSH of its result; RETURN 1")                                      \
   /* A Float constant as an operand of the instruction after it.               */                      \
   X(LOAD_FLOAT_ADD, LOAD_FLOAT, "LOAD_FLOAT; ARITH add (or +=)")                                       \
   X(LOAD_FLOAT_SUB, LOAD_FLOAT, "LOAD_FLOAT; ARITH sub (or -=)")                                       \

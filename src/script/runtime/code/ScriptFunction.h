@@ -21,6 +21,7 @@ class MethodFunction : public Base {
     if (code_) code_->add_ref();
     if (record_ && !(record_->flags & kScopeRestParameter) && code_ && code_->verified()) {
       direct_arity_ = record_->parameters;
+      direct_variables_ = record_->variable_count;
       direct_entry_ = code_->start() + record_->pc;
     }
   }
@@ -38,6 +39,9 @@ class MethodFunction : public Base {
   // function without the general path (a record without a rest parameter,
   // in code that passed the verifier when the function was made); -1 never.
   int direct_arity() const { return direct_arity_; }
+  // The record's variable count, for the same path: read beside the arity,
+  // not through the record, since the callee's registers wait for it.
+  int direct_variables() const { return direct_variables_; }
   // code() for the call path, which knows the function was made from a Code.
   Code* direct_code() const { return code_; }
   const std::uint8_t* direct_entry() const { return direct_entry_; }
@@ -81,6 +85,7 @@ class MethodFunction : public Base {
   const std::uint8_t* direct_entry_ = nullptr;
   ScopeFrame* outer_scope_;
   int direct_arity_;
+  int direct_variables_ = 0;
 };
 
 class Fun : public MethodFunction {
@@ -104,6 +109,9 @@ class Fun : public MethodFunction {
  protected:
   AnyRef self_;
 };
+
+// The variable count sits in the padding after the arity.
+static_assert(sizeof(Fun) <= 128, "a closure fits the 128-byte pool");
 
 class Lambda : public Fun {
  public:

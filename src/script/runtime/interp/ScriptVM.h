@@ -217,7 +217,7 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // Makes index a valid register and counts it as used, so that reset clears it.
   // One compare on the way in: the used part never passes the capacity.
   void ensure_variables(int index) {
-    if (index >= variables_used_) use_variables(index);
+    if (index >= variables_used_) [[unlikely]] use_variables(index);
   }
   void use_variables(int index) {
     if (index >= variable_capacity_) grow_variables(index);
@@ -295,6 +295,10 @@ class ScriptVM final : public CollectionListener, public VMInterface {
   // slot is the scope object's own (stores into it are counted). Null when
   // the general path must look.
   Any* variable_slot(const CallFrame& f, int index, int depth, bool* counted);
+  // The variable LOCAL_VARIABLE reads, by the general path: kept out of the
+  // loop, whose own path reads an open outer scope's register. Null when
+  // there is no such variable.
+  [[gnu::noinline]] const Any* find_local_variable(const CallFrame& f, int index, int depth);
   bool begin_class(const ClassRecord* record, Code* code, int first_register, const std::uint8_t* body);
   bool end_class(int destination);
 

@@ -9,6 +9,10 @@
 // registers and still leave `regs` and every argument reference valid; the
 // loop reloads `regs` only where the base itself changes (calls, returns,
 // scopes, unwinding).
+//
+// The common path of a handler is laid out straight, its rare branches
+// marked [[unlikely]] and moved aside by the compiler: a jump taken inside
+// a handler costs the processor's front end more than a test not taken.
 
 #include <algorithm>
 #include <bit>
@@ -63,19 +67,43 @@ Class* class_of_value(const Any& value) {
   return value.is_object() ? value.base()->get_class() : class_of_tag(value.tag());
 }
 
-// An Int, Float or Bool written into a register as one 16-byte store. The
-// next instruction mostly reads the register back whole (a copy, a push, a
-// counted store), and a whole read of a value that was stored as a type word
-// and a payload apart waits until both stores have reached the cache.
-void store_words(Any& slot, std::uint64_t type, std::uint64_t payload) {
+// How a value is written into a register decides how soon the next
+// instruction can read it: a load is served straight from a pending store
+// only when one store covers it, and on AMD Zen a general-register load
+// takes its bytes from a general-register store of the same place at once,
+// while a vector store makes it wait several cycles.
+//
+// Ints and Bools are written whole, as one 16-byte store: the instructions
+// after them mostly read the register back whole (a copy, a push, a counted
+// store, a return), and a whole read of a value stored as two words waits
+// until both stores have reached the cache.
+void store_whole(Any& slot, std::uint64_t type, std::uint64_t payload) {
   using Words [[gnu::vector_size(16)]] = std::uint64_t;
   static_assert(sizeof(Any) == sizeof(Words));
   const Words words = {type, payload};
   std::memcpy(static_cast<void*>(&slot), &words, sizeof words);
 }
-void store_immediate(Any& slot, int value) { store_words(slot, TAG_INT, static_cast<std::uint32_t>(value)); }
-void store_immediate(Any& slot, float value) { store_words(slot, TAG_FLOAT, std::bit_cast<std::uint32_t>(value)); }
-void store_immediate(Any& slot, bool value) { store_words(slot, value ? TAG_TRUE : TAG_FALSE, 0); }
+// A Float is computed in a vector register, and building the whole value
+// around it takes a move to a general register and back, on the dependency
+// chain of a float loop; the float arithmetic that mostly reads it next
+// reads its type word and payload apart. So it is written as two words.
+void store_apart(Any& slot, std::uint64_t type, std::uint64_t payload) {
+  std::memcpy(reinterpret_cast<char*>(&slot), &type, 8);
+  std::memcpy(reinterpret_cast<char*>(&slot) + 8, &payload, 8);
+}
+// A copy as two words through general registers, for a value whose next
+// reader reads it apart; the empty asm keeps the compiler from joining the
+// words into one vector move.
+void copy_apart(Any& dest, const Any& source) {
+  std::uint64_t type, payload;
+  std::memcpy(&type, &source, 8);
+  std::memcpy(&payload, reinterpret_cast<const char*>(&source) + 8, 8);
+  asm("" : "+r"(type), "+r"(payload));
+  store_apart(dest, type, payload);
+}
+void store_immediate(Any& slot, int value) { store_whole(slot, TAG_INT, static_cast<std::uint32_t>(value)); }
+void store_immediate(Any& slot, float value) { store_apart(slot, TAG_FLOAT, std::bit_cast<std::uint32_t>(value)); }
+void store_immediate(Any& slot, bool value) { store_whole(slot, value ? TAG_TRUE : TAG_FALSE, 0); }
 
 // The value of a counted result, released at once: for results that the
 // object they came from keeps alive, so that no counted local outlives a
@@ -149,7 +177,7 @@ inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& cal
                                          const std::uint8_t* return_pc, const std::int32_t* debug_flags,
                                          const std::uint8_t*& entry, Any*& entry_regs) {
   Base* object = callee.base();
-  if (!object || named != 0) return nullptr;
+  if (!object || named != 0) [[unlikely]] return nullptr;
   // Exact types only: a Lambda binds differently and a Fiber is no plain
   // call. One executable holds one type_info per type, so the addresses
   // tell; a mismatch only costs the general path.
@@ -162,13 +190,13 @@ inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& cal
   // The function's own conditions (record, rest parameter, verified code)
   // were settled when it was made: one compare here.
   if (ordered != function->direct_arity() || frame_count_ >= call_depth_limit_ || registers_exhausted() ||
-      (*debug_flags & (1 << debug::HOOK_CALL))) {
+      (*debug_flags & (1 << debug::HOOK_CALL))) [[unlikely]] {
     return nullptr;
   }
   // Values are read where they are stored, not held across the fill: held,
   // they would be spilled to the stack and read back.
   // The caller is the top frame: the slot above it is the callee's.
-  if (!caller.above) add_frame();
+  if (!caller.above) [[unlikely]] add_frame();
   CallFrame& f = *caller.above;
   f.set_entry_flags(caller.yieldable, true);
   ++frame_count_;
@@ -195,7 +223,7 @@ inline CallFrame* ScriptVM::enter_direct(const CallFrame& caller, const Any& cal
   f.self = *this_value;
   // The function's scope: its variables are registers -count..-1 of the
   // new base; it gets a scope entry only if something captures it.
-  const int variable_count = record->variable_count;
+  const int variable_count = function->direct_variables();
   base_ = argument_index;
   raise_base(variable_count);
   // Locals beyond the parameters start null, not with stale registers. The
@@ -239,6 +267,14 @@ inline Any* ScriptVM::variable_slot(const CallFrame& f, int index, int depth, bo
     return index < f.record->variable_count ? &variables_[f.argument_index + index] : nullptr;
   }
   return nullptr;
+}
+
+const Any* ScriptVM::find_local_variable(const CallFrame& f, int index, int depth) {
+  bool counted;
+  if (const Any* local = variable_slot(f, index, depth, &counted)) return local;
+  Any scope;
+  if (const Any* slot = local_variable_slot(index, depth, &scope)) return slot;
+  return scope_variable(scope, index);
 }
 
 inline ScriptVM::Method ScriptVM::find_method(const Any& target, const Any& key, const Any& secondary) {
@@ -324,11 +360,11 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
 #undef MOSS_FUSED_LABEL
 #define BAD4 &&L_BAD, &&L_BAD, &&L_BAD, &&L_BAD
 #define BAD16 BAD4, BAD4, BAD4, BAD4
-      &&L_BAD, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16};
+      BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16, BAD16};
 #undef BAD16
 #undef BAD4
   // A fused opcode added takes one BAD entry away.
-  static_assert(kFusedOpcodeEnd + 1 + 16 * 11 == 256, "the dispatch table holds 256 entries");
+  static_assert(kFusedOpcodeEnd + 16 * 11 == 256, "the dispatch table holds 256 entries");
   // While a line hook is set every instruction goes through the line check
   // first: statements carry no line instruction, so the check looks the
   // position up in the line table. Without a hook the plain table runs and
@@ -370,7 +406,7 @@ void ScriptVM::run(const std::uint8_t* start, int entry_frames) {
   } while (0)
 #define COUNT_BRANCH()                                                                     \
   do {                                                                                     \
-    if (--branch_counter_ < 0) {                                                           \
+    if (--branch_counter_ < 0) [[unlikely]] {                                              \
       thread_yield_check();                                                                \
       branch_counter_ = 1000;                                                              \
       if (branch_budget_ >= 0 && --branch_budget_ < 0) {                                   \
@@ -480,7 +516,7 @@ L_LOAD_CONSTANT:
 // instruction where it stands.
 L_STEP_INT_TEST: {
   const Any& v = REG(3);
-  if (!v.is_int()) goto* kLabels[OP_UNARY];
+  if (!v.is_int()) [[unlikely]] goto* kLabels[OP_UNARY];
   store_immediate(REG(1), arith::add(v.ivalue(), 1));
   pc += 5;
   REG(1) = kLoadConstants[pc[2] & 3];
@@ -488,7 +524,7 @@ L_STEP_INT_TEST: {
   pc += 6;
   const Any& a = REG(2);
   const Any& b = REG(3);
-  if (!a.is_int() || !b.is_int()) goto* kLabels[OP_IF_COMPARE];
+  if (!a.is_int() || !b.is_int()) [[unlikely]] goto* kLabels[OP_IF_COMPARE];
   COUNT_BRANCH();
   const std::uint8_t* branch = pc + 5;
   pc = branch + (a.ivalue() < b.ivalue() ? read_i16(branch + 2) : read_i16(branch + 4));
@@ -499,7 +535,7 @@ L_STEP_INT_TEST: {
 // `j += i`: the test then runs as IF_COMPARE, whatever its operands.
 L_STEP_TEST: {
   const Any& v = REG(3);
-  if (!v.is_int()) goto* kLabels[OP_UNARY];
+  if (!v.is_int()) [[unlikely]] goto* kLabels[OP_UNARY];
   store_immediate(REG(1), arith::add(v.ivalue(), 1));
   pc += 5;
   REG(1) = kLoadConstants[pc[2] & 3];
@@ -510,7 +546,7 @@ L_STEP_TEST: {
 L_ADD_STEP_TEST: {
   const Any& a = REG(3);
   const Any& b = REG(4);
-  if (!a.is_int() || !b.is_int()) goto L_ARITH;
+  if (!a.is_int() || !b.is_int()) [[unlikely]] goto L_ARITH;
   store_immediate(REG(1), arith::add(a.ivalue(), b.ivalue()));
   pc += 6;
   REG(1) = kLoadConstants[pc[2] & 3];
@@ -543,7 +579,7 @@ L_LOAD_INT:
     store_immediate(REG(1), constant);                                           \
     const std::uint8_t* next = pc + 3;                                           \
     const Any& a = regs[static_cast<std::int8_t>(next[2])];                      \
-    if (!a.is_int()) NEXT(3);                                                    \
+    if (!a.is_int()) [[unlikely]] NEXT(3);                                       \
     pc = next;                                                                   \
     COUNT_BRANCH();                                                              \
     const std::uint8_t* branch = next + 5;                                       \
@@ -556,7 +592,7 @@ L_LOAD_INT:
     store_immediate(REG(1), constant);                                           \
     const std::uint8_t* next = pc + 3;                                           \
     const Any& a = regs[static_cast<std::int8_t>(next[3])];                      \
-    if (!a.is_int()) NEXT(3);                                                    \
+    if (!a.is_int()) [[unlikely]] NEXT(3);                                       \
     store_immediate(regs[static_cast<std::int8_t>(next[1])], arith::function(a.ivalue(), constant)); \
     NEXT(3 + 6);                                                                 \
   } while (0)
@@ -681,6 +717,19 @@ L_UNARY: {
     }                                                                            \
     goto L_ARITH;                                                                \
   } while (0)
+
+// `return a + b` of two Ints or two Floats: the sum, then the return as
+// PUSH_RETURN makes it, one dispatch fewer; any other operands take ARITH
+// and the PUSH and RETURN after it run as they stand.
+L_ADD_RETURN: {
+  const Any& a = REG(3);
+  const Any& b = REG(4);
+  if (a.is_int() && b.is_int()) store_immediate(REG(1), arith::add(a.ivalue(), b.ivalue()));
+  else if (a.is_float() && b.is_float()) store_immediate(REG(1), a.fvalue() + b.fvalue());
+  else goto L_ARITH;
+  pc += 6;
+  goto L_PUSH_RETURN;
+}
 
 L_ADD:
   ARITH_OF_KIND(add, +);
@@ -1000,7 +1049,7 @@ L_PUSH_RETURN: {
   const int caller_base = f.caller_base;
   const int destination = caller_base + f.destination;
   if (f.wanted == 1 && f.pushed == 0 && destination < f.argument_index &&
-      !(*debug_flags_ & (1 << debug::HOOK_RETURN))) {
+      !(*debug_flags_ & (1 << debug::HOOK_RETURN))) [[likely]] {
     Any* const variables = variables_;
     variables[destination] = REG(1);
     pop_scopes_to(f.scope_depth);
@@ -1032,20 +1081,24 @@ L_ADJUST_VALUES:
   NEXT(4);
 
 L_LOCAL_VARIABLE: {
-  bool counted;
-  if (const Any* local = variable_slot(*frame, U16(2), pc[4], &counted)) {
-    REG(1) = *local;
-    NEXT(5);
+  // The hottest read, a variable of the running function's outer scope (a
+  // called function's own name, a closure's variables), straight from its
+  // slot; every other read out of the loop, so that this path stays short
+  // and in line. An object is copied apart: it is mostly a function about
+  // to be called, whose type word and object the call reads apart on the
+  // way to the callee's registers; anything else whole, as it is mostly
+  // copied on whole (returned, stored).
+  const Any* held = nullptr;
+  if (const ScopeFrame* outer = frame->outer_scope) {
+    const int own = static_cast<int>(scopes_.size()) - frame->scope_depth + frame->scope_pending;
+    if (pc[4] == own) held = outer->read_slot(U16(2));
   }
-  Any scope;
-  Any* slot = local_variable_slot(U16(2), pc[4], &scope);
-  if (slot) {
-    REG(1) = *slot;
-    NEXT(5);
+  if (!held) [[unlikely]] {
+    held = find_local_variable(*frame, U16(2), pc[4]);
+    if (!held) FAIL(ErrorKind::RuntimeError, "MRE1009");
   }
-  const Any* value = scope_variable(scope, U16(2));
-  if (!value) FAIL(ErrorKind::RuntimeError, "MRE1009");
-  REG(1) = *value;
+  if (held->is_ref()) copy_apart(REG(1), *held);
+  else REG(1) = *held;
   NEXT(5);
 }
 
@@ -1094,15 +1147,22 @@ L_FILELOCAL_VARIABLE: {
   NEXT(4);
 }
 
-L_CALL: {
-  const std::uint8_t flags = pc[8];
-  const int argument_base = static_cast<std::int8_t>(pc[5]);
-  if (!(flags & kFlagSpread)) {
+// The direct entry first, in line; a spread argument list, a native or any
+// other callee takes the general path, apart, so that the direct one keeps
+// no operand of the general one at hand.
+L_CALL:
+  if (!(pc[8] & kFlagSpread)) {
     if (CallFrame* entered = enter_direct(*frame, REG(3), frame->self, pc[2], static_cast<std::int8_t>(pc[1]),
-                                          argument_base, pc[6], pc[7], pc + 9, debug_flags_, entry_pc, entry_regs)) {
+                                          static_cast<std::int8_t>(pc[5]), pc[6], pc[7], pc + 9, debug_flags_,
+                                          entry_pc, entry_regs)) [[likely]] {
       ENTER(entered);
     }
   }
+  goto L_CALL_GENERAL;
+
+L_CALL_GENERAL: {
+  const std::uint8_t flags = pc[8];
+  const int argument_base = static_cast<std::int8_t>(pc[5]);
   // Native code may replace the callee's register while it runs.
   const Any callee = REG(3);
   int ordered = pc[6], named = pc[7];
