@@ -13,6 +13,9 @@ namespace YMB::System {
 // who asked for it, when given: "the map cell at ..."), and the file kept in
 // the list.
 void LoadError(const std::string& path, const std::string& origin = {});
+// The same line with why the file could not be loaded ("not a BMP or PNG
+// picture"), for loaders that can tell.
+void LoadErrorBecause(const std::string& path, const std::string& why);
 // Keeps the file in the list only: its loader logs in words of its own.
 void NoteLoadFailure(const std::string& path);
 

@@ -3,9 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include <boost/date_time/posix_time/posix_time.hpp>
-
 #include "platform/Kit.h"
+#include "platform/LogLine.h"
 
 namespace YMB::Log {
 namespace {
@@ -24,20 +23,8 @@ std::string FormatMessage(const char* format, va_list args) {
 
 }  // namespace
 
-std::string Timestamp() {
-  const auto now = boost::posix_time::microsec_clock::local_time();
-  const auto date = now.date();
-  const auto time = now.time_of_day();
-  char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", static_cast<int>(date.year()),
-                static_cast<int>(date.month()), static_cast<int>(date.day()), static_cast<int>(time.hours()),
-                static_cast<int>(time.minutes()), static_cast<int>(time.seconds()),
-                static_cast<int>(time.fractional_seconds() * 1000 / time.ticks_per_second()) % 1000);
-  return text;
-}
-
 std::string FormatLine(const char* level, const char* place, const std::string& message) {
-  return std::string(level) + " " + Timestamp() + " " + place + " - " + message;
+  return FormatLogLine(level, place, message);
 }
 
 void Output(const std::string& line) {

@@ -16,7 +16,8 @@ void Error(const char* place, const char* format, ...) __attribute__((format(pri
 // A finished message at level "INFO "; no newline is added.
 void InfoText(const char* place, const std::string& message);
 
-std::string Timestamp();
+// The line as the log holds it (level, time, place, message): the format the
+// kit's own lines share (platform/LogLine.h).
 std::string FormatLine(const char* level, const char* place, const std::string& message);
 void Output(const std::string& line);
 

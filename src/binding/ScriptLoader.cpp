@@ -10,6 +10,8 @@
 #include "script/runtime/Environment.h"
 #include "script/runtime/code/Code.h"
 #include "script/runtime/code/CodeSerializer.h"
+#include "script/runtime/code/ScriptFunction.h"
+#include "script/runtime/objects/Class.h"
 #include "script/runtime/code/SourceCompiler.h"
 #include "script/runtime/library/Stream.h"
 #include "script/runtime/values/String.h"
@@ -51,6 +53,8 @@ void ScriptCache::clear() {
   released.swap(values_);
   released.clear();
   missing_.clear();
+  failed_.clear();
+  unusable_.clear();
 }
 
 moss::AnyRef ScriptCache::load(std::string_view name) {
@@ -60,6 +64,8 @@ moss::AnyRef ScriptCache::load(std::string_view name) {
     Log::Error(kPlace, "%s is still being loaded (an import cycle)", key.c_str());
     return moss::AnyRef();
   }
+  // Told when it failed; tried again after the next stage load.
+  if (failed_.count(key) != 0) return moss::AnyRef();
   moss::AnyRef code = loadCode(key);
   moss::AnyRef value;
   if (code.is_true()) {
@@ -88,16 +94,21 @@ moss::AnyRef ScriptCache::loadCode(const std::string& name) {
     return moss::AnyRef();
   if (Exists(compiled)) {
     moss::AnyRef code = ReadCompiled(compiled);
-    if (!code.is_true()) System::NoteLoadFailure(compiled);
+    if (!code.is_true()) noteFailure(name, compiled);
     return code;
   }
   if (Exists(source)) {
     moss::AnyRef code = moss::compile_file(moss::make_string(source));
-    if (!code.is_true()) System::NoteLoadFailure(source);
+    if (!code.is_true()) noteFailure(name, source);
     return code;
   }
   missing_.insert(name);
   return moss::AnyRef();
+}
+
+void ScriptCache::noteFailure(const std::string& name, const std::string& path) {
+  failed_.insert(name);
+  System::NoteLoadFailure(path);
 }
 
 moss::AnyRef LoadScript(std::string_view name, bool clear) {
@@ -122,20 +133,57 @@ namespace {
 // the map's cells and no "@ref" line of a script it read.
 constexpr const char* kAskedWhileRunning = "a task made while the stage ran (no map cell or \"@ref\" line names it)";
 
+// What a value that cannot be called is, in the author's words, without
+// running script code: "5 (an Int)", "null".
+std::string Described(const moss::Any& value) {
+  if (value.is_null()) return "null";
+  if (value.is_undefined()) return "undefined";
+  const std::string className(moss::string_view_of(moss::Any(value.class_of()).object_name()));
+  if (value.is_int() || value.is_float() || value.tag() == moss::TAG_TRUE || value.tag() == moss::TAG_FALSE)
+    return std::string(moss::string_view_of(value.to_s())) + " (" + className + ")";
+  return "a value of class " + className;
+}
+
+// Why the value a script's file gave cannot make a task's script; empty
+// when it can: a function, a class, or an object whose class defines op_call.
+std::string WhyNoTaskScript(const moss::Any& value) {
+  // A file with no "return" gives its own code, which called runs the file again.
+  if (moss::as_code(value) != nullptr) return "returns nothing (it has no \"return\")";
+  if (value.tag() >= moss::TAG_NATIVE_METHOD) return {};
+  if (value.tag() == moss::TAG_BASE) {
+    if (dynamic_cast<moss::MethodFunction*>(value.base()) != nullptr || moss::as_class(value) != nullptr) return {};
+    moss::Class* c = value.class_of();
+    if (c != nullptr && !c->find_member(moss::operator_name(moss::OP_NAME_CALL), moss::undefined_value(), true).is_undefined())
+      return {};
+  }
+  return "returns " + Described(value);
+}
+
+// The file a script's name was loaded from.
+std::string FileOf(const std::string& name) {
+  const std::string compiled = "data/gen" + name + ".mossc";
+  return Exists(compiled) ? compiled : "data/script" + name + ".moss";
+}
+
 // The task script of the name, or null when there is none to call, told
 // (see CallScript).
 moss::AnyRef TaskScript(std::string_view name) {
   moss::AnyRef value = LoadScript(name, false);
-  if (value.is_true()) return value;
   const std::string key(name);
-  if (IsMissingScript(key)) {
+  std::string why;
+  if (value.is_true()) {
+    why = WhyNoTaskScript(value);
+    if (why.empty()) return value;
+  } else if (IsMissingScript(key)) {
     TellMissingScript(key);
     return moss::AnyRef();
   }
   ScriptCache* cache = ScriptCache::current();
   if (cache != nullptr && cache->isLoaded(key) && moss::environment() != nullptr) {
-    PrintError(moss::make_string(key + ": the script's file returns no function making a task's script (end it with "
-                                       "\"return |me| ...\")"));
+    cache->noteUnusable(key);
+    if (why.empty()) why = "returns " + Described(value);
+    PrintError(moss::make_string(FileOf(key) + ": the file " + why +
+                                 ", not a function making a task's script (end it with \"return |me| ...\")"));
   }
   return moss::AnyRef();
 }
@@ -157,6 +205,11 @@ void TellMissingScript(const std::string& name) {
   // The stage load's scan shows the same text for a script the map or a
   // "@ref" line names, with its own log line; only one it missed gets one here.
   if (WarnOncePerStage(Exception::FileNotFoundException(source).what())) System::LoadError(source, kAskedWhileRunning);
+}
+
+bool IsUnusableScript(const std::string& name) {
+  ScriptCache* cache = ScriptCache::current();
+  return cache != nullptr && cache->isUnusable(name);
 }
 
 bool IsMissingScript(const std::string& name) {

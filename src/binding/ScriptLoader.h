@@ -25,10 +25,12 @@ class ScriptCache {
   ScriptCache& operator=(const ScriptCache&) = delete;
 
   // The cached value, or the file's value loaded now; null when no file
-  // could be loaded (then nothing is cached, so the next request tries
-  // again), when the path is refused, or when the name's top level is
-  // running (an import cycle). Neither file is no error here ("import"
-  // answers null); the task-script calls below tell it.
+  // could be loaded, when the path is refused, or when the name's top level
+  // is running (an import cycle). A file that does not compile (or a
+  // compiled file that does not read) is told once and not tried again
+  // until the cache is cleared; an absent one is looked for at each request.
+  // Neither file is no error here ("import" answers null); the task-script
+  // calls below tell it.
   moss::AnyRef load(std::string_view name);
   void clear();
   std::size_t size() const { return values_.size(); }
@@ -37,16 +39,23 @@ class ScriptCache {
   bool isMissing(const std::string& name);
   // True when the name's file ran (whatever its top level returned).
   bool isLoaded(const std::string& name) const { return values_.count(name) != 0; }
+  // True when the name's file is there but gives no task's script: it did
+  // not compile (or read), or its value cannot make one (told as found).
+  bool isUnusable(const std::string& name) const { return failed_.count(name) != 0 || unusable_.count(name) != 0; }
+  void noteUnusable(const std::string& name) { unusable_.insert(name); }
 
   // The calling thread's cache; null when no manager is up.
   static ScriptCache* current();
 
  private:
   moss::AnyRef loadCode(const std::string& name);
+  void noteFailure(const std::string& name, const std::string& path);
 
   std::map<std::string, moss::AnyRef> values_;
   std::set<std::string> running_;
   std::set<std::string> missing_;
+  std::set<std::string> failed_;
+  std::set<std::string> unusable_;
   ScriptCache* previous_;
 };
 
@@ -70,6 +79,10 @@ moss::AnyRef CallScriptWithArg(std::string_view name, const moss::Any& object, c
 // True when the name's script has neither file (see ScriptCache::isMissing);
 // false without a script host.
 bool IsMissingScript(const std::string& name);
+// True when the name's file gives no task's script (see
+// ScriptCache::isUnusable): its fault was told, a task made from it has
+// nothing to run.
+bool IsUnusableScript(const std::string& name);
 // Tells a missing script: its box once a stage, then counted (see CallScript).
 void TellMissingScript(const std::string& name);
 

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "app/Log.h"
+#include "app/state/GameState.h"
 #include "enemy/EnemySpriteDraw.h"
 #include "enemy/field/FieldKit.h"
 #include "enemy/KindRanges.h"
@@ -71,7 +72,12 @@ int EnemyStatic::behave(ICtx& ctx) {
   if (served) return 0;
   // A kind no code knows would otherwise stay at step 0 for ever, where the
   // far-away removal never reaches it.
-  Log::Error("enemy", "no built-in enemy kind %d; the enemy ends", c_num);
+  if (fields.id != -1)
+    Log::Error("enemy", "no built-in enemy kind %d; the enemy ends (stage %d, the map cell at column %d, row %d)", c_num,
+               State().stage.number, fields.id % 10000, fields.id / 10000);
+  else
+    Log::Error("enemy", "no built-in enemy kind %d; the enemy ends (stage %d, made while the stage ran)", c_num,
+               State().stage.number);
   // Its map cell stays marked, or the map would place it again next frame.
   fields.id = -1;
   end(ctx);

@@ -1,6 +1,7 @@
 #include "platform/PictureHeader.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace YMB {
@@ -44,6 +45,17 @@ PictureClaim ReadPictureClaim(const std::uint8_t* bytes, std::size_t size) {
 bool ClaimFitsLimits(std::int64_t width, std::int64_t height, int maxSide) {
   const std::int64_t side = std::min(maxSide, kMaxImageSide);
   return width > 0 && height > 0 && width <= side && height <= side && width * height <= kMaxImagePixels;
+}
+
+std::string PictureClaimRefusal(const std::uint8_t* bytes, std::size_t size, int maxSide) {
+  const PictureClaim claimed = ReadPictureClaim(bytes, size);
+  if (claimed.format == PictureFormat::kUnknown) return "not a BMP or PNG picture";
+  if (ClaimFitsLimits(claimed.width, claimed.height, maxSide)) return {};
+  char text[160];
+  std::snprintf(text, sizeof text, "its header claims %lld x %lld pixels; a picture has 1 to %d a side, %lld in all",
+                static_cast<long long>(claimed.width), static_cast<long long>(claimed.height),
+                std::min(maxSide, kMaxImageSide), static_cast<long long>(kMaxImagePixels));
+  return text;
 }
 
 }  // namespace YMB

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace YMB {
 
@@ -34,6 +35,11 @@ PictureClaim ReadPictureClaim(const std::uint8_t* bytes, std::size_t size);
 // A known format and a size within `maxSide` (and kMaxImageSide) on each side
 // and kMaxImagePixels in all.
 bool ClaimFitsLimits(std::int64_t width, std::int64_t height, int maxSide = kMaxImageSide);
+
+// Why a picture with these first bytes is refused before it is decoded, for
+// the log: "not a BMP or PNG picture", or the size it claims against the
+// limits; empty when the claim is one a decoder may try.
+std::string PictureClaimRefusal(const std::uint8_t* bytes, std::size_t size, int maxSide = kMaxImageSide);
 
 // The bytes read from a picture's start that hold every field above.
 inline constexpr std::size_t kPictureClaimBytes = 26;

@@ -11,6 +11,8 @@
 #include "BindingWorldFixture.h"
 #include "app/LoadFailures.h"
 #include "binding/ScriptLoader.h"
+#include "scene/StageJump.h"
+#include "script/runtime/code/SourceCompiler.h"
 #include "world/map/StageFileWriter.h"
 #include "world/map/StageMap.h"
 
@@ -110,12 +112,80 @@ TEST_F(MissingScriptTest, ARefLineNamingAMissingScriptIsNamedWithTheScriptThatHa
   EXPECT_EQ(System::LoadFailures(), std::vector<std::string>{kMissingPath});
 }
 
-TEST_F(MissingScriptTest, AScriptWhoseFileGivesNoFunctionIsNamedAndNotCalled) {
-  writeScript("/enemy/Enemy_s007", "return null\n");
+// A kind neither a script nor the game's own code knows is told with the
+// cell that placed it, so the author can find it in the map.
+TEST_F(MissingScriptTest, AnUnknownKindInAMapCellIsToldWithTheStageAndTheCell) {
+  StageJump::Begin(5);
+  loadStageWith(5, 3, 10650);
+  mapFrame();
+  EXPECT_EQ(logCount("no built-in enemy kind 10650; the enemy ends (stage 5, the map cell at column 5, row 3)"), 1);
+  world->createEnemy({.kind = 10650, .at = {100, 100}, .facing = Facing::Left}, 22);
+  frame();
+  EXPECT_EQ(logCount("no built-in enemy kind 10650; the enemy ends (stage 5, made while the stage ran)"), 1);
+}
+
+// The compiler in use, counting the files it compiles (a test's counter).
+int compiles = 0;
+moss::SourceCompilerEntry countedCompiler = nullptr;
+moss::CompileOutcome CountingCompiler(std::string_view source, std::string_view name) {
+  ++compiles;
+  return countedCompiler(source, name);
+}
+
+// A script that does not compile costs one compile a stage, told once, however
+// many tasks ask for it; the next stage load tries the file again.
+TEST_F(MissingScriptTest, AScriptThatDoesNotCompileIsCompiledOnceAStage) {
+  countedCompiler = moss::source_compiler();
+  moss::set_source_compiler(&CountingCompiler);
+  struct Restore {
+    ~Restore() { moss::set_source_compiler(countedCompiler); }
+  } restore;
+  compiles = 0;
+  writeScript("/enemy/Enemy_s007", "return |me| { me.c_state = (\n");
+  for (int i = 0; i < 4; ++i) {
+    world->createEnemyScript({.kind = kProbeKind, .at = {100, 100}, .facing = Facing::Left}, moss::null_value(), -1);
+    frame();
+  }
+  EXPECT_EQ(compiles, 1);
+  EXPECT_EQ(logCount("data/script/enemy/Enemy_s007.moss:2:"), 1) << "told as it came";
+  EXPECT_EQ(logCount("not a function making a task's script"), 0);
+  EXPECT_EQ(logCount("c_state"), 0) << "its fault was told; no c_state box for it";
+  Script::ClearScriptCache();
   world->createEnemyScript({.kind = kProbeKind, .at = {100, 100}, .facing = Facing::Left}, moss::null_value(), -1);
   frame();
-  EXPECT_EQ(logCount("/enemy/Enemy_s007: the script's file returns no function"), 1);
-  EXPECT_EQ(logCount("Null::"), 0);
+  EXPECT_EQ(compiles, 2) << "a stage load tries the file again";
+}
+
+// Whatever a script's file gives that cannot make a task's script is named
+// with the file and what it gave, and nothing is called: no "c_state" box,
+// no error of the value's own class.
+TEST_F(MissingScriptTest, AScriptWhoseFileGivesNoFunctionIsNamedAndNotCalled) {
+  const struct {
+    const char* source;
+    const char* told;
+  } cases[] = {
+      {"x: 5\n", "the file returns nothing (it has no \"return\")"},
+      {"return null\n", "the file returns null,"},
+      {"return 5\n", "the file returns 5 (Int),"},
+      {"return false\n", "the file returns false (Bool),"},
+      {"return \"walker\"\n", "the file returns a value of class String,"},
+      {"return [1, 2]\n", "the file returns a value of class Array,"},
+      {"class Plain {} return Plain()\n", "the file returns a value of class "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Script::ClearScriptCache();  // a stage load: the file is read again
+    kit.clearCalls();
+    writeScript("/enemy/Enemy_s007", c.source);
+    world->createEnemyScript({.kind = kProbeKind, .at = {100, 100}, .facing = Facing::Left}, moss::null_value(), -1);
+    frame();
+    EXPECT_EQ(logCount(std::string("data/script/enemy/Enemy_s007.moss: ") + c.told), 1);
+    EXPECT_EQ(logCount("not a function making a task's script"), 1);
+    EXPECT_EQ(logCount("op_call"), 0);
+    EXPECT_EQ(logCount("c_state"), 0);
+    EXPECT_EQ(logCount("Null::"), 0);
+    EXPECT_EQ(boxes().size(), 0u);
+  }
 }
 
 }  // namespace

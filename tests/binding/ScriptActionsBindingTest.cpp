@@ -39,6 +39,21 @@ TEST_F(ScriptActionsBindingTest, QueriesOmitTheCallerAndGiveNullWhenNone) {
   EXPECT_TRUE(callWith(me, "return |me| me.c_is_terminated()").is_true());
 }
 
+// The Int of c_get_task and c_get_tasks is an update priority: a task that
+// gives itself one of its own as it starts is found by it, with the value
+// its script set as its instance.
+TEST_F(ScriptActionsBindingTest, TasksAreFoundByTheirOwnPriority) {
+  ParticleScript& marked = addParticle("return 0", "", "me.c_priority = 77; me.set_c_script_instance(me)");
+  EnemyScript& looking = addEnemy("return 0");
+  frame();
+  moss::AnyRef me = looking.implementation().scriptObject();
+  EXPECT_EQ(text(callWith(me, "return |me| [me.c_get_tasks(77).size(), me.c_get_task(77).c_priority, "
+                              "me.c_get_tasks(78).size()]")),
+            "[1, 77, 0]")
+      << errorKey();
+  EXPECT_EQ(marked.c_priority, 77);
+}
+
 TEST_F(ScriptActionsBindingTest, RowsOfSnippetAndEffect) {
   State().shell.frameTiming.blinkPeriod = 2;
   BgScript& bg = addBg(

@@ -20,6 +20,19 @@ Picture Sprite(int size, std::uint32_t body, std::uint32_t stripe) {
   return picture;
 }
 
+// The ice block over a frozen task: pale blue, a lighter rim, two white glints.
+Picture IceBlock() {
+  constexpr int kSize = 64;
+  Picture picture(kSize, kSize, 0x000000);
+  picture.fillRect(2, 2, kSize - 4, kSize - 4, 0xA8D8F0);
+  picture.fillRect(6, 6, kSize - 12, kSize - 12, 0x78B8E0);
+  for (int i = 0; i < 14; ++i) {
+    picture.fillRect(12 + i, 26 - i, 3, 3, 0xF0F8FF);
+    picture.fillRect(30 + i, 48 - i, 2, 2, 0xE0F0FF);
+  }
+  return picture;
+}
+
 std::vector<std::int16_t> Tone(double seconds, double hz) {
   const int frames = static_cast<int>(seconds * kRate);
   std::vector<std::int16_t> samples(static_cast<std::size_t>(frames));
@@ -44,6 +57,7 @@ void BuildScriptResources(const Context& context) {
   WriteFile(context, "data/graphic/enemy/e30010.bmp", EncodeBmp(Sprite(32, 0x40A040, 0xE0E040)));
   WriteFile(context, "data/graphic/enemy/e30010_stage001.bmp", EncodeBmp(Sprite(32, 0xA04040, 0xE0E040)));
   WriteFile(context, "data/graphic/enemy/e30010_2.bmp", EncodeBmp(Sprite(16, 0x4040A0, 0xFFFFFF)));
+  WriteFile(context, "data/graphic/enemy/e39010.bmp", EncodeBmp(IceBlock()));
   WriteFile(context, "data/graphic/shot/s001.bmp", EncodeBmp(Sprite(8, 0xF0F020, 0xF08020)));
   WriteFile(context, "data/graphic/bg/bg001.bmp", EncodeBmp(Sprite(64, 0x305060, 0x406070)));
   WriteFile(context, "data/graphic/weapon/weapon_s000.bmp", EncodeBmp(Sprite(16, 0x20C0F0, 0xFFFFFF)));

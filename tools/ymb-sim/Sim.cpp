@@ -754,16 +754,44 @@ TaskSystem::Impl* Session::world() {
 
 namespace {
 
-std::string WrittenNames(const Outcome& outcome) {
-  std::string names;
-  for (const auto& [name, bytes] : outcome.writtenFiles) names += (names.empty() ? "" : ",") + name;
-  return names.empty() ? "-" : names;
+// One name of a list the outcome line gives: as it is, unless a blank, a
+// comma, a quote, a backslash or a control byte in it (or a name that is
+// empty or "-") could read otherwise; then in double quotes, a quote or a
+// backslash after a backslash, a control byte as \xHH.
+std::string ListedName(const std::string& name) {
+  const bool plain = !name.empty() && name != "-" && std::none_of(name.begin(), name.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= ' ' || byte == 0x7f || c == ',' || c == '"' || c == '\\';
+  });
+  if (plain) return name;
+  std::string quoted = "\"";
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (byte < ' ' || byte == 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      quoted += escaped;
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
 }
 
-std::string JoinedOrDash(const std::vector<std::string>& names) {
+// The names joined by commas, or "-" for none.
+std::string ListedNames(const std::vector<std::string>& names) {
   std::string joined;
-  for (const std::string& name : names) joined += (joined.empty() ? "" : ",") + name;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ",") + ListedName(name);
   return joined.empty() ? "-" : joined;
+}
+
+std::vector<std::string> NamesOf(const std::map<std::string, std::string>& files) {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : files) names.push_back(name);
+  return names;
 }
 
 }  // namespace
@@ -772,8 +800,8 @@ std::string OutcomeLine(const Outcome& outcome) {
   const auto yesNo = [](bool value) { return value ? "yes" : "no"; };
   return "outcome frames=" + std::to_string(outcome.frames) + " scene=" + std::to_string(outcome.lastScene) +
          " stage_cleared=" + yesNo(outcome.stageCleared) + " boss_defeated=" + yesNo(outcome.bossDefeated) +
-         " end=" + outcome.endReason + " written=" + WrittenNames(outcome) +
-         " boss_life=" + std::to_string(outcome.bossLife) + " missing=" + JoinedOrDash(outcome.missingFiles);
+         " end=" + outcome.endReason + " written=" + ListedNames(NamesOf(outcome.writtenFiles)) +
+         " boss_life=" + std::to_string(outcome.bossLife) + " missing=" + ListedNames(outcome.missingFiles);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "app/state/GameState.h"
 #include "archive/DataFile.h"
 #include "platform/Kit.h"
+#include "platform/PictureHeader.h"
 
 namespace YMB::Graphic {
 
@@ -33,10 +34,23 @@ Entry FindEntry(const int* variable) {
   return {};
 }
 
+// Why the kit refused the picture, as far as its first bytes tell.
+std::string WhyNotLoaded(const char* path) {
+  if (DataFile::Size(path) == -1) return "no such file";
+  std::uint8_t bytes[kPictureClaimBytes] = {};
+  std::size_t read = 0;
+  if (const DataFile::Handle file = DataFile::Open(path); file != 0) {
+    read = DataFile::Read(bytes, sizeof bytes, file);
+    DataFile::Close(file);
+  }
+  const std::string refusal = PictureClaimRefusal(bytes, read);
+  return refusal.empty() ? "its pixels could not be decoded (a damaged picture)" : refusal;
+}
+
 int LoadInto(const char* path, int* variable) {
   *variable = KitLoadImage(path, 0);
   if (*variable == -1) {
-    System::LoadError(path);
+    System::LoadErrorBecause(path, WhyNotLoaded(path));
     return -1;
   }
   return 0;

@@ -111,6 +111,9 @@ class ScriptImpl {
         Script::TellMissingScript(scriptName());
         return -1;
       }
+      // One whose file does not compile or gives no function was told so as
+      // the task was made.
+      if (owner != nullptr && Script::IsUnusableScript(scriptName())) return -1;
       Script::WarnStateUnset(Script::BuildScriptName(Traits::kind, owner != nullptr ? owner->c_num : -1));
       return -1;
     }

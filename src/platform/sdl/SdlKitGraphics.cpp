@@ -22,9 +22,10 @@ bool SdlKit::Impl::drawImageQuad(int graph, const QuadCorner (&corners)[4], int 
 }
 
 int SdlKit::Impl::loadImage(const std::vector<std::uint8_t>& bytes, const std::string& path, const char* name) {
-  auto decoded = DecodeImage(bytes.data(), bytes.size(), renderer.maxTextureSize());
+  std::string why;
+  auto decoded = DecodeImage(bytes.data(), bytes.size(), renderer.maxTextureSize(), &why);
   if (!decoded) {
-    log.add((ShiftJisFromUtf8("画像 ") + name + ShiftJisFromUtf8(" を読み込めませんでした\n")).c_str());
+    logPictureError("Kit::LoadImage", ShiftJisFromUtf8("画像 ") + name + ShiftJisFromUtf8(" を読み込めませんでした (") + why + ")");
     return -1;
   }
   GlImage image = GlImage::Create(decoded->width, decoded->height, decoded->pixels.data());
@@ -36,7 +37,7 @@ int SdlKit::LoadImage(const char* path, int /*flags*/) {
   if (!impl_->renderer.ready() || path == nullptr) return -1;
   const auto bytes = ReadDataFileBytes(path);
   if (!bytes) {
-    LogAdd((ShiftJisFromUtf8("画像ファイル ") + path + ShiftJisFromUtf8(" が見つかりません\n")).c_str());
+    impl_->logPictureError("Kit::LoadImage", ShiftJisFromUtf8("画像ファイル ") + path + ShiftJisFromUtf8(" が見つかりません"));
     return -1;
   }
   return impl_->loadImage(*bytes, path, path);
@@ -52,9 +53,11 @@ int SdlKit::ReloadImageFromMemory(const void* data, int size, int graph, const v
                                   int /*textureFlag*/, int reverseFlag) {
   GlImage* image = impl_->renderer.images().find(graph);
   if (image == nullptr || data == nullptr || size <= 0) return -1;
-  auto decoded = DecodeImage(data, static_cast<std::size_t>(size), impl_->renderer.maxTextureSize());
+  std::string why;
+  auto decoded = DecodeImage(data, static_cast<std::size_t>(size), impl_->renderer.maxTextureSize(), &why);
   if (!decoded) {
-    LogAdd(ShiftJisFromUtf8("画像 (メモリ上の画像) を読み込めませんでした\n").c_str());
+    impl_->logPictureError("Kit::ReloadImageFromMemory",
+                           ShiftJisFromUtf8("画像 (メモリ上の画像) を読み込めませんでした (") + why + ")");
     return -1;
   }
   if (reverseFlag != 0) MirrorHorizontally(*decoded);
@@ -237,7 +240,7 @@ int SdlKit::SaveDrawScreen(int left, int top, int right, int bottom, const char*
   if (!impl_->renderer.ready() || path == nullptr) return -1;
   const auto pixels = impl_->renderer.readPixels(left, top, right - left, bottom - top);
   if (pixels.empty() || !WriteBmp24(path, right - left, bottom - top, pixels)) {
-    LogAdd((ShiftJisFromUtf8("画面を ") + path + ShiftJisFromUtf8(" に保存できませんでした\n")).c_str());
+    impl_->logPictureError("Kit::SaveScreen", ShiftJisFromUtf8("画面を ") + path + ShiftJisFromUtf8(" に保存できませんでした"));
     return -1;
   }
   return 0;

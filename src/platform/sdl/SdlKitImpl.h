@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/LogLine.h"
 #include "platform/MersenneTwister.h"
 #include "platform/sdl/FlipPacer.h"
 #include "platform/sdl/KitLog.h"
@@ -44,6 +45,11 @@ struct SdlKit::Impl {
   bool drawImageQuad(int graph, const QuadCorner (&corners)[4], int transparent);
   // Decodes a picture into a new image handle; -1 (logged under the name) on failure.
   int loadImage(const std::vector<std::uint8_t>& bytes, const std::string& path, const char* name);
+  // A picture the kit could not load or save, as an ERROR line of the log
+  // with its time, like the game's own lines.
+  void logPictureError(const char* place, const std::string& message) {
+    log.add((FormatLogLine("ERROR", place, message + "\n") + "\n").c_str());
+  }
 
   // Runs every pending window and device event; true when the window is closing.
   bool pumpEvents();

@@ -1,5 +1,7 @@
 #include "platform/sound/SoundFile.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "archive/DataFile.h"
@@ -21,7 +23,15 @@ bool ReadSoundFile(const char* path, std::vector<std::uint8_t>& bytes) {
 }
 
 int FramesToMilliseconds(std::int64_t frames, int rate) {
-  return rate > 0 ? static_cast<int>(frames * 1000 / rate) : 0;
+  if (rate <= 0 || frames <= 0) return 0;
+  // A header may claim a rate of 1 Hz over millions of frames (or an Ogg
+  // stream any count): the length stops at the largest the kit can answer
+  // instead of wrapping negative.
+  constexpr std::int64_t kMost = std::numeric_limits<int>::max();
+  const std::int64_t seconds = frames / rate;
+  if (seconds > kMost / 1000) return static_cast<int>(kMost);
+  const std::int64_t ms = seconds * 1000 + frames % rate * 1000 / rate;
+  return static_cast<int>(std::min(ms, kMost));
 }
 
 std::optional<int> SoundFileLength(const char* path) {

@@ -19,7 +19,8 @@ inline constexpr std::int64_t kMaxSoundFileBytes = std::int64_t{512} << 20;
 bool ReadSoundFile(const char* path, std::vector<std::uint8_t>& bytes);
 
 // The kit's unit for a sound's length and play position: whole
-// milliseconds, rounded down; 0 for a rate of 0 or less.
+// milliseconds, rounded down; 0 for a rate of 0 or less; at most the
+// largest int, however many frames a header claims.
 int FramesToMilliseconds(std::int64_t frames, int rate);
 
 // The length the kit gives the sound of this file once loaded, from its

@@ -48,7 +48,9 @@ void PosixThreadLib::start_thread(void* thread, Entry entry, void* argument) {
 
 void PosixThreadLib::join_thread(void* thread) {
   auto* record = static_cast<ThreadRecord*>(thread);
-  if (record && record->thread.joinable()) record->thread.join();
+  // A thread cannot wait for itself: that wait would never end.
+  if (record && record->thread.joinable() && record->thread.get_id() != std::this_thread::get_id())
+    record->thread.join();
 }
 
 // Recursive for the owning thread, as the interpreter-wide lock needs.

@@ -48,6 +48,33 @@ TEST_F(GraphicTest, ANewPathReplacesThePictureInTheSameSlot) {
   EXPECT_STREQ(State().graphics.sceneRegistry.pathAt(0), "b.bmp");
 }
 
+// A picture the kit refuses is logged with why, as far as its first bytes
+// tell: the author sees which file to mend and what is wrong with it.
+TEST_F(GraphicTest, ARefusedPictureIsLoggedWithWhy) {
+  std::string bmpHeader = "BM" + std::string(12, '\0') + std::string("\x28\0\0\0", 4);
+  std::string huge = bmpHeader + std::string("\xa0\x86\x01\0", 4) + std::string("\x01\0\0\0", 4);  // 100000 x 1
+  std::string damaged = bmpHeader + std::string("\x02\0\0\0", 4) + std::string("\x02\0\0\0", 4);
+  ScopedDataFolder folder({{"text.bmp", "hello, this is no picture"}, {"huge.bmp", huge}, {"damaged.bmp", damaged}});
+  const struct {
+    const char* path;
+    const char* why;
+  } cases[] = {
+      {"text.bmp", ": not a BMP or PNG picture"},
+      {"huge.bmp", ": its header claims 100000 x 1 pixels; a picture has 1 to 16384 a side"},
+      {"damaged.bmp", ": its pixels could not be decoded (a damaged picture)"},
+      {"absent.bmp", ": no such file"},
+  };
+  kit.setAnswer("KitLoadImage", -1);
+  for (const auto& c : cases) {
+    const std::size_t before = kit.logLines().size();
+    int picture = -1;
+    EXPECT_EQ(Graphic::Load(c.path, &picture), -1);
+    ASSERT_EQ(kit.logLines().size(), before + 1) << c.path;
+    EXPECT_THAT(kit.logLines().back(), HasSubstr(std::string("System::LoadError - ") + c.path));
+    EXPECT_THAT(kit.logLines().back(), HasSubstr(c.why));
+  }
+}
+
 TEST_F(GraphicTest, TheCommonLoadFlagChoosesThePersistentRegistry) {
   int common = -1, scene = -1;
   State().graphics.commonLoad = 1;

@@ -360,5 +360,29 @@ TEST_F(ReplayTest, ANewRecordingThatCannotCreateItsFileWarns) {
   EXPECT_EQ(State().shell.warning.frames, 50);
 }
 
+// A disk that fills while a stage is recorded: the frame whose bytes no
+// longer fit stops the recording with its warning, the game plays on, and
+// later frames write nothing. The cache is the full device itself here.
+TEST_F(ReplayTest, ADiskThatFillsStopsTheRecordingWithItsWarning) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no full device here";
+  fs::create_symlink("/dev/full", "replay.cache");
+  Replay::StartRecording();
+  ASSERT_EQ(State().replay.mode, Replay::kRecording);
+  int frames = 0;
+  while (State().replay.mode == Replay::kRecording && frames < 100000) {
+    EXPECT_EQ(Frame(), 0) << "the game plays on";
+    ++frames;
+  }
+  EXPECT_EQ(State().replay.mode, Replay::kRecordingStopped);
+  EXPECT_EQ(State().replay.activeFlag, 0);
+  EXPECT_EQ(State().replay.file, nullptr);
+  EXPECT_EQ(State().shell.warning.text, Replay::Messages::kRecordingStopped);
+  EXPECT_EQ(State().shell.warning.frames, 300);
+  const int recorded = State().replay.frameCounter;
+  EXPECT_LT(recorded, frames) << "the frame that failed is not counted";
+  EXPECT_EQ(Replay::RecordFrame(), 0);
+  EXPECT_EQ(State().replay.frameCounter, recorded);
+}
+
 }  // namespace
 }  // namespace YMB

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "archive/ScrambleKey.h"
 #include "platform/sdl/SdlKitArchiveFixture.h"
 #include "platform/sdl/audio/AlAudio.h"
+#include "platform/sound/SoundFile.h"
 
 namespace YMB {
 namespace {
@@ -40,8 +42,8 @@ std::vector<char> ReadBytes(const std::string& path) {
   return std::vector<char>(std::istreambuf_iterator<char>(in), {});
 }
 
-// A silent 16-bit mono WAV of `frames` frames at 22050 Hz.
-std::vector<char> SilentWav(int frames) {
+// A silent 16-bit mono WAV of `frames` frames at `rate` Hz.
+std::vector<char> SilentWav(int frames, std::uint32_t rate = 22050) {
   const auto le32 = [](std::vector<char>& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((value >> shift) & 0xFF));
   };
@@ -56,8 +58,8 @@ std::vector<char> SilentWav(int frames) {
   le32(wav, 16);
   le16(wav, 1);  // PCM
   le16(wav, 1);  // mono
-  le32(wav, 22050);
-  le32(wav, 22050 * 2);
+  le32(wav, rate);
+  le32(wav, rate * 2);
   le16(wav, 2);
   le16(wav, 16);
   wav.insert(wav.end(), {'d', 'a', 't', 'a'});
@@ -241,6 +243,32 @@ TEST_F(SoundKit, TheLengthIsTheSoundsWholeDataWhetherItPlaysOrNot) {
   EXPECT_EQ(audio_.length(effect), 500);
   EXPECT_EQ(audio_.length(music), musicLength);
   EXPECT_EQ(audio_.length(12345), -1);
+}
+
+// A header may claim a rate of 1 Hz: a few megabytes then last longer than
+// the milliseconds an int holds. The length stops at the largest int.
+TEST_F(SoundKit, ALengthTooLongForItsUnitStopsAtTheLargestInt) {
+  constexpr int kFramesPastTheLimit = 2147484;  // 2,147,484,000 ms at 1 Hz
+  const std::string path = writeFile("one-hertz.wav", SilentWav(kFramesPastTheLimit, 1));
+  EXPECT_EQ(audio_.length(audio_.load(path.c_str(), 1)), std::numeric_limits<int>::max());
+  EXPECT_EQ(audio_.length(audio_.loadBuffered(path.c_str(), 3)), std::numeric_limits<int>::max());
+  EXPECT_EQ(audio_.length(audio_.load(writeFile("just-under.wav", SilentWav(kFramesPastTheLimit - 1, 1)).c_str(), 1)),
+            2147483000);
+}
+
+TEST(SoundLength, FramesBecomeWholeMillisecondsAndNeverWrap) {
+  const struct {
+    std::int64_t frames;
+    int rate;
+    int ms;
+  } cases[] = {
+      {11025, 22050, 500},       {1, 44100, 0},          {44101, 44100, 1000},
+      {0, 44100, 0},             {-5, 44100, 0},         {100, 0, 0},
+      {100, -1, 0},              {2147483, 1, 2147483000}, {2147484, 1, std::numeric_limits<int>::max()},
+      {std::numeric_limits<std::int64_t>::max(), 1, std::numeric_limits<int>::max()},
+      {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FramesToMilliseconds(c.frames, c.rate), c.ms) << c.frames << " at " << c.rate;
 }
 
 TEST_F(SoundKit, UnknownHandlesAreRefused) {

@@ -4,11 +4,25 @@
 #include "script/runtime/objects/ClassRegistry.h"
 #include "script/runtime/interp/Thread.h"
 #include "script/runtime/interp/ScriptCall.h"
+#include "script/runtime/HostLibraries.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace moss {
 namespace {
 
-class LibraryThread : public test::LibraryFixture {};
+class LibraryThread : public test::LibraryFixture {
+ protected:
+  // The environment made again over another thread library.
+  void useThreadLib(ThreadLib& threads) {
+    uninitialize_environment();
+    EnvSettings settings = host_settings();
+    settings.std_stream_lib = &streams_;
+    settings.thread_lib = &threads;
+    initialize_environment(settings);
+  }
+};
 
 TEST_F(LibraryThread, ThreadRunsItsCallableAndJoins) {
   AnyRef code = compile(make_string("box: [0]; return box, || { Thread::sleep(0.001); box[0] = 7; println(\"ran\") }"));
@@ -67,17 +81,76 @@ class CountingThreadLib : public ThreadLib {
 };
 
 TEST_F(LibraryThread, WithoutHostThreadsStartRunsTheCallableAtOnce) {
-  uninitialize_environment();
   CountingThreadLib threads;
-  EnvSettings settings = host_settings();
-  settings.std_stream_lib = &streams_;
-  settings.thread_lib = &threads;
-  initialize_environment(settings);
+  useThreadLib(threads);
   EXPECT_EQ(run("t: Thread(); t.start(|| print(\"ran \")); println(\"after\"); t.join; Thread::yield()"),
             "ran after\n");
   EXPECT_EQ(threads.yields, 0);
   EXPECT_EQ(environment()->threads.thread_count, 1);
   uninitialize_environment();
+}
+
+// A run that waits for itself (directly, or by a restart, which first waits
+// for the previous run) would never end: it raises in the script, with host
+// threads and without them, and the starting thread goes on.
+TEST_F(LibraryThread, ARunThatWaitsForItselfRaisesInTheScript) {
+  const struct {
+    const char* name;
+    const char* inside;
+  } cases[] = {{"join", "t.join"}, {"restart", "t.start(|| { box[0] = \"restarted\" })"}};
+  for (const bool host_threads : {true, false}) {
+    CountingThreadLib base_threads;
+    if (!host_threads) useThreadLib(base_threads);
+    for (const auto& c : cases) {
+      const std::string source = std::string("box: [\"\"]; t: Thread(); t.start(|| { try { ") + c.inside +
+                                 " } catch (e) { box[0] = e.class.to_s ~ \": \" ~ e.message } }); t.join; return box[0]";
+      AnyRef code = compile(make_string(source.c_str()));
+      ASSERT_TRUE(as_code(code)) << c.name;
+      AnyRef result = code.call();
+      ASSERT_TRUE(result.is_string()) << c.name << (host_threads ? " with" : " without") << " host threads";
+      const std::string text(string_view_of(result));
+      EXPECT_NE(text.find("RuntimeError"), std::string::npos) << c.name << ": " << text;
+      EXPECT_NE(text.find(std::string("Thread::") + (c.name == std::string("join") ? "join" : "start")), std::string::npos)
+          << text;
+      EXPECT_EQ(environment()->threads.thread_count, 1) << c.name;
+    }
+    if (!host_threads) uninitialize_environment();
+  }
+}
+
+// What a host call throws inside a thread's function ends that run at the
+// thread's edge; the starting script goes on.
+class ThrowingSleepThreadLib : public ThreadLib {
+ public:
+  void sleep(float) override { throw std::runtime_error("the host could not sleep"); }
+};
+
+TEST_F(LibraryThread, WhatAThreadsFunctionThrowsEndsItsRunOnly) {
+  ThrowingSleepThreadLib threads;
+  useThreadLib(threads);
+  EXPECT_EQ(run("t: Thread(); t.start(|| { Thread::sleep(0.01); println(\"not reached\") }); println(\"after\"); "
+                "t.join; println(\"joined\")"),
+            "after\njoined\n");
+  EXPECT_EQ(environment()->threads.thread_count, 1);
+  uninitialize_environment();
+}
+
+// The host library's own guard: a thread asked to wait for itself returns.
+TEST(PosixThreads, AThreadAskedToJoinItselfReturns) {
+  PosixThreadLib threads;
+  struct Run {
+    PosixThreadLib* threads;
+    void* handle;
+    bool returned = false;
+  } run{&threads, threads.new_thread()};
+  threads.start_thread(run.handle, +[](void* argument) {
+    auto* r = static_cast<Run*>(argument);
+    r->threads->join_thread(r->handle);
+    r->returned = true;
+  }, &run);
+  threads.join_thread(run.handle);
+  EXPECT_TRUE(run.returned);
+  threads.delete_thread(run.handle);
 }
 
 TEST_F(LibraryThread, MutexBlockRunsOnceWithTheLockHeld) {

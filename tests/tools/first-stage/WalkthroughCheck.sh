@@ -1,15 +1,16 @@
 #!/bin/bash
-# The walkthrough of docs/level-authoring.md run end to end: its script packs
-# and clears the stage, and what it prints must be the block the page shows
-# after its "first-stage output" mark, so neither can go stale.
-# Usage: WalkthroughCheck.sh WALKTHROUGH PAGE BUILD WORK
+# A worked example of docs/level-authoring.md run end to end (the
+# walkthrough, which packs and clears its stage; the stage past it): what it
+# prints must be the block the page shows after its mark ("first-stage
+# output" unless MARK names another), so neither can go stale.
+# Usage: WalkthroughCheck.sh WALKTHROUGH PAGE BUILD WORK [MARK]
 walkthrough="$1"
 page="$2"
 build="$3"
 work="$4"
-mark='<!-- first-stage output -->'
+mark="<!-- ${5:-first-stage} output -->"
 if [ ! -f "$walkthrough" ] || [ ! -f "$page" ] || [ -z "$work" ]; then
-  echo "usage: WalkthroughCheck.sh WALKTHROUGH PAGE BUILD WORK" >&2
+  echo "usage: WalkthroughCheck.sh WALKTHROUGH PAGE BUILD WORK [MARK]" >&2
   exit 2
 fi
 # The fenced block right after the mark.
@@ -25,8 +26,8 @@ fi
 actual="$(bash "$walkthrough" "$build" "$work" 2>&1)"
 status=$?
 if [ $status -ne 0 ] || [ "$actual" != "$shown" ]; then
-  echo "the walkthrough (exit $status) printed otherwise than $(basename "$page") shows:"
+  echo "$(basename "$walkthrough") (exit $status) printed otherwise than $(basename "$page") shows:"
   diff <(printf '%s\n' "$shown") <(printf '%s\n' "$actual") | sed 's/^/  /'
   exit 1
 fi
-echo "the walkthrough printed what the page shows"
+echo "$(basename "$walkthrough") printed what the page shows"

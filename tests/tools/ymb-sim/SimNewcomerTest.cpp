@@ -91,6 +91,35 @@ TEST_F(SimNewcomerTest, EveryRunEndsWithOneOutcomeLine) {
       << out.str();
 }
 
+// The outcome line's lists read one way whatever the names hold: a name that
+// a blank or a comma would split, or a quote or a backslash would blur, is
+// quoted, its quotes, backslashes and control bytes escaped.
+TEST(SimOutcomeLine, NamesThatCouldReadTwoWaysAreQuoted) {
+  const struct {
+    std::vector<std::string> names;
+    const char* listed;
+  } cases[] = {
+      {{}, "-"},
+      {{"data/bgm/stage018.ogg"}, "data/bgm/stage018.ogg"},
+      {{"data/graphic/enemy/\xe3\x81\xa6.bmp", "a.ogg"}, "data/graphic/enemy/\xe3\x81\xa6.bmp,a.ogg"},
+      {{"data/graphic/my enemy.bmp", "b.ogg"}, "\"data/graphic/my enemy.bmp\",b.ogg"},
+      {{"a,b.bmp"}, "\"a,b.bmp\""},
+      {{"say \"hi\".bmp", "back\\slash"}, "\"say \\\"hi\\\".bmp\",\"back\\\\slash\""},
+      {{"tab\there", "-", ""}, "\"tab\\x09here\",\"-\",\"\""},
+  };
+  for (const auto& c : cases) {
+    Sim::Outcome outcome;
+    outcome.missingFiles = c.names;
+    for (const std::string& name : c.names) outcome.writtenFiles[name] = "bytes";
+    const std::string line = Sim::OutcomeLine(outcome);
+    const std::string missing = line.substr(line.find(" missing=") + 9);
+    EXPECT_EQ(missing, c.listed) << line;
+    if (c.names.size() == 1) {
+      EXPECT_NE(line.find(std::string(" written=") + c.listed + " "), std::string::npos) << line;
+    }
+  }
+}
+
 TEST_F(SimNewcomerTest, ARunWhoseInputEndsAtTheClearGoesOnIntoTheNextScene) {
   // The kind-0 file cut a few frames after the boss's defeat.
   std::ifstream in(std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage1-kind0.txt");

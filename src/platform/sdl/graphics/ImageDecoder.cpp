@@ -20,22 +20,28 @@ SDL_Surface* DecodeSurface(PictureFormat format, const void* data, std::size_t s
 
 }  // namespace
 
-std::optional<RgbaImage> DecodeImage(const void* data, std::size_t size, int maxSide) {
-  if (data == nullptr || size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+std::optional<RgbaImage> DecodeImage(const void* data, std::size_t size, int maxSide, std::string* why) {
+  const auto refuse = [why](std::string reason) -> std::optional<RgbaImage> {
+    if (why != nullptr) *why = std::move(reason);
     return std::nullopt;
-  const PictureClaim claimed = ReadPictureClaim(static_cast<const std::uint8_t*>(data), size);
-  if (claimed.format == PictureFormat::kUnknown || !ClaimFitsLimits(claimed.width, claimed.height, maxSide))
-    return std::nullopt;
+  };
+  if (data == nullptr || size == 0) return refuse("no bytes");
+  if (size > static_cast<std::size_t>(std::numeric_limits<int>::max())) return refuse("larger than 2 GB");
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  if (std::string refusal = PictureClaimRefusal(bytes, size, maxSide); !refusal.empty()) return refuse(refusal);
+  const PictureClaim claimed = ReadPictureClaim(bytes, size);
   SDL_Surface* loaded = DecodeSurface(claimed.format, data, size);
-  if (loaded == nullptr) return std::nullopt;
+  if (loaded == nullptr) return refuse(std::string("damaged: ") + SDL_GetError());
   // The decoder's own reading of the header must agree with the limits too.
   if (!ClaimFitsLimits(loaded->w, loaded->h, maxSide)) {
+    const std::string reason = "it decodes to " + std::to_string(loaded->w) + " x " + std::to_string(loaded->h) +
+                               " pixels, beyond a picture's limits";
     SDL_FreeSurface(loaded);
-    return std::nullopt;
+    return refuse(reason);
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(loaded);
-  if (rgba == nullptr) return std::nullopt;
+  if (rgba == nullptr) return refuse(std::string("its pixels could not be converted: ") + SDL_GetError());
   RgbaImage image;
   image.width = rgba->w;
   image.height = rgba->h;

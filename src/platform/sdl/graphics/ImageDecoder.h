@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/PictureHeader.h"
@@ -22,8 +23,9 @@ struct RgbaImage {
 
 // Nothing for bytes that are not a whole BMP or PNG picture, or whose width or
 // height is above `maxSide` (and kMaxImageSide) or whose pixels are above
-// kMaxImagePixels.
-std::optional<RgbaImage> DecodeImage(const void* data, std::size_t size, int maxSide = kMaxImageSide);
+// kMaxImagePixels. When `why` is given, a refusal says there why.
+std::optional<RgbaImage> DecodeImage(const void* data, std::size_t size, int maxSide = kMaxImageSide,
+                                     std::string* why = nullptr);
 
 // Mirrors the picture left to right.
 void MirrorHorizontally(RgbaImage& image);

@@ -1089,9 +1089,10 @@ L_LOCAL_VARIABLE: {
   // way to the callee's registers; anything else whole, as it is mostly
   // copied on whole (returned, stored).
   const Any* held = nullptr;
-  if (const ScopeFrame* outer = frame->outer_scope) {
+  if (ScopeFrame* outer = frame->outer_scope) {
     const int own = static_cast<int>(scopes_.size()) - frame->scope_depth + frame->scope_pending;
-    if (pc[4] == own) held = outer->read_slot(U16(2));
+    bool counted;
+    if (pc[4] == own) held = outer->slot(U16(2), &counted);
   }
   if (!held) [[unlikely]] {
     held = find_local_variable(*frame, U16(2), pc[4]);

@@ -1,8 +1,11 @@
 #include "script/runtime/interp/Thread.h"
 
 #include <cmath>
+#include <exception>
+#include <string>
 
 #include "script/runtime/Environment.h"
+#include "script/runtime/Errors.h"
 #include "script/runtime/interp/ScriptVM.h"
 #include "script/runtime/library/BootSource.h"
 #include "script/runtime/library/BuiltinBinding.h"
@@ -13,12 +16,26 @@ namespace {
 
 ThreadLib& thread_lib() { return *environment()->libs.thread_lib; }
 
-// Runs a blocking host call without the interpreter-wide lock.
+// The script thread whose entry this host thread runs, innermost first (a
+// host library without threads runs an entry inside its starter's).
+thread_local Thread* running_here = nullptr;
+
+// Waiting for the thread that waits would never end: said to the script.
+void raise_self_wait(const char* member) {
+  const std::string message = std::string("Thread::") + member + ": a thread cannot wait for its own run to end";
+  raise_error_text(ErrorKind::RuntimeError, message.c_str());
+}
+
+// Runs a blocking host call without the interpreter-wide lock, held again
+// afterwards even when the call throws.
 template <class Call>
 void without_interpreter_lock(Call call) {
+  struct Relock {
+    ~Relock() { lock_interpreters(); }
+  };
   unlock_interpreters();
+  Relock relock;
   call();
-  lock_interpreters();
 }
 
 }  // namespace
@@ -29,9 +46,20 @@ Thread::~Thread() {
   if (ScriptEnvironment* env = environment()) env->libs.thread_lib->delete_thread(handle_);
 }
 
+bool Thread::runs_here() const {
+  for (const Thread* t = running_here; t != nullptr; t = t->outer_)
+    if (t == this) return true;
+  return false;
+}
+
 void Thread::start(const Any& callable) {
-  // One run at a time: a restart first waits for the previous run to end.
-  if (started_) join();
+  // One run at a time: a restart first waits for the previous run to end,
+  // which a run cannot do for itself.
+  if (runs_here()) {
+    raise_self_wait("start");
+    return;
+  }
+  if (started_ && !join()) return;
   started_ = true;
   callable_ = callable;
   environment_ = environment();
@@ -53,11 +81,18 @@ void Thread::entry(void* argument) {
   // Without host threads the entry runs on the starting thread: keep its interpreter.
   AnyRef previous_vm = current_vm();
   set_current_vm(environment_hooks().make_vm());
-  {
+  thread->outer_ = running_here;
+  running_here = thread;
+  // The thread's edge: what its function raises or a host call throws ends
+  // the run, never the process.
+  try {
     AnyRef callable = thread->callable_;
     callable.call();
     ScriptVM::current().take_exception();
+  } catch (const std::exception&) {
   }
+  running_here = thread->outer_;
+  thread->outer_ = nullptr;
   thread->callable_ = null_value();
   set_current_vm(previous_vm);
   --threads.thread_count;
@@ -66,9 +101,22 @@ void Thread::entry(void* argument) {
   set_environment(previous_environment);
 }
 
-void Thread::join() {
+bool Thread::join() {
+  if (runs_here()) {
+    raise_self_wait("join");
+    return false;
+  }
   void* handle = handle_;
-  without_interpreter_lock([handle] { thread_lib().join_thread(handle); });
+  bool joined = true;
+  without_interpreter_lock([handle, &joined] {
+    try {
+      thread_lib().join_thread(handle);
+    } catch (const std::exception&) {
+      joined = false;
+    }
+  });
+  if (!joined) raise_error_text(ErrorKind::RuntimeError, "Thread::join: the host could not wait for the thread");
+  return joined;
 }
 
 void Thread::yield() {

@@ -15,8 +15,11 @@ class Thread : public Base {
   ~Thread() override;
   // Runs callable on the new thread; the running thread keeps this object
   // alive until it ends.
+  // Started or waited for from inside its own run, it raises a
+  // RuntimeError instead (the wait would never end).
   void start(const Any& callable);
-  void join();
+  // False when it raised instead of waiting.
+  bool join();
   void visit_members(int delta) override;
 
   // Class functions: give other script threads a chance; sleep for a time
@@ -26,11 +29,15 @@ class Thread : public Base {
 
  private:
   static void entry(void* argument);
+  // Whether this thread's entry is running on the calling host thread.
+  bool runs_here() const;
 
   AnyRef callable_;
   void* handle_ = nullptr;
   ScriptEnvironment* environment_ = nullptr;
   bool started_ = false;
+  // The entry this one runs inside on the same host thread (see runs_here).
+  Thread* outer_ = nullptr;
 };
 
 class Mutex : public Base {

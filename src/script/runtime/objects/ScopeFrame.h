@@ -47,11 +47,6 @@ class ScopeFrame final : public Frame {
   // Variable i's slot once the scope closed; null while it is open or when
   // i is out of range.
   AnyRef* own_slot(int i) { return !borrowed_ && i >= 0 && i < count_ ? own_slots() + i : nullptr; }
-  // Variable i's slot, open or closed, to read; null when i is out of range.
-  const Any* read_slot(int i) const {
-    if (i < 0 || i >= count_) return nullptr;
-    return borrowed_ ? borrowed_ + i : static_cast<const Any*>(own_slots() + i);
-  }
   // Variable i's slot, open or closed, with *own set when it is the
   // object's own (counted) slot; null when i is out of range.
   Any* slot(int i, bool* own) {

@@ -151,12 +151,31 @@ TEST(ImageDecoder, TheRenderersLimitIsHeld) {
 
 using SdlKitImages = SdlKitTest;
 
+// The log says which picture, why, at what level and when.
 TEST_F(SdlKitImages, RefusedPicturesAnswerMinusOneWithALogLine) {
-  for (const Bytes& bytes : {Gif(), Tga(), Svg(), PngClaiming(100000, 100000)}) {
+  const struct {
+    Bytes bytes;
+    const char* why;
+  } cases[] = {
+      {Gif(), "(not a BMP or PNG picture)"},
+      {Tga(), "(not a BMP or PNG picture)"},
+      {Svg(), "(not a BMP or PNG picture)"},
+      {PngClaiming(100000, 100000), "(its header claims 100000 x 100000 pixels; a picture has 1 to "},
+      {CutTo(SmallPng(), 40), "(damaged: "},
+  };
+  for (const auto& c : cases) {
     const auto before = logTextAsUtf8().size();
-    EXPECT_EQ(KitLoadImageFromMemory(bytes.data(), static_cast<int>(bytes.size())), -1);
-    EXPECT_NE(logTextAsUtf8().find("を読み込めませんでした", before), std::string::npos);
+    EXPECT_EQ(KitLoadImageFromMemory(c.bytes.data(), static_cast<int>(c.bytes.size())), -1);
+    const std::string line = logTextAsUtf8().substr(before);
+    EXPECT_NE(line.find("を読み込めませんでした " + std::string(c.why)), std::string::npos) << line;
+    EXPECT_EQ(line.rfind("ERROR 20", 0), 0u) << "level and time first: " << line;
+    EXPECT_NE(line.find(" Kit::LoadImage - "), std::string::npos) << line;
   }
+  const auto before = logTextAsUtf8().size();
+  EXPECT_EQ(KitLoadImage("no-such-picture.bmp", 0), -1);
+  const std::string line = logTextAsUtf8().substr(before);
+  EXPECT_EQ(line.rfind("ERROR 20", 0), 0u) << line;
+  EXPECT_NE(line.find("no-such-picture.bmp が見つかりません"), std::string::npos) << line;
   for (const Bytes& bytes : {SmallPng(), SmallBmp()})
     EXPECT_GE(KitLoadImageFromMemory(bytes.data(), static_cast<int>(bytes.size())), 0);
 }
