@@ -46,8 +46,9 @@ constexpr std::int32_t kAnimatedWater = -100000;
 constexpr std::int32_t kBossRoomEvent = 1002 * 1000;
 constexpr int kEventLayer = 7;
 constexpr int kObjectLayer = 3;
-// The far picture of a sky that does not scroll (its number 800 and up).
-constexpr int kStillSky = 800;
+// The far picture of a sky that does not scroll (its number 800 and up):
+// the room's own, a copy of the borrowed backdrop's far picture.
+constexpr int kStillSky = 894;
 
 struct Room {
   int column;
@@ -196,6 +197,12 @@ void WriteGimmickTrialStage(const Context& context) {
   for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
     WriteFile(context, std::string(folder) + "stage094.dat", stage);
   WriteText(context, "data/stage/capsel094.ini", CapsuleTable());
+  // The still sky, drawn opaque as the stages' far pictures are.
+  Picture sky = PaintScenery(StageScenery(kBorrowedBackdrop)).far;
+  for (int y = 1; y < sky.height; ++y)
+    for (int x = 0; x < sky.width; ++x)
+      if (sky.at(x, y) == kTransparent) sky.at(x, y) = sky.at(x, y - 1);
+  WriteFile(context, "data/common/graphic/bg/bg" + std::to_string(kStillSky) + ".bmp", EncodeBmp(sky));
   // The crunch of a step in the snow cells.
   WriteFile(context, "data/common/sound/snow.wav", EncodeWav(Blip(0.08, 300.0, 120.0, false), 1, 22050));
 }
