@@ -59,6 +59,8 @@ std::string FinalStagePoints();
 std::string GimmickTrialPoints();
 // The row of trial room 95, the enemy shot kinds' rooms.
 std::string ShotTrialPoints();
+// The rows of trial rooms 101 and 102, the scripts' rooms.
+std::string ScriptTrialPoints();
 
 // Fills some layers of a stage from its layout. Decorators run in name order
 // after the chip layout is laid, once for each player kind's variant.

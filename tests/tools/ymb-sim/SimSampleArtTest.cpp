@@ -221,12 +221,20 @@ TEST(SimSampleArtTest, EveryStageDrawsABackgroundBehindItsRoomsForEveryCharacter
       ASSERT_TRUE(ReadSampleStage(StageFileFor(kind, name), stage));
       int missing = 0;
       std::string first;
+      // A command naming no picture keeps the one in view: its screen shows
+      // a background when the screen to its left, the way in, does.
+      std::set<std::pair<int, int>> shown;
       for (int top = 0; top < stage.header.height; top += 16) {
         for (int left = 0; left < stage.header.width; left += 20) {
           if (!stage.openScreen(left, top)) continue;
           const std::int32_t value = stage.at(5, left, top);
           const Background::Command command = Background::Decode(value);
-          if (value < 0 && command.graphic > 0 && BackgroundPictureSpansTheScreen(kind, command.graphic)) continue;
+          const bool named = value < 0 && command.graphic > 0 && BackgroundPictureSpansTheScreen(kind, command.graphic);
+          const bool kept = value < 0 && command.graphic == 0 && shown.count({left - 20, top}) != 0;
+          if (named || kept) {
+            shown.insert({left, top});
+            continue;
+          }
           ++missing;
           if (first.empty()) first = "screen at cell " + std::to_string(left) + "," + std::to_string(top);
         }
