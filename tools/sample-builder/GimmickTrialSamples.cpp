@@ -9,7 +9,9 @@
 //   under a climber with a climbing enemy on it, the gunner, the lantern
 //   bearer and the hidden light of the field enemies, a platform that
 //   wraps round the screen, stars under a still sky, and at the walk's end
-//   an invisible wall of the outside;
+//   an invisible wall of the outside; over it all, a director
+//   (Enemy_s39510.moss) makes the figures of the story's scenes that no
+//   scene of the game makes, one after the other;
 // - the clock room (p2): the time limit, whose spiral of blocks walls the
 //   room's upper half in once the warning has run, and a vertical laser;
 // - the capsule room (p3): a one-way capsule that carries the player five
@@ -89,6 +91,7 @@ constexpr std::int32_t kBackCapsule = 1901;
 constexpr std::int32_t kOnCapsule = 1902;
 constexpr std::int32_t kRushBoss = 42950;
 constexpr std::int32_t kRematchBoss = -10300;
+constexpr std::int32_t kSceneDirector = 39510;
 
 void Place(Image& image, int column, int row, std::int32_t value) { image.at(kObjectLayer, column, row) = value; }
 
@@ -142,6 +145,8 @@ void GimmickWalk(Image& image) {
   Place(image, c + 14, 3, kHiddenLight);
   Place(image, c + 8, 2, kWrappingPlatform);
   for (int star = 0; star < 3; ++star) Place(image, c + 4 + 12 * star, 1, kStar + star);
+  // Unseen over the start, the director of the scene figures no scene makes.
+  Place(image, c + 9, 2, kSceneDirector);
   // The walk ends at an invisible wall of the outside, too high to jump.
   for (int row = kFloor - 6; row < kFloor; ++row) Place(image, c + 38, row, kOutsideWall);
 }

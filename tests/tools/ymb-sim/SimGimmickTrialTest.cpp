@@ -71,6 +71,11 @@ TEST_F(SimGimmickTrialTest, TheSwordsmansWalkMeetsEveryGimmickOnTheWay) {
   bool splashed = false;
   bool platformWrapped = false;
   int lastPlatformX = 0;
+  std::set<int> figures;
+  bool namePicturesGoWithTheDirectorsStep = true;
+  bool flyerCrossesTheTop = false;
+  bool wingedFigureLeavesAfterTheWord = false;
+  float brightestBand = 0.0f;
   const ITask* lastStar = nullptr;
   int lastStarScreenX = 0;
   int lastScroll = 0;
@@ -90,6 +95,20 @@ TEST_F(SimGimmickTrialTest, TheSwordsmansWalkMeetsEveryGimmickOnTheWay) {
     for (EnemyStatic* platform : Kind<EnemyStatic>(world, 30300100)) {
       if (std::abs(platform->sprite.x - lastPlatformX) > 320 && lastPlatformX != 0) platformWrapped = true;
       lastPlatformX = platform->sprite.x;
+    }
+    // The scene figures the director makes, and how they follow it.
+    for (EnemyStatic* figure : Testing::LiveTasks<EnemyStatic>(world, [](const EnemyStatic& e) {
+           return e.c_num >= 13000 && e.c_num <= 16999;
+         })) {
+      figures.insert(figure->c_num);
+      const ITask* director = ITask::getParent(*figure);
+      if ((figure->c_num == 16020 || figure->c_num == 16021) && figure->c_status != 0 && director != nullptr &&
+          director->c_status == 22)
+        namePicturesGoWithTheDirectorsStep = false;
+      if (figure->c_num == 16030 && figure->sprite.x + Scroll::XInt() > 320) flyerCrossesTheTop = true;
+      if (figure->c_num == 16040 && figure->c_status == 9 && !Kind<EnemyStatic>(world, 16051).empty())
+        wingedFigureLeavesAfterTheWord = true;
+      if (figure->c_num == 14610) brightestBand = std::max(brightestBand, figure->sprite.alpha);
     }
     // Under the still sky a star keeps its place on the screen while the
     // view scrolls (until it is gone with its cell and placed anew).
@@ -185,6 +204,14 @@ TEST_F(SimGimmickTrialTest, TheSwordsmansWalkMeetsEveryGimmickOnTheWay) {
   EXPECT_TRUE(climberClimbs);
   EXPECT_TRUE(splashed) << "the drop splashes into the pool";
   EXPECT_TRUE(platformWrapped) << "the platform leaves the screen on one side and comes back on the other";
+  // The scene figures, made by the walk's director and following it.
+  for (int kind : {16020, 16021, 16030, 16040, 16051, 15010, 15050, 15060, 14610, 14620, 14661, 14662, 14700,
+                   13050, 13051, 13055})
+    EXPECT_TRUE(figures.count(kind)) << kind;
+  EXPECT_TRUE(namePicturesGoWithTheDirectorsStep);
+  EXPECT_TRUE(flyerCrossesTheTop);
+  EXPECT_TRUE(wingedFigureLeavesAfterTheWord) << "the winged figure flies off and drops its bouncing shot";
+  EXPECT_EQ(brightestBand, 1.0f) << "a band fades in";
   EXPECT_GE(starHeldWhileScrolling, 30) << "the star keeps its place on the screen as the view scrolls";
   EXPECT_EQ(starMovedWhileScrolling, 0);
 }
@@ -296,6 +323,26 @@ TEST_F(SimGimmickTrialTest, BossTenSixHundredWinsOverAPlayerWhoStandsStill) {
       won = won || (boss->c_status == 8 && State().player.record.life <= 0 && boss->c_life > 0);
   });
   EXPECT_TRUE(won);
+}
+
+// Stage 5 keeps its trigger platforms on the screen: one that carries its
+// rider left stops 64 pixels inside it, and then drops away.
+TEST_F(SimGimmickTrialTest, StageFivesTriggerPlatformStopsInsideTheScreen) {
+  int levelStoppedAt = -1;
+  bool carriedLeft = false;
+  bool droppedAway = false;
+  double lastPlayerX = 0.0;
+  Testing::PlayWatching(sampleStage(5, "stage5-platforms-kind0.txt"), err, [&](TaskSystem::Impl& world) {
+    for (EnemyStatic* level : Kind<EnemyStatic>(world, 71010)) {
+      if (level->c_status == 2 && levelStoppedAt < 0) levelStoppedAt = level->sprite.x + Scroll::XInt();
+      if (level->c_status == 5 && State().player.record.x - lastPlayerX == -1.0) carriedLeft = true;
+      if (level->c_status == 2 && level->sprite.y > 13 * 32 + 64) droppedAway = true;
+    }
+    lastPlayerX = State().player.record.x;
+  });
+  EXPECT_TRUE(carriedLeft);
+  EXPECT_EQ(levelStoppedAt, 64);
+  EXPECT_TRUE(droppedAway);
 }
 
 TEST_F(SimGimmickTrialTest, TheWalkRepeatsFrameByFrameAtEveryDrawInterval) {
