@@ -1,17 +1,21 @@
-// Trial room 101, "stage101.dat": four one-screen rooms in a row behind
-// rock (the last two side by side), a start point in each (p1 to p3 and
-// pb), where scripted enemies, shots, particles and a
-// background object use what a script can ask of the game.
+// Trial rooms 101 and 102, "stage101.dat" and "stage102.dat": each four
+// one-screen rooms behind rock with a start point in each (p1 to p3 and
+// pb), where scripted enemies, shots, particles and a background object use
+// what a script can ask of the game.
 //
-// p1 the warden (Enemy_s31010), who keeps the sand deadly while it lives,
-// watches the pool and the player, throws pebbles (Shot_s31011) it picks up
-// again and blinks away when hit; p2 the puppeteer (Enemy_s31020), who takes
-// the player's controls and locks the shutter, with its strips on the floor
-// (Enemy_s31021); p3 the painter (Enemy_s31030), whose sounds, paint drops
-// (Effect_s31031) and easel (Bg_s31032) draw and play, and past it, where
-// the view scrolls on (pb), the keeper (Enemy_s31040), a boss that runs its
-// battle with its gusts (Shot_s31041), its pillar (Enemy_s31043) and a
-// spirit it lets loose as a player's shot (Weapon_s180).
+// Room 101 (its last three rooms side by side): p1 the warden
+// (Enemy_s31010), who keeps the sand deadly while it lives, watches the
+// pool and the player, throws pebbles (Shot_s31011) it picks up again and
+// blinks away when hit; p2 the puppeteer (Enemy_s31020), who takes the
+// player's controls and locks the shutter into the next room, with its
+// strips on the floor (Enemy_s31021); p3 the painter (Enemy_s31030), whose
+// sounds, paint drops (Effect_s31031) and easel (Bg_s31032) draw and play,
+// and past it, where the view scrolls on (pb), the keeper (Enemy_s31040), a
+// boss that runs its battle with its gusts (Shot_s31041), its pillar
+// (Enemy_s31043) and a spirit it lets loose as a player's shot
+// (Weapon_s180).
+// Room 102 (its rooms apart): the herald (Enemy_s31050) ends the stage a
+// way of each room's own.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -46,12 +50,15 @@ constexpr std::int32_t kWarden = 31010;
 constexpr std::int32_t kPuppeteer = 31020;
 constexpr std::int32_t kPainter = 31030;
 constexpr std::int32_t kKeeper = 31040;
+constexpr std::int32_t kHerald = 31050;
 
 // Where each room's first column lies: the first alone, the other three
 // side by side, so that the puppeteer's shutter leads into the painter's
 // room and the view scrolls on from there into the keeper's.
 using RoomColumns = std::array<int, kRooms>;
 constexpr RoomColumns kRoomColumns101 = {1, 41, 61, 81};
+// Room 102's four rooms stand apart.
+constexpr RoomColumns kRoomColumns102 = {1, 41, 81, 121};
 
 // Rock everywhere but the rooms, the scroll stops beside each holding the
 // view on it.
@@ -115,10 +122,21 @@ Image NativesStage() {
   return image;
 }
 
+// The herald in each room, by the far wall.
+Image WaysOutStage() {
+  Image image = Rooms(kRoomColumns102);
+  for (const int c : kRoomColumns102) Stand(image, c + 14, 64, kHerald);
+  FillStageBackdrop(image, kBorrowedBackdrop);
+  return image;
+}
+
 void WriteScriptTrialStages(const Context& context) {
   const std::vector<std::uint8_t> natives = YMB::StageFile::Encode(NativesStage());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
+  const std::vector<std::uint8_t> waysOut = YMB::StageFile::Encode(WaysOutStage());
+  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"}) {
     WriteFile(context, std::string(folder) + "stage101.dat", natives);
+    WriteFile(context, std::string(folder) + "stage102.dat", waysOut);
+  }
 }
 
 std::string Row(int stage, const char* name, const RoomColumns& rooms) {
@@ -130,7 +148,9 @@ std::string Row(int stage, const char* name, const RoomColumns& rooms) {
 
 // p1 the first room (the map's start), p2 to pb the second to fourth rooms
 // (each the view's first column less one, and the top row).
-std::string ScriptTrialPoints() { return Row(101, "natives", kRoomColumns101); }
+std::string ScriptTrialPoints() {
+  return Row(101, "natives", kRoomColumns101) + Row(102, "ways_out", kRoomColumns102);
+}
 
 YMB_SAMPLE_STEP("stage-101-script-trials", WriteScriptTrialStages);
 

@@ -59,6 +59,10 @@ std::string FinalStagePoints();
 std::string GimmickTrialPoints();
 // The row of trial room 95, the enemy shot kinds' rooms.
 std::string ShotTrialPoints();
+// The rows of trial rooms 99 (the weapons' rooms) and 100 (the effect stand
+// and the map events' rooms).
+std::string WeaponTrialPoints();
+std::string EffectTrialPoints();
 // The rows of trial rooms 101 and 102, the scripts' rooms.
 std::string ScriptTrialPoints();
 

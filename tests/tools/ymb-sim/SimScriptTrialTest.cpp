@@ -1,7 +1,8 @@
-// Trial room 101 of the sample game, played by its buttons files: scripted
-// enemies, shots, particles and a background object that use what a script
-// can ask of the game, each room's outcome seen in the player's place and
-// life, the game mode and what the scripts tell.
+// Trial rooms 101 and 102 of the sample game, played by their buttons
+// files: scripted enemies, shots, particles and a background object that
+// use what a script can ask of the game, each room's outcome seen in the
+// player's place and life, the game mode, the task count, the scenes and
+// what the scripts tell.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +17,9 @@ namespace {
 
 class SimScriptTrialTest : public Testing::SimFixture {
  protected:
-  Sim::Options room(const char* point) const {
-    Sim::Options given = sampleStage(101, std::string("stage101-") + point + "-kind0.txt");
+  Sim::Options room(const char* point, int stage = 101) const {
+    Sim::Options given =
+        sampleStage(stage, "stage" + std::to_string(stage) + "-" + std::string(point) + "-kind0.txt");
     given.startPoint = point;
     return given;
   }
@@ -31,6 +33,7 @@ struct TrialFrame {
   int y = 0;
   int life = 0;
   int mode = 0;
+  int tasks = 0;
 };
 
 std::vector<TrialFrame> TrialFrames(const Sim::Outcome& outcome) {
@@ -38,7 +41,8 @@ std::vector<TrialFrame> TrialFrames(const Sim::Outcome& outcome) {
   for (const std::string& line : outcome.digests) {
     std::istringstream fields(line);
     TrialFrame view;
-    if (fields >> view.frame >> view.scene >> view.x >> view.y >> view.life >> view.mode) frames.push_back(view);
+    if (fields >> view.frame >> view.scene >> view.x >> view.y >> view.life >> view.mode >> view.tasks)
+      frames.push_back(view);
   }
   return frames;
 }
@@ -70,6 +74,7 @@ TEST_F(SimScriptTrialTest, TheWardensSandKillsWhileItLivesAndHoldsThePlayerAlive
   ASSERT_EQ(died.exitCode, 0) << err.str();
   EXPECT_NE(out.str().find("warden: the sand at x=13 is deadly (3024)"), std::string::npos) << out.str();
   EXPECT_EQ(died.life, 0);
+  EXPECT_NE(out.str().find("warden: the player has fallen (true)"), std::string::npos) << out.str();
 
   const Sim::Outcome outcome = runRepeated(room("p1"));
   ASSERT_EQ(outcome.exitCode, 0) << err.str();
@@ -159,6 +164,79 @@ TEST_F(SimScriptTrialTest, ThePainterPaintsAndTheKeepersBattleRunsToTheClear) {
   EXPECT_TRUE(outcome.bossDefeated);
   EXPECT_TRUE(outcome.stageCleared);
   EXPECT_EQ(outcome.life, 28);
+}
+
+// The herald of room 102 throws two pebbles and freezes itself (an ice
+// block forms), thaws two seconds later (the block goes), then ends the
+// stage its room's own way.
+TEST_F(SimScriptTrialTest, TheHeraldEndsTheStageEachRoomsOwnWay) {
+  struct Case {
+    const char* point;
+    const char* stepsFrom;
+    const char* stepsTo;
+    const char* told;
+    std::vector<SceneId> scenes;
+    bool cleared;
+  };
+  const std::vector<Case> cases = {
+      {"p1", "480", "496", "herald 1: sends the player to the select", {SceneId::MainScene, SceneId::SelectScene},
+       false},
+      {"p2", "1760", "1776", "herald 2: gives up its battle", {SceneId::MainScene}, false},
+      {"p3", "3040", "3056", "herald 3: has flown off; the stage is cleared",
+       {SceneId::MainScene, SceneId::ClearScene}, true},
+      {"pb", "4320", "4336", "herald 4: ends the last stage", {SceneId::MainScene, SceneId::EpilogueScene}, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.point);
+    const Sim::Outcome outcome = runRepeated(room(each.point, 102));
+    ASSERT_EQ(outcome.exitCode, 0) << err.str();
+    EXPECT_EQ(outcome.endReason, "input");
+    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+    const std::string printed = out.str();
+    EXPECT_NE(printed.find("the strips' script is at hand"), std::string::npos) << printed;
+    // Half a cell back towards the far wall, as its own place says.
+    const std::string stepped = std::string("steps back from YMB::Vector2: x[") + each.stepsFrom +
+                                "] y[353] to YMB::Vector2: x[" + each.stepsTo +
+                                "] y[353], its step YMB::Vector2: x[0] y[0.5] (in its greet, life 5)";
+    EXPECT_NE(printed.find(stepped), std::string::npos) << printed;
+    EXPECT_NE(printed.find("throws two pebbles; 2 fly, the first in sight"), std::string::npos) << printed;
+    const long long frozen = FrameOf(printed, ": freezes itself (true)");
+    const long long thawed = FrameOf(printed, ": thawed after 120 frames (false), 2 pebbles lie");
+    const long long left = FrameOf(printed, each.told);
+    ASSERT_GT(frozen, 0) << printed;
+    EXPECT_EQ(thawed, frozen + 120) << printed;
+    EXPECT_GT(left, thawed) << printed;
+    // Two pebbles and the ice block come as it freezes; the block melts as it thaws.
+    int before = 0, frozenTasks = 0, beforeThaw = 0, thawedTasks = 0, beforeLeaving = 0, leavingTasks = 0;
+    int firstX = -1, lastX = -1;
+    for (const TrialFrame& frame : TrialFrames(outcome)) {
+      if (frame.scene != ToInt(SceneId::MainScene)) continue;
+      if (frame.frame == frozen - 1) before = frame.tasks;
+      if (frame.frame == frozen) frozenTasks = frame.tasks;
+      if (frame.frame == thawed - 1) beforeThaw = frame.tasks;
+      if (frame.frame == thawed) thawedTasks = frame.tasks;
+      if (frame.frame == left - 1) beforeLeaving = frame.tasks;
+      if (frame.frame == left) leavingTasks = frame.tasks;
+      if (frame.frame > left + 1) {
+        if (firstX < 0) firstX = frame.x;
+        lastX = frame.x;
+      }
+    }
+    EXPECT_EQ(frozenTasks, before + 3);
+    EXPECT_EQ(thawedTasks, beforeThaw - 1);
+    EXPECT_EQ(outcome.stageCleared, each.cleared);
+    EXPECT_EQ(outcome.life, 28);
+    std::vector<int> ids;
+    for (SceneId scene : each.scenes) ids.push_back(ToInt(scene));
+    EXPECT_EQ(outcome.scenesEntered, ids);
+    if (std::string(each.point) == "p2") {
+      // Given up, the battle sweeps away the herald's two pebbles (the
+      // herald stays, its battle over), and the player walks the room.
+      EXPECT_EQ(leavingTasks, beforeLeaving - 2);
+      EXPECT_NE(firstX, lastX);
+      EXPECT_EQ(outcome.lastScene, ToInt(SceneId::MainScene));
+    }
+  }
 }
 
 }  // namespace
