@@ -207,7 +207,7 @@ TEST_F(SimScriptTrialTest, TheHeraldEndsTheStageEachRoomsOwnWay) {
     EXPECT_EQ(thawed, frozen + 120) << printed;
     EXPECT_GT(left, thawed) << printed;
     // Two pebbles and the ice block come as it freezes; the block melts as it thaws.
-    int before = 0, frozenTasks = 0, beforeThaw = 0, thawedTasks = 0, afterLeaving = 1 << 30;
+    int before = 0, frozenTasks = 0, beforeThaw = 0, thawedTasks = 0, beforeLeaving = 0, leavingTasks = 0;
     int firstX = -1, lastX = -1;
     for (const TrialFrame& frame : TrialFrames(outcome)) {
       if (frame.scene != ToInt(SceneId::MainScene)) continue;
@@ -215,7 +215,8 @@ TEST_F(SimScriptTrialTest, TheHeraldEndsTheStageEachRoomsOwnWay) {
       if (frame.frame == frozen) frozenTasks = frame.tasks;
       if (frame.frame == thawed - 1) beforeThaw = frame.tasks;
       if (frame.frame == thawed) thawedTasks = frame.tasks;
-      if (frame.frame > left + 1 && frame.tasks < afterLeaving) afterLeaving = frame.tasks;
+      if (frame.frame == left - 1) beforeLeaving = frame.tasks;
+      if (frame.frame == left) leavingTasks = frame.tasks;
       if (frame.frame > left + 1) {
         if (firstX < 0) firstX = frame.x;
         lastX = frame.x;
@@ -229,9 +230,9 @@ TEST_F(SimScriptTrialTest, TheHeraldEndsTheStageEachRoomsOwnWay) {
     for (SceneId scene : each.scenes) ids.push_back(ToInt(scene));
     EXPECT_EQ(outcome.scenesEntered, ids);
     if (std::string(each.point) == "p2") {
-      // Given up, the battle takes the herald and its pebbles with it, and
-      // the player walks the empty room.
-      EXPECT_EQ(afterLeaving, before - 1);
+      // Given up, the battle sweeps away the herald's two pebbles (the
+      // herald stays, its battle over), and the player walks the room.
+      EXPECT_EQ(leavingTasks, beforeLeaving - 2);
       EXPECT_NE(firstX, lastX);
       EXPECT_EQ(outcome.lastScene, ToInt(SceneId::MainScene));
     }
