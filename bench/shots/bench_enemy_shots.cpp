@@ -90,11 +90,11 @@ class StandingPlayerShot final : public PlayerShotTask {
     c_NotDeleteF = true;
     c_layer = layer;
   }
-  bool isNonWeaponShot() const override { return true; }
   bool isWeaponShot() const override { return false; }
   int behave(ICtxPlayerShot&) override { return 0; }
   void drawShot(ICtxDraw&) override {}
   bool onHitted(ICtx&, ITask*) override { return true; }
+  moss::AnyRef weaponParam() override { return moss::AnyRef(moss::null_value()); }
 };
 
 // A small generator of its own, so placing shots leaves the game's draws alone.

@@ -17,7 +17,8 @@ class ParticleScript : public ParticleTask {
   ParticleScript(int kind, int x, int y, int way, const std::weak_ptr<ITask>& parent, const moss::Any& argument);
   ~ParticleScript() override;
 
-  bool usesKindScript() const override { return true; }
+  // Asked by the script naming: a scripted particle runs its numbered script.
+  bool usesKindScript() const { return true; }
   void onAttach(ICtx& ctx) override;
   void onDispose(ICtx& ctx) override;
 

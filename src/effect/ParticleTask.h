@@ -24,8 +24,6 @@ class ParticleTask : public ITaskDrawable, public Movable, public Draw3DUsable {
   // Only the particle's own flag keeps it through a section scroll.
   bool isRemovedOnScroll() const override { return !keepInScroll; }
   bool isNotMoveWall() const override { return c_priority != Const::PRIORITY_MOVEWALL; }
-  // Asked by the script naming: a scripted particle runs its numbered script.
-  virtual bool usesKindScript() const { return false; }
 
   void update(ICtx& ctx) override;
   void draw(ICtxDraw& ctx) override;

@@ -69,22 +69,11 @@ void ITaskNPC::setHitRect(int left, int right, int up, int down) {
 
 bool ITaskNPC::hitRectOverlaps(const Square& rect) const { return Overlaps(hitRect(), rect); }
 
-bool ITaskNPC::collidesWithTask(const Square& delta, const ITask& other) const {
-  const Square own = hitRect();
-  const Square grown{own.x1 + delta.x1, own.y1 + delta.y1, own.x2 + delta.x2, own.y2 + delta.y2};
-  return Overlaps(grown, Task::HitRectOf(other));
-}
-
 void ITaskNPC::setPosition(double x, double y) {
   c_move_x = Numbers::Finite(x);
   c_move_y = Numbers::Finite(y);
   sprite.x = Numbers::Trunc(c_move_x);
   sprite.y = Numbers::Trunc(c_move_y);
-}
-
-Square Task::HitRectOf(const ITask& task) {
-  if (!task.isDrawable()) return {};
-  return static_cast<const ITaskDrawable&>(task).hitRect();
 }
 
 }  // namespace YMB

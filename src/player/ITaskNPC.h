@@ -69,8 +69,6 @@ class ITaskNPC : public ITaskCharacter, public Movable, public Draw3DUsable {
   // Negative values count from the far edge: size + value + 1.
   void setHitRect(int left, int right, int up, int down);
   bool hitRectOverlaps(const Square& rect) const;
-  // The hit rectangle grown edge by edge by `delta` against the other's.
-  bool collidesWithTask(const Square& delta, const ITask& other) const;
 
   // The exact position, with c_x and c_y following it.
   void setPosition(double x, double y);
@@ -98,13 +96,5 @@ class ITaskNPC : public ITaskCharacter, public Movable, public Draw3DUsable {
   bool c_frozen = false;
   int c_frozenCount = 0;
 };
-
-namespace Task {
-
-// The hit rectangle of any task: a character's hit box, else its box; an
-// empty rectangle for a task that is not drawn.
-Square HitRectOf(const ITask& task);
-
-}  // namespace Task
 
 }  // namespace YMB

@@ -1,7 +1,5 @@
 // The per-stage reset of the player record, the return to the standing pose,
 // and the small queries others make of the player.
-#include <algorithm>
-
 #include "app/state/GameState.h"
 #include "app/state/PlayerState.h"
 #include "player/Numbers.h"
@@ -9,7 +7,6 @@
 #include "player/PlayerRoutines.h"
 #include "player/PlayerTask.h"
 #include "world/ICtx.h"
-#include "world/ICtxPlayer.h"
 #include "world/StageData.h"
 
 namespace YMB::Player {
@@ -24,11 +21,6 @@ constexpr int kCell = 32;
 constexpr int kReadyShift = 48;
 constexpr int kFrameSize = 96;
 constexpr int kFullLife = 28;
-constexpr int kShotPriority = 22;
-constexpr int kCellInnerFrom = 12;
-constexpr int kCellInnerTo = 16;
-constexpr int kCellTestTopLimit = 416;   // screen y
-constexpr int kCellTestBottomFloor = 32;  // screen y
 
 PlayerRecord& Record() { return State().player.record; }
 
@@ -112,24 +104,6 @@ bool OverlapsRect(const Square& rect) {
   const int x = PlayerGeometry::PosX(record);
   const int y = PlayerGeometry::PosY(record);
   return Overlaps({x + record.hitLeft, y + record.hitTop, x + record.hitRight, y + record.hitBottom}, rect);
-}
-
-bool OverlapsCellCentre(int column, int row) {
-  const PlayerRecord& record = Record();
-  const Square hit = PlayerGeometry::HitRect(record);
-  const int scrollY = State().stage.drawValues.scrollY;
-  const int top = std::min(hit.y1, kCellTestTopLimit - scrollY);
-  const int bottom = std::max(hit.y2, kCellTestBottomFloor - scrollY);
-  const long long left = static_cast<long long>(column) * kCell;
-  const long long cellTop = static_cast<long long>(row) * kCell;
-  return left + kCellInnerFrom <= hit.x2 - 1 && hit.x1 <= left + kCellInnerTo && cellTop + kCellInnerFrom <= bottom - 1 &&
-         top <= cellTop + kCellInnerTo;
-}
-
-ITask* FireShot(ICtxPlayer& ctx, const ITask* parent, int kind) {
-  TaskParent owner;
-  if (parent != nullptr) owner = parent->self();
-  return ctx.createPlayerShot(kind, {0, 0}, FacingOf(Record().way), kShotPriority, owner);
 }
 
 }  // namespace YMB::Player

@@ -31,9 +31,6 @@ void ChangeWeapon(ICtxPlayer& ctx);
 void FaceTask(const ITask& task);
 // The player's hit box against a half-open rectangle.
 bool OverlapsRect(const Square& rect);
-// The player's hit box against the inner square (pixels 12..16) of a map cell.
-bool OverlapsCellCentre(int column, int row);
-ITask* FireShot(ICtxPlayer& ctx, const ITask* parent, int kind);
 
 // ---- movement ----
 void MoveStep(ICtxPlayer& ctx, PlayerTask& task);

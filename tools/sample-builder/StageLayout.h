@@ -55,6 +55,8 @@ std::string Stage7Points();
 std::string GroupStagePoints();
 // The rows of stages 14 to 17, the final part.
 std::string FinalStagePoints();
+// The rows of trial rooms 101 and 102, the scripts' rooms.
+std::string ScriptTrialPoints();
 
 // Fills some layers of a stage from its layout. Decorators run in name order
 // after the chip layout is laid, once for each player kind's variant.

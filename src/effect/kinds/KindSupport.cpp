@@ -26,17 +26,6 @@ void CentreOnPosition(ParticleTask& p) {
 
 void SetFrontSpeed(ParticleTask& p, double speed) { p.c_vx = p.sprite.way * speed - (1 - p.sprite.way) * speed; }
 
-void SetSizeAndGraphic(ParticleTask& p, int width, int height, const int* graphic, bool centre) {
-  p.sprite.sizeX = width;
-  p.sprite.sizeY = height;
-  p.sprite.picture = graphic;
-  if (centre) {
-    p.sprite.x = Int32::Wrap(std::int64_t{p.sprite.x} - width / 2);
-    p.sprite.y = Int32::Wrap(std::int64_t{p.sprite.y} - height / 2);
-  }
-  SyncExactPosition(p);
-}
-
 void SetFlatBlend(ParticleTask& p, int blend, float alpha) {
   p.sprite.drawType = Const::DRAW_FLAT;
   p.sprite.alpha = alpha;

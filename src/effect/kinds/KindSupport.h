@@ -34,7 +34,6 @@ inline int Random(int n) { return KitRandom(n); }
 void CentreOnPosition(ParticleTask& p);
 // +speed facing right, -speed otherwise.
 void SetFrontSpeed(ParticleTask& p, double speed);
-void SetSizeAndGraphic(ParticleTask& p, int width, int height, const int* graphic, bool centre);
 void SetFlatBlend(ParticleTask& p, int blend, float alpha);
 void SetStretchDraw(ParticleTask& p, int blend, float alpha, int orgX, int orgY);
 void SetStretchRotateDraw(ParticleTask& p, float alpha, float angle, int orgX, int orgY);

@@ -391,20 +391,24 @@ void StepWhileDirectorStays(EnemyStatic& f, ICtxEnemy& ctx, float in, float out)
   else if (f.c_status == 9) FadeOut(f, ctx, out);
 }
 
-void SetUpPlate(EnemyStatic& f, ICtxEnemy& ctx, int width) {
+void SetUpPlate(EnemyStatic& f, ICtxEnemy& ctx, const char* image, int width) {
   f.c_layer = kTextLayer;
-  SetUpFigure(f, ctx, Flat(EdPath("staff.bmp"), width, 64));
+  SetUpFigure(f, ctx, Flat(EdPath(image), width, 64));
   Enemy::SetDrawMode(f, 1, 1, 0.0f);
   f.sprite.way = 0;
   Place(f, Numbers::Trunc(-Scroll::X()) - width / 2 + 320, 240 - 32 - Scroll::Y());
 }
 
 // --- the second ending --------------------------------------------------------
+// Its figures show the pictures its own scene loads: the plate "staff_g", the
+// texts "p_ed01" to "p_ed08" and the pictures "p_edpic01" to "p_edpic04", in
+// the order the director calls them. The first ending's plate, texts and
+// pictures are never loaded there.
 
 void SetUpSecondText(EnemyStatic& f, ICtxEnemy& ctx) {
   const int index = f.c_num - 14710;
   char name[32];
-  std::snprintf(name, sizeof name, "text%03d.bmp", 13 - index);
+  std::snprintf(name, sizeof name, "p_ed%02d.bmp", index + 1);
   f.c_layer = kTextLayer;
   const int keptX = f.sprite.x;
   SetUpFigure(f, ctx, Flat(EdPath(name), 360, 480));
@@ -419,7 +423,7 @@ void SetUpSecondText(EnemyStatic& f, ICtxEnemy& ctx) {
 
 void SetUpSecondPicture(EnemyStatic& f, ICtxEnemy& ctx) {
   char name[32];
-  std::snprintf(name, sizeof name, "%03d.bmp", 13 - (f.c_num - 14720));
+  std::snprintf(name, sizeof name, "p_edpic%02d.bmp", f.c_num - 14720 + 1);
   f.c_layer = kUnderChipLayer;
   SetUpFigure(f, ctx, Flat(EdPath(name), 640, 480));
   Enemy::SetDrawMode(f, 1, 1, 0.0f);
@@ -568,7 +572,8 @@ KindResult BehaveEndingFigure(EnemyStatic& f, ICtxEnemy& ctx) {
     } else if (kind >= 14308 && kind <= 14319) {
       SetUpParadeBoss(f, ctx);
     } else if (kind == 14320 || kind == 14601) {
-      SetUpPlate(f, ctx, kind == 14320 ? 256 : 320);
+      if (kind == 14320) SetUpPlate(f, ctx, "staff.bmp", 256);
+      else SetUpPlate(f, ctx, "staff_g.bmp", 320);
       if (kind == 14601) f.fields.count2 = DirectorStep(f);
     } else if (kind >= 14400 && kind <= 14412) {
       SetUpBossPicture(f, ctx);

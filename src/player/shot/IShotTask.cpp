@@ -65,17 +65,6 @@ int IShotTask::trailAt(TrailColumn column, int entry) const {
   return trail[column][wrapped];
 }
 
-bool IShotTask::isAttackingShotOver(ITask& task, const ITask& other) {
-  // Searches run this over whole layers every frame: the kind tests are
-  // virtual calls rather than a cast through the class tree.
-  if (!other.isDrawable()) return false;
-  return isAttackingShotOver(task, static_cast<const ITaskDrawable&>(other).hitRect());
-}
-
-bool IShotTask::isAttackingShotOver(ITask& task, const Square& rect) {
-  return isAttackingShot(task) && Overlaps(static_cast<const ITaskNPC&>(task).hitRect(), rect);
-}
-
 bool IShotTask::isAttackingShot(ITask& task) {
   return task.isShot() && task.isNPC() && static_cast<const ITaskNPC&>(task).c_attack > 0;
 }

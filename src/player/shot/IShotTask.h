@@ -29,14 +29,8 @@ class IShotTask : public ITaskNPC {
   void recordTrail(const Shot::TrailSample& sample);
   int trailAt(TrailColumn column, int entry) const;
 
-  // Predicate of the task searches: the task is a shot with c_attack > 0 whose
-  // hit rectangle overlaps the other task's.
-  static bool isAttackingShotOver(ITask& task, const ITask& other);
-  // The same against a rectangle: a search asks it of every candidate, so
-  // the searching shot's own hit rectangle is worked out once.
-  static bool isAttackingShotOver(ITask& task, const Square& rect);
-  // The kind half of the test, for a search that tests the rectangles itself
-  // (ICtx::findHitByLayer): a shot with c_attack > 0.
+  // Predicate of the task searches, for a search that tests the rectangles
+  // itself (ICtx::findHitByLayer): a shot with c_attack > 0.
   static bool isAttackingShot(ITask& task);
   // The first attacking shot of the layer whose hit rectangle overlaps `rect`.
   static ITask* findAttackingShotOver(ICtx& ctx, int layer, const Square& rect, const ITask* self);

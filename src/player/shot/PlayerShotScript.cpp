@@ -32,8 +32,6 @@ void PlayerShotScript::onDispose(ICtx& ctx) {
   PlayerShotTask::onDispose(ctx);
 }
 
-bool PlayerShotScript::isNonWeaponShot() const { return c_num < 0 || c_num > 11; }
-
 bool PlayerShotScript::isWeaponShot() const {
   if (Weapons::IsEventArgument(impl_->argument())) return false;
   return Weapons::IsNormalShotNumber(c_num) || Weapons::IsChargedShotNumber(c_num);

@@ -27,7 +27,6 @@ class PlayerShotScript : public PlayerShotTask {
   void onAttach(ICtx& ctx) override;
   void onDispose(ICtx& ctx) override;
 
-  bool isNonWeaponShot() const override;
   // Not for an event argument ({"on_weapon_changed": true}, ...); else by c_num.
   bool isWeaponShot() const override;
   int behave(ICtxPlayerShot& face) override;

@@ -102,10 +102,6 @@ void PlayerShotTask::update(ICtx& ctx) {
 
 bool PlayerShotTask::checksWalls() const { return (c_MapCheckType & Const::MAPCHECK_NOT_MOVE_WALL) == 0; }
 
-bool PlayerShotTask::onHitted(ICtx&, ITask*) { return true; }
-
-moss::AnyRef PlayerShotTask::weaponParam() { return moss::AnyRef(moss::null_value()); }
-
 bool PlayerShotTask::isBoxOffScreen() const {
   const std::int64_t sx = Scroll::XInt();
   const std::int64_t sy = Scroll::Y();

@@ -23,8 +23,6 @@ class PlayerShotTask : public IShotTask {
   void draw(ICtxDraw& ctx) override;
   bool checksWalls() const override;
 
-  // c_num outside 0..11.
-  virtual bool isNonWeaponShot() const = 0;
   // Counts for the weapon records: c_num in 0..11 or 100..111, and no event
   // argument (see Weapons::IsEventArgument).
   virtual bool isWeaponShot() const = 0;
@@ -34,9 +32,9 @@ class PlayerShotTask : public IShotTask {
   virtual int behave(ICtxPlayerShot& face) = 0;
   virtual void drawShot(ICtxDraw& ctx) = 0;
   // Whether a hit by the attacking shot `other` counts.
-  virtual bool onHitted(ICtx& ctx, ITask* other);
+  virtual bool onHitted(ICtx& ctx, ITask* other) = 0;
   // The weapon's parameters, asked by character 2's stage set-up.
-  virtual moss::AnyRef weaponParam();
+  virtual moss::AnyRef weaponParam() = 0;
 
   // One motion step (the frame's update runs none, one or two).
   void updateMotion(ICtxPlayerShot& face);

@@ -15,7 +15,6 @@ namespace YMB::Testing {
 class TestShot : public PlayerShotTask {
  public:
   TestShot(int num, int way, int x, int y) : PlayerShotTask({}, num, Const::LAYER_NONE_PLAYERSHOT, way, x, y) {}
-  bool isNonWeaponShot() const override { return c_num < 0 || c_num > 11; }
   bool isWeaponShot() const override { return weaponShot; }
   int behave(ICtxPlayerShot& face) override { return onBehave ? onBehave(*this, face) : 0; }
   void drawShot(ICtxDraw&) override { ++draws; }
@@ -23,6 +22,7 @@ class TestShot : public PlayerShotTask {
     hitBy = other;
     return true;
   }
+  moss::AnyRef weaponParam() override { return moss::AnyRef(moss::null_value()); }
 
   std::function<int(TestShot&, ICtxPlayerShot&)> onBehave;
   bool weaponShot = false;

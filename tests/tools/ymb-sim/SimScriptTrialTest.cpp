@@ -1,0 +1,232 @@
+// Trial rooms 101 and 102 of the sample game, played by their buttons
+// files: scripted enemies, shots, particles and a background object that
+// use what a script can ask of the game, each room's outcome seen in the
+// player's place and life, the game mode, the task count, the scenes and
+// what the scripts tell.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SimFixture.h"
+
+namespace YMB {
+namespace {
+
+class SimScriptTrialTest : public Testing::SimFixture {
+ protected:
+  Sim::Options room(const char* point, int stage = 101) const {
+    Sim::Options given =
+        sampleStage(stage, "stage" + std::to_string(stage) + "-" + std::string(point) + "-kind0.txt");
+    given.startPoint = point;
+    return given;
+  }
+};
+
+// A digest line: frame scene player_x player_y life game_mode tasks hash.
+struct TrialFrame {
+  long long frame = 0;
+  int scene = 0;
+  int x = 0;
+  int y = 0;
+  int life = 0;
+  int mode = 0;
+  int tasks = 0;
+};
+
+std::vector<TrialFrame> TrialFrames(const Sim::Outcome& outcome) {
+  std::vector<TrialFrame> frames;
+  for (const std::string& line : outcome.digests) {
+    std::istringstream fields(line);
+    TrialFrame view;
+    if (fields >> view.frame >> view.scene >> view.x >> view.y >> view.life >> view.mode >> view.tasks)
+      frames.push_back(view);
+  }
+  return frames;
+}
+
+// The frame of the first script line holding `text`, or -1.
+long long FrameOf(const std::string& printed, const std::string& text) {
+  const std::size_t at = printed.find(text);
+  if (at == std::string::npos) return -1;
+  const std::size_t line = printed.rfind("script ", at);
+  if (line == std::string::npos) return -1;
+  return std::stoll(printed.substr(line + 7));
+}
+
+int Count(const std::string& printed, const std::string& text) {
+  int count = 0;
+  for (std::size_t at = printed.find(text); at != std::string::npos; at = printed.find(text, at + 1)) ++count;
+  return count;
+}
+
+constexpr int kStandingY = 321;
+constexpr int kShutterPassageMode = 11;
+
+TEST_F(SimScriptTrialTest, TheWardensSandKillsWhileItLivesAndHoldsThePlayerAliveOnceItIsBeaten) {
+  // Straight into the sand while the warden lives: the player dies in it.
+  Sim::Options straight = options();
+  straight.stage = 101;
+  straight.buttonsFile = buttons({{0, 160}, {12, 80}});
+  const Sim::Outcome died = run(straight);
+  ASSERT_EQ(died.exitCode, 0) << err.str();
+  EXPECT_NE(out.str().find("warden: the sand at x=13 is deadly (3024)"), std::string::npos) << out.str();
+  EXPECT_EQ(died.life, 0);
+
+  const Sim::Outcome outcome = runRepeated(room("p1"));
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  EXPECT_EQ(outcome.endReason, "input");
+  EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+  const std::string printed = out.str();
+  for (const char* told : {"warden: the player is in the water", "warden: the player's middle is under the water",
+                           "warden: mind the sand, player (3024)", "warden: picks up a pebble, 3 in the pouch"})
+    EXPECT_NE(printed.find(told), std::string::npos) << told;
+  // Each hit it blinks to the other end of its beat, by each of the ways a
+  // script can place it, until it falls.
+  EXPECT_EQ(Count(printed, "warden: hit, blinks to x=563, y=353"), 4) << printed;
+  EXPECT_EQ(Count(printed, "warden: hit, blinks to x=480, y=353"), 3) << printed;
+  const long long beaten = FrameOf(printed, "warden: beaten, the sand is safe (24)");
+  ASSERT_GT(beaten, 0) << printed;
+  // Then the player walks into the sand and sinks in it, alive.
+  int deepest = 0;
+  for (const TrialFrame& frame : TrialFrames(outcome))
+    if (frame.frame > beaten) deepest = std::max(deepest, frame.y);
+  EXPECT_GT(deepest, kStandingY + 24);
+  EXPECT_EQ(outcome.life, 28);
+}
+
+TEST_F(SimScriptTrialTest, ThePuppeteerMovesThePlayerWithNoButtonHeldAndItsShutterOpensWhenItFalls) {
+  const Sim::Outcome outcome = runRepeated(room("p2"));
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  EXPECT_EQ(outcome.endReason, "input");
+  EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+  const std::string printed = out.str();
+  const long long done = FrameOf(printed, "puppeteer: has done (true)");
+  const long long beaten = FrameOf(printed, "puppeteer: beaten, the shutter opens; the player has its boots (true)");
+  ASSERT_GT(done, 0) << printed;
+  ASSERT_GT(beaten, done) << printed;
+  for (const char* told : {"river: pushes the player (true)", "snow: holds the player back (true)",
+                           "belt: carries the player (true)", "puppeteer: time goes slowly",
+                           "puppeteer: stops time (true)", "puppeteer: drains weapon 0 to 21",
+                           "puppeteer: lets go of the player's SHOT (1 to 0)"})
+    EXPECT_NE(printed.find(told), std::string::npos) << told;
+  // No button is held before it has done, yet the player is marched left,
+  // flung and floated up, and stung.
+  int leftmost = 1 << 30;
+  int highest = 1 << 30;
+  int lifeWhenDone = 0;
+  int highestWithBoots = 1 << 30;
+  int farthest = 0;
+  bool passedShutter = false;
+  for (const TrialFrame& frame : TrialFrames(outcome)) {
+    if (frame.frame < done) {
+      leftmost = std::min(leftmost, frame.x);
+      highest = std::min(highest, frame.y);
+      lifeWhenDone = frame.life;
+    }
+    // With the boots DOWN and JUMP jump: the player rises.
+    if (frame.frame > beaten && frame.frame < beaten + 120) highestWithBoots = std::min(highestWithBoots, frame.y);
+    if (frame.frame > beaten) {
+      passedShutter = passedShutter || frame.mode == kShutterPassageMode;
+      farthest = std::max(farthest, frame.x);
+    }
+  }
+  EXPECT_LT(leftmost, 1400);
+  EXPECT_LT(highest, 250);
+  EXPECT_EQ(lifeWhenDone, 25);
+  EXPECT_LT(highestWithBoots, 250);
+  // The shutter it locked lets the player through into the painter's room.
+  EXPECT_TRUE(passedShutter);
+  EXPECT_GT(farthest, 1920);
+  EXPECT_GT(FrameOf(printed, "painter: in stage 101"), beaten);
+}
+
+TEST_F(SimScriptTrialTest, ThePainterPaintsAndTheKeepersBattleRunsToTheClear) {
+  const Sim::Outcome outcome = runRepeated(room("p3"));
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  EXPECT_EQ(outcome.endReason, "input");
+  EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+  const std::string printed = out.str();
+  // Six strokes, each once the brush sound of the last is over; three drops
+  // a stroke, each splashing in the pool.
+  EXPECT_EQ(Count(printed, "painter: stroke "), 6) << printed;
+  EXPECT_EQ(Count(printed, "drop: splashes at"), 18) << printed;
+  for (const char* told : {"easel: set up by its painter", "painter: hangs another backdrop",
+                           "painter: asks for quiet", "painter: goodbye, the view scrolls right (right, frame 0)",
+                           "easel: the view has settled", "keeper: beats the jumping player down",
+                           "keeper: shoves the player away", "keeper: turns cruel at life 12 (voices muted 1)",
+                           "pillar: crumbles", "keeper: warps out; the stage is cleared"})
+    EXPECT_NE(printed.find(told), std::string::npos) << told;
+  EXPECT_EQ(Count(printed, "spirit: bursts on its keeper"), 3) << printed;
+  EXPECT_TRUE(outcome.bossDefeated);
+  EXPECT_TRUE(outcome.stageCleared);
+  EXPECT_EQ(outcome.life, 28);
+}
+
+// The herald of room 102 throws two pebbles and freezes itself (an ice
+// block forms), thaws two seconds later (the block goes), then ends the
+// stage its room's own way.
+TEST_F(SimScriptTrialTest, TheHeraldEndsTheStageEachRoomsOwnWay) {
+  struct Case {
+    const char* point;
+    const char* told;
+    std::vector<SceneId> scenes;
+    bool cleared;
+  };
+  const std::vector<Case> cases = {
+      {"p1", "herald 1: sends the player to the select", {SceneId::MainScene, SceneId::SelectScene}, false},
+      {"p2", "herald 2: gives up its battle", {SceneId::MainScene}, false},
+      {"p3", "herald 3: has flown off; the stage is cleared", {SceneId::MainScene, SceneId::ClearScene}, true},
+      {"pb", "herald 4: ends the last stage", {SceneId::MainScene, SceneId::EpilogueScene}, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.point);
+    const Sim::Outcome outcome = runRepeated(room(each.point, 102));
+    ASSERT_EQ(outcome.exitCode, 0) << err.str();
+    EXPECT_EQ(outcome.endReason, "input");
+    EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+    const std::string printed = out.str();
+    EXPECT_NE(printed.find("the strips' script is at hand"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("throws two pebbles; 2 fly, the first in sight"), std::string::npos) << printed;
+    const long long frozen = FrameOf(printed, ": freezes itself (true)");
+    const long long thawed = FrameOf(printed, ": thawed after 120 frames (false), 2 pebbles lie");
+    const long long left = FrameOf(printed, each.told);
+    ASSERT_GT(frozen, 0) << printed;
+    EXPECT_EQ(thawed, frozen + 120) << printed;
+    EXPECT_GT(left, thawed) << printed;
+    // Two pebbles and the ice block come as it freezes; the block melts as it thaws.
+    int before = 0, frozenTasks = 0, beforeThaw = 0, thawedTasks = 0, afterLeaving = 1 << 30;
+    int firstX = -1, lastX = -1;
+    for (const TrialFrame& frame : TrialFrames(outcome)) {
+      if (frame.scene != ToInt(SceneId::MainScene)) continue;
+      if (frame.frame == frozen - 1) before = frame.tasks;
+      if (frame.frame == frozen) frozenTasks = frame.tasks;
+      if (frame.frame == thawed - 1) beforeThaw = frame.tasks;
+      if (frame.frame == thawed) thawedTasks = frame.tasks;
+      if (frame.frame > left + 1 && frame.tasks < afterLeaving) afterLeaving = frame.tasks;
+      if (frame.frame > left + 1) {
+        if (firstX < 0) firstX = frame.x;
+        lastX = frame.x;
+      }
+    }
+    EXPECT_EQ(frozenTasks, before + 3);
+    EXPECT_EQ(thawedTasks, beforeThaw - 1);
+    EXPECT_EQ(outcome.stageCleared, each.cleared);
+    EXPECT_EQ(outcome.life, 28);
+    std::vector<int> ids;
+    for (SceneId scene : each.scenes) ids.push_back(ToInt(scene));
+    EXPECT_EQ(outcome.scenesEntered, ids);
+    if (std::string(each.point) == "p2") {
+      // Given up, the battle takes the herald and its pebbles with it, and
+      // the player walks the empty room.
+      EXPECT_EQ(afterLeaving, before - 1);
+      EXPECT_NE(firstX, lastX);
+      EXPECT_EQ(outcome.lastScene, ToInt(SceneId::MainScene));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace YMB
