@@ -274,7 +274,9 @@ struct Tone {
 
 constexpr Tone kTones[] = {{"wing", 0.10, 220.0, 160.0, false}, {"time", 0.15, 880.0, 880.0, true},
                            {"hurry", 0.10, 600.0, 300.0, true}, {"laser", 0.20, 1500.0, 1400.0, true},
-                           {"erec", 0.20, 900.0, 400.0, true}, {"candle", 0.12, 700.0, 1100.0, false}};
+                           {"erec", 0.20, 900.0, 400.0, true}, {"candle", 0.12, 700.0, 1100.0, false},
+                           // The blinking blocks' appearing sound.
+                           {"block01", 0.08, 500.0, 750.0, true}};
 
 void WriteStage7Samples(const Context& context) {
   for (const Sheet& sheet : kSheets)

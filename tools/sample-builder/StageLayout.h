@@ -55,6 +55,10 @@ std::string Stage7Points();
 std::string GroupStagePoints();
 // The rows of stages 14 to 17, the final part.
 std::string FinalStagePoints();
+// The rows of trial rooms 99 (the weapons' rooms) and 100 (the effect stand
+// and the map events' rooms).
+std::string WeaponTrialPoints();
+std::string EffectTrialPoints();
 // The rows of trial rooms 101 and 102, the scripts' rooms.
 std::string ScriptTrialPoints();
 

@@ -273,7 +273,8 @@ std::string StartPoints(const StageLayout& layout) {
          PointFields(layout.room("ladder")) + "," + PointFields(layout.room("hall")) + "," +
          PointFields(layout.room("boss")) + "\n5,volley," + volley + "," + volley + "," + volley + "," +
          volleyBoss + "\n" + Stage2Points() + Stage3Points() + Stage4Points() + BossStagePoints() + Stage7Points() +
-         GroupStagePoints() + FinalStagePoints() + ScriptTrialPoints();
+         GroupStagePoints() + FinalStagePoints() + WeaponTrialPoints() + EffectTrialPoints() +
+         ScriptTrialPoints();
 }
 
 void WriteStageSamples(const Context& context) {

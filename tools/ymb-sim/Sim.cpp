@@ -722,6 +722,7 @@ Session::Session(const Options& options, std::ostream& err) : parts_(std::make_u
   std::vector<std::uint32_t> words;
   if (!StageStartPlayable(options, err) || !ReadButtons(options, words, err)) return;
   // Fed before the game starts: start-up reads input as a run's does.
+  parts_->kit.setPadInput(options.pad);
   parts_->kit.feed(words);
   parts_->ok = parts_->runner.startGame(options.playerKind);
   if (parts_->ok) parts_->runner.beginFrames();
@@ -852,6 +853,7 @@ Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err, Si
   }
 
   ScopedGameState gameState;
+  kit.setPadInput(options.pad);
   kit.feed(words);
   ScopedKit installedKit(kit);
   SimServices services;

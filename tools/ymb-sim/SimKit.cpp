@@ -54,8 +54,13 @@ int SimKit::GetKeyboardState(std::uint8_t* keys256) {
   now_ += kFrameCadenceMs[clockCadence()];
   ++inputReads_;
   NullKit::GetKeyboardState(keys256);
+  padWord_ = 0;
   if (nextWord_ >= buttonWords_.size()) {
     exhausted_ = true;
+    return 0;
+  }
+  if (padInput_) {
+    padWord_ = buttonWords_[nextWord_++];
     return 0;
   }
   int states[Input::kButtonCount];
@@ -67,6 +72,27 @@ int SimKit::GetKeyboardState(std::uint8_t* keys256) {
     const int code = State().shell.settings.keyCodes[static_cast<std::size_t>(button)];
     if (code >= 0 && code < 256) keys256[code] = 1;
   }
+  return 0;
+}
+
+int SimKit::GetPadState(int pad) {
+  if (!padInput_ || pad != 1) return 0;
+  // The directions' bits are fixed; buttons from JUMP on take the pad masks.
+  constexpr int kDirectionBits[Input::kJump] = {KIT_PAD_LEFT, KIT_PAD_RIGHT, KIT_PAD_UP, KIT_PAD_DOWN};
+  int states[Input::kButtonCount];
+  Replay::ButtonStates(padWord_, states);
+  int bits = 0;
+  for (int button = 0; button < Input::kButtonCount; ++button) {
+    if (states[button] != Input::KEY_PUSH && states[button] != Input::KEY_HOLD) continue;
+    bits |= button < Input::kJump
+                ? kDirectionBits[button]
+                : State().shell.settings.padMasks[static_cast<std::size_t>(button - Input::kJump)];
+  }
+  return bits;
+}
+
+int SimKit::ChangeWindowMode(int windowed) {
+  windowed_ = windowed != 0;
   return 0;
 }
 

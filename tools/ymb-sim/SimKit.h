@@ -2,8 +2,9 @@
 // The kit the simulator runs the game on: the null kit (no window, no
 // picture, no sound) with what the game's logic needs of a real kit: the
 // data archives, the random generator, a clock that runs one frame per
-// input read, a window that is always active, a keyboard that plays the
-// next line of the input, and resources that load when their file is there
+// input read, a window that is always active and is full screen until the
+// game asks for a window, a keyboard (or, asked for, a joypad) that plays
+// the next line of the input, and resources that load when their file is there
 // (a handle, a picture's size from its header, a sound's length from the
 // real kit's decoders, in its unit) and fail as the real kit fails when it
 // is not, or when it is no picture or sound the real kit takes. A sound
@@ -32,6 +33,12 @@ class SimKit : public NullKit {
   explicit SimKit(std::vector<std::uint32_t> buttonWords);
 
   int GetKeyboardState(std::uint8_t* keys256) override;
+  // With pad input the buttons of the line read last are held on joypad 1
+  // (the directions on its fixed bits, the other buttons on the pad masks of
+  // the settings) and the keyboard holds nothing; no other pad is there.
+  int GetPadState(int pad) override;
+  int ChangeWindowMode(int windowed) override;
+  int IsWindowMode() override { return windowed_ ? 1 : 0; }
   std::uint32_t GetTimeMs() override { return now_; }
   int WaitMs(int ms) override;
   int SleepMs(int ms) override;
@@ -72,6 +79,7 @@ class SimKit : public NullKit {
   // Called with every line the game logs, as it is logged.
   void setLogListener(std::function<void(const std::string&)> listener) { logListener_ = std::move(listener); }
 
+  void setPadInput(bool pad) { padInput_ = pad; }
   // More words for the reads to come.
   void feed(const std::vector<std::uint32_t>& words) { buttonWords_.insert(buttonWords_.end(), words.begin(), words.end()); }
   // The words fed and not read yet.
@@ -99,6 +107,9 @@ class SimKit : public NullKit {
  private:
   std::vector<std::uint32_t> buttonWords_;
   std::size_t nextWord_ = 0;
+  bool padInput_ = false;
+  std::uint32_t padWord_ = 0;  // the line read last, on the pad
+  bool windowed_ = false;
   bool exhausted_ = false;
   int inputReads_ = 0;
   // Added to the reads to find the cadence's step; a clock set anew moves it.

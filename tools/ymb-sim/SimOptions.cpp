@@ -35,7 +35,7 @@ std::string Trimmed(const std::string& text) {
 const char* Usage() {
   return "usage: ymb-sim [--data DIR] [--kind 0|1|2] [--start stage|title|logo|get|opening|epilogue] [--stage N]\n"
          "               [--point p1|p2|p3|pb] [--frames N] [--buttons FILE | --replay FILE.rpy]\n"
-         "               [--record FILE.rpy] [--draw-interval 1|2|3] [--digest] [--story]\n"
+         "               [--record FILE.rpy] [--draw-interval 1|2|3] [--digest] [--story] [--pad]\n"
          "               [--script-output FILE] [--saved-replays]\n"
          "       ymb-sim --stage-start TEXT [--frames N] [--buttons FILE] ... (no --stage, --kind, --point,\n"
          "               --story, --start or --replay)\n"
@@ -67,6 +67,9 @@ const char* Help() {
          "  --digest              a digest line after every world frame (else only the last):\n"
          "                        frame scene player_x player_y life game_mode tasks hash\n"
          "  --story               story mode (the game's /story): story talks run\n"
+         "  --pad                 the buttons are held on joypad 1 (the directions on its fixed\n"
+         "                        bits, the others on the pad buttons the settings give them)\n"
+         "                        instead of the keyboard\n"
          "  --script-output FILE  the scripts' standard output to FILE instead of standard output\n"
          "  --saved-replays       the replays saved in the data folder's slots (replay/ymb001.rpy\n"
          "                        ...) are in the run's replay list too (default: only the\n"
@@ -114,6 +117,10 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
     if (name == "--story") {
       options.story = true;
       storyGiven = true;
+      continue;
+    }
+    if (name == "--pad") {
+      options.pad = true;
       continue;
     }
     if (name == "--saved-replays") {

@@ -37,6 +37,8 @@ struct Options {
   std::string scriptOutputFile;
   bool help = false;
   bool story = false;  // the game's "/story": story talks run
+  // The buttons are held on joypad 1 instead of the keyboard.
+  bool pad = false;
   // The replays a player saved in the data folder's slots ("replay/ymb001.rpy"
   // ...) are in the run's replay list too; without it only the folder's other
   // replays (the sample's) are, so a run ends alike whatever was saved.

@@ -74,6 +74,7 @@ TEST_F(SimScriptTrialTest, TheWardensSandKillsWhileItLivesAndHoldsThePlayerAlive
   ASSERT_EQ(died.exitCode, 0) << err.str();
   EXPECT_NE(out.str().find("warden: the sand at x=13 is deadly (3024)"), std::string::npos) << out.str();
   EXPECT_EQ(died.life, 0);
+  EXPECT_NE(out.str().find("warden: the player has fallen (true)"), std::string::npos) << out.str();
 
   const Sim::Outcome outcome = runRepeated(room("p1"));
   ASSERT_EQ(outcome.exitCode, 0) << err.str();
@@ -171,15 +172,19 @@ TEST_F(SimScriptTrialTest, ThePainterPaintsAndTheKeepersBattleRunsToTheClear) {
 TEST_F(SimScriptTrialTest, TheHeraldEndsTheStageEachRoomsOwnWay) {
   struct Case {
     const char* point;
+    const char* stepsFrom;
+    const char* stepsTo;
     const char* told;
     std::vector<SceneId> scenes;
     bool cleared;
   };
   const std::vector<Case> cases = {
-      {"p1", "herald 1: sends the player to the select", {SceneId::MainScene, SceneId::SelectScene}, false},
-      {"p2", "herald 2: gives up its battle", {SceneId::MainScene}, false},
-      {"p3", "herald 3: has flown off; the stage is cleared", {SceneId::MainScene, SceneId::ClearScene}, true},
-      {"pb", "herald 4: ends the last stage", {SceneId::MainScene, SceneId::EpilogueScene}, true},
+      {"p1", "480", "496", "herald 1: sends the player to the select", {SceneId::MainScene, SceneId::SelectScene},
+       false},
+      {"p2", "1760", "1776", "herald 2: gives up its battle", {SceneId::MainScene}, false},
+      {"p3", "3040", "3056", "herald 3: has flown off; the stage is cleared",
+       {SceneId::MainScene, SceneId::ClearScene}, true},
+      {"pb", "4320", "4336", "herald 4: ends the last stage", {SceneId::MainScene, SceneId::EpilogueScene}, true},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.point);
@@ -189,6 +194,11 @@ TEST_F(SimScriptTrialTest, TheHeraldEndsTheStageEachRoomsOwnWay) {
     EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
     const std::string printed = out.str();
     EXPECT_NE(printed.find("the strips' script is at hand"), std::string::npos) << printed;
+    // Half a cell back towards the far wall, as its own place says.
+    const std::string stepped = std::string("steps back from YMB::Vector2: x[") + each.stepsFrom +
+                                "] y[353] to YMB::Vector2: x[" + each.stepsTo +
+                                "] y[353], its step YMB::Vector2: x[0] y[0.5] (in its greet, life 5)";
+    EXPECT_NE(printed.find(stepped), std::string::npos) << printed;
     EXPECT_NE(printed.find("throws two pebbles; 2 fly, the first in sight"), std::string::npos) << printed;
     const long long frozen = FrameOf(printed, ": freezes itself (true)");
     const long long thawed = FrameOf(printed, ": thawed after 120 frames (false), 2 pebbles lie");
@@ -197,7 +207,7 @@ TEST_F(SimScriptTrialTest, TheHeraldEndsTheStageEachRoomsOwnWay) {
     EXPECT_EQ(thawed, frozen + 120) << printed;
     EXPECT_GT(left, thawed) << printed;
     // Two pebbles and the ice block come as it freezes; the block melts as it thaws.
-    int before = 0, frozenTasks = 0, beforeThaw = 0, thawedTasks = 0, afterLeaving = 1 << 30;
+    int before = 0, frozenTasks = 0, beforeThaw = 0, thawedTasks = 0, beforeLeaving = 0, leavingTasks = 0;
     int firstX = -1, lastX = -1;
     for (const TrialFrame& frame : TrialFrames(outcome)) {
       if (frame.scene != ToInt(SceneId::MainScene)) continue;
@@ -205,7 +215,8 @@ TEST_F(SimScriptTrialTest, TheHeraldEndsTheStageEachRoomsOwnWay) {
       if (frame.frame == frozen) frozenTasks = frame.tasks;
       if (frame.frame == thawed - 1) beforeThaw = frame.tasks;
       if (frame.frame == thawed) thawedTasks = frame.tasks;
-      if (frame.frame > left + 1 && frame.tasks < afterLeaving) afterLeaving = frame.tasks;
+      if (frame.frame == left - 1) beforeLeaving = frame.tasks;
+      if (frame.frame == left) leavingTasks = frame.tasks;
       if (frame.frame > left + 1) {
         if (firstX < 0) firstX = frame.x;
         lastX = frame.x;
@@ -219,9 +230,9 @@ TEST_F(SimScriptTrialTest, TheHeraldEndsTheStageEachRoomsOwnWay) {
     for (SceneId scene : each.scenes) ids.push_back(ToInt(scene));
     EXPECT_EQ(outcome.scenesEntered, ids);
     if (std::string(each.point) == "p2") {
-      // Given up, the battle takes the herald and its pebbles with it, and
-      // the player walks the empty room.
-      EXPECT_EQ(afterLeaving, before - 1);
+      // Given up, the battle sweeps away the herald's two pebbles (the
+      // herald stays, its battle over), and the player walks the room.
+      EXPECT_EQ(leavingTasks, beforeLeaving - 2);
       EXPECT_NE(firstX, lastX);
       EXPECT_EQ(outcome.lastScene, ToInt(SceneId::MainScene));
     }

@@ -1,0 +1,98 @@
+// Trial room 99, "stage099.dat": the weapons' room. Four one-screen rooms in
+// a row, 40 columns apart behind rock, where every player kind tries every
+// weapon (a stage past 9 started on its own owns them all). Each room has a start
+// point of its own (p1 to p3 and pb), so a try starts with a fresh player in
+// the middle of its room:
+//   p1  the bomb range: a pool sunk into the floor right of the start, for
+//       trying bombs carried, thrown and dropped in the water by hand;
+//   p2  the target range: a straw target hangs at the right (Enemy_s39900),
+//       out of the player's reach, for the charged shots, the companion and
+//       the lances that burst on it;
+//   p3  the climbing block: a pillar of rock on the floor and a block hung
+//       over it, for the thrown blade that clings to a wall and crawls
+//       round its corners;
+//   pb  the wall range: a wall close to the start's right, for the lances
+//       that turn at a wall, and a target beyond it.
+#include <cstdint>
+#include <string>
+
+#include "SampleStep.h"
+#include "SoundSynth.h"
+#include "StageBackdrops.h"
+#include "StageCells.h"
+#include "StageLayout.h"
+#include "world/map/StageFileWriter.h"
+
+namespace sample {
+namespace {
+
+using YMB::StageFile::Image;
+
+constexpr int kRooms = 4;
+constexpr int kRoomColumns = 20;
+constexpr int kRoomPitch = 40;
+constexpr int kWidth = kRoomPitch * (kRooms - 1) + kRoomColumns + 1;
+constexpr int kHeight = 16;
+constexpr int kFloor = 13;
+constexpr std::int32_t kWall = 1;
+constexpr std::int32_t kWater = 9;
+constexpr std::int32_t kOWall = 101;
+constexpr std::int32_t kWallChip = 1;
+constexpr std::int32_t kAnimatedWater = -100000;
+constexpr std::int32_t kTarget = 39900;
+
+int RoomColumn(int room) { return 1 + kRoomPitch * room; }
+
+Image WeaponTrialStage() {
+  Image image = Image::Blank(kWidth, kHeight);
+  image.chipSet = 1;
+  // The view at the map's left edge; the player drops in at its middle.
+  image.startX = 0;
+  image.startY = 32;
+  Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
+  for (int room = 0; room < kRooms; ++room) {
+    const int c = RoomColumn(room);
+    Solid(image, c, 1, kRoomColumns, kFloor - 1, 0, 0);
+    // The scroll stops beside the room hold the view on it.
+    image.at(0, c - 1, 0) = kOWall;
+    image.at(0, c + kRoomColumns, 0) = kOWall;
+  }
+  // The bomb range's pool, two rows deep in the floor.
+  const int bombs = RoomColumn(0);
+  Solid(image, bombs + 13, kFloor, 4, 2, kWater, 0);
+  for (int column = bombs + 13; column < bombs + 17; ++column)
+    for (int row = kFloor; row < kFloor + 2; ++row) image.at(4, column, row) = kAnimatedWater;
+  // The target, hung above the player's reach.
+  image.at(3, RoomColumn(1) + 15, 5) = kTarget;
+  // The climbing block: a pillar on the floor and a block hung over it.
+  const int climb = RoomColumn(2);
+  Solid(image, climb + 13, kFloor - 4, 2, 4, kWall, kWallChip);
+  Solid(image, climb + 16, 4, 2, 2, kWall, kWallChip);
+  // The wall range: a wall three cells right of the start, open at the top.
+  const int walls = RoomColumn(3);
+  Solid(image, walls + 13, 4, 1, kFloor - 4, kWall, kWallChip);
+  image.at(3, walls + 16, 5) = kTarget;
+  FillStageBackdrop(image, kBorrowedBackdrop);
+  return image;
+}
+
+void WriteWeaponTrialStage(const Context& context) {
+  const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(WeaponTrialStage());
+  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
+    WriteFile(context, std::string(folder) + "stage099.dat", stage);
+  // READY plays the stage's piece: a short one of the room's own.
+  WriteMusic(context, "stage099", Arpeggio({0, 5, 7, 5, 3, 2}, 0.25, 2), 0);
+}
+
+}  // namespace
+
+// p1 the first room (the map's start), p2 to pb the second to fourth rooms
+// (each the view's first column less one, and the top row).
+std::string WeaponTrialPoints() {
+  return "99,weapons,-1,-1," + std::to_string(RoomColumn(1) - 1) + ",-1," + std::to_string(RoomColumn(2) - 1) +
+         ",-1," + std::to_string(RoomColumn(3) - 1) + ",-1\n";
+}
+
+YMB_SAMPLE_STEP("stage-099-weapons", WriteWeaponTrialStage);
+
+}  // namespace sample
