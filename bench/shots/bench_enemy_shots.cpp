@@ -74,6 +74,11 @@ class StandingEnemy final : public EnemyTask {
   void update(ICtx&) override {}
   int behave(ICtx&) override { return 0; }
   void drawEnemy(ICtxDraw&) override {}
+  // The fight's events, which the game tells an enemy's script, tell nothing.
+  int onLose() override { return 0; }
+  int onWeak() override { return 0; }
+  int onDead() override { return 0; }
+  int onDeadEffectEnd() override { return 0; }
 };
 
 // A player shot that only stands on its layer.

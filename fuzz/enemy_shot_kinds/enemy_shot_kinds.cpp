@@ -68,6 +68,11 @@ class StandingEnemy final : public YMB::EnemyTask {
   void update(YMB::ICtx&) override {}
   int behave(YMB::ICtx&) override { return 0; }
   void drawEnemy(YMB::ICtxDraw&) override {}
+  // The fight's events, which the game tells an enemy's script, tell nothing.
+  int onLose() override { return 0; }
+  int onWeak() override { return 0; }
+  int onDead() override { return 0; }
+  int onDeadEffectEnd() override { return 0; }
 };
 
 int Int16At(const std::uint8_t* at) { return static_cast<std::int16_t>(YMB::Archive::LoadU16(at)); }

@@ -52,6 +52,11 @@ class FuzzParentEnemy final : public YMB::EnemyTask {
   void draw(YMB::ICtxDraw&) override {}
   int behave(YMB::ICtx&) override { return 0; }
   void drawEnemy(YMB::ICtxDraw&) override {}
+  // The fight's events, which the game tells an enemy's script, tell nothing.
+  int onLose() override { return 0; }
+  int onWeak() override { return 0; }
+  int onDead() override { return 0; }
+  int onDeadEffectEnd() override { return 0; }
 };
 
 }  // namespace

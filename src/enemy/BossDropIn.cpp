@@ -28,8 +28,7 @@ constexpr float kVoiceMusicVolume = 0.3f;
 constexpr char kBossMusic[] = "boss_zerla_n";
 constexpr int kLoopMusic = -1;  // the rematch music plays until the fight ends
 
-// The landing height waits in c_init_scroll_y while the boss falls.
-int& LandingHeight(EnemyTask& enemy) { return enemy.fields.initScrollY; }
+int& LandingHeight(EnemyTask& enemy) { return enemy.dropLandingY; }
 
 void WaitForStandingPlayer(EnemyTask& enemy) {
   PlayerRecord& player = State().player.record;

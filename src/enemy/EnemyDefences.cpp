@@ -49,8 +49,8 @@ struct KindAdjustment {
   std::array<TableEdit, 3> table;
 };
 
-constexpr TableEdit Entry(int index, int value) { return {index, value, false}; }
-constexpr TableEdit Group(int column, int value) { return {column, value, true}; }
+consteval TableEdit Entry(int index, int value) { return {index, value, false}; }
+consteval TableEdit Group(int column, int value) { return {column, value, true}; }
 
 // The boss pattern's adjustments for player kinds 0 and 1. The parts that
 // depend on c_cruel are applied in code (AdjustCruelBoss).

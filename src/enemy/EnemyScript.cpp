@@ -36,9 +36,7 @@ void EnemyScript::onDispose(ICtx& ctx) {
 
 int EnemyScript::behave(ICtx&) { return impl_->callState(); }
 
-int EnemyScript::onWin() { return impl_->onWin(); }
 int EnemyScript::onLose() { return impl_->onLose(); }
-int EnemyScript::onCruel() { return impl_->onCruel(); }
 int EnemyScript::onWeak() { return impl_->onWeak(); }
 int EnemyScript::onDead() { return impl_->onDead(); }
 int EnemyScript::onDeadEffectEnd() { return impl_->onDeadEffectEnd(); }

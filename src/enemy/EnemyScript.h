@@ -26,9 +26,7 @@ class EnemyScript : public EnemyTask {
   void drawEnemy(ICtxDraw& ctx) override;
   void onStartScroll(int position) override;
   void onEndScroll() override;
-  int onWin() override;
   int onLose() override;
-  int onCruel() override;
   int onWeak() override;
   int onDead() override;
   int onDeadEffectEnd() override;

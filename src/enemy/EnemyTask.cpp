@@ -215,14 +215,6 @@ bool EnemyTask::isCellOffScreenSide(bool right, bool vertical) const {
   return right ? left >= Const::SCREEN_X : left + sprite.sizeX <= 0.0;
 }
 
-bool EnemyTask::isCellOffScreenLeft(const ICtx& ctx) const {
-  return isCellOffScreenSide(false, const_cast<ICtx&>(ctx).stageData().verticalSection());
-}
-
-bool EnemyTask::isCellOffScreenRight(const ICtx& ctx) const {
-  return isCellOffScreenSide(true, const_cast<ICtx&>(ctx).stageData().verticalSection());
-}
-
 bool EnemyTask::isFarOutOfScreen(const ICtx& ctx) const {
   const bool vertical = const_cast<ICtx&>(ctx).stageData().verticalSection();
   const std::int64_t across =

@@ -43,9 +43,6 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
 
   // The moving-wall role a script gave the enemy.
   bool checksWalls() const override { return c_wallF && !fields.moveWallPlayerF; }
-  bool isMoveWall() const override { return fields.moveWallF; }
-  bool isMoveWallThrough() const override { return fields.moveWallThroughF; }
-  bool isMoveWallOutSide() const override { return fields.moveWallOutSideF; }
   // Whether the enemy tests moving walls in its own map tests.
   virtual bool isSolidMoveWall() const { return c_wallF && !(fields.moveWallPlayerF && fields.moveWallThroughF); }
 
@@ -56,13 +53,13 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
   virtual int behave(ICtx& ctx) = 0;
   virtual void drawEnemy(ICtxDraw& ctx) = 0;
 
-  // The fight's events; an enemy without a script has nothing to tell.
-  virtual int onWin() { return 0; }
-  virtual int onLose() { return 0; }
-  virtual int onCruel() { return 0; }
-  virtual int onWeak() { return 0; }
-  virtual int onDead() { return 0; }
-  virtual int onDeadEffectEnd() { return 0; }
+  // The fight's events, told to the enemy's script (a built-in enemy runs
+  // the common one). The player's fall and the cruel turn reach the script
+  // from its own frame.
+  virtual int onLose() = 0;
+  virtual int onWeak() = 0;
+  virtual int onDead() = 0;
+  virtual int onDeadEffectEnd() = 0;
   // Whether a damaging hit of the player shot counts: the shot's own say.
   virtual bool hitBy(ICtx& ctx, ITask& shot);
 
@@ -100,16 +97,16 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
   // The screen rectangle of the map cell the enemy was placed from lies
   // wholly outside the screen (false for an enemy not from the map).
   bool isSpawnCellOffScreen() const;
-  // The spawn cell beyond the screen's left (or right) edge, or far above or
-  // below it (ten screens in a vertically scrolling stage).
-  bool isCellOffScreenLeft(const ICtx& ctx) const;
-  bool isCellOffScreenRight(const ICtx& ctx) const;
   // The enemy's box is a screen or more beyond the view (ten in a room that
   // keeps its enemies or in a vertically scrolling stage; the boss's margin
   // when one fights).
   bool isFarOutOfScreen(const ICtx& ctx) const;
 
   Enemy::ScriptFields fields;
+  // The height a boss dropping into a room of beaten bosses comes to rest at:
+  // kept apart from the scroll origin, which the common script takes over as
+  // it attaches, after the boss's set-up has chosen the height.
+  int dropLandingY = 0;
   // The last shot of a group that hit, so its group hits once.
   std::weak_ptr<ITask> lastHitShot;
 
@@ -120,6 +117,8 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
   // A scroll stop (or the map's outside) in the cell at screen x `screenX`
   // above the screen.
   static bool scrollStopBeyond(ICtx& ctx, int screenX);
+  // The spawn cell beyond the screen's left (or right) edge, or far above or
+  // below it (ten screens in a vertically scrolling stage).
   bool isCellOffScreenSide(bool right, bool vertical) const;
   // Beyond a scroll stop at the screen's edge the enemy is out of the room;
   // off the screen it goes. True ends the frame.

@@ -104,8 +104,6 @@ bool FrontIsFall(ICtx& ctx, const WalkProbe& probe, double vx) {
   return v == 0.0 || !FindFloor(ctx, probe, v, found);
 }
 
-bool FrontIsOpen(EnemyTask& enemy, ICtx& ctx, double distance) { return FrontIsOpen(ctx, ProbeOf(enemy), distance); }
-bool FrontIsFall(EnemyTask& enemy, ICtx& ctx) { return FrontIsFall(ctx, ProbeOf(enemy), enemy.c_vx); }
 
 void WalkTurning(EnemyTask& enemy, ICtx& ctx) {
   if (enemy.c_jump && !enemy.c_flyF) return;

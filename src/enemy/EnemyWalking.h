@@ -36,9 +36,6 @@ bool FrontIsOpen(ICtx& ctx, const WalkProbe& probe, double distance);
 // No floor continues within a move of `vx` (true standing still).
 bool FrontIsFall(ICtx& ctx, const WalkProbe& probe, double vx);
 
-bool FrontIsOpen(EnemyTask& enemy, ICtx& ctx, double distance);
-bool FrontIsFall(EnemyTask& enemy, ICtx& ctx);
-
 // One walking step: shortens c_vx to the free part of the move (or to where
 // the floor still holds) and turns round at a wall or ledge; a walker with
 // speed 0 turns on every call; an airborne non-flyer does nothing.

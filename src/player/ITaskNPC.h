@@ -62,9 +62,6 @@ class ITaskNPC : public ITaskCharacter, public Movable, public Draw3DUsable {
   int hitCenterY() const override;
 
   virtual bool checksWalls() const { return c_wallF; }
-  virtual bool isMoveWall() const { return false; }
-  virtual bool isMoveWallThrough() const { return false; }
-  virtual bool isMoveWallOutSide() const { return false; }
 
   // Negative values count from the far edge: size + value + 1.
   void setHitRect(int left, int right, int up, int down);

@@ -80,7 +80,7 @@ TEST_F(EnemyBindingTest, EnemyOnlyPropertiesStoreByTheirFieldKind) {
       EXPECT_EQ(text(answer), c.answer);
     }
   }
-  EXPECT_TRUE(enemy().isMoveWall());
+  EXPECT_TRUE(enemy().fields.moveWallF);
   EXPECT_FALSE(enemy().fields.bossF);
   EXPECT_EQ(enemy().fields.blink, 3);
 }

@@ -7,14 +7,15 @@
 
 #include "effect/ParticleStatic.h"
 #include "enemy/EnemyTask.h"
+#include "enemy/EnemyTaskDouble.h"
 #include "world/background/StageGimmickFixture.h"
 
 namespace YMB::Testing {
 
 // An enemy that stands still: a parent for the kinds that follow one.
-class ParentEnemyTask final : public EnemyTask {
+class ParentEnemyTask final : public Testing::EnemyTaskDouble {
  public:
-  ParentEnemyTask(int kind, int x, int y) : EnemyTask(kind, 0, -1, x, y, false, 22, {}, -1) {
+  ParentEnemyTask(int kind, int x, int y) : EnemyTaskDouble(kind, 0, -1, x, y, false, 22, {}, -1) {
     sprite.sizeX = 64;
     sprite.sizeY = 64;
     c_life = 28;

@@ -11,6 +11,7 @@
 #include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
 #include "enemy/EnemyTask.h"
+#include "enemy/EnemyTaskDouble.h"
 #include "enemy/shot/ShotPictures.h"
 #include "player/PlayerRoutines.h"
 #include "world/StageData.h"
@@ -21,18 +22,18 @@ namespace YMB::Testing {
 namespace {
 
 // A boss that runs the real enemy frame; its behaviour does nothing.
-class BeatenBoss : public EnemyTask {
+class BeatenBoss : public Testing::EnemyTaskDouble {
  public:
   explicit BeatenBoss(int kind)
-      : EnemyTask(kind, 0, -1, 160, 160, false, Const::PRIORITY_NONE, std::weak_ptr<ITask>(), -1) {}
+      : EnemyTaskDouble(kind, 0, -1, 160, 160, false, Const::PRIORITY_NONE, std::weak_ptr<ITask>(), -1) {}
   int behave(ICtx&) override { return 0; }
   void drawEnemy(ICtxDraw&) override {}
 };
 
 // An enemy that spends its last life in its own behaviour.
-class SelfEndingEnemy : public EnemyTask {
+class SelfEndingEnemy : public Testing::EnemyTaskDouble {
  public:
-  SelfEndingEnemy() : EnemyTask(390, 0, -1, 160, 160, false, Const::PRIORITY_NONE, std::weak_ptr<ITask>(), -1) {}
+  SelfEndingEnemy() : EnemyTaskDouble(390, 0, -1, 160, 160, false, Const::PRIORITY_NONE, std::weak_ptr<ITask>(), -1) {}
   int behave(ICtx&) override {
     c_life = 0;
     return 0;

@@ -12,16 +12,17 @@
 #include "app/state/GameState.h"
 #include "effect/ParticleTask.h"
 #include "enemy/EnemyTask.h"
+#include "enemy/EnemyTaskDouble.h"
 #include "../world/BossRoomEvent.h"
 
 namespace YMB::Testing {
 namespace {
 
 // An enemy that runs the real enemy frame with a behaviour that does nothing.
-class FallenEnemy : public EnemyTask {
+class FallenEnemy : public Testing::EnemyTaskDouble {
  public:
   FallenEnemy(int kind, int x, int y, int cellId)
-      : EnemyTask(kind, 0, cellId, x, y, false, Const::PRIORITY_NONE, std::weak_ptr<ITask>(), -1) {}
+      : EnemyTaskDouble(kind, 0, cellId, x, y, false, Const::PRIORITY_NONE, std::weak_ptr<ITask>(), -1) {}
   int behave(ICtx&) override { return 0; }
   void drawEnemy(ICtxDraw&) override {}
   int onDeadEffectEnd() override { return ++deadEffectEnds; }

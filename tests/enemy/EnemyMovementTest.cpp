@@ -9,15 +9,16 @@
 #include "EnemyWorldFixture.h"
 #include "app/state/GameState.h"
 #include "enemy/EnemyTask.h"
+#include "enemy/EnemyTaskDouble.h"
 
 namespace YMB::Testing {
 namespace {
 
 // An enemy running the real frame; its behaviour is the test's.
-class SteppingEnemy : public EnemyTask {
+class SteppingEnemy : public Testing::EnemyTaskDouble {
  public:
   SteppingEnemy(int x, int y, int cellId)
-      : EnemyTask(300, 0, cellId, x, y, false, Const::PRIORITY_NONE, std::weak_ptr<ITask>(), -1) {}
+      : EnemyTaskDouble(300, 0, cellId, x, y, false, Const::PRIORITY_NONE, std::weak_ptr<ITask>(), -1) {}
   int behave(ICtx& ctx) override {
     ++behaviours;
     return onBehave ? onBehave(*this, ctx) : 0;

@@ -84,7 +84,7 @@ TEST_F(EnemySetUpTest, TheDropInWaitsForAStandingPlayerThenLandsAndStartsTheBatt
   EXPECT_EQ(boss->c_status, Enemy::kDropWait);
   EXPECT_EQ(boss->sprite.x, 608 - 96);
   EXPECT_EQ(boss->sprite.y, -96);
-  EXPECT_EQ(boss->fields.initScrollY, 256);
+  EXPECT_EQ(boss->dropLandingY, 256);
   PlayerRecord& player = State().player.record;
   player.moveState = Player::MoveState::Airborne;
   for (int frame = 0; frame < 100; ++frame) Enemy::StepBossDrop(*boss, world, 0, boss->c_status, 40);

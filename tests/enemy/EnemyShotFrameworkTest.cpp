@@ -170,29 +170,22 @@ TEST_F(EnemyShotFrameworkTest, AimingAtThePlayerGoesForItsHitBoxCentre) {
   EXPECT_EQ(shot->sprite.angle, 0.0f);
 }
 
-TEST_F(EnemyShotFrameworkTest, TheShiftingTrailRetracesItsSourceWithADelay) {
+TEST_F(EnemyShotFrameworkTest, TheShiftingTrailKeepsTheSourcesLastTwentyPlaces) {
   auto source = addShot(10, 20);
   auto shot = addShot(0, 0);
   shot->resetTrail();
   EXPECT_EQ(shot->c_buf_count, 19);
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 25; ++i) {
     source->setPosition(10 + i, 20 + i);
     shot->recordTrail(*source);
   }
-  EXPECT_EQ(shot->c_buf_count, 16);
-  // Recording and following every frame: three entries ahead of the index.
-  shot->followTrail();
-  EXPECT_EQ(shot->sprite.x, 0);  // entry 16 was never written
-  for (int i = 3; i < 8; ++i) {
-    source->setPosition(10 + i, 20 + i);
-    shot->recordTrail(*source);
-    shot->followTrail();
-  }
-  EXPECT_EQ(shot->sprite.x, 10 + 4);
-  EXPECT_EQ(shot->sprite.y, 20 + 4);
-  shot->c_buf_count = 1000;  // a script's value
-  shot->followTrail();
-  EXPECT_EQ(shot->c_buf_count, 19);
+  // The front entry is the last place, entry 0 the one of 19 records before;
+  // the count of records still to fill stops at 0.
+  EXPECT_EQ(shot->trail[IShotTask::TrailX][19], 10 + 24);
+  EXPECT_EQ(shot->trail[IShotTask::TrailY][19], 20 + 24);
+  EXPECT_EQ(shot->trail[IShotTask::TrailX][0], 10 + 5);
+  EXPECT_EQ(shot->trail[IShotTask::TrailY][0], 20 + 5);
+  EXPECT_EQ(shot->c_buf_count, 0);
 }
 
 TEST_F(EnemyShotFrameworkTest, FiringFromTheFrontAndBackAndOnACircle) {

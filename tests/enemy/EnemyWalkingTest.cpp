@@ -73,13 +73,13 @@ TEST_F(EnemyWalkingTest, TheLookAheadAndTheFreeDistance) {
   floor(4, 0, 4);
   set(5, 3, Const::WALL);
   auto walker = addWalker(96, 1, 0.0);
-  EXPECT_TRUE(Enemy::FrontIsFall(*walker, world));  // standing still
+  EXPECT_TRUE(Enemy::FrontIsFall(world, Enemy::ProbeOf(*walker), walker->c_vx));  // standing still
   walker->c_vx = 2.0;
-  EXPECT_FALSE(Enemy::FrontIsFall(*walker, world));
-  EXPECT_TRUE(Enemy::FrontIsOpen(*walker, world, 31.0));
-  EXPECT_FALSE(Enemy::FrontIsOpen(*walker, world, 33.0));
+  EXPECT_FALSE(Enemy::FrontIsFall(world, Enemy::ProbeOf(*walker), walker->c_vx));
+  EXPECT_TRUE(Enemy::FrontIsOpen(world, Enemy::ProbeOf(*walker), 31.0));
+  EXPECT_FALSE(Enemy::FrontIsOpen(world, Enemy::ProbeOf(*walker), 33.0));
   walker->sprite.way = 0;
-  EXPECT_TRUE(Enemy::FrontIsOpen(*walker, world, 33.0));
+  EXPECT_TRUE(Enemy::FrontIsOpen(world, Enemy::ProbeOf(*walker), 33.0));
   walker->sprite.way = 1;
   // 36 pixels ahead the wall at x 160 is 4 pixels away.
   walker->c_vx = 36.0;
@@ -91,7 +91,7 @@ TEST_F(EnemyWalkingTest, TheLookAheadAndTheFreeDistance) {
   Enemy::FreeDistanceX(*walker, world);
   Enemy::WalkTurning(*walker, world);
   walker->c_vx = std::nan("");
-  EXPECT_TRUE(Enemy::FrontIsFall(*walker, world));
+  EXPECT_TRUE(Enemy::FrontIsFall(world, Enemy::ProbeOf(*walker), walker->c_vx));
 }
 
 TEST_F(EnemyWalkingTest, TheLadderStepFindsLaddersOfBothForms) {

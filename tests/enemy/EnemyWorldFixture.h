@@ -10,14 +10,15 @@
 #include "../world/WorldFixture.h"
 #include "app/state/Square.h"
 #include "enemy/EnemyTask.h"
+#include "enemy/EnemyTaskDouble.h"
 #include "world/GameConstants.h"
 
 namespace YMB::Testing {
 
-class PlainEnemy : public EnemyTask {
+class PlainEnemy : public Testing::EnemyTaskDouble {
  public:
   PlainEnemy(int kind, int x, int y, int priority)
-      : EnemyTask(kind, 0, -1, x, y, false, priority, std::weak_ptr<ITask>(), -1) {}
+      : EnemyTaskDouble(kind, 0, -1, x, y, false, priority, std::weak_ptr<ITask>(), -1) {}
   void update(ICtx&) override {}
   void draw(ICtxDraw&) override {}
   int behave(ICtx&) override { return 0; }

@@ -573,8 +573,8 @@ void Swooper420(Fixture& f) {
 void Platform450(Fixture& f) {
   EnemyStatic& e = f.spawn(450, 200, 200, 1);
   EXPECT_EQ(e.c_priority, Const::PRIORITY_MOVEWALL);
-  EXPECT_TRUE(e.isMoveWall());
-  EXPECT_TRUE(e.isMoveWallThrough());
+  EXPECT_TRUE(e.fields.moveWallF);
+  EXPECT_TRUE(e.fields.moveWallThroughF);
   f.frames(1);
   EXPECT_DOUBLE_EQ(e.c_vx, 4.5);
 }

@@ -3,13 +3,14 @@
 // for tests that need a live enemy (a boss, say) without a kind's code.
 
 #include "enemy/EnemyTask.h"
+#include "enemy/EnemyTaskDouble.h"
 
 namespace YMB::Testing {
 
-class StandingEnemy : public EnemyTask {
+class StandingEnemy : public Testing::EnemyTaskDouble {
  public:
   StandingEnemy(int kind, int x, int y, int priority = Const::PRIORITY_NONE)
-      : EnemyTask(kind, 0, -1, x, y, false, priority, {}, -1) {}
+      : EnemyTaskDouble(kind, 0, -1, x, y, false, priority, {}, -1) {}
   void update(ICtx&) override {}
   int behave(ICtx&) override { return 0; }
   void drawEnemy(ICtxDraw&) override {}

@@ -16,6 +16,7 @@
 #include "app/Random.h"
 #include "scene/MainScene.h"
 #include "enemy/EnemyTask.h"
+#include "enemy/EnemyTaskDouble.h"
 #include "world/ITask.h"
 #include "world/Scroll.h"
 #include "world/StageData.h"
@@ -27,9 +28,9 @@ namespace YMB {
 namespace {
 
 // An enemy that stands still, for the debug overlay.
-class StillEnemy final : public EnemyTask {
+class StillEnemy final : public Testing::EnemyTaskDouble {
  public:
-  StillEnemy(int way, bool secondBox) : EnemyTask(100, way, -1, 200, 100, false, 22, {}, -1) {
+  StillEnemy(int way, bool secondBox) : EnemyTaskDouble(100, way, -1, 200, 100, false, 22, {}, -1) {
     sprite.sizeX = 64;
     sprite.sizeY = 64;
     setHitRect(0, 32, 0, 32);

@@ -31,6 +31,16 @@ constexpr ShotSheet kLaterSheets[] = {
     {"shot/s2170.bmp", 64, 64, 4, 1, 0xE0E0F0},
     // The bomb of kind 10400's stage, also shown beside it as it is presented.
     {"enemy/e10450.bmp", 64, 32, 1, 1, 0xE07030},
+    // The later bosses' pieces their shots show: the wall's eye (lit and
+    // hit) and its overlay, the pull-out bar, the spinning body (whole and
+    // hit), the wheel, the ring, the small piece, the falling ghost and the
+    // crusher's light.
+    {"enemy/e11000_eye.bmp", 64, 64, 1, 1, 0xF0D040},   {"enemy/e11000_eye_d.bmp", 64, 64, 1, 1, 0xF0F0F0},
+    {"enemy/e11000_wall.bmp", 128, 128, 1, 1, 0x708070}, {"enemy/e11120.bmp", 128, 32, 1, 1, 0xB0A080},
+    {"enemy/e11210.bmp", 256, 256, 1, 1, 0x8070B0},     {"enemy/e11210_d.bmp", 256, 256, 1, 1, 0xF0F0F0},
+    {"enemy/e11220.bmp", 300, 300, 1, 1, 0xC08060},     {"enemy/e11230.bmp", 256, 256, 1, 1, 0x60C0C0},
+    {"enemy/e11260.bmp", 32, 32, 1, 1, 0xA0A0A0},       {"effect/ghost2.bmp", 64, 128, 2, 1, 0xB0C0F0},
+    {"effect/saver_light.bmp", 16, 16, 1, 1, 0xF0F0C0},
 };
 
 // The final boss's orb and rings (the spiral rings, the deadly orb it throws

@@ -55,6 +55,10 @@ std::string Stage7Points();
 std::string GroupStagePoints();
 // The rows of stages 14 to 17, the final part.
 std::string FinalStagePoints();
+// The row of trial room 94, the gimmicks' rooms.
+std::string GimmickTrialPoints();
+// The row of trial room 95, the enemy shot kinds' rooms.
+std::string ShotTrialPoints();
 // The rows of trial rooms 99 (the weapons' rooms) and 100 (the effect stand
 // and the map events' rooms).
 std::string WeaponTrialPoints();

@@ -168,6 +168,8 @@ Image Stage1(const StageLayout& layout) {
 // spark a wall to climb. Past it, stage 1's boss room with a step at its
 // door over the boss's low shots.
 constexpr std::int32_t kVolleyTurret = 30310;
+// A trigger platform: 1 a frame to the left, not stopped by the map.
+constexpr std::int32_t kLevelTrigger = 71010;
 
 StageLayout MakeStage5Layout() {
   StageLayout layout;
@@ -195,6 +197,11 @@ Image Stage5(const StageLayout& layout) {
   Solid(image, c + 17, floor - 3, 4, 1, kWall, kWallChip);
   image.at(3, c + 18, floor - 5) = kVolleyTurret;  // 64 pixels tall, on the ledge
   Solid(image, c + 13, floor - 1, 1, 1, kWall, kWallChip);
+  // Behind the start, where the round's watchers never go, a trigger
+  // platform flush with the floor in a shallow trench: it carries a rider
+  // left and stops 64 pixels inside the screen (passing through the map).
+  Solid(image, c + 5, floor, 3, 1, kSpace, 0);
+  image.at(3, c + 6, floor) = kLevelTrigger;
   FillStageBackdropRoom(image, 5, room.column, room.row, room.columns, room.rows);
   AddSnowAndTorch(image, room, floor);
   const StageRoom& boss = layout.room("boss");
@@ -273,8 +280,8 @@ std::string StartPoints(const StageLayout& layout) {
          PointFields(layout.room("ladder")) + "," + PointFields(layout.room("hall")) + "," +
          PointFields(layout.room("boss")) + "\n5,volley," + volley + "," + volley + "," + volley + "," +
          volleyBoss + "\n" + Stage2Points() + Stage3Points() + Stage4Points() + BossStagePoints() + Stage7Points() +
-         GroupStagePoints() + FinalStagePoints() + WeaponTrialPoints() + EffectTrialPoints() +
-         ScriptTrialPoints();
+         GroupStagePoints() + FinalStagePoints() + GimmickTrialPoints() + ShotTrialPoints() + WeaponTrialPoints() +
+         EffectTrialPoints() + ScriptTrialPoints();
 }
 
 void WriteStageSamples(const Context& context) {

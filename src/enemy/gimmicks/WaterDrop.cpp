@@ -49,8 +49,9 @@ void SetUp(EnemyStatic& drop, ICtxEnemy& face) {
     drop.setPosition(static_cast<int>(-Scroll::X()) - 8 + 314, 134 - Scroll::Y());
   else
     drop.setPosition(drop.c_move_x + 8, drop.c_move_y + 32);
-  drop.fields.initScrollX = drop.sprite.x;
-  drop.fields.initScrollY = drop.sprite.y;
+  // The home point is kept as the enemy's home: the scroll origin fields are
+  // the common script's, which takes them when it attaches, after this step.
+  drop.home = {drop.sprite.x, drop.sprite.y};
   drop.c_ScrollDrawF = true;
   drop.fields.scrollManageF = true;
 }
@@ -62,8 +63,8 @@ void Form(EnemyStatic& drop) {
   drop.sprite.notDraw = 0;
   int x = drop.sprite.x;
   if (drop.c_num != kScreenDrop)
-    x = drop.sprite.way == 0 ? drop.fields.initScrollX - 32 + KitRandom(95) : drop.fields.initScrollX - 16 + KitRandom(31);
-  drop.setPosition(x, drop.fields.initScrollY);
+    x = drop.sprite.way == 0 ? drop.home.x - 32 + KitRandom(95) : drop.home.x - 16 + KitRandom(31);
+  drop.setPosition(x, drop.home.y);
   drop.sprite.anime = 0;
   drop.sprite.graphic = 0;
   Step(drop, kFormingStep);

@@ -44,8 +44,6 @@ void EnemyShotStatic::drawShot(ICtxDraw&) {
 
 namespace EnemyShotKinds {
 
-std::span<const GroupEntry> Groups() { return kGroups; }
-
 int Dispatch(EnemyShotStatic& shot, ICtxEnemyShot& face, std::span<const GroupEntry> groups) {
   if (shot.c_status == 0 && shot.c_num >= kTimeStopImmuneFirst && shot.c_num <= kTimeStopImmuneLast)
     shot.c_NotTimeStopF = true;

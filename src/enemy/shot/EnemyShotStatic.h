@@ -40,8 +40,6 @@ struct GroupEntry {
   bool (*listsWhenIdle)(int kind) = nullptr;
 };
 
-// The groups in their order; the character group runs last.
-std::span<const GroupEntry> Groups();
 // Runs the groups in order until one ends the shot; -1 then, else 0. Kinds
 // 300 to 2999 keep acting through time stops from their set-up on. A kind
 // no group lists is logged and ended: it would never leave its set-up step,

@@ -23,7 +23,6 @@ class EnemyShotTask : public IShotTask {
   // Gone with a section scroll once off screen, or unless kept as an effect
   // or drawn through the scroll.
   bool isRemovedOnScroll() const override { return isOutOfScreen() || (!c_effect && !c_ScrollDrawF); }
-  void onAttach(ICtx& ctx) override { update(ctx); }
   void update(ICtx& ctx) override;
   // Nothing while READY unless the stage shows its objects then, nothing
   // during a section scroll unless c_ScrollDrawF; else drawShot.
@@ -68,12 +67,11 @@ class EnemyShotTask : public IShotTask {
   bool isBoxOffScreen() const;
 
   // A trail that shifts towards its front: recordTrail puts the source's
-  // position at entry 19, followTrail takes the entry at c_buf_count. Not the
-  // ring the enemy side fills (IShotTask::recordTrail).
+  // position at entry 19, so entry 0 holds the one of 19 records before. Not
+  // the ring the enemy side fills (IShotTask::recordTrail).
   using IShotTask::recordTrail;
   void resetTrail();
   void recordTrail(const ITaskDrawable& source);
-  void followTrail();
 
   // Predicate of the kinds' task scans: a set-up task well inside the
   // screen's height.

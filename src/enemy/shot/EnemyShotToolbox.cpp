@@ -141,16 +141,6 @@ void EnemyShotTask::recordTrail(const ITaskDrawable& source) {
   if (c_buf_count > 0) --c_buf_count;
 }
 
-void EnemyShotTask::followTrail() {
-  // A script may have left any index; the trail has twenty entries.
-  if (c_buf_count < 0 || c_buf_count > kTrailEnd) c_buf_count = c_buf_count < 0 ? 0 : kTrailEnd;
-  const auto entry = static_cast<std::size_t>(c_buf_count);
-  setPosition(trail[TrailX][entry], trail[TrailY][entry]);
-  trail[TrailX][entry] = 0;
-  trail[TrailY][entry] = 0;
-  if (c_buf_count < kTrailEnd) ++c_buf_count;
-}
-
 bool EnemyShotTask::isInVerticalBand(const ITaskDrawable& candidate) {
   const int sy = Scroll::Y();
   return candidate.c_status == 1 && candidate.top() + sy > 160 && candidate.bottom() + sy < 448;

@@ -9,6 +9,7 @@
 #include "enemy/EnemyDefences.h"
 #include "enemy/EnemyScriptFields.h"
 #include "enemy/EnemyTask.h"
+#include "enemy/EnemyTaskDouble.h"
 #include "enemy/StandingEnemy.h"
 #include "player/ITaskNPC.h"
 #include "script/runtime/values/Map.h"
@@ -19,9 +20,9 @@ namespace YMB {
 namespace {
 
 // An enemy task that stands still: no behaviour, nothing drawn.
-class ProbeEnemy : public EnemyTask {
+class ProbeEnemy : public Testing::EnemyTaskDouble {
  public:
-  explicit ProbeEnemy(int priority) : EnemyTask(0, 0, -1, 0, 0, false, priority, {}, -1) {}
+  explicit ProbeEnemy(int priority) : EnemyTaskDouble(0, 0, -1, 0, 0, false, priority, {}, -1) {}
   void update(ICtx&) override {}
   int behave(ICtx&) override { return 0; }
   void drawEnemy(ICtxDraw&) override {}

@@ -113,7 +113,11 @@ TEST_F(GimmickPathsTest, ADropFormsNearItsHomeAndFallsFromIt) {
   ASSERT_NE(drop, nullptr);
   EXPECT_EQ(drop->sprite.x, 328) << "eight right of its cell";
   EXPECT_EQ(drop->sprite.y, 96) << "and thirty-two down";
-  const int homeX = drop->fields.initScrollX;
+  // Its home is where it was set up, whatever the common script makes of
+  // the scroll origin as it attaches.
+  EXPECT_EQ(drop->home.x, 328);
+  EXPECT_EQ(drop->home.y, 96);
+  const int homeX = drop->home.x;
   const std::weak_ptr<ITask> watched = drop->self();
   bool formed = false;
   for (int i = 0; i < 600 && !watched.expired() && !drop->isDead() && !formed; ++i) {

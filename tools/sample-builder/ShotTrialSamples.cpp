@@ -1,0 +1,76 @@
+// Trial room 95, "stage095.dat": four one-screen rooms in a row, 40 columns
+// apart behind rock, each with the shot emitter (Enemy_s39500.moss) hanging
+// over a pool sunk into its floor; the emitter plays its room's round of the
+// built-in enemy shot kinds, and what falls from it splashes into the pool.
+// A start point stands in each room (p1 to p3 and pb), so a round is played
+// from its own start with a fresh player, who waits at the room's left.
+#include <cstdint>
+#include <string>
+
+#include "SampleStep.h"
+#include "StageBackdrops.h"
+#include "StageCells.h"
+#include "StageLayout.h"
+#include "world/map/StageFileWriter.h"
+
+namespace sample {
+namespace {
+
+using YMB::StageFile::Image;
+
+constexpr int kRooms = 4;
+constexpr int kRoomColumns = 20;
+constexpr int kRoomPitch = 40;
+constexpr int kWidth = kRoomPitch * (kRooms - 1) + kRoomColumns + 1;
+constexpr int kHeight = 16;
+constexpr int kFloor = 13;
+constexpr std::int32_t kWall = 1;
+constexpr std::int32_t kWater = 9;
+constexpr std::int32_t kOWall = 101;
+constexpr std::int32_t kWallChip = 1;
+constexpr std::int32_t kAnimatedWater = -100000;
+constexpr std::int32_t kEmitter = 39500;
+
+int RoomColumn(int room) { return 1 + kRoomPitch * room; }
+
+Image ShotTrialStage() {
+  Image image = Image::Blank(kWidth, kHeight);
+  image.chipSet = 1;
+  // The view at the map's left edge; the player drops in at its middle.
+  image.startX = 0;
+  image.startY = 32;
+  Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
+  for (int room = 0; room < kRooms; ++room) {
+    const int c = RoomColumn(room);
+    Solid(image, c, 1, kRoomColumns, kFloor - 1, 0, 0);
+    // The scroll stops beside the room hold the view on it.
+    image.at(0, c - 1, 0) = kOWall;
+    image.at(0, c + kRoomColumns, 0) = kOWall;
+    // The pool under the emitter, two rows deep in the floor.
+    Solid(image, c + 11, kFloor, 6, 2, kWater, 0);
+    for (int column = c + 11; column < c + 17; ++column)
+      for (int row = kFloor; row < kFloor + 2; ++row) image.at(4, column, row) = kAnimatedWater;
+    image.at(3, c + 12, kFloor - 7) = kEmitter;
+  }
+  FillStageBackdrop(image, kBorrowedBackdrop);
+  return image;
+}
+
+void WriteShotTrialStage(const Context& context) {
+  const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(ShotTrialStage());
+  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
+    WriteFile(context, std::string(folder) + "stage095.dat", stage);
+}
+
+}  // namespace
+
+// p1 the first room (the map's start), p2 to pb the second to fourth rooms
+// (each the view's first column less one, and the top row).
+std::string ShotTrialPoints() {
+  return "95,shots,-1,-1," + std::to_string(RoomColumn(1) - 1) + ",-1," + std::to_string(RoomColumn(2) - 1) +
+         ",-1," + std::to_string(RoomColumn(3) - 1) + ",-1\n";
+}
+
+YMB_SAMPLE_STEP("stage-095-shots", WriteShotTrialStage);
+
+}  // namespace sample
