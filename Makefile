@@ -43,9 +43,11 @@ test: asan-configure $(RELEASE)/build.ninja
 	@# A warning in the project's own code fails the build that brings it in:
 	@# the sanitizer build's, and the optimised one's (`make all`), where
 	@# inlining lets the compiler follow values further (a format's output
-	@# against its buffer) and warn where -O1 does not.
+	@# against its buffer) and warn where -O1 does not. The optimised tree is
+	@# built for its compiles alone (target compiled_code): its sample data
+	@# would only be made to be left unused.
 	bash -o pipefail -c 'cmake --build $(ASAN) -j $(JOBS) 2>&1 | tools/check-warnings.sh'
-	bash -o pipefail -c 'cmake --build $(RELEASE) -j $(JOBS) 2>&1 | tools/check-warnings.sh'
+	bash -o pipefail -c 'cmake --build $(RELEASE) -j $(JOBS) --target compiled_code 2>&1 | tools/check-warnings.sh'
 	@echo "Test seed $(SHUFFLE_SEED) (make test SHUFFLE_SEED=N repeats another day's run)"
 	cd $(ASAN) && $(TEST_ENV) GTEST_RANDOM_SEED=$(SHUFFLE_SEED) \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600

@@ -46,13 +46,24 @@ function(ymb_precompile_standard_headers name)
 endfunction()
 
 # ymb_add_test(NAME DIR <dirs...> LIBS <libs...> [NO_LEAK_CHECK] [FRESH_GAME_STATE]
-#              [OWN_PRECOMPILED_HEADER] [EXCLUDE <regex>] [SHARDS <n>])
+#              [OWN_PRECOMPILED_HEADER] [OPTIMISED] [EXCLUDE <regex>] [SHARDS <n>])
 # A GoogleTest program of every .cpp below the folders, run headless by CTest
 # as a few shuffled shards (ymb_add_test_shards). The GoogleTest headers come
 # precompiled once for all programs; a program whose libraries bring flags
 # that change them (SDL's -D_REENTRANT) needs OWN_PRECOMPILED_HEADER.
+#
+# Under the sanitizers a test program's own code compiles unoptimised
+# (YMB_TEST_CODE_OPTIONS): generating the optimised, instrumented code of
+# the test bodies was nine tenths of a test file's compile, and -O0 takes two
+# thirds off it, while the code under test keeps its flags in its libraries.
+# OPTIMISED keeps the build's level for a program that spends its run in its
+# own code or in the templates and inline functions it instantiates (the
+# whole-game runs: the linker may keep the program's copy of an inline
+# function for the library's calls too); it compiles its own precompiled
+# header.
 function(ymb_add_test name)
-  cmake_parse_arguments(ARG "NO_LEAK_CHECK;FRESH_GAME_STATE;OWN_PRECOMPILED_HEADER" "EXCLUDE;SHARDS" "DIR;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK;FRESH_GAME_STATE;OWN_PRECOMPILED_HEADER;OPTIMISED" "EXCLUDE;SHARDS"
+                        "DIR;LIBS" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIR})
     ymb_glob_sources(found "${dir}")
@@ -65,12 +76,15 @@ function(ymb_add_test name)
     return()
   endif()
   add_executable(${name} ${sources})
-  # Test files compile eight to a unit: each pays the headers and the
-  # sanitizers' template instantiations once per batch instead of once per
-  # file, which is most of a two-core build. A test file's own names (in its
-  # anonymous namespace) must therefore not clash with another test file's;
-  # shared helpers belong in the folder's fixture header.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # Test files compile sixteen to a unit: each pays the headers and the
+  # template instantiations once per batch instead of once per file (sixteen
+  # took a quarter off the compile of two batches of eight). A test file's
+  # own names (in its anonymous namespace) must therefore not clash with
+  # another test file's; shared helpers belong in the folder's fixture header.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  if(NOT ARG_OPTIMISED)
+    target_compile_options(${name} PRIVATE ${YMB_TEST_CODE_OPTIONS})
+  endif()
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
   # The support objects are built once for all programs (tests/CMakeLists.txt).
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ymb_test_main)
@@ -80,7 +94,7 @@ function(ymb_add_test name)
   if(ARG_NO_LEAK_CHECK)
     target_link_libraries(${name} PRIVATE ymb_test_no_leak_check)
   endif()
-  if(ARG_OWN_PRECOMPILED_HEADER)
+  if(ARG_OWN_PRECOMPILED_HEADER OR (ARG_OPTIMISED AND YMB_TEST_CODE_OPTIONS))
     target_precompile_headers(${name} PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
   else()
     target_precompile_headers(${name} REUSE_FROM ymb_test_main)
@@ -125,6 +139,9 @@ function(ymb_add_fuzz_target name)
   else()
     add_executable(${name} ${ARG_SOURCE})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ymb_fuzz_corpus_replay)
+    # As a test program's: a replayer's run is the code under test, in its
+    # libraries (a corpus takes a second or two of processor time either way).
+    target_compile_options(${name} PRIVATE ${YMB_TEST_CODE_OPTIONS})
     if(YMB_TESTS)
       add_test(NAME fuzz_corpus.${name} COMMAND ${name} "${ARG_CORPUS}")
     endif()
@@ -139,6 +156,26 @@ function(ymb_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()
+
+# ymb_compiled_targets(OUT DIR): the programs and libraries defined in DIR and
+# the folders below it that the default build makes.
+function(ymb_compiled_targets out dir)
+  set(found)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$" AND NOT excluded)
+      list(APPEND found ${target})
+    endif()
+  endforeach()
+  get_property(children DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    ymb_compiled_targets(below "${child}")
+    list(APPEND found ${below})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
 # Adds every immediate subfolder of the current folder that has a CMakeLists.txt.

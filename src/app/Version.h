@@ -10,8 +10,8 @@ inline constexpr int kVersionMajor = 1;
 inline constexpr int kVersionMinor = 4;
 inline constexpr char kVersionLetter = 'a';
 
-// A letter index outside 0..25 adds nothing.
-constexpr int EncodeVersion(int letterIndex, int major, int minor) {
+// A letter index outside 0..25 adds nothing. Worked out as the game is built.
+consteval int EncodeVersion(int letterIndex, int major, int minor) {
   return major * 10000 + minor * 100 + (letterIndex >= 0 && letterIndex <= 25 ? letterIndex : 0);
 }
 

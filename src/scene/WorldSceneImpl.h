@@ -17,7 +17,6 @@ class WorldSceneImpl : public SceneBase::Impl {
   WorldSceneImpl();
 
   TaskSystem::Impl& world() { return *world_; }
-  const TaskSystem::Impl& world() const { return *world_; }
 
  protected:
   // The shared update of the story scenes: the quake, one update pass and

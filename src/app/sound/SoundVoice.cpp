@@ -29,7 +29,7 @@ struct GroupSize {
 constexpr GroupSize kGroups[] = {{1, 44}, {2, 21}, {3, 23},  {4, 26},  {5, 22},  {6, 22},  {7, 23}, {8, 30},
                                  {9, 22}, {12, 25}, {13, 20}, {20, 46}, {30, 11}, {31, 17}, {40, 30}};
 
-constexpr std::size_t TotalVoices() {
+consteval std::size_t TotalVoices() {
   std::size_t total = 0;
   for (const GroupSize& group : kGroups) total += static_cast<std::size_t>(group.voices);
   return total;

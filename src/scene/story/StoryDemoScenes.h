@@ -47,8 +47,6 @@ class StoryDemoImpl : public WorldSceneImpl {
   // CANCEL hurries the second epilogue's transitions.
   bool isEndingSequence() override { return id_ == SceneId::Epilogue2Scene; }
 
-  const Setting& setting() const { return setting_; }
-
  private:
   void loadBackdrop();
   bool loadOwnResources();

@@ -13,8 +13,6 @@
 namespace YMB {
 namespace {
 
-constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
-
 class SdlKitDraw : public SdlKitTest {
  protected:
   // Writes a picture as a BMP file in the test's folder and loads it.

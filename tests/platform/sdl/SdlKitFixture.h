@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,9 @@
 #include "support/TestWorkingFolder.h"
 
 namespace YMB {
+
+// Colours the drawing tests paint and read back (0xRRGGBB).
+inline constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
 
 class SdlKitTest : public ::testing::Test {
  protected:

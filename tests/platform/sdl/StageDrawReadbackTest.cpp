@@ -18,8 +18,6 @@
 namespace YMB {
 namespace {
 
-constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
-
 class StageDrawReadback : public SdlKitTest {
  protected:
   // A picture of vertical bands, one colour per band of the given width.
