@@ -271,15 +271,17 @@ TEST_F(EnemyDeathTest, Boss11500BurstsFadesAndRightsAnUpsideDownPlayer) {
   PlayerRecord& player = State().player.record;
   player.reversedGravityF = true;
   player.y = 200.0;
-  player.hitTop = 0;
-  player.hitBottom = 45;
+  player.hitTop = 50;
+  player.hitBottom = 95;
   auto boss = addBeatenBoss(11500);
   boss->update(world);
   EXPECT_EQ(particles(12), 16);
   EXPECT_FALSE(player.reversedGravityF);
   EXPECT_EQ(player.y, 151.0);
-  EXPECT_EQ(player.hitTop, 96 - 45);
-  EXPECT_EQ(player.hitBottom, 96);
+  // The box stays in the upright pose the record keeps it in: righted, the
+  // player's box spans y 201 to 246, where the upside-down one was.
+  EXPECT_EQ(player.hitTop, 50);
+  EXPECT_EQ(player.hitBottom, 95);
   int frames = framesWhile(*boss, world, 1000, [&] { return boss->c_status == 9; });
   EXPECT_EQ(frames, 61);
   frames = framesWhile(*boss, world, 1000, [] { return CurrentBossPhase() != BossPhase::RunOut; });

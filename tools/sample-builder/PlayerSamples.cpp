@@ -2,16 +2,19 @@
 // wall, a 64-pixel tunnel, a ladder with its top, a water pool, needles and
 // damage needles, sand, magma, ice, a pit, a horizontal shutter and a scroll
 // stop, to walk through every movement rule by hand. Over the start hangs a
-// still 256-pixel platform; a cell under it turns the player's gravity over,
-// so the player falls up against the platform's underside, and a cell at its
-// far end turns it back; the platform is drawn in the set's wall chips
-// ("floor_001_large.bmp"). From the pool on, darkness cells (map event 107)
-// are in view: the room darkens as the player walks toward its far end.
+// still 256-pixel platform under a ceiling; a cell under it turns the
+// player's gravity over, so the player falls up through the platform (it
+// holds a player only from above) to the ceiling, and a cell under the
+// ceiling beside the tunnel's block turns it back; the platform is drawn in
+// the set's wall chips ("floor_001_large.bmp"). From the pool on, darkness
+// cells (map event 107) are in view: the room darkens as the player walks
+// toward its far end.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "SampleStep.h"
+#include "SoundSynth.h"
 #include "Stage1Chips.h"
 #include "StageBackdrops.h"
 #include "world/map/StageFileWriter.h"
@@ -34,7 +37,8 @@ constexpr std::int32_t kAnimatedWater = -100000;  // the chip set's animated wat
 
 // The platform: a circling platform (family 5) of size 2 (256 x 256) with
 // no radius, so it stays on its cell; map event cells 300 and 301 turn the
-// gravity over and back.
+// gravity over (on the floor at its left) and back (under the ceiling at its
+// right).
 constexpr std::int32_t kLargePlatform = 20500020;
 constexpr std::int32_t kGravityOver = 300 * 1000;
 constexpr std::int32_t kGravityBack = 301 * 1000;
@@ -52,6 +56,7 @@ Image MovementStage() {
   image.chipSet = 1;
   Solid(image, 0, kFloor, kWidth, 3, kWall, kWallChip);
   Solid(image, 0, 0, 1, kFloor, kWall, kWallChip);                  // the left wall
+  Solid(image, 1, 0, 10, 2, kWall, kWallChip);                      // the ceiling over the start, two cells deep
   Solid(image, 7, kFloor - 2, 1, 2, kWall, kWallChip);              // a wall to jump
   Solid(image, 11, 1, 6, kFloor - 3, kWall, kWallChip);             // a 64-pixel tunnel under it
   Solid(image, 21, 4, 3, 1, kWall, kWallChip);                      // the ledge the ladder reaches
@@ -74,7 +79,7 @@ Image MovementStage() {
   // After the backdrop, whose commands fill the event layers.
   image.at(3, 2, 1) = kLargePlatform;                                 // over columns 2 to 9, rows 1 to 8
   image.at(7, 4, kFloor - 1) = kGravityOver;
-  image.at(7, 9, 9) = kGravityBack;
+  image.at(7, 10, 2) = kGravityBack;
   for (int column = 31; column <= 33; ++column) image.at(7, column, 1) = kDarkness;
   return image;
 }
@@ -101,6 +106,8 @@ Picture LargeBlock() {
 
 void WritePlayerSamples(const Context& context) {
   WriteFile(context, "data/common/graphic/mapchip/floor_001_large.bmp", EncodeBmp(LargeBlock()));
+  // The gravity cells' sound: a tone sliding down as the room turns over.
+  WriteFile(context, "data/common/sound/gravity.wav", EncodeWav(Blip(0.3, 900, 220, false), 1, 22050));
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(MovementStage());
   for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
     WriteFile(context, std::string(folder) + "stage091.dat", stage);

@@ -785,7 +785,10 @@ std::string ListedName(const std::string& name) {
 // The names joined by commas, or "-" for none.
 std::string ListedNames(const std::vector<std::string>& names) {
   std::string joined;
-  for (const std::string& name : names) joined += (joined.empty() ? "" : ",") + ListedName(name);
+  for (const std::string& name : names) {
+    if (!joined.empty()) joined += ',';
+    joined += ListedName(name);
+  }
   return joined.empty() ? "-" : joined;
 }
 

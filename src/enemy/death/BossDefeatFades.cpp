@@ -296,11 +296,9 @@ void RunDefeat11500(EnemyTask& boss, ICtx& ctx) {
     sprite.notDraw = 1;
     PlayerRecord& player = State().player.record;
     if (player.reversedGravityF) {
-      // The player falls the right way up again.
+      // The player falls the right way up again; its box, kept in the
+      // upright pose, turns back with the gravity flag.
       player.y -= 49;
-      const int top = player.hitTop;
-      player.hitTop = player.height - player.hitBottom;
-      player.hitBottom = player.height - top;
       player.reversedGravityF = false;
       if (player.moveState != Player::MoveState::Rising) Player::StartFall();
     }

@@ -23,8 +23,9 @@ constexpr int kPauseLength = kPauseLast - kPauseFirst + 1;
 constexpr int kCellFrames = 16;
 constexpr char kCloseSound[] = "data/common/sound/block_fall.wav";
 
-// The walk: right until blocked, then down, left, up, and so on.
-constexpr std::array<SpiralCellPosition, kSpiralCells> MakeWalk() {
+// The walk: right until blocked, then down, left, up, and so on; worked out
+// while compiling.
+consteval std::array<SpiralCellPosition, kSpiralCells> MakeWalk() {
   std::array<SpiralCellPosition, kSpiralCells> walk{};
   std::array<bool, kSpiralCells> taken{};
   constexpr int dx[] = {1, 0, -1, 0};

@@ -33,11 +33,15 @@ constexpr char kEventLoopSound[] = "data/common/sound/event_loop.wav";
 constexpr char kFlipSound[] = "data/common/sound/gravity.wav";
 constexpr char kIgnitionSound[] = "data/common/sound/ignition.wav";
 
-// The player's hit box in world pixels.
+// The player's hit box in world pixels. The record keeps the box of the
+// upright pose; under reversed gravity its vertical pair is mirrored here,
+// as every other reader of the player's box does.
 Square PlayerHitBox() {
   const PlayerRecord& record = State().player.record;
   const int x = static_cast<int>(record.x);
   const int y = static_cast<int>(record.y);
+  if (record.reversedGravityF)
+    return {x + record.hitLeft, y + record.height - record.hitBottom, x + record.hitRight, y + record.height - record.hitTop};
   return {x + record.hitLeft, y + record.hitTop, x + record.hitRight, y + record.hitBottom};
 }
 Square CellPart(int column, int row, int from, int to) {
@@ -54,20 +58,16 @@ bool CellOnScreen(int column, int row) {
   return left + kCell > 0 && left <= 640 && top + kCell > 0 && top <= 480;
 }
 
-void MirrorHitBox(PlayerRecord& record) {
-  const int top = record.hitTop;
-  record.hitTop = record.height - record.hitBottom;
-  record.hitBottom = record.height - top;
-}
-
 void Flip(int column, int row, bool down) {
   PlayerRecord& record = State().player.record;
   if (record.life <= 0 || record.reversedGravityF != !down) return;
   if (!CellOnScreen(column, row) || !OverlapsCellCentre(column, row)) return;
   PlayOnce(kFlipSound);
+  // The shift keeps the box where it was as the pose turns over: the box is
+  // mirrored from the gravity flag, not stored mirrored (that would turn it
+  // twice and stand the player inside the floor).
   record.y += down ? kFlipShift : -kFlipShift;
   record.reversedGravityF = down;
-  MirrorHitBox(record);
   if (record.moveState != Player::MoveState::Rising) {
     record.moveState = Player::MoveState::Airborne;
     record.fallStartF = true;
@@ -82,7 +82,7 @@ void TouchParticles(TaskSystem::Impl& world, int column, int row) {
   const PlayerRecord& record = State().player.record;
   const bool reversed = record.reversedGravityF;
   const int centre = static_cast<int>(record.x) + record.width / 2;
-  const int feet = static_cast<int>(record.y) + (reversed ? record.hitTop : record.hitBottom);
+  const int feet = static_cast<int>(record.y) + (reversed ? record.height - record.hitBottom : record.hitBottom);
   for (int n = 0; n < kTouchParticles; ++n) {
     const int x = centre - 8 + KitRandom(15);
     world.fireEffects(reversed ? kTouchKindReversed : kTouchKindNormal, {x, feet}, 1, record.way + 10, {});

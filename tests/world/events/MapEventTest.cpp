@@ -23,10 +23,12 @@ class MapEventTest : public StageGimmickFixture {
     record.hitBottom = 95;
     record.life = 28;
   }
-  // The player's hit box over the cell's centre.
+  // The player's hit box over the cell's centre: the upright box (y + 50 to
+  // y + 95), or upside down its mirror (y + 1 to y + 46).
   void standOn(int column, int row) {
-    State().player.record.x = column * 32 + 16 - 48;
-    State().player.record.y = row * 32 + 16 - 70;
+    PlayerRecord& record = State().player.record;
+    record.x = column * 32 + 16 - 48;
+    record.y = row * 32 + 16 - (record.reversedGravityF ? 24 : 70);
   }
   void event(int code, int column = 5, int row = 5) { Stage::HandleEventCell(world, code, column, row); }
 };
@@ -43,15 +45,23 @@ TEST_F(MapEventTest, EventSoundStartsOnceAndStopsOnlyWhenOn) {
   EXPECT_FALSE(world.stageData().events.eventSoundOn);
 }
 
-TEST_F(MapEventTest, GravityFlipMovesThePlayerAndMirrorsTheHitBox) {
+TEST_F(MapEventTest, GravityFlipMovesThePlayerAndKeepsItsBoxInTheUprightPose) {
   standOn(5, 5);
   const double y = State().player.record.y;
   event(300);
   PlayerRecord& record = State().player.record;
   EXPECT_TRUE(record.reversedGravityF);
   EXPECT_EQ(record.y, y + 49);
-  EXPECT_EQ(record.hitTop, 96 - 95);
-  EXPECT_EQ(record.hitBottom, 96 - 50);
+  // The record keeps the upright box; mirrored from the gravity flag, it
+  // stands where it stood before the flip (y + 50 to y + 95).
+  EXPECT_EQ(record.hitTop, 50);
+  EXPECT_EQ(record.hitBottom, 95);
+  EXPECT_EQ(record.y + record.height - record.hitBottom, y + 50);
+  // Flipped back by its cell, the player stands where it was.
+  event(301);
+  EXPECT_FALSE(record.reversedGravityF);
+  EXPECT_EQ(record.y, y);
+  EXPECT_EQ(record.hitTop, 50);
 }
 
 TEST_F(MapEventTest, FlipUnderReversedGravityFiresOnlyTheTouchParticles) {
