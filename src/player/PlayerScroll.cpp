@@ -5,8 +5,10 @@
 #include "player/PlayerInternal.h"
 #include "player/PlayerRoutines.h"
 #include "player/PlayerTask.h"
+#include "world/ICtxDraw.h"
 #include "world/ICtxEnemy.h"
 #include "world/StageData.h"
+#include "world/background/Background.h"
 #include "world/effects/StageEffects.h"
 #include "world/events/StageEvents.h"
 #include "world/map/MapCheck.h"
@@ -253,7 +255,12 @@ void UpdateFadesAndEvents(ICtxPlayer& ctx) {
   }
   const GameMode mode = CurrentGameMode();
   if (IsRoomTransition(mode) && ctx.isScrollStarting()) ctx.refreshBackground(ToInt(mode) - 6, false);
-  if ((mode == GameMode::Ready || mode == GameMode::IntroScroll) && record.modeCount == 1) ctx.refreshBackground(0, true);
+  if ((mode == GameMode::Ready || mode == GameMode::IntroScroll) && record.modeCount == 1) {
+    // The rooms reloaded from the files; no transition's neighbour from
+    // before the restart is left in the layers' entering pictures.
+    ctx.refreshBackground(0, true);
+    Background::SyncLayerNumbers(ctx.drawContext().backgroundLayers());
+  }
 }
 
 }  // namespace YMB::Player
