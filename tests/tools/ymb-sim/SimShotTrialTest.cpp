@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SimFixture.h"
@@ -158,13 +159,18 @@ TEST_F(SimShotTrialTest, FireBombsGlassShardsRingsAndLasers) {
   int columnsOfOneBomb = 0;
   bool shardThrownOff = false;
   std::size_t mostBeamBodies = 0;
-  std::set<const ITask*> columns;
+  // A column is counted when it first shows; a task's address alone would
+  // count a column born where a gone one lay as the same column.
+  std::set<const ITask*> columnsLastFrame;
   const Round round = play(room("pb", "room95-fire-kind0.txt"), [&](TaskSystem::Impl& world) {
+    std::set<const ITask*> columnsNow;
     for (EnemyShotTask* column : Testing::LiveTasks<EnemyShotTask>(world, [](const EnemyShotTask& s) {
            return s.c_num == 1307;
-         }))
-      columns.insert(column);
-    columnsOfOneBomb = static_cast<int>(columns.size());
+         })) {
+      columnsNow.insert(column);
+      if (columnsLastFrame.count(column) == 0) ++columnsOfOneBomb;
+    }
+    columnsLastFrame = std::move(columnsNow);
     for (const EnemyShotTask* shard : Testing::LiveTasks<EnemyShotTask>(world, [](const EnemyShotTask& s) {
            return s.c_num == 1400 || s.c_num == 1401;
          }))
