@@ -73,12 +73,8 @@ TEST_F(SimOptionsTest, OnAPadTheKeyScreenTheTestsTheDefaultsAndFullScreen) {
 }
 
 TEST_F(SimOptionsTest, ThePadRunRepeatsFrameByFrameAtEveryDrawInterval) {
-  Sim::Options given = padOptions();
-  const Sim::Outcome first = run(given);
-  ASSERT_EQ(first.exitCode, Sim::kExitOk) << err.str();
-  EXPECT_EQ(run(given).digests, first.digests);
-  given.drawInterval = 3;
-  EXPECT_EQ(run(given).digests, first.digests);
+  const Sim::Outcome first = runRepeated(padOptions());
+  EXPECT_EQ(first.exitCode, Sim::kExitOk) << err.str();
 }
 
 }  // namespace
