@@ -99,6 +99,9 @@ TEST_F(SimLedgerRoomTest, TheClerkTellsWhatTheGameKeepsOnEachKindOfTaskAndBecome
            "pebble: gone",
            // Its own file read from the data; no console to read from.
            "clerk: its file, from byte 4: \"@script\"; the console gives \"\"",
+           // A getter called with nothing spread into it, and the development
+           // hooks, which answer nothing in the game.
+           "clerk: its life, asked with nothing spread: 40; the debug counter 0",
            // What it kept of its pebble, once the pebble is gone.
            "clerk: its pebble, gone: at 0, middle YMB::Vector2: x[0] y[0], over true",
        })
