@@ -5,47 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ScriptRoomRun.h"
 #include "SimFixture.h"
 
 namespace YMB {
 namespace {
 
 class SimLedgerRoomTest : public Testing::SimFixture {};
-
-// A digest line: frame scene player_x player_y life game_mode tasks hash.
-struct LedgerFrame {
-  long long frame = 0;
-  int scene = 0;
-  int x = 0;
-  int y = 0;
-  int life = 0;
-  int mode = 0;
-  int tasks = 0;
-};
-
-std::vector<LedgerFrame> LedgerFrames(const Sim::Outcome& outcome) {
-  std::vector<LedgerFrame> frames;
-  for (const std::string& line : outcome.digests) {
-    std::istringstream fields(line);
-    LedgerFrame view;
-    if (fields >> view.frame >> view.scene >> view.x >> view.y >> view.life >> view.mode >> view.tasks)
-      frames.push_back(view);
-  }
-  return frames;
-}
-
-// The frame of the first script line holding `text`, or -1.
-long long FrameOf(const std::string& printed, const std::string& text) {
-  const std::size_t at = printed.find(text);
-  if (at == std::string::npos) return -1;
-  const std::size_t line = printed.rfind("script ", at);
-  if (line == std::string::npos) return -1;
-  return std::stoll(printed.substr(line + 7));
-}
 
 constexpr int kFloorY = 321;     // the player standing on the floor
 constexpr int kClerkLeft = 448;  // the clerk's picture, 64 pixels wide
@@ -111,17 +80,17 @@ TEST_F(SimLedgerRoomTest, TheClerkTellsWhatTheGameKeepsOnEachKindOfTaskAndBecome
   // said, not a blink.
   EXPECT_NE(printed.find("clerk: hit: life 39, flash 1, blink 0"), std::string::npos) << printed;
 
-  const std::vector<LedgerFrame> frames = LedgerFrames(outcome);
+  const std::vector<Testing::RoomFrame> frames = Testing::RoomFrames(outcome);
   ASSERT_FALSE(frames.empty());
 
   // Writing back the gravity it read keeps the clerk in the air's gravity:
   // no splash of fifty drops out of a room without water. The frame it did
   // so adds only what it made (a pebble, a spark, a lamp).
-  const long long drawing = FrameOf(printed, "clerk: frozen 0, sand wall true, gravity 0.65");
+  const long long drawing = Testing::FrameOf(printed, "clerk: frozen 0, sand wall true, gravity 0.65");
   ASSERT_GT(drawing, 0) << printed;
   int before = -1;
   int after = -1;
-  for (const LedgerFrame& frame : frames) {
+  for (const Testing::RoomFrame& frame : frames) {
     if (frame.frame == drawing - 1) before = frame.tasks;
     if (frame.frame == drawing + 1) after = frame.tasks;
   }
@@ -130,13 +99,13 @@ TEST_F(SimLedgerRoomTest, TheClerkTellsWhatTheGameKeepsOnEachKindOfTaskAndBecome
 
   // Once a wall, it holds back the player walking into it, then carries
   // the player who jumps onto it.
-  const long long wall = FrameOf(printed, "clerk: shows again (true) and is a wall (true)");
+  const long long wall = Testing::FrameOf(printed, "clerk: shows again (true) and is a wall (true)");
   ASSERT_GT(wall, 0) << printed;
   int farthestOnFloor = 0;
-  for (const LedgerFrame& frame : frames)
+  for (const Testing::RoomFrame& frame : frames)
     if (frame.frame > wall && frame.y == kFloorY) farthestOnFloor = std::max(farthestOnFloor, frame.x);
   EXPECT_LT(farthestOnFloor, kClerkLeft);
-  const LedgerFrame& last = frames.back();
+  const Testing::RoomFrame& last = frames.back();
   EXPECT_LT(last.y, kFloorY - 48);
   EXPECT_GE(last.x, kClerkLeft - 32);
   EXPECT_LT(last.x, kClerkRight);
