@@ -146,8 +146,10 @@ function(ymb_add_fuzz_target name)
       add_test(NAME fuzz_corpus.${name} COMMAND ${name} "${ARG_CORPUS}")
     endif()
   endif()
-  # fuzz/ for the helpers the targets share
-  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/fuzz")
+  # fuzz/ for the helpers the targets share, tests/ for the stand-ins they
+  # share with the tests (support/: a recording resource loader, bytes in memory)
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/fuzz"
+                             "${PROJECT_SOURCE_DIR}/tests")
 endfunction()
 
 # ymb_add_benchmark(NAME SOURCES <files...> LIBS <libs...>)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "StageFileFixture.h"
+#include "support/MemorySource.h"
 #include "world/map/ByteSource.h"
 #include "world/map/CapselTable.h"
 #include "world/map/StageMap.h"
