@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev libglm-dev
   libopenal-dev libvorbis-dev libassimp-dev zlib1g-dev
   libboost-dev libboost-date-time-dev
-  fonts-ipafont-gothic libgl1-mesa-dri xvfb xauth python3 lua5.4
+  fonts-ipafont-gothic libgl1-mesa-dri xvfb xauth xdotool python3 lua5.4
 )
 missing=()
 for p in "${packages[@]}"; do

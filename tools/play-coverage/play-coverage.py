@@ -74,14 +74,34 @@ TEST_SHARDS = 8
 # let it run before it is asked to close (SIGTERM, which the window layer
 # turns into a quit). Starts from the command line, which only the game
 # reads, and what only the real kit's loop and devices reach.
+# A run may press keys (HOTKEYS) and name the files it must leave behind.
+WindowRun = collections.namedtuple("WindowRun", "name arguments seconds keys leaves data",
+                                   defaults=((), (), True))
+
+# The system hot keys, pressed in the title: (seconds after the window shows,
+# X key name). Each volume pair down and up, background run and resizable
+# window off and on, the next window scale, mute and full volume, the draw
+# frequency round to where it was, a screenshot while their messages show,
+# then Esc back to the logo and a screenshot of it.
+HOTKEYS = [(6.0, key) for key in ("Delete", "Insert", "End", "Home", "Next", "Prior")] + \
+    [(7.5, "F3"), (7.8, "F3"), (8.1, "F4"), (8.4, "F4"), (8.7, "F5"), (9.0, "F10"), (9.3, "F9"),
+     (9.6, "F11"), (9.9, "F11"), (10.2, "F11"), (10.5, "F12"), (11.5, "Escape"), (15.0, "F12")]
+
 WINDOW_RUNS = [
-    ("logo", [], 25),
-    ("stage1", ["/t", "/story", "/s", "stage", "1", "p1", "/v", "/w", "40", "30"], 15),
-    ("title", ["/g", "/z", "/s", "title"], 8),
-    ("select", ["/f", "/s", "select"], 8),
-    ("opening", ["/s", "opening"], 8),
-    ("epilogue", ["/s", "epilogue"], 8),
-    ("get", ["/s", "get", "2", "p1"], 8),
+    WindowRun("logo", [], 25),
+    WindowRun("stage1", ["/t", "/story", "/s", "stage", "1", "p1", "/v", "/w", "40", "30"], 15),
+    WindowRun("title", ["/g", "/z", "/s", "title"], 8),
+    WindowRun("select", ["/f", "/s", "select"], 8),
+    WindowRun("opening", ["/s", "opening"], 8),
+    WindowRun("epilogue", ["/s", "epilogue"], 8),
+    WindowRun("get", ["/s", "get", "2", "p1"], 8),
+    # Started in a folder without the game's data: it says so in a box
+    # before it opens its window, and leaves nothing in the folder.
+    WindowRun("no-data", [], 4, data=False),
+    # Last: the keys change the options the game saves in its folder. A
+    # window position it cannot read is logged and passed over.
+    WindowRun("hotkeys", ["/s", "title", "/w", "off"], 22, keys=HOTKEYS,
+              leaves=("shot/ymb0000.bmp", "shot/ymb0001.bmp")),
 ]
 
 REASONS = ("todo", "guard", "window", "open", "test", "remove")
@@ -156,6 +176,36 @@ def start_xvfb():
     return server, ":" + display
 
 
+def press_keys(keys, environment):
+    """Presses the keys into the game's window, each at its time after the
+    window shows; held a tenth of a second, so that a frame sees it. What
+    went wrong, or "" when every key went in."""
+    if not keys:
+        return ""
+    if not shutil.which("xdotool"):
+        return "xdotool is missing (cmake/Dependencies.sh installs it)"
+
+    def xdotool(*words, timeout=10):
+        return subprocess.run(["xdotool"] + list(words), env=environment, capture_output=True, text=True,
+                              timeout=timeout)
+
+    try:
+        shown = xdotool("search", "--sync", "--onlyvisible", "--name", ".", timeout=60)
+    except subprocess.TimeoutExpired:
+        return "its window did not show"
+    window = shown.stdout.split()[:1]
+    if not window:
+        return "its window did not show"
+    started = time.monotonic()
+    xdotool("windowfocus", "--sync", window[0])
+    for at, key in keys:
+        time.sleep(max(0.0, started + at - time.monotonic()))
+        xdotool("keydown", key)
+        time.sleep(0.1)
+        xdotool("keyup", key)
+    return ""
+
+
 def run_window(build, profiles):
     """The game in a window under Xvfb, one run after another, in a copy
     of the game folder (the game writes its options there at every
@@ -168,22 +218,33 @@ def run_window(build, profiles):
     if server is None:
         log("play-coverage: Xvfb did not start")
         return ["window"]
+    empty = os.path.join(build, "play-coverage", "window-empty")
+    shutil.rmtree(empty, ignore_errors=True)
+    os.makedirs(empty)
     failed = []
     try:
-        for name, arguments, seconds in WINDOW_RUNS:
+        for run in WINDOW_RUNS:
             started = time.monotonic()
-            command = ["timeout", "-s", "TERM", "-k", "30", str(seconds), game] + arguments
-            with open(os.path.join(profiles, f"window-{name}.log"), "w") as stream:
-                run = subprocess.run(command, cwd=folder, stdout=stream, stderr=subprocess.STDOUT,
-                                     env=dict(os.environ, DISPLAY=display, ALSOFT_DRIVERS="null",
-                                              LLVM_PROFILE_FILE=os.path.join(profiles,
-                                                                             f"window-{name}-%p.profraw")))
+            command = ["timeout", "-s", "TERM", "-k", "30", str(run.seconds), game] + run.arguments
+            environment = dict(os.environ, DISPLAY=display, ALSOFT_DRIVERS="null",
+                               LLVM_PROFILE_FILE=os.path.join(profiles, f"window-{run.name}-%p.profraw"))
+            where = folder if run.data else empty
+            with open(os.path.join(profiles, f"window-{run.name}.log"), "w") as stream:
+                game_run = subprocess.Popen(command, cwd=where, stdout=stream, stderr=subprocess.STDOUT,
+                                            env=environment)
+                pressed = press_keys(run.keys, environment)
+                code = game_run.wait()
             # timeout's 124: the game ran until it was asked to close, as meant.
-            ok = run.returncode == 124
-            log(f"  window {name}: {time.monotonic() - started:.1f} s" +
-                ("" if ok else f", exit {run.returncode} before its time (see window-{name}.log)"))
-            if not ok:
-                failed.append("window-" + name)
+            problem = f"exit {code} before its time" if code != 124 else pressed
+            missing = [f for f in run.leaves if not os.path.isfile(os.path.join(where, f))]
+            if not problem and missing:
+                problem = "it left no " + ", ".join(missing)
+            if not problem and not run.data and os.listdir(empty):
+                problem = "it wrote into a folder without the game's data"
+            log(f"  window {run.name}: {time.monotonic() - started:.1f} s" +
+                (f", {problem} (see window-{run.name}.log)" if problem else ""))
+            if problem:
+                failed.append("window-" + run.name)
     finally:
         server.terminate()
         server.wait()
