@@ -81,7 +81,10 @@ TEST_F(SimIceMagmaRoomTest, TheIceSlidesOnAndTheMagmaPitSinksTheBlinkingPlayerAt
   ASSERT_GT(letGo, 0u) << "left was never held in play";
   double slid = 0.0;
   std::size_t k = letGo;
-  while (k + 1 < frames.size() && frames[k + 1].x < frames[k].x) slid += frames[k].x - frames[++k].x;
+  while (k + 1 < frames.size() && frames[k + 1].x < frames[k].x) {
+    slid += frames[k].x - frames[k + 1].x;
+    ++k;
+  }
   EXPECT_GT(slid, 100.0) << "the ice carries the player on after left is let go";
   EXPECT_LT(frames[k].x, 32.0) << "as far as the wall";
 
