@@ -1,14 +1,16 @@
 // Stage 12's boss room in story mode: a player who loses its last life in
 // the fight hears the boss's talk for a loss to its plain form before the
 // game is over. The buttons file stands still through three lives and pages
-// the talk with OK; without OK the talk holds the end of the death, and
-// outside story mode there is no talk to wait for.
+// the talk with OK; its pages clear the faces and ring the talk's chime.
+// Without OK the talk holds the end of the death, and outside story mode
+// there is no talk to wait for.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "DrawLog.h"
 #include "SimFixture.h"
 #include "app/scene/SceneId.h"
 
@@ -41,6 +43,10 @@ TEST_F(SimStoryLossTest, TheLastLifeLostToThePlainBossWaitsForItsTalkBeforeTheGa
   EXPECT_EQ(paged.loadErrors, std::vector<std::string>{});
   EXPECT_FALSE(paged.bossDefeated);
   EXPECT_EQ(paged.lastScene, ToInt(SceneId::GameoverScene));
+  Testing::DrawLog kit;
+  const Sim::Outcome heard = Sim::Run(lossOptions(), out, err, kit);
+  ASSERT_EQ(heard.digests, paged.digests);
+  EXPECT_EQ(kit.heard("data/common/sound/talk_chime.wav").draws, 1);
 
   // The sample holds the talk of a loss to the plain form only: the boss,
   // never hurt, is plain, and its talk holds the death until paged through.
