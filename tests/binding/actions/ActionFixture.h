@@ -28,9 +28,10 @@ class ProbeCharacter : public ITaskCharacter {
   int hitRight() const override { return sprite.x + hitRightOffset(); }
   int hitTop() const override { return sprite.y + hitU; }
   int hitBottom() const override { return sprite.y + hitD; }
-  int hitCenterXUnmirrored() const override { return sprite.x + hitL + (hitR - hitL) / 2; }
-  int hitCenterXMirrored() const override { return sprite.x + (hitR - hitL) / 2 + sprite.sizeX - hitR; }
-  int hitCenterX() const override { return mirrored() ? hitCenterXMirrored() : hitCenterXUnmirrored(); }
+  int hitCenterX() const override {
+    const int left = mirrored() ? sprite.sizeX - hitR : hitL;
+    return sprite.x + left + (hitR - hitL) / 2;
+  }
   int hitCenterY() const override { return sprite.y + hitU + (hitD - hitU) / 2; }
   Square hitRect() const override { return {hitLeft(), hitTop(), hitRight(), hitBottom()}; }
   bool isEnemy() const override { return enemy; }
@@ -48,7 +49,7 @@ class ProbeDrawable : public ITaskDrawable {
   void draw(ICtxDraw&) override {}
 };
 
-class ProbeTarget : public ActionTarget {
+class ProbeTarget final : public ActionTarget {
  public:
   ProbeTarget(ScriptKind kind, std::shared_ptr<ITaskDrawable> task, ICtx& ctx)
       : kind_(kind), task_(std::move(task)), ctx_(&ctx) {}
@@ -63,7 +64,7 @@ class ProbeTarget : public ActionTarget {
   double& speedY() override { return vy; }
   void setFly(bool on) override { fly = on; }
   void setWall(bool on) override { wallF = on; }
-  bool wall() const override { return wallF; }
+  bool noWay() const override { return false; }
   void setHitRect(int left, int right, int top, int bottom) override {
     auto* c = dynamic_cast<ProbeCharacter*>(task_.get());
     if (c == nullptr) return;
@@ -82,6 +83,7 @@ class ProbeTarget : public ActionTarget {
   const HandleList& voices() const override { return voiceList; }
   void appendImage(HandleRef handle) override { imageList.push_back(handle); }
   Enemy::ScriptFields* enemy() override { return enemyFields; }
+  void onLose() override {}
 
   double moveX = 0.0, moveY = 0.0, vx = 0.0, vy = 0.0;
   bool fly = true;
