@@ -27,7 +27,6 @@ namespace {
 constexpr int kFirstPresentedStage = 2;
 constexpr int kLastPresentedStage = 13;
 constexpr int kBossPriority = 22;
-constexpr int kSparklePriority = 4;
 constexpr int kPlateFrom = 141;
 constexpr float kPlateStep = 6.0f;
 constexpr float kPlateEnd = 640.0f;
@@ -194,12 +193,9 @@ void DecisionScene::Impl::postDraw(int& result) {
 
 // 20 small ones (half of them flying the other way), 16 middle, 6 large.
 void DecisionScene::Impl::createSparkles() {
-  for (int k = 0; k < 20; ++k)
-    world_->createEffect({.kind = kSparkleKind, .parameter = 0, .half = k < 10 ? 0 : 1, .priority = kSparklePriority});
-  for (int k = 0; k < 16; ++k)
-    world_->createEffect({.kind = kSparkleKind, .parameter = 1, .priority = kSparklePriority});
-  for (int k = 0; k < 6; ++k)
-    world_->createEffect({.kind = kSparkleKind, .parameter = 2, .priority = kSparklePriority});
+  for (int k = 0; k < 20; ++k) world_->spawner().fireEffectForDemo(kSparkleKind, 0, 0, k < 10 ? 0 : 1);
+  for (int k = 0; k < 16; ++k) world_->spawner().fireEffectForDemo(kSparkleKind, 0, 1, 0);
+  for (int k = 0; k < 6; ++k) world_->spawner().fireEffectForDemo(kSparkleKind, 0, 2, 0);
 }
 
 }  // namespace YMB

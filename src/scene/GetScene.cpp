@@ -18,7 +18,6 @@
 namespace YMB {
 namespace {
 
-constexpr int kShotPriority = 22;
 constexpr int kPlayerVoices = 1;
 constexpr int kStandX = 152;
 constexpr int kStandY = 172;
@@ -195,8 +194,8 @@ void GetScene::Impl::demonstrate() {
     const PlayerRecord& record = Record();
     const int kind = ShotKindOf(State().player.kind, State().player.currentWeapon);
     fired.push_back({counter, kind});
-    world_->createPlayerShot(kind, {static_cast<int>(record.x), static_cast<int>(record.y)},
-                             record.way == 1 ? Facing::Right : Facing::Left, kShotPriority, {});
+    world_->spawner().fireWeaponForDemo(kind, {static_cast<int>(record.x), static_cast<int>(record.y)},
+                                        record.way == 1 ? Facing::Right : Facing::Left);
     Record().firing = true;
     Record().shotMotion = 1;
   }

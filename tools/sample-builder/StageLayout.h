@@ -65,6 +65,10 @@ std::string WeaponTrialPoints();
 std::string EffectTrialPoints();
 // The rows of trial rooms 101 and 102, the scripts' rooms.
 std::string ScriptTrialPoints();
+// The row of trial room 108, the fire and the warp.
+std::string WorldTrialPoints();
+// The row of trial room 110, the low hall and the frost beast's den.
+std::string FrostTrialPoints();
 
 // Fills some layers of a stage from its layout. Decorators run in name order
 // after the chip layout is laid, once for each player kind's variant.

@@ -281,7 +281,8 @@ std::string StartPoints(const StageLayout& layout) {
          PointFields(layout.room("boss")) + "\n5,volley," + volley + "," + volley + "," + volley + "," +
          volleyBoss + "\n" + Stage2Points() + Stage3Points() + Stage4Points() + BossStagePoints() + Stage7Points() +
          GroupStagePoints() + FinalStagePoints() + GimmickTrialPoints() + ShotTrialPoints() + WeaponTrialPoints() +
-         EffectTrialPoints() + ScriptTrialPoints();
+         EffectTrialPoints() + ScriptTrialPoints() + WorldTrialPoints() +
+         FrostTrialPoints();
 }
 
 void WriteStageSamples(const Context& context) {

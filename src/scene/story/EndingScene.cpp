@@ -20,7 +20,6 @@ namespace YMB {
 namespace {
 
 constexpr int kSparkleKind = 402;
-constexpr int kSparklePriority = 4;
 constexpr char kSparklePicture[] = "data/common/graphic/effect/star.bmp";
 
 using Group = std::vector<std::string>;
@@ -130,10 +129,9 @@ bool EndingScene::Impl::loadPictures() {
 void EndingScene::Impl::createSparkles() {
   // The staff roll's sparkles are the stars it loaded first.
   world_->stageData().particleValues.sparklePicture = SceneResources::variable(kSparklePicture);
-  for (int k = 0; k < 20; ++k)
-    world_->createEffect({.kind = kSparkleKind, .parameter = 0, .half = k < 10 ? 0 : 1, .priority = kSparklePriority});
-  for (int k = 0; k < 16; ++k) world_->createEffect({.kind = kSparkleKind, .parameter = 1, .priority = kSparklePriority});
-  for (int k = 0; k < 6; ++k) world_->createEffect({.kind = kSparkleKind, .parameter = 2, .priority = kSparklePriority});
+  for (int k = 0; k < 20; ++k) world_->spawner().fireEffectForDemo(kSparkleKind, 0, 0, k < 10 ? 0 : 1);
+  for (int k = 0; k < 16; ++k) world_->spawner().fireEffectForDemo(kSparkleKind, 0, 1, 0);
+  for (int k = 0; k < 6; ++k) world_->spawner().fireEffectForDemo(kSparkleKind, 0, 2, 0);
 }
 
 void EndingScene::Impl::update(int& result) {

@@ -8,6 +8,7 @@
 #include "app/draw/Graphic.h"
 #include "app/state/GameState.h"
 #include "platform/Kit.h"
+#include "player/PlayerTask.h"
 #include "world/ITask.h"
 #include "world/Scroll.h"
 #include "world/TaskSystemImpl.h"
@@ -205,7 +206,8 @@ std::string GraphicFileName(int number) {
 }
 
 bool IsAltCharacter(TaskSystem::Impl& world) {
-  return world.player() != nullptr && State().player.kind != PlayerKind::First;
+  const auto* player = dynamic_cast<const PlayerTask*>(world.player());
+  return player != nullptr && player->isNotDefaultCharacter();
 }
 
 void ReleaseGraphics(BackgroundLayerRecord& record) {

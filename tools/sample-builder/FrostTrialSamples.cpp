@@ -1,0 +1,79 @@
+// Trial room 110, "stage110.dat": two one-screen rooms behind rock, each
+// with a start point of its own:
+//   p1  the low hall: a slab of rock hangs low over the floor right of the
+//       start, for the rising platform of weapon 9 that carries the player
+//       up to it;
+//   p2  the frost beast's den: the beast (Enemy_s40500) paces the floor and
+//       freezes over when a shot hits it; the ice bites it while it lasts.
+#include <cstdint>
+#include <string>
+
+#include "SampleStep.h"
+#include "SoundSynth.h"
+#include "StageBackdrops.h"
+#include "StageCells.h"
+#include "StageLayout.h"
+#include "world/map/StageFileWriter.h"
+
+namespace sample {
+namespace {
+
+using YMB::StageFile::Image;
+
+constexpr int kRooms = 2;
+constexpr int kRoomColumns = 20;
+constexpr int kRoomPitch = 40;
+constexpr int kWidth = kRoomPitch * (kRooms - 1) + kRoomColumns + 2;
+constexpr int kHeight = 16;
+constexpr int kFloor = 13;  // rows 13 to 15 are floor
+constexpr std::int32_t kWall = 1;
+constexpr std::int32_t kOWall = 101;
+constexpr std::int32_t kWallChip = 1;
+constexpr std::int32_t kFrostBeast = 40500;
+
+int RoomColumn(int room) { return 1 + kRoomPitch * room; }
+
+Image FrostTrialStage() {
+  Image image = Image::Blank(kWidth, kHeight);
+  image.chipSet = 1;
+  // The view at the map's left edge; the player drops in at its middle.
+  image.startX = 0;
+  image.startY = 32;
+  Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
+  for (int room = 0; room < kRooms; ++room) {
+    const int c = RoomColumn(room);
+    Solid(image, c, 1, kRoomColumns, kFloor - 1, 0, 0);
+    // The scroll stops beside the room hold the view on it.
+    image.at(0, c - 1, 0) = kOWall;
+    image.at(0, c + kRoomColumns, 0) = kOWall;
+  }
+  // The low hall's slab: its underside five cells over the floor, over
+  // where the platform comes up.
+  const int hall = RoomColumn(0);
+  Solid(image, hall + 10, kFloor - 7, 4, 2, kWall, kWallChip);
+  // The beast on the den's floor, by its far wall.
+  image.at(3, RoomColumn(1) + 15, kFloor - 2) = kFrostBeast;
+  FillStageBackdrop(image, kBorrowedBackdrop);
+  return image;
+}
+
+void WriteFrostTrialStage(const Context& context) {
+  const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(FrostTrialStage());
+  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
+    WriteFile(context, std::string(folder) + "stage110.dat", stage);
+  // READY plays the stage's piece: a short one of the room's own.
+  WriteMusic(context, "stage110", Arpeggio({0, 3, 7, 10, 7, 3}, 0.25, 2), 0);
+}
+
+}  // namespace
+
+// p1 the low hall (the map's start), p2 the den (the view's first column
+// less one, and the top row); p3 and pb as p2.
+std::string FrostTrialPoints() {
+  const std::string den = std::to_string(RoomColumn(1) - 1) + ",-1";
+  return "110,frost,-1,-1," + den + "," + den + "," + den + "\n";
+}
+
+YMB_SAMPLE_STEP("stage-110-frost", WriteFrostTrialStage);
+
+}  // namespace sample
