@@ -76,7 +76,7 @@ void WorldFrame(benchmark::State& state) {
     for (; churn.ended > 0; --churn.ended, ++serial) {
       world.add(std::make_shared<PlainTask>(churn, serial, kLifetime));
     }
-    world.sweep();
+    world.container().sweep();
     world.drawTasks();
     ++world.stageData().worldFrame;
   }

@@ -114,7 +114,7 @@ class WorldFixture : public ::testing::Test {
   // One world frame as the world step runs it: update, sweep, both draws.
   void frame() {
     world.updateTasks();
-    world.sweep();
+    world.container().sweep();
     world.drawTasks();
     ++world.stageData().worldFrame;
   }
