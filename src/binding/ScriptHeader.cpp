@@ -23,7 +23,8 @@ std::string_view FindBlock(std::string_view text) {
 
 }  // namespace
 
-ScriptHeader::ScriptHeader(const std::string& path) : text_(System::ReadTextFile(path)) { parse(); }
+// A file's header is the header of its text: one way in for the game and the tests.
+ScriptHeader::ScriptHeader(const std::string& path) : ScriptHeader(FromText(System::ReadTextFile(path))) {}
 
 ScriptHeader ScriptHeader::FromText(std::string text) {
   ScriptHeader header;

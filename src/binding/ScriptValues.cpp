@@ -22,8 +22,6 @@ bool ToBool(const moss::Any& value) {
   return text.is_string() && moss::string_view_of(text) == "true";
 }
 
-bool ToBoolCopy(moss::AnyRef value) { return ToBool(value); }
-
 int IntOption(int fallback, const char* name, const moss::Any& map) {
   moss::AnyRef value = Option(name, map);
   return value.is_true() ? value.to_i() : fallback;

@@ -8,7 +8,6 @@ namespace YMB::Script {
 
 // True only for true and the String "true" (not 1, not "TRUE").
 bool ToBool(const moss::Any& value);
-bool ToBoolCopy(moss::AnyRef value);
 
 // The option's value when the Map holds one other than null, undefined or
 // false; else the default. So an explicit false keeps the default.

@@ -42,6 +42,26 @@ TEST_F(EnemyBindingTest, NpcRowsReachTheNpcFields) {
   EXPECT_TRUE(e.c_wallF);
 }
 
+// The game tells air from water by its gravity being exactly 0.65 or
+// 0.23: a script's Float for it is stored as its shortest decimal, so
+// writing back the gravity it read keeps the game's own 0.65 (in turn, from
+// the enemy's start).
+TEST_F(EnemyBindingTest, AGravityAScriptWritesIsStoredAsItsDecimal) {
+  const struct {
+    const char* written;
+    double stored;
+  } cases[] = {
+      {"me.c_gravity", 0.65}, {"me.c_gravity * 1", 0.65}, {"0.23", 0.23}, {"me.c_gravity", 0.23},
+      {"2", 2.0},             {"-0.1", -0.1},
+  };
+  const EnemyScript& e = enemy();
+  for (const auto& c : cases) {
+    on(std::string("me.c_gravity = ") + c.written);
+    EXPECT_EQ(errorKey(), "") << c.written;
+    EXPECT_EQ(e.c_gravity, c.stored) << c.written;
+  }
+}
+
 // Facing right mirrors the hit box inside the box; c_NoWayF keeps it.
 TEST_F(EnemyBindingTest, TheHitBoxIsTheNpcBasesMirroredBox) {
   on("me.set_c_sizes(64, 64); me.c_hit_l = 10; me.c_hit_r = 30; me.c_hit_u = 0; me.c_hit_d = 40; me.c_way = 1");

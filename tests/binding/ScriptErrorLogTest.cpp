@@ -56,6 +56,18 @@ TEST_F(ScriptErrorLogTest, DifferentErrorsAreEachWrittenWholeAndAfterAFlushAgain
   EXPECT_EQ(logCount("first"), 3) << "whole again after the stage load, beside its count line";
 }
 
+// A thrown number is told by its own text: two numbers are two errors,
+// each written once and then counted.
+TEST_F(ScriptErrorLogTest, ThrownNumbersAreToldByTheirOwnText) {
+  addEnemy("throw 41");
+  addEnemy("throw 43");
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_EQ(logCount("Script - RuntimeError: 41\n"), 1);
+  EXPECT_EQ(logCount("Script - RuntimeError: 43\n"), 1);
+  Script::ClearScriptCache();
+  EXPECT_EQ(logCount("again 2 times"), 2);
+}
+
 // A thrown object's own to_s is script code: the log runs it once, to write
 // the error whole, and tells the repeats by the object's class, so the
 // script's to_s never runs again outside the call that threw. (This one

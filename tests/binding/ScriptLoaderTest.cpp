@@ -121,7 +121,6 @@ TEST_F(ScriptLoaderTest, ToBoolIsTrueOnlyForTrueAndTheStringTrue) {
   for (const auto& c : cases) {
     moss::AnyRef value = run(c.source);
     EXPECT_EQ(Script::ToBool(value), c.expected) << c.source;
-    EXPECT_EQ(Script::ToBoolCopy(value), c.expected) << c.source;
   }
 }
 

@@ -69,6 +69,7 @@ std::string ScriptTrialPoints();
 std::string WorldTrialPoints();
 // The row of trial room 110, the low hall and the frost beast's den.
 std::string FrostTrialPoints();
+std::string LedgerRoomPoints();
 
 // Fills some layers of a stage from its layout. Decorators run in name order
 // after the chip layout is laid, once for each player kind's variant.

@@ -2,7 +2,7 @@
 // "data/bgm/stageNNN.ogg", named after the stage. Stages 9 to 13 have their
 // pieces from the group stages' step (stage 10's is the title demo's); the
 // trial rooms 91 and 92 play stage 1's and stage 2's, 94 stage 7's, 95
-// stage 5's, 96 stage 3's, 101 and 102 stage 4's.
+// stage 5's, 96 stage 3's, 101, 102 and 114 stage 4's.
 #include <cstdio>
 #include <vector>
 
@@ -25,6 +25,7 @@ void WriteStageMusicSamples(const Context& context) {
       // The trial rooms borrow other stages' pieces.
       {91, {0, 4, 7, 4, 9, 7}},    {92, {0, 2, 4, 7, 4, 2}},  {94, {0, 4, 9, 4, 7, 2}},  {95, {0, 7, 3, 7, 5, 7}},
       {96, {0, 3, 7, 12, 7, 3}},   {101, {0, 5, 7, 5, 3, 2}},  {102, {0, 5, 7, 5, 3, 2}},
+      {114, {0, 5, 7, 5, 3, 2}},
   };
   for (const StagePiece& piece : pieces) {
     char name[16];

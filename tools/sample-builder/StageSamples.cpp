@@ -170,6 +170,9 @@ Image Stage1(const StageLayout& layout) {
 constexpr std::int32_t kVolleyTurret = 30310;
 // A trigger platform: 1 a frame to the left, not stopped by the map.
 constexpr std::int32_t kLevelTrigger = 71010;
+// A trigger platform that sinks 1 a frame until the map stops it (facing
+// digit 1: down).
+constexpr std::int32_t kSinkingTrigger = 70101;
 
 StageLayout MakeStage5Layout() {
   StageLayout layout;
@@ -202,6 +205,11 @@ Image Stage5(const StageLayout& layout) {
   // left and stops 64 pixels inside the screen (passing through the map).
   Solid(image, c + 5, floor, 3, 1, kSpace, 0);
   image.at(3, c + 6, floor) = kLevelTrigger;
+  // Past it, a cell from the room's left end, a platform flush with the
+  // floor over a pit a cell deep: it sinks under its rider onto the pit's
+  // floor, and as stage 5 keeps its trigger platforms, rises back to its row.
+  Solid(image, c + 1, floor, 2, 2, kSpace, 0);
+  image.at(3, c + 1, floor) = kSinkingTrigger;
   FillStageBackdropRoom(image, 5, room.column, room.row, room.columns, room.rows);
   AddSnowAndTorch(image, room, floor);
   const StageRoom& boss = layout.room("boss");
@@ -282,7 +290,7 @@ std::string StartPoints(const StageLayout& layout) {
          volleyBoss + "\n" + Stage2Points() + Stage3Points() + Stage4Points() + BossStagePoints() + Stage7Points() +
          GroupStagePoints() + FinalStagePoints() + GimmickTrialPoints() + ShotTrialPoints() + WeaponTrialPoints() +
          EffectTrialPoints() + ScriptTrialPoints() + WorldTrialPoints() +
-         FrostTrialPoints();
+         FrostTrialPoints() + LedgerRoomPoints();
 }
 
 void WriteStageSamples(const Context& context) {

@@ -25,8 +25,6 @@ struct ScriptFields;
 
 class ActionTarget {
  public:
-  virtual ~ActionTarget() = default;
-
   virtual ScriptKind kind() const = 0;
   // Null when the script object is unbound or disposed, or its task is gone.
   virtual ITaskDrawable* task() = 0;
@@ -42,9 +40,8 @@ class ActionTarget {
   virtual void setFly(bool on) = 0;
   // Drawable kinds have no c_wallF: nothing.
   virtual void setWall(bool on) = 0;
-  virtual bool wall() const = 0;
-  // c_NoWayF: the hit box is not mirrored by the facing.
-  virtual bool noWay() const { return false; }
+  // c_NoWayF: the hit box is not mirrored by the facing (false for drawable kinds).
+  virtual bool noWay() const = 0;
   // NPC kinds: the four hit-box offsets, a negative one counting from the far
   // edge (size + value + 1). Drawable kinds: nothing.
   virtual void setHitRect(int left, int right, int top, int bottom) = 0;
@@ -58,9 +55,9 @@ class ActionTarget {
   virtual void appendImage(HandleRef handle) = 0;
 
   // The enemy's own fields; null for the other kinds.
-  virtual Enemy::ScriptFields* enemy() { return nullptr; }
+  virtual Enemy::ScriptFields* enemy() = 0;
   // The enemy's lose event (a script-driven enemy sends c_on_lose).
-  virtual void onLose() {}
+  virtual void onLose() = 0;
 
   bool isNpcKind() const { return kind() != ScriptKind::Particle && kind() != ScriptKind::Bg; }
   // The task as a character (NPC kinds), or null.
@@ -68,6 +65,11 @@ class ActionTarget {
     ITaskDrawable* t = task();
     return t != nullptr && t->isCharacter() ? static_cast<ITaskCharacter*>(t) : nullptr;
   }
+
+ protected:
+  // A target lives on the stack for one native call and is never deleted
+  // through this interface.
+  ~ActionTarget() = default;
 };
 
 namespace Action {

@@ -30,11 +30,6 @@ class ObjectTarget final : public ActionTarget {
   void setWall(bool on) override {
     if constexpr (requires(Task& t) { t.c_wallF = true; }) taskRef().c_wallF = on;
   }
-  bool wall() const override {
-    if constexpr (requires(Task& t) { static_cast<bool>(t.c_wallF); })
-      return static_cast<bool>(object_.boundTaskRef().c_wallF);
-    return false;
-  }
   bool noWay() const override {
     if constexpr (requires(Task& t) { static_cast<bool>(t.c_NoWayF); })
       return static_cast<bool>(object_.boundTaskRef().c_NoWayF);

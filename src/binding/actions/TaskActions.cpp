@@ -197,11 +197,6 @@ void SetMoveProperties(ActionTarget& target, bool wall, bool fly) {
   if (target.isNpcKind()) target.setWall(wall);
 }
 
-Pair Position(ActionTarget& target) {
-  ITaskDrawable* task = target.task();
-  return task == nullptr ? Pair{} : PairOf(task->sprite.x, task->sprite.y);
-}
-
 Pair Center(ActionTarget& target) {
   ITaskDrawable* task = target.task();
   return task == nullptr ? Pair{} : PairOf(task->centerX(), task->centerY());

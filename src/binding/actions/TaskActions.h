@@ -45,7 +45,6 @@ void SetCollisions(ActionTarget& target, int left, int top, int right, int botto
 void SetMoveProperties(ActionTarget& target, bool wall, bool fly);
 
 // Geometry.
-Script::Pair Position(ActionTarget& target);
 Script::Pair Center(ActionTarget& target);
 Script::Pair CenterHit(ActionTarget& target);
 Script::Pair Size(ActionTarget& target);

@@ -16,7 +16,7 @@ void AddNpcRows(PropertyRows<Object>& rows) {
       Bool<Object>("c_sandWall", +[](Task& t) -> bool& { return t.c_sandWall; }),
       Bool<Object>("c_eventF", +[](Task& t) -> bool& { return t.c_eventF; }),
       Int<Object>("c_attack", +[](Task& t) -> int& { return t.c_attack; }),
-      Float<Object>("c_gravity", +[](Task& t) -> double& { return t.c_gravity; }),
+      Decimal<Object>("c_gravity", +[](Task& t) -> double& { return t.c_gravity; }),
       Bool<Object>("c_gravityF", +[](Task& t) -> bool& { return t.c_gravityF; }),
       Int<Object>("c_hit_d", +[](Task& t) -> int& { return t.c_hit_d; }),
       Int<Object>("c_hit_l", +[](Task& t) -> int& { return t.c_hit_l; }),

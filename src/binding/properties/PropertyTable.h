@@ -16,6 +16,8 @@
 // and false: MRE1001 otherwise). Getters and setters on an unbound or disposed
 // object give the type's neutral value and touch nothing.
 
+#include <charconv>
+#include <system_error>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -38,6 +40,8 @@ struct PropertyRow {
   Storage storage;
   // Bool setters: the value's truth (stage flags) instead of Script::ToBool (task flags).
   bool byTruth = false;
+  // Double setters: the Float as the script wrote it in decimals (see Decimal below).
+  bool decimal = false;
   int& (*intField)(Task&) = nullptr;      // Int and Flag
   double& (*doubleField)(Task&) = nullptr;
   float& (*floatField)(Task&) = nullptr;
@@ -82,6 +86,18 @@ PropertyRow<Object> Float(const char* name, double& (*field)(typename Object::Ta
   return row;
 }
 
+// A Float kept as a double that the game compares with its own decimal
+// constants (gravity: 0.65 in the air, 0.23 in water): the script's Float
+// is widened from its shortest decimal form, so a script that writes back
+// the value it read stores the game's 0.65 and not 0.64999997615814,
+// which the game would take for another state (and splash).
+template <class Object>
+PropertyRow<Object> Decimal(const char* name, double& (*field)(typename Object::TaskType&)) {
+  PropertyRow<Object> row = Float<Object>(name, field);
+  row.decimal = true;
+  return row;
+}
+
 template <class Object>
 PropertyRow<Object> Float(const char* name, float& (*field)(typename Object::TaskType&)) {
   PropertyRow<Object> row{name, PropertyType::Float, PropertyRow<Object>::Storage::Float};
@@ -108,6 +124,18 @@ inline double StoredDouble(float value) {
   constexpr double kHigh = std::numeric_limits<int>::max();
   const double widened = value;
   return widened < kLow ? kLow : (widened > kHigh ? kHigh : widened);
+}
+
+// The double closest to the Float's shortest decimal form (0.65f gives
+// 0.65), with StoredDouble's care for non-finite and huge values.
+inline double DecimalDouble(float value) {
+  const double stored = StoredDouble(value);
+  if (stored != static_cast<double>(value)) return stored;  // not finite, or clamped
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  double widened = stored;
+  if (written.ec == std::errc()) std::from_chars(text, written.ptr, widened);
+  return widened;
 }
 
 // Truncation toward zero that saturates at the Int range (0 for NaN).
@@ -153,7 +181,9 @@ void WriteRow(const PropertyRow<Object>& row, Object& object, const moss::Any& v
     case Storage::Int: row.intField(task) = value.as_int(); return;
     case Storage::Flag: row.intField(task) = flag ? 1 : 0; return;
     case Storage::Bool: row.boolField(task) = flag; return;
-    case Storage::Double: row.doubleField(task) = StoredDouble(value.as_float()); return;
+    case Storage::Double:
+      row.doubleField(task) = row.decimal ? DecimalDouble(value.as_float()) : StoredDouble(value.as_float());
+      return;
     case Storage::Float: row.floatField(task) = value.as_float(); return;
     case Storage::Computed: row.set(object, value); return;
   }

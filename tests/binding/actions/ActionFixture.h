@@ -50,7 +50,7 @@ class ProbeDrawable : public ITaskDrawable {
   void draw(ICtxDraw&) override {}
 };
 
-class ProbeTarget : public ActionTarget {
+class ProbeTarget final : public ActionTarget {
  public:
   ProbeTarget(ScriptKind kind, std::shared_ptr<ITaskDrawable> task, ICtx& ctx)
       : kind_(kind), task_(std::move(task)), ctx_(&ctx) {}
@@ -65,7 +65,7 @@ class ProbeTarget : public ActionTarget {
   double& speedY() override { return vy; }
   void setFly(bool on) override { fly = on; }
   void setWall(bool on) override { wallF = on; }
-  bool wall() const override { return wallF; }
+  bool noWay() const override { return false; }
   void setHitRect(int left, int right, int top, int bottom) override {
     auto* c = dynamic_cast<ProbeCharacter*>(task_.get());
     if (c == nullptr) return;
@@ -84,6 +84,7 @@ class ProbeTarget : public ActionTarget {
   const HandleList& voices() const override { return voiceList; }
   void appendImage(HandleRef handle) override { imageList.push_back(handle); }
   Enemy::ScriptFields* enemy() override { return enemyFields; }
+  void onLose() override {}
 
   double moveX = 0.0, moveY = 0.0, vx = 0.0, vy = 0.0;
   bool fly = true;

@@ -345,6 +345,35 @@ TEST_F(SimGimmickTrialTest, StageFivesTriggerPlatformStopsInsideTheScreen) {
   EXPECT_TRUE(droppedAway);
 }
 
+// A trigger platform that moved up or down in stage 5 goes back to its row:
+// the sinking one carries its rider down onto the pit's floor and back up.
+TEST_F(SimGimmickTrialTest, StageFivesSinkingPlatformRisesBackToItsRow) {
+  constexpr int kRow = 13 * 32;
+  int deepest = kRow;
+  bool riderCarriedDown = false;
+  bool backAtItsRowAfterSinking = false;
+  double lastPlayerY = 0.0;
+  const Sim::Outcome outcome =
+      Testing::PlayWatching(sampleStage(5, "stage5-sinking-kind0.txt"), err, [&](TaskSystem::Impl& world) {
+        const double playerY = State().player.record.y;
+        for (EnemyStatic* platform : Kind<EnemyStatic>(world, 70100)) {
+          const int y = platform->sprite.y;
+          if (platform->c_status == 5 && playerY > lastPlayerY) riderCarriedDown = true;
+          deepest = std::max(deepest, y);
+          if (deepest > kRow && platform->c_status == 1 && y == kRow) backAtItsRowAfterSinking = true;
+        }
+        lastPlayerY = playerY;
+      });
+  expectNothingMissing();
+  EXPECT_TRUE(riderCarriedDown);
+  // It sank until the pit's floor, a cell down, stopped it, inside the screen.
+  EXPECT_EQ(deepest, kRow + 32);
+  EXPECT_TRUE(backAtItsRowAfterSinking);
+  EXPECT_EQ(outcome.life, 28);
+  const Sim::Outcome repeated = runRepeated(sampleStage(5, "stage5-sinking-kind0.txt"));
+  EXPECT_EQ(repeated.endReason, "input") << err.str();
+}
+
 TEST_F(SimGimmickTrialTest, TheWalkRepeatsFrameByFrameAtEveryDrawInterval) {
   const Sim::Outcome first = runRepeated(room("p1", 1, "room94-gimmicks-kind1.txt"));
   ASSERT_EQ(first.exitCode, 0) << err.str();

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ScriptRoomRun.h"
 #include "SimFixture.h"
 
 namespace YMB {
@@ -24,37 +24,6 @@ class SimScriptTrialTest : public Testing::SimFixture {
     return given;
   }
 };
-
-// A digest line: frame scene player_x player_y life game_mode tasks hash.
-struct TrialFrame {
-  long long frame = 0;
-  int scene = 0;
-  int x = 0;
-  int y = 0;
-  int life = 0;
-  int mode = 0;
-  int tasks = 0;
-};
-
-std::vector<TrialFrame> TrialFrames(const Sim::Outcome& outcome) {
-  std::vector<TrialFrame> frames;
-  for (const std::string& line : outcome.digests) {
-    std::istringstream fields(line);
-    TrialFrame view;
-    if (fields >> view.frame >> view.scene >> view.x >> view.y >> view.life >> view.mode >> view.tasks)
-      frames.push_back(view);
-  }
-  return frames;
-}
-
-// The frame of the first script line holding `text`, or -1.
-long long FrameOf(const std::string& printed, const std::string& text) {
-  const std::size_t at = printed.find(text);
-  if (at == std::string::npos) return -1;
-  const std::size_t line = printed.rfind("script ", at);
-  if (line == std::string::npos) return -1;
-  return std::stoll(printed.substr(line + 7));
-}
 
 int Count(const std::string& printed, const std::string& text) {
   int count = 0;
@@ -88,11 +57,11 @@ TEST_F(SimScriptTrialTest, TheWardensSandKillsWhileItLivesAndHoldsThePlayerAlive
   // script can place it, until it falls.
   EXPECT_EQ(Count(printed, "warden: hit, blinks to x=563, y=353"), 4) << printed;
   EXPECT_EQ(Count(printed, "warden: hit, blinks to x=480, y=353"), 3) << printed;
-  const long long beaten = FrameOf(printed, "warden: beaten, the sand is safe (24)");
+  const long long beaten = Testing::FrameOf(printed, "warden: beaten, the sand is safe (24)");
   ASSERT_GT(beaten, 0) << printed;
   // Then the player walks into the sand and sinks in it, alive.
   int deepest = 0;
-  for (const TrialFrame& frame : TrialFrames(outcome))
+  for (const Testing::RoomFrame& frame : Testing::RoomFrames(outcome))
     if (frame.frame > beaten) deepest = std::max(deepest, frame.y);
   EXPECT_GT(deepest, kStandingY + 24);
   EXPECT_EQ(outcome.life, 28);
@@ -104,8 +73,9 @@ TEST_F(SimScriptTrialTest, ThePuppeteerMovesThePlayerWithNoButtonHeldAndItsShutt
   EXPECT_EQ(outcome.endReason, "input");
   EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
   const std::string printed = out.str();
-  const long long done = FrameOf(printed, "puppeteer: has done (true)");
-  const long long beaten = FrameOf(printed, "puppeteer: beaten, the shutter opens; the player has its boots (true)");
+  const long long done = Testing::FrameOf(printed, "puppeteer: has done (true)");
+  const long long beaten =
+      Testing::FrameOf(printed, "puppeteer: beaten, the shutter opens; the player has its boots (true)");
   ASSERT_GT(done, 0) << printed;
   ASSERT_GT(beaten, done) << printed;
   for (const char* told : {"river: pushes the player (true)", "snow: holds the player back (true)",
@@ -121,7 +91,7 @@ TEST_F(SimScriptTrialTest, ThePuppeteerMovesThePlayerWithNoButtonHeldAndItsShutt
   int highestWithBoots = 1 << 30;
   int farthest = 0;
   bool passedShutter = false;
-  for (const TrialFrame& frame : TrialFrames(outcome)) {
+  for (const Testing::RoomFrame& frame : Testing::RoomFrames(outcome)) {
     if (frame.frame < done) {
       leftmost = std::min(leftmost, frame.x);
       highest = std::min(highest, frame.y);
@@ -141,7 +111,7 @@ TEST_F(SimScriptTrialTest, ThePuppeteerMovesThePlayerWithNoButtonHeldAndItsShutt
   // The shutter it locked lets the player through into the painter's room.
   EXPECT_TRUE(passedShutter);
   EXPECT_GT(farthest, 1920);
-  EXPECT_GT(FrameOf(printed, "painter: in stage 101"), beaten);
+  EXPECT_GT(Testing::FrameOf(printed, "painter: in stage 101"), beaten);
 }
 
 TEST_F(SimScriptTrialTest, ThePainterPaintsAndTheKeepersBattleRunsToTheClear) {
@@ -200,16 +170,16 @@ TEST_F(SimScriptTrialTest, TheHeraldEndsTheStageEachRoomsOwnWay) {
                                 "] y[353], its step YMB::Vector2: x[0] y[0.5] (in its greet, life 5)";
     EXPECT_NE(printed.find(stepped), std::string::npos) << printed;
     EXPECT_NE(printed.find("throws two pebbles; 2 fly, the first in sight"), std::string::npos) << printed;
-    const long long frozen = FrameOf(printed, ": freezes itself (true)");
-    const long long thawed = FrameOf(printed, ": thawed after 120 frames (false), 2 pebbles lie");
-    const long long left = FrameOf(printed, each.told);
+    const long long frozen = Testing::FrameOf(printed, ": freezes itself (true)");
+    const long long thawed = Testing::FrameOf(printed, ": thawed after 120 frames (false), 2 pebbles lie");
+    const long long left = Testing::FrameOf(printed, each.told);
     ASSERT_GT(frozen, 0) << printed;
     EXPECT_EQ(thawed, frozen + 120) << printed;
     EXPECT_GT(left, thawed) << printed;
     // Two pebbles and the ice block come as it freezes; the block melts as it thaws.
     int before = 0, frozenTasks = 0, beforeThaw = 0, thawedTasks = 0, beforeLeaving = 0, leavingTasks = 0;
     int firstX = -1, lastX = -1;
-    for (const TrialFrame& frame : TrialFrames(outcome)) {
+    for (const Testing::RoomFrame& frame : Testing::RoomFrames(outcome)) {
       if (frame.scene != ToInt(SceneId::MainScene)) continue;
       if (frame.frame == frozen - 1) before = frame.tasks;
       if (frame.frame == frozen) frozenTasks = frame.tasks;
