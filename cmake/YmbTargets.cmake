@@ -46,7 +46,7 @@ function(ymb_precompile_standard_headers name)
 endfunction()
 
 # ymb_add_test(NAME DIR <dirs...> LIBS <libs...> [NO_LEAK_CHECK] [FRESH_GAME_STATE]
-#              [OWN_PRECOMPILED_HEADER] [OPTIMISED] [EXCLUDE <regex>] [SHARDS <n>])
+#              [OWN_PRECOMPILED_HEADER] [OPTIMISED] [EXCLUDE <regex>] [SHARDS <n>] [COST <n>])
 # A GoogleTest program of every .cpp below the folders, run headless by CTest
 # as a few shuffled shards (ymb_add_test_shards). The GoogleTest headers come
 # precompiled once for all programs; a program whose libraries bring flags
@@ -61,8 +61,14 @@ endfunction()
 # whole-game runs: the linker may keep the program's copy of an inline
 # function for the library's calls too); it compiles its own precompiled
 # header.
+#
+# COST is what CTest reads to start the longest shards first on a fresh
+# build, which has no timings of its own yet (by default a shard's share of
+# the program's files): a program whose shards run longest starts first, so
+# that the short ones fill the other cores while they run instead of leaving
+# one shard to run on alone at the end.
 function(ymb_add_test name)
-  cmake_parse_arguments(ARG "NO_LEAK_CHECK;FRESH_GAME_STATE;OWN_PRECOMPILED_HEADER;OPTIMISED" "EXCLUDE;SHARDS"
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK;FRESH_GAME_STATE;OWN_PRECOMPILED_HEADER;OPTIMISED" "EXCLUDE;SHARDS;COST"
                         "DIR;LIBS" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIR})
@@ -105,18 +111,21 @@ function(ymb_add_test name)
     set(ARG_SHARDS 3)
   endif()
   list(LENGTH sources file_count)
-  ymb_add_test_shards(${name} ${ARG_SHARDS} ${file_count})
+  math(EXPR cost "(${file_count} + ${ARG_SHARDS} - 1) / ${ARG_SHARDS}")
+  if(ARG_COST)
+    set(cost ${ARG_COST})
+  endif()
+  ymb_add_test_shards(${name} ${ARG_SHARDS} ${cost})
 endfunction()
 
-# ymb_add_test_shards(PROGRAM COUNT SOURCE_FILES)
+# ymb_add_test_shards(PROGRAM COUNT COST)
 # One CTest test per shard, named PROGRAM.shard_I_of_COUNT. The program deals
 # its tests to the shards by whole source files and the run's seed
 # (GTEST_RANDOM_SEED, else the day of the year) and shuffles each shard, so
 # the shards together run every test once, in an order that changes daily.
-# The cost (source files per shard) lets CTest start the long shards first.
-function(ymb_add_test_shards name count file_count)
+# The cost (ymb_add_test's COST) lets CTest start the long shards first.
+function(ymb_add_test_shards name count cost)
   math(EXPR last "${count} - 1")
-  math(EXPR cost "(${file_count} + ${count} - 1) / ${count}")
   foreach(index RANGE ${last})
     set(test "${name}.shard_${index}_of_${count}")
     add_test(NAME ${test} COMMAND ${name} WORKING_DIRECTORY "${PROJECT_BINARY_DIR}")
@@ -146,8 +155,10 @@ function(ymb_add_fuzz_target name)
       add_test(NAME fuzz_corpus.${name} COMMAND ${name} "${ARG_CORPUS}")
     endif()
   endif()
-  # fuzz/ for the helpers the targets share
-  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/fuzz")
+  # fuzz/ for the helpers the targets share, tests/ for the stand-ins they
+  # share with the tests (support/: a recording resource loader, bytes in memory)
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/fuzz"
+                             "${PROJECT_SOURCE_DIR}/tests")
 endfunction()
 
 # ymb_add_benchmark(NAME SOURCES <files...> LIBS <libs...>)

@@ -70,8 +70,10 @@ void Run(benchmark::State& state, YMB::MapSubject subject, int left, int right, 
 }
 
 void PlayerHitBox(benchmark::State& state) { Run(state, YMB::MapSubject::Player(), 34, 62, 50, 95); }
-void EnemyPlayerSized(benchmark::State& state) { Run(state, YMB::MapSubject::Npc(), 34, 62, 50, 95); }
-void Shot16(benchmark::State& state) { Run(state, YMB::MapSubject::Npc(), 0, 16, 0, 16); }
+void EnemyPlayerSized(benchmark::State& state) {
+  Run(state, YMB::MapSubject{YMB::MapSubjectKind::Npc}, 34, 62, 50, 95);
+}
+void Shot16(benchmark::State& state) { Run(state, YMB::MapSubject{YMB::MapSubjectKind::Npc}, 0, 16, 0, 16); }
 
 }  // namespace
 

@@ -64,6 +64,7 @@ class BenchWorld : public Draw::StageDrawContext {
   int waterChip(int, int) const override { return 0; }
   bool isScrolling() const override { return false; }
   bool isBossAlive() const override { return false; }
+  std::optional<Draw::TaskBox> currentBossBox() const override { return std::nullopt; }
   int quakeOffsetX() const override { return 0; }
   int quakeOffsetY() const override { return 0; }
   bool quakeRuns() const override { return false; }

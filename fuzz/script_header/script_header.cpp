@@ -18,7 +18,7 @@
 #include "GameFuzzEnvironment.h"
 #include "binding/ScriptHeader.h"
 #include "platform/NullKit.h"
-#include "world/resources/RecordingResourceLoader.h"
+#include "support/RecordingResourceLoader.h"
 #include "world/resources/StageResources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

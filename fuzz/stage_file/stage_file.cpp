@@ -11,6 +11,7 @@
 
 #include "archive/LittleEndian.h"
 #include "platform/NullKit.h"
+#include "support/MemorySource.h"
 #include "world/map/ByteSource.h"
 #include "world/map/LoneMapWorld.h"
 #include "world/map/MapCheck.h"
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   world.playerRecord.lastStepDirection = flags & 7;
   world.playerRecord.moveState = YMB::Player::MoveState::Ground;
   world.playerRecord.vx = (flags & 8) != 0 ? -4.0 : 0.5;
-  for (const YMB::MapSubject& subject : {YMB::MapSubject::Npc(), YMB::MapSubject::Player(), YMB::MapSubject{}}) {
+  for (const YMB::MapSubject& subject :
+       {YMB::MapSubject{YMB::MapSubjectKind::Npc}, YMB::MapSubject::Player(), YMB::MapSubject{}}) {
     YMB::MapCheck::CheckRect(world, subject, x, y, left, right, top, bottom, 0, flags);
     YMB::MapCheck::CheckWater(world, subject, x, y, left, right, top, bottom, flags & 1, (flags >> 1) & 1,
                               (flags >> 2) & 1);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/NullKit.h"
+#include "support/MemorySource.h"
 #include "world/map/ByteSource.h"
 #include "world/map/TransChipTable.h"
 

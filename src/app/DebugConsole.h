@@ -11,8 +11,8 @@ class IConsole {
  public:
   virtual ~IConsole() = default;
   virtual int write(const char* text) = 0;
-  // The scripts' error stream; a console that keeps the two apart overrides it.
-  virtual int writeError(const char* text) { return write(text); }
+  // The scripts' error stream.
+  virtual int writeError(const char* text) = 0;
   virtual std::string read() = 0;
 };
 

@@ -24,7 +24,6 @@ class ITaskNPC : public ITaskCharacter, public Movable, public Draw3DUsable {
 
   bool isRemovedOnRestart() const override { return true; }
   bool isRemovedOnWarp() const override { return true; }
-  bool isRemovedOnScroll() const override { return true; }
   bool isNPC() const override { return true; }
   bool isGaugeObstacle() const override { return c_attack > 0; }
 
@@ -54,8 +53,9 @@ class ITaskNPC : public ITaskCharacter, public Movable, public Draw3DUsable {
   int hitRight() const final { return sprite.x + hitRightOffset(); }
   int hitTop() const final { return sprite.y + hitTopOffset(); }
   int hitBottom() const final { return sprite.y + hitBottomOffset(); }
-  int hitCenterXUnmirrored() const override;
-  int hitCenterXMirrored() const override;
+  // The hit box's horizontal centre as the box stands, and mirrored.
+  int hitCenterXUnmirrored() const;
+  int hitCenterXMirrored() const;
   // The mirrored centre when facing right; c_NoWayF is not consulted here.
   int hitCenterX() const override;
   // Never flipped.

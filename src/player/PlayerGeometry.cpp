@@ -18,16 +18,10 @@ int HitBottomOffset(const PlayerRecord& record) {
   return record.reversedGravityF ? record.height - record.hitTop : record.hitBottom;
 }
 
-int HitCenterXUnmirrored(const PlayerRecord& record) {
-  return PosX(record) + record.hitLeft + (record.hitRight - record.hitLeft) / 2;
-}
-
-int HitCenterXMirrored(const PlayerRecord& record) {
-  return PosX(record) + record.width - record.hitRight + (record.hitRight - record.hitLeft) / 2;
-}
-
+// Facing right the hit box is mirrored inside the frame.
 int HitCenterX(const PlayerRecord& record) {
-  return record.way != 0 ? HitCenterXMirrored(record) : HitCenterXUnmirrored(record);
+  const int left = record.way != 0 ? record.width - record.hitRight : record.hitLeft;
+  return PosX(record) + left + (record.hitRight - record.hitLeft) / 2;
 }
 
 int HitCenterY(const PlayerRecord& record) {

@@ -40,8 +40,6 @@ class PlayerRecordFigure : public ITaskCharacter {
   int hitRight() const override { return posX() + hitRightOffset(); }
   int hitTop() const override { return posY() + hitTopOffset(); }
   int hitBottom() const override { return posY() + hitBottomOffset(); }
-  int hitCenterXUnmirrored() const override;
-  int hitCenterXMirrored() const override;
   int hitCenterX() const override;
   int hitCenterY() const override;
 
@@ -61,7 +59,6 @@ class PlayerTask : public PlayerRecordFigure {
   // The movement step, the screen lock and the fades of the frame.
   void update(ICtx& ctx) override;
 
-  bool isRemovedOnRestart() const override { return true; }
   bool isRemovedOnWarp() const override { return false; }
   bool isPlayer() const override { return true; }
   bool isNPC() const override { return false; }

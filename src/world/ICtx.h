@@ -41,7 +41,6 @@ class ICtx {
   virtual ICtxEnemy& enemyContext() = 0;
   virtual ICtxPlayerShot& playerShotContext() = 0;
   virtual ICtxPlayer& playerContext() = 0;
-  virtual ICtx& baseContext() = 0;
   virtual ICtxDraw& drawContext() = 0;
 
   // Kills what a restart removes, sweeps, and starts the stage again.
@@ -106,7 +105,10 @@ class ICtx {
   virtual void updateBossCruelTransition() = 0;
   virtual void updateStageEffects() = 0;
   virtual void handleMapEventCell(int code, int ignored, int column, int row) = 0;
-  virtual void loadStageGraphic(const std::string& path, int& graph) = 0;
+  // c_load_image: the stage graphic of a path, loaded once a stage into a
+  // variable the stage map keeps (the stage's variant first); null before a
+  // stage is loaded.
+  virtual const int* loadStageGraphic(const std::string& path) = 0;
   virtual void spawnMapItemsAround(double x, double y) = 0;
 
   // The handles the stage's resource scripts registered for the task's kind.

@@ -159,8 +159,6 @@ class ITaskCharacter : public ITaskDrawable {
   virtual int hitRight() const = 0;
   virtual int hitTop() const = 0;
   virtual int hitBottom() const = 0;
-  virtual int hitCenterXUnmirrored() const = 0;
-  virtual int hitCenterXMirrored() const = 0;
   virtual int hitCenterX() const = 0;
   virtual int hitCenterY() const = 0;
 };

@@ -20,6 +20,8 @@ class RecordingConsole : public Debug::IConsole {
     written += text;
     return static_cast<int>(std::string(text).size());
   }
+  // One record of both streams, as a terminal shows them.
+  int writeError(const char* text) override { return write(text); }
   std::string read() override { return input; }
   std::string written;
   std::string input;

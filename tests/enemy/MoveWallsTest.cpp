@@ -30,7 +30,7 @@ class MoveWallsTest : public Testing::EnemyWorldFixture {
 TEST_F(MoveWallsTest, WhatAWallReadsAsToOtherTasks) {
   auto item = add("item", Const::PRIORITY_NONE);
   item->item = true;
-  MapSubject itemSubject = MapSubject::Npc();
+  MapSubject itemSubject = MapSubject{MapSubjectKind::Npc};
   itemSubject.task = item.get();
   struct Case {
     const char* name;
@@ -41,7 +41,7 @@ TEST_F(MoveWallsTest, WhatAWallReadsAsToOtherTasks) {
     bool blocks;
     int code;
   };
-  const MapSubject npc = MapSubject::Npc();
+  const MapSubject npc = MapSubject{MapSubjectKind::Npc};
   const Case cases[] = {
       {"solid", 500, [](PlainEnemy&) {}, OnWall(), &npc, true, Const::WALL},
       {"outside", 500, [](PlainEnemy& w) { w.fields.moveWallOutSideF = true; }, OnWall(), &npc, true, Const::OUTSIDE},

@@ -73,6 +73,29 @@ TEST(ShardPlan, ShardsStayBalancedByTestCount) {
     for (int index = 0; index < 3; ++index) EXPECT_LE(ShardTests(tests, 3, index, seed).size(), 10u + 9u);
 }
 
+TEST(ShardPlan, WeighedFilesGoToDifferentShardsWhateverTheSeed) {
+  // Three one-test files that each cost as much as the thirty ordinary tests
+  // together: dealt by count they met in one shard for some seeds, which then
+  // ran on alone long after the others.
+  auto tests = SampleTests();
+  for (const char* heavy : {"dir/WholeGameA.cpp", "dir/WholeGameB.cpp", "dir/WholeGameC.cpp"})
+    tests.push_back({heavy, std::string(heavy).substr(4, 10) + ".Plays", 30});
+  for (unsigned seed = 1; seed < 40; ++seed) {
+    const auto shardOf = ShardOfEachTest(tests, 3, seed);
+    const std::set<int> heavyShards = {shardOf.at("WholeGameA.Plays"), shardOf.at("WholeGameB.Plays"),
+                                       shardOf.at("WholeGameC.Plays")};
+    EXPECT_EQ(heavyShards.size(), 3u) << "seed " << seed;
+  }
+}
+
+TEST(ShardPlan, AFileDeclaresItsWeightOnce) {
+  EXPECT_EQ(FileShardWeight("no/such/File.cpp"), 1);
+  SetFileShardWeight("dir/Declared.cpp", 12);
+  EXPECT_EQ(FileShardWeight("dir/Declared.cpp"), 12);
+  SetFileShardWeight("dir/Declared.cpp", 0);
+  EXPECT_EQ(FileShardWeight("dir/Declared.cpp"), 1) << "a weight below one counts as one";
+}
+
 TEST(ShardPlan, ShardKeepsRegistrationOrderAndRejectsBadIndexes) {
   const std::vector<RegisteredTest> tests = {{"a.cpp", "A.One"}, {"a.cpp", "A.Two"}, {"a.cpp", "A.Three"}};
   EXPECT_EQ(ShardTests(tests, 1, 0, 9), (std::vector<std::string>{"A.One", "A.Two", "A.Three"}));

@@ -40,23 +40,47 @@ bool MatchesAny(std::string_view name, std::string_view patterns) {
   }
 }
 
+std::map<std::string, int>& DeclaredWeights() {
+  static std::map<std::string, int> weights;
+  return weights;
+}
+
 }  // namespace
+
+bool SetFileShardWeight(const char* file, int weight) {
+  DeclaredWeights()[file] = std::max(weight, 1);
+  return true;
+}
+
+int FileShardWeight(const std::string& file) {
+  const auto found = DeclaredWeights().find(file);
+  return found == DeclaredWeights().end() ? 1 : found->second;
+}
 
 std::vector<std::string> ShardTests(const std::vector<RegisteredTest>& tests, int total, int index,
                                     unsigned seed) {
   if (total < 1 || index < 0 || index >= total) return {};
   // Files in name order first, so the deal depends on the seed and the list
   // alone, never on the order the linker put the files in.
-  std::map<std::string, std::size_t> countByFile;
-  for (const auto& test : tests) ++countByFile[test.file];
-  std::vector<std::pair<std::string, std::size_t>> files(countByFile.begin(), countByFile.end());
+  struct FileLoad {
+    std::size_t load = 0;
+    bool weighed = false;
+  };
+  std::map<std::string, FileLoad> loadByFile;
+  for (const auto& test : tests) {
+    FileLoad& file = loadByFile[test.file];
+    file.load += static_cast<std::size_t>(std::max(test.weight, 1));
+    file.weighed = file.weighed || test.weight > 1;
+  }
+  std::vector<std::pair<std::string, FileLoad>> files(loadByFile.begin(), loadByFile.end());
   std::shuffle(files.begin(), files.end(), std::mt19937(seed));
+  std::stable_partition(files.begin(), files.end(), [](const auto& file) { return file.second.weighed; });
 
   std::vector<std::size_t> load(static_cast<std::size_t>(total), 0);
   std::map<std::string, int> shardOfFile;
-  for (const auto& [file, count] : files) {
+  for (const auto& [file, fileLoad] : files) {
     const auto lightest = std::min_element(load.begin(), load.end());
-    *lightest += count;
+    *lightest += fileLoad.load;
     shardOfFile[file] = static_cast<int>(lightest - load.begin());
   }
 

@@ -61,7 +61,8 @@ std::optional<Shard> ChooseShardTests() {
     const auto& suite = *unit.GetTestSuite(s);
     for (int t = 0; t < suite.total_test_count(); ++t) {
       const auto& info = *suite.GetTestInfo(t);
-      tests.push_back({info.file(), std::string(info.test_suite_name()) + "." + info.name()});
+      tests.push_back({info.file(), std::string(info.test_suite_name()) + "." + info.name(),
+                       YMB::Testing::FileShardWeight(info.file())});
     }
   }
   const std::string given = GTEST_FLAG_GET(filter);

@@ -45,7 +45,6 @@ TEST_F(TaskSystemTest, EveryFaceIsTheSameWorld) {
   EXPECT_EQ(&ctx.itemContext().stageData(), &world.stageData());
   EXPECT_EQ(&ctx.particleContext().stageData(), &world.stageData());
   EXPECT_EQ(&ctx.playerContext().stageData(), &world.stageData());
-  EXPECT_EQ(&ctx.baseContext(), &ctx);
   // Every face is the world object itself (whatever the face's place in it).
   void* const whole = static_cast<void*>(&world);
   EXPECT_EQ(dynamic_cast<void*>(&ctx.drawContext()), whole);

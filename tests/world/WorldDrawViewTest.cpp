@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
+#include "support/MemorySource.h"
 #include "world/camera/Camera.h"
 #include "world/map/ByteSource.h"
 

@@ -70,6 +70,8 @@ std::string WorldTrialPoints();
 // The row of trial room 110, the low hall and the frost beast's den.
 std::string FrostTrialPoints();
 std::string LedgerRoomPoints();
+// The row of trial room 103, the stage drawing's rooms.
+std::string DrawTrialPoints();
 
 // Fills some layers of a stage from its layout. Decorators run in name order
 // after the chip layout is laid, once for each player kind's variant.

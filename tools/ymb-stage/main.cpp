@@ -115,7 +115,7 @@ int Collide(const std::vector<std::string>& args) {
   std::printf("get_chip %d\n", YMB::MapCheck::GetChip(stage, row, column, mapFlags));
   std::printf("base_chip %d\n", YMB::MapCheck::GetBaseChip(stage, column, row));
   std::printf("fall_chip %d\n", YMB::MapCheck::IsFallChip(stage, row, column));
-  const YMB::MapSubject npc = YMB::MapSubject::Npc();
+  const YMB::MapSubject npc = YMB::MapSubject{YMB::MapSubjectKind::Npc};
   std::printf("check_rect %d\n", YMB::MapCheck::CheckRect(stage, npc, x, y, 0, width, 0, height, 0, mapFlags));
   std::printf("rect_has_o_chip %d\n", YMB::MapCheck::RectHasOChip(stage, x, y, 0, width, 0, height));
   std::printf("center_chip %d\n", YMB::MapCheck::GetCenterChip(stage, x, y, 0, width, 0, height));

@@ -22,7 +22,6 @@ class FixedResourceHandles {
     auto found = variables_.find(slot);
     return found == variables_.end() ? -1 : found->second;
   }
-  std::size_t size() const { return variables_.size(); }
 
   // Files that could not be loaded on first use in this stage: they are
   // not tried (nor reported) again until the next stage load forgets them.

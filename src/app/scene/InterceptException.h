@@ -19,7 +19,6 @@ enum class InterceptReason {
 class InterceptException : public std::exception {
  public:
   explicit InterceptException(InterceptReason reason) : reason_(reason) {}
-  InterceptReason reason() const { return reason_; }
   // The reason as the game's own message text.
   const char* what() const noexcept override;
 

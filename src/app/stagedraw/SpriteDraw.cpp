@@ -278,12 +278,6 @@ void EnemySprite(SpriteFields& enemy, StageDrawContext& world, bool shakesWithSc
 void PlayerShotSprite(SpriteFields& shot, int kind, int count) { ShotSprite(Member::PlayerShot, shot, kind, count); }
 void EnemyShotSprite(SpriteFields& shot, int count) { ShotSprite(Member::EnemyShot, shot, 0, count); }
 
-void ParticleSprite(const SpriteFields& particle, int graph, int flipX, int flipY) {
-  if (!System::IsFrameDrawn()) return;
-  Pen pen(CurrentKit());
-  ParticleSprite(pen, particle, graph, flipX, flipY);
-}
-
 void ParticleSprite(Pen& pen, const SpriteFields& particle, int graph, int flipX, int flipY) {
   Blend(pen, particle);
   const Placement at{particle.x + ScrollX(), particle.y + ScrollY(), graph, flipX, flipY};

@@ -16,10 +16,9 @@ void EnemySprite(SpriteFields& enemy, StageDrawContext& world, bool shakesWithSc
 // and `count` its c_count (a screen-layer shot scrolls by it).
 void PlayerShotSprite(SpriteFields& shot, int kind, int count);
 void EnemyShotSprite(SpriteFields& shot, int count);
-// The particle's inner step; its caller sets brightness and flips and resets
-// brightness and blend afterwards.
-void ParticleSprite(const SpriteFields& particle, int graph, int flipX, int flipY);
-// The same on a frame known to be drawn, through the caller's pen.
+// The particle's inner step, on a frame known to be drawn, through the
+// caller's pen; its caller sets brightness and flips and resets brightness
+// and blend afterwards.
 void ParticleSprite(Pen& pen, const SpriteFields& particle, int graph, int flipX, int flipY);
 
 // Tasks with c_BackEffectF: their cell as a screen layer; the rotating type

@@ -93,7 +93,7 @@ class StageDrawContext {
   virtual bool isBossAlive() const = 0;
   // The current boss's box while a boss task is alive; the rain strips stop
   // above it. A world without one answers none.
-  virtual std::optional<TaskBox> currentBossBox() const { return std::nullopt; }
+  virtual std::optional<TaskBox> currentBossBox() const = 0;
   virtual int quakeOffsetX() const = 0;
   virtual int quakeOffsetY() const = 0;
   // The stage's quake counter runs (above 0): the player figure keeps its

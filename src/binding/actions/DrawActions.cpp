@@ -13,7 +13,6 @@
 #include "platform/Kit.h"
 #include "world/ICtx.h"
 #include "world/StageData.h"
-#include "world/resources/StageResources.h"
 
 namespace YMB::Action {
 namespace {
@@ -43,8 +42,7 @@ void LoadImage(ActionTarget& target, std::string_view path) {
     target.appendImage(&kNoPicture);
     return;
   }
-  StageResources* resources = ctx->stageMap().resources();
-  const int* variable = resources == nullptr ? nullptr : resources->loadStageGraphic(nullptr, std::string(path));
+  const int* variable = ctx->loadStageGraphic(std::string(path));
   target.appendImage(variable == nullptr ? &kNoPicture : variable);
 }
 

@@ -92,13 +92,6 @@ bool CloseScene(EnemyTask& director, ICtxEnemy& ctx, int from) {
   }
 }
 
-int PingPongFrame(int count, int n, int interval) {
-  if (n < 2 || interval <= 0) return 0;
-  const int period = 2 * n - 2;
-  const int p = count / interval % period;
-  return p <= n - 2 ? p : period - p;
-}
-
 double PlayerScreenCentre() {
   const PlayerRecord& player = State().player.record;
   return player.x + player.width / 2 + State().stage.drawValues.scrollX;

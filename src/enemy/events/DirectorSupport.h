@@ -5,6 +5,7 @@
 // runs, the music, and the player they pose.
 
 #include "enemy/EnemyStatic.h"
+#include "world/map/MapMath.h"
 
 namespace YMB {
 
@@ -51,7 +52,7 @@ bool CloseScene(EnemyTask& director, ICtxEnemy& ctx, int from);
 
 // The column of a ping-pong animation of n columns, `interval` frames each,
 // at frame `count`: 0, 1, .., n - 1, n - 2, .., 1 and again.
-int PingPongFrame(int count, int n, int interval);
+using Math::PingPongFrame;
 
 // The player's centre on the screen.
 double PlayerScreenCentre();

@@ -28,8 +28,6 @@ constexpr int kRoomHeight = 512;
 // A picture up to this wide scrolls as one screen; a wider one spans its width.
 constexpr int kWideRule = 650;
 constexpr std::array<float, 3> kDefaultDivisors{9.0f, 4.0f, 1.5f};
-constexpr std::array<MapLayer, 3> kCommandLayers{MapLayer::LongCommand, MapLayer::MiddleCommand,
-                                                 MapLayer::ShortCommand};
 
 BackgroundLayer& LayerRecord(BackgroundLayerRecord& record, Layer layer) {
   switch (layer) {
@@ -61,8 +59,14 @@ ViewCell Neighbour(ViewCell cell, int direction) {
 }
 
 int CommandAt(TaskSystem::Impl& world, Layer layer, ViewCell cell) {
-  return world.stageMap().cellAt(world.stageData().header, kCommandLayers[static_cast<std::size_t>(layer)],
-                                 cell.column, cell.row);
+  const StageMap::Impl& map = world.stageMap();
+  const StageFile::Header& record = world.stageData().header;
+  switch (layer) {
+    case Layer::Long: return map.longCommandAt(record, cell.column, cell.row);
+    case Layer::Middle: return map.middleCommandAt(record, cell.column, cell.row);
+    case Layer::Short: break;
+  }
+  return map.shortCommandAt(record, cell.column, cell.row);
 }
 
 void LoadPicture(int number, int* variable) {

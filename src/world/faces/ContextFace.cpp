@@ -52,8 +52,9 @@ void ContextFace::handleMapEventCell(int code, int /*ignored*/, int column, int 
   Stage::HandleEventCell(world_, code, column, row);
 }
 
-void ContextFace::loadStageGraphic(const std::string& path, int& graph) {
-  if (StageResources* resources = stageMap_->resources()) resources->loadStageGraphic(&graph, path);
+const int* ContextFace::loadStageGraphic(const std::string& path) {
+  StageResources* resources = stageMap_->resources();
+  return resources == nullptr ? nullptr : resources->loadStageGraphic(nullptr, path);
 }
 
 void ContextFace::spawnMapItemsAround(double x, double y) { world_.spawner().spawnRoomObjects(x, y); }

@@ -23,7 +23,6 @@ class ContextFace : public virtual WorldFaces {
   ICtxEnemy& enemyContext() override { return *this; }
   ICtxPlayerShot& playerShotContext() override { return *this; }
   ICtxPlayer& playerContext() override { return *this; }
-  ICtx& baseContext() override { return *this; }
   ICtxDraw& drawContext() override { return *this; }
 
   void restartStage() override;
@@ -51,7 +50,7 @@ class ContextFace : public virtual WorldFaces {
   void updateBossCruelTransition() override;
   void updateStageEffects() override;
   void handleMapEventCell(int code, int ignored, int column, int row) override;
-  void loadStageGraphic(const std::string& path, int& graph) override;
+  const int* loadStageGraphic(const std::string& path) override;
   void spawnMapItemsAround(double x, double y) override;
 
  protected:

@@ -1,16 +1,6 @@
 #include "world/map/ByteSource.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace YMB::MapData {
-
-std::size_t MemorySource::read(void* buffer, std::size_t bytes) {
-  const std::size_t count = std::min(bytes, size_ - position_);
-  if (count > 0) std::memcpy(buffer, data_ + position_, count);
-  position_ += count;
-  return count;
-}
 
 DataFileSource::DataFileSource(const std::string& path) {
   size_ = DataFile::Size(path.c_str());

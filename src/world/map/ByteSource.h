@@ -1,6 +1,7 @@
 #pragma once
 // Where the map readers take their bytes from: a data file (plain file or
-// archive entry, opened through the data-file layer) or a block of memory.
+// archive entry, opened through the data-file layer); the tests read from
+// memory (tests/support/MemorySource.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -17,18 +18,6 @@ class ByteSource {
   virtual std::size_t read(void* buffer, std::size_t bytes) = 0;
   // Total size in bytes, -1 when unknown.
   virtual std::int64_t size() const = 0;
-};
-
-class MemorySource : public ByteSource {
- public:
-  MemorySource(const void* data, std::size_t size) : data_(static_cast<const std::uint8_t*>(data)), size_(size) {}
-  std::size_t read(void* buffer, std::size_t bytes) override;
-  std::int64_t size() const override { return static_cast<std::int64_t>(size_); }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t position_ = 0;
 };
 
 // A data file, open while the object lives: closed on every way out.

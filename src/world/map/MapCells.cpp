@@ -7,14 +7,14 @@
 
 namespace YMB::MapCheck {
 
-AttributeView AttributeView::Of(MapWorld& world) {
+AttributeView AttributeView::Of(MapView& map) {
   AttributeView view;
-  const StageMapMemory& memory = world.stageMap().memory();
-  view.sx = world.scrollX();
-  view.sy = world.scrollY();
+  const StageMapMemory& memory = map.stageMap().memory();
+  view.sx = map.scrollX();
+  view.sy = map.scrollY();
   view.cells = memory.layerData(static_cast<int>(MapLayer::Attribute));
   if (view.cells != nullptr) {
-    const StageFile::Header& record = world.stageRecord();
+    const StageFile::Header& record = map.stageRecord();
     view.columns = std::max(0, std::min(record.width, memory.columns()));
     view.rows = std::max(0, std::min(record.height, memory.rows()));
     view.stride = memory.columns();
@@ -33,8 +33,8 @@ int AttributeView::chip(std::int64_t row, std::int64_t column, int flags) const 
   return value;
 }
 
-int ChipAt(MapWorld& world, std::int64_t row, std::int64_t column, int flags) {
-  return AttributeView::Of(world).chip(row, column, flags);
+int ChipAt(MapView& map, std::int64_t row, std::int64_t column, int flags) {
+  return AttributeView::Of(map).chip(row, column, flags);
 }
 
 int GetChip(MapWorld& world, int row, int column, int flags) { return ChipAt(world, row, column, flags); }

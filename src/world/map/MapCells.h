@@ -27,7 +27,7 @@ struct AttributeView {
   double sx = 0.0;
   std::int64_t sy = 0;
 
-  static AttributeView Of(MapWorld& world);
+  static AttributeView Of(MapView& map);
   std::int32_t raw(std::int64_t column, std::int64_t row) const {
     if (column < 0 || row < 0 || column >= columns || row >= rows) return 0;
     return cells[row * stride + column];
@@ -38,7 +38,7 @@ struct AttributeView {
 };
 
 // GetChip on wide indices.
-int ChipAt(MapWorld& world, std::int64_t row, std::int64_t column, int flags);
+int ChipAt(MapView& map, std::int64_t row, std::int64_t column, int flags);
 
 // The hundreds digit is 1: an O_ form.
 inline bool IsOForm(std::int64_t code) { return (code / 100) % 10 == 1; }

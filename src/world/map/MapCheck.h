@@ -39,7 +39,7 @@ int GetCenterChip(MapWorld& world, int x, int y, int left, int right, int top, i
 // map's water cells, or a water wall).
 int CheckWater(MapWorld& world, const MapSubject& subject, int x, int y, int left, int right, int top, int bottom,
                int eWaterFlag, int groupFlag, int surfaceFlag);
-int GetWaterChip(MapWorld& world, int column, int row, int eWaterFlag, int groupFlag, int surfaceFlag);
+int GetWaterChip(MapView& map, int column, int row, int eWaterFlag, int groupFlag, int surfaceFlag);
 
 // 1 for the codes that stop a step: 1, 2, 6, 7, 16 and 21.
 int IsBlockingCode(int code);

@@ -29,13 +29,6 @@ int ScaledTrig(int which, float angle, float length) {
   return static_cast<int>(product);
 }
 
-int IsOverlap3(int a, int b, int c, int d, int e, int f) {
-  return (static_cast<long long>(a) - 1 >= e && d <= static_cast<long long>(c) - 1 &&
-          static_cast<long long>(b) - 1 >= f)
-             ? 1
-             : 0;
-}
-
 double Distance(double x1, double y1, double x2, double y2) {
   return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
 }

@@ -13,8 +13,6 @@ double ApplyWay(double x, int way);
 // which 0: trunc(length x cos angle), 1: trunc(length x sin angle), else 0;
 // the cosine or sine is rounded to float first.
 int ScaledTrig(int which, float angle, float length);
-// 1 when a - 1 >= e, d <= c - 1 and b - 1 >= f.
-int IsOverlap3(int a, int b, int c, int d, int e, int f);
 double Distance(double x1, double y1, double x2, double y2);
 // One correction into 0 .. 2 pi (2 pi as a float).
 float WrapRadian(float angle);

@@ -14,34 +14,34 @@ bool IsLadderCode(int code) { return code == 3 || code == 4 || code == 1003 || c
 
 }  // namespace
 
-int GetWaterChip(MapWorld& world, int column, int row, int eWaterFlag, int groupFlag, int surfaceFlag) {
+int GetWaterChip(MapView& map, int column, int row, int eWaterFlag, int groupFlag, int surfaceFlag) {
   if (groupFlag == 1) {
-    const std::int32_t chip = world.stageMap().getSheetChip(world.stageRecord(), MapLayer::ThirdChip, column, row);
+    const std::int32_t chip = map.stageMap().getSheetChip(map.stageRecord(), MapLayer::ThirdChip, column, row);
     return chip / 10000 == kAnimatedWaterGroup ? Const::WATER : 0;
   }
   // Rows off the view read the view's edge row.
-  const std::int64_t sy = world.scrollY();
+  const std::int64_t sy = map.scrollY();
   std::int64_t cellRow = row;
   if (cellRow * kCell + sy <= 0) {
     cellRow = -(sy / kCell);
   } else if (cellRow * kCell + sy > kScreenHeight) {
     cellRow = (kScreenHeight - sy) / kCell - 1;
   }
-  int code = ChipAt(world, cellRow, column, 0);
-  if (code == 5 || code == 105) code = ChipAt(world, cellRow - 1, column, 0);
+  int code = ChipAt(map, cellRow, column, 0);
+  if (code == 5 || code == 105) code = ChipAt(map, cellRow - 1, column, 0);
   // A ladder standing in water reads as its neighbours.
   if (code < 1000) {
-    if (code == 3 || code == 4) code = ChipAt(world, cellRow, std::int64_t{column} - 1, 0);
-    if (IsLadderCode(code)) code = ChipAt(world, cellRow, std::int64_t{column} + 1, 0);
+    if (code == 3 || code == 4) code = ChipAt(map, cellRow, std::int64_t{column} - 1, 0);
+    if (IsLadderCode(code)) code = ChipAt(map, cellRow, std::int64_t{column} + 1, 0);
     if (code == 109) code = Const::WATER;
   } else {
-    if (code == 1003 || code == 1004) code = ChipAt(world, cellRow, std::int64_t{column} - 1, 0);
-    if (IsLadderCode(code)) code = ChipAt(world, cellRow, std::int64_t{column} + 1, 0);
+    if (code == 1003 || code == 1004) code = ChipAt(map, cellRow, std::int64_t{column} - 1, 0);
+    if (IsLadderCode(code)) code = ChipAt(map, cellRow, std::int64_t{column} + 1, 0);
     if (code == 1109) code = Const::E_WATER;
   }
   if (code == 23 || code == 123) code = surfaceFlag == 1 ? Const::WATER : 0;
   if (code == 1023 || code == 1123) code = surfaceFlag == 1 ? Const::E_WATER : 0;
-  if (world.stageFlags().wholeStageWater && code != Const::E_WATER) code = Const::WATER;
+  if (map.stageFlags().wholeStageWater && code != Const::E_WATER) code = Const::WATER;
   if (eWaterFlag == 1 && code == Const::E_WATER) return Const::WATER;
   return code;
 }

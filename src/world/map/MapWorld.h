@@ -30,7 +30,6 @@ struct MapSubject {
   ITask* task = nullptr;       // handed back to the world's moving-wall searches
 
   static MapSubject Player() { return MapSubject{MapSubjectKind::Player}; }
-  static MapSubject Npc() { return MapSubject{MapSubjectKind::Npc}; }
 };
 
 // A moving-wall search: the rectangle (half-open on right and bottom) and the
@@ -51,15 +50,23 @@ struct MapStageFlags {
   bool verticalSection = false; // c_scroll_y: the view scrolls vertically
 };
 
-class MapWorld {
+// What the cell reads see: the map, its record and flags, and the scroll.
+// The chip drawing asks through this alone (no player, no tasks).
+class MapView {
  public:
-  virtual ~MapWorld() = default;
-
   virtual StageMap::Impl& stageMap() = 0;
   virtual const StageFile::Header& stageRecord() const = 0;
   virtual MapStageFlags stageFlags() const = 0;
   virtual double scrollX() const = 0;  // screen = world + scroll
   virtual int scrollY() const = 0;
+
+ protected:
+  // Views are made on the stack for one query, never owned through this.
+  ~MapView() = default;
+};
+
+class MapWorld : public MapView {
+ public:
   virtual GameMode gameMode() const = 0;
   virtual bool isScrolling() const = 0;
   virtual PlayerRecord& player() = 0;
@@ -80,6 +87,9 @@ class MapWorld {
   virtual void firePlayerEffects(int kind, Point at, int count, int parameter) = 0;
   // Floor dust: one particle of a kind with no parent.
   virtual void fireParticle(int kind, Point at, int parameter) = 0;
+
+ protected:
+  ~MapWorld() = default;
 };
 
 }  // namespace YMB

@@ -88,7 +88,6 @@ void StageMap::Impl::clearNameCache(const StageFile::Header& record, const Stage
   preload_ = std::make_unique<StagePreload>(*resources_, State().stage.fixedResources, GameResourceLoader(),
                                             StagePreload::Settings{inputs.stageNumber, inputs.playerKind, record.chipSet},
                                             inputs.drawTargets);
-  preload_->rebuildPlayerSheet = playerSheetRebuild_;
 }
 
 void StageMap::Impl::scanStageResources(const StageFile::Header& record) {

@@ -9,7 +9,6 @@
 // (StageFile::Header), held within the size the layers were allocated with.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -132,7 +131,6 @@ class StageMap::Impl {
   TransChipTable& transChips() { return transChips_; }
   const TransChipTable& transChips() const { return transChips_; }
   CapselTable& capsules() { return capsules_; }
-  const CapselTable& capsules() const { return capsules_; }
 
   // Keeps the ice post-step of the map test from running again inside the
   // pushes it makes.
@@ -144,11 +142,6 @@ class StageMap::Impl {
   StageResources* resources() { return resources_.get(); }
   // Loads (mode 1) or releases (mode 0) boss sets; 0 before the first load.
   int loadBossResources(int id, int mode) { return preload_ ? preload_->loadBossResources(id, mode) : 0; }
-  // How boss set 12600 rebuilds the player's sprite sheet (the player code's).
-  void setPlayerSheetRebuild(std::function<void()> rebuild) {
-    playerSheetRebuild_ = std::move(rebuild);
-    if (preload_) preload_->rebuildPlayerSheet = playerSheetRebuild_;
-  }
 
  private:
   StageLoadResult readStage(StageFile::Header& record, const StageLoadInputs& inputs);
@@ -167,7 +160,6 @@ class StageMap::Impl {
   CapselTable capsules_;
   std::unique_ptr<StageResources> resources_;
   std::unique_ptr<StagePreload> preload_;  // goes before the resources it loads into
-  std::function<void()> playerSheetRebuild_;
 };
 
 }  // namespace YMB

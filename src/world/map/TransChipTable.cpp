@@ -60,7 +60,7 @@ bool TransChipTable::isOpaqueChip(std::int32_t value) const {
   if (row < 0 || column < 0 || row >= kSide || column >= kSide) return false;
   if (columns_ == 0) return false;
   if (value == 0) return false;
-  return flag(row, column) == 0;
+  return flags_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == 0;
 }
 
 }  // namespace YMB

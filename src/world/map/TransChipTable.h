@@ -33,12 +33,7 @@ class TransChipTable {
 
   int columns() const { return columns_; }  // A
   int rows() const { return rows_; }        // B
-  // flag[row][column]; callers keep both within 0..99.
-  std::int32_t flag(int row, int column) const {
-    return flags_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-  }
-
-  // The whole table, for readers that test many chips at once.
+  // The flags, [row][column]: the drawing tests many chips at once.
   const std::array<std::array<std::int32_t, kSide>, kSide>& flags() const { return flags_; }
 
   // A chip value names a sheet cell, or is an animated group (negative). With

@@ -15,28 +15,17 @@
 namespace YMB {
 namespace {
 
-// A stage map and its record with the game's scroll, for queries that come
-// without a world (the chip drawing). Nothing moves and nothing is searched.
-class BareMapView : public MapWorld {
+// A stage map and its record with the game's scroll, for the chip drawing,
+// which asks without a world: the cell reads only.
+class BareMapView final : public MapView {
  public:
   BareMapView(const StageMap::Impl& map, const StageFile::Header& record) : map_(map), record_(record) {}
-  // The queries read the map only; none of those used here writes it.
+  // The reads never write the map.
   StageMap::Impl& stageMap() override { return const_cast<StageMap::Impl&>(map_); }
   const StageFile::Header& stageRecord() const override { return record_; }
   MapStageFlags stageFlags() const override { return {}; }
   double scrollX() const override { return Scroll::X(); }
   int scrollY() const override { return Scroll::Y(); }
-  GameMode gameMode() const override { return State().stage.gameMode; }
-  bool isScrolling() const override { return false; }
-  PlayerRecord& player() override { return State().player.record; }
-  PlayerKind playerKind() const override { return State().player.kind; }
-  bool leftAndRightFree() const override { return true; }
-  int searchMoveWallsForNpc(const MapSubject&, const MoveWallSearch&, int result) override { return result; }
-  int searchMoveWallsForPlayer(const MoveWallSearch&, int result) override { return result; }
-  bool isInMoveWallWater(const MapSubject&, int, int, int, int, int, int) override { return false; }
-  void pushPlayer(double, int, int, int) override {}
-  void firePlayerEffects(int, Point, int, int) override {}
-  void fireParticle(int, Point, int) override {}
 
  private:
   const StageMap::Impl& map_;

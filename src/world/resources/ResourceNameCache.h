@@ -37,8 +37,6 @@ class ResourceNameCache {
   // loaded (the scene's registry release frees them).
   void releaseAll();
 
-  std::size_t size() const { return entries_.size(); }
-
  private:
   // Type, resolved name, and the fixed variable holding the handle (null for
   // a cache-held entry): a file asked into two variables fills both.

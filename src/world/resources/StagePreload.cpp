@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/draw/Graphic.h"
+#include "app/state/PlayerState.h"
 #include "app/state/StageState.h"
 
 namespace YMB {
@@ -163,7 +164,9 @@ int StagePreload::loadBossResources(int id, int mode) {
     bool& loaded = bossLoaded_[static_cast<std::size_t>(index)];
     if (mode == 1 && !loaded) {
       loaded = true;
-      if (key == 12600 && rebuildPlayerSheet) rebuildPlayerSheet();
+      // Set 12600 loads no file: it rebuilds the player's sprite sheet from
+      // the first in-memory player image.
+      if (key == 12600) Player::LoadSpriteVariant(0);
       for (const Preload::ListedFile& file : Preload::BossSetFiles(key)) loadListed(file);
       loadBossVoices(key);
       ++changed;

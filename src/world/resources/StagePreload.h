@@ -8,7 +8,6 @@
 // effect 699.
 
 #include <array>
-#include <functional>
 #include <set>
 #include <string>
 
@@ -84,10 +83,6 @@ class StagePreload {
   // appearance (at most 100), their flags and chip pictures.
   void loadStagePropertyResources(const IPreloadMap& map);
   void loadChipSetResources();
-
-  // Boss set 12600 loads no file: it rebuilds the player's sprite sheet from
-  // the first in-memory player image. The player code installs how.
-  std::function<void()> rebuildPlayerSheet;
 
  private:
   void loadListed(const Preload::ListedFile& file);

@@ -9,7 +9,7 @@
 namespace YMB {
 namespace {
 
-class ShellResourceLoader : public IStageResourceLoader {
+class ShellResourceLoader final : public IStageResourceLoader {
  public:
   int load(ResourceType type, const std::string& path, int* variable) override {
     switch (type) {

@@ -12,7 +12,6 @@ enum class ResourceType { Graphic = 0, SoundEffect = 1, Voice = 2 };
 
 class IStageResourceLoader {
  public:
-  virtual ~IStageResourceLoader() = default;
   // 0 when the file was loaded into the variable, -1 otherwise; the variable
   // is registered either way (its address must stay valid until released).
   virtual int load(ResourceType type, const std::string& path, int* variable) = 0;
@@ -21,6 +20,10 @@ class IStageResourceLoader {
   virtual bool exists(const std::string& path) = 0;
   // A warning box the user may answer with Cancel to quit.
   virtual void warn(const std::string& text) = 0;
+
+ protected:
+  // Loaders live as long as the game or a test; none is owned through this.
+  ~IStageResourceLoader() = default;
 };
 
 // The game's services: Graphic::Load, Sound::LoadEffect, Sound::LoadVoice and

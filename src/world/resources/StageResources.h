@@ -60,11 +60,7 @@ class StageResources {
   HandleList& handles(HandleTable table, int id);
   HandleList& handles(ScriptKind kind, ResourceType type, int id);
 
-  const std::vector<std::string>& recorded(ResourceType type) const {
-    return recorded_[static_cast<std::size_t>(type)];
-  }
   std::size_t scriptsRead() const { return readScripts_.size(); }
-  int stage() const { return stage_; }
 
  private:
   void loadFamily(const ScriptHeader& header, ScriptKind kind, ResourceType type, int id);

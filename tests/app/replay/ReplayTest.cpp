@@ -353,6 +353,24 @@ TEST_F(ReplayTest, AFailedSaveKeepsTheOldReplay) {
   EXPECT_EQ(std::string(kept.begin(), kept.end()), "old");
 }
 
+// A disk that fills while a long recording is saved: the compression's
+// writes fail part way, the failure is logged under the compressor's name,
+// the save warns and the replay already in the slot is kept.
+TEST_F(ReplayTest, ASaveThatFillsTheDiskLogsTheCompressionFailureAndKeepsTheOldReplay) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no full device here";
+  folder.write("replay/ymb001.rpy", "old");
+  fs::create_symlink("/dev/full", "replay/ymb001.rpy.part");
+  Record(50000);  // far more than the writer's buffer once compressed
+  EXPECT_EQ(Replay::SaveReplay(scene, 0), -1);
+  EXPECT_EQ(State().shell.warning.text, Replay::Messages::kSaveFailed);
+  int compressLines = 0;
+  for (const std::string& line : kit.logLines())
+    compressLines += line.find("Replay::do_compress") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(compressLines, 1);
+  const auto kept = ReadAll("replay/ymb001.rpy");
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "old");
+}
+
 TEST_F(ReplayTest, ANewRecordingThatCannotCreateItsFileWarns) {
   fs::create_directories("replay.cache");
   Replay::StartRecording();

@@ -167,12 +167,13 @@ TEST_F(SpriteDrawTest, AnEnemyShotRopeDrawsItsBottomRowsOnly) {
 TEST_F(SpriteDrawTest, ParticlesDrawTheirFlatTypeAsThePlainCellAndNothingForPlain) {
   sprite.blend = ALPHA_ADD;
   sprite.alpha = 1.0f;
-  Draw::ParticleSprite(sprite, 9, 0, 0);
+  Draw::Pen pen(CurrentKit());
+  Draw::ParticleSprite(pen, sprite, 9, 0, 0);
   EXPECT_THAT(calls(), ElementsAre("KitSetBlendMode(2, 255)"));
   kit.clearCalls();
   sprite.drawType = static_cast<int>(DrawType::Flat);
   sprite.shiftX = 50;  // particles have no shifts
-  Draw::ParticleSprite(sprite, 9, 1, 0);
+  Draw::ParticleSprite(pen, sprite, 9, 1, 0);
   EXPECT_THAT(calls(), ElementsAre("KitSetBlendMode(2, 255)", "KitDrawImagePart(100, 50, 32, 32, 32, 16, 9, 1, 1)"));
 }
 

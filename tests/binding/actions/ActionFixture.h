@@ -29,9 +29,10 @@ class ProbeCharacter : public ITaskCharacter {
   int hitRight() const override { return sprite.x + hitRightOffset(); }
   int hitTop() const override { return sprite.y + hitU; }
   int hitBottom() const override { return sprite.y + hitD; }
-  int hitCenterXUnmirrored() const override { return sprite.x + hitL + (hitR - hitL) / 2; }
-  int hitCenterXMirrored() const override { return sprite.x + (hitR - hitL) / 2 + sprite.sizeX - hitR; }
-  int hitCenterX() const override { return mirrored() ? hitCenterXMirrored() : hitCenterXUnmirrored(); }
+  int hitCenterX() const override {
+    const int left = mirrored() ? sprite.sizeX - hitR : hitL;
+    return sprite.x + left + (hitR - hitL) / 2;
+  }
   int hitCenterY() const override { return sprite.y + hitU + (hitD - hitU) / 2; }
   Square hitRect() const override { return {hitLeft(), hitTop(), hitRight(), hitBottom()}; }
   bool isEnemy() const override { return enemy; }

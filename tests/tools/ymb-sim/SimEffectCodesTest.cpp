@@ -21,7 +21,7 @@ namespace {
 
 using SimEffectCodesTest = Testing::SimFixture;
 
-constexpr char kButtons[] = "stage96-kind0.txt";
+constexpr char kEffectCodesButtons[] = "stage96-kind0.txt";
 constexpr int kRooms = 26;
 constexpr int kRoomWidth = 640;
 // Under the rooms the map holds a cell of this boss, so the stage loads its
@@ -85,7 +85,7 @@ RoomView Look(TaskSystem::Impl& world) {
   return view;
 }
 
-int Count(const std::map<int, int>& kinds, int kind) {
+int CountOfKind(const std::map<int, int>& kinds, int kind) {
   const auto found = kinds.find(kind);
   return found == kinds.end() ? 0 : found->second;
 }
@@ -125,7 +125,7 @@ std::vector<RoomView> WalkThroughTheRooms(const Sim::Options& given, std::string
 TEST_F(SimEffectCodesTest, EachRoomSwitchesWhatItsCodesSayTheSameAtEveryDrawInterval) {
   // The walk plays the same frames twice and drawing every third frame, to
   // the middle of the last room, untouched, every picture found.
-  const Sim::Outcome walked = runRepeated(sampleStage(96, kButtons));
+  const Sim::Outcome walked = runRepeated(sampleStage(96, kEffectCodesButtons));
   ASSERT_EQ(walked.exitCode, 0) << err.str();
   EXPECT_EQ(walked.endReason, "input");
   EXPECT_EQ(walked.missingFiles, std::vector<std::string>{});
@@ -137,7 +137,7 @@ TEST_F(SimEffectCodesTest, EachRoomSwitchesWhatItsCodesSayTheSameAtEveryDrawInte
   EXPECT_EQ(lastX / kRoomWidth, kRooms - 1);
 
   std::string messages;
-  const std::vector<RoomView> rooms = WalkThroughTheRooms(sampleStage(96, kButtons), messages);
+  const std::vector<RoomView> rooms = WalkThroughTheRooms(sampleStage(96, kEffectCodesButtons), messages);
   for (int room = 0; room < kRooms; ++room) ASSERT_TRUE(rooms[static_cast<std::size_t>(room)].seen) << room << messages;
 
   const auto at = [&](int room) -> const RoomView& { return rooms[static_cast<std::size_t>(room)]; };
@@ -146,10 +146,10 @@ TEST_F(SimEffectCodesTest, EachRoomSwitchesWhatItsCodesSayTheSameAtEveryDrawInte
   // 0, at READY: 202 the snow (mode 2: 60 + 30 + 15 + 5 flakes); 360 stands
   // the player at screen x 64; 1 on graphic 340 lights code 1's two candles.
   EXPECT_EQ(g(0).fields.snow, 2);
-  EXPECT_EQ(Count(at(0).kinds, 107), 110);
+  EXPECT_EQ(CountOfKind(at(0).kinds, 107), 110);
   EXPECT_EQ(at(0).playerX, 64.0);
   EXPECT_TRUE(g(0).fixedSets.candles);
-  EXPECT_EQ(Count(at(0).kinds, 5070), 2);
+  EXPECT_EQ(CountOfKind(at(0).kinds, 5070), 2);
   // 1: 96 places its fourteen stars in the room being entered; 600 fog here
   // and in the next room; 101 sparks.
   EXPECT_EQ(at(1).placed, (std::map<int, int>{{6310, 8}, {6311, 3}, {6312, 3}}));
@@ -165,8 +165,8 @@ TEST_F(SimEffectCodesTest, EachRoomSwitchesWhatItsCodesSayTheSameAtEveryDrawInte
   EXPECT_EQ(g(2).sparks.level, 2);
   EXPECT_FALSE(g(2).sparks.room.here);
   // 3: 98's nine stars; 602 no fog; 104 no sparks.
-  EXPECT_EQ(Count(at(3).placed, 6310) + Count(at(3).placed, 6311) + Count(at(3).placed, 6312), 9);
-  EXPECT_EQ(Count(at(3).placed, 104), 1);
+  EXPECT_EQ(CountOfKind(at(3).placed, 6310) + CountOfKind(at(3).placed, 6311) + CountOfKind(at(3).placed, 6312), 9);
+  EXPECT_EQ(CountOfKind(at(3).placed, 104), 1);
   EXPECT_EQ(at(3).fog, 0);
   EXPECT_EQ(g(3).sparks.level, 0);
   // 4: 99's seven lights and the middle-long layer; 105 sparks; 199.
@@ -178,21 +178,21 @@ TEST_F(SimEffectCodesTest, EachRoomSwitchesWhatItsCodesSayTheSameAtEveryDrawInte
   EXPECT_TRUE(at(5).shift.inUse);
   EXPECT_EQ(at(5).shift.current, 16);
   EXPECT_TRUE(g(5).layers.longShifted.here);
-  EXPECT_EQ(Count(at(5).placed, 5080), 5);
+  EXPECT_EQ(CountOfKind(at(5).placed, 5080), 5);
   EXPECT_EQ(g(5).fire.modeHere, 5);
   // 6: 801 the shift 0; 611's six flames; 200 ends the snow.
   EXPECT_EQ(at(6).shift.current, 0);
-  EXPECT_EQ(Count(at(6).placed, 5080), 6);
+  EXPECT_EQ(CountOfKind(at(6).placed, 5080), 6);
   EXPECT_EQ(g(6).fields.snow, 0);
   // 7: a room reset (the shift off, the middle-long layer gone); 804's five
   // torches; 806 the blaze.
   EXPECT_FALSE(at(7).shift.inUse);
   EXPECT_FALSE(g(7).layers.middleLong.here);
-  EXPECT_EQ(Count(at(7).placed, 5020), 5);
+  EXPECT_EQ(CountOfKind(at(7).placed, 5020), 5);
   EXPECT_TRUE(g(7).fire.blaze.here);
   // 8: a room reset ends the blaze; 805's five torches; 660 nothing.
   EXPECT_FALSE(g(8).fire.blaze.here);
-  EXPECT_EQ(Count(at(8).placed, 5020), 5);
+  EXPECT_EQ(CountOfKind(at(8).placed, 5020), 5);
   // 9: 100 lights the fire; 393 and 396 the sky.
   EXPECT_TRUE(g(9).fire.burning.here);
   EXPECT_TRUE(g(9).fire.lit);
@@ -207,7 +207,7 @@ TEST_F(SimEffectCodesTest, EachRoomSwitchesWhatItsCodesSayTheSameAtEveryDrawInte
   EXPECT_TRUE(g(10).sky.flagA);
   EXPECT_EQ(g(10).sky.value, 1);
   EXPECT_EQ(g(10).fields.kind109, 1);
-  EXPECT_GT(Count(at(10).placed, 109), 0);
+  EXPECT_GT(CountOfKind(at(10).placed, 109), 0);
   // 11: 300 the blaze; 395; 398.
   EXPECT_TRUE(g(11).fire.blaze.here);
   EXPECT_EQ(g(11).sky.value, -1);
@@ -272,7 +272,7 @@ TEST_F(SimEffectCodesTest, EachRoomSwitchesWhatItsCodesSayTheSameAtEveryDrawInte
   EXPECT_NE(at(20).longPicture, at(19).longPicture);
   EXPECT_NE(at(20).middlePicture, at(19).middlePicture);
   EXPECT_EQ(g(20).fields.snow, 1);
-  EXPECT_EQ(Count(at(20).kinds, 107), 110);
+  EXPECT_EQ(CountOfKind(at(20).kinds, 107), 110);
   // 21: 705 light rain; 640 its far picture; 760.
   EXPECT_TRUE(g(21).rain.here);
   EXPECT_NE(at(21).longPicture, at(20).longPicture);

@@ -6,9 +6,13 @@
 // with OK, and none is left waiting. The game's replay is saved after the
 // end screen and played back from the replay list.
 #include "SimGameFlow.h"
+#include "support/ShardPlan.h"
 
 namespace YMB {
 namespace {
+
+// A whole game from the logo: some thirty times an ordinary sim test.
+YMB_SHARD_WEIGHT(30);
 
 using SimGameFlowKind0Test = Testing::SimGameFlowFixture;
 

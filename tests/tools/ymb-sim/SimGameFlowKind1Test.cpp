@@ -5,9 +5,13 @@
 // later stages, the bosses beaten with its slash; the game's replay, saved
 // after the end screen, plays from where the password continued the game.
 #include "SimGameFlow.h"
+#include "support/ShardPlan.h"
 
 namespace YMB {
 namespace {
+
+// A whole game from the logo: some thirty times an ordinary sim test.
+YMB_SHARD_WEIGHT(30);
 
 using Testing::ProgressAt;
 using SimGameFlowKind1Test = Testing::SimGameFlowFixture;

@@ -16,7 +16,7 @@ namespace {
 
 class SimLedgerRoomTest : public Testing::SimFixture {};
 
-constexpr int kFloorY = 321;     // the player standing on the floor
+constexpr int kLedgerFloorY = 321;     // the player standing on the floor
 constexpr int kClerkLeft = 448;  // the clerk's picture, 64 pixels wide
 constexpr int kClerkRight = 512;
 
@@ -103,10 +103,10 @@ TEST_F(SimLedgerRoomTest, TheClerkTellsWhatTheGameKeepsOnEachKindOfTaskAndBecome
   ASSERT_GT(wall, 0) << printed;
   int farthestOnFloor = 0;
   for (const Testing::RoomFrame& frame : frames)
-    if (frame.frame > wall && frame.y == kFloorY) farthestOnFloor = std::max(farthestOnFloor, frame.x);
+    if (frame.frame > wall && frame.y == kLedgerFloorY) farthestOnFloor = std::max(farthestOnFloor, frame.x);
   EXPECT_LT(farthestOnFloor, kClerkLeft);
   const Testing::RoomFrame& last = frames.back();
-  EXPECT_LT(last.y, kFloorY - 48);
+  EXPECT_LT(last.y, kLedgerFloorY - 48);
   EXPECT_GE(last.x, kClerkLeft - 32);
   EXPECT_LT(last.x, kClerkRight);
   EXPECT_EQ(last.life, 28);

@@ -18,9 +18,9 @@ namespace {
 
 using SimMovementRoomTest = Testing::SimFixture;
 
-constexpr char kButtons[] = "stage91-kind0.txt";
+constexpr char kMovementButtons[] = "stage91-kind0.txt";
 constexpr int kCeilingBottom = 64;  // the ceiling is two cells deep
-constexpr int kFloorTop = 416;      // the floor's first row, 13
+constexpr int kMovementFloorTop = 416;      // the floor's first row, 13
 constexpr int kTouchParticle = 19;
 constexpr int kUpsideDownTouchParticle = 53;
 
@@ -98,14 +98,14 @@ Walk WalkThroughTheGravityCells(const Sim::Options& given, std::string& messages
 }
 
 TEST_F(SimMovementRoomTest, TheGravityCellsTurnThePlayerOverWhereItStandsAndBackTheSameAtEveryDrawInterval) {
-  const Sim::Outcome walked = runRepeated(sampleStage(91, kButtons));
+  const Sim::Outcome walked = runRepeated(sampleStage(91, kMovementButtons));
   ASSERT_EQ(walked.exitCode, 0) << err.str();
   EXPECT_EQ(walked.endReason, "input");
   EXPECT_EQ(walked.loadErrors, std::vector<std::string>{});
   EXPECT_EQ(walked.life, 28);
 
   std::string messages;
-  const Walk walk = WalkThroughTheGravityCells(sampleStage(91, kButtons), messages);
+  const Walk walk = WalkThroughTheGravityCells(sampleStage(91, kMovementButtons), messages);
   ASSERT_GT(walk.over.frame, 0) << messages;
   ASSERT_GT(walk.back.frame, walk.over.frame);
   // Turned over on the floor, the player's box stays where it stood (the
@@ -114,7 +114,7 @@ TEST_F(SimMovementRoomTest, TheGravityCellsTurnThePlayerOverWhereItStandsAndBack
   // frame through the room.
   EXPECT_EQ(walk.over.boxTop, walk.over.boxTopBefore);
   EXPECT_EQ(walk.over.boxBottom, walk.over.boxBottomBefore);
-  EXPECT_EQ(walk.over.boxBottom, kFloorTop);
+  EXPECT_EQ(walk.over.boxBottom, kMovementFloorTop);
   EXPECT_TRUE(walk.stoodOnTheCeiling);
   // It walked under the ceiling to the cell beside the tunnel's block, no
   // further, and turned back there, the box again where it was.
@@ -129,7 +129,7 @@ TEST_F(SimMovementRoomTest, TheGravityCellsTurnThePlayerOverWhereItStandsAndBack
   // It ends upright on the floor, untouched.
   EXPECT_FALSE(walk.last.reversedGravityF);
   EXPECT_EQ(walk.last.moveState, Player::MoveState::Ground);
-  EXPECT_EQ(BoxBottom(walk.last), kFloorTop);
+  EXPECT_EQ(BoxBottom(walk.last), kMovementFloorTop);
   EXPECT_EQ(walk.last.life, 28);
 }
 

@@ -12,9 +12,13 @@
 
 #include "SimFixture.h"
 #include "app/scene/SceneId.h"
+#include "support/ShardPlan.h"
 
 namespace YMB {
 namespace {
+
+// Every searched stage of every kind, cleared and repeated: some six times an ordinary sim test each.
+YMB_SHARD_WEIGHT(6);
 
 struct OwnRoute {
   int stage;

@@ -6,9 +6,13 @@
 
 #include "SimFixture.h"
 #include "app/scene/SceneId.h"
+#include "support/ShardPlan.h"
 
 namespace YMB {
 namespace {
+
+// Whole stages cleared and replayed: some three times an ordinary sim test each.
+YMB_SHARD_WEIGHT(3);
 
 // Every player kind's buttons file plays through to the clear.
 constexpr int kClearingKinds[] = {0, 1, 2};

@@ -17,7 +17,7 @@
 namespace YMB::Testing {
 namespace {
 
-constexpr const char* kButtons = "weapon-menu-kind0.txt";
+constexpr const char* kWeaponMenuButtons = "weapon-menu-kind0.txt";
 
 struct DigestLine {
   long long frame = 0;
@@ -36,14 +36,14 @@ class SimWeaponMenuTest : public SimFixture {
  protected:
   // The start the file's "Play it with:" line names.
   Sim::Options menuRun() const {
-    const std::string text = sampleButtonsText(kButtons);
+    const std::string text = sampleButtonsText(kWeaponMenuButtons);
     Sim::Options given = options();
-    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/" + kButtons;
+    given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/" + kWeaponMenuButtons;
     const std::string option = "--stage-start \"";
     const std::size_t from = text.find(option);
     const std::size_t to = from == std::string::npos ? from : text.find('"', from + option.size());
     if (to == std::string::npos) {
-      ADD_FAILURE() << "no --stage-start in " << kButtons;
+      ADD_FAILURE() << "no --stage-start in " << kWeaponMenuButtons;
       return given;
     }
     Sim::StageStart start;

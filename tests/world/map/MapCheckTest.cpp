@@ -17,7 +17,7 @@ constexpr int kCell = 32;
 class MapCheckTest : public ::testing::Test {
  protected:
   FakeMapWorld world{30, 15};
-  MapSubject npc = MapSubject::Npc();
+  MapSubject npc = MapSubject{MapSubjectKind::Npc};
   MapSubject player = MapSubject::Player();
 
   // The rectangle of whole cells from (column, row), `columns` x `rows` cells.

@@ -18,7 +18,7 @@ using Testing::FakeMoveWall;
 class MapWaterTest : public ::testing::Test {
  protected:
   FakeMapWorld world{20, 15};
-  MapSubject npc = MapSubject::Npc();
+  MapSubject npc = MapSubject{MapSubjectKind::Npc};
 
   int waterAtCentreY(int centreY) { return MapCheck::CheckWater(world, npc, 64, centreY, 0, 32, 0, 1, 0, 0, 1); }
 };
@@ -208,7 +208,7 @@ TEST_F(MapIceTest, WalkingLeftOnIceBuildsMomentumAndPushes) {
 }
 
 TEST_F(MapIceTest, OtherTasksOnIceLeaveThePlayerAlone) {
-  EXPECT_EQ(checkFeet(MapSubject::Npc()), 1);
+  EXPECT_EQ(checkFeet(MapSubject{MapSubjectKind::Npc}), 1);
   EXPECT_FALSE(world.playerRecord.onIceF);
   EXPECT_EQ(world.playerRecord.iceMomentum, 0.0);
   EXPECT_TRUE(world.effects.empty());
@@ -296,8 +296,6 @@ TEST(MapMathTest, PingPongAndTheSmallHelpers) {
   EXPECT_EQ(Math::ScaledTrig(1, 0.0f, 10.0f), 0);
   EXPECT_EQ(Math::ScaledTrig(2, 1.0f, 10.0f), 0);
   EXPECT_EQ(Math::ScaledTrig(0, 0.0f, 1e30f), 0);
-  EXPECT_EQ(Math::IsOverlap3(5, 5, 5, 3, 4, 4), 1);
-  EXPECT_EQ(Math::IsOverlap3(4, 5, 5, 3, 4, 4), 0);
   EXPECT_DOUBLE_EQ(Math::Distance(0, 0, 3, 4), 5.0);
   const float turn = static_cast<float>(2.0 * 3.14159265358979323846);
   EXPECT_FLOAT_EQ(Math::WrapRadian(turn + 1.0f), 1.0f);

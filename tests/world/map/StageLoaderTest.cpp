@@ -9,6 +9,7 @@
 #include "app/draw/Graphic.h"
 #include "app/state/GameState.h"
 #include "app/scene/InterceptException.h"
+#include "support/MemorySource.h"
 #include "world/map/MapMessages.h"
 #include "world/map/StageMap.h"
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "StageFileFixture.h"
+#include "support/MemorySource.h"
 #include "world/map/ByteSource.h"
 #include "world/map/CapselTable.h"
 #include "world/map/StageMap.h"
@@ -40,11 +41,11 @@ TEST(TransChipTest, ValuesOutsideTheSheetReadAsEmpty) {
 
 TEST(TransChipTest, FlagsAreListedColumnByColumn) {
   const TransChipTable table = TableFrom({4, 2, 0, 1, 1, 0, 1, 1, 1, 1});
-  EXPECT_EQ(table.flag(0, 0), 0);
-  EXPECT_EQ(table.flag(1, 0), 1);
-  EXPECT_EQ(table.flag(0, 1), 1);
-  EXPECT_EQ(table.flag(1, 1), 0);
-  EXPECT_EQ(table.flag(0, 2), 1);
+  EXPECT_EQ(table.flags()[0][0], 0);
+  EXPECT_EQ(table.flags()[1][0], 1);
+  EXPECT_EQ(table.flags()[0][1], 1);
+  EXPECT_EQ(table.flags()[1][1], 0);
+  EXPECT_EQ(table.flags()[0][2], 1);
   EXPECT_TRUE(table.isOpaqueChip(10001));
   EXPECT_FALSE(table.isOpaqueChip(0));  // no front chip hides nothing
   EXPECT_FALSE(table.isOpaqueChip(1));
@@ -56,17 +57,17 @@ TEST(TransChipTest, FlagsPastTheTableAreDroppedAndShortFilesStayTransparent) {
   for (int i = 0; i < 240; ++i) words.push_back(0);
   const TransChipTable wide = TableFrom(words);
   EXPECT_EQ(wide.columns(), 120);
-  EXPECT_EQ(wide.flag(1, 99), 0);
+  EXPECT_EQ(wide.flags()[1][99], 0);
   EXPECT_FALSE(wide.isOpaqueChip(10100));  // column 100 is past the table
   EXPECT_TRUE(wide.isOpaqueChip(10099));
 
   const TransChipTable shortFile = TableFrom({3, 3, 0});
-  EXPECT_EQ(shortFile.flag(0, 0), 0);
-  EXPECT_EQ(shortFile.flag(1, 0), 1);
+  EXPECT_EQ(shortFile.flags()[0][0], 0);
+  EXPECT_EQ(shortFile.flags()[1][0], 1);
   const TransChipTable huge = TableFrom({INT32_MAX, INT32_MAX, 0});  // ends with the data
-  EXPECT_EQ(huge.flag(0, 0), 0);
+  EXPECT_EQ(huge.flags()[0][0], 0);
   const TransChipTable noRows = TableFrom({INT32_MAX, 0, 0});  // nothing to read
-  EXPECT_EQ(noRows.flag(0, 0), 1);
+  EXPECT_EQ(noRows.flags()[0][0], 1);
 }
 
 class TransChipFileTest : public StageFileFixture {};
@@ -90,7 +91,7 @@ TEST_F(TransChipFileTest, TheTableOfAChipSetIsReadFromTheGraphicFolderOnly) {
   folder.write("data/graphic/mapchip/transchip002.dat", Bytes(bytes));
   table.load(2);
   EXPECT_EQ(table.columns(), 4);
-  EXPECT_EQ(table.flag(2, 3), 0);  // column 3, row 2
+  EXPECT_EQ(table.flags()[2][3], 0);  // column 3, row 2
 
   // Through the map: a front chip 20003 is opaque and hides the back chip.
   StageMap::Impl map;

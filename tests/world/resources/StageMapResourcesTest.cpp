@@ -104,13 +104,21 @@ TEST_F(StageMapResourcesTest, BossSetsGoThroughTheMapAndSet12600RebuildsThePlaye
   writeObjects({0});
   StageMap::Impl map;
   EXPECT_EQ(map.loadBossResources(-2, 1), 0);  // nothing loaded yet
-  int rebuilt = 0;
-  map.setPlayerSheetRebuild([&] { ++rebuilt; });
+  // The player's sheet as the start loaded it: its buffer and the images it
+  // is rebuilt from.
+  State().graphics.playerSheetBuffer = 77;
+  for (std::size_t n = 0; n < State().common.commonSheets.size(); ++n) State().common.commonSheets[n].assign(n + 1, 0);
   inputs.playerKind = PlayerKind::Second;
   ASSERT_EQ(map.loadStage(record, inputs), StageLoadResult::Loaded);
+  kit.clearCalls();
   EXPECT_EQ(map.loadBossResources(-2, 1), 9);  // 10200..10900 but 10600, and 12600
-  EXPECT_EQ(rebuilt, 1);
+  // Set 12600 rebuilt the sheet from the first image (one byte), into its buffer.
+  const auto rebuilt = kit.callsStartingWith({"KitReloadImageFromMemory"});
+  ASSERT_EQ(rebuilt.size(), 1u);
+  EXPECT_NE(rebuilt[0].find(", 1, 77,"), std::string::npos) << rebuilt[0];
+  EXPECT_EQ(map.loadBossResources(-2, 1), 0);  // loaded once
   EXPECT_EQ(map.loadBossResources(-2, 0), 9);
+  EXPECT_EQ(kit.callsStartingWith({"KitReloadImageFromMemory"}).size(), 1u);
 }
 
 }  // namespace

@@ -8,9 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/state/GameState.h"
 #include "platform/RecordingKit.h"
+#include "support/RecordingResourceLoader.h"
 #include "support/TestWorkingFolder.h"
-#include "world/resources/RecordingResourceLoader.h"
 #include "world/resources/StagePreload.h"
 
 namespace YMB {
@@ -176,14 +177,18 @@ TEST_F(StagePreloadTest, ABuiltInBossSetLoadsItsVoicesIntoTheBossVoiceListInOrde
 }
 
 TEST_F(StagePreloadTest, PlayerKindOneHasSet12600AndNot10600) {
-  int rebuilt = 0;
-  preload(1, PlayerKind::Second).rebuildPlayerSheet = [&] { ++rebuilt; };
-  preload().loadBossResources(-2, 1);
+  // Set 12600 rebuilds the player's sheet from its first image, into its buffer.
+  State().graphics.playerSheetBuffer = 77;
+  for (std::size_t n = 0; n < State().common.commonSheets.size(); ++n) State().common.commonSheets[n].assign(n + 1, 0);
+  preload(1, PlayerKind::Second).loadBossResources(-2, 1);
   EXPECT_FALSE(preload().bossSetLoaded(10600));
   EXPECT_TRUE(preload().bossSetLoaded(12600));
-  EXPECT_EQ(rebuilt, 1);
+  const auto rebuilt = kit.callsStartingWith({"KitReloadImageFromMemory"});
+  ASSERT_EQ(rebuilt.size(), 1u);
+  EXPECT_NE(rebuilt[0].find(", 1, 77,"), std::string::npos) << rebuilt[0];
   preload().loadBossResources(-2, 0);
   EXPECT_FALSE(preload().bossSetLoaded(12600));
+  EXPECT_EQ(kit.callsStartingWith({"KitReloadImageFromMemory"}).size(), 1u) << "a release rebuilds nothing";
 }
 
 TEST_F(StagePreloadTest, AnimatedGroupsLoadInOrderOfFirstAppearance) {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/RecordingKit.h"
+#include "support/RecordingResourceLoader.h"
 #include "support/TestWorkingFolder.h"
-#include "world/resources/RecordingResourceLoader.h"
 #include "world/resources/StageResources.h"
 
 namespace YMB {

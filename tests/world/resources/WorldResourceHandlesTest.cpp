@@ -38,10 +38,13 @@ TEST_F(WorldResourceHandlesTest, TasksGetTheListsOfTheirKindNumber) {
   EXPECT_TRUE(world.shotImageHandles(*task).empty());
 
   // A script's own image load goes through the same name cache.
-  int graph = -1;
   kit.clearCalls();
-  world.loadStageGraphic("data/graphic/enemy/g.bmp", graph);
-  EXPECT_NE(graph, -1);
+  const int* graph = world.loadStageGraphic("data/graphic/enemy/g.bmp");
+  ASSERT_NE(graph, nullptr);
+  EXPECT_NE(*graph, -1);
+  EXPECT_EQ(kit.countOf("KitLoadImage"), 1);
+  // The same path again is the same variable, loaded once.
+  EXPECT_EQ(world.loadStageGraphic("data/graphic/enemy/g.bmp"), graph);
   EXPECT_EQ(kit.countOf("KitLoadImage"), 1);
 }
 
