@@ -23,15 +23,15 @@ constexpr int kBossClearance = 48;
 
 // A strip row ends at the first strip that reaches the boss: near it
 // horizontally and with its top less than 48 pixels above the boss's bottom.
-bool StripReachesBoss(const RainStrip& strip, const std::optional<TaskBox>& boss) {
-  if (!boss) return false;
+bool StripReachesBoss(const RainStrip& strip, const TaskBox* boss) {
+  if (boss == nullptr) return false;
   const int centerX = boss->x + boss->width / 2 + ScrollX();
   const int bottom = boss->y + boss->height + State().stage.drawValues.scrollY;
   return std::abs(strip.x - centerX) <= kBossClearance && bottom - strip.y < kBossClearance;
 }
 
 template <std::size_t N>
-void StripRow(const std::array<RainStrip, N>& strips, int height, int picture, const std::optional<TaskBox>& boss) {
+void StripRow(const std::array<RainStrip, N>& strips, int height, int picture, const TaskBox* boss) {
   for (const RainStrip& strip : strips) {
     if (StripReachesBoss(strip, boss)) return;
     StretchGraph(strip.x, strip.y, kStripWidth, height, picture, 1, 0, 0);
@@ -80,7 +80,16 @@ void ShotEffect(StageDrawContext& world, char code) {
   if (fields.rainStrip == 0) return;
   const bool inFront = fields.rainInFront != 0;
   if (code == kShotEffectFront ? !inFront : inFront) return;
-  const std::optional<TaskBox> boss = world.isBossAlive() ? world.currentBossBox() : std::nullopt;
+  // A plain box and a pointer to it: read through the optional, GCC 12 at -O2
+  // takes the box's fields for maybe unset.
+  TaskBox bossBox;
+  const TaskBox* boss = nullptr;
+  if (world.isBossAlive()) {
+    if (const std::optional<TaskBox> alive = world.currentBossBox()) {
+      bossBox = *alive;
+      boss = &bossBox;
+    }
+  }
   const StageEffectTables& tables = world.effectTables();
   const int picture = world.stagePictures().rainStrip;
   SetBlend(kRainAlpha, ALPHA_ADD);
