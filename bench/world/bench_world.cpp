@@ -42,6 +42,7 @@ class PlainTask : public ITaskDrawable {
   }
 
   void onAttach(ICtx&) override {}
+  bool isRemovedOnScroll() const override { return true; }
   void update(ICtx& ctx) override {
     sprite.x = (sprite.x + 1) % 600;
     ++c_count;

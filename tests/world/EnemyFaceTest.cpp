@@ -22,6 +22,8 @@ class StillNpc final : public ITaskNPC {
     c_hit_d = 60;
   }
   void update(ICtx&) override {}
+  // A scroll takes it, as it takes any enemy.
+  bool isRemovedOnScroll() const override { return true; }
   void draw(ICtxDraw&) override {}
 };
 

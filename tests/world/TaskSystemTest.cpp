@@ -23,6 +23,8 @@ class HitSearchNpc final : public ITaskNPC {
     setHitRect(0, 16, 0, 64);
   }
   void update(ICtx&) override {}
+  // A scroll takes it, as it takes any enemy.
+  bool isRemovedOnScroll() const override { return true; }
   void draw(ICtxDraw&) override {}
 };
 
