@@ -22,13 +22,15 @@ class PlayerRecordFigure : public ITaskCharacter {
   int centerY() const override;
   Square boxRect() const override;
   Square hitRect() const override { return {hitLeft(), hitTop(), hitRight(), hitBottom()}; }
+  // A section scroll carries the player across; the scenes' figure meets none.
+  bool isRemovedOnScroll() const override { return false; }
 
   // The player is never frozen.
   void freeze(ICtx&, int) override {}
   void unfreeze() override {}
   bool tickFreeze() override { return false; }
-  int posX() const override;
-  int posY() const override;
+  int posX() const;
+  int posY() const;
   int way() const override;
   int hitLeftOffset() const override;
   int hitRightOffset() const override;
@@ -58,7 +60,6 @@ class PlayerTask : public PlayerRecordFigure {
   void update(ICtx& ctx) override;
 
   bool isRemovedOnWarp() const override { return false; }
-  bool isRemovedOnScroll() const override { return false; }
   bool isPlayer() const override { return true; }
   bool isNPC() const override { return false; }
   bool isGaugeObstacle() const override { return true; }

@@ -15,6 +15,7 @@ class ProbeCharacter : public ITaskCharacter {
  public:
   ProbeCharacter(int priority, int layer = 40) : ITaskCharacter(priority, 0) { c_layer = layer; }
   void update(ICtx&) override {}
+  bool isRemovedOnScroll() const override { return true; }
   void draw(ICtxDraw&) override {}
   void freeze(ICtx&, int frames) override { frozen = frames; }
   void unfreeze() override { frozen = 0; }
@@ -46,6 +47,7 @@ class ProbeDrawable : public ITaskDrawable {
  public:
   ProbeDrawable(int priority, int layer = 40) : ITaskDrawable(priority, 0) { c_layer = layer; }
   void update(ICtx&) override {}
+  bool isRemovedOnScroll() const override { return true; }
   void draw(ICtxDraw&) override {}
 };
 
