@@ -20,20 +20,11 @@ using YMB::StageFile::Image;
 constexpr int kColumns = 22;
 constexpr int kHeight = 16;
 constexpr int kFloor = 13;  // rows 13 to 15 are floor
-constexpr std::int32_t kWall = 1;
-constexpr std::int32_t kOWall = 101;
-constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kCrumblingBlock = 31090;
 
 Image CrumbleStage() {
-  Image image = Image::Blank(kColumns, kHeight);
-  image.chipSet = 1;
-  image.startX = 0;
-  image.startY = 32;
-  Solid(image, 0, 0, kColumns, kHeight, kWall, kWallChip);
-  Solid(image, 1, 1, kColumns - 2, kFloor - 1, 0, 0);
-  image.at(0, 0, 0) = kOWall;
-  image.at(0, kColumns - 1, 0) = kOWall;
+  Image image = RockStage(kColumns, kHeight);
+  HollowRoom(image, 1, kColumns - 2, kFloor);
   // The block's 64-pixel box from rows 10 and 11: a cell of air under it.
   image.at(3, 13, kFloor - 3) = kCrumblingBlock;
   FillStageBackdrop(image, kBorrowedBackdrop);

@@ -21,11 +21,8 @@ using YMB::StageFile::Image;
 constexpr int kColumns = 22;
 constexpr int kHeight = 16;
 constexpr int kFloor = 13;  // rows 13 to 15 are floor
-constexpr std::int32_t kWall = 1;
 constexpr std::int32_t kWater = 9;
 constexpr std::int32_t kWaterUp = 23;
-constexpr std::int32_t kOWall = 101;
-constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kAnimatedWater = -100000;
 constexpr std::int32_t kRefill = 130;
 constexpr std::int32_t kIcemaker = 31070;
@@ -35,14 +32,8 @@ constexpr int kPoolColumns = 6;
 constexpr int kPoolTop = 9;
 
 Image PoolStage() {
-  Image image = Image::Blank(kColumns, kHeight);
-  image.chipSet = 1;
-  image.startX = 0;
-  image.startY = 32;
-  Solid(image, 0, 0, kColumns, kHeight, kWall, kWallChip);
-  Solid(image, 1, 1, kColumns - 2, kFloor - 1, 0, 0);
-  image.at(0, 0, 0) = kOWall;
-  image.at(0, kColumns - 1, 0) = kOWall;
+  Image image = RockStage(kColumns, kHeight);
+  HollowRoom(image, 1, kColumns - 2, kFloor);
   Solid(image, kPoolColumn, kPoolTop, kPoolColumns, 1, kWaterUp, 0);
   Solid(image, kPoolColumn, kPoolTop + 1, kPoolColumns, kFloor - kPoolTop - 1, kWater, 0);
   for (int c = kPoolColumn; c < kPoolColumn + kPoolColumns; ++c)
