@@ -25,10 +25,6 @@ class PlayerRecordFigure : public ITaskCharacter {
   // A section scroll carries the player across; the scenes' figure meets none.
   bool isRemovedOnScroll() const override { return false; }
 
-  // The player is never frozen.
-  void freeze(ICtx&, int) override {}
-  void unfreeze() override {}
-  bool tickFreeze() override { return false; }
   int posX() const;
   int posY() const;
   int way() const override;
@@ -40,8 +36,6 @@ class PlayerRecordFigure : public ITaskCharacter {
   int hitRight() const override { return posX() + hitRightOffset(); }
   int hitTop() const override { return posY() + hitTopOffset(); }
   int hitBottom() const override { return posY() + hitBottomOffset(); }
-  int hitCenterX() const override;
-  int hitCenterY() const override;
 
  protected:
   PlayerRecordFigure(int priority, int character) : ITaskCharacter(priority, character) {}

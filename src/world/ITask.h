@@ -138,17 +138,13 @@ class ITaskDrawable : public ITask {
   bool c_sandWall = true;
 };
 
-// Facing, hit box and freezing. The NPC base and the player implement them.
+// Facing and hit box. The NPC base and the player implement them.
 class ITaskCharacter : public ITaskDrawable {
  public:
   using ITaskDrawable::ITaskDrawable;
 
   bool isCharacter() const override { return true; }
 
-  virtual void freeze(ICtx& ctx, int frames) = 0;
-  virtual void unfreeze() = 0;
-  // One frame of a freeze; true while still frozen.
-  virtual bool tickFreeze() = 0;
   virtual bool usesKindScript() const { return false; }
   virtual int way() const = 0;
   virtual int hitLeftOffset() const = 0;
@@ -159,8 +155,6 @@ class ITaskCharacter : public ITaskDrawable {
   virtual int hitRight() const = 0;
   virtual int hitTop() const = 0;
   virtual int hitBottom() const = 0;
-  virtual int hitCenterX() const = 0;
-  virtual int hitCenterY() const = 0;
 };
 
 namespace Task {
