@@ -4,11 +4,13 @@
 #include "enemy/gimmicks/Gimmicks.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/state/GameState.h"
 #include "enemy/EnemyWalking.h"
 #include "enemy/gimmicks/GimmickKit.h"
 #include "player/ITaskNPC.h"
+#include "player/Numbers.h"
 #include "world/GameConstants.h"
 #include "world/ICtxEnemy.h"
 #include "world/Scroll.h"
@@ -51,10 +53,11 @@ void MoveParentShot(EnemyStatic& platform) {
 
 // The player stands on the platform and the map presses it into a wall.
 // The player's own collision never lets its hit box into the rock: a rider
-// carried against a ceiling stops just short of it while the platform moves
-// on. So a rider counts as pressed too once the rock lies one step further
-// the way the platform carries it (riseY, a pixel up for the riser).
-bool PlayerPressedIntoWall(EnemyStatic& platform, ICtx& ctx, int riseY) {
+// carried against a ceiling or a wall stops short of it while the platform
+// moves on. So a rider counts as pressed too once the rock lies one step
+// further the way the platform carries it (stepX, stepY: a pixel up for the
+// riser, the sled's next carry along its flight).
+bool PlayerPressedIntoWall(EnemyStatic& platform, ICtx& ctx, int stepX, int stepY) {
   const Square hit = Enemy::MirroredHitBox(platform);
   const int left = platform.sprite.x + hit.x1;
   const int right = platform.sprite.x + hit.x2;
@@ -63,7 +66,16 @@ bool PlayerPressedIntoWall(EnemyStatic& platform, ICtx& ctx, int riseY) {
   const Square player = PlayerHitBox(State().player.record);
   const bool on = player.x1 < right && left < player.x2 && player.y2 >= top && player.y2 <= bottom;
   if (!on) return false;
-  return CheckPlayerRect(ctx) == Const::WALL || (riseY != 0 && CheckPlayerRect(ctx, 0, riseY) == Const::WALL);
+  return CheckPlayerRect(ctx) == Const::WALL ||
+         ((stepX != 0 || stepY != 0) && CheckPlayerRect(ctx, stepX, stepY) == Const::WALL);
+}
+
+// How far the sled's next frame carries its rider: the whole pixels of its
+// speed (a carry refused by the rock moves the rider not at all, so it can
+// stop up to a step short of the wall), at least one, toward its facing.
+int SledCarryStep(const EnemyStatic& sled) {
+  const int step = std::max(1, std::abs(Numbers::Trunc(sled.c_vx)));
+  return sled.sprite.way == 1 ? step : -step;
 }
 
 void SetUpCommon(EnemyStatic& platform, ICtxEnemy& face, int layer) {
@@ -110,7 +122,7 @@ Result Riser(EnemyStatic& platform, ICtxEnemy& face) {
     platform.c_vy = -0.5;
     if (platform.c_count >= kRiserBlinkFrom) platform.sprite.notDraw = platform.c_count % 6 < 3 ? 1 : 0;
     if (platform.c_count >= kRiserLastFrame || CheckOwnRect(platform, face) == Const::WALL ||
-        PlayerPressedIntoWall(platform, face, kRiserRiderProbe) || WeaponChanged())
+        PlayerPressedIntoWall(platform, face, 0, kRiserRiderProbe) || WeaponChanged())
       EndPlatform(platform);
   }
   return LeaveOffScreen(platform, face, false);
@@ -147,7 +159,7 @@ Result Sled(EnemyStatic& platform, ICtxEnemy& face) {
       weapon.energy = weapon.energy < kDrain ? 0.0 : weapon.energy - kDrain;
     ++platform.c_count;
     if (weapon.energy <= 0.0 || CheckOwnRect(platform, face) == Const::WALL ||
-        PlayerPressedIntoWall(platform, face, 0) || WeaponChanged())
+        PlayerPressedIntoWall(platform, face, SledCarryStep(platform), 0) || WeaponChanged())
       EndPlatform(platform);
   }
   return LeaveOffScreen(platform, face, true);
