@@ -93,7 +93,7 @@ void ParticlesFrame(benchmark::State& state) {
   TopUp(world, place);
   for (int frame = 0; frame < 100; ++frame) {
     world.updateTasks();
-    world.sweep();
+    world.container().sweep();
     ++world.stageData().worldFrame;
     TopUp(world, place);
   }
@@ -101,7 +101,7 @@ void ParticlesFrame(benchmark::State& state) {
   double stepped = 0.0;
   for (auto _ : state) {
     world.updateTasks();
-    world.sweep();
+    world.container().sweep();
     world.drawTasks();
     ++world.stageData().worldFrame;
     state.PauseTiming();

@@ -92,7 +92,7 @@ int Refill(TaskSystem::Impl& world, KitPlacement& place, int run) {
 
 void StepWorld(TaskSystem::Impl& world, KitPlacement& place, int run) {
   world.updateTasks();
-  world.sweep();
+  world.container().sweep();
   ++world.stageData().worldFrame;
   Refill(world, place, run);
 }

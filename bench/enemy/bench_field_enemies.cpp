@@ -103,7 +103,7 @@ void FieldEnemiesUpdate(benchmark::State& state) {
   Field field;
   for (auto _ : state) {
     field.world().updateTasks();
-    field.world().sweep();
+    field.world().container().sweep();
     ++field.world().stageData().worldFrame;
     if (++field.age == kFieldFrames) {
       state.PauseTiming();

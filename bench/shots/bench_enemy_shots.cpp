@@ -236,7 +236,7 @@ struct Scene {
   }
   int step() {
     world.updateTasks();
-    world.sweep();
+    world.container().sweep();
     ++world.stageData().worldFrame;
     return TopUp(world, place, centre);
   }
@@ -283,7 +283,7 @@ void EnemyShotsUpdate(benchmark::State& state) {
   double particles = 0.0;
   for (auto _ : state) {
     scene.world.updateTasks();
-    scene.world.sweep();
+    scene.world.container().sweep();
     ++scene.world.stageData().worldFrame;
     state.PauseTiming();
     stepped += TopUp(scene.world, scene.place, scene.centre);

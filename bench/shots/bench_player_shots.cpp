@@ -129,7 +129,7 @@ void PlayerShotsFrame(benchmark::State& state) {
   // Let the first bombs land and the mix settle before the timing starts.
   for (int frame = 0; frame < 200; ++frame) {
     world.updateTasks();
-    world.sweep();
+    world.container().sweep();
     ++world.stageData().worldFrame;
     TopUp(world, place);
   }
@@ -137,7 +137,7 @@ void PlayerShotsFrame(benchmark::State& state) {
   double stepped = 0.0;
   for (auto _ : state) {
     world.updateTasks();
-    world.sweep();
+    world.container().sweep();
     world.drawTasks();
     ++world.stageData().worldFrame;
     state.PauseTiming();

@@ -42,6 +42,7 @@ class PlainTask : public ITaskDrawable {
   }
 
   void onAttach(ICtx&) override {}
+  bool isRemovedOnScroll() const override { return true; }
   void update(ICtx& ctx) override {
     sprite.x = (sprite.x + 1) % 600;
     ++c_count;
@@ -76,7 +77,7 @@ void WorldFrame(benchmark::State& state) {
     for (; churn.ended > 0; --churn.ended, ++serial) {
       world.add(std::make_shared<PlainTask>(churn, serial, kLifetime));
     }
-    world.sweep();
+    world.container().sweep();
     world.drawTasks();
     ++world.stageData().worldFrame;
   }

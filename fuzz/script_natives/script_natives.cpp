@@ -285,7 +285,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       vm.take_exception();
       disposed->kill(world);
       gone->kill(world);
-      world.sweep();
+      world.container().sweep();
 
       std::size_t at = 0;
       while (at + 3 <= size) {
@@ -312,7 +312,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           YMB::Background::SelectForRoom(world, YMB::Background::kHere, false);
           YMB::State().stage.gameMode = YMB::GameMode::Play;
         }
-        world.sweep();
+        world.container().sweep();
       }
     }
   }

@@ -155,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         task->kill(world);
       }
       world.updateTasks();
-      world.sweep();
+      world.container().sweep();
       world.drawTasks();
       ++world.stageData().worldFrame;
     }

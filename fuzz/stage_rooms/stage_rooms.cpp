@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       world.handleEventCells();
       world.updateTasks();
       YMB::Stage::UpdateEffects(world);
-      world.sweep();
+      world.container().sweep();
       world.drawWorld();
     }
     world.killAllTasks();

@@ -40,6 +40,8 @@ class StillBoss final : public YMB::ITaskNPC {
  public:
   StillBoss() : ITaskNPC({}, 10, 0, 40, 1, 100, 200) {}
   void update(YMB::ICtx&) override {}
+  // A scroll takes it, as it takes any enemy.
+  bool isRemovedOnScroll() const override { return true; }
   void draw(YMB::ICtxDraw&) override {}
 };
 

@@ -136,7 +136,11 @@ ArchiveNode ReadFolderTree(const std::filesystem::path& folder) {
     file.written = file.created = FileTimeOf(entry.last_write_time());
     std::ifstream in(entry.path(), std::ios::binary);
     if (!in) throw std::filesystem::filesystem_error("cannot read", entry.path(), std::make_error_code(std::errc::io_error));
-    file.data.assign(std::istreambuf_iterator<char>(in), {});
+    // One read of the whole file: byte by byte through a stream iterator
+    // took most of packing the sample data in the sanitizer build.
+    file.data.resize(static_cast<std::size_t>(entry.file_size()));
+    if (!in.read(reinterpret_cast<char*>(file.data.data()), static_cast<std::streamsize>(file.data.size())))
+      throw std::filesystem::filesystem_error("cannot read", entry.path(), std::make_error_code(std::errc::io_error));
     node.children.push_back(std::move(file));
   }
   return node;

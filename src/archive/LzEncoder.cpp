@@ -1,6 +1,8 @@
 // The encoder of the archives' LZ blocks: greedy matching over hash chains.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "archive/LittleEndian.h"
@@ -26,6 +28,25 @@ std::uint8_t RarestByte(std::span<const std::uint8_t> data) {
   std::array<std::size_t, 256> counts{};
   for (std::uint8_t byte : data) ++counts[byte];
   return static_cast<std::uint8_t>(std::min_element(counts.begin(), counts.end()) - counts.begin());
+}
+
+// How many of the first `limit` bytes at `a` and `b` agree, eight at a time.
+std::size_t MatchLength(const std::uint8_t* a, const std::uint8_t* b, std::size_t limit) {
+  std::size_t length = 0;
+  while (length + 8 <= limit) {
+    std::uint64_t x;
+    std::uint64_t y;
+    std::memcpy(&x, a + length, 8);
+    std::memcpy(&y, b + length, 8);
+    if (x != y) {
+      // The first differing byte is the lowest one in memory order.
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(x ^ y) : std::countl_zero(x ^ y);
+      return length + static_cast<std::size_t>(bit / 8);
+    }
+    length += 8;
+  }
+  while (length < limit && a[length] == b[length]) ++length;
+  return length;
 }
 
 int DistanceWidth(std::size_t distance) {
@@ -84,8 +105,13 @@ std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> data) {
         const std::size_t from = candidate;
         const std::size_t distance = at - from;
         if (distance > kMaxDistance) break;
-        std::size_t length = 0;
-        while (length < limit && data[from + length] == data[at + length]) ++length;
+        // Only a candidate that also matches at the best length so far can
+        // beat it: most are turned away on that one byte.
+        if (bestLength > 0 && data[from + bestLength] != data[at + bestLength]) {
+          candidate = previous[from];
+          continue;
+        }
+        const std::size_t length = MatchLength(data.data() + from, data.data() + at, limit);
         if (length > bestLength) {
           bestLength = length;
           bestDistance = distance;

@@ -154,7 +154,8 @@ void FireAtTaskFront(ITask& task, ICtxParticle& ctx, bool atFoot, int parameter,
 }
 
 void FireArc(ICtxParticle& ctx, const FanRequest& request) {
-  const auto* task = dynamic_cast<const ITaskCharacter*>(request.around);
+  // Fans are spread around enemies and their shots.
+  const auto* task = dynamic_cast<const ITaskNPC*>(request.around);
   if (task == nullptr) return;
   const int n = request.step;
   const int way = request.facing ? ToInt(*request.facing) : task->way();

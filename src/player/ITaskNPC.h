@@ -40,9 +40,11 @@ class ITaskNPC : public ITaskCharacter, public Movable, public Draw3DUsable {
             sprite.y + (upsideDown ? sprite.sizeY - c_hit_u : c_hit_d)};
   }
 
-  void freeze(ICtx& ctx, int frames) override;
-  void unfreeze() override;
-  bool tickFreeze() override;
+  // A script's c_freeze: the task stands still for `frames` frames.
+  virtual void freeze(ICtx& ctx, int frames);
+  virtual void unfreeze();
+  // One frame of a freeze; true while still frozen.
+  bool tickFreeze();
 
   int way() const override { return sprite.way; }
   int hitLeftOffset() const final { return sprite.way == 0 || c_NoWayF ? c_hit_l : sprite.sizeX - c_hit_r; }
@@ -57,9 +59,9 @@ class ITaskNPC : public ITaskCharacter, public Movable, public Draw3DUsable {
   int hitCenterXUnmirrored() const;
   int hitCenterXMirrored() const;
   // The mirrored centre when facing right; c_NoWayF is not consulted here.
-  int hitCenterX() const override;
+  int hitCenterX() const;
   // Never flipped.
-  int hitCenterY() const override;
+  int hitCenterY() const;
 
   virtual bool checksWalls() const { return c_wallF; }
 
@@ -89,7 +91,7 @@ class ITaskNPC : public ITaskCharacter, public Movable, public Draw3DUsable {
   bool c_StrongF = false;
   int c_vway = 0;
   bool c_wallF = false;
-  // The freeze of ITaskCharacter.
+  // The freeze.
   bool c_frozen = false;
   int c_frozenCount = 0;
 };

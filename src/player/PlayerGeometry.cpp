@@ -18,12 +18,6 @@ int HitBottomOffset(const PlayerRecord& record) {
   return record.reversedGravityF ? record.height - record.hitTop : record.hitBottom;
 }
 
-// Facing right the hit box is mirrored inside the frame.
-int HitCenterX(const PlayerRecord& record) {
-  const int left = record.way != 0 ? record.width - record.hitRight : record.hitLeft;
-  return PosX(record) + left + (record.hitRight - record.hitLeft) / 2;
-}
-
 int HitCenterY(const PlayerRecord& record) {
   return PosY(record) + record.hitTop + (record.hitBottom - record.hitTop) / 2;
 }

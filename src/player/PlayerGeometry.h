@@ -15,7 +15,6 @@ int HitRightOffset(const PlayerRecord& record);
 // Under reversed gravity the vertical pair is read mirrored in the frame.
 int HitTopOffset(const PlayerRecord& record);
 int HitBottomOffset(const PlayerRecord& record);
-int HitCenterX(const PlayerRecord& record);
 int HitCenterY(const PlayerRecord& record);
 int CenterX(const PlayerRecord& record);
 int CenterY(const PlayerRecord& record);

@@ -58,8 +58,6 @@ int PlayerRecordFigure::hitLeftOffset() const { return PlayerGeometry::HitLeftOf
 int PlayerRecordFigure::hitRightOffset() const { return PlayerGeometry::HitRightOffset(Record()); }
 int PlayerRecordFigure::hitTopOffset() const { return PlayerGeometry::HitTopOffset(Record()); }
 int PlayerRecordFigure::hitBottomOffset() const { return PlayerGeometry::HitBottomOffset(Record()); }
-int PlayerRecordFigure::hitCenterX() const { return PlayerGeometry::HitCenterX(Record()); }
-int PlayerRecordFigure::hitCenterY() const { return PlayerGeometry::HitCenterY(Record()); }
 
 // ---- DemoPlayerEvent ----
 

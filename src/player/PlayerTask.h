@@ -22,13 +22,11 @@ class PlayerRecordFigure : public ITaskCharacter {
   int centerY() const override;
   Square boxRect() const override;
   Square hitRect() const override { return {hitLeft(), hitTop(), hitRight(), hitBottom()}; }
+  // A section scroll carries the player across; the scenes' figure meets none.
+  bool isRemovedOnScroll() const override { return false; }
 
-  // The player is never frozen.
-  void freeze(ICtx&, int) override {}
-  void unfreeze() override {}
-  bool tickFreeze() override { return false; }
-  int posX() const override;
-  int posY() const override;
+  int posX() const;
+  int posY() const;
   int way() const override;
   int hitLeftOffset() const override;
   int hitRightOffset() const override;
@@ -38,8 +36,6 @@ class PlayerRecordFigure : public ITaskCharacter {
   int hitRight() const override { return posX() + hitRightOffset(); }
   int hitTop() const override { return posY() + hitTopOffset(); }
   int hitBottom() const override { return posY() + hitBottomOffset(); }
-  int hitCenterX() const override;
-  int hitCenterY() const override;
 
  protected:
   PlayerRecordFigure(int priority, int character) : ITaskCharacter(priority, character) {}
@@ -58,7 +54,6 @@ class PlayerTask : public PlayerRecordFigure {
   void update(ICtx& ctx) override;
 
   bool isRemovedOnWarp() const override { return false; }
-  bool isRemovedOnScroll() const override { return false; }
   bool isPlayer() const override { return true; }
   bool isNPC() const override { return false; }
   bool isGaugeObstacle() const override { return true; }

@@ -73,7 +73,6 @@ class ICtx {
   virtual ITask* firstTaskByLayer(int layer) = 0;
   virtual int countTasksByPriority(int priority) = 0;
   virtual int countTasksByLayer(int layer) = 0;
-  virtual ITask* findTask(TaskPredicate predicate, const ITask* self) = 0;
   virtual ITask* findTaskByPriority(int priority, TaskPredicate predicate, const ITask* self) = 0;
   virtual ITask* findTaskByLayer(int layer, TaskPredicate predicate, const ITask* self) = 0;
   // As findTaskByLayer, but only a drawable task whose hit rectangle

@@ -21,13 +21,10 @@ class ICtxEnemy : public virtual ICtx {
   // The first registered live shot with c_num >= 0 that the predicate accepts,
   // in ascending key order.
   virtual ITask* findRegisteredShot(TaskPredicate predicate) = 0;
-  virtual void spawnEdgeShotField(int direction, int mode, int particleKind) = 0;
   virtual void movePlayer(double dx, double extraX, bool force) = 0;
   virtual void pushPlayer(double dx, int a, int b, int c) = 0;
   virtual void pushPlayerY(double dy, double second) = 0;
   virtual void cancelPlayerSlide() = 0;
-  virtual bool isPlayerNear(const ITask& task, int left, int right, int top, int bottom) = 0;
-  virtual void turnToPlayer(ITask& task) = 0;
   virtual ITask* createPlayerShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) = 0;
   virtual ITask* createEffect(const EffectRequest& request) = 0;
   // The two rings of the boss's death burst; 1 when the last particle was made.
@@ -42,7 +39,6 @@ class ICtxEnemy : public virtual ICtx {
   virtual void spawnFloorSparkles(int parameter, const TaskParent& parent) = 0;
   virtual void spawnFloorDustSweepWithWalls(int x, int width, Facing side, const TaskParent& parent) = 0;
   virtual ITask* createItem(int kind, Point at, int cellId, bool roomFlag, const TaskParent& parent) = 0;
-  virtual void returnPlayerToStanding() = 0;
   virtual void pushPlayerWithSparkles(double speed, int way, const TaskParent& parent) = 0;
   virtual ITask* fireEnemyShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) = 0;
   // 0 the room under the view; 1..4 the room left, right, above, below.

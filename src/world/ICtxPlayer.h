@@ -14,7 +14,6 @@ class ICtxPlayer : public virtual ICtx {
   virtual bool noExclusiveShotAlive() = 0;
   virtual void onWeaponChanged() = 0;
   virtual bool noSpecialShotAlive() const = 0;
-  virtual bool noChargedShotAlive() const = 0;
   virtual bool canFireWeaponShot() const = 0;
   virtual ITask* createPlayerShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) = 0;
   // One frame of a room transition (game modes 7 to 10).

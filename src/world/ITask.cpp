@@ -33,11 +33,6 @@ void ITask::kill(ICtx& ctx) {
   alive_ = false;
 }
 
-bool ITask::isCollisionWith(const ITask* a, const ITask* b) {
-  if (a == nullptr || b == nullptr || !a->isDrawable() || !b->isDrawable()) return false;
-  return Overlaps(static_cast<const ITaskDrawable*>(a)->hitRect(), static_cast<const ITaskDrawable*>(b)->hitRect());
-}
-
 void ITaskDrawable::drawOverlap(ICtxDraw& ctx) {
   const int period = System::BlinkPeriod();
   const long long frame = ctx.stageData().worldFrame;

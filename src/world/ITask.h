@@ -42,21 +42,23 @@ class ITask {
   // Which kill-all requests remove the task.
   virtual bool isRemovedOnRestart() const { return true; }
   virtual bool isRemovedOnWarp() const { return true; }
-  virtual bool isRemovedOnScroll() const { return true; }
+  // Each kind says whether a section scroll takes it.
+  virtual bool isRemovedOnScroll() const = 0;
   virtual bool isRemovedOnBossDefeat() const { return false; }
   virtual bool isRemovedByShotClear() const { return false; }
 
   virtual bool isEnemy() const { return false; }
-  virtual bool isShot() const { return false; }
+  bool isShot() const { return isEnemyShot() || isPlayerShot(); }
   virtual bool isEnemyShot() const { return false; }
   virtual bool isPlayerShot() const { return false; }
   virtual bool isPlayer() const { return false; }
   virtual bool isItem() const { return false; }
   virtual bool isParticle() const { return false; }
   virtual bool isBg() const { return false; }
-  virtual bool isDrawable() const { return false; }
+  // Every task of the game is drawable (ITaskDrawable); a bare task is a test's.
+  virtual bool isDrawable() const = 0;
   // The draw-order key as the update pass sees it; 0 for a task that is not drawn.
-  virtual int drawLayer() const { return 0; }
+  virtual int drawLayer() const = 0;
   virtual bool isCharacter() const { return false; }
   virtual bool isNPC() const { return false; }
   // Hides a gauge it covers (the player, NPCs that hurt on contact).
@@ -72,9 +74,6 @@ class ITask {
   // onDispose does nothing.
   void kill(ICtx& ctx);
   static bool isNullOrDead(const ITask* task) { return task == nullptr || task->isDead(); }
-  // Whether the hit rectangles of two drawable tasks overlap (half-open
-  // edges); false when either is missing or not drawable.
-  static bool isCollisionWith(const ITask* a, const ITask* b);
   // The parent while it still exists, taking no ownership; else null.
   static ITask* getParent(const ITask& task) { return task.parent_.lock().get(); }
 
@@ -139,20 +138,14 @@ class ITaskDrawable : public ITask {
   bool c_sandWall = true;
 };
 
-// Facing, hit box and freezing. The NPC base and the player implement them.
+// Facing and hit box. The NPC base and the player implement them.
 class ITaskCharacter : public ITaskDrawable {
  public:
   using ITaskDrawable::ITaskDrawable;
 
   bool isCharacter() const override { return true; }
 
-  virtual void freeze(ICtx& ctx, int frames) = 0;
-  virtual void unfreeze() = 0;
-  // One frame of a freeze; true while still frozen.
-  virtual bool tickFreeze() = 0;
   virtual bool usesKindScript() const { return false; }
-  virtual int posX() const { return sprite.x; }
-  virtual int posY() const { return sprite.y; }
   virtual int way() const = 0;
   virtual int hitLeftOffset() const = 0;
   virtual int hitRightOffset() const = 0;
@@ -162,8 +155,6 @@ class ITaskCharacter : public ITaskDrawable {
   virtual int hitRight() const = 0;
   virtual int hitTop() const = 0;
   virtual int hitBottom() const = 0;
-  virtual int hitCenterX() const = 0;
-  virtual int hitCenterY() const = 0;
 };
 
 namespace Task {

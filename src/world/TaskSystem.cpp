@@ -65,14 +65,10 @@ void TaskSystem::Impl::drawTasks() {
   container_->drawOverlap(*this);
 }
 
-void TaskSystem::Impl::sweep() { container_->sweep(); }
-
 void TaskSystem::Impl::killAllTasks() {
   container_->killAll(*this, KillFilter::All);
   container_->sweep();
 }
-
-void TaskSystem::Impl::killTasks(KillFilter filter) { container_->killAll(*this, filter); }
 
 void TaskSystem::Impl::updateGaugeObstacles() {
   for (float suppress : stageData_.gaugeScanSuppress) {

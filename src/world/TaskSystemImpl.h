@@ -83,9 +83,7 @@ class TaskSystem::Impl final : public ContextFace,
   void updateTasks();
   // Both draw passes, with the draw rule of the stage's fade and mode.
   void drawTasks();
-  void sweep();
   void killAllTasks();
-  void killTasks(KillFilter filter);
   // The gauge-covered flags for this frame's positions.
   void updateGaugeObstacles();
 

@@ -33,11 +33,6 @@ class WrappingInt {
     ++*this;
     return before;
   }
-  constexpr int operator--(int) {
-    const int before = value_;
-    --*this;
-    return before;
-  }
   template <std::integral T>
   constexpr WrappingInt& operator+=(T step) {
     value_ = FromBits(Bits(value_) + Bits(step));
@@ -48,9 +43,10 @@ class WrappingInt {
     value_ = FromBits(Bits(value_) - Bits(step));
     return *this;
   }
-  constexpr WrappingInt& operator+=(WrappingInt step) { return *this += step.value_; }
-  constexpr WrappingInt& operator-=(WrappingInt step) { return *this -= step.value_; }
-  constexpr WrappingInt operator-() const { return WrappingInt(FromBits(0u - Bits(value_))); }
+  // Negated, the int would overflow at the bottom of the range; and two
+  // counters are never summed or multiplied together: such an expression
+  // would quietly read both as plain ints, so it does not compile.
+  WrappingInt operator-() const = delete;
 
   // Sums, differences and products with whole numbers wrap too; with a
   // floating-point number the int is converted as before.
@@ -78,9 +74,9 @@ class WrappingInt {
   friend constexpr WrappingInt operator*(T a, WrappingInt b) {
     return b * a;
   }
-  friend constexpr WrappingInt operator+(WrappingInt a, WrappingInt b) { return a + b.value_; }
-  friend constexpr WrappingInt operator-(WrappingInt a, WrappingInt b) { return a - b.value_; }
-  friend constexpr WrappingInt operator*(WrappingInt a, WrappingInt b) { return a * b.value_; }
+  friend WrappingInt operator+(WrappingInt, WrappingInt) = delete;
+  friend WrappingInt operator-(WrappingInt, WrappingInt) = delete;
+  friend WrappingInt operator*(WrappingInt, WrappingInt) = delete;
 
  private:
   // The low 32 bits of a whole number of any width. Sums, differences and

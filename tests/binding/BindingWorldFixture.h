@@ -128,7 +128,7 @@ class BindingWorldFixture : public ::testing::Test {
   // One world frame: the update pass, the sweep and both draw passes.
   void frame() {
     world->updateTasks();
-    world->sweep();
+    world->container().sweep();
     world->drawTasks();
     ++world->stageData().worldFrame;
   }

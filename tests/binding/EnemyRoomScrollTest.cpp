@@ -58,7 +58,7 @@ TEST_F(EnemyRoomScrollTest, NothingActsDuringReadyOrWhileTheScreenScrolls) {
     frame();
     EXPECT_EQ(enemy.c_count, 1);
     enemy.kill(*world);
-    world->sweep();
+    world->container().sweep();
   }
 }
 

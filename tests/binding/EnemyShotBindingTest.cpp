@@ -82,7 +82,7 @@ TEST_F(EnemyShotBindingTest, AFireNativeHandsBackOnlyWhatTheNewScriptStored) {
       else EXPECT_TRUE(fired.is_null()) << text(fired);
       made.push_back(&enemy);
       for (ITask* task : made) task->kill(*world);
-      world->sweep();
+      world->container().sweep();
     }
   }
 }

@@ -82,7 +82,7 @@ TEST_F(PlayerContactTest, NoHurtWithoutAnAttackingTouchInPlay) {
     frame();
     EXPECT_EQ(life(), kFullLife);
     enemy.kill(*world);
-    world->sweep();
+    world->container().sweep();
   }
 }
 
@@ -118,7 +118,7 @@ TEST_F(PlayerContactTest, AShotsHitBoxIsMirroredByItsFacing) {
   frame();
   EXPECT_EQ(life(), kFullLife);
   left.kill(*world);
-  world->sweep();
+  world->container().sweep();
   addShot(374, kOnPlayerY, 1);
   frame();
   EXPECT_EQ(life(), kFullLife - 3);
@@ -144,7 +144,7 @@ TEST_F(PlayerContactTest, AShotHurtsOnlyInPlayAndWhileThePlayerIsUnprotected) {
     frame();
     EXPECT_EQ(life(), kFullLife);
     shot.kill(*world);
-    world->sweep();
+    world->container().sweep();
   }
 }
 

@@ -53,7 +53,7 @@ TEST_F(ScriptWrittenCountersTest, ABuiltInKindsCountersStepOnFromTheTopOfTheRang
     ASSERT_FALSE(enemy.isDead());
     EXPECT_EQ(c.read(enemy), c.want);
     enemy.kill(*world);
-    world->sweep();
+    world->container().sweep();
   }
 }
 

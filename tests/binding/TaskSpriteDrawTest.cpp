@@ -56,7 +56,7 @@ TEST_F(TaskSpriteDrawTest, AnEnemyWhoseScriptSetsSyncQuakeShakesWithTheScreen) {
     EXPECT_EQ(drawnCells(), std::vector<std::string>{"KitDrawImagePart(" + std::to_string(100 + c.shiftX) + ", " +
                                                      std::to_string(100 + c.shiftY) + ", 0, 0, 32, 32, -1, 1, 0)"});
     enemy.kill(*world);
-    world->sweep();
+    world->container().sweep();
   }
 }
 
@@ -84,7 +84,7 @@ TEST_F(TaskSpriteDrawTest, ADeflectedBasicShotShowsItsSparkInsteadOfItsCell) {
     for (const std::string& cell : drawnCells()) sparks += cell.find(spark) != std::string::npos ? 1 : 0;
     EXPECT_EQ(sparks, c.spark ? 1 : 0);
     shot.kill(*world);
-    world->sweep();
+    world->container().sweep();
   }
 }
 

@@ -132,11 +132,11 @@ TEST_F(BgScriptTest, OnlyARestartAndAWarpClearRemoveIt) {
     SCOPED_TRACE(static_cast<int>(c.filter));
     BgScript& bg = addLogging();
     take();
-    world->killTasks(c.filter);
+    world->container().killAll(*world, c.filter);
     EXPECT_EQ(bg.isDead(), c.removed);
     EXPECT_EQ(take(), c.removed ? std::vector<std::string>{"dispose"} : std::vector<std::string>{});
     world->killAllTasks();
-    world->sweep();
+    world->container().sweep();
   }
 }
 
@@ -166,7 +166,7 @@ TEST_F(BgScriptTest, ASectionScrollKeepsItAndSendsTheEventsPositionAndDirection)
     Background::SelectForRoom(*world, Background::kHere, false);
     EXPECT_EQ(take(), std::vector<std::string>{"end"});
     world->killAllTasks();
-    world->sweep();
+    world->container().sweep();
   }
 }
 

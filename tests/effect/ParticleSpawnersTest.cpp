@@ -25,7 +25,7 @@ class ParticleSpawnersTest : public ParticleFixture {
   }
   void clearParticles() {
     for (ParticleStatic* particle : live()) particle->kill(world);
-    world.sweep();
+    world.container().sweep();
   }
   // A floor of solid cells on a row, empty above.
   void floorRow(int row, int from, int to) {

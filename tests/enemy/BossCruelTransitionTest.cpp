@@ -79,7 +79,7 @@ TEST_F(BossCruelTransitionTest, ABossShotDownToItsCruelLifeFlashesSpeaksAndChang
     frames(3);
     EXPECT_FALSE(flashDrawn()) << "once only";
     world->killAllTasks();
-    world->sweep();
+    world->container().sweep();
     world->spawner().addFlash();
     world->stageData().gimmicks = {};
     State().enemy = {};
@@ -145,7 +145,7 @@ TEST_F(BossCruelTransitionTest, AScriptedBossTurnsCruelAtTheCruelLifeItSets) {
       EXPECT_EQ(flashDrawn(), c.firesAfterSecond) << "once only";
     }
     world->killAllTasks();
-    world->sweep();
+    world->container().sweep();
     world->spawner().addFlash();
     State().enemy = {};
   }

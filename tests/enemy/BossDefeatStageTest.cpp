@@ -73,7 +73,7 @@ class BossDefeatStageTest : public EnemyWorldFixture {
 
   void clearWorld() {
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
 
   // The pictures loaded since the last clear of the kit's calls.

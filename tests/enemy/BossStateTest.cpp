@@ -78,7 +78,7 @@ TEST_F(BossStateTest, TheFinalBossesFormReachesTheViewAndPlayerKindOnesSheet) {
     EXPECT_EQ(State().enemy.currentBoss.form, c.view);
     EXPECT_EQ(Draw::PlayerSheetVariant(), c.variant);
     world->killAllTasks();
-    world->sweep();
+    world->container().sweep();
     EXPECT_EQ(Draw::PlayerSheetVariant(), 0) << "the boss gone";
     State().enemy = {};
   }

@@ -36,7 +36,7 @@ inline int StrikeWithChargedShot(TaskSystem::Impl& world, EnemyTask& enemy) {
   const int before = enemy.c_life;
   Enemy::UpdateFight(enemy, ctx, false);
   if (!shot->isDead()) shot->kill(world);
-  world.sweep();
+  world.container().sweep();
   return before - enemy.c_life;
 }
 

@@ -127,7 +127,7 @@ TEST_F(EnemyDeathTest, WithoutExplosionOneImpactStarThenTheEnemyGoes) {
     enemy->update(world);
     EXPECT_TRUE(enemy->isDead());
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
 }
 
@@ -147,7 +147,7 @@ TEST_F(EnemyDeathTest, AMapEnemyHoldsItsCellUnlessItsRevivalCountRunsOut) {
     }
     EXPECT_EQ(removedOn, c.removedOnCall);
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
 }
 
@@ -188,7 +188,7 @@ TEST_F(EnemyDeathTest, ThePlainDefeatFinishesAfterFiftyOneFramesWithTheItemOnlyI
     EXPECT_EQ(particles(12), 16) << "the death burst";
     EXPECT_EQ(items(110), bossRoom ? 1 : 0);
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
 }
 
@@ -330,7 +330,7 @@ TEST_F(EnemyDeathTest, Boss10700EndsAScriptsTimeStopAndLoadsTheAfterPicture) {
       EXPECT_NE(loads[0].find(c.wantPicture), std::string::npos) << loads[0];
     }
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
 }
 

@@ -37,7 +37,7 @@ TEST_F(EnemyFrameFlagsTest, ABossRushBossWaitsThroughTheGaugeFillUntilReleased) 
     frames(3);
     EXPECT_EQ(boss.c_count != before || boss.c_status != step, c.acts);
     world->killAllTasks();
-    world->sweep();
+    world->container().sweep();
     State().enemy = {};
   }
 }
@@ -62,7 +62,7 @@ TEST_F(EnemyFrameFlagsTest, AContactFreePlayerIsNotTouched) {
     frames(2);
     EXPECT_EQ(player().life < 28, !free);
     world->killAllTasks();
-    world->sweep();
+    world->container().sweep();
     State().enemy = {};
   }
 }

@@ -65,7 +65,7 @@ TEST_F(EnemyMovementTest, AFallStartsWithOnePixelAndNeverPassesEighteen) {
     }
     EXPECT_EQ(enemy->c_vy, 18.0);
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
 }
 
@@ -142,7 +142,7 @@ TEST_F(EnemyMovementTest, LaddersBlockOnlyAsTheFlagsSay) {
     EXPECT_EQ(down->sprite.y, c.downBlocked ? 128 : 136);
     set(5, 5, Const::SPACE);
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
 }
 

@@ -148,13 +148,13 @@ TEST_F(EnemyOperationsTest, ItemDropsFollowTheRollsAndThresholds) {
     for (int n : random.asked) EXPECT_EQ(n, 99);
     EXPECT_EQ(countTasks() - before, c.item == 0 ? 0 : 1);
     if (c.item != 0) {
-      ITask* item = world.findTask([](ITask& t) { return t.isItem(); }, nullptr);
+      ITask* item = world.container().find(TaskIndexId::Update, std::nullopt, [](ITask& t) { return t.isItem(); });
       ASSERT_NE(item, nullptr);
       EXPECT_EQ(item->c_num, c.item);
       item->kill(world);
     }
     enemy->kill(world);
-    world.sweep();
+    world.container().sweep();
   }
 }
 

@@ -43,7 +43,7 @@ class ShotKinds1000Test : public EnemyShotFixture {
   }
   void clearWorld() {
     world.forEachTask([&](ITask& task) { task.kill(world); }, nullptr);
-    world.sweep();
+    world.container().sweep();
   }
 };
 
@@ -273,13 +273,13 @@ TEST_F(ShotKinds1000Test, WithFewerThanNineBlocksNoAttackRunStarts) {
     block->kill(world);
     --left;
   }
-  world.sweep();
+  world.container().sweep();
   for (int i = 0; i < 600; ++i) {
     controller->update(world);
     for (EnemyShotStatic* block : liveOf(1121)) {
       if (static_cast<ICtx&>(world).countTasksByLayer(56) > 8) block->kill(world);
     }
-    world.sweep();
+    world.container().sweep();
     ASSERT_NE(controller->c_status, 1) << i;
   }
 }

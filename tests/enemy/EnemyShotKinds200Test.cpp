@@ -224,7 +224,7 @@ TEST_F(ShotKinds200Test, ABlastOverABombSetsItOffInTheBombsOwnFrameSilentlyUnder
     EXPECT_EQ(countKind(311), 1);
     EXPECT_EQ(kit.countOf("KitPlaySound") > 0, parentStep == 1) << parentStep;
     world.forEachTask([&](ITask& task) { task.kill(world); }, nullptr);
-    world.sweep();
+    world.container().sweep();
   }
 }
 
@@ -324,7 +324,7 @@ TEST_F(ShotKinds200Test, MirrorImagesEndWithTheirTimeOrTheirParent) {
     orphaned->update(world);
     EXPECT_TRUE(orphaned->isDead()) << c.kind;
     world.forEachTask([&](ITask& task) { task.kill(world); }, nullptr);
-    world.sweep();
+    world.container().sweep();
   }
 }
 
@@ -367,7 +367,7 @@ TEST_F(ShotKinds200Test, TheGunIsOnlyOneAndKeepsAtMostFiveBullets) {
   for (int i = 0; i < 12; ++i) gun->update(world);
   EXPECT_EQ(countKind(2605), 0);
   parked.back()->kill(world);
-  world.sweep();
+  world.container().sweep();
   for (int i = 0; i < 6; ++i) gun->update(world);
   EXPECT_EQ(countKind(2605), 1);
 
@@ -644,7 +644,7 @@ TEST_F(ShotKinds200Test, ShortLivedKindsEndOnTime) {
       EXPECT_TRUE(shot->isDead()) << c.kind;
     }
     world.forEachTask([&](ITask& task) { task.kill(world); }, nullptr);
-    world.sweep();
+    world.container().sweep();
   }
 }
 

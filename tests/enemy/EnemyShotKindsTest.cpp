@@ -193,7 +193,7 @@ TEST_F(EnemyShotKindsTest, BombsGoOffOnNeedlesBeforeVersion10500AndOnMagmaFromIt
       const bool gone = bomb->isDead();
       EXPECT_EQ(gone, c.goesOff) << kind << " " << c.version << " " << c.chip;
       bomb->kill(world);
-      world.sweep();
+      world.container().sweep();
     }
   }
 }

@@ -382,7 +382,7 @@ TEST_F(EnemyShotMotionTest, StrongHarmlessAndFrozenShotsPassThePlayersShots) {
     EXPECT_EQ(deleter->isDead(), c.playerShotRemoved) << c.what;
     shot->kill(world);
     deleter->kill(world);
-    world.sweep();
+    world.container().sweep();
   }
 }
 

@@ -71,7 +71,7 @@ TEST_F(BossIntroductionTest, TheFallEndsExactlyOnTheLandingHeight) {
     for (int i = 0; i < 20; ++i) update();
     EXPECT_EQ(figure->fields.pathX[1], test.landingY);
     figure->kill(*world);
-    world->sweep();
+    world->container().sweep();
   }
 }
 
@@ -162,7 +162,7 @@ TEST_F(BossIntroductionTest, Kind19060FollowsThePlayerKindRows) {
       EXPECT_EQ(figure->sprite.anime, 1);
     }
     figure->kill(*world);
-    world->sweep();
+    world->container().sweep();
   }
 }
 
@@ -175,7 +175,7 @@ TEST_F(BossIntroductionTest, EveryFigureLandsAndNeverLeaves) {
     EXPECT_FALSE(figure->isDead());
     EXPECT_EQ(figure->fields.pathX[3], 9);
     figure->kill(*world);
-    world->sweep();
+    world->container().sweep();
   }
 }
 

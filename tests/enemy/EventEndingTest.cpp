@@ -161,7 +161,7 @@ TEST_F(EndingTest, TheFaderWithoutItsPictureSkipsTheChange) {
   EnemyStatic* under = find(14001);
   ASSERT_NE(under, nullptr);
   under->kill(*world);
-  world->sweep();
+  world->container().sweep();
   fader->sprite.alpha = 0.995f;
   fader->fields.count2 = 1;  // the first shown picture is due
   update();

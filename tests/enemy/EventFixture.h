@@ -39,7 +39,7 @@ class EventFixture : public BindingWorldFixture {
   // The world's update pass and sweep alone: what a scene reads right after.
   void update() {
     world->updateTasks();
-    world->sweep();
+    world->container().sweep();
   }
 
   int countKind(int kind, bool playerShots = false) {

@@ -21,7 +21,7 @@ TEST_F(EventKindsSweepTest, EveryEventKindRunsWithoutItsDirector) {
       createEvent(kind, 200, 200);
       for (int frame = 0; frame < 12; ++frame) update();
       world->forEachTask([&](ITask& task) { task.kill(*world); }, nullptr);
-      world->sweep();
+      world->container().sweep();
       State().player.record.controlStop = 0;
       State().stage.drawValues.scrollX = 0.0;
       State().stage.drawValues.scrollY = 0;

@@ -91,7 +91,7 @@ TEST_F(LaterOpeningsTest, EachDirectorAsksForItsTalksInOrderAndEndsOnce) {
     EXPECT_EQ(result.sceneRequests, 1);
     EXPECT_EQ(director->c_status, 13);
     world->forEachTask([&](ITask& task) { task.kill(*world); }, nullptr);
-    world->sweep();
+    world->container().sweep();
   }
 }
 
@@ -106,7 +106,7 @@ TEST_F(LaterOpeningsTest, WithTalksRefusedEachDirectorEndsOnce) {
     ASSERT_NE(createEvent(kind), nullptr);
     EXPECT_EQ(run(8000).sceneRequests, 1);
     world->forEachTask([&](ITask& task) { task.kill(*world); }, nullptr);
-    world->sweep();
+    world->container().sweep();
   }
 }
 

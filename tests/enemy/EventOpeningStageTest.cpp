@@ -187,7 +187,7 @@ TEST_F(OpeningStageTest, FiguresWithoutTheirDirectorStandStill) {
   EnemyStatic* director = createEvent(kStageOpening);
   ASSERT_NE(director, nullptr);
   director->kill(*world);
-  world->sweep();
+  world->container().sweep();
   const int player = static_cast<int>(State().player.record.x);
   for (int i = 0; i < 50; ++i) update();
   EXPECT_EQ(countKind(17050), 1);

@@ -72,7 +72,7 @@ TEST_F(SecondEpilogueTest, EachDirectorAsksForBothTalksAndEndsTheSceneOnce) {
     EXPECT_EQ(director->c_status, 14);
     EXPECT_EQ(count(13114), 1) << "the cliff";
     world->forEachTask([&](ITask& task) { task.kill(*world); }, nullptr);
-    world->sweep();
+    world->container().sweep();
   }
 }
 

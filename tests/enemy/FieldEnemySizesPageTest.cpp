@@ -87,7 +87,7 @@ TEST_F(FieldEnemySizesPageTest, EachKindIsMadeWithTheSizeThePageGives) {
     EXPECT_EQ(enemy.sprite.sizeX, size.width);
     EXPECT_EQ(enemy.sprite.sizeY, size.height);
     enemy.kill(stage());
-    stage().sweep();
+    stage().container().sweep();
   }
 }
 

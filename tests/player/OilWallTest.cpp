@@ -23,6 +23,8 @@ class FakeMoveWall final : public ITaskNPC, public Enemy::IScriptFieldsHolder {
     fields_.moveWallOilF = oil;
   }
   void update(ICtx&) override {}
+  // A scroll takes it, as it takes any enemy.
+  bool isRemovedOnScroll() const override { return true; }
   void draw(ICtxDraw&) override {}
   bool isEnemy() const override { return enemy; }
   Enemy::ScriptFields& enemyFields() override { return fields_; }

@@ -71,7 +71,7 @@ class PlayerDirectedViewTest : public Testing::PlayerFixture {
   }
   void endDirection(ITask& director) {
     director.kill(world);
-    world.sweep();
+    world.container().sweep();
   }
   Stage::DrawValues& view() { return State().stage.drawValues; }
 };

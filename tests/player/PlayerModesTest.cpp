@@ -92,7 +92,7 @@ TEST_F(PlayerModesTest, TheLoseTalksOfTheLaterStagesFollowTheBossForm) {
     for (int i = 0; i < 60; ++i) frame();
     EXPECT_EQ(State().talk.id, c.talk) << c.stage << " " << c.bossKind;
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
 }
 
@@ -166,7 +166,7 @@ TEST_F(PlayerModesTest, TheDeathVoiceVariantComesAFrameLateOverTheSoundsPlaying)
     EXPECT_EQ(voiceFrame, c.voiceFrame) << c.flag << " " << c.value;
     EXPECT_EQ(stopped, c.stopped) << c.flag << " " << c.value;
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
 }
 
@@ -225,7 +225,7 @@ TEST_F(PlayerModesTest, ClearingAStageRoutesToTheNextScene) {
                                             : SceneId::GetScene;
     EXPECT_EQ(world.sceneRequest().sceneId, expected) << c.stage;
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
     world.sceneRequest() = {};
   }
 }

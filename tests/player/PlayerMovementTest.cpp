@@ -150,7 +150,7 @@ TEST_F(PlayerMovementTest, ALadderCatchSnapsToTheNearestColumn) {
     EXPECT_EQ(record().moveState, MoveState::Ladder) << x;
     EXPECT_EQ(record().x, snapped) << x;
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
 }
 
@@ -177,7 +177,7 @@ TEST_F(PlayerMovementTest, NoClimbingWhileAShotMotionOrASlashRuns) {
     frame({Input::kUp});
     EXPECT_EQ(record().y < before, c.climbs) << c.character << " " << c.shotMotion << " " << c.slashTimer;
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
 }
 
@@ -235,7 +235,7 @@ TEST_F(PlayerMovementTest, AFallThroughAPitBelowTheScreenKillsOrMarksTheProtecte
     }
     EXPECT_NE(State().stage.gameMode, GameMode::TransitionDown);  // a pit starts no downward transition
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
 }
 
@@ -286,7 +286,7 @@ TEST_F(PlayerMovementTest, TheSameButtonsTwiceGiveBitIdenticalRecords) {
       }
     }
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
   EXPECT_EQ(runs[0], runs[1]);
 }

@@ -68,7 +68,7 @@ TEST_F(PlayerPoseInputsTest, AShotShowsTheFiringPoseUntilItsMotionEnds) {
     EXPECT_EQ(after.row, 0) << character;
     EXPECT_EQ(record().shotMotion, 0) << character;
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
 }
 
@@ -116,7 +116,7 @@ TEST_F(PlayerPoseInputsTest, TheNewWeaponsWarpShowsTheAppearingPose) {
     world.drawTasks();
     EXPECT_EQ(record().lastFrame, 1) << c.character;
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
 }
 
@@ -174,7 +174,7 @@ TEST_F(PlayerPoseInputsTest, TheClearsWarpOutKeepsTheWarpPoseWhileThePlayerRises
     EXPECT_LT(record().y, y) << "rising out";
     EXPECT_EQ(shown.row, c.row);
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
 }
 

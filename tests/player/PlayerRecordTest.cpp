@@ -20,6 +20,8 @@ class TestNpc final : public ITaskNPC {
     sprite.sizeY = 64;
   }
   void update(ICtx&) override {}
+  // A scroll takes it, as it takes any enemy.
+  bool isRemovedOnScroll() const override { return true; }
   void draw(ICtxDraw&) override {}
 };
 

@@ -110,7 +110,7 @@ TEST_F(PlayerSequencesTest, BossPhasesPressButtonsForThePlayer) {
     for (int b : c.pushed) EXPECT_EQ(button(b), Input::KEY_PUSH) << b;
     for (int b : c.held) EXPECT_EQ(button(b), Input::KEY_HOLD) << b;
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
 }
 

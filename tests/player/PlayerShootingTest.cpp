@@ -29,7 +29,7 @@ class PlayerShootingTest : public PlayerFixture {
           if (task.isPlayerShot()) task.kill(world);
         },
         nullptr);
-    world.sweep();
+    world.container().sweep();
     Weapons::ResetForNewGame(static_cast<PlayerKind>(character));
     State().player.currentWeapon = weapon;
     State().player.record.previousWeapon = weapon;

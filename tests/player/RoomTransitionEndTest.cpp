@@ -41,7 +41,7 @@ TEST_F(RoomTransitionEndTest, AFallOutOfTheLastRoomIsLostAsInAPitAndStartsNoTran
     EXPECT_EQ(record().noDamage, c.noDamageAfter);
     EXPECT_EQ(State().stage.drawValues.scrollY, 0);
     world.killAllTasks();
-    world.sweep();
+    world.container().sweep();
   }
 }
 

@@ -54,7 +54,7 @@ class WaterSurfaceTest : public PlayerFixture {
       if (particle->c_num == 36) splashes.push_back({particle->origin().x, particle->origin().y});
       particle->kill(world);
     });
-    world.sweep();
+    world.container().sweep();
     return splashes;
   }
   int plays(int handle) {

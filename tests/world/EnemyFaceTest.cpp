@@ -1,6 +1,5 @@
-// What the enemy face does with an NPC's own facing and hit box: turning it
-// toward the player, the nearness test, and the hit spark and landing dust
-// placed by the hit box.
+// What the enemy face does with an NPC's own hit box: the hit spark and
+// landing dust placed by it.
 #include <vector>
 
 #include "../player/PlayerFixture.h"
@@ -23,6 +22,8 @@ class StillNpc final : public ITaskNPC {
     c_hit_d = 60;
   }
   void update(ICtx&) override {}
+  // A scroll takes it, as it takes any enemy.
+  bool isRemovedOnScroll() const override { return true; }
   void draw(ICtxDraw&) override {}
 };
 
@@ -52,34 +53,6 @@ class EnemyFaceTest : public PlayerFixture {
     return made;
   }
 };
-
-TEST_F(EnemyFaceTest, TurnToPlayerFacesTheNpcRightUnlessItsCentreIsRightOfThePlayers) {
-  struct Case {
-    int x;
-    int way;
-  };
-  for (const Case& c : {Case{100, 1}, Case{216, 1}, Case{217, 0}, Case{400, 0}}) {
-    auto npc = addNpc(c.x, 100);
-    npc->sprite.way = 1 - c.way;
-    world.turnToPlayer(*npc);
-    EXPECT_EQ(npc->way(), c.way) << c.x;
-  }
-}
-
-TEST_F(EnemyFaceTest, NearnessGrowsTheNpcsOwnHitBoxByTheMargins) {
-  struct Case {
-    int x;
-    int left;
-    int right;
-    bool near;
-  };
-  // The npc's hit box spans x + 10 .. x + 30; the player's 234 .. 262.
-  for (const Case& c : {Case{220, 0, 0, true}, Case{262 - 10, 0, 0, false}, Case{262 - 10, 1, 0, true},
-                        Case{234 - 30, 0, 0, false}, Case{234 - 30, 0, 1, true}}) {
-    auto npc = addNpc(c.x, 120);
-    EXPECT_EQ(world.isPlayerNear(*npc, c.left, c.right, 0, 0), c.near) << c.x << " " << c.left << " " << c.right;
-  }
-}
 
 TEST_F(EnemyFaceTest, TheHitSparkAndTheLandingDustSitOnTheHitBox) {
   auto npc = addNpc(300, 100);

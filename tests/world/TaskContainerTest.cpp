@@ -125,7 +125,7 @@ TEST_F(TaskContainerTest, TaskKilledMidPassIsNotUpdatedNorDrawnAndIsSweptEverywh
   world.drawTasks();
   EXPECT_EQ(take("draw"), (Names{"killer"}));
   EXPECT_TRUE(inAnyIndex(victim.get(), 10, 50));
-  world.sweep();
+  world.container().sweep();
   EXPECT_FALSE(inAnyIndex(victim.get(), 10, 50));
   EXPECT_EQ(victim.use_count(), 1);
   EXPECT_EQ(container().size(TaskIndexId::Update), 1u);
@@ -177,8 +177,8 @@ TEST_F(TaskContainerTest, InsertionDuringKillAllAndDrawKeepsTheWalksValid) {
   dying->onDisposeHook = [this](LogTask&, ICtx&) {
     for (int i = 0; i < 40; ++i) add("fromDispose", 22);
   };
-  world.killTasks(KillFilter::All);
-  world.sweep();
+  world.container().killAll(world, KillFilter::All);
+  world.container().sweep();
   // The tasks made while the kill-all walked were reached and killed too.
   EXPECT_EQ(container().size(TaskIndexId::Update), 0u);
 
@@ -229,7 +229,7 @@ TEST_F(TaskContainerTest, KillAllFilters) {
     put("boss", 26)->removedOnBossDefeat = true;
     put("shot", 25)->removedByShotClear = true;
     log.clear();
-    w.killTasks(c.filter);
+    w.container().killAll(w, c.filter);
     EXPECT_EQ(take("dispose"), c.killed) << static_cast<int>(c.filter);
   }
 }
@@ -342,24 +342,24 @@ TEST_F(TaskContainerTest, KeysOfEveryRangeAreFoundAfterTheirBucketEmptiesAndRefi
     auto first = add("first", 22, layer);
     EXPECT_EQ(world.findTaskByLayer(layer, any, nullptr), first.get()) << layer;
     first->kill(world);
-    world.sweep();
+    world.container().sweep();
     EXPECT_EQ(world.findTaskByLayer(layer, any, nullptr), nullptr) << layer;
     auto again = add("again", 22, layer);
     EXPECT_EQ(world.findTaskByLayer(layer, any, nullptr), again.get()) << layer;
     EXPECT_EQ(world.countTasksByLayer(layer), 1) << layer;
     again->kill(world);
-    world.sweep();
+    world.container().sweep();
   }
   for (int priority : {1, 127, 128, 300, -5}) {
     auto first = add("first", priority, 40);
     EXPECT_EQ(world.findTaskByPriority(priority, any, nullptr), first.get()) << priority;
     first->kill(world);
-    world.sweep();
+    world.container().sweep();
     EXPECT_EQ(world.findTaskByPriority(priority, any, nullptr), nullptr) << priority;
     auto again = add("again", priority, 40);
     EXPECT_EQ(world.countTasksByPriority(priority), 1) << priority;
     again->kill(world);
-    world.sweep();
+    world.container().sweep();
   }
 }
 

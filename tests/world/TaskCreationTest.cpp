@@ -231,7 +231,7 @@ TEST_F(TaskCreationTest, TheWindowSpawnsOnceWhileTheEnemyLivesAndAgainAfterItGoe
   world.container().forEach(TaskIndexId::Update, std::nullopt, [&](ITask& task) {
     if (task.isEnemy()) task.kill(world);
   });
-  world.sweep();
+  world.container().sweep();
   world.spawner().spawnMapObjects();
   EXPECT_EQ(spawned().size(), 2u);
 }

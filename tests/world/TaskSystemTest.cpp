@@ -23,6 +23,8 @@ class HitSearchNpc final : public ITaskNPC {
     setHitRect(0, 16, 0, 64);
   }
   void update(ICtx&) override {}
+  // A scroll takes it, as it takes any enemy.
+  bool isRemovedOnScroll() const override { return true; }
   void draw(ICtxDraw&) override {}
 };
 
@@ -31,6 +33,9 @@ class BareSearchTask final : public ITask {
  public:
   BareSearchTask() : ITask(10, 0) {}
   void update(ICtx&) override {}
+  bool isRemovedOnScroll() const override { return true; }
+  bool isDrawable() const override { return false; }
+  int drawLayer() const override { return 0; }
 };
 
 TEST_F(TaskSystemTest, EveryFaceIsTheSameWorld) {
@@ -84,8 +89,8 @@ TEST_F(TaskSystemTest, FindNeverAnswersItsCallerButFirstTaskCan) {
   auto a = add("a", 22, 40);
   auto b = add("b", 22, 41);
   auto any = [](ITask&) { return true; };
-  EXPECT_EQ(world.findTask(any, a.get()), b.get());
-  EXPECT_EQ(world.findTask(any, b.get()), a.get());
+  EXPECT_EQ(world.container().find(TaskIndexId::Update, std::nullopt, any, a.get()), b.get());
+  EXPECT_EQ(world.container().find(TaskIndexId::Update, std::nullopt, any, b.get()), a.get());
   EXPECT_EQ(world.findTaskByPriority(22, any, a.get()), b.get());
   EXPECT_EQ(world.findTaskByLayer(40, any, a.get()), nullptr);
   EXPECT_EQ(world.findTaskByLayer(41, any, a.get()), b.get());
@@ -97,7 +102,7 @@ TEST_F(TaskSystemTest, FindNeverAnswersItsCallerButFirstTaskCan) {
   world.forEachTask([&](ITask& task) { seen.push_back(static_cast<LogTask&>(task).name()); }, a.get());
   EXPECT_EQ(seen, (Names{"b"}));
   b->kill(world);
-  EXPECT_EQ(world.findTask(any, a.get()), nullptr);
+  EXPECT_EQ(world.container().find(TaskIndexId::Update, std::nullopt, any, a.get()), nullptr);
   EXPECT_EQ(world.firstTaskByPriority(22), a.get());
 }
 
@@ -246,7 +251,7 @@ TEST_F(TaskSystemTest, RegistryGates) {
 
   State().player.currentWeapon = 4;
   world.registerShot(104, shot.get());
-  EXPECT_FALSE(world.noChargedShotAlive());
+  EXPECT_FALSE(world.shotRegistry().noChargedShotAlive());
 
   world.registerShot(5, shot.get());
   world.registerShot(7, other.get());
@@ -413,7 +418,7 @@ TEST_F(TaskSystemTest, BossIsAliveOnlyWhileItsTaskLives) {
   EXPECT_TRUE(world.isBossAlive());
   boss->kill(world);
   EXPECT_FALSE(world.isBossAlive());
-  world.sweep();
+  world.container().sweep();
   boss.reset();
   EXPECT_FALSE(world.isBossAlive());
 }

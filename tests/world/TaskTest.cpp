@@ -16,7 +16,7 @@ TEST_F(TaskTest, DisposeRunsOnceWhateverReachesKillAgain) {
   auto reentrant = add("reentrant", 10);
   reentrant->onDisposeHook = [](LogTask& self, ICtx& ctx) { self.kill(ctx); };
   auto byKillAll = add("byKillAll", 10);
-  byKillAll->onDisposeHook = [this](LogTask&, ICtx&) { world.killTasks(KillFilter::All); };
+  byKillAll->onDisposeHook = [this](LogTask&, ICtx&) { world.container().killAll(world, KillFilter::All); };
   take("update");
 
   twice->kill(world);
@@ -34,6 +34,7 @@ class ParentedTask : public ITaskDrawable {
  public:
   explicit ParentedTask(const std::weak_ptr<ITask>& parent) : ITaskDrawable(10, 0, parent) {}
   void update(ICtx&) override {}
+  bool isRemovedOnScroll() const override { return true; }
   void draw(ICtxDraw&) override {}
 };
 

@@ -53,7 +53,6 @@ class LogTask : public ITaskDrawable {
   }
 
   bool isItem() const override { return item; }
-  bool isShot() const override { return shot; }
   bool isGaugeObstacle() const override { return gaugeObstacle; }
   bool isRemovedOnRestart() const override { return removedOnRestart; }
   bool isRemovedOnWarp() const override { return removedOnWarp; }
@@ -66,7 +65,6 @@ class LogTask : public ITaskDrawable {
   std::function<void(LogTask&, ICtx&)> onUpdate;
   std::function<void(LogTask&, ICtx&)> onDisposeHook;
   bool item = false;
-  bool shot = false;
   bool gaugeObstacle = false;
   bool removedOnRestart = true;
   bool removedOnWarp = true;
@@ -114,7 +112,7 @@ class WorldFixture : public ::testing::Test {
   // One world frame as the world step runs it: update, sweep, both draws.
   void frame() {
     world.updateTasks();
-    world.sweep();
+    world.container().sweep();
     world.drawTasks();
     ++world.stageData().worldFrame;
   }

@@ -27,7 +27,6 @@ TEST(WrappingIntTest, StepsWrapAtBothEnds) {
       {"a difference", INT_MIN, [](WrappingInt& v) { return int(v - 1); }, INT_MAX},
       {"a product", 0x40000000, [](WrappingInt& v) { return int(v * 4); }, 0},
       {"a product by an int on the left", INT_MAX, [](WrappingInt& v) { return int(100 * v); }, -100},
-      {"the negation of the bottom", INT_MIN, [](WrappingInt& v) { return int(-v); }, INT_MIN},
       {"inside the range as before", 41, [](WrappingInt& v) { return int(++v * 2 - 2); }, 82},
   };
   for (const Case& c : cases) {
@@ -72,6 +71,20 @@ TEST(WrappingIntTest, WideOperandsAtTheirEndsWrapWithoutOverflow) {
     EXPECT_EQ(c.step(value), c.want) << c.name;
   }
 }
+
+// Two counters together, or a counter negated, would read as plain ints
+// and overflow unseen: the type refuses them.
+template <typename T>
+concept Negatable = requires(T v) { -v; };
+template <typename T>
+concept Summable = requires(T a, T b) { a + b; };
+template <typename T>
+concept Subtractable = requires(T a, T b) { a - b; };
+template <typename T>
+concept Multipliable = requires(T a, T b) { a * b; };
+static_assert(!Negatable<WrappingInt> && !Summable<WrappingInt> && !Subtractable<WrappingInt> &&
+              !Multipliable<WrappingInt>);
+static_assert(Negatable<int> && Summable<int>);
 
 TEST(WrappingIntTest, ReadsAsAnIntBesideFloatsAndInConditionals) {
   WrappingInt count;

@@ -90,6 +90,8 @@ HOTKEYS = [(6.0, key) for key in ("Delete", "Insert", "End", "Home", "Next", "Pr
 WINDOW_RUNS = [
     WindowRun("logo", [], 25),
     WindowRun("stage1", ["/t", "/story", "/s", "stage", "1", "p1", "/v", "/w", "40", "30"], 15),
+    # Trial room 107 in the debug view: the icemaker's second hit box.
+    WindowRun("room107", ["/s", "stage", "107", "p1", "/v"], 10),
     WindowRun("title", ["/g", "/z", "/s", "title"], 8),
     WindowRun("select", ["/f", "/s", "select"], 8),
     WindowRun("opening", ["/s", "opening"], 8),

@@ -39,10 +39,8 @@ constexpr int kShaftRoom = 41;
 constexpr int kWidth = kShaftRoom + kRoomColumns + 1;
 constexpr int kHeight = 2 * kRoomRows;
 constexpr std::int32_t kSpace = 0;
-constexpr std::int32_t kWall = 1;
 constexpr std::int32_t kMagma = 22;
 constexpr std::int32_t kOWall = 101;
-constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kBunting = 31060;
 
 // An animated chip: group g, frame offset f.
@@ -119,12 +117,8 @@ void ShaftRooms(Image& image) {
 }
 
 Image DrawTrialStage() {
-  Image image = Image::Blank(kWidth, kHeight);
-  image.chipSet = 1;
   // The view on the chip room, the player dropping in at its middle.
-  image.startX = 0;
-  image.startY = 32;
-  Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
+  Image image = RockStage(kWidth, kHeight);
   ChipRoom(image);
   ShaftRooms(image);
   return image;

@@ -31,7 +31,6 @@ using YMB::StageFile::Image;
 constexpr int kHeight = 16;
 constexpr int kFloor = 13;
 constexpr std::int32_t kWall = 1;
-constexpr std::int32_t kOWall = 101;
 constexpr std::int32_t kLadder = 3;
 constexpr std::int32_t kLadderTop = 4;
 constexpr std::int32_t kFallPit = 5;
@@ -56,21 +55,9 @@ constexpr Room kHall{41, 40};
 constexpr Room kLadderRoom{83, 20};
 constexpr int kWidth = kLadderRoom.column + kLadderRoom.columns + 1;
 
-void Carve(Image& image, const Room& room) {
-  Solid(image, room.column, 1, room.columns, kFloor - 1, 0, 0);
-  // The scroll stops beside the room hold the view on it.
-  image.at(0, room.column - 1, 0) = kOWall;
-  image.at(0, room.column + room.columns, 0) = kOWall;
-}
-
 Image EffectTrialStage() {
-  Image image = Image::Blank(kWidth, kHeight);
-  image.chipSet = 1;
-  // The view at the map's left edge; the player drops in at its middle.
-  image.startX = 0;
-  image.startY = 32;
-  Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
-  for (const Room& room : {kStandRoom, kHall, kLadderRoom}) Carve(image, room);
+  Image image = RockStage(kWidth, kHeight);
+  for (const Room& room : {kStandRoom, kHall, kLadderRoom}) HollowRoom(image, room.column, room.columns, kFloor);
   image.at(3, kStandRoom.column + 11, 1) = kStand;
   int column = kStandRoom.column + 3;
   for (std::int32_t item : kRemovedItems) {

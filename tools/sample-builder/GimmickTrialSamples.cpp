@@ -41,7 +41,6 @@ constexpr std::int32_t kWall = 1;
 constexpr std::int32_t kLadder = 3;
 constexpr std::int32_t kLadderTop = 4;
 constexpr std::int32_t kWater = 9;
-constexpr std::int32_t kOWall = 101;
 constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kLadderChip = 10002;
 constexpr std::int32_t kAnimatedWater = -100000;
@@ -102,12 +101,8 @@ void Pool(Image& image, int column, int columns) {
 }
 
 void Carve(Image& image) {
-  Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
-  for (const Room& room : {kWalk, kClock, kCapsules, kRush, kBeyond, kRematch}) {
-    Solid(image, room.column, 1, room.columns, kFloor - 1, 0, 0);
-    image.at(0, room.column - 1, 0) = kOWall;
-    image.at(0, room.column + room.columns, 0) = kOWall;
-  }
+  for (const Room& room : {kWalk, kClock, kCapsules, kRush, kBeyond, kRematch})
+    HollowRoom(image, room.column, room.columns, kFloor);
 }
 
 void GimmickWalk(Image& image) {
@@ -166,11 +161,7 @@ void CapsuleRooms(Image& image) {
 }
 
 Image GimmickTrialStage() {
-  Image image = Image::Blank(kWidth, kHeight);
-  image.chipSet = 1;
-  // The view at the map's left edge; the player drops in at its middle.
-  image.startX = 0;
-  image.startY = 32;
+  Image image = RockStage(kWidth, kHeight);
   Carve(image);
   GimmickWalk(image);
   ClockRoom(image);

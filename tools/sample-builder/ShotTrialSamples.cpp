@@ -24,28 +24,17 @@ constexpr int kRoomPitch = 40;
 constexpr int kWidth = kRoomPitch * (kRooms - 1) + kRoomColumns + 1;
 constexpr int kHeight = 16;
 constexpr int kFloor = 13;
-constexpr std::int32_t kWall = 1;
 constexpr std::int32_t kWater = 9;
-constexpr std::int32_t kOWall = 101;
-constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kAnimatedWater = -100000;
 constexpr std::int32_t kEmitter = 39500;
 
 int RoomColumn(int room) { return 1 + kRoomPitch * room; }
 
 Image ShotTrialStage() {
-  Image image = Image::Blank(kWidth, kHeight);
-  image.chipSet = 1;
-  // The view at the map's left edge; the player drops in at its middle.
-  image.startX = 0;
-  image.startY = 32;
-  Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
+  Image image = RockStage(kWidth, kHeight);
   for (int room = 0; room < kRooms; ++room) {
     const int c = RoomColumn(room);
-    Solid(image, c, 1, kRoomColumns, kFloor - 1, 0, 0);
-    // The scroll stops beside the room hold the view on it.
-    image.at(0, c - 1, 0) = kOWall;
-    image.at(0, c + kRoomColumns, 0) = kOWall;
+    HollowRoom(image, c, kRoomColumns, kFloor);
     // The pool under the emitter, two rows deep in the floor.
     Solid(image, c + 11, kFloor, 6, 2, kWater, 0);
     for (int column = c + 11; column < c + 17; ++column)

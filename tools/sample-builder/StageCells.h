@@ -49,4 +49,27 @@ inline std::vector<std::uint8_t> OpaqueChipTable() {
   return bytes;
 }
 
+// A trial stage of rooms hollowed out of rock: chip set 1, every cell a wall,
+// the view at the map's left edge and the player dropping in at its middle.
+inline YMB::StageFile::Image RockStage(int columns, int rows) {
+  constexpr std::int32_t kWall = 1;
+  constexpr std::int32_t kWallChip = 1;
+  YMB::StageFile::Image image = YMB::StageFile::Image::Blank(columns, rows);
+  image.chipSet = 1;
+  image.startX = 0;
+  image.startY = 32;
+  Solid(image, 0, 0, columns, rows, kWall, kWallChip);
+  return image;
+}
+
+// A room hollowed out of that rock from the second row down to the floor
+// row, with a scroll stop in the top row beside each end to hold the view
+// on it.
+inline void HollowRoom(YMB::StageFile::Image& image, int column, int columns, int floorRow) {
+  constexpr std::int32_t kScrollStop = 101;
+  Solid(image, column, 1, columns, floorRow - 1, 0, 0);
+  image.at(0, column - 1, 0) = kScrollStop;
+  image.at(0, column + columns, 0) = kScrollStop;
+}
+
 }  // namespace sample

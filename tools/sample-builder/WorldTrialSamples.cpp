@@ -27,9 +27,6 @@ using YMB::StageFile::Image;
 
 constexpr int kHeight = 16;
 constexpr int kFloor = 13;  // rows 13 to 15 are floor
-constexpr std::int32_t kWall = 1;
-constexpr std::int32_t kOWall = 101;
-constexpr std::int32_t kWallChip = 1;
 constexpr int kObjectLayer = 3;
 constexpr int kEventLayer = 7;
 
@@ -47,17 +44,8 @@ constexpr std::int32_t kOneWayCapsule = 1999;
 constexpr std::int32_t kIgnition = 500 * 1000;
 
 Image WorldTrialStage() {
-  Image image = Image::Blank(kWidth, kHeight);
-  image.chipSet = 1;
-  // The view at the map's left edge; the player drops in at its middle.
-  image.startX = 0;
-  image.startY = 32;
-  Solid(image, 0, 0, kWidth, kHeight, kWall, kWallChip);
-  for (const Room& room : {kStart, kArrival}) {
-    Solid(image, room.column, 1, room.columns, kFloor - 1, 0, 0);
-    image.at(0, room.column - 1, 0) = kOWall;
-    image.at(0, room.column + room.columns, 0) = kOWall;
-  }
+  Image image = RockStage(kWidth, kHeight);
+  for (const Room& room : {kStart, kArrival}) HollowRoom(image, room.column, room.columns, kFloor);
   image.at(kObjectLayer, kStart.column + 2, 2) = kLamplighter;
   // A capsule's frame reaches a cell into the floor.
   image.at(kObjectLayer, kStart.column + 17, kFloor - 3) = kOneWayCapsule;

@@ -136,8 +136,9 @@ void CenterWindEffect(ActionTarget& target, int parameter) {
 
 void Freeze(ActionTarget& target, int frames) {
   if (target.kind() != ScriptKind::Enemy && target.kind() != ScriptKind::EnemyShot) return;
-  ITaskCharacter* character = target.character();
-  if (character != nullptr && target.context() != nullptr) character->freeze(*target.context(), frames);
+  // Enemies and enemy shots are NPCs.
+  auto* npc = dynamic_cast<ITaskNPC*>(target.task());
+  if (npc != nullptr && target.context() != nullptr) npc->freeze(*target.context(), frames);
 }
 
 void ExitStage(ActionTarget& target) {

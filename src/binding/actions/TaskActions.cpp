@@ -5,6 +5,7 @@
 
 #include "app/state/GameState.h"
 #include "binding/actions/PlayerFunctions.h"
+#include "player/ITaskNPC.h"
 #include "script/runtime/values/Array.h"
 #include "world/ICtx.h"
 #include "world/Scroll.h"
@@ -206,8 +207,8 @@ Pair CenterHit(ActionTarget& target) {
   ITaskDrawable* task = target.task();
   if (task == nullptr) return {};
   if (target.kind() == ScriptKind::Bg) return PairOf(task->sprite.x, task->sprite.y);
-  if (ITaskCharacter* character = target.character(); character != nullptr && target.isNpcKind())
-    return PairOf(character->hitCenterX(), character->hitCenterY());
+  if (const auto* npc = dynamic_cast<const ITaskNPC*>(task); npc != nullptr && target.isNpcKind())
+    return PairOf(npc->hitCenterX(), npc->hitCenterY());
   return PairOf(task->centerX(), task->centerY());
 }
 

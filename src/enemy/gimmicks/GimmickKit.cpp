@@ -50,10 +50,10 @@ Square PlayerHitBox(const PlayerRecord& player) { return PlayerGeometry::HitRect
 
 bool PlayerAlive() { return State().player.record.life > 0; }
 
-int CheckPlayerRect(ICtx& ctx) {
+int CheckPlayerRect(ICtx& ctx, int dx, int dy) {
   const PlayerRecord& player = State().player.record;
-  return ctx.checkMapRect(ctx.player(), static_cast<int>(player.x), static_cast<int>(player.y), player.hitLeft,
-                          player.hitRight, player.hitTop, player.hitBottom, 0, 0);
+  return ctx.checkMapRect(ctx.player(), static_cast<int>(player.x) + dx, static_cast<int>(player.y) + dy,
+                          player.hitLeft, player.hitRight, player.hitTop, player.hitBottom, 0, 0);
 }
 
 int CheckOwnRect(EnemyStatic& enemy, ICtx& ctx) {

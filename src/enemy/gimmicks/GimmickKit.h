@@ -43,8 +43,9 @@ void PlayFlatSound(const char* fileName, float factor = -1.0f);
 // The player's hit box in world pixels (right and bottom open).
 Square PlayerHitBox(const PlayerRecord& player);
 bool PlayerAlive();
-// The map's answer (moving walls included) for the player's hit box.
-int CheckPlayerRect(ICtx& ctx);
+// The map's answer (moving walls included) for the player's hit box, moved
+// by (dx, dy).
+int CheckPlayerRect(ICtx& ctx, int dx = 0, int dy = 0);
 // The map's answer for the enemy's hit box, mirrored by its facing.
 int CheckOwnRect(EnemyStatic& enemy, ICtx& ctx);
 

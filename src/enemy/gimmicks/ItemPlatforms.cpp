@@ -24,6 +24,8 @@ constexpr int kSledWing = 131;
 constexpr int kSledSquare = 132;
 constexpr int kRiserLastFrame = 201;
 constexpr int kRiserBlinkFrom = 151;
+// Where the riser's next rise carries its rider: a pixel up.
+constexpr int kRiserRiderProbe = -1;
 constexpr int kSledWait = 65;
 constexpr int kSledWeapon = 10;
 constexpr int kDrainInterval = 6;
@@ -48,7 +50,11 @@ void MoveParentShot(EnemyStatic& platform) {
 }
 
 // The player stands on the platform and the map presses it into a wall.
-bool PlayerPressedIntoWall(EnemyStatic& platform, ICtx& ctx) {
+// The player's own collision never lets its hit box into the rock: a rider
+// carried against a ceiling stops just short of it while the platform moves
+// on. So a rider counts as pressed too once the rock lies one step further
+// the way the platform carries it (riseY, a pixel up for the riser).
+bool PlayerPressedIntoWall(EnemyStatic& platform, ICtx& ctx, int riseY) {
   const Square hit = Enemy::MirroredHitBox(platform);
   const int left = platform.sprite.x + hit.x1;
   const int right = platform.sprite.x + hit.x2;
@@ -56,7 +62,8 @@ bool PlayerPressedIntoWall(EnemyStatic& platform, ICtx& ctx) {
   const int bottom = platform.sprite.y + hit.y2;
   const Square player = PlayerHitBox(State().player.record);
   const bool on = player.x1 < right && left < player.x2 && player.y2 >= top && player.y2 <= bottom;
-  return on && CheckPlayerRect(ctx) == Const::WALL;
+  if (!on) return false;
+  return CheckPlayerRect(ctx) == Const::WALL || (riseY != 0 && CheckPlayerRect(ctx, 0, riseY) == Const::WALL);
 }
 
 void SetUpCommon(EnemyStatic& platform, ICtxEnemy& face, int layer) {
@@ -103,7 +110,7 @@ Result Riser(EnemyStatic& platform, ICtxEnemy& face) {
     platform.c_vy = -0.5;
     if (platform.c_count >= kRiserBlinkFrom) platform.sprite.notDraw = platform.c_count % 6 < 3 ? 1 : 0;
     if (platform.c_count >= kRiserLastFrame || CheckOwnRect(platform, face) == Const::WALL ||
-        PlayerPressedIntoWall(platform, face) || WeaponChanged())
+        PlayerPressedIntoWall(platform, face, kRiserRiderProbe) || WeaponChanged())
       EndPlatform(platform);
   }
   return LeaveOffScreen(platform, face, false);
@@ -140,7 +147,7 @@ Result Sled(EnemyStatic& platform, ICtxEnemy& face) {
       weapon.energy = weapon.energy < kDrain ? 0.0 : weapon.energy - kDrain;
     ++platform.c_count;
     if (weapon.energy <= 0.0 || CheckOwnRect(platform, face) == Const::WALL ||
-        PlayerPressedIntoWall(platform, face) || WeaponChanged())
+        PlayerPressedIntoWall(platform, face, 0) || WeaponChanged())
       EndPlatform(platform);
   }
   return LeaveOffScreen(platform, face, true);

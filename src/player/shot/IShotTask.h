@@ -20,7 +20,6 @@ class IShotTask : public ITaskNPC {
 
   IShotTask(const std::weak_ptr<ITask>& parent, int kind, int layer, int way, int x, int y);
 
-  bool isShot() const override { return true; }
   bool isRemovedOnScroll() const override { return !c_effect && !c_ScrollDrawF; }
   void freeze(ICtx& ctx, int frames) override;
   void unfreeze() override;

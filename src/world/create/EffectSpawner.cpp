@@ -11,7 +11,6 @@
 namespace YMB {
 
 namespace {
-constexpr int kEffectDefaultPriority = Const::PRIORITY_NONE;
 constexpr int kParticlePriority = Const::PRIORITY_PARTICLE;
 }  // namespace
 
@@ -30,17 +29,6 @@ ITask* EffectSpawner::createEffect(const EffectRequest& request) {
 ITask* EffectSpawner::createEffectScript(int kind, Point at, Facing facing, const TaskParent& parent,
                                          const moss::Any& argument) {
   return addParticleScript(kind, at, facing, parent, argument);
-}
-
-// A built-in particle starts facing 0 whatever the caller faces.
-ITask* EffectSpawner::fireEffectOld(int kind, Point at, Facing, const TaskParent& parent, int parameter) {
-  return createEffect(
-      {.kind = kind, .at = at, .parameter = parameter, .priority = kEffectDefaultPriority, .parent = parent});
-}
-
-ITask* EffectSpawner::fireEffect(int kind, Point at, Facing facing, const TaskParent& parent,
-                                 const moss::Any& argument) {
-  return createEffectScript(kind, at, facing, parent, argument);
 }
 
 ITask* EffectSpawner::fireEffects(int kind, Point at, int count, int parameter, const TaskParent& parent) {
@@ -63,10 +51,6 @@ ITask* EffectSpawner::createBgScriptAtCell(int kind, MapCell cell) {
   // A fresh map each time: a script may write into the map it is given.
   return createBgScript(kind, {cell.column * 32, cell.row * 32}, cell.column + cell.row * 10000, {},
                         moss::make_map());
-}
-
-ITask* EffectSpawner::fireBg(int kind, Point at, const TaskParent& parent, const moss::Any& argument) {
-  return createBgScript(kind, at, kNoCell, parent, argument);
 }
 
 }  // namespace YMB

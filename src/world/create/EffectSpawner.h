@@ -1,7 +1,7 @@
 #pragma once
 // The particles' and background objects' creations: built-in and scripted
-// particles, the fire natives' forms, the demo scenes' placement, and the
-// background objects by position or by map cell.
+// particles, the demo scenes' placement, and the background objects by
+// position or by map cell. The scripts' fire natives are the world's faces'.
 
 #include "script/runtime/values/Any.h"
 #include "world/CreationRequests.h"
@@ -18,8 +18,6 @@ class EffectSpawner {
   // ---- particles ------------------------------------------------------
   ITask* createEffect(const EffectRequest& request);
   ITask* createEffectScript(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument);
-  ITask* fireEffectOld(int kind, Point at, Facing facing, const TaskParent& parent, int parameter);
-  ITask* fireEffect(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument);
   ITask* fireEffects(int kind, Point at, int count, int parameter, const TaskParent& parent);
   ITask* fireEffectForDemo(int kind, int y, int parameter, int half);
   ITask* addParticleScript(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument);
@@ -27,7 +25,6 @@ class EffectSpawner {
   // ---- background objects ----------------------------------------------
   ITask* createBgScript(int kind, Point at, int cellId, const TaskParent& parent, const moss::Any& argument);
   ITask* createBgScriptAtCell(int kind, MapCell cell);
-  ITask* fireBg(int kind, Point at, const TaskParent& parent, const moss::Any& argument);
 
  private:
   TaskSystem::Impl& world_;

@@ -21,15 +21,6 @@ ITask* EnemySpawner::createEnemyScript(const EnemyRequest& request, const moss::
                                request.at.x, request.at.y, request.roomFlag, request.parent, argument, parameter);
 }
 
-ITask* EnemySpawner::fireEnemyOld(int kind, Point at, Facing facing, const TaskParent& parent) {
-  return createEnemy({.kind = kind, .at = at, .facing = facing, .parent = parent}, kEnemyDefaultPriority);
-}
-
-ITask* EnemySpawner::fireEnemy(int kind, Point at, Facing facing, const TaskParent& parent,
-                               const moss::Any& argument) {
-  return createEnemyScript({.kind = kind, .at = at, .facing = facing, .parent = parent}, argument, kNoParameter);
-}
-
 ITask* EnemySpawner::fireEnemyWithPriority(int kind, Point at, Facing facing, int priority,
                                            const TaskParent& parent) {
   return createEnemy({.kind = kind, .at = at, .facing = facing, .parent = parent}, priority);

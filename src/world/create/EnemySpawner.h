@@ -1,6 +1,6 @@
 #pragma once
-// The enemies' creations: built-in and scripted, the fire natives' forms and
-// the demo scenes' placement.
+// The enemies' creations: built-in and scripted, at a priority, and the demo
+// scenes' placement. The scripts' fire natives are the world's faces'.
 
 #include "script/runtime/values/Any.h"
 #include "world/CreationRequests.h"
@@ -17,8 +17,6 @@ class EnemySpawner {
   ITask* createEnemy(const EnemyRequest& request, int priority);
   // parameter kNoParameter means none.
   ITask* createEnemyScript(const EnemyRequest& request, const moss::Any& argument, int parameter);
-  ITask* fireEnemyOld(int kind, Point at, Facing facing, const TaskParent& parent);
-  ITask* fireEnemy(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument);
   ITask* fireEnemyWithPriority(int kind, Point at, Facing facing, int priority, const TaskParent& parent);
   ITask* fireEnemyForDemo(int kind);
 

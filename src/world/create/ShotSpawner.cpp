@@ -49,14 +49,6 @@ ITask* ShotSpawner::fireEnemyShot(int kind, Point at, Facing facing, int priorit
   return createEnemyShot(kind, at, facing, priority, parent);
 }
 
-ITask* ShotSpawner::fireShotOld(int kind, Point at, Facing facing, const TaskParent& parent) {
-  return createEnemyShot(kind, at, facing, kShotDefaultPriority, parent);
-}
-
-ITask* ShotSpawner::fireShot(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument) {
-  return createEnemyShotScript(kind, at, facing, parent, argument);
-}
-
 // ---- player shots -----------------------------------------------------------
 
 ITask* ShotSpawner::addPlayerShotScript(int kind, Point at, Facing facing, const TaskParent& parent,
@@ -89,15 +81,6 @@ ITask* ShotSpawner::firePlayerWeapon(int kind, const TaskParent& parent) {
 
 ITask* ShotSpawner::firePlayerShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent) {
   return createPlayerShot(kind, at, facing, priority, parent);
-}
-
-ITask* ShotSpawner::fireWeaponOld(int kind, Point at, Facing facing, const TaskParent& parent) {
-  return createPlayerShot(kind, at, facing, kShotDefaultPriority, parent);
-}
-
-ITask* ShotSpawner::fireWeapon(int kind, Point at, Facing facing, const TaskParent& parent,
-                               const moss::Any& argument) {
-  return createPlayerShotScript(kind, at, facing, parent, argument);
 }
 
 ITask* ShotSpawner::fireWeaponForDemo(int kind, Point at, Facing facing) {

@@ -1,6 +1,7 @@
 #pragma once
 // The shots' creations: enemy shots and player shots, built-in and scripted,
-// the fire natives' forms, the weapon's shot and the demo scenes' placement.
+// the weapon's shot and the demo scenes' placement. The scripts' fire natives
+// are the world's faces'.
 
 #include "script/runtime/values/Any.h"
 #include "world/CreationRequests.h"
@@ -18,8 +19,6 @@ class ShotSpawner {
   ITask* createEnemyShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent);
   ITask* createEnemyShotScript(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument);
   ITask* fireEnemyShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent);
-  ITask* fireShotOld(int kind, Point at, Facing facing, const TaskParent& parent);
-  ITask* fireShot(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument);
   ITask* addEnemyShotScript(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument);
   ITask* addEnemyShotStatic(int kind, Point at, Facing facing, int priority, const TaskParent& parent);
 
@@ -28,8 +27,6 @@ class ShotSpawner {
   ITask* createPlayerShotScript(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument);
   ITask* firePlayerWeapon(int kind, const TaskParent& parent);
   ITask* firePlayerShot(int kind, Point at, Facing facing, int priority, const TaskParent& parent);
-  ITask* fireWeaponOld(int kind, Point at, Facing facing, const TaskParent& parent);
-  ITask* fireWeapon(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument);
   ITask* fireWeaponForDemo(int kind, Point at, Facing facing);
   ITask* addPlayerShotScript(int kind, Point at, Facing facing, const TaskParent& parent, const moss::Any& argument);
   ITask* addPlayerShotStatic(int kind, Point at, Facing facing, int priority, const TaskParent& parent);

@@ -1,40 +1,50 @@
 // The faces' creations: the spawner builds each task and the world adds it.
 #include "world/faces/CreationFace.h"
 
+#include "world/GameConstants.h"
 #include "world/TaskSystemImpl.h"
 
 namespace YMB {
 
+namespace {
+// The older fire natives make built-in tasks at no particular priority.
+constexpr int kOldFirePriority = Const::PRIORITY_NONE;
+}  // namespace
+
+// The scripts' fire natives are the creators below with their remaining
+// arguments fixed: the older forms make built-in tasks, the others
+// script-driven ones handed the script's creation argument.
 ITask* CreationFace::fireEnemyOld(int kind, Point at, Facing facing, const TaskParent& parent) {
-  return world_.spawner().fireEnemyOld(kind, at, facing, parent);
+  return createEnemy({.kind = kind, .at = at, .facing = facing, .parent = parent}, kOldFirePriority);
 }
 ITask* CreationFace::fireEnemy(int kind, Point at, Facing facing, const TaskParent& parent,
                                const moss::Any& argument) {
-  return world_.spawner().fireEnemy(kind, at, facing, parent, argument);
+  return createEnemyScript({.kind = kind, .at = at, .facing = facing, .parent = parent}, argument, kNoParameter);
 }
 ITask* CreationFace::fireShotOld(int kind, Point at, Facing facing, const TaskParent& parent) {
-  return world_.spawner().fireShotOld(kind, at, facing, parent);
+  return createEnemyShot(kind, at, facing, kOldFirePriority, parent);
 }
 ITask* CreationFace::fireShot(int kind, Point at, Facing facing, const TaskParent& parent,
                               const moss::Any& argument) {
-  return world_.spawner().fireShot(kind, at, facing, parent, argument);
+  return createEnemyShotScript(kind, at, facing, parent, argument);
 }
 ITask* CreationFace::fireWeaponOld(int kind, Point at, Facing facing, const TaskParent& parent) {
-  return world_.spawner().fireWeaponOld(kind, at, facing, parent);
+  return createPlayerShot(kind, at, facing, kOldFirePriority, parent);
 }
 ITask* CreationFace::fireWeapon(int kind, Point at, Facing facing, const TaskParent& parent,
                                 const moss::Any& argument) {
-  return world_.spawner().fireWeapon(kind, at, facing, parent, argument);
+  return createPlayerShotScript(kind, at, facing, parent, argument);
 }
-ITask* CreationFace::fireEffectOld(int kind, Point at, Facing facing, const TaskParent& parent, int parameter) {
-  return world_.spawner().fireEffectOld(kind, at, facing, parent, parameter);
+// A built-in particle starts facing 0 whatever the caller faces.
+ITask* CreationFace::fireEffectOld(int kind, Point at, Facing, const TaskParent& parent, int parameter) {
+  return createEffect({.kind = kind, .at = at, .parameter = parameter, .priority = kOldFirePriority, .parent = parent});
 }
 ITask* CreationFace::fireEffect(int kind, Point at, Facing facing, const TaskParent& parent,
                                 const moss::Any& argument) {
-  return world_.spawner().fireEffect(kind, at, facing, parent, argument);
+  return createEffectScript(kind, at, facing, parent, argument);
 }
 ITask* CreationFace::fireBg(int kind, Point at, const TaskParent& parent, const moss::Any& argument) {
-  return world_.spawner().fireBg(kind, at, parent, argument);
+  return createBgScript(kind, at, kNoCell, parent, argument);
 }
 
 ITask* CreationFace::createEnemy(const EnemyRequest& request, int priority) {

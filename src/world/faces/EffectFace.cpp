@@ -6,7 +6,6 @@
 #include "player/ITaskNPC.h"
 #include "world/ITask.h"
 #include "world/TaskSystemImpl.h"
-#include "world/background/Background.h"
 #include "world/map/WorldMapView.h"
 
 namespace YMB {
@@ -72,10 +71,6 @@ void EffectFace::spawnFloorSparkles(int parameter, const TaskParent& parent) {
 
 void EffectFace::spawnFloorDustSweepWithWalls(int x, int width, Facing side, const TaskParent& parent) {
   Particle::ScatterOnFloorCellsRect(world_, x, width, side, parent);
-}
-
-void EffectFace::spawnEdgeShotField(int direction, int mode, int particleKind) {
-  Background::SpawnSnowField(world_, direction, mode, particleKind);
 }
 
 }  // namespace YMB

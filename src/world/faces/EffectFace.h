@@ -20,7 +20,6 @@ class EffectFace : public virtual WorldFaces {
   void spawnFloorDustSweep(int x, int width, Facing side, const TaskParent& parent) override;
   void spawnFloorSparkles(int parameter, const TaskParent& parent) override;
   void spawnFloorDustSweepWithWalls(int x, int width, Facing side, const TaskParent& parent) override;
-  void spawnEdgeShotField(int direction, int mode, int particleKind) override;
 
  private:
   TaskSystem::Impl& world_;

@@ -11,11 +11,6 @@ void PlayerMoveFace::movePlayer(double dx, double extraX, bool force) {
 void PlayerMoveFace::pushPlayer(double dx, int a, int b, int c) { world_.playerController().push(dx, a, b, c); }
 void PlayerMoveFace::pushPlayerY(double dy, double second) { world_.playerController().pushVertical(dy, second); }
 void PlayerMoveFace::cancelPlayerSlide() { world_.playerController().cancelSlide(); }
-bool PlayerMoveFace::isPlayerNear(const ITask& task, int left, int right, int top, int bottom) {
-  return world_.playerController().isNear(task, left, right, top, bottom);
-}
-void PlayerMoveFace::turnToPlayer(ITask& task) { world_.playerController().turnToward(task); }
-void PlayerMoveFace::returnPlayerToStanding() { world_.playerController().returnToStanding(); }
 void PlayerMoveFace::pushPlayerWithSparkles(double speed, int way, const TaskParent& parent) {
   world_.playerController().pushWithSparkles(speed, way, parent);
 }

@@ -16,9 +16,6 @@ class PlayerMoveFace : public virtual WorldFaces {
   void pushPlayer(double dx, int a, int b, int c) override;
   void pushPlayerY(double dy, double second) override;
   void cancelPlayerSlide() override;
-  bool isPlayerNear(const ITask& task, int left, int right, int top, int bottom) override;
-  void turnToPlayer(ITask& task) override;
-  void returnPlayerToStanding() override;
   void pushPlayerWithSparkles(double speed, int way, const TaskParent& parent) override;
   void firePlayerBurst(int a) override;
   void stepScreenScroll() override;

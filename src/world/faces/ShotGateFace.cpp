@@ -29,7 +29,6 @@ bool ShotGateFace::noExclusiveShotAlive() {
 }
 
 bool ShotGateFace::noSpecialShotAlive() const { return world_.shotRegistry().noSpecialShotAlive(); }
-bool ShotGateFace::noChargedShotAlive() const { return world_.shotRegistry().noChargedShotAlive(); }
 bool ShotGateFace::canFireWeaponShot() const { return world_.shotRegistry().canFireWeaponShot(); }
 
 void ShotGateFace::onWeaponChanged() { Player::ChangeWeapon(world_); }

@@ -21,7 +21,6 @@ class ShotGateFace : public virtual WorldFaces {
   void clearShotClearTasks() override;
   bool noExclusiveShotAlive() override;
   bool noSpecialShotAlive() const override;
-  bool noChargedShotAlive() const override;
   bool canFireWeaponShot() const override;
   void onWeaponChanged() override;
 

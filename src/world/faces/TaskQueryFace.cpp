@@ -35,9 +35,6 @@ int TaskQueryFace::countTasksByPriority(int priority) { return world_.container(
 
 int TaskQueryFace::countTasksByLayer(int layer) { return world_.container().count(TaskIndexId::Draw, layer); }
 
-ITask* TaskQueryFace::findTask(TaskPredicate predicate, const ITask* self) {
-  return world_.container().find(TaskIndexId::Update, std::nullopt, predicate, self);
-}
 
 ITask* TaskQueryFace::findTaskByPriority(int priority, TaskPredicate predicate, const ITask* self) {
   return world_.container().find(TaskIndexId::Update, priority, predicate, self);

@@ -15,7 +15,6 @@ class TaskQueryFace : public virtual WorldFaces {
   ITask* firstTaskByLayer(int layer) override;
   int countTasksByPriority(int priority) override;
   int countTasksByLayer(int layer) override;
-  ITask* findTask(TaskPredicate predicate, const ITask* self) override;
   ITask* findTaskByPriority(int priority, TaskPredicate predicate, const ITask* self) override;
   ITask* findTaskByLayer(int layer, TaskPredicate predicate, const ITask* self) override;
   ITask* findHitByLayer(int layer, const Square& rect, TaskPredicate predicate, const ITask* self) override;

@@ -11,8 +11,6 @@ class BgTask : public ITaskDrawable {
  public:
   using ITaskDrawable::ITaskDrawable;
   bool isBg() const override { return true; }
-  // Whether the task draws through its kind's script (the scripted objects).
-  virtual bool usesKindScript() const { return false; }
 };
 
 class DrawEventBase : public ITaskDrawable {

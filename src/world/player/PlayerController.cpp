@@ -4,9 +4,7 @@
 
 #include "app/input/InputButtons.h"
 #include "app/state/GameState.h"
-#include "app/state/Square.h"
 #include "effect/ParticleSpawners.h"
-#include "player/ITaskNPC.h"
 #include "player/PlayerRoutines.h"
 #include "player/PlayerTask.h"
 #include "world/ITask.h"
@@ -26,14 +24,6 @@ constexpr int kKnockbackFirst = 1;
 constexpr int kKnockbackLast = 30;
 
 int Trunc(double value) { return static_cast<int>(std::trunc(value)); }
-
-// The unmirrored hit-box offsets {c_hit_l, c_hit_u, c_hit_r, c_hit_d}; zeros
-// for a task that has no hit box of its own.
-Square HitOffsets(const ITask& task) {
-  const auto* npc = dynamic_cast<const ITaskNPC*>(&task);
-  if (npc == nullptr) return {};
-  return {npc->c_hit_l, npc->c_hit_u, npc->c_hit_r, npc->c_hit_d};
-}
 
 }  // namespace
 
@@ -137,24 +127,6 @@ void PlayerController::cancelSlide() {
   record.moveState = Player::MoveState::Ground;
   Player::ReturnToStanding(world_);
   if (State().player.kind == PlayerKind::Second) record.dashF = false;
-}
-
-void PlayerController::returnToStanding() { Player::ReturnToStanding(world_); }
-
-bool PlayerController::isNear(const ITask& task, int left, int right, int top, int bottom) const {
-  if (!task.isDrawable()) return false;
-  const auto& box = static_cast<const ITaskDrawable&>(task);
-  const Square hit = HitOffsets(task);
-  return Player::OverlapsRect(
-      {box.sprite.x + hit.x1 - left, box.sprite.y + hit.y1 - top, box.sprite.x + hit.x2 + right, box.sprite.y + hit.y2 + bottom});
-}
-
-void PlayerController::turnToward(ITask& task) const {
-  auto* npc = dynamic_cast<ITaskNPC*>(&task);
-  if (npc == nullptr) return;
-  const PlayerRecord& record = State().player.record;
-  const int playerCenter = static_cast<int>(record.x) + record.width / 2;
-  npc->sprite.way = npc->sprite.x + npc->sprite.sizeX / 2 <= playerCenter ? 1 : 0;
 }
 
 void PlayerController::fireBurst(int a) {

@@ -36,11 +36,6 @@ class PlayerController {
   void pushVertical(double dy, double second);
   void pushWithSparkles(double speed, int way, const TaskParent& parent);
   void cancelSlide();
-  void returnToStanding();
-  // The task's hit box widened by the margins overlaps the player.
-  bool isNear(const ITask& task, int left, int right, int top, int bottom) const;
-  // The task faces the player's centre.
-  void turnToward(ITask& task) const;
   void fireBurst(int a);
 
  private:

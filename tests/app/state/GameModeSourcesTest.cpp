@@ -13,7 +13,16 @@
 namespace YMB {
 namespace {
 
+// Every pattern below needs one of these words; a line with none is passed
+// over before any regular expression runs (they are slow in this build).
+bool MayCompare(const std::string& line) {
+  for (const char* word : {"ameMode", "oadState", "bossBattleStep", "ToInt(", "constexpr"})
+    if (line.find(word) != std::string::npos) return true;
+  return false;
+}
+
 bool ComparesAGameModeBare(const std::string& line) {
+  if (!MayCompare(line)) return false;
   static const std::regex modeThenNumber(R"([gG]ameMode(\(\))?\)*\s*(==|!=|<=|>=|<|>)\s*\(?-?\d)");
   static const std::regex numberThenMode(R"(\d\s*(==|!=|<=|>=|<|>)\s*[\w().\->]*[gG]ameMode)");
   static const std::regex convertedMode(R"(ToInt\([\w().\->]*[mM]ode\w*\)\s*(==|!=|<=|>=|<|>)\s*-?\d)");
@@ -31,6 +40,7 @@ bool ComparesAGameModeBare(const std::string& line) {
 // the code compares it only through BossPhase: the raw int compared, or a
 // boss-phase constant of a file's own, reads as any other number.
 bool ComparesABossPhaseBare(const std::string& line) {
+  if (!MayCompare(line)) return false;
   static const std::regex rawThenOperator(R"(bossBattleStep\s*(==|!=|<=|>=|<|>)[^>])");
   static const std::regex operatorThenRaw(R"((==|!=|<=|>=|<|>)\s*[\w().\->]*bossBattleStep)");
   static const std::regex convertedPhase(R"(ToInt\([\w().\->]*[pP]hase\w*\)\s*(==|!=|<=|>=|<|>)\s*-?\d)");

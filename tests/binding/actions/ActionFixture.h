@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "binding/actions/ActionTarget.h"
+#include "player/ITaskNPC.h"
 #include "world/WorldFixture.h"
 
 namespace YMB::Testing {
@@ -15,10 +16,8 @@ class ProbeCharacter : public ITaskCharacter {
  public:
   ProbeCharacter(int priority, int layer = 40) : ITaskCharacter(priority, 0) { c_layer = layer; }
   void update(ICtx&) override {}
+  bool isRemovedOnScroll() const override { return true; }
   void draw(ICtxDraw&) override {}
-  void freeze(ICtx&, int frames) override { frozen = frames; }
-  void unfreeze() override { frozen = 0; }
-  bool tickFreeze() override { return false; }
   int way() const override { return sprite.way; }
   int hitLeftOffset() const override { return mirrored() ? sprite.sizeX - hitR : hitL; }
   int hitRightOffset() const override { return mirrored() ? sprite.sizeX - hitL : hitR; }
@@ -28,24 +27,29 @@ class ProbeCharacter : public ITaskCharacter {
   int hitRight() const override { return sprite.x + hitRightOffset(); }
   int hitTop() const override { return sprite.y + hitU; }
   int hitBottom() const override { return sprite.y + hitD; }
-  int hitCenterX() const override {
-    const int left = mirrored() ? sprite.sizeX - hitR : hitL;
-    return sprite.x + left + (hitR - hitL) / 2;
-  }
-  int hitCenterY() const override { return sprite.y + hitU + (hitD - hitU) / 2; }
   Square hitRect() const override { return {hitLeft(), hitTop(), hitRight(), hitBottom()}; }
   bool isEnemy() const override { return enemy; }
 
   bool mirrored() const { return sprite.way != 0; }
   int hitL = 0, hitR = 0, hitU = 0, hitD = 0;
-  int frozen = 0;
   bool enemy = true;
+};
+
+// An NPC as the script kinds are (enemies, shots): the hit-box centre is
+// theirs alone.
+class ProbeNpc final : public ITaskNPC {
+ public:
+  explicit ProbeNpc(int priority) : ITaskNPC({}, priority, 0, 40, 0, 0, 0) {}
+  void update(ICtx&) override {}
+  bool isRemovedOnScroll() const override { return true; }
+  void draw(ICtxDraw&) override {}
 };
 
 class ProbeDrawable : public ITaskDrawable {
  public:
   ProbeDrawable(int priority, int layer = 40) : ITaskDrawable(priority, 0) { c_layer = layer; }
   void update(ICtx&) override {}
+  bool isRemovedOnScroll() const override { return true; }
   void draw(ICtxDraw&) override {}
 };
 

@@ -29,7 +29,8 @@ class CreationDrawSoundTest : public Testing::WorldFixture {
 
   // The first enemy shot the world holds.
   ITaskDrawable* firstEnemyShot() {
-    ITask* task = world.findTask([](ITask& t) { return t.isEnemyShot(); }, enemy.get());
+    auto enemyShot = [](ITask& t) { return t.isEnemyShot(); };
+    ITask* task = world.container().find(TaskIndexId::Update, std::nullopt, enemyShot, enemy.get());
     return task != nullptr && task->isDrawable() ? static_cast<ITaskDrawable*>(task) : nullptr;
   }
 

@@ -124,7 +124,19 @@ TEST_F(TaskActionsTest, GeometryByKind) {
   EXPECT_EQ(Action::Collision(enemyTarget), (Square{24, 4, 56, 60}));
   EXPECT_EQ(Action::CollisionPosition(enemyTarget), (Square{124, 204, 156, 260}));
   EXPECT_EQ(Action::HitRelative(enemyTarget, 1), 56);
-  EXPECT_DOUBLE_EQ(Action::CenterHit(enemyTarget).x, 100 + 16 + 64 - 40);
+
+  // The hit box's centre, mirrored with the facing, as an enemy's.
+  auto npc = std::make_shared<Testing::ProbeNpc>(10);
+  npc->sprite.x = 100;
+  npc->sprite.y = 200;
+  npc->sprite.sizeX = 64;
+  npc->sprite.sizeY = 64;
+  npc->sprite.way = 1;
+  npc->setHitRect(8, 40, 4, 60);
+  world.add(npc);
+  auto npcTarget = targetOf(ScriptKind::Enemy, npc);
+  EXPECT_DOUBLE_EQ(Action::CenterHit(npcTarget).x, 100 + 16 + 64 - 40);
+  EXPECT_DOUBLE_EQ(Action::CenterHit(npcTarget).y, 200 + 4 + 28);
 
   auto particle = std::make_shared<Testing::ProbeDrawable>(10);
   particle->sprite.x = 10;

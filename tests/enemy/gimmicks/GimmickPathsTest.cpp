@@ -220,7 +220,7 @@ TEST_F(GimmickPathsTest, SmallFlamesShedAFlameEveryFrameAndStageThirteensAreLarg
     State().stage.timeStopped = 0;
     light->kill(*world);
     world->forEachTask([&](ITask& task) { if (task.isParticle()) task.kill(*world); }, nullptr);
-    world->sweep();
+    world->container().sweep();
   }
 }
 
@@ -274,7 +274,7 @@ TEST_F(GimmickPathsTest, UnderAStillSkyStarsStayWithTheWorldOnlyInAVerticalScrol
     EXPECT_EQ(star->sprite.y, c.followsWorld ? screenY : screenY + 40) << c.name;
     State().stage.gameMode = GameMode::Play;
     star->kill(*world);
-    world->sweep();
+    world->container().sweep();
   }
 }
 

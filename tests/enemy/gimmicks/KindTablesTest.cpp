@@ -17,7 +17,7 @@ class KindTablesTest : public Testing::GimmickFixture {
  protected:
   void clearWorld() {
     world->forEachTask([&](ITask& task) { task.kill(*world); }, nullptr);
-    world->sweep();
+    world->container().sweep();
     State().stage.gameMode = GameMode::Play;
     State().stage.drawValues.scrollX = 0.0;
     State().stage.drawValues.scrollY = 0;

@@ -39,7 +39,7 @@ TEST_F(ScriptWrittenIndexTest, ACirclingPlatformKeepsItsPlaceAndEndOnThePath) {
     EXPECT_EQ(platform->c_count, c.wantCount) << c.name;
     EXPECT_EQ(platform->fields.nextEnd, c.wantEnd) << c.name;
     platform->kill(*world);
-    world->sweep();
+    world->container().sweep();
   }
 }
 
@@ -59,7 +59,7 @@ TEST_F(ScriptWrittenIndexTest, PingPongAnimationsStartOverFromANegativeCount) {
       EXPECT_LE(enemy->sprite.anime, 2) << kind << " " << count;
     }
     enemy->kill(*world);
-    world->sweep();
+    world->container().sweep();
   }
 }
 
@@ -88,7 +88,7 @@ TEST_F(ScriptWrittenIndexTest, TheTimeLimitWallTurnsOnFromAnyWrittenDirection) {
     EXPECT_DOUBLE_EQ(limit->c_move_y - y, c.dy) << c.written;
     limit->kill(*world);
     world->forEachTask([&](ITask& task) { task.kill(*world); }, nullptr);
-    world->sweep();
+    world->container().sweep();
   }
 }
 

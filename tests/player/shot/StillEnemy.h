@@ -19,6 +19,8 @@ class StillEnemy : public ITaskNPC, public Enemy::IScriptFieldsHolder {
   }
   bool isEnemy() const override { return true; }
   void update(ICtx&) override {}
+  // A scroll takes it, as it takes any enemy.
+  bool isRemovedOnScroll() const override { return true; }
   void draw(ICtxDraw&) override {}
   Enemy::ScriptFields& enemyFields() override { return fields; }
   Enemy::ScriptFields fields;

@@ -16,6 +16,8 @@ class StillBoss final : public ITaskNPC {
  public:
   explicit StillBoss(int way) : ITaskNPC({}, 10, 0, 40, way, 100, 200) {}
   void update(ICtx&) override {}
+  // A scroll takes it, as it takes any enemy.
+  bool isRemovedOnScroll() const override { return true; }
   void draw(ICtxDraw&) override {}
 };
 

@@ -30,28 +30,55 @@ class SimFrostTrialTest : public Testing::SimFixture {
 
 constexpr int kRiser = 3900;
 constexpr int kFrostBeast = 40500;
+// The frames the platform rises when nothing stops it.
+constexpr int kRiserFrames = 200;
 // The slab's underside, in world pixels: rows 6 and 7 of the map.
 constexpr int kSlabBottom = 8 * 32;
+// The low hall's floor: row 13.
+constexpr int kHallFloor = 13 * 32;
 
-TEST_F(SimFrostTrialTest, TheRisingPlatformCarriesItsRiderUpToTheSlab) {
+TEST_F(SimFrostTrialTest, TheRisingPlatformCarriesItsRiderUpToTheSlabAndBreaksOffThere) {
+  // What the watch saw of the platform and its rider on a frame.
+  struct Look {
+    int count = -1;  // the platform's frames risen
+    int top = 0;     // its hit box's top and bottom
+    int bottom = 0;
+    int feet = 0;  // the player's hit box's bottom and top
+    int head = 0;
+  };
   int risers = 0;
   double lowestRide = -1.0;
   double highestRide = 1e9;
   int highestHitTop = 1 << 20;
   bool riserGone = false;
+  bool fellThrough = false;
+  Look last;  // the platform's last living frame
+  Look after;  // the last frame of the run
+  bool landedAfter = true;
   const Sim::Outcome outcome = PlayWatching(room("room110-riser-kind0.txt", "p1"), err, [&](TaskSystem::Impl& world) {
     const PlayerRecord& player = State().player.record;
+    const int feet = static_cast<int>(player.y) + player.hitBottom;
+    const int head = static_cast<int>(player.y) + player.hitTop;
     const std::vector<EnemyStatic*> found =
         LiveTasks<EnemyStatic>(world, [](const EnemyStatic& e) { return e.c_num == kRiser && e.c_life > 0; });
     if (!found.empty()) risers = std::max(risers, static_cast<int>(found.size()));
     riserGone = risers > 0 && found.empty();
+    if (riserGone) {
+      after = {.feet = feet, .head = head};
+      // Once the platform is gone the player stands on the floor.
+      landedAfter = player.moveState == Player::MoveState::Ground;
+    }
     for (const EnemyStatic* riser : found) {
+      const int top = riser->sprite.y + riser->c_hit_u;
+      const int bottom = riser->sprite.y + riser->c_hit_d;
+      last = {riser->c_count, top, bottom, feet, head};
+      // Once ridden, a rider under the platform's bottom fell through it.
+      if (lowestRide >= 0.0 && feet > bottom) fellThrough = true;
       // Riding: the player's feet on the platform's top.
-      const int feet = static_cast<int>(player.y) + player.hitBottom;
-      if (feet < riser->sprite.y + riser->c_hit_u || feet > riser->sprite.y + riser->c_hit_d) continue;
+      if (feet < top || feet > bottom) continue;
       if (lowestRide < 0.0) lowestRide = player.y;
       highestRide = std::min(highestRide, player.y);
-      highestHitTop = std::min(highestHitTop, static_cast<int>(player.y) + player.hitTop);
+      highestHitTop = std::min(highestHitTop, head);
     }
   });
   EXPECT_EQ(outcome.missingFiles, std::vector<std::string>{}) << err.str();
@@ -62,8 +89,17 @@ TEST_F(SimFrostTrialTest, TheRisingPlatformCarriesItsRiderUpToTheSlab) {
   // underside stopped the rider's head: never inside the rock.
   EXPECT_GE(lowestRide - highestRide, 40.0);
   EXPECT_EQ(highestHitTop, kSlabBottom);
-  // Its two hundred frames over, it is gone, and the player is unhurt.
+  // The slab pressed the rider and the platform broke off there, well short
+  // of its two hundred frames, its rider still on it, head under the rock.
   EXPECT_TRUE(riserGone);
+  EXPECT_FALSE(fellThrough) << "the platform rose on past its rider";
+  EXPECT_LT(last.count, kRiserFrames);
+  EXPECT_EQ(last.head, kSlabBottom);
+  EXPECT_GE(last.feet, last.top);
+  EXPECT_LE(last.feet, last.top + 1) << "the rider is not on the platform's top as it breaks off";
+  // It dropped back to the floor, unhurt.
+  EXPECT_TRUE(landedAfter);
+  EXPECT_EQ(after.feet, kHallFloor);
   EXPECT_EQ(outcome.life, 28);
 }
 

@@ -19,6 +19,8 @@ class StillEnemy : public ITaskNPC {
   StillEnemy() : ITaskNPC({}, 20, 1000, 40, 0, 100, 100) { c_life = 5; }
   bool isEnemy() const override { return true; }
   void update(ICtx&) override {}
+  // A scroll takes it, as it takes any enemy.
+  bool isRemovedOnScroll() const override { return true; }
   void draw(ICtxDraw&) override {}
 };
 

@@ -17,6 +17,7 @@ class ScrollListener final : public ITaskDrawable {
  public:
   ScrollListener() : ITaskDrawable(10, 0) {}
   void update(ICtx&) override {}
+  bool isRemovedOnScroll() const override { return true; }
   void draw(ICtxDraw&) override {}
   void onStartScroll(int direction) override { starts.push_back(direction); }
   void onEndScroll() override { ++ends; }

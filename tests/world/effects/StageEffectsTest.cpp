@@ -52,7 +52,7 @@ class StageEffectsTest : public StageGimmickFixture {
   }
   void removeBoss(EnemyTask* boss) {
     boss->kill(world);
-    world.sweep();
+    world.container().sweep();
     State().enemy = {};
   }
   const Stage::EffectCounters& shownCounters() const { return State().stage.drawValues.effectCounters; }
@@ -94,7 +94,7 @@ TEST_F(StageEffectsTest, TheSpiralClosesNoCellWhileItsStepIsHeld) {
     ASSERT_EQ(world.stageData().effectState.spiralFill, 3);
     if (c.bossBeaten) {
       boss->kill(world);
-      world.sweep();
+      world.container().sweep();
     } else {
       ASSERT_EQ(Player::TakeDamage(28), 28);
     }
@@ -103,7 +103,7 @@ TEST_F(StageEffectsTest, TheSpiralClosesNoCellWhileItsStepIsHeld) {
     EXPECT_EQ(State().player.record.life == 0, !c.bossBeaten);
     if (!c.bossBeaten) {
       boss->kill(world);
-      world.sweep();
+      world.container().sweep();
     }
     State().enemy = {};
   }

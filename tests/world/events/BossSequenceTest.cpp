@@ -97,7 +97,7 @@ TEST_F(BossSequenceTest, TheCruelTransitionChangesTheStageByTheBossesKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.kind) + " on stage " + std::to_string(c.stage));
     boss->kill(world);
-    world.sweep();
+    world.container().sweep();
     Stage::ResetStageEffects(world);
     world.stageData().drawFields.fog = 1;
     State().stage.number = c.stage;
@@ -114,7 +114,7 @@ TEST_F(BossSequenceTest, ASweptBossReadsAsNone) {
   fightOn();
   strikeDownTo(14);
   boss->kill(world);
-  world.sweep();
+  world.container().sweep();
   world.bossSequence().updateCruelTransition();
   EXPECT_FALSE(State().stage.flashRequest);
 }
@@ -217,7 +217,7 @@ TEST_F(BossSequenceTest, Boss11100SoundsItsRoomAtItsCruelLifeAndOnceMoreInItsRun
   TestWorkingFolder folder("boss_room_sound");
   folder.write("data/common/sound/boss_room.wav", "x");
   boss->kill(world);
-  world.sweep();
+  world.container().sweep();
   boss = declare(11100);
   fightOn();
   strikeDownTo(14);
@@ -256,7 +256,7 @@ TEST_F(BossSequenceTest, TheRainStopsAboveTheCurrentBossBoxUntilItIsSwept) {
   EXPECT_EQ(box->height, 48);
   boss->kill(world);
   EXPECT_FALSE(world.currentBossBox().has_value());
-  world.sweep();
+  world.container().sweep();
   EXPECT_FALSE(world.currentBossBox().has_value());
 }
 

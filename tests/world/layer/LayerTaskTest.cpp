@@ -212,7 +212,6 @@ TEST_F(LayerTaskTest, DrawingTheSubtitleMovesNothing) {
 
 TEST_F(LayerTaskTest, EveryLayerClassIsABackgroundTaskOfPriority22ButTheDemoBackdrops) {
   EXPECT_TRUE(make<MapLong>()->isBg());
-  EXPECT_FALSE(make<MapLong>()->usesKindScript());
   EXPECT_FALSE(make<DemoMapChip>()->isBg());
   EXPECT_EQ(make<Flash>()->c_priority, 22);
   EXPECT_TRUE(make<Gauge>()->c_overlapF);

@@ -66,8 +66,8 @@ TEST_F(Character2KindsTest, SetUpAndFirstFramesByKind) {
       EXPECT_NEAR(shot->sprite.alpha, c.alpha, 1e-5);
     }
     EXPECT_EQ(!shot->isDead(), c.alive);
-    world.killTasks(KillFilter::All);
-    world.sweep();
+    world.container().killAll(world, KillFilter::All);
+    world.container().sweep();
   }
 }
 
@@ -353,8 +353,8 @@ TEST_F(Character2KindsTest, ASeededRunRepeatsFrameByFrame) {
             nullptr);
       }
     }
-    world.killTasks(KillFilter::All);
-    world.sweep();
+    world.container().killAll(world, KillFilter::All);
+    world.container().sweep();
     return positions;
   };
   const std::vector<int> first = runOnce();
