@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "EnemyShotFixture.h"
 #include "app/state/GameState.h"
 #include "enemy/shot/EnemyShotStatic.h"
+#include "platform/Kit.h"
 #include "world/TaskSystemImpl.h"
 
 namespace YMB {
@@ -70,6 +72,49 @@ TEST_F(ShotKinds1300Test, AFireBombRaisesEightColumnsTheLastOnItsGroundFrame106)
   EXPECT_EQ(raised.size(), 8u);
   if (!raised.empty()) {
     EXPECT_EQ(raised.back(), 106);
+  }
+}
+
+// A fire bomb's flame takes its first draw across and its second down, in
+// every build: drawn inside one call's arguments, the order was each
+// compiler's own, and GCC's and clang's builds put the flames apart.
+TEST_F(ShotKinds1300Test, AFireBombsFlameDrawsAcrossFirstThenDown) {
+  struct Case {
+    int kind;
+    int acrossRange, across;  // KitRandom(range) - offset
+    int downRange, down;
+  };
+  constexpr Case kCases[] = {{1300, 11, 6, 3, 6}, {1301, 17, 9, 5, 9}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.kind);
+    EnemyShotStatic* bomb = fire(c.kind, 200, 100, Facing::Right);
+    ASSERT_NE(bomb, nullptr);
+    bomb->update(world);  // set up
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+      KitSeedRandom(seed);
+      const int first = KitRandom(c.acrossRange);
+      const int second = KitRandom(c.downRange);
+      KitSeedRandom(seed);
+      // Where the flame goes from: the bomb's place before it moves on.
+      const int centreX = bomb->centerX();
+      const int bottom = bomb->sprite.y + bomb->c_hit_d;
+      std::set<const ITask*> before;
+      world.forEachTask([&](ITask& task) { before.insert(&task); }, nullptr);
+      bomb->update(world);
+      const ITaskDrawable* flame = nullptr;
+      world.forEachTask(
+          [&](ITask& task) {
+            if (task.isParticle() && task.c_num == 59 && before.count(&task) == 0) {
+              flame = static_cast<const ITaskDrawable*>(&task);
+            }
+          },
+          nullptr);
+      ASSERT_NE(flame, nullptr);
+      // The flame centres itself on that point.
+      EXPECT_EQ(flame->sprite.x, centreX + first - c.across - flame->sprite.sizeX / 2) << "seed " << seed;
+      EXPECT_EQ(flame->sprite.y, bottom + second - c.down - flame->sprite.sizeY / 2) << "seed " << seed;
+    }
+    bomb->kill(world);
   }
 }
 

@@ -246,9 +246,6 @@ SearchResult RunBeamSearch(const SearchOptions& options, const std::vector<Move>
   }
   result.started = true;
   log << "ymb-search: prefix played: " << Summary(root) << '\n';
-  const auto rank = [&](const NodeReport& a, const NodeReport& b) {
-    return Score(a, options.weights) > Score(b, options.weights);
-  };
   std::vector<NodeReport> frontier{root};
   result.best = root;
   result.reached = Reached(options.goal, root);
@@ -258,7 +255,7 @@ SearchResult RunBeamSearch(const SearchOptions& options, const std::vector<Move>
     for (const NodeReport& child : children)
       if (Kept(child, root.lives)) kept.push_back(child);
       else coordinator.end(child.id);
-    std::stable_sort(kept.begin(), kept.end(), rank);
+    RankNodes(kept, options.weights);
     if (kept.empty()) {
       log << "ymb-search: level " << level << ": every move loses a life; the search ends\n";
       break;

@@ -1,5 +1,6 @@
 #include "NodeReport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -120,6 +121,14 @@ bool Reached(const Goal& goal, const NodeReport& report) {
 
 bool Kept(const NodeReport& report, int startLives) {
   return report.live && report.lives >= startLives && report.life > 0;
+}
+
+void RankNodes(std::vector<NodeReport>& nodes, const Weights& weights) {
+  std::sort(nodes.begin(), nodes.end(), [&](const NodeReport& a, const NodeReport& b) {
+    const double scoreA = Score(a, weights);
+    const double scoreB = Score(b, weights);
+    return scoreA != scoreB ? scoreA > scoreB : a.id < b.id;
+  });
 }
 
 double Score(const NodeReport& report, const Weights& weights) {

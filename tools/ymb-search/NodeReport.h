@@ -5,7 +5,7 @@
 
 #include <optional>
 #include <string>
-
+#include <vector>
 
 namespace YMB::Search {
 
@@ -69,5 +69,9 @@ bool Kept(const NodeReport& report, int startLives);
 // boss's and the enemies' life lost, the player's life, how far right and
 // how high.
 double Score(const NodeReport& report, const Weights& weights);
+// The best first; nodes of equal score in the order their moves were tried
+// (their ids), not in the order their processes happened to report, so the
+// same search finds the same buttons however its jobs finish.
+void RankNodes(std::vector<NodeReport>& nodes, const Weights& weights);
 
 }  // namespace YMB::Search

@@ -64,8 +64,11 @@ void Cell(EnemyStatic& boss, int row, int column) {
 int BoxCentreX(const EnemyStatic& boss) { return boss.sprite.x + boss.sprite.sizeX / 2; }
 int BoxBottom(const EnemyStatic& boss) { return boss.sprite.y + boss.sprite.sizeY; }
 
+// The height is drawn before the parameter, each in a statement of its own:
+// the order in which a call's arguments are worked out is each compiler's.
 void Dust(EnemyStatic& boss, ICtxEnemy& face, int x, int kind) {
-  face.fireEffects(kind, {x, BoxBottom(boss) + KitRandom(7) - 4}, 1, KitRandom(2), boss.self());
+  const int y = BoxBottom(boss) + KitRandom(7) - 4;
+  face.fireEffects(kind, {x, y}, 1, KitRandom(2), boss.self());
 }
 
 void Rubble(EnemyStatic& boss, ICtxEnemy& face, int count) {
@@ -76,8 +79,7 @@ void Rubble(EnemyStatic& boss, ICtxEnemy& face, int count) {
 void LandingBurst(EnemyStatic& boss, ICtxEnemy& face) {
   PlayBossSound(boss, kLandingSound);
   for (int i = 0; i < 3; ++i) {
-    const int x = BoxCentreX(boss) + KitRandom(127) - 64;
-    face.fireEffects(503, {x, BoxBottom(boss) + KitRandom(7) - 4}, 1, KitRandom(2), boss.self());
+    Dust(boss, face, BoxCentreX(boss) + KitRandom(127) - 64, 503);
   }
   Rubble(boss, face, 4);
   face.stageData().quakeCounter = 8;

@@ -171,8 +171,11 @@ Result Torch(EnemyStatic& light, ICtxEnemy& face, Light type) {
     case kFirstStep:
     case kAnchorStep:
       if (OnScreen(light) && (small || !Frozen())) {
+        // The offsets drawn in statements of their own, across first: the
+        // order in which a call's arguments are worked out is each compiler's.
         if (small) {
-          ShedFlame(light, face, light.c_num == 5070 ? 65 : 68, KitRandom(2) - 1, KitRandom(2) - 1,
+          const int across = KitRandom(2) - 1;
+          ShedFlame(light, face, light.c_num == 5070 ? 65 : 68, across, KitRandom(2) - 1,
                     light.sprite.y + light.sprite.sizeY / 2 + 8, 6);
         } else {
           const int across = KitRandom(26) - 13;
@@ -231,7 +234,8 @@ Result Candle(EnemyStatic& light, ICtxEnemy& face) {
         return Result::Served;
       } else if (OnScreen(light) && !frozen) {
         if (KitRandom(99) < 50) {
-          const FlameOffset at = FlameAt(KitRandom(2) - 1, KitRandom(2) - 1);
+          const int across = KitRandom(2) - 1;  // drawn first, as for the torches
+          const FlameOffset at = FlameAt(across, KitRandom(2) - 1);
           face.createEffect({.kind = light.c_num == 5063 ? 65 : 68,
                              .at = {light.centerX() + at.x, light.sprite.y + light.sprite.sizeY / 2 + 8 + at.y},
                              .parameter = 8,

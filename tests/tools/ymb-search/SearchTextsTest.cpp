@@ -120,6 +120,23 @@ TEST(SearchReportTest, NodesRankByClearThenDefeatThenLifeTaken) {
   EXPECT_FALSE(Search::Kept(ended, 2));
 }
 
+TEST(SearchReportTest, EqualScoresKeepTheOrderTheMovesWereTriedWhateverOrderTheyReported) {
+  Search::NodeReport node;
+  node.live = true;
+  node.lives = 2;
+  node.life = 20;
+  std::vector<Search::NodeReport> nodes;
+  for (int id : {7, 3, 9, 4}) {
+    node.id = id;
+    node.bossLife = id == 9 ? 5 : 10;  // 9 hit the boss: it ranks first
+    nodes.push_back(node);
+  }
+  Search::RankNodes(nodes, Search::Weights{});
+  std::vector<int> ids;
+  for (const Search::NodeReport& ranked : nodes) ids.push_back(ranked.id);
+  EXPECT_EQ(ids, (std::vector<int>{9, 3, 4, 7}));
+}
+
 TEST(SearchReportTest, GoalsAndWeightsParseAndBadOnesAreRefused) {
   Search::Goal goal;
   std::string error;

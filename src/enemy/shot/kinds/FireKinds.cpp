@@ -61,10 +61,14 @@ int FireBomb(EnemyShotStatic& shot, ICtxEnemyShot& face) {
   shot.sprite.anime = (shot.c_count / 4) % 4;
   shot.sprite.alpha = std::min(1.0f, shot.sprite.alpha + 0.2f);
   const int bottom = shot.sprite.y + shot.c_hit_d;
+  // Each draw in a statement of its own, across before down: the order in
+  // which a call's arguments are worked out is each compiler's own.
   if (small) {
-    Particles(face, shot, kFlame, shot.centerX() + KitRandom(11) - 6, bottom + KitRandom(3) - 6, 1, 32);
+    const int x = shot.centerX() + KitRandom(11) - 6;
+    Particles(face, shot, kFlame, x, bottom + KitRandom(3) - 6, 1, 32);
   } else {
-    Particles(face, shot, kFlame, shot.centerX() + KitRandom(17) - 9, bottom + KitRandom(5) - 9, 1, 48);
+    const int x = shot.centerX() + KitRandom(17) - 9;
+    Particles(face, shot, kFlame, x, bottom + KitRandom(5) - 9, 1, 48);
   }
   return kActed;
 }
@@ -155,7 +159,8 @@ int FireOrb(EnemyShotStatic& shot, ICtxEnemyShot& face) {
     shot.sprite.alpha = std::min(1.0f, shot.sprite.alpha + 0.2f);
     shot.sprite.anime = (shot.c_count / 4) % 3;
   }
-  Particles(face, shot, 60, shot.centerX() + KitRandom(23) - 12, shot.hitCenterY() + KitRandom(23) - 12, 1, 48);
+  const int x = shot.centerX() + KitRandom(23) - 12;  // drawn before y, as above
+  Particles(face, shot, 60, x, shot.hitCenterY() + KitRandom(23) - 12, 1, 48);
   return kActed;
 }
 

@@ -161,7 +161,12 @@ class Any {
     // The same pointer read as a Base: a Base begins with its only base
     // class, so for tag 7 both name one address.
     Base* b;
-    std::uint64_t raw;
+    // Set whole before an Int, a Float or inline bytes fill its low bytes:
+    // braces alone set only a union's first member, the Int's four bytes,
+    // and left the rest whatever the memory held before. Then a computed
+    // Int missed the equal constant among a Map's keys (a switch's cases)
+    // in one compiler's build and not in another's.
+    std::uint64_t raw = 0;
   } payload_;
 };
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
+#include <cstdint>
+#include <cstring>
+#include <new>
 
 #include "../CoreFixture.h"
 #include "script/runtime/objects/Base.h"
@@ -42,6 +46,36 @@ TEST_F(ValueTest, RawEqualityComparesTagAndPayloadWithoutCoercion) {
       {"null / undefined", null_value(), undefined_value(), false},
   };
   for (const Case& c : cases) EXPECT_EQ(raw_equal(c.left, c.right), c.equal) << c.what;
+}
+
+// A value made where other bytes lay before still has a payload of its own
+// bytes and zeros, so raw equality and Map keys do not depend on what the
+// memory held (an Int made over leftovers once missed the equal constant
+// among a switch's cases in one compiler's build).
+TEST_F(ValueTest, ImmediateValuesSetTheWholePayloadWhateverTheMemoryHeld) {
+  struct Case {
+    const char* what;
+    Any* (*make)(void* where);
+    std::uint64_t payload;
+  };
+  const Case cases[] = {
+      {"null", [](void* where) { return new (where) Any(); }, 0},
+      {"Int 200", [](void* where) { return new (where) Any(200); }, 200},
+      {"Int -1", [](void* where) { return new (where) Any(-1); }, 0xFFFFFFFFu},
+      {"Float 1.5", [](void* where) { return new (where) Any(1.5f); }, std::bit_cast<std::uint32_t>(1.5f)},
+      {"Float from a double", [](void* where) { return new (where) Any(0.25); }, std::bit_cast<std::uint32_t>(0.25f)},
+      {"true", [](void* where) { return new (where) Any(true); }, 0},
+      {"undefined", [](void* where) { return new (where) Any(undefined_value()); }, 0},
+      {"inline string", [](void* where) { return new (where) Any(make_small_string("ab", 2)); }, 0x6261},
+  };
+  for (const Case& c : cases) {
+    alignas(Any) unsigned char storage[sizeof(Any)];
+    std::memset(storage, 0xA5, sizeof storage);
+    const Any* made = c.make(storage);
+    EXPECT_EQ(made->raw_payload(), c.payload) << c.what;
+    alignas(Any) unsigned char clean[sizeof(Any)] = {};
+    EXPECT_TRUE(raw_equal(*made, *c.make(clean))) << c.what;
+  }
 }
 
 TEST_F(ValueTest, StringsOfThreeBytesAreInlineAndLongerOnesHeapStrings) {
