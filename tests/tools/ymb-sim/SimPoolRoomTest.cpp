@@ -3,6 +3,7 @@
 // in their own ice, harmless while frozen, and fly on when they thaw.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,9 @@ TEST_F(SimPoolRoomTest, TheRefillSplashesAsItDropsIntoThePool) {
 
 TEST_F(SimPoolRoomTest, AStoneFreezesInItsIceHarmlessAndFliesOnWhenItThaws) {
   const EnemyShotTask* watched = nullptr;
+  // The first stone itself: a later stone may be made where it lay in
+  // memory once it is gone, and must not be taken for it.
+  std::weak_ptr<ITask> watchedTask;
   int lastX = 0;
   int frozenFrames = 0;
   int movesWhileFrozen = 0;
@@ -92,8 +96,12 @@ TEST_F(SimPoolRoomTest, AStoneFreezesInItsIceHarmlessAndFliesOnWhenItThaws) {
   const Sim::Outcome outcome = PlayWatching(pool(), err, [&](TaskSystem::Impl& world) {
     const std::vector<EnemyShotTask*> stones =
         LiveTasks<EnemyShotTask>(world, [](const EnemyShotTask& s) { return s.c_num == kPoolStone; });
-    if (watched == nullptr && !stones.empty()) watched = stones.front();
-    if (watched == nullptr || std::find(stones.begin(), stones.end(), watched) == stones.end()) return;
+    if (watched == nullptr && !stones.empty()) {
+      watched = stones.front();
+      watchedTask = watched->self();
+    }
+    if (watched == nullptr || watchedTask.expired() || std::find(stones.begin(), stones.end(), watched) == stones.end())
+      return;
     const EnemyShotTask& stone = *watched;
     const std::vector<EnemyTask*> ice = LiveTasks<EnemyTask>(world, [&](const EnemyTask& e) {
       return e.c_num == kPoolIceBlock && ITask::getParent(e) == &stone;
