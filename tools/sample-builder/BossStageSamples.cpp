@@ -149,8 +149,7 @@ void WriteBossStageSamples(const Context& context) {
     char name[32];
     std::snprintf(name, sizeof name, "stage%03d.dat", boss.stage);
     const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage(boss));
-    for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-      WriteFile(context, std::string(folder) + name, stage);
+    WriteStageFile(context, name, stage);
     WriteFile(context, "data/common/graphic/enemy/e" + std::to_string(boss.boss) + ".bmp", EncodeBmp(Sheet(boss)));
     WriteStageBackdrop(context, boss.stage);
     // A rising tone for each line, so a wrong line is heard.

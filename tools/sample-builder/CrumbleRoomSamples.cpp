@@ -33,8 +33,7 @@ Image CrumbleStage() {
 
 void WriteCrumbleStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(CrumbleStage());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage109.dat", stage);
+  WriteStageFile(context, "stage109.dat", stage);
   // READY plays the stage's piece: a short one of the room's own.
   WriteMusic(context, "stage109", Arpeggio({0, 5, 9, 12, 9, 5}, 0.25, 2), 0);
 }

@@ -212,8 +212,7 @@ Picture GleamPicture() {
 
 void WriteDrawTrialStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(DrawTrialStage());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage103.dat", stage);
+  WriteStageFile(context, "stage103.dat", stage);
   const std::string bg = "data/common/graphic/bg/bg";
   const Backdrop works = PaintScenery(Scenery::Works);
   WriteFile(context, bg + std::to_string(kFlickerFar) + ".bmp", EncodeBmp(Firelit(works.far, 0xFF8020)));

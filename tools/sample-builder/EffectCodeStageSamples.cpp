@@ -142,8 +142,7 @@ constexpr NamedPicture kNamedPictures[] = {
 
 void WriteEffectCodeStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(EffectCodeStage());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage096.dat", stage);
+  WriteStageFile(context, "stage096.dat", stage);
   for (const NamedPicture& named : kNamedPictures) {
     const Backdrop backdrop = PaintScenery(named.scenery);
     WriteFile(context, named.path, EncodeBmp(named.far ? backdrop.far : backdrop.near));

@@ -81,8 +81,7 @@ Image EffectTrialStage() {
 
 void WriteEffectTrialStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(EffectTrialStage());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage100.dat", stage);
+  WriteStageFile(context, "stage100.dat", stage);
   // READY plays the stage's piece: a short one of the room's own.
   WriteMusic(context, "stage100", Arpeggio({0, 1, 6, 7, 6, 1}, 0.25, 2), 0);
 }

@@ -189,8 +189,7 @@ void WriteFieldEnemySamples(const Context& context) {
               EncodeWav(Blip(tone.seconds, tone.fromHz, tone.toHz, tone.square), 1, 22050));
   }
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage4());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage004.dat", stage);
+  WriteStageFile(context, "stage004.dat", stage);
   WriteStageBackdrop(context, 4);
 }
 

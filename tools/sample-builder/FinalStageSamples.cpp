@@ -196,8 +196,7 @@ void WriteFinalStageSamples(const Context& context) {
     char name[32];
     std::snprintf(name, sizeof name, "stage%03d.dat", stage.stage);
     const std::vector<std::uint8_t> map = YMB::StageFile::Encode(Stage(stage));
-    for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-      WriteFile(context, std::string(folder) + name, map);
+    WriteStageFile(context, name, map);
     char sheet[64];
     std::snprintf(sheet, sizeof sheet, "data/common/graphic/mapchip/mapchip%03d.bmp", stage.stage);
     WriteFile(context, sheet, EncodeBmp(StoneChipSheet(StageFloorColour(stage.stage))));

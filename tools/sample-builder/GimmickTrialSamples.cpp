@@ -190,8 +190,7 @@ std::string CapsuleTable() {
 
 void WriteGimmickTrialStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(GimmickTrialStage());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage094.dat", stage);
+  WriteStageFile(context, "stage094.dat", stage);
   WriteText(context, "data/stage/capsel094.ini", CapsuleTable());
   // The still sky, drawn opaque as the stages' far pictures are.
   Picture sky = PaintScenery(StageScenery(kBorrowedBackdrop)).far;

@@ -186,8 +186,7 @@ void WriteGroupStageSamples(const Context& context) {
     char name[32];
     std::snprintf(name, sizeof name, "stage%03d.dat", stage.stage);
     const std::vector<std::uint8_t> bytes = YMB::StageFile::Encode(Stage(stage));
-    for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-      WriteFile(context, std::string(folder) + name, bytes);
+    WriteStageFile(context, name, bytes);
     char chips[64];
     std::snprintf(chips, sizeof chips, "mapchip%03d.bmp", stage.stage);
     WriteFile(context, std::string("data/common/graphic/mapchip/") + chips, EncodeBmp(StoneChipSheet(StageFloorColour(stage.stage))));

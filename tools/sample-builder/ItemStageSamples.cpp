@@ -66,8 +66,7 @@ Image ItemStage() {
 
 void WriteItemStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(ItemStage());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage092.dat", stage);
+  WriteStageFile(context, "stage092.dat", stage);
 }
 
 }  // namespace

@@ -44,8 +44,7 @@ Image LedgerStage() {
 
 void WriteLedgerStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(LedgerStage());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage114.dat", stage);
+  WriteStageFile(context, "stage114.dat", stage);
 }
 
 }  // namespace

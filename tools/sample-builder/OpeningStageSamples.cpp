@@ -113,8 +113,7 @@ Picture EmptyMiddle() { return Picture(640, 480, kTransparent); }
 
 void WriteOpeningStageSamples(const Context& context) {
   const std::vector<std::uint8_t> bytes = YMB::StageFile::Encode(Hall());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage000.dat", bytes);
+  WriteStageFile(context, "stage000.dat", bytes);
   WriteFile(context, "data/common/graphic/mapchip/mapchip000.bmp", EncodeBmp(ChipSheet()));
   WriteFile(context, "data/graphic/mapchip/transchip000.dat", OpaqueChipTable());
   WriteFile(context, "data/common/graphic/bg/bg" + std::to_string(kLongGraphic) + ".bmp", EncodeBmp(HallWall()));

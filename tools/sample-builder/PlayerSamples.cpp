@@ -109,8 +109,7 @@ void WritePlayerSamples(const Context& context) {
   // The gravity cells' sound: a tone sliding down as the room turns over.
   WriteFile(context, "data/common/sound/gravity.wav", EncodeWav(Blip(0.3, 900, 220, false), 1, 22050));
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(MovementStage());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage091.dat", stage);
+  WriteStageFile(context, "stage091.dat", stage);
 }
 
 }  // namespace

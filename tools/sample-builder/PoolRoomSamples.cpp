@@ -47,8 +47,7 @@ Image PoolStage() {
 
 void WritePoolStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(PoolStage());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage107.dat", stage);
+  WriteStageFile(context, "stage107.dat", stage);
   // READY plays the stage's piece: a short one of the room's own.
   WriteMusic(context, "stage107", Arpeggio({0, 4, 7, 11, 7, 4}, 0.25, 2), 0);
 }

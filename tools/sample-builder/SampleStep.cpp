@@ -22,6 +22,11 @@ void WriteText(const Context& context, const std::string& relative, const std::s
   WriteFile(context, relative, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
+void WriteStageFile(const Context& context, const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
+    WriteFile(context, std::string(folder) + name, bytes);
+}
+
 namespace {
 
 void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {

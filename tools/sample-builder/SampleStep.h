@@ -22,6 +22,9 @@ bool RegisterStep(const char* name, StepFunction function);
 // Writes bytes to output/relative, creating folders; throws on failure.
 void WriteFile(const Context& context, const std::string& relative, const std::vector<std::uint8_t>& bytes);
 void WriteText(const Context& context, const std::string& relative, const std::string& text);
+// A stage file (`name`, "stageNNN.dat") into each of the three folders the
+// game looks for a stage in.
+void WriteStageFile(const Context& context, const std::string& name, const std::vector<std::uint8_t>& bytes);
 
 // A 24-bit picture; pixels are 0xRRGGBB, row-major, top row first.
 struct Picture {

@@ -133,10 +133,8 @@ Image WaysOutStage() {
 void WriteScriptTrialStages(const Context& context) {
   const std::vector<std::uint8_t> natives = YMB::StageFile::Encode(NativesStage());
   const std::vector<std::uint8_t> waysOut = YMB::StageFile::Encode(WaysOutStage());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"}) {
-    WriteFile(context, std::string(folder) + "stage101.dat", natives);
-    WriteFile(context, std::string(folder) + "stage102.dat", waysOut);
-  }
+  WriteStageFile(context, "stage101.dat", natives);
+  WriteStageFile(context, "stage102.dat", waysOut);
 }
 
 std::string Row(int stage, const char* name, const RoomColumns& rooms) {

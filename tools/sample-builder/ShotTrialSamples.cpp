@@ -47,8 +47,7 @@ Image ShotTrialStage() {
 
 void WriteShotTrialStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(ShotTrialStage());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage095.dat", stage);
+  WriteStageFile(context, "stage095.dat", stage);
 }
 
 }  // namespace

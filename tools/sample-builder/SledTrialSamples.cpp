@@ -34,8 +34,7 @@ Image SledTrialStage() {
 
 void WriteSledTrialStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(SledTrialStage());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage111.dat", stage);
+  WriteStageFile(context, "stage111.dat", stage);
   // READY plays the stage's piece: a short one of the room's own.
   WriteMusic(context, "stage111", Arpeggio({0, 4, 7, 11, 7, 4}, 0.25, 2), 0);
 }

@@ -167,8 +167,7 @@ Picture WaterColumn(int width, int height) {
 
 void WriteStage2Samples(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage2());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage002.dat", stage);
+  WriteStageFile(context, "stage002.dat", stage);
   WriteStageBackdrop(context, 2);
   WriteFile(context, "data/graphic/enemy/e32100.bmp", EncodeBmp(CreatureSheet(Family::Fish, 0x40A0E0, 32, 32, 1, 2)));
   WriteFile(context, "data/graphic/enemy/e32200.bmp", EncodeBmp(CreatureSheet(Family::Plant, 0xC08030, 64, 64, 1, 2)));

@@ -95,8 +95,7 @@ Image Stage3() {
 
 void WriteStage3Samples(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage3());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage003.dat", stage);
+  WriteStageFile(context, "stage003.dat", stage);
   WriteStageBackdrop(context, 3);
   WriteFile(context, "data/common/graphic/enemy/e10300.bmp", EncodeBmp(BossSheet(StageBoss(3).family, StageBoss(3).colour, 96, 96, 7, 3)));  // the dashing beast
   Picture dirt(64, 32, 0x000000);

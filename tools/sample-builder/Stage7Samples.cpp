@@ -286,8 +286,7 @@ void WriteStage7Samples(const Context& context) {
               EncodeWav(Blip(tone.seconds, tone.fromHz, tone.toHz, tone.square), 1, 22050));
   }
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage7());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage007.dat", stage);
+  WriteStageFile(context, "stage007.dat", stage);
   WriteStageBackdrop(context, 7);
   WriteText(context, "data/stage/capsel007.ini", CapsuleTable());
 }

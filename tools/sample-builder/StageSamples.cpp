@@ -296,10 +296,8 @@ std::string StartPoints(const StageLayout& layout) {
 void WriteStageSamples(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(Stage1(Stage1Layout()));
   const std::vector<std::uint8_t> volley = YMB::StageFile::Encode(Stage5(Stage5Layout()));
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"}) {
-    WriteFile(context, std::string(folder) + "stage001.dat", stage);
-    WriteFile(context, std::string(folder) + "stage005.dat", volley);
-  }
+  WriteStageFile(context, "stage001.dat", stage);
+  WriteStageFile(context, "stage005.dat", volley);
   WriteStageBackdrop(context, 5);
   WriteText(context, "data/common/stage/stage_point.csv", StartPoints(Stage1Layout()));
   WriteFile(context, "data/common/graphic/mapchip/mapchip001.bmp", EncodeBmp(ChipSheet()));

@@ -45,8 +45,7 @@ Image TalkRoom() {
 
 void WriteTalkRoomStage(const Context& context) {
   const std::vector<std::uint8_t> room = YMB::StageFile::Encode(TalkRoom());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage105.dat", room);
+  WriteStageFile(context, "stage105.dat", room);
   // READY's music, which the talk's own replaces: stage 4's piece, as the
   // scripts' rooms play it.
   WriteMusic(context, "stage105", Arpeggio({0, 5, 7, 5, 3, 2}, 0.25, 2), 0);

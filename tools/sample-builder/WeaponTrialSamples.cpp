@@ -69,8 +69,7 @@ Image WeaponTrialStage() {
 
 void WriteWeaponTrialStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(WeaponTrialStage());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage099.dat", stage);
+  WriteStageFile(context, "stage099.dat", stage);
   // READY plays the stage's piece: a short one of the room's own.
   WriteMusic(context, "stage099", Arpeggio({0, 5, 7, 5, 3, 2}, 0.25, 2), 0);
 }

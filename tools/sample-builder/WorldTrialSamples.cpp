@@ -58,8 +58,7 @@ Image WorldTrialStage() {
 
 void WriteWorldTrialStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(WorldTrialStage());
-  for (const char* folder : {"data/common/stage/", "data/stage_p/", "data/stage/"})
-    WriteFile(context, std::string(folder) + "stage108.dat", stage);
+  WriteStageFile(context, "stage108.dat", stage);
   // The ignition's whoosh: a buzz falling from high to low.
   WriteFile(context, "data/common/sound/ignition.wav", EncodeWav(Blip(0.4, 2400.0, 200.0, true), 1, 22050));
   // Its music, which READY plays: stage 7's piece, the gimmicks' stage.
