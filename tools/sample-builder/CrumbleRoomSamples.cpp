@@ -34,8 +34,7 @@ Image CrumbleStage() {
 void WriteCrumbleStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(CrumbleStage());
   WriteStageFile(context, "stage109.dat", stage);
-  // READY plays the stage's piece: a short one of the room's own.
-  WriteMusic(context, "stage109", Arpeggio({0, 5, 9, 12, 9, 5}, 0.25, 2), 0);
+  WriteRoomPiece(context, "stage109", {0, 5, 9, 12, 9, 5});
 }
 
 }  // namespace

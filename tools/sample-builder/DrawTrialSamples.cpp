@@ -221,7 +221,7 @@ void WriteDrawTrialStage(const Context& context) {
   WriteFile(context, bg + std::to_string(kFixedFar) + ".bmp", EncodeBmp(PaintScenery(Scenery::Hall).far));
   WriteFile(context, "data/graphic/enemy/e31060.bmp", EncodeBmp(BuntingSheet()));
   WriteFile(context, "data/graphic/shot/s31061.bmp", EncodeBmp(GleamPicture()));
-  WriteMusic(context, "stage103", Arpeggio({0, 3, 7, 10, 7, 3}, 0.25, 2), 0);
+  WriteRoomPiece(context, "stage103", {0, 3, 7, 10, 7, 3});
 }
 
 }  // namespace

@@ -82,8 +82,7 @@ Image EffectTrialStage() {
 void WriteEffectTrialStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(EffectTrialStage());
   WriteStageFile(context, "stage100.dat", stage);
-  // READY plays the stage's piece: a short one of the room's own.
-  WriteMusic(context, "stage100", Arpeggio({0, 1, 6, 7, 6, 1}, 0.25, 2), 0);
+  WriteRoomPiece(context, "stage100", {0, 1, 6, 7, 6, 1});
 }
 
 }  // namespace

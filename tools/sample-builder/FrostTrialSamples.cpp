@@ -51,8 +51,7 @@ Image FrostTrialStage() {
 void WriteFrostTrialStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(FrostTrialStage());
   WriteStageFile(context, "stage110.dat", stage);
-  // READY plays the stage's piece: a short one of the room's own.
-  WriteMusic(context, "stage110", Arpeggio({0, 3, 7, 10, 7, 3}, 0.25, 2), 0);
+  WriteRoomPiece(context, "stage110", {0, 3, 7, 10, 7, 3});
 }
 
 }  // namespace

@@ -67,8 +67,7 @@ Image IceMagmaRoom() {
 void WriteIceMagmaRoom(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(IceMagmaRoom());
   WriteStageFile(context, "stage106.dat", stage);
-  // READY plays the stage's piece: a short one of the room's own.
-  WriteMusic(context, "stage106", Arpeggio({0, 3, 7, 10, 7, 3}, 0.25, 2), 0);
+  WriteRoomPiece(context, "stage106", {0, 3, 7, 10, 7, 3});
 }
 
 }  // namespace

@@ -48,8 +48,7 @@ Image PoolStage() {
 void WritePoolStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(PoolStage());
   WriteStageFile(context, "stage107.dat", stage);
-  // READY plays the stage's piece: a short one of the room's own.
-  WriteMusic(context, "stage107", Arpeggio({0, 4, 7, 11, 7, 4}, 0.25, 2), 0);
+  WriteRoomPiece(context, "stage107", {0, 4, 7, 11, 7, 4});
 }
 
 }  // namespace

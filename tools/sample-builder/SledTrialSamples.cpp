@@ -35,8 +35,7 @@ Image SledTrialStage() {
 void WriteSledTrialStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(SledTrialStage());
   WriteStageFile(context, "stage111.dat", stage);
-  // READY plays the stage's piece: a short one of the room's own.
-  WriteMusic(context, "stage111", Arpeggio({0, 4, 7, 11, 7, 4}, 0.25, 2), 0);
+  WriteRoomPiece(context, "stage111", {0, 4, 7, 11, 7, 4});
 }
 
 }  // namespace

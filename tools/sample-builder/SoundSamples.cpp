@@ -117,6 +117,10 @@ void WriteMusic(const Context& context, const std::string& name, const std::vect
   WriteText(context, "data/bgm/" + name + ".ini", std::to_string(loopStartMs) + "\r\n0\r\n");
 }
 
+void WriteRoomPiece(const Context& context, const std::string& name, const std::vector<int>& semitones) {
+  WriteMusic(context, name, Arpeggio(semitones, 0.25, 2), 0);
+}
+
 namespace {
 
 void BuildSounds(const Context& context) {

@@ -17,5 +17,8 @@ std::vector<float> Arpeggio(const std::vector<int>& semitones, double beatSecond
 std::vector<std::uint8_t> EncodeOgg(const std::vector<float>& stereo);
 // "data/bgm/<name>.ogg" and its ".ini" loop point.
 void WriteMusic(const Context& context, const std::string& name, const std::vector<float>& stereo, int loopStartMs);
+// A trial room's own short piece, which READY plays: `semitones` as an
+// arpeggio of quarter seconds played twice, looping from its start.
+void WriteRoomPiece(const Context& context, const std::string& name, const std::vector<int>& semitones);
 
 }  // namespace sample

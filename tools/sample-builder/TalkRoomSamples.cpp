@@ -48,7 +48,7 @@ void WriteTalkRoomStage(const Context& context) {
   WriteStageFile(context, "stage105.dat", room);
   // READY's music, which the talk's own replaces: stage 4's piece, as the
   // scripts' rooms play it.
-  WriteMusic(context, "stage105", Arpeggio({0, 5, 7, 5, 3, 2}, 0.25, 2), 0);
+  WriteRoomPiece(context, "stage105", {0, 5, 7, 5, 3, 2});
 }
 
 }  // namespace

@@ -70,8 +70,7 @@ Image WeaponTrialStage() {
 void WriteWeaponTrialStage(const Context& context) {
   const std::vector<std::uint8_t> stage = YMB::StageFile::Encode(WeaponTrialStage());
   WriteStageFile(context, "stage099.dat", stage);
-  // READY plays the stage's piece: a short one of the room's own.
-  WriteMusic(context, "stage099", Arpeggio({0, 5, 7, 5, 3, 2}, 0.25, 2), 0);
+  WriteRoomPiece(context, "stage099", {0, 5, 7, 5, 3, 2});
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void WriteWorldTrialStage(const Context& context) {
   // The ignition's whoosh: a buzz falling from high to low.
   WriteFile(context, "data/common/sound/ignition.wav", EncodeWav(Blip(0.4, 2400.0, 200.0, true), 1, 22050));
   // Its music, which READY plays: stage 7's piece, the gimmicks' stage.
-  WriteMusic(context, "stage108", Arpeggio({0, 4, 9, 4, 7, 2}, 0.25, 2), 0);
+  WriteRoomPiece(context, "stage108", {0, 4, 9, 4, 7, 2});
 }
 
 }  // namespace
