@@ -21,22 +21,13 @@ using YMB::StageFile::Image;
 constexpr int kColumns = 22;
 constexpr int kHeight = 16;
 constexpr int kFloor = 13;  // rows 13 to 15 are floor
-constexpr std::int32_t kWall = 1;
-constexpr std::int32_t kOWall = 101;
-constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kClerk = 31140;
 
 // One room from column 1 to 20 inside rock, the clerk 64 pixels tall on the
 // floor two thirds of the way across.
 Image LedgerStage() {
-  Image image = Image::Blank(kColumns, kHeight);
-  image.chipSet = 1;
-  image.startX = 0;
-  image.startY = 32;
-  Solid(image, 0, 0, kColumns, kHeight, kWall, kWallChip);
-  Solid(image, 1, 1, kColumns - 2, kFloor - 1, 0, 0);
-  image.at(0, 0, 0) = kOWall;
-  image.at(0, kColumns - 1, 0) = kOWall;
+  Image image = RockStage(kColumns, kHeight);
+  HollowRoom(image, 1, kColumns - 2, kFloor);
   image.at(3, 14, kFloor - 2) = kClerk;
   FillStageBackdrop(image, kBorrowedBackdrop);
   return image;

@@ -40,7 +40,6 @@ constexpr std::int32_t kShutterTop = 6;
 constexpr std::int32_t kShutter = 7;
 constexpr std::int32_t kWater = 9;
 constexpr std::int32_t kSand = 24;
-constexpr std::int32_t kOWall = 101;
 constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kShutterChip = 30007;
 constexpr std::int32_t kAnimatedWater = -100000;
@@ -63,17 +62,8 @@ constexpr RoomColumns kRoomColumns102 = {1, 41, 81, 121};
 // Rock everywhere but the rooms, the scroll stops beside each holding the
 // view on it.
 Image Rooms(const RoomColumns& rooms) {
-  Image image = Image::Blank(rooms[kRooms - 1] + kRoomColumns + 1, kHeight);
-  image.chipSet = 1;
-  // The view at the map's left edge; the player drops in at its middle.
-  image.startX = 0;
-  image.startY = 32;
-  Solid(image, 0, 0, image.width, kHeight, kWall, kWallChip);
-  for (const int c : rooms) {
-    Solid(image, c, 1, kRoomColumns, kFloor - 1, 0, 0);
-    image.at(0, c - 1, 0) = kOWall;
-    image.at(0, c + kRoomColumns, 0) = kOWall;
-  }
+  Image image = RockStage(rooms[kRooms - 1] + kRoomColumns + 1, kHeight);
+  for (const int c : rooms) HollowRoom(image, c, kRoomColumns, kFloor);
   return image;
 }
 

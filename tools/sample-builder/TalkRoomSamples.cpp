@@ -21,22 +21,12 @@ constexpr int kRoomColumn = 1;
 constexpr int kRoomColumns = 20;
 constexpr int kHeight = 16;
 constexpr int kFloor = 13;  // rows 13 to 15 are floor
-constexpr std::int32_t kWall = 1;
-constexpr std::int32_t kOWall = 101;
-constexpr std::int32_t kWallChip = 1;
 // The script's number and the facing digit (0: left).
 constexpr std::int32_t kStoryteller = 31150;
 
 Image TalkRoom() {
-  Image image = Image::Blank(kRoomColumn + kRoomColumns + 1, kHeight);
-  image.chipSet = 1;
-  // The view at the map's left edge; the player drops in at its middle.
-  image.startX = 0;
-  image.startY = 32;
-  Solid(image, 0, 0, image.width, kHeight, kWall, kWallChip);
-  Solid(image, kRoomColumn, 1, kRoomColumns, kFloor - 1, 0, 0);
-  image.at(0, kRoomColumn - 1, 0) = kOWall;
-  image.at(0, kRoomColumn + kRoomColumns, 0) = kOWall;
+  Image image = RockStage(kRoomColumn + kRoomColumns + 1, kHeight);
+  HollowRoom(image, kRoomColumn, kRoomColumns, kFloor);
   // The storyteller, 64 pixels tall, on the floor by the far wall.
   image.at(3, kRoomColumn + 14, kFloor - 2) = kStoryteller;
   FillStageBackdrop(image, kBorrowedBackdrop);
