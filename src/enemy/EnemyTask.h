@@ -43,8 +43,6 @@ class EnemyTask : public ITaskNPC, public Enemy::IScriptFieldsHolder {
 
   // The moving-wall role a script gave the enemy.
   bool checksWalls() const override { return c_wallF && !fields.moveWallPlayerF; }
-  // Whether the enemy tests moving walls in its own map tests.
-  virtual bool isSolidMoveWall() const { return c_wallF && !(fields.moveWallPlayerF && fields.moveWallThroughF); }
 
   Enemy::ScriptFields& enemyFields() override { return fields; }
 

@@ -136,11 +136,10 @@ bool ContactPlayer(EnemyTask& enemy, ICtxEnemy& ctx, const ContactMove& move) {
   const int dx = Numbers::Trunc(move.vx);
   const int dy = Numbers::Trunc(move.vy);
   const bool wall = fields.moveWallF && !fields.moveWallWaterF && !move.held;
+  const Square before{move.startX + enemy.hitLeftOffset(), move.startY + top, move.startX + enemy.hitRightOffset(),
+                      move.startY + enemy.hitBottomOffset()};
   if (!Overlaps(PlayerGeometry::HitRect(record), enemy.hitRect())) {
-    // A wall that moved into the player from where it stood pushes it.
     if (wall && record.moveState != Player::MoveState::Ladder) {
-      const Square before{move.startX + enemy.hitLeftOffset(), move.startY + top,
-                          move.startX + enemy.hitRightOffset(), move.startY + enemy.hitBottomOffset()};
       if (Overlaps(PlayerGeometry::HitRect(record) + record.sweepMargin, before)) {
         PushPlayerByMoveWall(enemy, ctx, move.startY, dx, dy);
       } else if (StandsOn(record, before) && (!fields.moveWallThroughF || enemy.c_attack == 0)) {
@@ -157,6 +156,12 @@ bool ContactPlayer(EnemyTask& enemy, ICtxEnemy& ctx, const ContactMove& move) {
   const bool standing = !record.reversedGravityF && playerFeet <= move.startY + top;
   if (touched && fields.moveWallF && standing) touched = false;
   if (wall && (!fields.moveWallThroughF || enemy.c_attack == 0)) {
+    if (!standing && !Overlaps(PlayerGeometry::HitRect(record), before)) {
+      // The wall moved into a player it did not hold: it pushes the player
+      // out of its way, squeezing or crushing one with nowhere to go.
+      PushPlayerByMoveWall(enemy, ctx, move.startY, dx, dy);
+      return touched;
+    }
     if (standing && dy < 0) LiftOntoRisingWall(enemy, ctx);
     CarryPlayerOnMoveWall(enemy, ctx, dx, dy);
   }
