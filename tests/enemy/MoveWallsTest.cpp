@@ -229,6 +229,54 @@ TEST_F(MoveWallsTest, TheFramesTouchTakesAlongAPlayerStandingOnTheWall) {
   }
 }
 
+// The enemy frame's touch of a player the wall did not hold at the frame's
+// start: the wall moved into it, so it pushes the player out of its way, and
+// a player with nowhere to go is crushed, hurt and put on the wall, or (a
+// player already inside the wall when the frame began) only carried.
+TEST_F(MoveWallsTest, TheFramesTouchPushesAPlayerTheWallMovedInto) {
+  floor(10, 0, 19);  // y 320
+  State().stage.gameMode = GameMode::Play;
+  struct Case {
+    const char* name;
+    int startX, startY;  // where the wall stood as the frame began
+    int dx, dy;          // how far it moved since
+    bool kills;
+    int damage;
+    double expectX;  // the player's, its hit box spanning x + 34 .. x + 62
+    int expectFeet;
+    int expectLife;
+  };
+  // The player's hit box: 234 .. 262 across, 275 .. 320 down, its feet on the floor.
+  const Case cases[] = {
+      {"slides left into it", 264, 250, -3, 0, false, 0, 197, 320, 28},
+      {"slides right into it", 170, 250, 3, 0, false, 0, 203, 320, 28},
+      {"sinks onto it: crushed", 220, 240, 0, 6, true, 0, 200, 320, 0},
+      {"sinks onto it: hurt, set on its top", 220, 240, 0, 6, false, 4, 200, 246, 24},
+      {"held inside it already: carried", 220, 250, 0, 2, true, 0, 200, 320, 28},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto wall = addWall(c.startX + c.dx, c.startY + c.dy);
+    wall->c_attack = 0;
+    wall->c_vx = c.dx;
+    wall->c_vy = c.dy;
+    wall->fields.moveWallKillF = c.kills;
+    wall->fields.moveWallDamage = c.damage;
+    player().life = 28;
+    player().damageCount = 0;
+    placePlayer(200, 320);
+    player().vx = 0.0;
+    const Enemy::ContactMove move{c.startX, c.startY, false, static_cast<double>(c.dx), static_cast<double>(c.dy)};
+    EXPECT_FALSE(Enemy::ContactPlayer(*wall, world, move));
+    EXPECT_EQ(player().life, c.expectLife);
+    if (c.expectLife > 0) {
+      EXPECT_DOUBLE_EQ(player().x, c.expectX);
+      EXPECT_DOUBLE_EQ(player().y + player().hitBottom, c.expectFeet);
+    }
+    wall->kill(world);
+  }
+}
+
 TEST_F(MoveWallsTest, StandingOnADriftingWallLendsItsSpeed) {
   auto wall = addWall(kWallX, kWallY);
   wall->c_vx = 1.5;

@@ -69,6 +69,7 @@ std::string ScriptTrialPoints();
 std::string WorldTrialPoints();
 // The row of trial room 110, the low hall and the frost beast's den.
 std::string FrostTrialPoints();
+std::string WallTrialPoints();
 std::string LedgerRoomPoints();
 // The row of trial room 103, the stage drawing's rooms.
 std::string DrawTrialPoints();

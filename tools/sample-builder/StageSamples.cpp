@@ -290,7 +290,7 @@ std::string StartPoints(const StageLayout& layout) {
          volleyBoss + "\n" + Stage2Points() + Stage3Points() + Stage4Points() + BossStagePoints() + Stage7Points() +
          GroupStagePoints() + FinalStagePoints() + GimmickTrialPoints() + ShotTrialPoints() + WeaponTrialPoints() +
          EffectTrialPoints() + ScriptTrialPoints() + WorldTrialPoints() +
-         FrostTrialPoints() + LedgerRoomPoints() + DrawTrialPoints();
+         FrostTrialPoints() + LedgerRoomPoints() + DrawTrialPoints() + WallTrialPoints();
 }
 
 void WriteStageSamples(const Context& context) {
