@@ -77,7 +77,7 @@ TEST_F(SimOtherKindsStagesTest, EachKindClearsTheStagesOfItsOwnRoutes) {
 }
 
 const std::vector<SearchedRoute>& SearchedRoutes() {
-  static const std::vector<SearchedRoute> routes = {{3, 2, 11}, {4, 2, 11}, {6, 2, 20},
+  static const std::vector<SearchedRoute> routes = {{3, 2, 8}, {4, 2, 11}, {6, 2, 20},
                                                    {8, 2, 14}, {3, 1, 2}, {4, 1, 24}};
   return routes;
 }
