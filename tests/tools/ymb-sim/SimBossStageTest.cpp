@@ -88,8 +88,8 @@ TEST_F(SimBossStageTest, TheWallLeaperIsBeatenAfterTheMidBossesIntoTheStageClear
   EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
   EXPECT_TRUE(outcome.bossDefeated);
   EXPECT_TRUE(outcome.stageCleared);
-  // It reaches the boss room at life 10, and the boss hits it once.
-  EXPECT_EQ(outcome.life, 5);
+  // It reaches the boss room at life 16, and the boss hits it three times.
+  EXPECT_EQ(outcome.life, 2);
   EXPECT_GE(outcome.bossPhase, 100);
 }
 
