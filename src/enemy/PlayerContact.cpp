@@ -140,6 +140,8 @@ bool ContactPlayer(EnemyTask& enemy, ICtxEnemy& ctx, const ContactMove& move) {
                       move.startY + enemy.hitBottomOffset()};
   if (!Overlaps(PlayerGeometry::HitRect(record), enemy.hitRect())) {
     if (wall && record.moveState != Player::MoveState::Ladder) {
+      // The wall's place at the frame's start meets the player's box grown
+      // by its sweep margin: the wall swept past the player and pushes it.
       if (Overlaps(PlayerGeometry::HitRect(record) + record.sweepMargin, before)) {
         PushPlayerByMoveWall(enemy, ctx, move.startY, dx, dy);
       } else if (StandsOn(record, before) && (!fields.moveWallThroughF || enemy.c_attack == 0)) {

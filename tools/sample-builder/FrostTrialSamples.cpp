@@ -21,29 +21,22 @@ namespace {
 using YMB::StageFile::Image;
 
 constexpr int kRooms = 2;
-constexpr int kRoomColumns = 20;
-constexpr int kRoomPitch = 40;
-constexpr int kWidth = kRoomPitch * (kRooms - 1) + kRoomColumns + 2;
+constexpr int kWidth = kTrialRoomPitch * (kRooms - 1) + kTrialRoomColumns + 2;
 constexpr int kHeight = 16;
 constexpr int kFloor = 13;  // rows 13 to 15 are floor
 constexpr std::int32_t kWall = 1;
 constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kFrostBeast = 40500;
 
-int RoomColumn(int room) { return 1 + kRoomPitch * room; }
-
 Image FrostTrialStage() {
   Image image = RockStage(kWidth, kHeight);
-  for (int room = 0; room < kRooms; ++room) {
-    const int c = RoomColumn(room);
-    HollowRoom(image, c, kRoomColumns, kFloor);
-  }
+  HollowTrialRooms(image, kRooms, kFloor);
   // The low hall's slab: its underside five cells over the floor, over
   // where the platform comes up.
-  const int hall = RoomColumn(0);
+  const int hall = TrialRoomColumn(0);
   Solid(image, hall + 10, kFloor - 7, 4, 2, kWall, kWallChip);
   // The beast on the den's floor, by its far wall.
-  image.at(3, RoomColumn(1) + 15, kFloor - 2) = kFrostBeast;
+  image.at(3, TrialRoomColumn(1) + 15, kFloor - 2) = kFrostBeast;
   FillStageBackdrop(image, kBorrowedBackdrop);
   return image;
 }
@@ -59,7 +52,7 @@ void WriteFrostTrialStage(const Context& context) {
 // p1 the low hall (the map's start), p2 the den (the view's first column
 // less one, and the top row); p3 and pb as p2.
 std::string FrostTrialPoints() {
-  const std::string den = std::to_string(RoomColumn(1) - 1) + ",-1";
+  const std::string den = std::to_string(TrialRoomColumn(1) - 1) + ",-1";
   return "110,frost,-1,-1," + den + "," + den + "," + den + "\n";
 }
 

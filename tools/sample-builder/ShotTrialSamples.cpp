@@ -19,22 +19,18 @@ namespace {
 using YMB::StageFile::Image;
 
 constexpr int kRooms = 4;
-constexpr int kRoomColumns = 20;
-constexpr int kRoomPitch = 40;
-constexpr int kWidth = kRoomPitch * (kRooms - 1) + kRoomColumns + 1;
+constexpr int kWidth = kTrialRoomPitch * (kRooms - 1) + kTrialRoomColumns + 1;
 constexpr int kHeight = 16;
 constexpr int kFloor = 13;
 constexpr std::int32_t kWater = 9;
 constexpr std::int32_t kAnimatedWater = -100000;
 constexpr std::int32_t kEmitter = 39500;
 
-int RoomColumn(int room) { return 1 + kRoomPitch * room; }
-
 Image ShotTrialStage() {
   Image image = RockStage(kWidth, kHeight);
+  HollowTrialRooms(image, kRooms, kFloor);
   for (int room = 0; room < kRooms; ++room) {
-    const int c = RoomColumn(room);
-    HollowRoom(image, c, kRoomColumns, kFloor);
+    const int c = TrialRoomColumn(room);
     // The pool under the emitter, two rows deep in the floor.
     Solid(image, c + 11, kFloor, 6, 2, kWater, 0);
     for (int column = c + 11; column < c + 17; ++column)
@@ -55,8 +51,8 @@ void WriteShotTrialStage(const Context& context) {
 // p1 the first room (the map's start), p2 to pb the second to fourth rooms
 // (each the view's first column less one, and the top row).
 std::string ShotTrialPoints() {
-  return "95,shots,-1,-1," + std::to_string(RoomColumn(1) - 1) + ",-1," + std::to_string(RoomColumn(2) - 1) +
-         ",-1," + std::to_string(RoomColumn(3) - 1) + ",-1\n";
+  return "95,shots,-1,-1," + std::to_string(TrialRoomColumn(1) - 1) + ",-1," + std::to_string(TrialRoomColumn(2) - 1) +
+         ",-1," + std::to_string(TrialRoomColumn(3) - 1) + ",-1\n";
 }
 
 YMB_SAMPLE_STEP("stage-095-shots", WriteShotTrialStage);

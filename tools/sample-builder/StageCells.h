@@ -72,4 +72,15 @@ inline void HollowRoom(YMB::StageFile::Image& image, int column, int columns, in
   image.at(0, column + columns, 0) = kScrollStop;
 }
 
+// Trial stages of one-screen rooms side by side behind rock: each room 20
+// columns wide, a room every 40 columns from the map's second column.
+inline constexpr int kTrialRoomColumns = 20;
+inline constexpr int kTrialRoomPitch = 40;
+inline constexpr int TrialRoomColumn(int room) { return 1 + kTrialRoomPitch * room; }
+
+// Those rooms hollowed out of the stage's rock, each down to `floorRow`.
+inline void HollowTrialRooms(YMB::StageFile::Image& image, int rooms, int floorRow) {
+  for (int room = 0; room < rooms; ++room) HollowRoom(image, TrialRoomColumn(room), kTrialRoomColumns, floorRow);
+}
+
 }  // namespace sample

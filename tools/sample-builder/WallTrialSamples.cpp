@@ -25,9 +25,7 @@ namespace {
 using YMB::StageFile::Image;
 
 constexpr int kRooms = 2;
-constexpr int kRoomColumns = 20;
-constexpr int kRoomPitch = 40;
-constexpr int kWidth = kRoomPitch * (kRooms - 1) + kRoomColumns + 2;
+constexpr int kWidth = kTrialRoomPitch * (kRooms - 1) + kTrialRoomColumns + 2;
 constexpr int kHeight = 16;
 constexpr int kFloor = 13;  // rows 13 to 15 are floor
 constexpr std::int32_t kSpace = 0;
@@ -47,17 +45,15 @@ constexpr int kBlockColumn = 12;
 constexpr int kPitColumn = 14;
 constexpr int kPitColumns = 4;
 
-int RoomColumn(int room) { return 1 + kRoomPitch * room; }
-
 Image WallTrialStage() {
   Image image = RockStage(kWidth, kHeight);
+  HollowTrialRooms(image, kRooms, kFloor);
   for (int room = 0; room < kRooms; ++room) {
-    const int c = RoomColumn(room);
-    HollowRoom(image, c, kRoomColumns, kFloor);
+    const int c = TrialRoomColumn(room);
     Solid(image, c + kPillarColumn, kFloor - kPillarRows, 2, kPillarRows, kWall, kWallChip);
     image.at(3, c + kBlockColumn, kFloor - 2) = room == 0 ? kPress : kOutsideBlock;
   }
-  const int pit = RoomColumn(0) + kPitColumn;
+  const int pit = TrialRoomColumn(0) + kPitColumn;
   Solid(image, pit, kFloor, kPitColumns, 1, kSpace, 0);
   Solid(image, pit, kFloor + 1, kPitColumns, 1, kNeedle, kNeedleChip);
   FillStageBackdrop(image, kBorrowedBackdrop);
@@ -77,7 +73,7 @@ void WriteWallTrialStage(const Context& context) {
 // p1 the press (the map's start), p2 the outside block (the view's first
 // column less one, and the top row); p3 and pb as p2.
 std::string WallTrialPoints() {
-  const std::string outside = std::to_string(RoomColumn(1) - 1) + ",-1";
+  const std::string outside = std::to_string(TrialRoomColumn(1) - 1) + ",-1";
   return "93,walls,-1,-1," + outside + "," + outside + "," + outside + "\n";
 }
 

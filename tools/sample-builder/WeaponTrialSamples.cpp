@@ -29,9 +29,7 @@ namespace {
 using YMB::StageFile::Image;
 
 constexpr int kRooms = 4;
-constexpr int kRoomColumns = 20;
-constexpr int kRoomPitch = 40;
-constexpr int kWidth = kRoomPitch * (kRooms - 1) + kRoomColumns + 1;
+constexpr int kWidth = kTrialRoomPitch * (kRooms - 1) + kTrialRoomColumns + 1;
 constexpr int kHeight = 16;
 constexpr int kFloor = 13;
 constexpr std::int32_t kWall = 1;
@@ -40,27 +38,22 @@ constexpr std::int32_t kWallChip = 1;
 constexpr std::int32_t kAnimatedWater = -100000;
 constexpr std::int32_t kTarget = 39900;
 
-int RoomColumn(int room) { return 1 + kRoomPitch * room; }
-
 Image WeaponTrialStage() {
   Image image = RockStage(kWidth, kHeight);
-  for (int room = 0; room < kRooms; ++room) {
-    const int c = RoomColumn(room);
-    HollowRoom(image, c, kRoomColumns, kFloor);
-  }
+  HollowTrialRooms(image, kRooms, kFloor);
   // The bomb range's pool, two rows deep in the floor.
-  const int bombs = RoomColumn(0);
+  const int bombs = TrialRoomColumn(0);
   Solid(image, bombs + 13, kFloor, 4, 2, kWater, 0);
   for (int column = bombs + 13; column < bombs + 17; ++column)
     for (int row = kFloor; row < kFloor + 2; ++row) image.at(4, column, row) = kAnimatedWater;
   // The target, hung above the player's reach.
-  image.at(3, RoomColumn(1) + 15, 5) = kTarget;
+  image.at(3, TrialRoomColumn(1) + 15, 5) = kTarget;
   // The climbing block: a pillar on the floor and a block hung over it.
-  const int climb = RoomColumn(2);
+  const int climb = TrialRoomColumn(2);
   Solid(image, climb + 13, kFloor - 4, 2, 4, kWall, kWallChip);
   Solid(image, climb + 16, 4, 2, 2, kWall, kWallChip);
   // The wall range: a wall three cells right of the start, open at the top.
-  const int walls = RoomColumn(3);
+  const int walls = TrialRoomColumn(3);
   Solid(image, walls + 13, 4, 1, kFloor - 4, kWall, kWallChip);
   image.at(3, walls + 16, 5) = kTarget;
   FillStageBackdrop(image, kBorrowedBackdrop);
@@ -78,8 +71,8 @@ void WriteWeaponTrialStage(const Context& context) {
 // p1 the first room (the map's start), p2 to pb the second to fourth rooms
 // (each the view's first column less one, and the top row).
 std::string WeaponTrialPoints() {
-  return "99,weapons,-1,-1," + std::to_string(RoomColumn(1) - 1) + ",-1," + std::to_string(RoomColumn(2) - 1) +
-         ",-1," + std::to_string(RoomColumn(3) - 1) + ",-1\n";
+  return "99,weapons,-1,-1," + std::to_string(TrialRoomColumn(1) - 1) + ",-1," + std::to_string(TrialRoomColumn(2) - 1) +
+         ",-1," + std::to_string(TrialRoomColumn(3) - 1) + ",-1\n";
 }
 
 YMB_SAMPLE_STEP("stage-099-weapons", WriteWeaponTrialStage);
