@@ -27,7 +27,6 @@ LAYERS = (
     ("app/main.cpp", "the program", None),
     # Objects the sample builder links as well: the standard library only.
     ("app/replay/ReplayHeader.", "the replay header", ("app/replay/ReplayHeader.h",)),
-    ("world/map/StageFileWriter.", "the stage-file writer", ("world/map/StageFileWriter.h",)),
     ("platform/ShiftJis.", "the Shift-JIS conversion", ("platform/ShiftJis.h",)),
     ("archive/", "the data layer", ("archive/",)),
     ("platform/sdl/", "the real kit", ("platform/sdl/", "platform/sound/", "platform/", "archive/", "<kit>")),

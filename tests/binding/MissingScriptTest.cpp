@@ -13,7 +13,7 @@
 #include "binding/ScriptLoader.h"
 #include "scene/StageJump.h"
 #include "script/runtime/code/SourceCompiler.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 #include "world/map/StageMap.h"
 
 namespace YMB {

@@ -10,7 +10,7 @@
 #include "script/runtime/values/Map.h"
 #include "world/TaskContainer.h"
 #include "world/background/Background.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 #include "world/map/StageMap.h"
 #include "world/resources/StageResources.h"
 

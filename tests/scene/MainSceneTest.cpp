@@ -20,7 +20,7 @@
 #include "world/ITask.h"
 #include "world/Scroll.h"
 #include "world/StageData.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 #include "world/map/StageMap.h"
 #include "StageMenuFixture.h"
 

@@ -2,7 +2,7 @@
 // The sample stage's background commands (map layers 5 to 7) and its
 // background event cells, laid over whatever rooms the stage has.
 
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace sample {
 

@@ -20,7 +20,7 @@
 #include "figures/Creatures.h"
 #include "figures/StageBosses.h"
 #include "StageCells.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace sample {
 

@@ -18,7 +18,7 @@
 #include "SampleStep.h"
 #include "StageBackdrops.h"
 #include "StageCells.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace sample {
 namespace {

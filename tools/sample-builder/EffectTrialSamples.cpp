@@ -21,7 +21,7 @@
 #include "StageBackdrops.h"
 #include "StageCells.h"
 #include "StageLayout.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace sample {
 namespace {

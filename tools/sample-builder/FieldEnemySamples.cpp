@@ -14,7 +14,7 @@
 #include "StageLayout.h"
 #include "figures/Creatures.h"
 #include "StageCells.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace sample {
 

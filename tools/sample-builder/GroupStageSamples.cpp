@@ -17,7 +17,7 @@
 #include "StageFloors.h"
 #include "figures/Creatures.h"
 #include "figures/StageBosses.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace sample {
 

@@ -8,7 +8,7 @@
 
 #include "SampleStep.h"
 #include "StageBackdrops.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 #include "StageCells.h"
 
 namespace sample {

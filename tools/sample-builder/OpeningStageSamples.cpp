@@ -12,7 +12,7 @@
 #include "SoundSynth.h"
 #include "StageCells.h"
 #include "figures/StoryPictures.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace sample {
 namespace {

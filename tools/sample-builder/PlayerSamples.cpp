@@ -17,7 +17,7 @@
 #include "SoundSynth.h"
 #include "Stage1Chips.h"
 #include "StageBackdrops.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 #include "StageCells.h"
 
 namespace sample {

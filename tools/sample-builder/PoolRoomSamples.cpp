@@ -11,7 +11,7 @@
 #include "SoundSynth.h"
 #include "StageBackdrops.h"
 #include "StageCells.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace sample {
 namespace {

@@ -20,7 +20,7 @@
 #include "StageLayout.h"
 #include "figures/Creatures.h"
 #include "figures/StageBosses.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 #include "StageCells.h"
 
 namespace sample {

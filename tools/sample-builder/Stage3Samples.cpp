@@ -18,7 +18,7 @@
 #include "StageLayout.h"
 #include "figures/Creatures.h"
 #include "figures/StageBosses.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace sample {
 

@@ -18,7 +18,7 @@
 #include "StageLayout.h"
 #include "figures/Canvas.h"
 #include "figures/ChipTexture.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace sample {
 

@@ -8,7 +8,7 @@
 
 #include "SampleStep.h"
 #include "backdrops/Sceneries.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace sample {
 

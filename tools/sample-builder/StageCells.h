@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "figures/ChipTexture.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace sample {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "SampleStep.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace sample {
 

@@ -15,7 +15,7 @@
 #include "StageBackdrops.h"
 #include "StageLayout.h"
 #include "figures/ChipTexture.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace sample {
 namespace {

@@ -17,7 +17,7 @@
 #include "StageCells.h"
 #include "StageLayout.h"
 #include "figures/Creatures.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace sample {
 namespace {

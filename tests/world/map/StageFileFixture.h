@@ -11,7 +11,7 @@
 #include "app/state/GameState.h"
 #include "platform/RecordingKit.h"
 #include "support/TestWorkingFolder.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace YMB::Testing {
 

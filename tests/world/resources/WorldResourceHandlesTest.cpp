@@ -5,7 +5,7 @@
 #include "platform/RecordingKit.h"
 #include "support/TestWorkingFolder.h"
 #include "world/WorldFixture.h"
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace YMB {
 namespace {

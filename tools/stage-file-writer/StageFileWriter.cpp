@@ -1,4 +1,4 @@
-#include "world/map/StageFileWriter.h"
+#include "stage-file-writer/StageFileWriter.h"
 
 namespace YMB::StageFile {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-// Writes stage files (layout in StageFile.h) for the sample builder, the tests
-// and the fuzz corpus. Standard library only, so the sample builder can build
-// it without the game.
+// Writes stage files (layout in src/world/map/StageFile.h) for the sample
+// builder and the tests; the game only reads them. Standard library only, so
+// the sample builder can build it without the game.
 
 #include <array>
 #include <cstdint>
