@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 #include "app/FrameTiming.h"
 #include "app/state/GameState.h"
@@ -83,7 +84,9 @@ void WorldFrame(benchmark::State& state) {
   }
   state.counters["per_task"] = benchmark::Counter(
       static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["tasks"] = static_cast<double>(world.container().size(TaskIndexId::Update));
+  int live = 0;
+  world.container().forEach(TaskIndexId::Update, std::nullopt, [&live](ITask&) { ++live; });
+  state.counters["tasks"] = live;
 }
 
 BENCHMARK(WorldFrame)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);

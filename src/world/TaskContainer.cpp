@@ -1,15 +1,12 @@
 #include "world/TaskContainer.h"
 
 #include <cstdint>
-#include <set>
-#include <utility>
-#include <vector>
 
 #include "player/ITaskNPC.h"
 #include "world/GameConstants.h"
 #include "world/ICtxDraw.h"
 #include "world/ITask.h"
-#include "world/TaskIndex.h"
+#include "world/TaskContainerImpl.h"
 
 namespace YMB {
 
@@ -22,18 +19,6 @@ bool HitBoxMeets(const ITaskNPC& npc, const Square& rect) {
   using Wide = std::int64_t;
   if (Wide{npc.hitRight()} - 1 < rect.x1 || Wide{rect.x2} - 1 < npc.hitLeft()) return false;
   return !(Wide{npc.hitBottom()} - 1 < rect.y1 || Wide{rect.y2} - 1 < npc.hitTop());
-}
-
-// A key change noted during the update pass: the key the task was indexed
-// under, and the task (held, so that it cannot be swept and replaced at the
-// same address before the re-keying).
-struct KeyMove {
-  int oldKey;
-  std::shared_ptr<ITask> task;
-};
-
-int LayerKey(const ITask& task) {
-  return task.isDrawable() ? static_cast<const ITaskDrawable&>(task).c_layer : 0;
 }
 
 bool Accepts(KillFilter filter, const ITask& task) {
@@ -89,123 +74,6 @@ bool DrawRule::isLayerDrawn(int layer, const DrawRule& rule) {
   }
 }
 
-class TaskContainer::Impl {
- public:
-  DescendingTaskIndex updateIndex;
-  DescendingTaskIndex wallFreeIndex;
-  AscendingTaskIndex drawIndex;
-  DescendingTaskIndex overlapIndex;
-  std::set<int> spawnedEnemyCells;
-  std::set<int> spawnedItemCells;
-
-  // Open walks; removal waits until the outermost ends.
-  int walkDepth = 0;
-  bool sweepPending[4] = {false, false, false, false};
-  std::vector<KeyMove> priorityMoves;
-  std::vector<KeyMove> layerMoves;
-
-  class Walk {
-   public:
-    explicit Walk(Impl& impl) : impl_(impl) { ++impl_.walkDepth; }
-    ~Walk() {
-      if (--impl_.walkDepth == 0) impl_.runDeferred();
-    }
-    Walk(const Walk&) = delete;
-    Walk& operator=(const Walk&) = delete;
-
-   private:
-    Impl& impl_;
-  };
-
-  template <typename Visit>
-  ITask* walk(TaskIndexId id, std::optional<int> key, Visit&& visit) {
-    Walk open(*this);
-    auto over = [&](auto& index) { return key ? index.walkKey(*key, visit) : index.walk(visit); };
-    switch (id) {
-      case TaskIndexId::Update:
-        return over(updateIndex);
-      case TaskIndexId::WallFree:
-        return over(wallFreeIndex);
-      case TaskIndexId::Draw:
-        return over(drawIndex);
-      case TaskIndexId::Overlap:
-        return over(overlapIndex);
-    }
-    return nullptr;
-  }
-
-  void eraseDeadNow(TaskIndexId id) {
-    switch (id) {
-      case TaskIndexId::Update:
-        updateIndex.eraseDead();
-        break;
-      case TaskIndexId::WallFree:
-        wallFreeIndex.eraseDead();
-        break;
-      case TaskIndexId::Draw:
-        drawIndex.eraseDead();
-        break;
-      case TaskIndexId::Overlap:
-        overlapIndex.eraseDead();
-        break;
-    }
-  }
-
-  void requestErase(TaskIndexId id) {
-    if (walkDepth > 0) {
-      sweepPending[static_cast<int>(id)] = true;
-      return;
-    }
-    eraseDeadNow(id);
-  }
-
-  void runDeferred() {
-    for (int i = 0; i < 4; ++i) {
-      if (!sweepPending[i]) continue;
-      sweepPending[i] = false;
-      eraseDeadNow(static_cast<TaskIndexId>(i));
-    }
-    if (!priorityMoves.empty()) rekeyPriorities(std::exchange(priorityMoves, {}));
-    if (!layerMoves.empty()) rekeyLayers(std::exchange(layerMoves, {}));
-  }
-
-  // Every noted task leaves its old place first; then all go in again under
-  // their new keys, in the order noted. A task not found under its old key (it
-  // was swept, or was never in that index) is left alone.
-  void rekeyPriorities(std::vector<KeyMove> moves) {
-    std::vector<std::shared_ptr<ITask>> kept;
-    for (const KeyMove& move : moves) {
-      if (auto owner = updateIndex.take(move.oldKey, move.task.get())) kept.push_back(std::move(owner));
-    }
-    for (auto& task : kept) {
-      const int key = task->c_priority;
-      updateIndex.insert(key, std::move(task));
-    }
-    kept.clear();
-    for (const KeyMove& move : moves) {
-      if (auto owner = wallFreeIndex.take(move.oldKey, move.task.get())) kept.push_back(std::move(owner));
-    }
-    // A task that became a moving wall leaves the index; one that stopped
-    // being one does not join it.
-    for (auto& task : kept) {
-      const int key = task->c_priority;
-      if (task->isNotMoveWall()) wallFreeIndex.insert(key, std::move(task));
-    }
-  }
-
-  // The new key is c_layer itself, though the change was seen through drawLayer.
-  void rekeyLayers(std::vector<KeyMove> moves) {
-    std::vector<std::shared_ptr<ITask>> kept;
-    for (const KeyMove& move : moves) {
-      if (auto owner = drawIndex.take(move.oldKey, move.task.get())) kept.push_back(std::move(owner));
-    }
-    for (auto& task : kept) {
-      const int key = LayerKey(*task);
-      drawIndex.insert(key, std::move(task));
-    }
-  }
-};
-
 TaskContainer::TaskContainer() : impl_(std::make_shared<Impl>()) {}
 TaskContainer::~TaskContainer() = default;
 
@@ -213,7 +81,7 @@ void TaskContainer::insert(const std::shared_ptr<ITask>& task) {
   Impl& impl = *impl_;
   impl.updateIndex.insert(task->c_priority, task);
   if (task->isNotMoveWall()) impl.wallFreeIndex.insert(task->c_priority, task);
-  const int layer = LayerKey(*task);
+  const int layer = Impl::layerKey(*task);
   impl.drawIndex.insert(layer, task);
   if (task->isDrawable() && static_cast<const ITaskDrawable&>(*task).c_overlapF) impl.overlapIndex.insert(layer, task);
 }
@@ -221,13 +89,13 @@ void TaskContainer::insert(const std::shared_ptr<ITask>& task) {
 void TaskContainer::insertOutsideWallFree(const std::shared_ptr<ITask>& task) {
   Impl& impl = *impl_;
   impl.updateIndex.insert(task->c_priority, task);
-  const int layer = LayerKey(*task);
+  const int layer = Impl::layerKey(*task);
   impl.drawIndex.insert(layer, task);
   if (task->isDrawable() && static_cast<const ITaskDrawable&>(*task).c_overlapF) impl.overlapIndex.insert(layer, task);
 }
 
 void TaskContainer::insertOverlapOnly(const std::shared_ptr<ITask>& task) {
-  impl_->overlapIndex.insert(LayerKey(*task), task);
+  impl_->overlapIndex.insert(Impl::layerKey(*task), task);
 }
 
 void TaskContainer::update(ICtx& ctx, bool itemsOnly) {
@@ -324,13 +192,6 @@ void TaskContainer::forEach(TaskIndexId index, std::optional<int> key, TaskActio
   });
 }
 
-void TaskContainer::forEachUnswept(TaskIndexId index, TaskAction action) {
-  impl_->walk(index, std::nullopt, [&](ITask* task) {
-    action(*task);
-    return false;
-  });
-}
-
 int TaskContainer::count(TaskIndexId index, int key) {
   int live = 0;
   impl_->walk(index, key, [&](ITask* task) {
@@ -338,34 +199,6 @@ int TaskContainer::count(TaskIndexId index, int key) {
     return false;
   });
   return live;
-}
-
-std::size_t TaskContainer::size(TaskIndexId index) const {
-  switch (index) {
-    case TaskIndexId::Update:
-      return impl_->updateIndex.size();
-    case TaskIndexId::WallFree:
-      return impl_->wallFreeIndex.size();
-    case TaskIndexId::Draw:
-      return impl_->drawIndex.size();
-    case TaskIndexId::Overlap:
-      return impl_->overlapIndex.size();
-  }
-  return 0;
-}
-
-bool TaskContainer::holds(TaskIndexId index, int key, const ITask* task) const {
-  switch (index) {
-    case TaskIndexId::Update:
-      return impl_->updateIndex.holds(key, task);
-    case TaskIndexId::WallFree:
-      return impl_->wallFreeIndex.holds(key, task);
-    case TaskIndexId::Draw:
-      return impl_->drawIndex.holds(key, task);
-    case TaskIndexId::Overlap:
-      return impl_->overlapIndex.holds(key, task);
-  }
-  return false;
 }
 
 bool TaskContainer::markEnemyCell(int cellId) { return impl_->spawnedEnemyCells.insert(cellId).second; }

@@ -14,7 +14,6 @@
 // passes, kill-all, queries): a sweep or re-keying asked for meanwhile waits
 // for the end of the outermost walk. Tasks inserted during a walk keep it valid.
 
-#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -89,13 +88,7 @@ class TaskContainer {
   // hit rectangle overlaps `rect`.
   ITask* findHit(TaskIndexId index, int key, const Square& rect, TaskPredicate predicate, const ITask* except);
   void forEach(TaskIndexId index, std::optional<int> key, TaskAction action);
-  // Every task of the index, those killed since the last sweep included: what
-  // the world made this frame, even a task that ended as it entered.
-  void forEachUnswept(TaskIndexId index, TaskAction action);
   int count(TaskIndexId index, int key);
-  // Entries, dead ones included.
-  std::size_t size(TaskIndexId index) const;
-  bool holds(TaskIndexId index, int key, const ITask* task) const;
 
   // True when the cell was not marked yet.
   bool markEnemyCell(int cellId);
@@ -107,6 +100,10 @@ class TaskContainer {
   bool releaseItemCell(int cellId);
 
  private:
+  // The tests' look into the indexes (which holds a task, entries dead ones
+  // included): tests/support/TaskContainerProbe.h.
+  friend struct TaskContainerProbe;
+
   std::shared_ptr<Impl> impl_;
 };
 

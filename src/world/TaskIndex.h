@@ -81,13 +81,7 @@ class TaskIndex {
     }
   }
 
-  std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  bool holds(int key, const ITask* task) const {
-    auto it = buckets_.find(key);
-    return it != buckets_.end() &&
-           std::any_of(it->second.begin(), it->second.end(), [task](const auto& held) { return held.get() == task; });
-  }
 
  private:
   using Buckets = std::map<int, Bucket, Compare>;

@@ -12,6 +12,7 @@
 #include "world/GameConstants.h"
 #include "scene/talk/TalkDriver.h"
 #include "../world/BossRoomEvent.h"
+#include "support/TaskContainerProbe.h"
 
 namespace YMB {
 namespace {
@@ -27,7 +28,8 @@ class BossStateTest : public Testing::BindingWorldFixture {
   }
   int itemsMade() const {
     int items = 0;
-    world->container().forEachUnswept(TaskIndexId::Update, [&](ITask& task) { items += task.isItem() ? 1 : 0; });
+    TaskContainerProbe::forEachUnswept(world->container(), TaskIndexId::Update,
+                                       [&](ITask& task) { items += task.isItem() ? 1 : 0; });
     return items;
   }
 };

@@ -14,6 +14,7 @@
 #include "enemy/EnemyTask.h"
 #include "enemy/EnemyTaskDouble.h"
 #include "../world/BossRoomEvent.h"
+#include "support/TaskContainerProbe.h"
 
 namespace YMB::Testing {
 namespace {
@@ -66,8 +67,8 @@ class EnemyDeathTest : public EnemyWorldFixture {
   }
   int items(int kind) {
     int count = 0;
-    world.container().forEachUnswept(TaskIndexId::Update,
-                                     [&](ITask& task) { count += task.isItem() && task.c_num == kind; });
+    TaskContainerProbe::forEachUnswept(world.container(), TaskIndexId::Update,
+                                       [&](ITask& task) { count += task.isItem() && task.c_num == kind; });
     return count;
   }
   // Frames until the boss phase leaves `phase`, at most `limit`.

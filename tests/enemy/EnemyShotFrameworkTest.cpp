@@ -8,6 +8,7 @@
 #include "EnemyShotFixture.h"
 #include "app/state/GameState.h"
 #include "enemy/shot/EnemyShotStatic.h"
+#include "support/TaskContainerProbe.h"
 
 namespace YMB {
 namespace {
@@ -239,7 +240,7 @@ TEST_F(EnemyShotFrameworkTest, ACreatedShotRunsItsSetUpAtOnceAndGetsTheCommonScr
   EXPECT_EQ(shot.c_count, 1);
   EXPECT_EQ(shot.sprite.x, 196);  // set up centred on 200, then one step of 4.5
   EXPECT_FALSE(shot.usesKindScript());
-  EXPECT_TRUE(world.container().holds(TaskIndexId::Update, 6, &shot));
+  EXPECT_TRUE(TaskContainerProbe::holds(world.container(), TaskIndexId::Update, 6, &shot));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
+#include "support/TaskContainerProbe.h"
 
 namespace YMB::Testing {
 namespace {
@@ -14,9 +15,10 @@ class TaskContainerTest : public WorldFixture {
  protected:
   TaskContainer& container() { return world.container(); }
   bool inAnyIndex(const ITask* task, int priority, int layer) {
-    return container().holds(TaskIndexId::Update, priority, task) ||
-           container().holds(TaskIndexId::WallFree, priority, task) ||
-           container().holds(TaskIndexId::Draw, layer, task) || container().holds(TaskIndexId::Overlap, layer, task);
+    return TaskContainerProbe::holds(container(), TaskIndexId::Update, priority, task) ||
+           TaskContainerProbe::holds(container(), TaskIndexId::WallFree, priority, task) ||
+           TaskContainerProbe::holds(container(), TaskIndexId::Draw, layer, task) ||
+           TaskContainerProbe::holds(container(), TaskIndexId::Overlap, layer, task);
   }
 };
 
@@ -73,10 +75,10 @@ TEST_F(TaskContainerTest, RaisedPriorityTakesEffectFromTheNextFrame) {
   EXPECT_EQ(take("update"), (Names{"p24", "mover", "still", "zeroed"}));
   world.updateTasks();
   EXPECT_EQ(take("update"), (Names{"mover", "p24", "still", "zeroed"}));
-  EXPECT_TRUE(container().holds(TaskIndexId::Update, 25, mover.get()));
-  EXPECT_TRUE(container().holds(TaskIndexId::WallFree, 25, mover.get()));
-  EXPECT_TRUE(container().holds(TaskIndexId::Update, 22, still.get()));
-  EXPECT_TRUE(container().holds(TaskIndexId::Update, 22, zeroed.get()));
+  EXPECT_TRUE(TaskContainerProbe::holds(container(), TaskIndexId::Update, 25, mover.get()));
+  EXPECT_TRUE(TaskContainerProbe::holds(container(), TaskIndexId::WallFree, 25, mover.get()));
+  EXPECT_TRUE(TaskContainerProbe::holds(container(), TaskIndexId::Update, 22, still.get()));
+  EXPECT_TRUE(TaskContainerProbe::holds(container(), TaskIndexId::Update, 22, zeroed.get()));
 }
 
 TEST_F(TaskContainerTest, BecomingAMovingWallLeavesTheWallFreeIndex) {
@@ -84,14 +86,14 @@ TEST_F(TaskContainerTest, BecomingAMovingWallLeavesTheWallFreeIndex) {
   wall->c_status = 1;
   wall->onUpdate = [](LogTask& self, ICtx&) { self.c_priority = Const::PRIORITY_MOVEWALL; };
   world.updateTasks();
-  EXPECT_TRUE(container().holds(TaskIndexId::Update, Const::PRIORITY_MOVEWALL, wall.get()));
-  EXPECT_FALSE(container().holds(TaskIndexId::WallFree, 22, wall.get()));
-  EXPECT_FALSE(container().holds(TaskIndexId::WallFree, Const::PRIORITY_MOVEWALL, wall.get()));
+  EXPECT_TRUE(TaskContainerProbe::holds(container(), TaskIndexId::Update, Const::PRIORITY_MOVEWALL, wall.get()));
+  EXPECT_FALSE(TaskContainerProbe::holds(container(), TaskIndexId::WallFree, 22, wall.get()));
+  EXPECT_FALSE(TaskContainerProbe::holds(container(), TaskIndexId::WallFree, Const::PRIORITY_MOVEWALL, wall.get()));
 
   wall->onUpdate = [](LogTask& self, ICtx&) { self.c_priority = 20; };
   world.updateTasks();
-  EXPECT_TRUE(container().holds(TaskIndexId::Update, 20, wall.get()));
-  EXPECT_FALSE(container().holds(TaskIndexId::WallFree, 20, wall.get()));  // does not join again
+  EXPECT_TRUE(TaskContainerProbe::holds(container(), TaskIndexId::Update, 20, wall.get()));
+  EXPECT_FALSE(TaskContainerProbe::holds(container(), TaskIndexId::WallFree, 20, wall.get()));  // does not join again
 }
 
 TEST_F(TaskContainerTest, LayerChangeIsReKeyedUnderCLayerOnlyWhenSeenOnScreen) {
@@ -106,10 +108,10 @@ TEST_F(TaskContainerTest, LayerChangeIsReKeyedUnderCLayerOnlyWhenSeenOnScreen) {
     task->onUpdate = [](LogTask& self, ICtx&) { self.c_layer = 5; };
   }
   world.updateTasks();
-  EXPECT_TRUE(container().holds(TaskIndexId::Draw, 5, onScreen.get()));
-  EXPECT_TRUE(container().holds(TaskIndexId::Draw, 40, offScreen.get()));
-  EXPECT_TRUE(container().holds(TaskIndexId::Draw, 5, overlap.get()));
-  EXPECT_TRUE(container().holds(TaskIndexId::Overlap, 40, overlap.get()));  // never re-keyed
+  EXPECT_TRUE(TaskContainerProbe::holds(container(), TaskIndexId::Draw, 5, onScreen.get()));
+  EXPECT_TRUE(TaskContainerProbe::holds(container(), TaskIndexId::Draw, 40, offScreen.get()));
+  EXPECT_TRUE(TaskContainerProbe::holds(container(), TaskIndexId::Draw, 5, overlap.get()));
+  EXPECT_TRUE(TaskContainerProbe::holds(container(), TaskIndexId::Overlap, 40, overlap.get()));  // never re-keyed
 }
 
 TEST_F(TaskContainerTest, TaskKilledMidPassIsNotUpdatedNorDrawnAndIsSweptEverywhere) {
@@ -128,7 +130,7 @@ TEST_F(TaskContainerTest, TaskKilledMidPassIsNotUpdatedNorDrawnAndIsSweptEverywh
   world.container().sweep();
   EXPECT_FALSE(inAnyIndex(victim.get(), 10, 50));
   EXPECT_EQ(victim.use_count(), 1);
-  EXPECT_EQ(container().size(TaskIndexId::Update), 1u);
+  EXPECT_EQ(TaskContainerProbe::size(container(), TaskIndexId::Update), 1u);
 }
 
 TEST_F(TaskContainerTest, TaskMadeMidWalkUpdatesAgainOnlyWhenItsPlaceLiesAhead) {
@@ -168,8 +170,8 @@ TEST_F(TaskContainerTest, ShotClearFromTheUpdateOfATaskItRemovesIsSafe) {
   EXPECT_EQ(take("update"), (Names{"clearer", "keeper"}));
   EXPECT_EQ(take("dispose").size(), 0u);
   EXPECT_TRUE(watch.expired());  // swept once the walk ended
-  EXPECT_EQ(container().size(TaskIndexId::Update), 1u);
-  EXPECT_EQ(container().size(TaskIndexId::Draw), 1u);
+  EXPECT_EQ(TaskContainerProbe::size(container(), TaskIndexId::Update), 1u);
+  EXPECT_EQ(TaskContainerProbe::size(container(), TaskIndexId::Draw), 1u);
 }
 
 TEST_F(TaskContainerTest, InsertionDuringKillAllAndDrawKeepsTheWalksValid) {
@@ -180,7 +182,7 @@ TEST_F(TaskContainerTest, InsertionDuringKillAllAndDrawKeepsTheWalksValid) {
   world.container().killAll(world, KillFilter::All);
   world.container().sweep();
   // The tasks made while the kill-all walked were reached and killed too.
-  EXPECT_EQ(container().size(TaskIndexId::Update), 0u);
+  EXPECT_EQ(TaskContainerProbe::size(container(), TaskIndexId::Update), 0u);
 
   struct Spawner : LogTask {
     using LogTask::LogTask;
@@ -198,7 +200,7 @@ TEST_F(TaskContainerTest, InsertionDuringKillAllAndDrawKeepsTheWalksValid) {
   spawner->events = &log;
   world.add(spawner);
   world.drawTasks();
-  EXPECT_EQ(container().size(TaskIndexId::Draw), 21u);
+  EXPECT_EQ(TaskContainerProbe::size(container(), TaskIndexId::Draw), 21u);
 }
 
 struct KillCase {
@@ -371,9 +373,9 @@ TEST_F(TaskContainerTest, KeysAreReadAfterOnAttach) {
     self.c_overlapF = true;
   };
   world.add(task);
-  EXPECT_TRUE(container().holds(TaskIndexId::Update, 17, task.get()));
-  EXPECT_TRUE(container().holds(TaskIndexId::Draw, 12, task.get()));
-  EXPECT_TRUE(container().holds(TaskIndexId::Overlap, 12, task.get()));
+  EXPECT_TRUE(TaskContainerProbe::holds(container(), TaskIndexId::Update, 17, task.get()));
+  EXPECT_TRUE(TaskContainerProbe::holds(container(), TaskIndexId::Draw, 12, task.get()));
+  EXPECT_TRUE(TaskContainerProbe::holds(container(), TaskIndexId::Overlap, 12, task.get()));
 }
 
 TEST_F(TaskContainerTest, AFigureInTheOverlapIndexOnlyIsDrawnButNeverUpdated) {
@@ -384,7 +386,7 @@ TEST_F(TaskContainerTest, AFigureInTheOverlapIndexOnlyIsDrawnButNeverUpdated) {
   EXPECT_EQ(take("update"), Names{});
   world.drawTasks();
   EXPECT_EQ(take("overlap"), (Names{"figure"}));
-  EXPECT_EQ(container().size(TaskIndexId::Update), 0u);
+  EXPECT_EQ(TaskContainerProbe::size(container(), TaskIndexId::Update), 0u);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "player/item/ItemTask.h"
 #include "player/PlayerTask.h"
 #include "world/frame/MapObjectId.h"
+#include "support/TaskContainerProbe.h"
 
 namespace YMB {
 namespace {
@@ -59,7 +60,7 @@ class TaskCreationTest : public WorldFixture {
 TEST_F(TaskCreationTest, StaticShotsUpdateAtTheirPriorityScriptShotsAtTheDefaultWithTheirArgument) {
   auto* fixed = dynamic_cast<EnemyShotStatic*>(world.createEnemyShot(7, {10, 20}, Facing::Right, 5, {}));
   ASSERT_NE(fixed, nullptr);
-  EXPECT_TRUE(world.container().holds(TaskIndexId::Update, 5, fixed));
+  EXPECT_TRUE(TaskContainerProbe::holds(world.container(), TaskIndexId::Update, 5, fixed));
   EXPECT_TRUE(fixed->implementation().argument().is_null());
   // Set up inside the creation: centred on the point, then one step of 4.5.
   EXPECT_EQ(fixed->c_status, 1);
@@ -71,7 +72,7 @@ TEST_F(TaskCreationTest, StaticShotsUpdateAtTheirPriorityScriptShotsAtTheDefault
   auto* script =
       dynamic_cast<PlayerShotScript*>(world.createPlayerShotScript(8, {30, 40}, Facing::Right, {}, argument));
   ASSERT_NE(script, nullptr);
-  EXPECT_TRUE(world.container().holds(TaskIndexId::Update, Const::PRIORITY_NONE, script));
+  EXPECT_TRUE(TaskContainerProbe::holds(world.container(), TaskIndexId::Update, Const::PRIORITY_NONE, script));
   EXPECT_EQ(moss::as_map(script->implementation().argument()), moss::as_map(argument));
   EXPECT_EQ(script->sprite.x, 30);
   EXPECT_EQ(script->sprite.y, 40);
@@ -85,12 +86,12 @@ TEST_F(TaskCreationTest, ThePlayerForDisplayIsOnlyDrawnAndBecomesTheWorldsPlayer
   ASSERT_NE(dynamic_cast<PcOmbreaTask*>(shown), nullptr);
   EXPECT_EQ(world.player(), shown);
   TaskContainer& tasks = world.container();
-  EXPECT_TRUE(tasks.holds(TaskIndexId::Overlap, kPlayerLayer, shown));
-  EXPECT_FALSE(tasks.holds(TaskIndexId::Update, shown->c_priority, shown));
-  EXPECT_FALSE(tasks.holds(TaskIndexId::Draw, kPlayerLayer, shown));
+  EXPECT_TRUE(TaskContainerProbe::holds(tasks, TaskIndexId::Overlap, kPlayerLayer, shown));
+  EXPECT_FALSE(TaskContainerProbe::holds(tasks, TaskIndexId::Update, shown->c_priority, shown));
+  EXPECT_FALSE(TaskContainerProbe::holds(tasks, TaskIndexId::Draw, kPlayerLayer, shown));
   // Never attached: character 2's companion shot is not made either.
   world.spawner().addPlayerForDisplay(2);
-  EXPECT_EQ(tasks.size(TaskIndexId::Update), 0u);
+  EXPECT_EQ(TaskContainerProbe::size(tasks, TaskIndexId::Update), 0u);
 }
 
 TEST_F(TaskCreationTest, TheDemoFigureIsUpdatedAndDrawnButNoWallTestWalksIt) {
@@ -99,10 +100,10 @@ TEST_F(TaskCreationTest, TheDemoFigureIsUpdatedAndDrawnButNoWallTestWalksIt) {
   EXPECT_EQ(world.demoPlayer(), figure);
   EXPECT_EQ(figure->c_priority, 22);
   TaskContainer& tasks = world.container();
-  EXPECT_TRUE(tasks.holds(TaskIndexId::Update, 22, figure));
-  EXPECT_TRUE(tasks.holds(TaskIndexId::Draw, kPlayerLayer, figure));
-  EXPECT_FALSE(tasks.holds(TaskIndexId::WallFree, 22, figure));
-  EXPECT_FALSE(tasks.holds(TaskIndexId::Overlap, kPlayerLayer, figure));
+  EXPECT_TRUE(TaskContainerProbe::holds(tasks, TaskIndexId::Update, 22, figure));
+  EXPECT_TRUE(TaskContainerProbe::holds(tasks, TaskIndexId::Draw, kPlayerLayer, figure));
+  EXPECT_FALSE(TaskContainerProbe::holds(tasks, TaskIndexId::WallFree, 22, figure));
+  EXPECT_FALSE(TaskContainerProbe::holds(tasks, TaskIndexId::Overlap, kPlayerLayer, figure));
 }
 
 TEST_F(TaskCreationTest, TheShotRegistrySkipsDeadAndNegativeShotsWithoutAskingThePredicate) {

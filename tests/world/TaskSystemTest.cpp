@@ -6,6 +6,7 @@
 #include "world/StageData.h"
 #include "app/state/GameState.h"
 #include "player/ITaskNPC.h"
+#include "support/TaskContainerProbe.h"
 
 namespace YMB::Testing {
 namespace {
@@ -156,7 +157,7 @@ TEST_F(TaskSystemTest, CountsSkipATaskKilledThisFrame) {
   a->kill(world);
   EXPECT_EQ(world.countTasksByLayer(40), 2);
   EXPECT_EQ(world.countTasksByPriority(22), 1);
-  EXPECT_EQ(world.container().size(TaskIndexId::Draw), 3u);  // still in the index until the sweep
+  EXPECT_EQ(TaskContainerProbe::size(world.container(), TaskIndexId::Draw), 3u);  // still in the index until the sweep
 }
 
 TEST_F(TaskSystemTest, ForEachVariantsWalkTheirIndexes) {
@@ -429,7 +430,7 @@ TEST_F(TaskSystemTest, RestartKillsWhatARestartRemovesAndSweeps) {
   stays->removedOnRestart = false;
   world.restartStage();
   EXPECT_TRUE(goes->isDead());
-  EXPECT_FALSE(world.container().holds(TaskIndexId::Update, 22, goes.get()));
+  EXPECT_FALSE(TaskContainerProbe::holds(world.container(), TaskIndexId::Update, 22, goes.get()));
   // The stage starts again after the survivors.
   EXPECT_EQ(world.firstTaskByPriority(22), stays.get());
 }

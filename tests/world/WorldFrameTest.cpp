@@ -20,6 +20,7 @@
 #include "world/frame/LayerDrawStates.h"
 #include "world/frame/WeaponParameters.h"
 #include "world/layer/LayerTasks.h"
+#include "support/TaskContainerProbe.h"
 
 namespace YMB {
 namespace {
@@ -63,8 +64,9 @@ TEST_F(WorldFrameTest, StageStartMakesTheTwentyLayerTasksInOrderAndOnlyTheGaugeD
     EXPECT_EQ(typeid(*layerTasks[i]), *expected[i].first) << i;
     const auto* drawable = static_cast<const ITaskDrawable*>(layerTasks[i]);
     EXPECT_EQ(drawable->c_layer, expected[i].second) << i;
-    EXPECT_TRUE(world.container().holds(TaskIndexId::Draw, expected[i].second, layerTasks[i])) << i;
-    EXPECT_EQ(world.container().holds(TaskIndexId::Overlap, expected[i].second, layerTasks[i]),
+    const int layer = expected[i].second;
+    EXPECT_TRUE(TaskContainerProbe::holds(world.container(), TaskIndexId::Draw, layer, layerTasks[i])) << i;
+    EXPECT_EQ(TaskContainerProbe::holds(world.container(), TaskIndexId::Overlap, layer, layerTasks[i]),
               typeid(*layerTasks[i]) == typeid(Gauge))
         << i;
   }

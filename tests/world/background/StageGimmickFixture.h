@@ -11,6 +11,7 @@
 #include "enemy/EnemyStatic.h"
 #include "effect/ParticleStatic.h"
 #include "world/WorldFixture.h"
+#include "support/TaskContainerProbe.h"
 
 namespace YMB::Testing {
 
@@ -48,7 +49,7 @@ class StageGimmickFixture : public WorldFixture {
   // kind has no code yet ends as it enters, and is listed all the same.
   std::vector<Made> made(bool (ITask::*test)() const) {
     std::vector<Made> found;
-    world.container().forEachUnswept(TaskIndexId::Update, [&](ITask& task) {
+    TaskContainerProbe::forEachUnswept(world.container(), TaskIndexId::Update, [&](ITask& task) {
           if (!(task.*test)()) return;
           if (task.isDead() && dynamic_cast<EnemyStatic*>(&task) == nullptr) return;
           if (auto* enemy = dynamic_cast<EnemyStatic*>(&task)) {
