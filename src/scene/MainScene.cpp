@@ -50,7 +50,7 @@ Square SecondHitBox(const Enemy::ScriptFields& fields, const ITaskNPC& npc) {
 
 MainScene::MainScene() : SceneBase(std::make_shared<Impl>()) {}
 
-MainScene::Impl::Impl() : world_(std::make_shared<TaskSystem::Impl>()) {}
+MainScene::Impl::Impl() = default;
 
 void MainScene::Impl::load() {
   StageState& stage = State().stage;

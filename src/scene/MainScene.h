@@ -4,8 +4,6 @@
 // the screen, runs the entry and return transitions, opens the weapon menu
 // on START and carries out the scene changes the world asks for.
 
-#include <memory>
-
 #include "app/scene/SceneBase.h"
 #include "app/scene/SceneBaseImpl.h"
 #include "world/TaskSystemImpl.h"
@@ -31,7 +29,7 @@ class MainScene::Impl : public SceneBase::Impl {
   void goToNextScene() override;
   void resetRoom() override;
 
-  TaskSystem::Impl& world() { return *world_; }
+  TaskSystem::Impl& world() { return world_.impl(); }
   // How the stage file loaded when the scene was entered (the stage starts
   // with what was loaded either way).
   StageLoadResult stageLoadResult() const { return stageLoadResult_; }
@@ -43,7 +41,7 @@ class MainScene::Impl : public SceneBase::Impl {
   void shake();
   void drawDebugOverlay();
 
-  std::shared_ptr<TaskSystem::Impl> world_;
+  TaskSystem world_;
   bool menuRequest_ = false;
   StageLoadResult stageLoadResult_ = StageLoadResult::Loaded;
 };

@@ -13,7 +13,7 @@ int QuakeDraw() { return System::Rand() % kQuakeSpan - kQuakeHalf; }
 
 }  // namespace
 
-WorldSceneImpl::WorldSceneImpl() : world_(std::make_shared<TaskSystem::Impl>()) {}
+WorldSceneImpl::WorldSceneImpl() = default;
 
 void WorldSceneImpl::updateWorldScene(int& result) {
   result = 0;

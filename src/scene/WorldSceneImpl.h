@@ -4,8 +4,6 @@
 // The world lives as long as the scene; the scene is the context the world's
 // scene requests reach.
 
-#include <memory>
-
 #include "app/scene/SceneBase.h"
 #include "app/scene/SceneBaseImpl.h"
 #include "world/TaskSystemImpl.h"
@@ -16,7 +14,7 @@ class WorldSceneImpl : public SceneBase::Impl {
  public:
   WorldSceneImpl();
 
-  TaskSystem::Impl& world() { return *world_; }
+  TaskSystem::Impl& world() { return world_.impl(); }
 
  protected:
   // The shared update of the story scenes: the quake, one update pass and
@@ -30,7 +28,7 @@ class WorldSceneImpl : public SceneBase::Impl {
   // Both draw passes of the world's tasks.
   void drawWorldTasks();
 
-  std::shared_ptr<TaskSystem::Impl> world_;
+  TaskSystem world_;
 };
 
 }  // namespace YMB

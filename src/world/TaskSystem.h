@@ -17,6 +17,8 @@ class TaskSystem {
   TaskSystem& operator=(const TaskSystem&) = delete;
 
   Impl& impl() { return *impl_; }
+  // The scenes that own a world reach it through the handle as through a pointer.
+  Impl* operator->() { return &impl(); }
 
  private:
   std::shared_ptr<Impl> impl_;
