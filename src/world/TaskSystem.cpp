@@ -28,11 +28,10 @@ TaskSystem::Impl::Impl()
       container_(std::make_shared<TaskContainer>()) {
   char name[16];
   std::snprintf(name, sizeof name, "stage%03d", State().stage.number);
-  stageName_ = name;
   // The stage's music is named after the stage ("stage009.ogg"); READY
   // plays it on its first frame, before any script of the stage has run, so
   // a script's set_c_sd_bgm_basename only changes it for a restart.
-  stageData_.bgmBaseName = stageName_;
+  stageData_.bgmBaseName = name;
 }
 
 // The stage load registers pictures into this object's own records (the

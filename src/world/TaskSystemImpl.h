@@ -13,7 +13,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <string>
 
 #include "app/draw/WaveRect.h"
 #include "app/scene/SceneId.h"
@@ -117,7 +116,6 @@ class TaskSystem::Impl final : public ContextFace,
 
   // ---- the parts -------------------------------------------------------
   // The drawing routines the layer tasks made from now on call.
-  void setLayerRoutines(std::shared_ptr<ILayerRoutines> routines) { spawner_.setLayerRoutines(std::move(routines)); }
   TaskContainer& container() { return *container_; }
   Spawner& spawner() { return spawner_; }
   WorldRequests& requests() { return requests_; }
@@ -129,7 +127,6 @@ class TaskSystem::Impl final : public ContextFace,
   void setQuakeOffsets(int x, int y) { camera_.setQuakeOffsets(x, y); }
   void setMapScrolled(bool scrolled) { camera_.setMapScrolled(scrolled); }
   Camera& camera() { return camera_; }
-  const std::string& stageName() const { return stageName_; }
   ShotRegistry& shotRegistry() { return shotRegistry_; }
 
  private:
@@ -141,7 +138,6 @@ class TaskSystem::Impl final : public ContextFace,
   // and the stage map) outlive them all.
   std::shared_ptr<TaskContainer> container_;
   PlayerController playerController_{*this};
-  std::string stageName_;
   ShotRegistry shotRegistry_;
   WorldRequests requests_;
   SceneRequest sceneRequest_;

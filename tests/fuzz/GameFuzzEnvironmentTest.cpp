@@ -72,7 +72,8 @@ std::uint64_t GameStateHash(const GameState& game, const TaskSystem::Impl& world
   for (const Talk::Speaker& speaker : game.talk.speakers) hash.addBytes(speaker.key.data(), speaker.key.size());
   hash.addInt(game.enemy.bossBattleStep);
   hash.addInt(System::RandState());
-  hash.addBytes(world.stageName().data(), world.stageName().size());
+  const std::string& music = world.stageData().bgmBaseName;
+  hash.addBytes(music.data(), music.size());
   return hash.value();
 }
 

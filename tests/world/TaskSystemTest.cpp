@@ -64,8 +64,8 @@ TEST_F(TaskSystemTest, StartsWithTheStageDefaultsAndPlainWaveRecords) {
   State().stage.number = 7;
   TaskSystem fresh;
   TaskSystem::Impl& w = fresh.impl();
-  EXPECT_EQ(w.stageName(), "stage007");
   const StageData& data = w.stageData();
+  EXPECT_EQ(data.bgmBaseName, "stage007");
   EXPECT_EQ(data.header.width, 22);
   EXPECT_EQ(data.header.height, 17);
   EXPECT_EQ(data.header.startX, -32);

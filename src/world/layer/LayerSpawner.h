@@ -38,9 +38,6 @@ class LayerSpawner {
   ITask* addDemoMapChip();
   ITask* addDemoPlayerEventDefault();
 
-  // The drawing routines the layer tasks made from now on call.
-  void setLayerRoutines(std::shared_ptr<ILayerRoutines> routines) { layerRoutines_ = std::move(routines); }
-
  private:
   TaskSystem::Impl& world_;
   std::shared_ptr<ILayerRoutines> layerRoutines_ = MakeLayerRoutines();

@@ -81,12 +81,6 @@ constexpr ListedFile kGroup1060[] = {{G, "data/common/graphic/enemy/e1060.bmp"},
 constexpr ListedFile kGroup1900[] = {{G, "data/common/graphic/mapchip/capsel.bmp"}};
 constexpr ListedFile kGroup90000[] = {{G, "data/common/graphic/enemy/e90000.bmp"}, {S, "data/common/sound/laser.wav"}};
 
-// Keys in table order; rows not listed here load nothing yet.
-constexpr int kGroupKeys[] = {200,  210,  220,  230,  240,  250,  260,  270,  280,  290,  300,  310,  320,
-                              330,  340,  350,  360,  370,  380,  390,  410,  420,  430,  440,  450,  460,
-                              470,  480,  490,  500,  510,  520,  530,  540,  550,  700,  710,  850,  890,
-                              990,  1000, 1010, 1060, 1900, 2000, 3100, 6000, 8000, 9000, 9010, 90000};
-
 constexpr GroupRow kGroupRows[] = {
     {200, kGroup200}, {210, kGroup210}, {220, kGroup220}, {230, kGroup230}, {240, kGroup240}, {250, kGroup250},
     {260, kGroup260}, {270, kGroup270}, {280, kGroup280}, {290, kGroup290}, {300, kGroup300}, {310, kGroup310},
@@ -193,8 +187,6 @@ std::span<const ListedFile> GroupFiles(int group) {
     if (row.group == group) return row.files;
   return {};
 }
-
-std::span<const int> GroupKeys() { return kGroupKeys; }
 
 std::span<const ListedFile> BossSetFiles(int key) {
   for (const BossSetRow& row : kBossSets)

@@ -27,8 +27,6 @@ int EnemyResourceGroup(int kind);
 
 // The files of a group; empty for a group without a row.
 std::span<const ListedFile> GroupFiles(int group);
-// Every key of the group table, in table order.
-std::span<const int> GroupKeys();
 
 // The eighteen boss sets, by key, in their order.
 inline constexpr int kBossSetCount = 18;

@@ -164,8 +164,7 @@ TEST_F(LayerTaskTest, WithNoObstacleEveryGaugeDrawsInTheSecondPassOnly) {
 }
 
 TEST_F(LayerTaskTest, GaugesInTheWholeWorldDrawInBothPassesOnlyWhenCovered) {
-  world.setLayerRoutines(routines);
-  world.spawner().addGauge();
+  world.add(make<Gauge>());
   world.drawTasks();
   EXPECT_EQ(routines->take(), (std::vector<std::string>{"life", "weapon"}));
 }

@@ -66,7 +66,15 @@ TEST(EnemyResourceGroupTest, KindsFallIntoTheirGroupsInTableOrder) {
       {1900, 1900},   {1990, 1900},    {210, 210},      {11600, 11600},  {10200, 10200},
   };
   for (const auto& [kind, group] : cases) EXPECT_EQ(Preload::EnemyResourceGroup(kind), group) << kind;
-  EXPECT_EQ(Preload::GroupKeys().size(), 51u);
+}
+
+TEST(EnemyResourceGroupTest, EveryKeyOfTheGroupTableIsItsOwnGroup) {
+  // The group table's 51 keys in its order, rows with files or not.
+  const int keys[] = {200,  210,  220,  230,  240,  250,  260,  270,  280,  290,  300,  310,  320,
+                      330,  340,  350,  360,  370,  380,  390,  410,  420,  430,  440,  450,  460,
+                      470,  480,  490,  500,  510,  520,  530,  540,  550,  700,  710,  850,  890,
+                      990,  1000, 1010, 1060, 1900, 2000, 3100, 6000, 8000, 9000, 9010, 90000};
+  for (int key : keys) EXPECT_EQ(Preload::EnemyResourceGroup(key), key) << key;
 }
 
 TEST(EnemyResourceGroupTest, EveryMovingPlatformFamilyLoadsTheFloorPicture) {
