@@ -33,7 +33,9 @@ constexpr int kMapWidth = 64;
 constexpr int kMapHeight = 32;
 constexpr int kSprites = 500;
 
-// A stage map held in plain arrays, every cell of every chip layer filled.
+// A stage map held in plain arrays, every cell of every chip layer filled,
+// read through the map view as the world's; the front chips of odd codes are
+// opaque.
 class BenchWorld : public Draw::StageDrawContext {
  public:
   BenchWorld() {
@@ -45,6 +47,10 @@ class BenchWorld : public Draw::StageDrawContext {
         over_[i] = (column + row * 5) % 6 == 0 ? 20001 + row % 4 : 0;
       }
     }
+    // A code's parity is its sheet column's.
+    for (auto& sheetRow : opacity_) {
+      for (std::size_t column = 0; column < sheetRow.size(); ++column) sheetRow[column] = column % 2 == 1 ? 0 : 1;
+    }
   }
   StageDrawFields& stageFields() override { return fields; }
   BackgroundLayerRecord& backgroundLayers() override { return layers; }
@@ -53,12 +59,17 @@ class BenchWorld : public Draw::StageDrawContext {
   bool mapLoaded() const override { return true; }
   int mapWidth() const override { return kMapWidth; }
   int mapHeight() const override { return kMapHeight; }
-  int chip(Draw::ChipLayer layer, int column, int row) const override {
-    if (!inside(column, row)) return 0;
-    const auto& cells = layer == Draw::ChipLayer::Back ? back_ : layer == Draw::ChipLayer::Front ? front_ : over_;
-    return cells[index(column, row)];
+  Draw::MapCells mapCells() const override {
+    Draw::MapMemoryView view;
+    view.layers = {attributes_.data(), back_.data(), front_.data(), nullptr, over_.data()};
+    view.stride = kMapWidth;
+    view.columns = kMapWidth;
+    view.rows = kMapHeight;
+    view.tableColumns = Draw::kChipTableSide;
+    view.tableRows = Draw::kChipTableSide;
+    view.opacity = &opacity_;
+    return Draw::MapCells(view);
   }
-  bool isOpaqueFrontChip(int column, int row) const override { return chip(Draw::ChipLayer::Front, column, row) % 2 == 1; }
   int attribute(int, int) const override { return 0; }
   void setAttribute(int, int, int) override {}
   int waterChip(int, int) const override { return 0; }
@@ -78,11 +89,12 @@ class BenchWorld : public Draw::StageDrawContext {
   StagePictures pictures;
 
  private:
-  static bool inside(int column, int row) { return column >= 0 && column < kMapWidth && row >= 0 && row < kMapHeight; }
   static std::size_t index(int column, int row) { return static_cast<std::size_t>(row * kMapWidth + column); }
+  std::array<int, kMapWidth * kMapHeight> attributes_{};
   std::array<int, kMapWidth * kMapHeight> back_{};
   std::array<int, kMapWidth * kMapHeight> front_{};
   std::array<int, kMapWidth * kMapHeight> over_{};
+  Draw::ChipOpacityFlags opacity_{};
 };
 
 struct Scene {

@@ -9,6 +9,8 @@
 //   20  column, row      int16 each: the sand fill's start cell
 //   24  the stage file
 
+#include "app/stagedraw/MapCells.h"
+#include "app/stagedraw/StageDrawContext.h"
 #include "archive/LittleEndian.h"
 #include "platform/NullKit.h"
 #include "support/MemorySource.h"
@@ -70,6 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   YMB::MapCheck::IsFallChip(world, row, column);
   YMB::MapCheck::MarkSandDeath(world, column, row);
   YMB::MapCheck::UnmarkSandDeath(world, column, row);
-  world.map.isOpaqueFrontChip(world.record, column, row);
+  const YMB::Draw::MapCells cells(world.map.drawView(world.record));
+  cells.chip(YMB::Draw::ChipLayer::Front, column, row);
+  cells.isOpaqueFrontChip(column, row);
   return 0;
 }

@@ -1,7 +1,10 @@
-// Any bytes as a transparent-chip table, then the validity and opaque tests on
-// chip values taken from the same bytes.
+// Any bytes as a transparent-chip table, then the drawing's reads (the map
+// view, Draw::MapCells) of a map row of chip values taken from the same bytes.
 #include <cstring>
+#include <vector>
 
+#include "app/stagedraw/MapCells.h"
+#include "app/stagedraw/StageDrawContext.h"
 #include "platform/NullKit.h"
 #include "support/MemorySource.h"
 #include "world/map/ByteSource.h"
@@ -13,10 +16,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   YMB::MapData::MemorySource source(data, size);
   YMB::TransChipTable table;
   table.read(source);
-  for (std::size_t at = 0; at + 4 <= size; at += 4) {
-    std::int32_t value;
-    std::memcpy(&value, data + at, sizeof value);
-    table.isOpaqueChip(table.sheetChip(value));
+  std::vector<std::int32_t> values(size / 4);
+  if (!values.empty()) std::memcpy(values.data(), data, values.size() * sizeof(std::int32_t));
+  YMB::Draw::MapMemoryView view;
+  view.layers = {values.data(), values.data(), values.data(), nullptr, values.data()};
+  view.stride = static_cast<int>(values.size());
+  view.columns = view.stride;
+  view.rows = values.empty() ? 0 : 1;
+  view.tableColumns = table.columns();
+  view.tableRows = table.rows();
+  view.opacity = &table.flags();
+  const YMB::Draw::MapCells cells(view);
+  for (int column = 0; column < view.columns; ++column) {
+    cells.chip(YMB::Draw::ChipLayer::Back, column, 0);
+    cells.isOpaqueFrontChip(column, 0);
   }
   return 0;
 }

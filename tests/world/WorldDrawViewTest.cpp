@@ -3,13 +3,14 @@
 // scroll and the player's after-image trail.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <string>
+#include <utility>
 
 #include "WorldFixture.h"
-#include "support/MemorySource.h"
+#include "support/TestWorkingFolder.h"
 #include "world/camera/Camera.h"
-#include "world/map/ByteSource.h"
 
 namespace YMB::Testing {
 namespace {
@@ -45,44 +46,64 @@ TEST_F(WorldDrawViewTest, MapViewReadsTheStageMapWithinTheStageSize) {
 
   world.stageMap().memory().cell(static_cast<int>(MapLayer::BackChip), 1, 2) = 10003;
   world.stageMap().memory().cell(static_cast<int>(MapLayer::FrontChip), 1, 2) = 20004;
-  EXPECT_EQ(view().chip(Draw::ChipLayer::Back, 1, 2), 10003);
-  EXPECT_EQ(view().chip(Draw::ChipLayer::Front, 1, 2), 20004);
-  EXPECT_EQ(view().chip(Draw::ChipLayer::Over, 1, 2), 0);
-  EXPECT_EQ(view().chip(Draw::ChipLayer::Back, 1, 3), 0);
+  const Draw::MapCells cells = view().mapCells();
+  EXPECT_EQ(cells.chip(Draw::ChipLayer::Back, 1, 2), 10003);
+  EXPECT_EQ(cells.chip(Draw::ChipLayer::Front, 1, 2), 20004);
+  EXPECT_EQ(cells.chip(Draw::ChipLayer::Over, 1, 2), 0);
+  EXPECT_EQ(cells.chip(Draw::ChipLayer::Back, 1, 3), 0);
 }
 
 // The drawing loops read many cells through one view of the map: every cell,
-// inside and around the map, must read as the face reads it one by one.
-void ExpectViewMatchesFace(const Draw::StageDrawContext& face, const char* label) {
+// inside and around the map, must read what the stage map holds there. In the
+// map's own terms: the raw cell (0 outside the stage or its memory); a chip
+// only when the transparent-chip table, if there is one, has its sheet row
+// and column (a chip value is sheet row x 10000 + sheet column; animated
+// groups, negative, always pass); an opaque front chip where the table's flag
+// of a positive chip is 0.
+void ExpectViewReadsTheMap(TaskSystem::Impl& world, const char* label) {
   SCOPED_TRACE(label);
-  const Draw::MapCells cells = face.mapCells();
+  const StageMap::Impl& map = world.stageMap();
+  const StageFile::Header& header = world.stageData().header;
+  const TransChipTable& table = map.transChips();
+  const auto sheetChip = [&table](int code) {
+    if (table.columns() < 1) return code;
+    return code / 10000 < table.rows() && code % 10000 < table.columns() ? code : 0;
+  };
+  const auto opaque = [&table](int code) {
+    const int row = code / 10000;
+    const int column = code % 10000;
+    return table.columns() > 0 && code > 0 && row < TransChipTable::kSide && column < TransChipTable::kSide &&
+           table.flags()[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == 0;
+  };
+  const std::pair<Draw::ChipLayer, MapLayer> chipLayers[] = {{Draw::ChipLayer::Back, MapLayer::BackChip},
+                                                             {Draw::ChipLayer::Front, MapLayer::FrontChip},
+                                                             {Draw::ChipLayer::Over, MapLayer::ThirdChip}};
+  const Draw::MapCells cells = world.mapCells();
   for (int row = -2; row < 9; ++row) {
     for (int column = -2; column < 10; ++column) {
       SCOPED_TRACE(testing::Message() << "cell " << column << "," << row);
-      for (const Draw::ChipLayer layer : {Draw::ChipLayer::Back, Draw::ChipLayer::Front, Draw::ChipLayer::Over}) {
-        EXPECT_EQ(cells.chip(layer, column, row), face.chip(layer, column, row));
+      for (const auto& [drawLayer, mapLayer] : chipLayers) {
+        EXPECT_EQ(cells.chip(drawLayer, column, row), sheetChip(map.cellAt(header, mapLayer, column, row)));
       }
-      EXPECT_EQ(cells.isOpaqueFrontChip(column, row), face.isOpaqueFrontChip(column, row));
-      EXPECT_EQ(cells.attribute(column, row), face.attribute(column, row));
+      EXPECT_EQ(cells.isOpaqueFrontChip(column, row),
+                opaque(sheetChip(map.cellAt(header, MapLayer::FrontChip, column, row))));
+      EXPECT_EQ(cells.attribute(column, row), map.attributeAt(header, column, row));
     }
   }
 }
 
-// A transparent-chip table of 3 sheet columns and 2 rows, read as from its
-// file: flags column by column, 0 for an opaque sheet cell.
-void LoadThreeByTwoTable(TransChipTable& table) {
-  const std::vector<std::int32_t> words = {3, 2, 0, 1, 1, 0, 0, 0};
-  std::vector<std::uint8_t> bytes;
-  for (const std::int32_t word : words) {
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(word >> shift));
+// The transparent-chip table of chip set 7: 3 sheet columns and 2 rows, flags
+// column by column, 0 for an opaque sheet cell.
+void WriteThreeByTwoTable(const Testing::TestWorkingFolder& folder) {
+  std::string bytes;
+  for (const std::int32_t word : {3, 2, 0, 1, 1, 0, 0, 0}) {
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>(word >> shift));
   }
-  MapData::MemorySource source(bytes.data(), bytes.size());
-  table.read(source);
-  ASSERT_EQ(table.columns(), 3);
+  folder.write("data/graphic/mapchip/transchip007.dat", bytes);
 }
 
-TEST_F(WorldDrawViewTest, TheMapCellsViewReadsEveryCellAsTheFace) {
-  ExpectViewMatchesFace(view(), "no map");
+TEST_F(WorldDrawViewTest, TheMapCellsViewReadsEveryCellOfTheMap) {
+  ExpectViewReadsTheMap(world, "no map");
   // Memory of 6 x 5 cells; codes in and past the sheet, animated groups,
   // opaque and transparent front chips.
   world.stageMap().memory().allocateMapMemory(5, 6);
@@ -108,16 +129,28 @@ TEST_F(WorldDrawViewTest, TheMapCellsViewReadsEveryCellAsTheFace) {
   for (const Size& size : kSizes) {
     world.stageData().header.width = size.width;
     world.stageData().header.height = size.height;
-    ExpectViewMatchesFace(view(), size.label);
+    ExpectViewReadsTheMap(world, size.label);
   }
   world.stageData().header.width = 6;
   world.stageData().header.height = 5;
-  LoadThreeByTwoTable(world.stageMap().transChips());
-  ASSERT_TRUE(world.stageMap().transChips().isOpaqueChip(2));
-  ASSERT_FALSE(world.stageMap().transChips().isOpaqueChip(10000));
-  ExpectViewMatchesFace(view(), "with a transparent-chip table");
-  // The view reads the map as it stands, including writes made through it.
+  const Testing::TestWorkingFolder folder{"ymb_draw_view"};
+  WriteThreeByTwoTable(folder);
+  world.stageMap().loadTransChip(7);
+  const TransChipTable& table = world.stageMap().transChips();
+  ASSERT_EQ(table.columns(), 3);
+  ASSERT_EQ(table.flags()[0][2], 0);  // chip 2 is opaque
+  ASSERT_EQ(table.flags()[1][0], 1);  // chip 10000 is not
+  ExpectViewReadsTheMap(world, "with a transparent-chip table");
+  // A few cells in plain numbers.
   const Draw::MapCells cells = view().mapCells();
+  EXPECT_EQ(cells.chip(Draw::ChipLayer::Back, 4, 0), 10000);
+  EXPECT_EQ(cells.chip(Draw::ChipLayer::Back, 3, 0), 0);       // 3: the sheet has columns 0 to 2
+  EXPECT_EQ(cells.chip(Draw::ChipLayer::Back, 1, 1), 0);       // 20001: and rows 0 and 1
+  EXPECT_EQ(cells.chip(Draw::ChipLayer::Back, 3, 1), -10003);  // an animated group
+  EXPECT_TRUE(cells.isOpaqueFrontChip(5, 0));                  // front chip 2
+  EXPECT_FALSE(cells.isOpaqueFrontChip(3, 0));                 // front chip 10000
+
+  // The view reads the map as it stands, including writes made through it.
   view().setAttribute(2, 2, 16);
   EXPECT_EQ(cells.attribute(2, 2), 16);
 }

@@ -1,10 +1,9 @@
 #pragma once
 // A read-only view of the stage map for the drawing loops, taken once per
 // pass: the chip and attribute layers with the transparent-chip table, read
-// inline so a full chip window costs no call per cell. A world that keeps no
-// such memory (test and benchmark worlds) hands out a view that asks it cell
-// by cell instead. A view lives no longer than the pass that took it: a stage
-// load replaces the memory it points into.
+// inline so a full chip window costs no call per cell. Test and benchmark
+// worlds hand out a view on arrays of their own. A view lives no longer than
+// the pass that took it: a stage load replaces the memory it points into.
 
 #include <array>
 #include <cstddef>
@@ -13,7 +12,6 @@
 namespace YMB::Draw {
 
 enum class ChipLayer : int;
-class StageDrawContext;
 
 // The transparent-chip table's side and its flags, [sheet row][sheet column];
 // flag 0 marks a wholly opaque sheet cell.
@@ -37,20 +35,14 @@ struct MapMemoryView {
 
 class MapCells {
  public:
-  // Reads the memory directly.
   explicit MapCells(const MapMemoryView& memory) : memory_(memory) {}
-  // Asks the world for every cell.
-  explicit MapCells(const StageDrawContext& world) : world_(&world) {}
 
-  // As StageDrawContext::chip: the code, 0 outside the map or when it fails
-  // the transparent-chip rule.
-  int chip(ChipLayer layer, int column, int row) const {
-    if (world_ != nullptr) return askChip(layer, column, row);
-    return validChip(raw(static_cast<int>(layer), column, row));
-  }
-  // As StageDrawContext::isOpaqueFrontChip.
+  // The code of a chip layer (Back, Front, Over) at a cell; 0 outside the map
+  // or when it fails the transparent-chip rule (IsValidChipCode).
+  int chip(ChipLayer layer, int column, int row) const { return validChip(raw(static_cast<int>(layer), column, row)); }
+  // A valid front chip whose transparent-chip flag is 0 hides the back chip;
+  // without a table none does.
   bool isOpaqueFrontChip(int column, int row) const {
-    if (world_ != nullptr) return askOpaqueFrontChip(column, row);
     const int code = validChip(raw(kFrontLayer, column, row));
     const int sheetRow = code / kRowFactor;
     const int sheetColumn = code % kRowFactor;
@@ -58,11 +50,8 @@ class MapCells {
     if (memory_.tableColumns == 0 || code == 0) return false;
     return (*memory_.opacity)[static_cast<std::size_t>(sheetRow)][static_cast<std::size_t>(sheetColumn)] == 0;
   }
-  // As StageDrawContext::attribute.
-  int attribute(int column, int row) const {
-    if (world_ != nullptr) return askAttribute(column, row);
-    return raw(kAttributeLayer, column, row);
-  }
+  // The attribute code of a cell; 0 outside the map.
+  int attribute(int column, int row) const { return raw(kAttributeLayer, column, row); }
   // Visits, column by column, the cells of the window that lie on a map of
   // `width` x `height` cells and whose attribute's last two digits are
   // `first` or `second`, as visit(column, row, code). The door shutters look
@@ -96,13 +85,7 @@ class MapCells {
     if (memory_.tableColumns < 1) return code;
     return code / kRowFactor < memory_.tableRows && code % kRowFactor < memory_.tableColumns ? code : 0;
   }
-  // Defined beside StageDrawContext, which includes this header.
-  inline int askChip(ChipLayer layer, int column, int row) const;
-  inline bool askOpaqueFrontChip(int column, int row) const;
-  inline int askAttribute(int column, int row) const;
-
   MapMemoryView memory_;
-  const StageDrawContext* world_ = nullptr;
 };
 
 }  // namespace YMB::Draw

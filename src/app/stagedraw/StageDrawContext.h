@@ -73,20 +73,15 @@ class StageDrawContext {
   virtual bool mapLoaded() const = 0;
   virtual int mapWidth() const = 0;   // in chips
   virtual int mapHeight() const = 0;
-  // The code of a chip layer (Back, Front, Over) at a cell, 0 when it fails
-  // the transparent-chip rule (IsValidChipCode).
-  virtual int chip(ChipLayer layer, int column, int row) const = 0;
-  // A valid front chip whose transparent-chip flag is 0 hides the back chip.
-  virtual bool isOpaqueFrontChip(int column, int row) const = 0;
   // The attribute code of a cell; writes outside the map do nothing.
   virtual int attribute(int column, int row) const = 0;
   virtual void setAttribute(int column, int row, int code) = 0;
   // The water attribute of a cell (kAttributeAlternativeWater marks the
   // cells drawn with the alternative water picture).
   virtual int waterChip(int column, int row) const = 0;
-  // The same chips and attributes for a loop over many cells: a world that
-  // holds its map in memory answers a view that reads it inline.
-  virtual MapCells mapCells() const { return MapCells(*this); }
+  // The chip layers, the attributes and the transparent-chip table, as a view
+  // the drawing loops read inline (MapCells).
+  virtual MapCells mapCells() const = 0;
 
   // True while the world slides between rooms (game modes 7 to 10).
   virtual bool isScrolling() const = 0;
@@ -109,9 +104,5 @@ class StageDrawContext {
   // trails of the tasks on draw layer 30.
   virtual void recordShotTrail(int shiftX, int shiftY) = 0;
 };
-
-inline int MapCells::askChip(ChipLayer layer, int column, int row) const { return world_->chip(layer, column, row); }
-inline bool MapCells::askOpaqueFrontChip(int column, int row) const { return world_->isOpaqueFrontChip(column, row); }
-inline int MapCells::askAttribute(int column, int row) const { return world_->attribute(column, row); }
 
 }  // namespace YMB::Draw

@@ -2,9 +2,6 @@
 // the background scroll, the boss gauge phase and box, and the shot trails.
 #include "world/faces/DrawFace.h"
 
-#include <algorithm>
-#include <cstddef>
-
 #include "app/stagedraw/MapEffectSurface.h"
 #include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
@@ -56,14 +53,6 @@ int DrawFace::mapWidth() const { return world_.stageData().header.width; }
 int DrawFace::mapHeight() const { return world_.stageData().header.height; }
 bool DrawFace::quakeRuns() const { return world_.stageData().quakeCounter > 0; }
 
-int DrawFace::chip(Draw::ChipLayer layer, int column, int row) const {
-  return world_.stageMap().getSheetChip(world_.stageData().header, static_cast<MapLayer>(layer), column, row);
-}
-
-bool DrawFace::isOpaqueFrontChip(int column, int row) const {
-  return world_.stageMap().isOpaqueFrontChip(world_.stageData().header, column, row);
-}
-
 int DrawFace::attribute(int column, int row) const {
   return world_.stageMap().attributeAt(world_.stageData().header, column, row);
 }
@@ -76,26 +65,8 @@ int DrawFace::waterChip(int column, int row) const {
   return MapCheck::WaterChipForDrawing(world_.stageMap(), world_.stageData().header, column, row);
 }
 
-static_assert(TransChipTable::kSide == Draw::kChipTableSide);
-
 Draw::MapCells DrawFace::mapCells() const {
-  const StageMap::Impl& map = world_.stageMap();
-  const StageMapMemory& memory = map.memory();
-  const StageFile::Header& header = world_.stageData().header;
-  Draw::MapMemoryView view;
-  if (memory.valid()) {
-    for (const MapLayer layer : {MapLayer::Attribute, MapLayer::BackChip, MapLayer::FrontChip, MapLayer::ThirdChip}) {
-      view.layers.at(static_cast<std::size_t>(layer)) = memory.layerData(static_cast<int>(layer));
-    }
-    view.stride = memory.columns();
-    // The cells StageMap::Impl::contains admits.
-    view.columns = std::min(header.width, memory.columns());
-    view.rows = std::min(header.height, memory.rows());
-  }
-  view.tableColumns = map.transChips().columns();
-  view.tableRows = map.transChips().rows();
-  view.opacity = &map.transChips().flags();
-  return Draw::MapCells(view);
+  return Draw::MapCells(world_.stageMap().drawView(world_.stageData().header));
 }
 
 void DrawFace::drawMapEffectSurface(int a, int b, int c) { Draw::MapEffectSurface(world_, a, b, c); }

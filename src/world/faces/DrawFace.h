@@ -35,8 +35,6 @@ class DrawFace : public virtual WorldFaces {
   bool mapLoaded() const override;
   int mapWidth() const override;
   int mapHeight() const override;
-  int chip(Draw::ChipLayer layer, int column, int row) const override;
-  bool isOpaqueFrontChip(int column, int row) const override;
   int attribute(int column, int row) const override;
   void setAttribute(int column, int row, int code) override;
   int waterChip(int column, int row) const override;

@@ -16,7 +16,9 @@ bool IsLadderCode(int code) { return code == 3 || code == 4 || code == 1003 || c
 
 int GetWaterChip(MapView& map, int column, int row, int eWaterFlag, int groupFlag, int surfaceFlag) {
   if (groupFlag == 1) {
-    const std::int32_t chip = map.stageMap().getSheetChip(map.stageRecord(), MapLayer::ThirdChip, column, row);
+    // An animated group (negative) is a sheet chip whatever the
+    // transparent-chip table says: the raw cell answers.
+    const std::int32_t chip = map.stageMap().cellAt(map.stageRecord(), MapLayer::ThirdChip, column, row);
     return chip / 10000 == kAnimatedWaterGroup ? Const::WATER : 0;
   }
   // Rows off the view read the view's edge row.

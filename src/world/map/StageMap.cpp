@@ -1,6 +1,7 @@
 #include "world/map/StageMap.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
 #include "app/ExecShortCut.h"
@@ -224,13 +225,22 @@ void StageMap::Impl::clearObjectCell(const StageFile::Header& record, int column
   if (contains(record, column, row)) memory_.cell(static_cast<int>(MapLayer::Object), column, row) = 0;
 }
 
-std::int32_t StageMap::Impl::getSheetChip(const StageFile::Header& record, MapLayer layer, int column,
-                                          int row) const {
-  return transChips_.sheetChip(cellAt(record, layer, column, row));
-}
+static_assert(TransChipTable::kSide == Draw::kChipTableSide);
 
-bool StageMap::Impl::isOpaqueFrontChip(const StageFile::Header& record, int column, int row) const {
-  return transChips_.isOpaqueChip(getSheetChip(record, MapLayer::FrontChip, column, row));
+Draw::MapMemoryView StageMap::Impl::drawView(const StageFile::Header& record) const {
+  Draw::MapMemoryView view;
+  if (memory_.valid()) {
+    for (const MapLayer layer : {MapLayer::Attribute, MapLayer::BackChip, MapLayer::FrontChip, MapLayer::ThirdChip}) {
+      view.layers.at(static_cast<std::size_t>(layer)) = memory_.layerData(static_cast<int>(layer));
+    }
+    view.stride = memory_.columns();
+    view.columns = std::min(record.width, memory_.columns());
+    view.rows = std::min(record.height, memory_.rows());
+  }
+  view.tableColumns = transChips_.columns();
+  view.tableRows = transChips_.rows();
+  view.opacity = &transChips_.flags();
+  return view;
 }
 
 }  // namespace YMB

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/stagedraw/MapCells.h"
 #include "app/state/PlayerKind.h"
 #include "app/state/StageState.h"
 #include "world/map/CapselTable.h"
@@ -119,16 +120,14 @@ class StageMap::Impl {
   void clearObjectCell(const StageFile::Header& record, int column, int row);
 
   // --- chips
-  // A chip layer (1, 2 or 4) at the cell, 0 when it is not valid for the sheet.
-  std::int32_t getSheetChip(const StageFile::Header& record, MapLayer layer, int column, int row) const;
-  // The cell's front chip hides its back chip completely.
-  bool isOpaqueFrontChip(const StageFile::Header& record, int column, int row) const;
+  // The chip and attribute layers with the transparent-chip table as the
+  // drawing reads them (Draw::MapCells): the cells `contains` admits.
+  Draw::MapMemoryView drawView(const StageFile::Header& record) const;
   // Reads the transparent-chip table of a chip set.
   void loadTransChip(int chipSet) { transChips_.load(chipSet); }
 
   StageMapMemory& memory() { return memory_; }
   const StageMapMemory& memory() const { return memory_; }
-  TransChipTable& transChips() { return transChips_; }
   const TransChipTable& transChips() const { return transChips_; }
   CapselTable& capsules() { return capsules_; }
 

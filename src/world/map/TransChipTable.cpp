@@ -49,18 +49,4 @@ void TransChipTable::read(MapData::ByteSource& source) {
   }
 }
 
-bool TransChipTable::isValidChip(std::int32_t value) const {
-  if (columns_ < 1) return true;
-  return value / kRowFactor < rows_ && value % kRowFactor < columns_;
-}
-
-bool TransChipTable::isOpaqueChip(std::int32_t value) const {
-  const std::int32_t row = value / kRowFactor;
-  const std::int32_t column = value % kRowFactor;
-  if (row < 0 || column < 0 || row >= kSide || column >= kSide) return false;
-  if (columns_ == 0) return false;
-  if (value == 0) return false;
-  return flags_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == 0;
-}
-
 }  // namespace YMB

@@ -23,7 +23,6 @@ namespace YMB {
 class TransChipTable {
  public:
   static constexpr int kSide = 100;
-  static constexpr int kRowFactor = 10000;  // chip value = sheet row x 10000 + sheet column
 
   // Loads the table of a chip set. A missing file leaves A = B = 0 and the
   // flags as they were.
@@ -33,16 +32,11 @@ class TransChipTable {
 
   int columns() const { return columns_; }  // A
   int rows() const { return rows_; }        // B
-  // The flags, [row][column]: the drawing tests many chips at once.
+  // The flags, [row][column]. The drawing reads the table with the map, as
+  // Draw::MapCells: a chip value names a sheet cell or is an animated group
+  // (negative), every value with no table; a valid front chip whose flag is 0
+  // hides the back chip.
   const std::array<std::array<std::int32_t, kSide>, kSide>& flags() const { return flags_; }
-
-  // A chip value names a sheet cell, or is an animated group (negative). With
-  // no table every value is valid.
-  bool isValidChip(std::int32_t value) const;
-  // The value, or 0 when it is not valid for the sheet.
-  std::int32_t sheetChip(std::int32_t value) const { return isValidChip(value) ? value : 0; }
-  // A front chip of this (already validated) value hides the back chip.
-  bool isOpaqueChip(std::int32_t value) const;
 
  private:
   int columns_ = 0;

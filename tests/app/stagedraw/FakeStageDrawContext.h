@@ -1,10 +1,11 @@
 #pragma once
 // A stage world for the drawing routines: a 30 x 20 map held in plain arrays,
-// with the transparent-chip rule applied as the world applies it, and a log
-// of the effects and trails the routines asked for.
+// handed out as the map view the world hands out (chips read through the
+// transparent-chip rule), and a log of the effects and trails the routines
+// asked for.
 
-#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,16 +26,6 @@ class FakeStageDrawContext : public Draw::StageDrawContext {
   bool mapLoaded() const override { return loaded; }
   int mapWidth() const override { return kWidth; }
   int mapHeight() const override { return kHeight; }
-  int chip(Draw::ChipLayer layer, int column, int row) const override {
-    if (!inside(column, row)) return 0;
-    const int code = cells(layer)[index(column, row)];
-    return Draw::IsValidChipCode(code, tableColumns, tableRows) ? code : 0;
-  }
-  bool isOpaqueFrontChip(int column, int row) const override {
-    const int code = chip(Draw::ChipLayer::Front, column, row);
-    if (code <= 0) return false;
-    return transparentCodes.end() == std::find(transparentCodes.begin(), transparentCodes.end(), code);
-  }
   int attribute(int column, int row) const override {
     return inside(column, row) ? attributes[index(column, row)] : 0;
   }
@@ -43,6 +34,27 @@ class FakeStageDrawContext : public Draw::StageDrawContext {
   }
   int waterChip(int column, int row) const override {
     return inside(column, row) ? water[index(column, row)] : 0;
+  }
+  // The arrays, and a table of tableColumns x tableRows sheet cells, opaque
+  // but for the transparent codes.
+  Draw::MapCells mapCells() const override {
+    Draw::MapMemoryView view;
+    view.layers = {attributes.data(), back.data(), front.data(), nullptr, over.data()};
+    view.stride = kWidth;
+    view.columns = kWidth;
+    view.rows = kHeight;
+    view.tableColumns = tableColumns;
+    view.tableRows = tableRows;
+    for (auto& sheetRow : opacity_) sheetRow.fill(0);
+    for (const int code : transparentCodes) {
+      const int sheetRow = code / Draw::kChipRowFactor;
+      const int sheetColumn = code % Draw::kChipRowFactor;
+      if (code > 0 && sheetRow < Draw::kChipTableSide && sheetColumn < Draw::kChipTableSide) {
+        opacity_[static_cast<std::size_t>(sheetRow)][static_cast<std::size_t>(sheetColumn)] = 1;
+      }
+    }
+    view.opacity = &opacity_;
+    return Draw::MapCells(view);
   }
 
   bool isScrolling() const override { return scrolling; }
@@ -68,8 +80,9 @@ class FakeStageDrawContext : public Draw::StageDrawContext {
   StageEffectTables tables;
   StagePictures pictures;
   bool loaded = true;
-  int tableColumns = 0;
-  int tableRows = 0;
+  // A full sheet unless a test narrows it.
+  int tableColumns = Draw::kChipTableSide;
+  int tableRows = Draw::kChipTableSide;
   std::vector<int> transparentCodes;  // front codes whose transparent-chip flag is 1
   std::array<int, kWidth * kHeight> back{};
   std::array<int, kWidth * kHeight> front{};
@@ -92,9 +105,7 @@ class FakeStageDrawContext : public Draw::StageDrawContext {
   std::array<int, kWidth * kHeight>& cells(Draw::ChipLayer layer) {
     return layer == Draw::ChipLayer::Back ? back : layer == Draw::ChipLayer::Front ? front : over;
   }
-  const std::array<int, kWidth * kHeight>& cells(Draw::ChipLayer layer) const {
-    return layer == Draw::ChipLayer::Back ? back : layer == Draw::ChipLayer::Front ? front : over;
-  }
+  mutable Draw::ChipOpacityFlags opacity_{};
 };
 
 }  // namespace YMB::Testing

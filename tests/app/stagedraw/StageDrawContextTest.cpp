@@ -26,14 +26,18 @@ TEST(StageDrawContextTest, TheFakeMapReadsZeroOutsideAndIgnoresWritesThere) {
   world.setAttribute(-1, 0, 6);
   EXPECT_EQ(world.attribute(29, 19), 6);
   EXPECT_EQ(world.attribute(30, 0), 0);
+  EXPECT_EQ(world.mapCells().attribute(29, 19), 6);
+  EXPECT_EQ(world.mapCells().attribute(30, 0), 0);
   world.tableColumns = 2;
   world.tableRows = 2;
   world.setChip(Draw::ChipLayer::Front, 1, 1, 10001);
   world.setChip(Draw::ChipLayer::Front, 2, 1, 10002);
-  EXPECT_TRUE(world.isOpaqueFrontChip(1, 1));
-  EXPECT_FALSE(world.isOpaqueFrontChip(2, 1));
+  EXPECT_EQ(world.mapCells().chip(Draw::ChipLayer::Front, 1, 1), 10001);
+  EXPECT_EQ(world.mapCells().chip(Draw::ChipLayer::Front, 2, 1), 0);  // column 2 is past the table
+  EXPECT_TRUE(world.mapCells().isOpaqueFrontChip(1, 1));
+  EXPECT_FALSE(world.mapCells().isOpaqueFrontChip(2, 1));
   world.transparentCodes = {10001};
-  EXPECT_FALSE(world.isOpaqueFrontChip(1, 1));
+  EXPECT_FALSE(world.mapCells().isOpaqueFrontChip(1, 1));
 }
 
 TEST(StageDrawContextTest, SpriteFieldsStartAsAFreshTaskHasThem) {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "StageFileFixture.h"
+#include "app/stagedraw/MapCells.h"
+#include "app/stagedraw/StageDrawContext.h"
 #include "support/MemorySource.h"
 #include "world/map/ByteSource.h"
 #include "world/map/CapselTable.h"
@@ -30,13 +32,33 @@ TransChipTable TableFrom(const std::vector<std::int32_t>& words) {
   return table;
 }
 
+// The drawing reads a table through the map view the world hands out
+// (Draw::MapCells); here a view of one cell holding `value` in every layer.
+Draw::MapMemoryView OneCell(const TransChipTable& table, const std::int32_t& value) {
+  Draw::MapMemoryView view;
+  view.layers = {&value, &value, &value, nullptr, &value};
+  view.stride = 1;
+  view.columns = 1;
+  view.rows = 1;
+  view.tableColumns = table.columns();
+  view.tableRows = table.rows();
+  view.opacity = &table.flags();
+  return view;
+}
+int SheetChip(const TransChipTable& table, std::int32_t value) {
+  return Draw::MapCells(OneCell(table, value)).chip(Draw::ChipLayer::Back, 0, 0);
+}
+bool OpaqueChip(const TransChipTable& table, std::int32_t value) {
+  return Draw::MapCells(OneCell(table, value)).isOpaqueFrontChip(0, 0);
+}
+
 TEST(TransChipTest, ValuesOutsideTheSheetReadAsEmpty) {
   const TransChipTable table = TableFrom({16, 8});
-  EXPECT_EQ(table.sheetChip(70015), 70015);
-  EXPECT_EQ(table.sheetChip(80000), 0);
-  EXPECT_EQ(table.sheetChip(10016), 0);
-  EXPECT_EQ(table.sheetChip(-100000), -100000);  // animated groups always pass
-  EXPECT_EQ(TransChipTable{}.sheetChip(999999), 999999);
+  EXPECT_EQ(SheetChip(table, 70015), 70015);
+  EXPECT_EQ(SheetChip(table, 80000), 0);
+  EXPECT_EQ(SheetChip(table, 10016), 0);
+  EXPECT_EQ(SheetChip(table, -100000), -100000);  // animated groups always pass
+  EXPECT_EQ(SheetChip(TransChipTable{}, 999999), 999999);
 }
 
 TEST(TransChipTest, FlagsAreListedColumnByColumn) {
@@ -46,10 +68,11 @@ TEST(TransChipTest, FlagsAreListedColumnByColumn) {
   EXPECT_EQ(table.flags()[0][1], 1);
   EXPECT_EQ(table.flags()[1][1], 0);
   EXPECT_EQ(table.flags()[0][2], 1);
-  EXPECT_TRUE(table.isOpaqueChip(10001));
-  EXPECT_FALSE(table.isOpaqueChip(0));  // no front chip hides nothing
-  EXPECT_FALSE(table.isOpaqueChip(1));
-  EXPECT_FALSE(table.isOpaqueChip(-10001));
+  EXPECT_TRUE(OpaqueChip(table, 10001));
+  EXPECT_FALSE(OpaqueChip(table, 0));  // no front chip hides nothing
+  EXPECT_FALSE(OpaqueChip(table, 1));
+  EXPECT_FALSE(OpaqueChip(table, -10001));
+  EXPECT_FALSE(OpaqueChip(TransChipTable{}, 10001));  // without a table none hides
 }
 
 TEST(TransChipTest, FlagsPastTheTableAreDroppedAndShortFilesStayTransparent) {
@@ -58,8 +81,8 @@ TEST(TransChipTest, FlagsPastTheTableAreDroppedAndShortFilesStayTransparent) {
   const TransChipTable wide = TableFrom(words);
   EXPECT_EQ(wide.columns(), 120);
   EXPECT_EQ(wide.flags()[1][99], 0);
-  EXPECT_FALSE(wide.isOpaqueChip(10100));  // column 100 is past the table
-  EXPECT_TRUE(wide.isOpaqueChip(10099));
+  EXPECT_FALSE(OpaqueChip(wide, 10100));  // column 100 is past the table
+  EXPECT_TRUE(OpaqueChip(wide, 10099));
 
   const TransChipTable shortFile = TableFrom({3, 3, 0});
   EXPECT_EQ(shortFile.flags()[0][0], 0);
@@ -78,7 +101,7 @@ TEST_F(TransChipFileTest, NegativeCountsMeanNoTable) {
   MapData::MemorySource source(bytes.data(), bytes.size());
   table.read(source);
   EXPECT_EQ(table.columns(), 0);
-  EXPECT_EQ(table.sheetChip(999999), 999999);
+  EXPECT_EQ(SheetChip(table, 999999), 999999);
   EXPECT_EQ(logCount("no table"), 1);
 }
 
@@ -102,11 +125,14 @@ TEST_F(TransChipFileTest, TheTableOfAChipSetIsReadFromTheGraphicFolderOnly) {
   map.loadTransChip(2);
   map.memory().cell(2, 0, 0) = 20003;
   map.memory().cell(2, 1, 0) = 30003;
-  EXPECT_TRUE(map.isOpaqueFrontChip(record, 0, 0));
-  EXPECT_FALSE(map.isOpaqueFrontChip(record, 1, 0));
-  EXPECT_FALSE(map.isOpaqueFrontChip(record, 5, 0));
   map.memory().cell(1, 0, 0) = 50000;  // row 5 is past the sheet
-  EXPECT_EQ(map.getSheetChip(record, MapLayer::BackChip, 0, 0), 0);
+  map.memory().cell(1, 1, 0) = 30003;
+  const Draw::MapCells cells(map.drawView(record));
+  EXPECT_TRUE(cells.isOpaqueFrontChip(0, 0));
+  EXPECT_FALSE(cells.isOpaqueFrontChip(1, 0));
+  EXPECT_FALSE(cells.isOpaqueFrontChip(5, 0));
+  EXPECT_EQ(cells.chip(Draw::ChipLayer::Back, 0, 0), 0);
+  EXPECT_EQ(cells.chip(Draw::ChipLayer::Back, 1, 0), 30003);
 }
 
 CapselTable Parsed(const std::string& text) {
