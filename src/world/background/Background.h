@@ -57,9 +57,9 @@ struct EffectPass {
   int graphic;
   bool here() const { return direction == kHere; }
 };
+// The code's own entry, or the room reset for a code without one on the
+// long layer.
 void ApplyEffectCode(const EffectPass& pass);
-// Whether the code has an entry of its own (else it is the room reset).
-bool IsHandledEffectCode(int code);
 
 // The scroll events every task receives when a transition starts or ends.
 void NotifyStartScroll(TaskSystem::Impl& world, int direction);

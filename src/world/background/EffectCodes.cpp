@@ -545,6 +545,10 @@ constexpr Entry kEffectCodes[] = {
     {940, Code640Or940},
 };
 
+// The lookup halves the table: it must stay in code order.
+static_assert(std::is_sorted(std::begin(kEffectCodes), std::end(kEffectCodes),
+                             [](const Entry& a, const Entry& b) { return a.code < b.code; }));
+
 const Entry* FindEntry(int code) {
   const auto found = std::lower_bound(std::begin(kEffectCodes), std::end(kEffectCodes), code,
                                       [](const Entry& entry, int wanted) { return entry.code < wanted; });
@@ -596,8 +600,6 @@ void RoomReset(const EffectPass& pass) {
 }
 
 }  // namespace
-
-bool IsHandledEffectCode(int code) { return FindEntry(code) != nullptr; }
 
 void ApplyEffectCode(const EffectPass& pass) {
   if (const Entry* entry = FindEntry(pass.code)) {

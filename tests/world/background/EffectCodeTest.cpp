@@ -171,9 +171,17 @@ TEST_F(EffectCodeTest, SnowFieldFillsOnlyWhenEmptyOnADirectionZeroPass) {
   EXPECT_EQ(made.back().parameter, 203);
 }
 
-TEST_F(EffectCodeTest, EveryListedCodeIsHandledAndItsNeighboursAreNot) {
-  for (int code : {1, 96, 105, 140, 397, 502, 652, 660, 806, 852, 901, 940}) EXPECT_TRUE(Background::IsHandledEffectCode(code)) << code;
-  for (int code : {0, 2, 95, 106, 141, 603, 661, 999}) EXPECT_FALSE(Background::IsHandledEffectCode(code)) << code;
+TEST_F(EffectCodeTest, EveryListedCodeRunsItsOwnEntryAndItsNeighboursTheRoomReset) {
+  // Code 394 sets the sky value to 1; the room reset, which a code without an
+  // entry of its own runs on the long layer, sets it back to -1. None of the
+  // listed codes touches it.
+  const auto skyAfter = [&](int code) {
+    apply(command(394, 1), 0);
+    apply(command(code, 1), 0);
+    return gimmicks().sky.value;
+  };
+  for (int code : {1, 96, 105, 140, 397, 502, 652, 660, 806, 852, 901, 940}) EXPECT_EQ(skyAfter(code), 1) << code;
+  for (int code : {0, 2, 95, 106, 141, 603, 661, 999}) EXPECT_EQ(skyAfter(code), -1) << code;
 }
 
 }  // namespace
