@@ -21,9 +21,6 @@ class StageMapMemory {
   void clear();
   // Frees the layers; the storage is invalid afterwards.
   void release();
-  // Layers of more cells than this fail to allocate as on an exhausted heap,
-  // so tests reach that path without gigabytes. No limit unless set.
-  void setMaxCells(std::size_t cells) { maxCells_ = cells; }
 
   bool valid() const { return valid_; }
   int rows() const { return rows_; }
@@ -44,9 +41,14 @@ class StageMapMemory {
   }
 
  private:
+  // Lowers the cell budget for the tests (tests/world/map).
+  friend struct StageMapMemoryProbe;
+
   bool valid_ = false;
   int rows_ = 0;
   int columns_ = 0;
+  // Layers of more cells than this fail to allocate as on an exhausted heap,
+  // so tests reach that path without gigabytes. No limit in the game.
   std::size_t maxCells_ = SIZE_MAX;
   std::array<std::vector<std::int32_t>, kLayerCount> layers_;
 };

@@ -201,12 +201,6 @@ void StagePreload::releaseBossVoices(int key) {
   }
 }
 
-bool StagePreload::bossSetLoaded(int key) const {
-  for (int index = 0; index < Preload::kBossSetCount; ++index)
-    if (Preload::kBossSetKeys[index] == key) return bossLoaded_[static_cast<std::size_t>(index)];
-  return false;
-}
-
 void StagePreload::loadStageFloorGraphic(int& variable, const std::string& suffix, const std::string& fallback) {
   const std::string name = Formatted("/mapchip/floor_%03d", settings_.chipSet) + suffix;
   std::string path;

@@ -73,7 +73,6 @@ class StagePreload {
   // negative id also selects 10200..10900 and 12600, only -1 also
   // 11000..12500. The number of sets that changed.
   int loadBossResources(int id, int mode);
-  bool bossSetLoaded(int key) const;
   void loadBossVoices(int key);
   void releaseBossVoices(int key);
   // A floor picture of the chip set ("floor_%03d" + suffix), the player kind's
@@ -85,6 +84,9 @@ class StagePreload {
   void loadChipSetResources();
 
  private:
+  // The tests' look at which boss sets are loaded (tests/world/resources).
+  friend struct StagePreloadProbe;
+
   void loadListed(const Preload::ListedFile& file);
   void releaseListed(const Preload::ListedFile& file);
   void loadGraphic(const std::string& slot, const std::string& path);

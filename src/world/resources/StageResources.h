@@ -60,9 +60,10 @@ class StageResources {
   HandleList& handles(HandleTable table, int id);
   HandleList& handles(ScriptKind kind, ResourceType type, int id);
 
-  std::size_t scriptsRead() const { return readScripts_.size(); }
-
  private:
+  // The tests' count of the scripts read (tests/world/resources).
+  friend struct StageResourcesProbe;
+
   void loadFamily(const ScriptHeader& header, ScriptKind kind, ResourceType type, int id);
   void dispatchResourceRefs(const ScriptHeader& header, const std::string& path);
   int* loadNamed(ResourceType type, const std::string& name, int* variable);

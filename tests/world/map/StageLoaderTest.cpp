@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <filesystem>
 
 #include "StageFileFixture.h"
@@ -14,6 +15,13 @@
 #include "world/map/StageMap.h"
 
 namespace YMB {
+
+// A map memory whose layers of more cells than the budget fail to allocate as
+// on an exhausted heap: the refusal without gigabytes.
+struct StageMapMemoryProbe {
+  static void setMaxCells(StageMapMemory& memory, std::size_t cells) { memory.maxCells_ = cells; }
+};
+
 namespace {
 
 using Testing::StageFileFixture;
@@ -283,7 +291,7 @@ TEST_F(StageLoaderTest, AFailedLayerAllocationIsLoggedAndLeavesTheMapEmpty) {
 
 TEST_F(StageLoaderTest, AStageTooLargeForMemoryIsLoggedAndReadsNothing) {
   writeStage("data/common/stage/stage005.dat", NumberedStage());
-  map.memory().setMaxCells(4 * 3 - 1);
+  StageMapMemoryProbe::setMaxCells(map.memory(), 4 * 3 - 1);
   EXPECT_EQ(load(), StageLoadResult::NoMemory);
   EXPECT_EQ(logCount(MapMessages::kMapMemoryFailed), 1);
   EXPECT_FALSE(map.memory().valid());

@@ -1,6 +1,7 @@
 // The stage preload: what a map's cells, chips and chip set load.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,18 @@
 #include "world/resources/StagePreload.h"
 
 namespace YMB {
+
+// Which boss sets a preload holds loaded; the game only loads and releases
+// them.
+struct StagePreloadProbe {
+  static bool bossSetLoaded(const StagePreload& preload, int key) {
+    for (int index = 0; index < Preload::kBossSetCount; ++index) {
+      if (Preload::kBossSetKeys[index] == key) return preload.bossLoaded_[static_cast<std::size_t>(index)];
+    }
+    return false;
+  }
+};
+
 namespace {
 
 class FakeMap : public IPreloadMap {
@@ -44,6 +57,8 @@ class StagePreloadTest : public ::testing::Test {
     }
     return *preload_;
   }
+
+  bool bossSetLoaded(int key) { return StagePreloadProbe::bossSetLoaded(preload(), key); }
 
   int warnedFor(const std::string& script) const {
     return loader.countOf("warn No such file or directory. data/script" + script + ".moss");
@@ -100,7 +115,7 @@ TEST_F(StagePreloadTest, CellsOfOneGroupLoadItsListOnceAndItsBossSetOnce) {
   preload().scanStageResources(map);
   EXPECT_EQ(loader.countOf("load graphic data/common/graphic/enemy/e210.bmp"), 1);
   EXPECT_EQ(loader.countOf("load sound data/common/sound/j001.wav"), 1);
-  EXPECT_TRUE(preload().bossSetLoaded(10300));
+  EXPECT_TRUE(bossSetLoaded(10300));
   EXPECT_EQ(loader.countOf("load graphic data/graphic/effect/zdirt.bmp"), 1);
   EXPECT_NE(handles.handle("data/common/graphic/enemy/e210.bmp"), -1);
 }
@@ -126,7 +141,7 @@ TEST_F(StagePreloadTest, OnStageSixteenTheScanLoadsNoBossSet) {
   FakeMap map(1, 1);
   map.set(3, 0, 0, 10200);
   preload(16).scanStageResources(map);
-  EXPECT_FALSE(preload().bossSetLoaded(10200));
+  EXPECT_FALSE(bossSetLoaded(10200));
 }
 
 TEST_F(StagePreloadTest, NegativeIdsSelectTheirBossSets) {
@@ -135,14 +150,14 @@ TEST_F(StagePreloadTest, NegativeIdsSelectTheirBossSets) {
     loader.addFile(file);
   // Every set but 12600, which only player kind 1 has.
   EXPECT_EQ(preload().loadBossResources(-1, 1), 17);
-  EXPECT_TRUE(preload().bossSetLoaded(10600));
-  EXPECT_FALSE(preload().bossSetLoaded(12600));
+  EXPECT_TRUE(bossSetLoaded(10600));
+  EXPECT_FALSE(bossSetLoaded(12600));
   EXPECT_EQ(preload().loadBossResources(-1, 1), 0);
 
   EXPECT_EQ(preload().loadBossResources(-2, 0), 9);
-  EXPECT_FALSE(preload().bossSetLoaded(10200));
-  EXPECT_TRUE(preload().bossSetLoaded(11000));
-  EXPECT_TRUE(preload().bossSetLoaded(12000));
+  EXPECT_FALSE(bossSetLoaded(10200));
+  EXPECT_TRUE(bossSetLoaded(11000));
+  EXPECT_TRUE(bossSetLoaded(12000));
   EXPECT_EQ(handles.handle("data/common/graphic/enemy/e10200.bmp"), -1);
   EXPECT_NE(handles.handle("data/common/graphic/enemy/e12000.bmp"), -1);
   EXPECT_EQ(handles.handle("data/common/sound/freeze.wav"), -1);
@@ -189,13 +204,13 @@ TEST_F(StagePreloadTest, PlayerKindOneHasSet12600AndNot10600) {
   State().graphics.playerSheetBuffer = 77;
   for (std::size_t n = 0; n < State().common.commonSheets.size(); ++n) State().common.commonSheets[n].assign(n + 1, 0);
   preload(1, PlayerKind::Second).loadBossResources(-2, 1);
-  EXPECT_FALSE(preload().bossSetLoaded(10600));
-  EXPECT_TRUE(preload().bossSetLoaded(12600));
+  EXPECT_FALSE(bossSetLoaded(10600));
+  EXPECT_TRUE(bossSetLoaded(12600));
   const auto rebuilt = kit.callsStartingWith({"KitReloadImageFromMemory"});
   ASSERT_EQ(rebuilt.size(), 1u);
   EXPECT_NE(rebuilt[0].find(", 1, 77,"), std::string::npos) << rebuilt[0];
   preload().loadBossResources(-2, 0);
-  EXPECT_FALSE(preload().bossSetLoaded(12600));
+  EXPECT_FALSE(bossSetLoaded(12600));
   EXPECT_EQ(kit.callsStartingWith({"KitReloadImageFromMemory"}).size(), 1u) << "a release rebuilds nothing";
 }
 

@@ -2,6 +2,7 @@
 // file, and what it releases when it goes.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 
 #include "platform/RecordingKit.h"
@@ -10,6 +11,12 @@
 #include "world/resources/StageResources.h"
 
 namespace YMB {
+
+// How many scripts the stage has read, each once however often asked.
+struct StageResourcesProbe {
+  static std::size_t scriptsRead(const StageResources& resources) { return resources.readScripts_.size(); }
+};
+
 namespace {
 
 class StageResourcesTest : public ::testing::Test {
@@ -84,7 +91,7 @@ TEST_F(StageResourcesTest, RefLinesReadTheScriptsTheyNameOnceEach) {
   script("/enemy/Enemy_s30010", {"@image[0] e.bmp", "@ref enemy 1"});
   script("/shot/Shot_s001", {"@ref enemy 30010"});
   stage().loadResourceScript(ScriptKind::Enemy, 1);
-  EXPECT_EQ(stage().scriptsRead(), 3u);
+  EXPECT_EQ(StageResourcesProbe::scriptsRead(stage()), 3u);
   EXPECT_EQ(loader.countOf("load graphic data/graphic/enemy/e.bmp"), 1);
   EXPECT_EQ(loader.countOf("warn"), 0);
 }
@@ -92,7 +99,7 @@ TEST_F(StageResourcesTest, RefLinesReadTheScriptsTheyNameOnceEach) {
 TEST_F(StageResourcesTest, ARefChainEndsAtItsDepthBoundWithALogLine) {
   for (int id = 1; id <= 80; ++id) script("/enemy/Enemy_s" + std::to_string(1000 + id), {"@ref enemy " + std::to_string(1001 + id)});
   stage().loadResourceScript(ScriptKind::Enemy, 1001);
-  EXPECT_EQ(stage().scriptsRead(), 65u);
+  EXPECT_EQ(StageResourcesProbe::scriptsRead(stage()), 65u);
   EXPECT_EQ(logCount("references nest deeper"), 1);
 }
 
