@@ -60,15 +60,13 @@ class BenchWorld : public Draw::StageDrawContext {
   int mapWidth() const override { return kMapWidth; }
   int mapHeight() const override { return kMapHeight; }
   Draw::MapCells mapCells() const override {
-    Draw::MapMemoryView view;
-    view.layers = {attributes_.data(), back_.data(), front_.data(), nullptr, over_.data()};
-    view.stride = kMapWidth;
-    view.columns = kMapWidth;
-    view.rows = kMapHeight;
-    view.tableColumns = Draw::kChipTableSide;
-    view.tableRows = Draw::kChipTableSide;
-    view.opacity = &opacity_;
-    return Draw::MapCells(view);
+    return Draw::MapCells({.layers = {attributes_.data(), back_.data(), front_.data(), nullptr, over_.data()},
+                           .stride = kMapWidth,
+                           .columns = kMapWidth,
+                           .rows = kMapHeight,
+                           .tableColumns = Draw::kChipTableSide,
+                           .tableRows = Draw::kChipTableSide,
+                           .opacity = &opacity_});
   }
   int attribute(int, int) const override { return 0; }
   void setAttribute(int, int, int) override {}

@@ -38,13 +38,6 @@ class FakeStageDrawContext : public Draw::StageDrawContext {
   // The arrays, and a table of tableColumns x tableRows sheet cells, opaque
   // but for the transparent codes.
   Draw::MapCells mapCells() const override {
-    Draw::MapMemoryView view;
-    view.layers = {attributes.data(), back.data(), front.data(), nullptr, over.data()};
-    view.stride = kWidth;
-    view.columns = kWidth;
-    view.rows = kHeight;
-    view.tableColumns = tableColumns;
-    view.tableRows = tableRows;
     for (auto& sheetRow : opacity_) sheetRow.fill(0);
     for (const int code : transparentCodes) {
       const int sheetRow = code / Draw::kChipRowFactor;
@@ -53,8 +46,13 @@ class FakeStageDrawContext : public Draw::StageDrawContext {
         opacity_[static_cast<std::size_t>(sheetRow)][static_cast<std::size_t>(sheetColumn)] = 1;
       }
     }
-    view.opacity = &opacity_;
-    return Draw::MapCells(view);
+    return Draw::MapCells({.layers = {attributes.data(), back.data(), front.data(), nullptr, over.data()},
+                           .stride = kWidth,
+                           .columns = kWidth,
+                           .rows = kHeight,
+                           .tableColumns = tableColumns,
+                           .tableRows = tableRows,
+                           .opacity = &opacity_});
   }
 
   bool isScrolling() const override { return scrolling; }

@@ -69,7 +69,7 @@ done <<'CASES'
 1|scene/Title.cpp|#include <epoxy/gl.h>
 1|app/replay/ReplayHeader.cpp|#include "app/replay/ReplayHeader.h"\n#include "app/Log.h"
 0|app/replay/ReplayHeader.cpp|#include "app/replay/ReplayHeader.h"\n#include <cstring>
-1|world/map/StageFileWriter.h|#include "world/ITask.h"
+1|app/replay/ReplayHeader.h|#include "world/ITask.h"
 1|platform/ShiftJis.cpp|#include "platform/Kit.h"
 1|util/Span.h|#pragma once
 1|util/Span.h|#pragma once\n#include "world/Square.h"

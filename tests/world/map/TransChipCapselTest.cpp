@@ -35,15 +35,13 @@ TransChipTable TableFrom(const std::vector<std::int32_t>& words) {
 // The drawing reads a table through the map view the world hands out
 // (Draw::MapCells); here a view of one cell holding `value` in every layer.
 Draw::MapMemoryView OneCell(const TransChipTable& table, const std::int32_t& value) {
-  Draw::MapMemoryView view;
-  view.layers = {&value, &value, &value, nullptr, &value};
-  view.stride = 1;
-  view.columns = 1;
-  view.rows = 1;
-  view.tableColumns = table.columns();
-  view.tableRows = table.rows();
-  view.opacity = &table.flags();
-  return view;
+  return {.layers = {&value, &value, &value, nullptr, &value},
+          .stride = 1,
+          .columns = 1,
+          .rows = 1,
+          .tableColumns = table.columns(),
+          .tableRows = table.rows(),
+          .opacity = &table.flags()};
 }
 int SheetChip(const TransChipTable& table, std::int32_t value) {
   return Draw::MapCells(OneCell(table, value)).chip(Draw::ChipLayer::Back, 0, 0);
