@@ -297,11 +297,14 @@ TEST_F(SimGimmickTrialTest, TheSwordsmansWalkMeetsEveryGimmickOnTheWay) {
       << "the falling block takes the player down two cells";
 
   // The invisible wall of the outside ends the walk: held right, the player
-  // stays where its hit box meets the wall's cell.
+  // stays where its hit box meets the wall's cell, and never gets past it
+  // (the flyer comes on the director's clock, however long it stood there).
   const Step& last = steps.back();
   int heldAtTheWall = 0;
-  for (std::size_t i = steps.size() - 60; i < steps.size(); ++i)
-    if (steps[i].right && steps[i].x == last.x && steps[i].y == kFloorY) ++heldAtTheWall;
+  for (const Step& step : steps) {
+    if (step.right && step.x == last.x && step.y == kFloorY) ++heldAtTheWall;
+    EXPECT_LE(step.x, last.x);
+  }
   EXPECT_GE(heldAtTheWall, 10);
   EXPECT_EQ(last.x + State().player.record.hitRight, 38 * 32);
 
