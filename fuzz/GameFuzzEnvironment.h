@@ -180,8 +180,11 @@ class GameEnvironment {
   // The game state every input works on, fresh at each begin().
   static GameState& gameState() {
     State& state = instance();
-    if (state.gameState == nullptr) state.gameState = std::make_unique<ScopedGameState>();
-    return state.gameState->state();
+    if (state.gameState == nullptr) {
+      state.gameState = std::make_unique<ScopedGameState>();
+      state.game = &YMB::State();  // the one the scope installed
+    }
+    return *state.game;
   }
 
   // After an input (its world already gone): the game state is fresh again,
@@ -189,9 +192,9 @@ class GameEnvironment {
   // is made again.
   static void end() {
     State& state = instance();
-    if (state.gameState != nullptr) {
+    if (state.game != nullptr) {
       // Before the heap is collected: the game state may hold script values.
-      GameState& game = state.gameState->state();
+      GameState& game = *state.game;
       std::destroy_at(&game);
       std::construct_at(&game);
     }
@@ -228,6 +231,7 @@ class GameEnvironment {
     std::unique_ptr<ScriptManager> manager;
     // Installed for the whole process: no input's scope ends it.
     std::unique_ptr<ScopedGameState> gameState;
+    GameState* game = nullptr;  // the state that scope installed
     std::vector<moss::AnyRef> shared;
     std::uint64_t fingerprint = 0;
     std::uint32_t stamp = 0;

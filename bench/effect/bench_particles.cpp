@@ -80,7 +80,7 @@ void ParticlesFrame(benchmark::State& state) {
   ScopedKit installed(kit);
   ScopedGameState fresh;
   ScriptManager scripts;
-  fresh.state().player.record.overlayFade = 0.0f;  // every layer is drawn
+  State().player.record.overlayFade = 0.0f;  // every layer is drawn
   State().shell.frameTiming.drawInterval = 1;
   State().player.record.width = 96;
   State().player.record.height = 96;

@@ -72,7 +72,7 @@ struct Field {
   int age = 0;
 
   Field() {
-    fresh.state().player.record.overlayFade = 0.0f;
+    State().player.record.overlayFade = 0.0f;
     State().shell.frameTiming.drawInterval = 1;
     State().stage.gameMode = GameMode::Play;
     PlayerRecord& player = State().player.record;

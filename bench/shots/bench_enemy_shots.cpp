@@ -209,7 +209,7 @@ struct Scene {
   std::shared_ptr<ITask> centre = std::make_shared<StandingEnemy>(300, 160);
 
   Scene() {
-    fresh.state().player.record.overlayFade = 0.0f;  // every layer is drawn
+    State().player.record.overlayFade = 0.0f;  // every layer is drawn
     State().shell.frameTiming.drawInterval = 1;
     PlayerRecord& player = State().player.record;
     // The player stands aside: the aimed shots fly at it, nothing hurts it.

@@ -109,7 +109,7 @@ void PlayerShotsFrame(benchmark::State& state) {
   ScopedKit installed(kit);
   ScopedGameState fresh;
   ScriptManager scripts;
-  fresh.state().player.record.overlayFade = 0.0f;  // every layer is drawn
+  State().player.record.overlayFade = 0.0f;  // every layer is drawn
   State().shell.frameTiming.drawInterval = 1;
   State().player.kind = PlayerKind::First;
   PlayerRecord& player = State().player.record;

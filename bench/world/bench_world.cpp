@@ -63,7 +63,7 @@ void WorldFrame(benchmark::State& state) {
   NullKit kit;
   ScopedKit installed(kit);
   ScopedGameState fresh;
-  fresh.state().player.record.overlayFade = 0.0f;  // every layer is drawn
+  State().player.record.overlayFade = 0.0f;  // every layer is drawn
   State().shell.frameTiming.drawInterval = 1;
 
   const int count = static_cast<int>(state.range(0));

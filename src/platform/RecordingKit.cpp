@@ -62,7 +62,14 @@ long long RecordingKit::call(const char* name, const Args&... args) {
   ((text += first ? "" : ", ", first = false, writer.add(args)), ...);
   text += ')';
   calls_.push_back(std::move(text));
-  return respond(name, numbers, firstText);
+  const long long result = respond(name, numbers, firstText);
+  if (firstText != nullptr && KitOperationCreatesHandle(name)) handlesFrom_[firstText] = static_cast<int>(result);
+  return result;
+}
+
+int RecordingKit::handleFrom(const std::string& path) const {
+  const auto found = handlesFrom_.find(path);
+  return found == handlesFrom_.end() ? -1 : found->second;
 }
 
 long long RecordingKit::respond(const std::string& name, const std::vector<double>& numbers,

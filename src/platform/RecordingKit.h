@@ -34,6 +34,10 @@ class RecordingKit : public IKit {
   int countOf(const std::string& name) const;
   void clearCalls() { calls_.clear(); }
   const std::vector<std::string>& logLines() const { return logLines_; }
+  // The handle the last load of the file gave (picture, sound, font): what
+  // the game holds for it, so a test names a sound by its file. -1 when the
+  // file was never loaded.
+  int handleFrom(const std::string& path) const;
 
   // --- what queries answer
   // Fixes the result of every later call of that operation ("KitIsSoundPlaying").
@@ -59,6 +63,7 @@ class RecordingKit : public IKit {
 
   std::vector<std::string> calls_;
   std::vector<std::string> logLines_;
+  std::map<std::string, int> handlesFrom_;
   std::map<std::string, long long> answers_;
   std::map<std::string, std::uint32_t> durations_;
   std::map<int, std::pair<int, int>> imageSizes_;

@@ -41,8 +41,6 @@ class ConfigScene::Impl : public SceneBase::Impl {
   void draw() override;
   void postDraw(int& result) override;
 
-  int errorSound() const { return error_.handle(); }
-
   int keyIndex = 0;
   int padIndex = 0;
   std::array<int, System::kButtonCount> keyCodes{};

@@ -34,8 +34,6 @@ class ContinueScene::Impl : public SceneBase::Impl {
   void draw() override;
   void postDraw(int& result) override;
 
-  int errorSound() const { return error_.handle(); }
-
   int cursor = 0;
   int repeatCounter = 0;
   Progress::PasswordGrid grid{};

@@ -26,11 +26,6 @@ class MenuScene::Impl : public SceneBase::Impl {
   void postDraw(int& result) override;
   bool canPause() override { return true; }
 
-  int repeatCounter() const { return repeatCounter_; }
-  bool closeRequested() const { return closeRequest_; }
-  const OwnedPicture& background() const { return background_; }
-  const OwnedPicture& gauges() const { return gauges_; }
-
  private:
   void refillStep();
   void moveCursor();

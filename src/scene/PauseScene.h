@@ -27,13 +27,6 @@ class PauseScene::Impl : public SceneBase::Impl {
   void postDraw(int& result) override;
   bool canPause() override { return false; }
 
-  State state() const { return state_; }
-  int blurLevel() const { return blurLevel_; }
-  int textFade() const { return textFade_; }
-  int cursor() const { return cursor_; }
-  int confirmCursor() const { return confirmCursor_; }
-  const OwnedPicture& text() const { return text_; }
-
  private:
   void updateMenu();
   void updateConfirm();

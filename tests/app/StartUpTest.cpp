@@ -9,6 +9,7 @@
 #include "app/scene/SceneBaseImpl.h"
 #include "app/state/GameState.h"
 #include "platform/ShiftJis.h"
+#include "scene/SceneNames.h"
 
 namespace YMB::Testing {
 namespace {

@@ -38,6 +38,20 @@ TEST(RecordingKit, AnswersQueriesFromWhatTheTestSet) {
   EXPECT_EQ(KitGetPadState(2), 0);
 }
 
+TEST(RecordingKit, NamesTheHandleTheLastLoadOfAFileGave) {
+  RecordingKit kit;
+  ScopedKit installed(kit);
+  KitLoadImage("a.bmp", 0);
+  KitLoadSound("a.wav", 1);
+  KitLoadImage("a.bmp", 0);
+  kit.setAnswer("KitLoadSoundBuffered", -1);
+  KitLoadSoundBuffered("b.wav", 1, 0);
+  EXPECT_EQ(kit.handleFrom("a.bmp"), 3);
+  EXPECT_EQ(kit.handleFrom("a.wav"), 2);
+  EXPECT_EQ(kit.handleFrom("b.wav"), -1) << "the load failed";
+  EXPECT_EQ(kit.handleFrom("c.bmp"), -1);
+}
+
 TEST(RecordingKit, WaitsAdvanceTheVirtualClock) {
   RecordingKit kit;
   ScopedKit installed(kit);

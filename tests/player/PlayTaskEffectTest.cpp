@@ -57,7 +57,7 @@ TEST_F(PlayTaskEffectTest, PlaysOncePannedAtTheTask) {
 TEST_F(PlayTaskEffectTest, ItEndsAFadeOfTheSound) {
   ASSERT_EQ(Sound::StartFadeOut(sound, 0.1f), 0);
   Sound::PlayTaskEffect(*task, &sound, -1.0f);
-  for (int i = 0; i < Sound::kFadeSlotCount; ++i) EXPECT_FALSE(Sound::FadeAt(i).key == sound && Sound::FadeAt(i).done == 0);
+  for (const Sound::Fade& fade : State().sound.fades) EXPECT_FALSE(fade.key == sound && fade.done == 0);
   EXPECT_FLOAT_EQ(Sound::GetEffectVolume(sound), 1.0f);
 }
 

@@ -121,7 +121,7 @@ TEST_F(ConfigSceneTest, KeyScreenSwapsAndRefuses) {
   for (int code : {46, 28, 57, 30, 31}) key(code);
   ASSERT_EQ(config().keyIndex, 10);
   key(28);  // START's key on OK
-  EXPECT_EQ(plays(config().errorSound()), 1);
+  EXPECT_EQ(plays(kit.handleFrom("data/common/sound/error.wav")), 1);
   EXPECT_EQ(config().keyIndex, 10);
   // A pad button below 16 is no button.
   kit.setPadState(1, 8);

@@ -3,6 +3,8 @@
 #include "app/state/GameState.h"
 #include "scene/MenuScene.h"
 
+#include <array>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -45,7 +47,9 @@ class MenuSceneTest : public Testing::StageMenuFixture {
     kit.clearCalls();
   }
 
-  MenuScene::Impl& menu() { return static_cast<MenuScene::Impl&>(top()); }
+  // The pictures of the first character's menu, by the handles the kit gave.
+  int backgroundHandle() const { return kit.handleFrom("data/common/graphic/system/menu.bmp"); }
+  int gaugesHandle() const { return kit.handleFrom("data/common/graphic/system/menugauge.bmp"); }
 
   std::vector<std::string> drawCalls() const {
     return kit.callsStartingWith({"KitDraw", "KitSetBlendMode", "KitSetBright", "KitSetTextureFilter"});
@@ -102,8 +106,7 @@ TEST_F(MenuSceneTest, StartDuringARefillDoesNothing) {
   tap(Input::kStart);
   frames(2);
   tap(Input::kStart);
-  EXPECT_FALSE(menu().closeRequested());
-  EXPECT_EQ(State().stage.drawValues.stopWord, 1);
+  EXPECT_EQ(State().stage.drawValues.stopWord, 1) << "a close asked on the tank would start a second refill";
   frames(6);
   EXPECT_EQ(player().lifeTanks, 1);
   EXPECT_EQ(State().stage.drawValues.stopWord, 0);
@@ -129,8 +132,8 @@ TEST_F(MenuSceneTest, AHeldDirectionRepeatsAfterTwentyFramesThenEverySecondFrame
 TEST_F(MenuSceneTest, DrawsItsPicturesGaugesCountersAndTheCursor) {
   player().currentWeapon = 7;
   openMenu();
-  const int back = menu().background().handle();
-  const int gauges = menu().gauges().handle();
+  const int back = backgroundHandle();
+  const int gauges = gaugesHandle();
   const int digits = State().graphics.numberPicture;
   const auto part = [](int x, int y, int left, int top, int width, int height, int graph, int transparent) {
     return "KitDrawImagePart(" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(left) + ", " +
@@ -208,7 +211,7 @@ TEST_F(MenuSceneTest, CharacterOneSeesOneRowAndItsOwnPicture) {
   player().kind = PlayerKind::Second;
   player().weaponRecords[5].energy = 7.0;
   openMenu();
-  const int gauges = menu().gauges().handle();
+  const int gauges = kit.handleFrom("data/common/graphic/system/menugauge_g.bmp");
   frame();
   const auto parts = kit.callsStartingWith({"KitDrawImagePart("});
   ASSERT_GE(parts.size(), 5u);
@@ -223,8 +226,8 @@ TEST_F(MenuSceneTest, StartOnAWeaponClosesTheMenuForTheStage) {
   openMenu();
   tap(Input::kRight);
   EXPECT_EQ(player().currentWeapon, 7);
-  const int back = menu().background().handle();
-  const int gauges = menu().gauges().handle();
+  const int back = backgroundHandle();
+  const int gauges = gaugesHandle();
   frame();
   kit.clearCalls();
   tap(Input::kStart);
@@ -240,7 +243,7 @@ TEST_F(MenuSceneTest, StartOnAWeaponClosesTheMenuForTheStage) {
 TEST_F(MenuSceneTest, AnInterruptedCloseKeepsTheMenuAndItsPictures) {
   player().currentWeapon = 7;
   openMenu();
-  const int back = menu().background().handle();
+  const int back = backgroundHandle();
   const StageLoadState stageState = State().stage.loadState;
   kit.setAnswer("KitProcessMessage", 1);
   tap(Input::kStart);
@@ -272,7 +275,7 @@ TEST_F(MenuSceneTest, SkippedFramesDrawNothingAndChangeNothing) {
     State().stage.drawValues.stopWord = 0;
     openMenu();
     State().shell.frameTiming.drawInterval = interval;
-    std::vector<std::pair<int, int>> states;
+    std::vector<std::array<int, 3>> states;
     for (int k = 0; k < 60; ++k) {
       // Down held for 25 frames, right pushed, then the tank refill.
       if (k == 0) press(Input::kDown);
@@ -289,7 +292,7 @@ TEST_F(MenuSceneTest, SkippedFramesDrawNothingAndChangeNothing) {
         EXPECT_EQ(countCalls("KitSetBlendMode") + countCalls("KitSetBright") + countCalls("KitSetTextureFilter"), 0) << k;
         EXPECT_EQ(countCalls("KitClearScreen"), 0) << k;
       }
-      states.emplace_back(player().currentWeapon, menu().repeatCounter() * 100 + player().record.life);
+      states.push_back({player().currentWeapon, player().record.life, plays(State().sound.cursorSound)});
     }
     master.popAll();
     return states;

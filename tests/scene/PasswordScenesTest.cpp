@@ -204,7 +204,7 @@ TEST_F(ContinueTest, ARefusedGridPlaysTheErrorAndChangesNothing) {
   const Progress::PasswordGrid before = entry().grid;
   const int progress = Progress::GetBits();
   push(Input::kStart);
-  EXPECT_EQ(plays(entry().errorSound()), 1);
+  EXPECT_EQ(plays(kit.handleFrom("data/common/sound/error.wav")), 1);
   EXPECT_EQ(entry().grid, before);
   EXPECT_EQ(entry().cursor, 7);
   EXPECT_EQ(Progress::GetBits(), progress);

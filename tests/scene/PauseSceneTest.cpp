@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
+#include <regex>
 
 #include "SceneDriver.h"
 #include "StageMenuFixture.h"
@@ -16,6 +18,48 @@ namespace {
 
 using ::testing::ElementsAre;
 using PauseState = PauseScene::Impl::State;
+
+// What one frame of the pause showed, read from the kit's calls as a player
+// would see it: the question (confirming), the menu's cursor bar (the menu),
+// or neither (closing).
+struct PauseShown {
+  PauseState state = PauseState::Closing;
+  int blurLevel = 0;       // the margin of the second blur layer; 0 unblurred
+  int textFade = -1;       // 0..8, from the blend of the menu texts; -1 without them
+  int cursor = -1;         // the row of the menu's bar; -1 without it
+  int confirmCursor = -1;  // the answer under the confirmation's bar; -1 without it
+  bool operator==(const PauseShown&) const = default;
+};
+
+PauseShown ReadPauseFrame(const std::vector<std::string>& calls, std::size_t from) {
+  static const std::regex blurLayer(R"(KitDrawImageStretched\((-?\d+), -?\d+, \d+, \d+, 70, 0\))");
+  static const std::regex menuBar(R"(KitDrawImageStretched\(200, (\d+), 440, \d+, .*)");
+  static const std::regex answerBar(R"(KitDrawImageStretched\((\d+), 240, (\d+), 264, .*)");
+  static const std::regex blend(R"(KitSetBlendMode\((\d+), (\d+)\))");
+  PauseShown shown;
+  int layers = 0, blendMode = 0, blendParameter = 255;
+  bool asked = false;
+  std::smatch match;
+  for (std::size_t at = from; at < calls.size(); ++at) {
+    const std::string& call = calls[at];
+    if (std::regex_match(call, match, blurLayer)) {
+      if (++layers == 2) shown.blurLevel = -std::stoi(match[1]);
+    } else if (std::regex_match(call, match, menuBar)) {
+      shown.cursor = (std::stoi(match[1]) - 210) / 30;
+    } else if (std::regex_match(call, match, answerBar) && std::stoi(match[2]) - std::stoi(match[1]) == 100) {
+      shown.confirmCursor = (std::stoi(match[1]) - 210) / 110;
+    } else if (std::regex_match(call, match, blend)) {
+      blendMode = std::stoi(match[1]);
+      blendParameter = std::stoi(match[2]);
+    } else if (call.starts_with("KitDrawImagePart(220, 210, 0, 120, ")) {
+      shown.textFade = blendMode == ALPHA_NONE ? 8 : (blendParameter + 1) / 32;
+    } else if (call.starts_with("KitDrawImagePart(220, 210, 0, 144, ")) {
+      asked = true;
+    }
+  }
+  shown.state = asked ? PauseState::Confirm : shown.cursor >= 0 ? PauseState::Menu : PauseState::Closing;
+  return shown;
+}
 
 class PauseSceneTest : public Testing::StageMenuFixture {
  protected:
@@ -32,12 +76,25 @@ class PauseSceneTest : public Testing::StageMenuFixture {
   // ... and its four opening frames run.
   void openPauseFully() {
     ASSERT_NO_FATAL_FAILURE(openPause());
-    frames(4);
-    ASSERT_EQ(pause().blurLevel(), 4);
+    frames(3);
+    ASSERT_EQ(frameShown().blurLevel, 4);
   }
 
-  PauseScene::Impl& pause() { return static_cast<PauseScene::Impl&>(top()); }
-  std::string text() { return std::to_string(pause().text().handle()); }
+  // One frame, and what it showed of the pause.
+  PauseShown frameShown() {
+    const std::size_t from = kit.calls().size();
+    frame();
+    return ReadPauseFrame(kit.calls(), from);
+  }
+  // One frame with the button pushed, then released again.
+  PauseShown tapShown(int button) {
+    press(button);
+    const PauseShown shown = frameShown();
+    release(button);
+    return shown;
+  }
+
+  std::string text() const { return std::to_string(kit.handleFrom("data/common/graphic/system/text.bmp")); }
 
   // Every number passed to the blend and brightness operations so far.
   std::vector<int> blendAndBrightArguments() const {
@@ -97,13 +154,12 @@ TEST_F(PauseSceneTest, PauseDuringTheOpeningDoesNothingThenClosesLikeCancel) {
   ASSERT_NO_FATAL_FAILURE(openPause());
   for (int k = 0; k < 4; ++k) {
     if (k % 2 == 0) press(Input::kPause);
-    frame();
+    const PauseShown shown = frameShown();
     release(Input::kPause);
-    EXPECT_EQ(pause().state(), PauseState::Menu) << k;
-    EXPECT_EQ(pause().blurLevel(), k + 1);
+    EXPECT_EQ(shown.state, PauseState::Menu) << k;
+    EXPECT_EQ(shown.blurLevel, k + 1);
   }
-  tap(Input::kPause);
-  EXPECT_EQ(pause().state(), PauseState::Closing);
+  EXPECT_EQ(tapShown(Input::kPause).state, PauseState::Closing);
 }
 
 TEST_F(PauseSceneTest, ClosingShowsLevelsFiveToZeroWithinKitRanges) {
@@ -115,13 +171,9 @@ TEST_F(PauseSceneTest, ClosingShowsLevelsFiveToZeroWithinKitRanges) {
   kit.clearCalls();
 
   ASSERT_NO_FATAL_FAILURE(openPauseFully());
-  tap(Input::kCancel);
-  ASSERT_EQ(pause().state(), PauseState::Closing);
+  ASSERT_EQ(tapShown(Input::kCancel).state, PauseState::Closing);
   std::vector<int> levels;
-  while (depth() == 2 && levels.size() < 10) {
-    frame();
-    levels.push_back(depth() == 2 ? pause().blurLevel() : 0);
-  }
+  while (depth() == 2 && levels.size() < 10) levels.push_back(frameShown().blurLevel);
   EXPECT_THAT(levels, ElementsAre(5, 4, 3, 2, 1, 0));
   EXPECT_EQ(depth(), 1);
   for (int value : blendAndBrightArguments()) {
@@ -149,12 +201,9 @@ TEST_F(PauseSceneTest, NoButtonActsWhileClosing) {
   kit.clearCalls();
   const int buttons[] = {Input::kStart, Input::kOk, Input::kUp, Input::kDown, Input::kPause};
   for (int button : buttons) {
-    press(button);
-    frame();
-    release(button);
+    const PauseShown shown = tapShown(button);
     if (depth() == 1) break;
-    EXPECT_EQ(pause().state(), PauseState::Closing);
-    EXPECT_EQ(pause().cursor(), 0);
+    EXPECT_EQ(shown.state, PauseState::Closing);
   }
   EXPECT_EQ(plays(YMB::State().sound.cursorSound), 0);
   EXPECT_EQ(plays(YMB::State().sound.menuSound), 0);
@@ -164,24 +213,23 @@ TEST_F(PauseSceneTest, NoButtonActsWhileClosing) {
 
 TEST_F(PauseSceneTest, QuitAskedAndAnsweredWithTheDefaultReturnsToTheMenu) {
   ASSERT_NO_FATAL_FAILURE(openPauseFully());
-  tap(Input::kDown);
-  EXPECT_EQ(pause().cursor(), 1);
+  EXPECT_EQ(tapShown(Input::kDown).cursor, 1);
   frame();
   tap(Input::kOk);
   EXPECT_EQ(plays(YMB::State().sound.menuSound), 1);
-  EXPECT_EQ(pause().state(), PauseState::Confirm);
-  EXPECT_EQ(pause().confirmCursor(), 1);
 
   kit.clearCalls();
-  frame();
+  const PauseShown asked = frameShown();
+  EXPECT_EQ(asked.state, PauseState::Confirm);
+  EXPECT_EQ(asked.confirmCursor, 1);
   const std::string t = text();
   EXPECT_EQ(countCalls("KitDrawImagePart(220, 210, 0, 144, 196, 24, " + t + ", 1, 0)"), 1);
   EXPECT_EQ(countCalls("KitDrawImagePart(220, 240, 0, 168, 196, 24, " + t + ", 1, 0)"), 1);
   EXPECT_EQ(countCalls("KitDrawImageStretched(320, 240, 420, 264, "), 4) << "the bar on the second answer";
 
-  tap(Input::kOk);
+  const PauseShown answered = tapShown(Input::kOk);
   EXPECT_EQ(plays(YMB::State().sound.jumpSound), 1);
-  EXPECT_EQ(pause().state(), PauseState::Menu);
+  EXPECT_EQ(answered.state, PauseState::Menu);
   EXPECT_EQ(depth(), 2);
 }
 
@@ -191,8 +239,7 @@ TEST_F(PauseSceneTest, AConfirmedQuitEndsAtTheReplaySceneWithTheStackEmptied) {
   frame();
   tap(Input::kOk);
   frame();
-  tap(Input::kLeft);
-  EXPECT_EQ(pause().confirmCursor(), 0);
+  EXPECT_EQ(tapShown(Input::kLeft).confirmCursor, 0);
   frame();
 
   kit.setAnswer("KitProcessMessage", 1);
@@ -248,11 +295,17 @@ TEST_F(PauseSceneTest, ResumingRestoresSoundsMusicAndTheRecordingFlag) {
   EXPECT_EQ(YMB::State().replay.activeFlag, 0);
 }
 
+// A skipped frame draws nothing, and the frames drawn and the sounds played
+// are those of a run that draws every frame.
 TEST_F(PauseSceneTest, SkippedFramesDrawNothingAndChangeNothing) {
+  struct Frame {
+    std::optional<PauseShown> shown;
+    std::vector<std::string> sounds;
+  };
   const auto run = [this](int interval, bool checkSkipped) {
     openPause();
     YMB::State().shell.frameTiming.drawInterval = interval;
-    std::vector<std::vector<int>> states;
+    std::vector<Frame> seen;
     for (int k = 0; k < 24; ++k) {
       if (k == 5) press(Input::kDown);
       if (k == 6) release(Input::kDown);
@@ -263,22 +316,31 @@ TEST_F(PauseSceneTest, SkippedFramesDrawNothingAndChangeNothing) {
       if (k == 15) press(Input::kCancel);
       if (k == 16) release(Input::kCancel);
       kit.clearCalls();
-      frame();
+      const PauseShown shown = frameShown();
       if (depth() != 2) break;
-      if (checkSkipped && YMB::State().shell.frameSkipFlag > 0) {
+      const bool skipped = YMB::State().shell.frameSkipFlag > 0;
+      if (checkSkipped && skipped) {
         EXPECT_EQ(countCalls("KitDraw"), 0) << k;
         EXPECT_EQ(countCalls("KitSetBlendMode") + countCalls("KitSetBright") + countCalls("KitSetTextureFilter"), 0)
             << k;
       }
-      states.push_back({static_cast<int>(pause().state()), pause().blurLevel(), pause().textFade(), pause().cursor(),
-                        pause().confirmCursor()});
+      seen.push_back({skipped ? std::nullopt : std::optional(shown), kit.callsStartingWith({"KitPlaySound("})});
     }
     master.popAll();
-    return states;
+    return seen;
   };
   const auto everyFrame = run(1, false);
-  EXPECT_EQ(everyFrame.size(), 21u);
-  EXPECT_EQ(run(3, true), everyFrame);
+  ASSERT_EQ(everyFrame.size(), 21u);
+  const auto everyThird = run(3, true);
+  ASSERT_EQ(everyThird.size(), everyFrame.size());
+  int drawn = 0;
+  for (std::size_t k = 0; k < everyFrame.size(); ++k) {
+    EXPECT_EQ(everyThird[k].sounds, everyFrame[k].sounds) << k;
+    if (!everyThird[k].shown) continue;
+    ++drawn;
+    EXPECT_EQ(everyThird[k].shown, everyFrame[k].shown) << k;
+  }
+  EXPECT_EQ(drawn, 7);
 }
 
 }  // namespace

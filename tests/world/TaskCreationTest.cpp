@@ -19,6 +19,14 @@
 #include "support/TaskContainerProbe.h"
 
 namespace YMB {
+
+// What an item was made with, which the game keeps to itself: the map cell it
+// came from and whether it is a room item (kept far from the view).
+struct ItemTaskProbe {
+  static int cellId(const ItemTask& item) { return item.cellId_; }
+  static bool keepsFar(const ItemTask& item) { return item.farKeep_; }
+};
+
 namespace {
 
 using Testing::WorldFixture;
@@ -48,7 +56,7 @@ class TaskCreationTest : public WorldFixture {
       }
       if (const auto* item = dynamic_cast<const ItemTask*>(&task)) {
         // Items move from their first update on: their kind and cell tell them apart.
-        spawns.emplace_back(item->c_num, 0, item->cellId(), -1, -1, item->keepsFar());
+        spawns.emplace_back(item->c_num, 0, ItemTaskProbe::cellId(*item), -1, -1, ItemTaskProbe::keepsFar(*item));
         return;
       }
       ADD_FAILURE() << "an enemy or item of no known class: kind " << task.c_num;

@@ -304,6 +304,8 @@ class Runner {
   // One frame of the scene stack, noted in `outcome`; false, with the
   // reason in `outcome.endReason`, when the run ends there.
   bool stepFrame(Outcome& outcome);
+  // The next frame, counted and stepped as stepFrame.
+  bool playFrame(Outcome& outcome);
   // Frames until the kit has read every word it was fed; false as stepFrame.
   bool playFedWords(Outcome& outcome);
 
@@ -577,11 +579,14 @@ bool Runner::stepFrame(Outcome& outcome) {
   return true;
 }
 
+bool Runner::playFrame(Outcome& outcome) {
+  ++frame_;
+  return stepFrame(outcome);
+}
+
 bool Runner::playFedWords(Outcome& outcome) {
-  while (kit_.wordsLeft() > 0) {
-    ++frame_;
-    if (!stepFrame(outcome)) return false;
-  }
+  while (kit_.wordsLeft() > 0)
+    if (!playFrame(outcome)) return false;
   return true;
 }
 
@@ -742,6 +747,8 @@ bool Session::play(const std::vector<std::uint32_t>& words) {
   parts_->kit.feed(words);
   return parts_->runner.playFedWords(parts_->outcome);
 }
+
+bool Session::playFrame() { return parts_->runner.playFrame(parts_->outcome); }
 
 const Outcome& Session::outcome() const { return parts_->outcome; }
 

@@ -130,6 +130,11 @@ class Session {
   // has ended (outcome().endReason says why). A run fed these words from a
   // buttons file plays the same frames.
   bool play(const std::vector<std::uint32_t>& words);
+  // One frame as Run plays it, noted in outcome(); false as play. Stepped
+  // until inputRanOut(), a session given a buttons file plays Run's frames
+  // of the same options one at a time, start-up reading the file's first
+  // words as Run's does.
+  bool playFrame();
   const Outcome& outcome() const;
   // A read found no word left: the game may have read, while it started or
   // since, a word that a run of the same buttons would have found.

@@ -36,7 +36,6 @@ class OwnedSound {
 
   // Sound::LoadEffect or Sound::LoadVoice into this variable.
   int load(const char* path);
-  int handle() const { return handle_; }
   // For the calls that take a sound variable (playing, volumes).
   int* variable() { return &handle_; }
 

@@ -3,8 +3,6 @@
 // the command line and the scenes' next-scene requests carry these numbers;
 // 0 is "no next scene". The table is the one list every reader shares.
 
-#include <string_view>
-
 namespace YMB {
 
 // X(name, id)
@@ -46,22 +44,5 @@ inline constexpr SceneId kFirstSceneId = SceneId::MainScene;
 inline constexpr SceneId kLastSceneId = SceneId::ZerlaStartScene;
 
 inline constexpr int ToInt(SceneId id) { return static_cast<int>(id); }
-
-// True for the ids of a scene class (2..26); None and anything else is false.
-inline constexpr bool IsSceneId(int value) { return value >= ToInt(kFirstSceneId) && value <= ToInt(kLastSceneId); }
-
-// The class name of a scene ("TitleScene"); empty for None and unknown ids.
-inline constexpr std::string_view SceneName(SceneId id) {
-  switch (id) {
-    case SceneId::None:
-      return {};
-#define YMB_SCENE_ID_NAME(name, id) \
-  case SceneId::name:               \
-    return #name;
-      YMB_SCENE_IDS(YMB_SCENE_ID_NAME)
-#undef YMB_SCENE_ID_NAME
-  }
-  return {};
-}
 
 }  // namespace YMB

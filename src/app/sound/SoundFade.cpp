@@ -69,8 +69,6 @@ void UpdateFades() {
   }
 }
 
-const Fade& FadeAt(int index) { return State().sound.fades[static_cast<std::size_t>(index)]; }
-
 void ResetFades() { State().sound.fades.fill(Fade{}); }
 
 }  // namespace YMB::Sound

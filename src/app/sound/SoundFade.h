@@ -25,8 +25,6 @@ void CancelFade(int key);
 // stepping once more and being set back each frame, until its sound stops, it is
 // replaced or a play cancels it; a fade down to 0 stops its sound.
 void UpdateFades();
-// The entries as they stand, for the tests and the debug overlay.
-const Fade& FadeAt(int index);
 // Frees every entry (start-up).
 void ResetFades();
 

@@ -26,7 +26,6 @@ class SoundRegistry {
   static constexpr int kSlotCount = 300;
 
   SoundSlot& operator[](int index) { return slots_[static_cast<std::size_t>(index)]; }
-  const SoundSlot& operator[](int index) const { return slots_[static_cast<std::size_t>(index)]; }
 
   // Takes the lowest free slot for the variable; its index, or -1 when every
   // slot is taken.

@@ -13,6 +13,18 @@ namespace YMB::Draw {
 
 enum class ChipLayer : int;
 
+// A chip graphic code is sheet row x 10000 + sheet column.
+inline constexpr int kChipRowFactor = 10000;
+
+// The transparent-chip rule: a code names a sheet chip when it is non-zero
+// and, once the table has columns, its sheet row and column lie inside the
+// table. Negative codes (animated groups) pass it: their row is negative.
+inline bool IsValidChipCode(int code, int tableColumns, int tableRows) {
+  if (code == 0) return false;
+  if (tableColumns < 1) return true;
+  return code / kChipRowFactor < tableRows && code % kChipRowFactor < tableColumns;
+}
+
 // The transparent-chip table's side and its flags, [sheet row][sheet column];
 // flag 0 marks a wholly opaque sheet cell.
 inline constexpr int kChipTableSide = 100;
@@ -44,8 +56,8 @@ class MapCells {
   // without a table none does.
   bool isOpaqueFrontChip(int column, int row) const {
     const int code = validChip(raw(kFrontLayer, column, row));
-    const int sheetRow = code / kRowFactor;
-    const int sheetColumn = code % kRowFactor;
+    const int sheetRow = code / kChipRowFactor;
+    const int sheetColumn = code % kChipRowFactor;
     if (sheetRow < 0 || sheetColumn < 0 || sheetRow >= kChipTableSide || sheetColumn >= kChipTableSide) return false;
     if (memory_.tableColumns == 0 || code == 0) return false;
     return (*memory_.opacity)[static_cast<std::size_t>(sheetRow)][static_cast<std::size_t>(sheetColumn)] == 0;
@@ -73,7 +85,6 @@ class MapCells {
  private:
   static constexpr int kAttributeLayer = 0;
   static constexpr int kFrontLayer = 2;
-  static constexpr int kRowFactor = 10000;
 
   int raw(int layer, int column, int row) const {
     if (column < 0 || row < 0 || column >= memory_.columns || row >= memory_.rows) return 0;
@@ -82,8 +93,7 @@ class MapCells {
                           static_cast<std::size_t>(column)];
   }
   int validChip(int code) const {
-    if (memory_.tableColumns < 1) return code;
-    return code / kRowFactor < memory_.tableRows && code % kRowFactor < memory_.tableColumns ? code : 0;
+    return IsValidChipCode(code, memory_.tableColumns, memory_.tableRows) ? code : 0;
   }
   MapMemoryView memory_;
 };

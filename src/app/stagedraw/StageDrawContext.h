@@ -20,17 +20,6 @@ enum class ChipLayer : int {
 };
 
 inline constexpr int kChipSize = 32;
-// A chip graphic code is sheet row x 10000 + sheet column.
-inline constexpr int kChipRowFactor = 10000;
-
-// The transparent-chip rule: a code names a sheet chip when it is non-zero
-// and, once the table has columns, its sheet row and column lie inside the
-// table. Negative codes (animated groups) pass it: their row is negative.
-inline bool IsValidChipCode(int code, int tableColumns, int tableRows) {
-  if (code == 0) return false;
-  if (tableColumns < 1) return true;
-  return code / kChipRowFactor < tableRows && code % kChipRowFactor < tableColumns;
-}
 
 // A task's box in world pixels.
 struct TaskBox {

@@ -49,8 +49,6 @@ class ScopedGameState {
   ScopedGameState(const ScopedGameState&) = delete;
   ScopedGameState& operator=(const ScopedGameState&) = delete;
 
-  GameState& state() { return *state_; }
-
  private:
   GameState* previous_;
   std::unique_ptr<GameState> state_;

@@ -1,7 +1,7 @@
 // Kind 13010, the flyer that carries the player over the sea in the second
 // epilogue, and the figures of its sequence (13050 to 13059), placed from
-// the x origin it leaves in the stage counter. Nothing creates them yet;
-// they are run here for whoever does.
+// the x origin it leaves in the stage counter. No scene of the game
+// creates them; trial room 94's director makes the flyer.
 #include <algorithm>
 #include <cstdio>
 
@@ -104,8 +104,11 @@ void Fly(EnemyStatic& f) {
   f.c_move_x += f.c_vx;
   f.sprite.x = Numbers::Trunc(f.c_move_x);
   if (f.fields.revcnt == kCarried) {
+    // The rider stands on the flyer's top: it does not fall, or the speed
+    // its own gravity builds would sink it into the flyer's back.
+    player.vy = 0.0;
     player.x = f.sprite.x + 112;
-    player.y = f.sprite.y + f.c_hit_u - player.height + 1 + player.vy;
+    player.y = f.sprite.y + f.c_hit_u - player.height + 1;
   } else {
     player.y += player.vy;
   }

@@ -29,11 +29,10 @@ class ItemTask : public ITaskNPC {
   // Taken: c_life 0; a map item stays in the world, inert, a dropped one is killed.
   void finish(ICtx& ctx);
 
-  int cellId() const { return cellId_; }
-  int sequenceCounter() const { return sequence_; }
-  bool keepsFar() const { return farKeep_; }
-
  private:
+  // The creation tests read the cell and the room flag an item was made with.
+  friend struct ItemTaskProbe;
+
   bool isDropped() const { return cellId_ == -1; }
   void clearAndKill(ICtx& ctx);
   bool firstUpdate(ICtxItem& face);

@@ -46,7 +46,7 @@ class OwnedResourcesTest : public ShellFixture {
   static int SoundSlotsInUse() {
     int used = 0;
     for (int index = 0; index < SoundRegistry::kSlotCount; ++index)
-      for (const SoundRegistry* registry :
+      for (SoundRegistry* registry :
            {&State().sound.stageEffects, &State().sound.persistentEffects, &State().sound.stageVoices, &State().sound.persistentVoices})
         used += (*registry)[index].used();
     return used;

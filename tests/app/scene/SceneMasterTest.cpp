@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "../ShellFixture.h"
+#include "SceneNames.h"
 #include "app/scene/InterceptException.h"
 #include "app/scene/SceneBaseImpl.h"
 #include "app/scene/SceneMaster.h"

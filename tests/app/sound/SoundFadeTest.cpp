@@ -9,9 +9,12 @@ using Testing::SoundFixture;
 
 class SoundFade : public SoundFixture {};
 
+// The entries of the fade table as they stand.
+const Sound::Fade& FadeAt(int index) { return State().sound.fades[static_cast<std::size_t>(index)]; }
+
 bool AllFree() {
   for (int i = 0; i < Sound::kFadeSlotCount; ++i)
-    if (!Sound::FadeAt(i).done) return false;
+    if (!FadeAt(i).done) return false;
   return true;
 }
 
@@ -22,8 +25,8 @@ TEST_F(SoundFade, AZeroStepOrAFullTableRefusesTheFade) {
   EXPECT_EQ(Sound::StartFade(99, 0.5f, 0.1f), -1);
   // A running key is replaced in its own entry, not refused.
   EXPECT_EQ(Sound::StartFadeOut(105, 0.2f), 0);
-  EXPECT_FLOAT_EQ(Sound::FadeAt(5).target, 0.0f);
-  EXPECT_FLOAT_EQ(Sound::FadeAt(5).step, 0.2f);
+  EXPECT_FLOAT_EQ(FadeAt(5).target, 0.0f);
+  EXPECT_FLOAT_EQ(FadeAt(5).step, 0.2f);
   EXPECT_THAT(calls(), ElementsAre());
 }
 
@@ -38,7 +41,7 @@ TEST_F(SoundFade, AnEffectFadedOutAtATenthPerFrameStopsOnTheTenthFrame) {
   Sound::UpdateFades();
   EXPECT_THAT(kit.callsStartingWith({"KitStopSound"}), ElementsAre("KitStopSound(1)"));
   EXPECT_FLOAT_EQ(Sound::GetEffectVolume(effect), 0.0f);
-  EXPECT_FALSE(Sound::FadeAt(0).done);
+  EXPECT_FALSE(FadeAt(0).done);
   kit.setAnswer("KitIsSoundPlaying", 0);
   Sound::UpdateFades();  // the stopped sound frees the entry
   EXPECT_TRUE(AllFree());
@@ -70,7 +73,7 @@ TEST_F(SoundFade, AFadeUpSettlesOnItsTargetAndKeepsRunningThere) {
   EXPECT_FLOAT_EQ(State().sound.bgmFadeFactor, 0.5f);
   Sound::UpdateFades();  // one step down, then back to the target
   EXPECT_FLOAT_EQ(State().sound.bgmFadeFactor, 0.5f);
-  EXPECT_FALSE(Sound::FadeAt(0).done);
+  EXPECT_FALSE(FadeAt(0).done);
   EXPECT_EQ(kit.countOf("KitStopSound"), 0);
 }
 
@@ -81,8 +84,8 @@ TEST_F(SoundFade, PlayingASoundEndsItsFade) {
   ASSERT_EQ(Sound::StartFadeOut(effect, 0.1f), 0);
   ASSERT_EQ(Sound::StartFadeOut(Sound::kMusicFadeKey, 0.1f), 0);
   Sound::PlayEffect(-1, &effect, 1.0f);
-  EXPECT_TRUE(Sound::FadeAt(0).done);
-  EXPECT_FALSE(Sound::FadeAt(1).done);
+  EXPECT_TRUE(FadeAt(0).done);
+  EXPECT_FALSE(FadeAt(1).done);
   Sound::PlayBgm("title", -1, 1.0f);
   EXPECT_TRUE(AllFree());
 }
@@ -92,7 +95,7 @@ TEST_F(SoundFade, PlayingAFailedSoundLeavesTheMusicFadeAlone) {
   ASSERT_EQ(Sound::StartFadeOut(Sound::kMusicFadeKey, 0.1f), 0);
   Sound::PlayEffect(-1, &failed, 1.0f);
   Sound::PlayVoice(&failed, -1, -1.0f);
-  EXPECT_FALSE(Sound::FadeAt(0).done);
+  EXPECT_FALSE(FadeAt(0).done);
 }
 
 }  // namespace

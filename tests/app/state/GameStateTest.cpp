@@ -16,7 +16,7 @@ TEST(GameStateTest, AScopeInstallsAFreshStateAndPutsThePreviousBack) {
   outer.stage.number = 9;
   {
     ScopedGameState scope;
-    EXPECT_EQ(&State(), &scope.state());
+    EXPECT_NE(&State(), &outer);
     EXPECT_EQ(State().player.lives, 2);
     EXPECT_EQ(State().stage.number, 1);
     EXPECT_EQ(State().player.kind, PlayerKind::First);

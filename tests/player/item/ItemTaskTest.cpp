@@ -132,11 +132,12 @@ TEST_F(ItemTaskTest, ARefillAtTwentySevenGivesOnePointAndEnds) {
   ItemTask* refill = mapItem(130, 5, 8);
   frames(2);
   touch(*refill);
+  kit.clearCalls();
   frames(1);
   EXPECT_EQ(State().stage.drawValues.stopWord, 1);
   frames(3);
   EXPECT_EQ(State().player.weaponRecords[3].energy, 28.0);
-  EXPECT_EQ(refill->sequenceCounter(), 1);
+  EXPECT_EQ(kit.countOf("KitWaitMs"), 1) << "each point given holds the game a moment: one point";
   EXPECT_EQ(State().stage.drawValues.stopWord, 0);
   EXPECT_EQ(refill->c_life, 0);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "app/state/BossPhase.h"
 #include "app/state/GameState.h"
 #include "enemy/EnemyStatic.h"
+#include "enemy/EnemyTask.h"
 #include "enemy/shot/EnemyShotTask.h"
 #include "player/Numbers.h"
 #include "world/Scroll.h"
@@ -63,8 +65,111 @@ struct Step {
   bool up = false;
 };
 
+// A frame of the carrying flyer's run, the walk's last act: the flyer, the
+// word of its director it flies by, the player and the view.
+struct FlightFrame {
+  int flyerX = 0;
+  int flyerTop = 0;  // the top of its hit box, where a rider's feet are
+  double flyerVx = 0.0;
+  bool carrying = false;
+  int directorWord = 0;
+  bool madeItsFigures = false;  // 13051 and 13055, made by the flyer
+  int playerX = 0;
+  int playerY = 0;
+  int playerFeet = 0;
+  int lock = 0;
+  int scroll = 0;
+};
+
+constexpr int kCarryingFlyer = 13010;
+constexpr int kCarried = 31;  // the flyer's own word while it carries the player
+constexpr int kRiderOffset = 112;
+
+FlightFrame WatchFlight(TaskSystem::Impl& world, const EnemyStatic& flyer) {
+  const PlayerRecord& player = State().player.record;
+  const auto* director = dynamic_cast<const EnemyTask*>(ITask::getParent(flyer));
+  FlightFrame frame{.flyerX = flyer.sprite.x,
+                    .flyerTop = flyer.sprite.y + flyer.c_hit_u,
+                    .flyerVx = flyer.c_vx,
+                    .carrying = flyer.fields.revcnt == kCarried,
+                    .directorWord = director == nullptr ? -1 : static_cast<int>(director->fields.revcnt),
+                    .playerX = Numbers::Trunc(player.x),
+                    .playerY = Numbers::Trunc(player.y),
+                    .playerFeet = Numbers::Trunc(player.y) + player.height,
+                    .lock = player.controlStop,
+                    .scroll = Scroll::XInt()};
+  std::set<int> made;
+  for (const EnemyStatic* figure : Testing::LiveTasks<EnemyStatic>(world, [&](const EnemyStatic& e) {
+         return ITask::getParent(e) == &flyer;
+       }))
+    made.insert(figure->c_num);
+  frame.madeItsFigures = made.count(13051) && made.count(13055);
+  return frame;
+}
+
+// The flyer picks the player up, carries it left as its director's word
+// says, stops, and the player jumps off; from the jump's top the event
+// lock rises every frame, and the player falls to the floor under it.
+void ExpectCarriedOffAndLocked(const std::vector<FlightFrame>& flight) {
+  ASSERT_GT(flight.size(), 100u) << "the director made the carrying flyer";
+  std::size_t stop = 0;
+  while (stop < flight.size() && flight[stop].directorWord != 22) ++stop;
+  ASSERT_LT(stop, flight.size()) << "the director's word never stopped the flyer";
+
+  // Carried: on the flyer's top, at its x + 112, moving left with it and the
+  // view with them. Once the ledge over the walk, which the flight crosses,
+  // pushes the player out of its cells a frame before the flyer takes it
+  // clear.
+  int offTheFlyer = 0;
+  for (std::size_t i = 0; i < stop; ++i) {
+    const FlightFrame& f = flight[i];
+    EXPECT_TRUE(f.carrying);
+    EXPECT_EQ(f.lock, 0);
+    EXPECT_LE(std::abs(f.playerFeet - f.flyerTop), 2) << "frame " << i << " of the flight";
+    if (f.playerX != f.flyerX + kRiderOffset) ++offTheFlyer;
+    if (i > 0) {
+      EXPECT_LE(f.playerX, flight[i - 1].playerX);
+      EXPECT_GT(f.scroll, flight[i - 1].scroll) << "the view goes left with the flyer";
+    }
+  }
+  EXPECT_LE(offTheFlyer, 1);
+  EXPECT_GT(flight.front().playerX - flight[stop].playerX, 500);
+  // The director's word 2 slows the flyer from 20 pixels a frame, 5 speeds
+  // it up past 20.
+  double slowest = -100.0;
+  double fastest = 0.0;
+  for (std::size_t i = 0; i < stop; ++i) {
+    if (flight[i].directorWord == 2) slowest = std::max(slowest, flight[i].flyerVx);
+    if (flight[i].directorWord == 5) fastest = std::min(fastest, flight[i].flyerVx);
+  }
+  EXPECT_EQ(flight.front().flyerVx, -20.0);
+  EXPECT_GT(slowest, -20.0);
+  EXPECT_LT(slowest, -19.8);
+  EXPECT_LT(fastest, -20.5);
+
+  // Stopped: it stays where it is and makes the flight's figures.
+  const FlightFrame& stopped = flight[stop];
+  EXPECT_TRUE(stopped.madeItsFigures);
+  for (std::size_t i = stop; i < flight.size(); ++i) {
+    EXPECT_EQ(flight[i].flyerX, stopped.flyerX);
+    EXPECT_EQ(flight[i].flyerVx, 0.0);
+    EXPECT_EQ(flight[i].playerX, stopped.playerX) << "the player jumps straight up and lands where it was";
+  }
+
+  // The jump off, the lock from its top, the landing.
+  std::size_t locked = stop;
+  while (locked < flight.size() && flight[locked].lock == 0) ++locked;
+  ASSERT_LT(locked, flight.size()) << "the lock never rose";
+  EXPECT_FALSE(flight[locked].carrying);
+  EXPECT_LT(flight[locked].playerFeet, stopped.playerFeet - 100) << "the lock rises at the jump's top";
+  for (std::size_t i = locked + 1; i < flight.size(); ++i) EXPECT_EQ(flight[i].lock, flight[i - 1].lock + 1);
+  EXPECT_GE(flight.size() - locked, 60u);
+  EXPECT_EQ(flight.back().playerY, kFloorY) << "the player lands on the floor";
+}
+
 TEST_F(SimGimmickTrialTest, TheSwordsmansWalkMeetsEveryGimmickOnTheWay) {
   std::vector<Step> steps;
+  std::vector<FlightFrame> flight;
   std::set<int> enemies;
   std::set<int> shots;
   bool climberClimbs = false;
@@ -83,8 +188,11 @@ TEST_F(SimGimmickTrialTest, TheSwordsmansWalkMeetsEveryGimmickOnTheWay) {
   int starMovedWhileScrolling = 0;
   Testing::PlayWatching(room("p1", 1, "room94-gimmicks-kind1.txt"), err, [&](TaskSystem::Impl& world) {
     const PlayerRecord& player = State().player.record;
-    steps.push_back({Numbers::Trunc(player.x), Numbers::Trunc(player.y), player.moveState, Held(Input::kRight),
-                     Held(Input::kUp)});
+    const auto flyers = Kind<EnemyStatic>(world, kCarryingFlyer);
+    if (!flyers.empty()) flight.push_back(WatchFlight(world, *flyers.front()));
+    else if (flight.empty())
+      steps.push_back({Numbers::Trunc(player.x), Numbers::Trunc(player.y), player.moveState, Held(Input::kRight),
+                       Held(Input::kUp)});
     for (int kind : KindsOf<EnemyTask>(world)) enemies.insert(kind);
     for (int kind : KindsOf<EnemyShotTask>(world)) shots.insert(kind);
     for (EnemyStatic* climber : Kind<EnemyStatic>(world, 490)) climberClimbs = climberClimbs || climber->c_vy != 0.0;
@@ -189,11 +297,14 @@ TEST_F(SimGimmickTrialTest, TheSwordsmansWalkMeetsEveryGimmickOnTheWay) {
       << "the falling block takes the player down two cells";
 
   // The invisible wall of the outside ends the walk: held right, the player
-  // stays where its hit box meets the wall's cell.
+  // stays where its hit box meets the wall's cell, and never gets past it
+  // (the flyer comes on the director's clock, however long it stood there).
   const Step& last = steps.back();
   int heldAtTheWall = 0;
-  for (std::size_t i = steps.size() - 60; i < steps.size(); ++i)
-    if (steps[i].right && steps[i].x == last.x && steps[i].y == kFloorY) ++heldAtTheWall;
+  for (const Step& step : steps) {
+    if (step.right && step.x == last.x && step.y == kFloorY) ++heldAtTheWall;
+    EXPECT_LE(step.x, last.x);
+  }
   EXPECT_GE(heldAtTheWall, 10);
   EXPECT_EQ(last.x + State().player.record.hitRight, 38 * 32);
 
@@ -206,7 +317,7 @@ TEST_F(SimGimmickTrialTest, TheSwordsmansWalkMeetsEveryGimmickOnTheWay) {
   EXPECT_TRUE(platformWrapped) << "the platform leaves the screen on one side and comes back on the other";
   // The scene figures, made by the walk's director and following it.
   for (int kind : {16020, 16021, 16030, 16040, 16051, 15010, 15050, 15060, 14610, 14620, 14661, 14662, 14700,
-                   13050, 13051, 13055})
+                   13050, 13051, 13055, kCarryingFlyer})
     EXPECT_TRUE(figures.count(kind)) << kind;
   EXPECT_TRUE(namePicturesGoWithTheDirectorsStep);
   EXPECT_TRUE(flyerCrossesTheTop);
@@ -214,6 +325,7 @@ TEST_F(SimGimmickTrialTest, TheSwordsmansWalkMeetsEveryGimmickOnTheWay) {
   EXPECT_EQ(brightestBand, 1.0f) << "a band fades in";
   EXPECT_GE(starHeldWhileScrolling, 30) << "the star keeps its place on the screen as the view scrolls";
   EXPECT_EQ(starMovedWhileScrolling, 0);
+  ExpectCarriedOffAndLocked(flight);
 }
 
 TEST_F(SimGimmickTrialTest, TheTimeLimitWallsTheClockRoomIn) {

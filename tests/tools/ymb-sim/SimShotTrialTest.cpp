@@ -2,11 +2,13 @@
 // built-in enemy shot kinds while the player watches from the room's left.
 // Each round is played from its own buttons file; the test looks at the
 // stage after every frame and checks that every kind of the round flew and
-// did what a player sees it do.
+// did what a player sees it do. A round ends on the kinds that need a
+// built-in parent, which end on the frame the emitter fires them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +21,7 @@
 #include "app/state/GameState.h"
 #include "enemy/EnemyTask.h"
 #include "enemy/shot/EnemyShotTask.h"
+#include "world/ITask.h"
 #include "world/StageData.h"
 
 namespace YMB {
@@ -28,9 +31,13 @@ constexpr int kShotRoom = 95;
 
 class SimShotTrialTest : public Testing::SimFixture {
  protected:
-  // A round: the shot kinds seen alive, and a look at every frame.
+  // A round: the shot kinds seen alive, the frame each kind was first made
+  // on (frames counted from 0 by the looks), and the player's life after
+  // every frame.
   struct Round {
     std::set<int> kindsSeen;
+    std::map<int, std::size_t> firstMade;
+    std::vector<int> lives;
     int fewestLife = 28;
   };
 
@@ -45,7 +52,13 @@ class SimShotTrialTest : public Testing::SimFixture {
   Round play(const Sim::Options& given, const std::function<void(TaskSystem::Impl&)>& look = {}) {
     Round round;
     outcome = Testing::PlayWatching(given, err, [&](TaskSystem::Impl& world) {
+      // A shot made in a frame counts for the look that follows it.
+      if (!world.creationWatch)
+        world.creationWatch = [&round](const ITask& task) {
+          if (task.isEnemyShot()) round.firstMade.try_emplace(task.c_num, round.lives.size());
+        };
       for (EnemyShotTask* shot : Testing::LiveTasks<EnemyShotTask>(world)) round.kindsSeen.insert(shot->c_num);
+      round.lives.push_back(State().player.record.life);
       round.fewestLife = std::min(round.fewestLife, State().player.record.life);
       if (look) look(world);
     });
@@ -54,6 +67,23 @@ class SimShotTrialTest : public Testing::SimFixture {
 
   static void expectSeen(const Round& round, const std::vector<int>& kinds) {
     for (int kind : kinds) EXPECT_TRUE(round.kindsSeen.count(kind)) << "shot kind " << kind << " never flew";
+  }
+
+  // Kinds that need a built-in parent (a path list, marker children): the
+  // emitter fired them, and they ended on that frame, leaving no shot behind
+  // and the player's life as it was, to the round's end.
+  static void expectEndedAtOnce(const Round& round, const std::vector<int>& kinds) {
+    for (int kind : kinds) {
+      const auto made = round.firstMade.find(kind);
+      ASSERT_NE(made, round.firstMade.end()) << "shot kind " << kind << " was never fired";
+      EXPECT_FALSE(round.kindsSeen.count(kind)) << "shot kind " << kind << " outlived the frame it was fired on";
+      ASSERT_GT(made->second, 0u);
+      ASSERT_LT(made->second, round.lives.size()) << "the round ends before the frame after shot kind " << kind;
+      const int lifeBefore = round.lives[made->second - 1];
+      EXPECT_TRUE(std::all_of(round.lives.begin() + static_cast<std::ptrdiff_t>(made->second), round.lives.end(),
+                              [&](int life) { return life == lifeBefore; }))
+          << "the player was hurt after shot kind " << kind << " was fired";
+    }
   }
 
   // The round ran to its end with nothing missing, and the player, hit now
@@ -86,6 +116,7 @@ TEST_F(SimShotTrialTest, BulletsBeamsStarsMirrorsAndOrbs) {
   expectSeen(round, {200, 210, 2605, 2600, 2601, 2602, 220, 230, 240, 250, 260, 261, 262, 263, 264, 265, 266, 267,
                      268, 270, 271, 272, 273, 274, 275, 276, 280, 281, 282, 283, 420, 430, 440, 450, 520, 521, 910,
                      911, 1099});
+  expectEndedAtOnce(round, {2606});
   EXPECT_EQ(widestBeam, 640) << "the growing beam reaches its full length";
   EXPECT_GE(icicleFirers, 2) << "the mirror images fire their icicles";
   EXPECT_TRUE(darkOrbInThePool);
@@ -119,6 +150,7 @@ TEST_F(SimShotTrialTest, SparksTheStormThePillarAndTheWallBossesEye) {
   });
   expectWatchedToTheEnd(round);
   expectSeen(round, {700, 701, 702, 703, 704, 705, 706, 707, 708, 800, 801, 2603, 1000, 1002, 1003, 1004, 1010, 1100});
+  expectEndedAtOnce(round, {2604});
   EXPECT_TRUE(stormRained);
   EXPECT_LT(lifeAfterStorm, lifeBeforeStorm) << "the storm over the screen hurts the player";
   EXPECT_TRUE(stormOver);
@@ -183,6 +215,7 @@ TEST_F(SimShotTrialTest, FireBombsGlassShardsRingsAndLasers) {
   expectSeen(round, {1300, 1301, 1302, 1307, 1308, 1309, 1310, 1400, 1401, 1500, 2110, 2111, 2112, 2150, 2151, 2152,
                      2153, 2154, 2155, 2156, 2157, 2158, 2165, 2184, 2185, 2189, 2190, 2191, 2192, 2193, 2194, 2195,
                      2196, 2197, 2198, 2199});
+  expectEndedAtOnce(round, {2100, 2170});
   EXPECT_EQ(columnsOfOneBomb, 8) << "the small bomb raises eight flame columns after it lands";
   EXPECT_TRUE(shardThrownOff) << "the shards fly off as their owner reaches its step 9";
   EXPECT_GE(mostBeamBodies, 3u) << "the fixed lasers fire their beams";

@@ -21,31 +21,33 @@
 
 namespace YMB::Testing {
 
-// Feeds the buttons file of `given` one word at a time and calls `look`
-// after each world frame with the stage's world; every word must be played.
-inline Sim::Outcome PlayWatching(Sim::Options given, std::ostream& err,
+// Plays `given` as Sim::Run plays it, its buttons file read from the start
+// of the game (the stage's start-up reads its first words), and calls `look`
+// after each world frame with the stage's world, up to the frame whose read
+// finds no word left, where Run's run ends too (a cleared stage Run follows
+// further unwatched).
+inline Sim::Outcome PlayWatching(const Sim::Options& given, std::ostream& err,
                                  const std::function<void(TaskSystem::Impl&)>& look) {
-  std::string text;
-  std::vector<std::uint32_t> words;
-  std::string error;
-  if (!Sim::ReadWholeFile(given.buttonsFile, text) || !Sim::ParseButtonsText(text, words, error)) {
-    ADD_FAILURE() << "cannot read " << given.buttonsFile << " " << error;
+  if (given.buttonsFile.empty()) {
+    ADD_FAILURE() << "no buttons file to watch";
     return {};
   }
-  given.buttonsFile.clear();
   Sim::Session session(given, err);
   if (!session.ok()) {
     ADD_FAILURE() << "the stage did not start";
     return session.outcome();
   }
-  long long lastFrame = -1;
-  for (std::uint32_t word : words) {
-    if (!session.play({word})) {
+  // The world as the start left it is no world frame, as in Run's digests.
+  const TaskSystem::Impl* lastWorld = session.world();
+  long long lastFrame = lastWorld != nullptr ? lastWorld->stageData().worldFrame : -1;
+  while (!session.inputRanOut()) {
+    if (!session.playFrame()) {
       ADD_FAILURE() << "the run ended before its buttons did: " << session.outcome().endReason;
       break;
     }
     TaskSystem::Impl* world = session.world();
-    if (world == nullptr || world->stageData().worldFrame == lastFrame) continue;
+    if (world == nullptr || (world == lastWorld && world->stageData().worldFrame == lastFrame)) continue;
+    lastWorld = world;
     lastFrame = world->stageData().worldFrame;
     look(*world);
   }
