@@ -76,7 +76,8 @@ class DemonstrationWatch : public DrawLog {
   int PlaySound(int sound, int playType, int fromStart) override {
     const GetScene::Impl* get = ShownWeaponGet();
     const auto path = soundPaths_.find(sound);
-    if (get != nullptr && path != soundPaths_.end()) heard.push_back({path->second, get->secondPass ? 1 : 0, get->counter});
+    if (get != nullptr && path != soundPaths_.end())
+      heard.push_back({path->second, get->secondPass ? 1 : 0, get->counter});
     return DrawLog::PlaySound(sound, playType, fromStart);
   }
 
@@ -139,18 +140,19 @@ class SimWeaponGetTest : public SimFixture {
     return outcome;
   }
 
-  // The frames on which shots of `kind` appeared in the pass.
+  // The frames on which shots (or enemies) of `kind` appeared in the pass.
   static std::vector<int> Births(const DemonstrationWatch& kit, int pass, int kind, bool shot = true) {
     std::vector<int> frames;
     for (const Sighting& entry : kit.sightings)
       if (entry.pass == pass && entry.kind == kind && entry.shot == shot) frames.push_back(entry.born);
     return frames;
   }
-  // The frames on which something of `kind` showed on the screen.
+  // The frames on which something of `kind` was drawn on the screen.
   static std::set<int> ShownFrames(const DemonstrationWatch& kit, int pass, int kind, bool shot = true) {
     std::set<int> frames;
     for (const Sighting& entry : kit.sightings)
-      if (entry.pass == pass && entry.kind == kind && entry.shot == shot) frames.insert(entry.shown.begin(), entry.shown.end());
+      if (entry.pass == pass && entry.kind == kind && entry.shot == shot)
+        frames.insert(entry.shown.begin(), entry.shown.end());
     return frames;
   }
   static std::vector<int> HeardAt(const DemonstrationWatch& kit, int pass, const std::string& path) {
