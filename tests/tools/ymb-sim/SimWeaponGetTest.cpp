@@ -183,19 +183,20 @@ TEST_F(SimWeaponGetTest, TheIceStreamThrowsShardsUntilTheWorldStops) {
   EXPECT_TRUE(stream.lower_bound(240) != stream.end());
 }
 
-// The bomb set at frame 150 goes off on its 73rd frame: the bang and both
-// blasts. The first character stands on no floor in this world (only the
-// third has one), so by then the bomb has fallen below the picture: the
-// player hears the blast rather than sees it.
-TEST_F(SimWeaponGetTest, TheBombGoesOffOnItsSeventyThirdFrame) {
+// The bomb set at frame 150 rests on the floor in view and goes off on its
+// 73rd frame, as bombs do in a demonstration: the bang, and both blasts on
+// the screen before the world stops.
+TEST_F(SimWeaponGetTest, TheBombGoesOffInViewOnItsSeventyThirdFrame) {
   DemonstrationWatch kit;
   watch(0, 3, kit);
   EXPECT_EQ(Births(kit, 0, 2), std::vector<int>{150});
   EXPECT_EQ(HeardAt(kit, 0, "data/common/sound/bom_set.wav"), std::vector<int>{150});
   EXPECT_TRUE(ShownFrames(kit, 0, 2).contains(150));
+  EXPECT_TRUE(ShownFrames(kit, 0, 2).contains(221)) << "the bomb is still in view when it goes off";
   EXPECT_EQ(Births(kit, 0, 32), std::vector<int>{222});
   EXPECT_EQ(Births(kit, 0, 42), std::vector<int>{222});
   EXPECT_EQ(HeardAt(kit, 0, "data/common/sound/s003.wav"), std::vector<int>{222});
+  for (int blast : {32, 42}) EXPECT_TRUE(ShownFrames(kit, 0, blast).contains(223)) << "blast " << blast;
 }
 
 TEST_F(SimWeaponGetTest, TheMendedDemonstrationsRepeatAtEveryDrawInterval) {
@@ -209,9 +210,7 @@ TEST_F(SimWeaponGetTest, TheMendedDemonstrationsRepeatAtEveryDrawInterval) {
 // after stages 5 and 9, shown: the shot the weapon fires appears on its
 // trigger frames, and what it makes shows on the screen before the world
 // stops. The first character's items put their platforms down in front of
-// it; the platforms leave on the next frame, as a platform does when the
-// weapon it came from is no longer the one the last weapon change saw (the
-// second pass runs no weapon change).
+// it, and they stay until the world stops: the item is the weapon held.
 TEST_F(SimWeaponGetTest, EveryWeaponActsBeforeTheWorldStops) {
   struct Case {
     int kind, stage, pass;
@@ -258,7 +257,10 @@ TEST_F(SimWeaponGetTest, EveryWeaponActsBeforeTheWorldStops) {
       return frames.lower_bound(from) != frames.end();
     };
     for (int kind : c.shots) EXPECT_TRUE(showsInTime(kind, true)) << name << ": shot " << kind;
-    for (int kind : c.enemies) EXPECT_TRUE(showsInTime(kind, false)) << name << ": enemy " << kind;
+    for (int kind : c.enemies) {
+      EXPECT_TRUE(showsInTime(kind, false)) << name << ": enemy " << kind;
+      EXPECT_TRUE(ShownFrames(kit, c.pass, kind, false).contains(kWorldStops - 1)) << name << ": enemy " << kind;
+    }
   }
 }
 
