@@ -37,7 +37,7 @@ GetScene::Impl* ShownWeaponGet() {
 
 // A task of the demonstration's world as it was seen: when it appeared (the
 // scene counter of the update that made it) and on which frames it showed on
-// the screen.
+// the screen: it was to be drawn, and its picture reached the screen.
 struct Sighting {
   std::weak_ptr<ITask> task;
   int pass = 0;
@@ -56,9 +56,15 @@ struct Heard {
 
 // Looks at the weapon get's world at every input read: the world then is
 // what the previous frame's update left, run with the counter one less than
-// the scene holds now (the counter moves on after the draw).
+// the scene holds now (the counter moves on after the draw), and drawn in
+// that frame.
 class DemonstrationWatch : public DrawLog {
  public:
+  int LoadImage(const char* path, int flags) override {
+    const int handle = DrawLog::LoadImage(path, flags);
+    if (handle >= 0) picturePaths_[handle] = path;
+    return handle;
+  }
   int GetKeyboardState(std::uint8_t* keys256) override {
     look();
     return DrawLog::GetKeyboardState(keys256);
@@ -83,6 +89,14 @@ class DemonstrationWatch : public DrawLog {
 
   std::vector<Sighting> sightings;
   std::vector<Heard> heard;
+  // The frames of each pass on which a picture reached the screen.
+  std::map<std::pair<int, std::string>, std::set<int>> picturesSeen;
+
+ protected:
+  void onSeen(const std::string& path) override {
+    const GetScene::Impl* get = ShownWeaponGet();
+    if (get != nullptr) picturesSeen[{get->secondPass ? 1 : 0, path}].insert(get->counter);
+  }
 
  private:
   void look() {
@@ -97,9 +111,20 @@ class DemonstrationWatch : public DrawLog {
           if (task.isDead() || drawable == nullptr) return;
           Sighting& entry = entryOf(task, pass, frame);
           const SpriteFields& sprite = drawable->sprite;
-          if (task.drawLayer() != 0 && sprite.notDraw == 0 && sprite.alpha > 0.0f) entry.shown.push_back(frame);
+          if (task.drawLayer() != 0 && sprite.notDraw == 0 && sprite.alpha > 0.0f && pictureSeen(sprite, pass, frame))
+            entry.shown.push_back(frame);
         },
         nullptr);
+  }
+
+  // A task drawn from a picture shows only when its picture reached the
+  // screen in that frame.
+  bool pictureSeen(const SpriteFields& sprite, int pass, int frame) const {
+    if (sprite.picture == nullptr) return true;
+    const auto path = picturePaths_.find(*sprite.picture);
+    if (path == picturePaths_.end()) return true;
+    const auto frames = picturesSeen.find({pass, path->second});
+    return frames != picturesSeen.end() && frames->second.contains(frame);
   }
 
   Sighting& entryOf(ITask& task, int pass, int frame) {
@@ -117,6 +142,7 @@ class DemonstrationWatch : public DrawLog {
   }
 
   std::map<int, std::string> soundPaths_;
+  std::map<int, std::string> picturePaths_;
 };
 
 class SimWeaponGetTest : public SimFixture {
@@ -183,20 +209,26 @@ TEST_F(SimWeaponGetTest, TheIceStreamThrowsShardsUntilTheWorldStops) {
   EXPECT_TRUE(stream.lower_bound(240) != stream.end());
 }
 
-// The bomb set at frame 150 rests on the floor in view and goes off on its
-// 73rd frame, as bombs do in a demonstration: the bang, and both blasts on
-// the screen before the world stops.
+// The bomb set at frame 150 rests on the floor in view, its fuse burning
+// through every column of its sheet, and goes off on its 73rd frame, as
+// bombs do in a demonstration: the bang, and both blasts on the screen from
+// the next frame until the world stops (the across one reaches past the
+// screen's left edge).
 TEST_F(SimWeaponGetTest, TheBombGoesOffInViewOnItsSeventyThirdFrame) {
   DemonstrationWatch kit;
   watch(0, 3, kit);
   EXPECT_EQ(Births(kit, 0, 2), std::vector<int>{150});
   EXPECT_EQ(HeardAt(kit, 0, "data/common/sound/bom_set.wav"), std::vector<int>{150});
-  EXPECT_TRUE(ShownFrames(kit, 0, 2).contains(150));
-  EXPECT_TRUE(ShownFrames(kit, 0, 2).contains(221)) << "the bomb is still in view when it goes off";
+  const std::set<int> bomb = ShownFrames(kit, 0, 2);
+  for (int frame = 150; frame <= 221; ++frame) EXPECT_TRUE(bomb.contains(frame)) << "the bomb on frame " << frame;
   EXPECT_EQ(Births(kit, 0, 32), std::vector<int>{222});
   EXPECT_EQ(Births(kit, 0, 42), std::vector<int>{222});
   EXPECT_EQ(HeardAt(kit, 0, "data/common/sound/s003.wav"), std::vector<int>{222});
-  for (int blast : {32, 42}) EXPECT_TRUE(ShownFrames(kit, 0, blast).contains(223)) << "blast " << blast;
+  for (int blast : {32, 42}) {
+    const std::set<int> shown = ShownFrames(kit, 0, blast);
+    for (int frame = 223; frame < kWorldStops; ++frame)
+      EXPECT_TRUE(shown.contains(frame)) << "blast " << blast << " on frame " << frame;
+  }
 }
 
 TEST_F(SimWeaponGetTest, TheMendedDemonstrationsRepeatAtEveryDrawInterval) {
