@@ -53,14 +53,6 @@ void Error(const char* place, const char* format, ...) {
   Output(FormatLine("ERROR", place, message));
 }
 
-void Warn(const char* place, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  const std::string message = FormatMessage(format, args);
-  va_end(args);
-  Output(FormatLine("WARN ", place, message));
-}
-
 void InfoText(const char* place, const std::string& message) { Output(FormatLine("INFO ", place, message)); }
 
 }  // namespace YMB::Log

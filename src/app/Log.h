@@ -13,9 +13,6 @@ namespace YMB::Log {
 // errors) must be passed as an argument ("%s"), never as the format.
 void Info(const char* place, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void Error(const char* place, const char* format, ...) __attribute__((format(printf, 2, 3)));
-// A slip the game goes on past but a level author should see (a header it
-// could not read, pictures never loaded): level "WARN ".
-void Warn(const char* place, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // A finished message at level "INFO "; no newline is added.
 void InfoText(const char* place, const std::string& message);
 

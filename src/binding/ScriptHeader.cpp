@@ -40,7 +40,7 @@ std::string OpeningSlip(std::string_view text, bool blockFound) {
 // file is named; each file is read once a stage.
 ScriptHeader::ScriptHeader(const std::string& path) : ScriptHeader(FromText(System::ReadTextFile(path))) {
   if (!openingSlip_.empty())
-    Log::Warn("ScriptHeader", "%s opens with \"/*! @script\" but %s; its @image, @sound, @voice and @ref lines are ignored",
+    Log::Error("ScriptHeader", "%s opens with \"/*! @script\" but %s; its @image, @sound, @voice and @ref lines are ignored",
               path.c_str(), openingSlip_.c_str());
 }
 

@@ -40,10 +40,6 @@ TEST_F(SystemServicesTest, LogLineHasLevelMillisecondTimePlaceAndMessage) {
 
   Log::Error("System::LoadError", "x");
   EXPECT_EQ(kit.logLines()[2].rfind("ERROR ", 0), 0u);
-
-  Log::Warn("ScriptHeader", "slip %s", "here");
-  EXPECT_TRUE(MatchesDigitPattern(kit.logLines()[3], "WARN  9999-99-99 99:99:99.999 ScriptHeader - slip here\n\n"))
-      << kit.logLines()[3];
 }
 
 TEST_F(SystemServicesTest, ADamagedArchiveIsToldInOneBoxThenOnlyLogged) {

@@ -105,7 +105,7 @@ TEST(ScriptHeaderTest, AFileThatOpensAsAHeaderAndGivesNoneIsNamedInAWarning) {
     kit.clearCalls();
     folder.write("data/script/enemy/Enemy_s39100.moss", c.text);
     const ScriptHeader header("data/script/enemy/Enemy_s39100.moss");
-    const std::vector<std::string> warnings = kit.callsStartingWith({"KitLogAdd(\"WARN ", "KitDebugOutput(\"WARN "});
+    const std::vector<std::string> warnings = kit.callsStartingWith({"KitLogAdd(\"ERROR", "KitDebugOutput(\"ERROR"});
     if (c.slip == nullptr) {
       EXPECT_TRUE(warnings.empty()) << c.what << ": " << (warnings.empty() ? "" : warnings.front());
       continue;

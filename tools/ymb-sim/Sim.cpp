@@ -212,12 +212,11 @@ int EnemyLife(TaskSystem::Impl& world) {
 
 // Log lines a level author needs to see as they happen: errors (script
 // errors with their back trace, a script's error stream, load errors),
-// warnings (WARN lines: a header not read, pictures never loaded) and the
-// texts of message boxes.
+// warnings and the texts of message boxes.
 bool IsRelayed(const std::string& line) {
   static const char* const kPlaces[] = {" System::MessageWarn - ", " System::MessageInfo - ",
                                         " System::DrawWarning - "};
-  if (line.rfind("ERROR", 0) == 0 || line.rfind("WARN ", 0) == 0) return true;
+  if (line.rfind("ERROR", 0) == 0) return true;
   for (const char* place : kPlaces)
     if (line.find(place) != std::string::npos) return true;
   return false;

@@ -149,7 +149,7 @@ void StageResources::noteTaskMadeInPlay(ScriptKind kind, int id, const std::stri
   if (!declares) return;
   const std::string word = ScriptKinds::Names(kind).folder;
   const std::string madeBy = maker.empty() ? "" : " by " + maker;
-  Log::Warn(kPlaceMadeInPlay,
+  Log::Error(kPlaceMadeInPlay,
             "%s %d was made%s while the stage ran, but no header this stage read names %s: the pictures and sounds it "
             "declares were never loaded, so it draws nothing; add \"@ref %s %d\" to the header of the script that "
             "makes it (or of %s, which every stage reads)",

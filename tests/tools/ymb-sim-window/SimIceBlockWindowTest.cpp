@@ -184,7 +184,7 @@ TEST_F(SimIceBlockWindowTest, TheFrozenStonesIceBlockIsDrawnInTheWindow) {
   // Two stones froze in view, each for a second and a half.
   EXPECT_GE(framesWithBlock, 2 * 88);
   EXPECT_EQ(framesDrawn, framesWithBlock) << "last seen instead of the ice: " << lastSeen;
-  EXPECT_EQ(err.str().find("WARN"), std::string::npos) << err.str();
+  EXPECT_EQ(err.str().find("noteTaskMadeInPlay"), std::string::npos) << err.str();
 }
 
 }  // namespace

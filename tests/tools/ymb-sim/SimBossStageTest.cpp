@@ -82,7 +82,7 @@ TEST_F(SimBossStageTest, TheSwordFighterIsBeatenIntoTheStageClear) {
   // the header every stage reads names it, and no line tells of a task
   // made without its pictures.
   EXPECT_GT(kit.seen("data/graphic/enemy/e40650.bmp").draws, 10);
-  EXPECT_EQ(err.str().find("WARN"), std::string::npos) << err.str();
+  EXPECT_EQ(err.str().find("noteTaskMadeInPlay"), std::string::npos) << err.str();
   EXPECT_TRUE(outcome.bossDefeated);
   EXPECT_TRUE(outcome.stageCleared);
   EXPECT_GT(outcome.life, 0);

@@ -118,7 +118,7 @@ TEST_F(StageResourcesTest, AHeaderOpeningWithoutItsBlankLoadsNothingAndIsNamedOn
   for (int cell = 0; cell < 50; ++cell) stage().loadResourceScript(ScriptKind::Enemy, 30010);
   EXPECT_EQ(loader.countOf("load graphic"), 0);
   EXPECT_EQ(StageResourcesProbe::scriptsRead(stage()), 1u) << "its \"@ref\" line is not read either";
-  EXPECT_EQ(logCount("WARN "), 1);
+  EXPECT_EQ(logCount(" ScriptHeader - "), 1);
   EXPECT_EQ(logCount("ScriptHeader - data/script/enemy/Enemy_s30010.moss opens with"), 1);
 }
 
@@ -142,7 +142,7 @@ TEST_F(StageResourcesTest, ATaskMadeInPlayWhoseScriptNoHeaderNamedIsToldOnceASta
     stage().noteTaskMadeInPlay(ScriptKind::Particle, 5, "");
   };
   makeAll();
-  EXPECT_EQ(logCount("WARN "), 2);
+  EXPECT_EQ(logCount(" StageResources::noteTaskMadeInPlay - "), 2);
   EXPECT_EQ(logCount("enemy 39010 was made by shot 31071 while the stage ran, but no header this stage read names "
                      "data/script/enemy/Enemy_s39010.moss"),
             1);
@@ -153,7 +153,7 @@ TEST_F(StageResourcesTest, ATaskMadeInPlayWhoseScriptNoHeaderNamedIsToldOnceASta
   resources.reset();
   stage().loadResourceScript(ScriptKind::Enemy, 30010);
   makeAll();
-  EXPECT_EQ(logCount("WARN "), 4);
+  EXPECT_EQ(logCount(" StageResources::noteTaskMadeInPlay - "), 4);
 }
 
 TEST_F(StageResourcesTest, TheStageVariantGoesBeforeTheLastDotOfTheFileName) {

@@ -2,6 +2,9 @@
 // for the task's kind number.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "player/ITaskNPC.h"
 #include "platform/RecordingKit.h"
 #include "support/TestWorkingFolder.h"
@@ -62,7 +65,12 @@ TEST_F(WorldResourceHandlesTest, ABlockAFreezeMakesFromAScriptNoHeaderNamedIsTol
   folder.write("data/common/stage/stage005.dat", std::string(bytes.begin(), bytes.end()));
   StageFile::Header record;
   ASSERT_EQ(world.stageMap().loadStage(record, StageLoadInputs{.stageNumber = 5}), StageLoadResult::Loaded);
-  const auto warnings = [&] { return kit.callsStartingWith({"KitLogAdd(\"WARN ", "KitDebugOutput(\"WARN "}); };
+  const auto warnings = [&] {
+    std::vector<std::string> told;
+    for (const std::string& call : kit.callsStartingWith({"KitLogAdd(\"ERROR", "KitDebugOutput(\"ERROR"}))
+      if (call.find(" StageResources::noteTaskMadeInPlay - ") != std::string::npos) told.push_back(call);
+    return told;
+  };
 
   auto* enemy = dynamic_cast<ITaskNPC*>(world.fireEnemy(30010, {64, 64}, Facing::Left, {}, moss::Any()));
   ASSERT_NE(enemy, nullptr);
