@@ -1,6 +1,5 @@
 #include "scene/GetScene.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <span>
@@ -109,6 +108,14 @@ void GetScene::Impl::load() {
   world_->startDemoWorld();
 }
 
+// The shots read the demonstration flag for as long as the world runs (the
+// stream keeps throwing, the bomb's fuse stays short), so it stays raised
+// until the scene is left; the next stage must not inherit it.
+void GetScene::Impl::leave() {
+  Record().weaponDemoF = false;
+  leaveWorldScene();
+}
+
 bool GetScene::Impl::setUpPass() {
   world_->spawner().addPlayerForDisplay(ToInt(State().player.kind));
   world_->spawner().addDemoPlayerEventDefault();
@@ -200,7 +207,6 @@ void GetScene::Impl::demonstrate() {
     Record().shotMotion = 1;
   }
   if (counter < kWorldStopsAt) ++Record().actionTimer;
-  if (counter > lastTrigger()) Record().weaponDemoF = false;
 }
 
 // Some weapons are shown aimed: the third character's first weapon up on
@@ -223,12 +229,6 @@ void GetScene::Impl::aimShot(int triggerIndex) {
     case 4: push(Input::kUp); push(Input::kLeft); break;
     default: break;
   }
-}
-
-int GetScene::Impl::lastTrigger() const {
-  int last = -1;
-  for (int trigger : triggers) last = std::max(last, trigger);
-  return last == -1 ? kWorldStopsAt - 1 : last;
 }
 
 // One letter every fifth frame; a run of blanks in the first word jumps to

@@ -28,7 +28,7 @@ class GetScene::Impl : public WorldSceneImpl {
   static constexpr int kLastFrame = 1050;
 
   void load() override;
-  void leave() override { leaveWorldScene(); }
+  void leave() override;
   void update(int& result) override;
   void draw() override;
   void postDraw(int& result) override;
@@ -60,7 +60,6 @@ class GetScene::Impl : public WorldSceneImpl {
   void demonstrate();
   void typeCaption();
   void aimShot(int triggerIndex);
-  int lastTrigger() const;
   void drawCaption();
 
   OwnedPicture background_;

@@ -3,6 +3,8 @@
 // weapon.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "SceneDriver.h"
 #include "scene/GetScene.h"
 
@@ -81,6 +83,29 @@ TEST_F(GetSceneTest, StageFiveShowsTheAimedShotsThenTheSpecialItem) {
   EXPECT_TRUE(secondPassSeen);
   EXPECT_TRUE(owned(10));
   EXPECT_EQ(fired, (std::vector<Fired>{{160, 4}, {180, 4}, {200, 4}, {220, 4}, {240, 4}, {162, 10}}));
+}
+
+// The shots keep their demonstration rules while the world runs, in both
+// passes, and the stage after the scene plays by the ordinary ones.
+TEST_F(GetSceneTest, TheDemonstrationLastsUntilTheSceneIsLeft) {
+  State().stage.number = 5;
+  player().kind = PlayerKind::First;
+  start(SceneId::GetScene);
+  int framesOff = 0;
+  std::set<bool> passesSeen;
+  for (int frame = 0; frame < 3000 && topId() == SceneId::GetScene; ++frame) {
+    run(1);
+    if (topId() != SceneId::GetScene) break;
+    // The counter has moved on past the frame just run.
+    const int ran = get().counter - 1;
+    if (ran <= 0 || ran > 250) continue;
+    passesSeen.insert(get().secondPass);
+    if (!player().record.weaponDemoF) ++framesOff;
+  }
+  EXPECT_EQ(topId(), SceneId::ClearScene);
+  EXPECT_EQ(passesSeen, (std::set<bool>{false, true}));
+  EXPECT_EQ(framesOff, 0);
+  EXPECT_FALSE(player().record.weaponDemoF);
 }
 
 TEST_F(GetSceneTest, TheNameIsTypedWithTheSecondWordInItsColumn) {

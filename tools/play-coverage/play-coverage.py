@@ -106,7 +106,7 @@ WINDOW_RUNS = [
               leaves=("shot/ymb0000.bmp", "shot/ymb0001.bmp")),
 ]
 
-REASONS = ("todo", "guard", "window", "open", "test", "remove")
+REASONS = ("todo", "guard", "window", "open", "sample", "test", "remove")
 ENTRY = re.compile(r"^- (src/\S+) `([^`]+)`: (\w+)(?::\s*(.*))?$")
 
 

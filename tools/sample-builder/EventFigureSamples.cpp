@@ -86,13 +86,28 @@ Picture ClosingLines(std::uint32_t colour, const std::vector<ClosingLine>& lines
 
 // The letters of the closing lettering, one a 32-pixel cell, in two rows of
 // twenty. The lettering shows the first eleven of the top row (a gap after
-// the ninth) and the first nine of the lower one, 14 pixels apart.
-Picture Lettering(const std::string& first, const std::string& second) {
+// the ninth) and the first nine of the lower one, 14 pixels apart; it stays
+// until START, so under the lower row's letters a small line says so, cut
+// into 14-pixel slices, one to each of the nine cells, which the lettering
+// lays side by side again.
+Picture Lettering(const std::string& first, const std::string& second, const std::string& below) {
+  constexpr int kPitch = 14, kLowerCells = 9, kLineScale = 2;
   Picture picture(640, 64, kTransparent);
   const std::string rows[] = {first, second};
   for (int row = 0; row < 2; ++row)
     for (std::size_t column = 0; column < rows[row].size() && column < 20; ++column)
-      DrawLabel(picture, 32 * static_cast<int>(column) + 10, 32 * row + 8, std::string(1, rows[row][column]), 0xF0E0A0, 3);
+      DrawLabel(picture, 32 * static_cast<int>(column) + 10, 32 * row + (row == 0 ? 8 : 3),
+                std::string(1, rows[row][column]), 0xF0E0A0, 3);
+  // The line, centred under the lower row's letters (each 9 pixels wide at
+  // 10 pixels into its cell), then sliced: pixel x of it goes to cell x / 14.
+  const int lettersWidth = kPitch * (static_cast<int>(second.size()) - 1) + 9;
+  Picture line(kPitch * (kLowerCells - 1) + 32, 5 * kLineScale, kTransparent);
+  DrawLabel(line, 10 + (lettersWidth - LabelWidth(below, kLineScale)) / 2, 0, below, 0xF8F8F8, kLineScale);
+  for (int x = 0; x < line.width; ++x) {
+    const int cell = std::min(kLowerCells - 1, x / kPitch);
+    for (int y = 0; y < line.height; ++y)
+      if (line.at(x, y) != kTransparent) picture.at(32 * cell + x - kPitch * cell, 32 + 21 + y) = line.at(x, y);
+  }
   return picture;
 }
 
@@ -144,7 +159,7 @@ void WriteEndingPictures(const Context& context) {
                                               {"THE WAY HOME.", false}})));
   WriteFile(context, ed + "name.bmp",
             EncodeBmp(ClosingLines(0xC0E0F8, {{"- THE TRAVELLERS -", false}, {"- COMPANIONS -", false}})));
-  WriteFile(context, ed + "presented.bmp", EncodeBmp(Lettering("PRESENTEDBY", "YMB TEAM")));
+  WriteFile(context, ed + "presented.bmp", EncodeBmp(Lettering("PRESENTEDBY", "YMB TEAM", "PRESS START")));
 }
 
 // Stage 10's boss sheet is cut two ways: every reader takes 128-pixel cells,

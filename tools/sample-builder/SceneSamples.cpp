@@ -113,6 +113,34 @@ Picture SelectFrame(std::uint32_t light, const char* const (&labels)[9] = kFirst
   return sheet;
 }
 
+// The first character's frame sheet serves both its pages, and of it the
+// select draws only the centre once the eight boss stages are cleared: on
+// the first page the way into the group's stages, on the second (which has
+// no cells of its own for this character) the place the cursor starts. So
+// the centre is a map of the second page: the group's four stages, each
+// where its cell lies from the centre.
+Picture FirstKindSelectFrame(std::uint32_t light) {
+  Picture sheet = SelectFrame(light);
+  constexpr int kLeft = 109, kTop = 106;
+  sheet.fillRect(kLeft + 4, kTop + 4, 101, 98, light & 0x3F3F3F);
+  const std::string caption = "THE GROUP";
+  DrawLabel(sheet, kLeft + (109 - LabelWidth(caption, 2)) / 2, kTop + 9, caption, light, 2);
+  constexpr int kSquareWidth = 26, kSquareHeight = 20, kGap = 3;
+  constexpr int kMapLeft = kLeft + (109 - 3 * kSquareWidth - 2 * kGap) / 2, kMapTop = kTop + 25;
+  for (int cell = 0; cell < 9; ++cell) {
+    const std::string label = kSecondPageLabels[cell];
+    const int x = kMapLeft + (kSquareWidth + kGap) * (cell % 3), y = kMapTop + (kSquareHeight + kGap) * (cell / 3);
+    if (cell == 4) {
+      // The centre, where the cursor stands: a marker, no stage.
+      sheet.fillRect(x + 9, y + 6, 8, 8, light);
+    } else if (!label.empty()) {
+      DrawFrame(sheet, x, y, kSquareWidth, kSquareHeight, light);
+      DrawLabel(sheet, x + (kSquareWidth - LabelWidth(label, 2)) / 2, y + 5, label, 0xF8F8F8, 2);
+    }
+  }
+  return sheet;
+}
+
 // Whom each portrait shows: the boss of its stage, in that boss's family and
 // colour (the sheets of the stages' own steps), and the group behind the
 // select's centre.
@@ -175,7 +203,7 @@ Picture SelectBackdrop(std::uint32_t tint, std::uint32_t light) {
 void BuildSelect(const Context& context) {
   const std::string system = "data/common/graphic/system/";
   const std::string edition = "data/graphic/system/";
-  Write(context, system + "select.bmp", SelectFrame(kLight[0]));
+  Write(context, system + "select.bmp", FirstKindSelectFrame(kLight[0]));
   Write(context, system + "select_bg.bmp", SelectBackdrop(kTints[0], kLight[0]));
   Write(context, edition + "select.bmp", SelectFrame(kLight[2]));
   Write(context, edition + "select_bg.bmp", SelectBackdrop(kTints[2], kLight[2]));
@@ -237,8 +265,10 @@ void BuildDecision(const Context& context) {
 void BuildMenuScreens(const Context& context) {
   const std::string system = "data/common/graphic/system/";
   const std::string edition = "data/graphic/system/";
-  // The password entry: its heading, and beside the grid (which the screen
-  // draws its marks on at x 283) the buttons it takes, on a panel of their own.
+  // The password picture, which the clear screen shows the game's password
+  // on and the entry takes one on: its heading, the grid's lines (the marks
+  // go at x 283) and beside them help that holds on both screens, what to do
+  // with the marks shown after a stage, then how the entry takes them.
   const auto passScreen = [](std::uint32_t tint, std::uint32_t light) {
     Picture pass = Backdrop(tint, light);
     DrawLabel(pass, 56, 56, "PASSWORD", light, 6);
@@ -249,23 +279,32 @@ void BuildMenuScreens(const Context& context) {
     }
     pass.fillRect(40, 120, 212, 246, 0x101010);
     DrawFrame(pass, 42, 122, 208, 242, Shade(light, 0.7));
-    static const char* const kHelp[] = {"ENTER THE MARKS", "THE GAME SHOWED", "", "ARROWS: MOVE", "OK: MARK",
-                                        "CANCEL: CLEAR", "START: GO ON", "", "END: BACK TO", "THE TITLE"};
+    struct HelpLine {
+      const char* text;
+      bool heading;
+    };
+    static const HelpLine kHelp[] = {{"AFTER A STAGE:", true},  {"NOTE THE MARKS SHOWN", false},
+                                     {"TO GO ON LATER.", false}, {"", false},
+                                     {"TO ENTER THEM:", true},  {"TITLE / PASSWORD", false},
+                                     {"ARROWS: MOVE", false},   {"OK: MARK  CANCEL: CLEAR", false},
+                                     {"START: GO ON", false},   {"END: BACK TO THE TITLE", false}};
     int y = 136;
-    for (const char* line : kHelp) {
-      DrawLabel(pass, 56, y, line, line == kHelp[0] || line == kHelp[1] ? light : 0xF0F0F0, 2);
+    for (const HelpLine& line : kHelp) {
+      DrawLabel(pass, 56, y, line.text, line.heading ? light : 0xF0F0F0, 2);
       y += 22;
     }
     return pass;
   };
   Write(context, system + "pass.bmp", passScreen(kTints[0], kLight[0]));
   Write(context, system + "pass_g.bmp", passScreen(kTints[1], kLight[1]));
-  // The game over's password panel: its heading over the grid, whose marks
-  // the screen draws at x 52, y 96.
+  // The game over's password panel: its heading and what the marks are for
+  // and what an empty grid means (a game that has won nothing keeps none)
+  // over the grid, whose marks the screen draws at x 52, y 96.
   Picture panel(313, 480, 0x101018);
   DrawFrame(panel, 4, 4, 305, 472, 0x8080C0);
-  DrawLabel(panel, (313 - LabelWidth("PASSWORD", 5)) / 2, 44, "PASSWORD", 0xC0C0F0, 5);
-  DrawLabel(panel, (313 - LabelWidth("ENTER IT AT THE TITLE", 2)) / 2, 342, "ENTER IT AT THE TITLE", 0x8080C0, 2);
+  DrawLabel(panel, (313 - LabelWidth("PASSWORD", 5)) / 2, kLabelTop - 4, "PASSWORD", 0xC0C0F0, 5);
+  DrawLabel(panel, 48, 60, "MARKS: ENTER THEM AT THE TITLE", 0x8080C0, 2);
+  DrawLabel(panel, 48, 74, "NO MARKS: NOTHING TO KEEP YET", 0x8080C0, 2);
   for (int k = 0; k <= 6; ++k) {
     panel.fillRect(48 + 40 * k, 92, 1, 240, 0x8080C0);
     panel.fillRect(48, 92 + 40 * k, 240, 1, 0x8080C0);

@@ -14,9 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the game writes into its working folder; the run keeps its own.
-constexpr std::array<const char*, 6> kWrittenEntries = {"config.dat", "replay.cache", "temp_", "replay", "shot",
-                                                        "log.txt"};
+// What the game writes into its working folder, and the file a script of
+// the sample's writes there (trial room 114's clerk keeps its ledger): the
+// run keeps its own, never writing through a link into the data folder.
+constexpr std::array<const char*, 7> kWrittenEntries = {"config.dat", "replay.cache", "temp_", "replay",
+                                                        "shot",       "log.txt",      "clerk-ledger.txt"};
 
 // The replay layer's working files, which every run writes: no output.
 constexpr std::array<const char*, 2> kWorkingFiles = {"replay.cache", "temp_"};

@@ -4,7 +4,8 @@
 // at once (no swap interval, a virtual display, some compositors, a minimised
 // window) the pacer sleeps to the next 1/60 s. Which case holds is measured
 // over every window of flips, so it follows a window being minimised and
-// restored.
+// restored; an interval of more than a period and a half between two flips
+// (a load, a fast-forward, a seek) is no swap's wait and is not measured.
 //
 // Time and sleep come in from outside so a test can run the clock.
 
@@ -20,7 +21,7 @@ class FlipPacer {
 
   // The game's screen mode asks 60 Hz; a faster display is held to it too.
   static constexpr std::int64_t kFramesPerSecond = 60;
-  // Flips measured before the pacer decides again whether the swap waits.
+  // Intervals measured before the pacer decides again whether the swap waits.
   static constexpr int kMeasuredFlips = 30;
 
   FlipPacer(Clock clock, Sleep sleep);

@@ -31,6 +31,9 @@ class Lexer {
   // True when no token has been lexed beyond the read counter, so the next
   // bytes of the source are exactly what follows the last token read.
   bool at_raw_position() const { return read_count_ == write_count_; }
+  // How many tokens have been read: it names the next token, so two looks
+  // at one token (after steps back) see the same count.
+  std::uint64_t tokens_read() const { return read_count_; }
 
   // The byte n (0..2) positions ahead as 0..255, or -1 at the end of input.
   int peek_char(int n = 0);

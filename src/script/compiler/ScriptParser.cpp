@@ -167,6 +167,13 @@ bool ScriptParser::eat_keyword(Keyword keyword) {
 
 void ScriptParser::expect(std::int32_t code) {
   if (eat(code)) return;
+  unexpected_token();
+}
+
+void ScriptParser::unexpected_token() {
+  const std::uint64_t at = lexer_.tokens_read();
+  if (reportedStray_ == at) return;
+  reportedStray_ = at;
   error("MCE1002", "char", lexer_.peek_token().text());
 }
 
@@ -197,9 +204,10 @@ NodePtr ScriptParser::parse(Lexer::RawRead source, CompileErrors& errors, ChCode
   blockEnded_ = false;
   depth_ = 0;
   tooDeep_ = false;
+  reportedStray_.reset();
   NodePtr statements = makeList();
   while (Parsed statement = parse_statement()) statements->append(*statement);
-  if (!lexer_.peek_token().is_end()) error("MCE1002", "char", lexer_.peek_token().text());
+  if (!lexer_.peek_token().is_end()) unexpected_token();
   // The whole file is attributed to its last line, so the final line record
   // (the rethrow's) comes after every line of the source.
   NodePtr tree = node(NODE_TOPLEVEL, lexer_.line(), {statements});

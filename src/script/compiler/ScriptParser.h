@@ -59,6 +59,9 @@ class ScriptParser {
   bool eat(std::int32_t code);
   bool eat_keyword(Keyword keyword);
   void expect(std::int32_t code);
+  // Reports the next token as unexpected, once: the closers of every
+  // enclosing block, class and file meet the same stray token in turn.
+  void unexpected_token();
   bool peek_is(std::int32_t code) { return lexer_.peek_token().is_operator(code); }
   bool peek_is_keyword(Keyword keyword) { return lexer_.peek_token().is_keyword(keyword); }
   void error(const char* key, std::string argument = {}, std::string value = {});
@@ -71,6 +74,8 @@ class ScriptParser {
   bool blockEnded_ = false;
   int depth_ = 0;
   bool tooDeep_ = false;
+  // The token last reported as unexpected (its tokens_read count), if any.
+  std::optional<std::uint64_t> reportedStray_;
 };
 
 }  // namespace moss

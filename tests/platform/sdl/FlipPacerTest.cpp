@@ -103,6 +103,36 @@ TEST(FlipPacerTest, StallRestartsTheScheduleInsteadOfRushingFlips) {
   EXPECT_GE(display.nowUs - start, 3 * kPeriodUs);
 }
 
+// A load, a fast-forward's flips or a seek's (ten or sixty frames' work
+// between two flips) is no display's wait: the flips after it keep their
+// pace through every window the pacer measures, on a swap that never waits.
+TEST(FlipPacerTest, FlipsAfterAStallKeepTheirPaceOverWholeWindows) {
+  struct Case {
+    const char* what;
+    bool swapIntervalSet;
+    int stallFlips;
+    std::int64_t stallUs;
+  } cases[] = {
+      {"one load, swap interval refused", false, 1, 500000},
+      {"one load, swap interval taken but not waited on", true, 1, 500000},
+      {"a seek's flips", true, 20, 60 * 2000},
+      {"a slow fast-forward's flips", true, 20, 10 * 4000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeDisplay display;
+    display.pacer.setRetraceWait(true, c.swapIntervalSet);
+    for (int i = 0; i < 40; ++i) display.flip(1000, 0);
+    ASSERT_TRUE(display.pacer.pacing());
+    for (int i = 0; i < c.stallFlips; ++i) display.flip(c.stallUs, 0);
+    const std::int64_t start = display.nowUs;
+    for (int i = 0; i < 3 * FlipPacer::kMeasuredFlips; ++i) display.flip(1000, 0);
+    // Ninety flips at sixty a second: a second and a half, to within a flip.
+    EXPECT_NEAR(static_cast<double>(display.nowUs - start), 1500000.0, static_cast<double>(kPeriodUs));
+    EXPECT_TRUE(display.pacer.pacing());
+  }
+}
+
 // The real kit on a display whose swap returns at once (the offscreen driver).
 TEST_F(SdlKitTest, FlipsWithTheRetraceWaitOnComeAtMostSixtyASecond) {
   KitSetVSyncWait(1);

@@ -135,6 +135,11 @@ TEST(ScriptParser, Errors) {
       {"x: %q abc q", {"MCE1017@1"}},
       {"class A { _ ; }", {"MCE1001@1"}},
       {"a\n\n )", {"MCE1002@3:)"}},
+      // A stray token inside nested blocks is told once, not again by each
+      // closer (block, class, file) that meets it.
+      {"class A {\n  method f() {\n    x: = 3\n  }\n}", {"MCE1001@3", "MCE1002@3:="}},
+      {"fun f() { if (a) { while (b) { x: = 3 } } }", {"MCE1001@1", "MCE1002@1:="}},
+      {"x: = 3", {"MCE1001@1", "MCE1002@1:="}},
   };
   for (const auto& c : cases) {
     Parsed parsed = parseText(c.source);

@@ -1,7 +1,8 @@
 // Trial room 114 of the sample game, played by its buttons file: the clerk
 // reads and writes back what a script keeps on each kind of scripted task
-// and tells it; what the game makes of those fields shows in the player's
-// place, the task count and what the clerk tells of a hit.
+// and tells it, and keeps its ledger in a file; what the game makes of
+// those fields shows in the player's place, the task count and what the
+// clerk tells of a hit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,6 +76,15 @@ TEST_F(SimLedgerRoomTest, TheClerkTellsWhatTheGameKeepsOnEachKindOfTaskAndBecome
            "clerk: its pebble, gone: at 0, middle YMB::Vector2: x[0] y[0], over true",
        })
     EXPECT_NE(printed.find(told), std::string::npos) << told << "\n" << printed;
+
+  // Its ledger, kept in a file of its own in the game's folder: the bytes
+  // its three kinds of write put there, which it read back.
+  const auto ledger = outcome.writtenFiles.find("clerk-ledger.txt");
+  ASSERT_NE(ledger, outcome.writtenFiles.end()) << printed;
+  EXPECT_EQ(ledger->second, "life 40\ncount2 7\ndamage at 12,20");
+  EXPECT_NE(printed.find("clerk: its ledger, written and read back: life 40 / count2 7 / damage at 12,20\n"),
+            std::string::npos)
+      << printed;
 
   // With its damage flag set, the first hit starts the damage flash where it
   // said, not a blink.

@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScriptRoomRun.h"
 #include "SimFixture.h"
+#include "SimWatch.h"
+#include "player/shot/PlayerShotStatic.h"
 
 namespace YMB {
 namespace {
@@ -133,6 +138,81 @@ TEST_F(SimScriptTrialTest, ThePainterPaintsAndTheKeepersBattleRunsToTheClear) {
   EXPECT_EQ(Count(printed, "spirit: bursts on its keeper"), 3) << printed;
   EXPECT_TRUE(outcome.bossDefeated);
   EXPECT_TRUE(outcome.stageCleared);
+  EXPECT_EQ(outcome.life, 28);
+}
+
+// Each time the keeper's spirit (a player's shot of a weapon script) bursts
+// on its keeper, the bomb's red spark flares where it burst: a built-in
+// player shot of its own, at the spirit's place less 16 and 13 pixels (its
+// 64-pixel square over the spirit), drawn half through in light over the
+// enemies and fading to nothing in about half a second.
+TEST_F(SimScriptTrialTest, TheSpiritBurstsOnItsKeeperInTheBombsRedSpark) {
+  constexpr int kSpirit = 180;
+  constexpr int kSpark = 142;
+  struct Seen {
+    int x = 0, y = 0;
+    float alpha = 0.0f;
+    int frames = 0;
+    float firstAlpha = 0.0f;
+  };
+  std::map<const PlayerShotTask*, Seen> live;  // the sparks of the last frame
+  std::vector<Seen> ended;
+  std::vector<std::pair<int, int>> spiritsBefore;  // the spirits' places a frame before
+  int sparksBorn = 0;
+  int bornAtASpirit = 0;
+  int fadingStepsWrong = 0;
+  int drawnWrong = 0;
+  const Sim::Outcome outcome = Testing::PlayWatching(room("p3"), err, [&](TaskSystem::Impl& world) {
+    std::map<const PlayerShotTask*, Seen> now;
+    for (PlayerShotStatic* spark :
+         Testing::LiveTasks<PlayerShotStatic>(world, [](const PlayerShotStatic& s) { return s.c_num == kSpark; })) {
+      Seen seen{spark->sprite.x, spark->sprite.y, spark->sprite.alpha, 1, spark->sprite.alpha};
+      if (spark->c_layer != 35 || spark->sprite.blend != 2 || spark->sprite.notDraw != 0 ||
+          spark->sprite.sizeX != 64 || spark->sprite.picture == nullptr)
+        ++drawnWrong;
+      const auto before = live.find(spark);
+      if (before == live.end() || before->second.alpha < seen.alpha) {
+        ++sparksBorn;
+        for (const auto& [x, y] : spiritsBefore)
+          if (std::abs(x - 16 - seen.x) <= 4 && std::abs(y - 13 - seen.y) <= 4) {
+            ++bornAtASpirit;
+            break;
+          }
+      } else {
+        if (std::abs(before->second.alpha - 0.015f - seen.alpha) > 1e-4f || seen.x != before->second.x ||
+            seen.y != before->second.y)
+          ++fadingStepsWrong;
+        seen.frames = before->second.frames + 1;
+        seen.firstAlpha = before->second.firstAlpha;
+      }
+      now[spark] = seen;
+    }
+    for (const auto& [spark, seen] : live)
+      if (!now.contains(spark)) ended.push_back(seen);
+    live = std::move(now);
+    spiritsBefore.clear();
+    for (PlayerShotTask* spirit :
+         Testing::LiveTasks<PlayerShotTask>(world, [](const PlayerShotTask& s) { return s.c_num == kSpirit; }))
+      spiritsBefore.emplace_back(spirit->sprite.x, spirit->sprite.y);
+  });
+  EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+  EXPECT_EQ(outcome.missingFiles, std::vector<std::string>{}) << err.str();
+  // Three bursts on the keeper, three sparks, each where a spirit was.
+  EXPECT_EQ(sparksBorn, 3);
+  EXPECT_EQ(bornAtASpirit, 3);
+  EXPECT_EQ(drawnWrong, 0);
+  // Each stays where it flared and fades by 0.015 a frame from half (the
+  // first step already in the frame it flares), gone once below nothing:
+  // 33 frames seen.
+  EXPECT_EQ(fadingStepsWrong, 0);
+  ASSERT_EQ(ended.size(), 3u);
+  for (const Seen& spark : ended) {
+    EXPECT_NEAR(spark.firstAlpha, 0.485f, 1e-4f);
+    EXPECT_EQ(spark.frames, 33);
+    EXPECT_NEAR(spark.alpha, 0.005f, 1e-4f);
+  }
+  // The spark hurts nothing: the keeper's battle runs as before.
+  EXPECT_TRUE(outcome.bossDefeated);
   EXPECT_EQ(outcome.life, 28);
 }
 
