@@ -18,6 +18,16 @@ namespace {
 class WorldResourceHandlesTest : public Testing::WorldFixture {
  protected:
   Testing::TestWorkingFolder folder{"ymb_world_resources"};
+
+  // Stage 5, one cell holding enemy 30010, whose script the stage reads.
+  bool loadStageOfOneEnemy() {
+    StageFile::Image image = StageFile::Image::Blank(1, 1);
+    image.at(3, 0, 0) = 30010;
+    const auto bytes = StageFile::Encode(image);
+    folder.write("data/common/stage/stage005.dat", std::string(bytes.begin(), bytes.end()));
+    StageFile::Header record;
+    return world.stageMap().loadStage(record, StageLoadInputs{.stageNumber = 5}) == StageLoadResult::Loaded;
+  }
 };
 
 TEST_F(WorldResourceHandlesTest, TasksGetTheListsOfTheirKindNumber) {
@@ -27,12 +37,7 @@ TEST_F(WorldResourceHandlesTest, TasksGetTheListsOfTheirKindNumber) {
 
   folder.write("data/script/enemy/Enemy_s30010.moss",
                "/*! @script \n@image[0] e.bmp\n@image[1] f.bmp\n@voice[0] v.wav\n*/\nreturn null\n");
-  StageFile::Image image = StageFile::Image::Blank(1, 1);
-  image.at(3, 0, 0) = 30010;
-  const auto bytes = StageFile::Encode(image);
-  folder.write("data/common/stage/stage005.dat", std::string(bytes.begin(), bytes.end()));
-  StageFile::Header record;
-  ASSERT_EQ(world.stageMap().loadStage(record, StageLoadInputs{.stageNumber = 5}), StageLoadResult::Loaded);
+  ASSERT_TRUE(loadStageOfOneEnemy());
 
   const HandleList& images = world.enemyImageHandles(*task);
   ASSERT_EQ(images.size(), 2u);
@@ -59,12 +64,7 @@ TEST_F(WorldResourceHandlesTest, ABlockAFreezeMakesFromAScriptNoHeaderNamedIsTol
   folder.write("data/script/enemy/Enemy_s30010.moss", "/*! @script \n@image[0] e.bmp\n@ref shot 1\n*/\nreturn |me| me\n");
   folder.write("data/script/shot/Shot_s001.moss", "/*! @script \n@image[0] s.bmp\n*/\nreturn |me| me\n");
   folder.write("data/script/enemy/Enemy_s39010.moss", "/*! @script \n@image[0] ice.bmp\n*/\nreturn |me| me\n");
-  StageFile::Image image = StageFile::Image::Blank(1, 1);
-  image.at(3, 0, 0) = 30010;
-  const auto bytes = StageFile::Encode(image);
-  folder.write("data/common/stage/stage005.dat", std::string(bytes.begin(), bytes.end()));
-  StageFile::Header record;
-  ASSERT_EQ(world.stageMap().loadStage(record, StageLoadInputs{.stageNumber = 5}), StageLoadResult::Loaded);
+  ASSERT_TRUE(loadStageOfOneEnemy());
   const auto warnings = [&] {
     std::vector<std::string> told;
     for (const std::string& call : kit.callsStartingWith({"KitLogAdd(\"ERROR", "KitDebugOutput(\"ERROR"}))
