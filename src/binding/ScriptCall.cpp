@@ -63,8 +63,6 @@ CallResult CallValueTold(const moss::Any& callee) {
   return Call(callee, [](moss::ScriptCall&) {});
 }
 
-moss::AnyRef CallValue(const moss::Any& callee) { return CallValueTold(callee).value; }
-
 moss::AnyRef CallValue(const moss::Any& callee, const moss::Any& first) {
   return Call(callee, [&](moss::ScriptCall& call) { call.arg(first); }).value;
 }

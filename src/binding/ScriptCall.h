@@ -40,7 +40,6 @@ CallResult FinishCall(moss::ScriptCall& call);
 
 // Calls the value with the arguments and answers its first result, null when
 // the call raised (the error is printed).
-moss::AnyRef CallValue(const moss::Any& callee);
 moss::AnyRef CallValue(const moss::Any& callee, const moss::Any& first);
 moss::AnyRef CallValue(const moss::Any& callee, const moss::Any& first, const moss::Any& second);
 // The same without arguments, telling also whether the call raised.
