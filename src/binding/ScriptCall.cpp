@@ -15,13 +15,13 @@ namespace {
 bool HasInterpreter() { return moss::environment() != nullptr && moss::current_vm_interface() != nullptr; }
 
 template <class AddArguments>
-moss::AnyRef Call(const moss::Any& callee, AddArguments addArguments) {
-  if (!HasInterpreter()) return moss::AnyRef();
+CallResult Call(const moss::Any& callee, AddArguments addArguments) {
+  if (!HasInterpreter()) return {};
   CallBudget budget;
   moss::ScriptCall call(moss::ScriptVM::current(), 1);
   addArguments(call);
   call.invoke(callee);
-  return FinishCall(call).value;
+  return FinishCall(call);
 }
 
 // Jumps, in thousands, that one call from the game into scripts may take,
@@ -59,16 +59,16 @@ CallResult FinishCall(moss::ScriptCall& call) {
   return done;
 }
 
-moss::AnyRef CallValue(const moss::Any& callee) {
+CallResult CallValueTold(const moss::Any& callee) {
   return Call(callee, [](moss::ScriptCall&) {});
 }
 
 moss::AnyRef CallValue(const moss::Any& callee, const moss::Any& first) {
-  return Call(callee, [&](moss::ScriptCall& call) { call.arg(first); });
+  return Call(callee, [&](moss::ScriptCall& call) { call.arg(first); }).value;
 }
 
 moss::AnyRef CallValue(const moss::Any& callee, const moss::Any& first, const moss::Any& second) {
-  return Call(callee, [&](moss::ScriptCall& call) { call.arg(first).arg(second); });
+  return Call(callee, [&](moss::ScriptCall& call) { call.arg(first).arg(second); }).value;
 }
 
 bool ReportPendingError() {

@@ -40,9 +40,10 @@ CallResult FinishCall(moss::ScriptCall& call);
 
 // Calls the value with the arguments and answers its first result, null when
 // the call raised (the error is printed).
-moss::AnyRef CallValue(const moss::Any& callee);
 moss::AnyRef CallValue(const moss::Any& callee, const moss::Any& first);
 moss::AnyRef CallValue(const moss::Any& callee, const moss::Any& first, const moss::Any& second);
+// The same without arguments, telling also whether the call raised.
+CallResult CallValueTold(const moss::Any& callee);
 
 // Takes the current interpreter's pending error, if any, and prints it on the
 // script error stream; true when there was one. For errors raised outside a

@@ -1,11 +1,14 @@
 #include "binding/ScriptHeader.h"
 
 #include "app/FileHelpers.h"
+#include "app/Log.h"
 
 namespace YMB {
 namespace {
 
 constexpr std::string_view kOpening = "/*! @script ";
+// How a header a level author meant begins, the blank after it or not.
+constexpr std::string_view kMeantOpening = "/*! @script";
 
 // The block's text ("@script " up to its closing "*"); empty when none.
 std::string_view FindBlock(std::string_view text) {
@@ -21,10 +24,25 @@ std::string_view FindBlock(std::string_view text) {
   return {};
 }
 
+// Why a text that opens as a header gave none; empty when that is not so.
+std::string OpeningSlip(std::string_view text, bool blockFound) {
+  if (blockFound || !text.starts_with(kMeantOpening)) return {};
+  if (!text.starts_with(kOpening))
+    return "\"@script\" is not followed by a blank, so no resource header is read (write \"/*! @script \": a blank "
+           "after \"@script\", then the line's end or any text)";
+  return "its resource header is not closed: it ends at the first \"*\" after the opening, which must begin \"*/\"";
+}
+
 }  // namespace
 
-// A file's header is the header of its text: one way in for the game and the tests.
-ScriptHeader::ScriptHeader(const std::string& path) : ScriptHeader(FromText(System::ReadTextFile(path))) {}
+// A file's header is the header of its text: one way in for the game and the
+// tests. A slipped opening would drop every picture without a trace, so the
+// file is named; each file is read once a stage.
+ScriptHeader::ScriptHeader(const std::string& path) : ScriptHeader(FromText(System::ReadTextFile(path))) {
+  if (!openingSlip_.empty())
+    Log::Error("ScriptHeader", "%s opens with \"/*! @script\" but %s; its @image, @sound, @voice and @ref lines are ignored",
+              path.c_str(), openingSlip_.c_str());
+}
 
 ScriptHeader ScriptHeader::FromText(std::string text) {
   ScriptHeader header;
@@ -34,8 +52,10 @@ ScriptHeader ScriptHeader::FromText(std::string text) {
 }
 
 void ScriptHeader::parse() {
+  const std::string_view found = FindBlock(text_);
+  openingSlip_ = OpeningSlip(text_, !found.empty());
   std::string block;
-  for (char c : FindBlock(text_))
+  for (char c : found)
     if (c != '\r') block += c;
   std::string_view rest = block;
   while (!rest.empty()) {

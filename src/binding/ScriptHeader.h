@@ -21,6 +21,10 @@
 //   the rest of the line, possibly empty, spaces kept. Other lines are
 //   ignored. The opening line gives the key "script".
 // - A key may appear several times; its values keep their line order.
+// - A file that opens with "/*! @script" and gives no block (the blank after
+//   "@script" left out, or the block never closed) has its whole header
+//   ignored: read from a file, a warning names the file (the stage reads
+//   each file once a load).
 
 #include <map>
 #include <string>
@@ -32,7 +36,8 @@ namespace YMB {
 class ScriptHeader {
  public:
   // Reads the file through the data-file layer; throws
-  // Exception::FileNotFoundException when it cannot be read.
+  // Exception::FileNotFoundException when it cannot be read. Logs a warning
+  // naming the path when the file opens as a header and gives none.
   explicit ScriptHeader(const std::string& path);
   // The header of source text already in memory.
   static ScriptHeader FromText(std::string text);
@@ -46,6 +51,9 @@ class ScriptHeader {
   void parse();
 
   std::string text_;
+  // Why a text that opens with "/*! @script" gave no block, in words; empty
+  // when a block was read or the text opens otherwise.
+  std::string openingSlip_;
   std::multimap<std::string, std::string, std::less<>> entries_;
 };
 

@@ -71,9 +71,13 @@ moss::AnyRef ScriptCache::load(std::string_view name) {
   if (code.is_true()) {
     missing_.erase(key);
     running_.insert(key);
-    value = CallValue(code);
+    const CallResult ran = CallValueTold(code);
     running_.erase(key);
-    values_[key] = value;
+    value = ran.value;
+    // A top level that raised was told with its error as it ran: the file
+    // gave nothing, and it is not run again until the next stage load.
+    if (ran.raised) failed_.insert(key);
+    else values_[key] = value;
   }
   ReportPendingError();
   return value;

@@ -27,8 +27,9 @@ class ScriptCache {
   // The cached value, or the file's value loaded now; null when no file
   // could be loaded, when the path is refused, or when the name's top level
   // is running (an import cycle). A file that does not compile (or a
-  // compiled file that does not read) is told once and not tried again
-  // until the cache is cleared; an absent one is looked for at each request.
+  // compiled file that does not read), and one whose top level raised, is
+  // told once and not tried again until the cache is cleared; an absent one
+  // is looked for at each request.
   // Neither file is no error here ("import" answers null); the task-script
   // calls below tell it.
   moss::AnyRef load(std::string_view name);
@@ -37,10 +38,11 @@ class ScriptCache {
   // True when the name has neither file: known from its last load since the
   // stage load, else looked up now (a task that outlived the load asks too).
   bool isMissing(const std::string& name);
-  // True when the name's file ran (whatever its top level returned).
+  // True when the name's file ran to its end (whatever its top level returned).
   bool isLoaded(const std::string& name) const { return values_.count(name) != 0; }
   // True when the name's file is there but gives no task's script: it did
-  // not compile (or read), or its value cannot make one (told as found).
+  // not compile (or read), its top level raised, or its value cannot make
+  // one (told as found).
   bool isUnusable(const std::string& name) const { return failed_.count(name) != 0 || unusable_.count(name) != 0; }
   void noteUnusable(const std::string& name) { unusable_.insert(name); }
 
@@ -71,8 +73,9 @@ void ClearScriptCache();
 // null: a script with neither file is told by name, the box once a stage
 // (the same box the stage load's scan shows for a file the map or a "@ref"
 // line names) and a load error naming who asked for it, the repeats
-// counted; a compile error was printed as it came; a file that gave no
-// value is reported as a script error.
+// counted; a compile error, or an error the file's top level raised, was
+// printed as it came; a file that gave no value is reported as a script
+// error.
 moss::AnyRef CallScript(std::string_view name, const moss::Any& object);
 moss::AnyRef CallScriptWithArg(std::string_view name, const moss::Any& object, const moss::Any& argument);
 

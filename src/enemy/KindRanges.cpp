@@ -14,7 +14,8 @@ constexpr Range kKinds200[] = {{200, 550},   {2600, 2600}, {2800, 2800}, {2810, 
                                {3100, 3100}, {3600, 3600}, {5100, 5100}, {5110, 5110}};
 constexpr Range kEventKinds[] = {{980, 980}, {12060, 17050}, {19051, 19063}};
 constexpr Range kKinds1000[] = {{1000, 1091}};
-constexpr Range kBosses[] = {{10300, 10300}, {10310, 10310}, {10600, 10600}, {10800, 10800}, {100100, 100100}};
+constexpr Range kBosses[] = {{10300, 10300}, {10310, 10310}, {10600, 10600},
+                             {10650, 10650}, {10800, 10800}, {100100, 100100}};
 // The platform families: m x 1,000,000 + 200000 .. 599999 for the listed m,
 // and two laser families of their own.
 constexpr Range kKinds700[] = {

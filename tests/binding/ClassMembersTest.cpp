@@ -136,7 +136,7 @@ TEST_F(ClassMembersTest, PropertyReadsAnswerAsTheirCalls) {
   expectPropertyReadsAnswerAsCalls<EnemyShotObject>(shot->implementation().scriptObject(), "enemy shot");
   expectPropertyReadsAnswerAsCalls<PlayerShotObject>(playerShot.implementation().scriptObject(), "player shot");
   // An object without a task: both ways give the neutral value.
-  moss::AnyRef unbound = Script::CallValue(moss::AnyRef(moss::Any(moss::class_of_type<EnemyObject>())));
+  moss::AnyRef unbound = Script::CallValueTold(moss::AnyRef(moss::Any(moss::class_of_type<EnemyObject>()))).value;
   EXPECT_EQ(text(callWith(unbound, "return |me| [me.c_x, me.c_alpha, me.c_NotDrawF, me.c_position, me.c_life]")),
             text(callWith(unbound, "return |me| [me.c_x(), me.c_alpha(), me.c_NotDrawF(), me.c_position(), "
                                    "me.c_life()]")));
@@ -555,7 +555,7 @@ TEST_F(ClassMembersTest, EveryTypedPositionRefusesAWrongClass) {
 // a neutral value and raise nothing.
 TEST_F(ClassMembersTest, MembersOfAnUnboundObjectAnswerWithoutAnError) {
   for (const Kind& kind : kinds()) {
-    moss::AnyRef unbound = Script::CallValue(moss::AnyRef(moss::Any(kind.klass)));
+    moss::AnyRef unbound = Script::CallValueTold(moss::AnyRef(moss::Any(kind.klass))).value;
     ASSERT_TRUE(unbound.is_true()) << kind.name;
     for (const std::string& name : memberNames(kind.klass)) {
       if (name.rfind("set_", 0) == 0) continue;

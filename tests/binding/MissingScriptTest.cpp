@@ -116,12 +116,12 @@ TEST_F(MissingScriptTest, ARefLineNamingAMissingScriptIsNamedWithTheScriptThatHa
 // cell that placed it, so the author can find it in the map.
 TEST_F(MissingScriptTest, AnUnknownKindInAMapCellIsToldWithTheStageAndTheCell) {
   StageJump::Begin(5);
-  loadStageWith(5, 3, 10650);
+  loadStageWith(5, 3, 10640);
   mapFrame();
-  EXPECT_EQ(logCount("no built-in enemy kind 10650; the enemy ends (stage 5, the map cell at column 5, row 3)"), 1);
-  world->createEnemy({.kind = 10650, .at = {100, 100}, .facing = Facing::Left}, 22);
+  EXPECT_EQ(logCount("no built-in enemy kind 10640; the enemy ends (stage 5, the map cell at column 5, row 3)"), 1);
+  world->createEnemy({.kind = 10640, .at = {100, 100}, .facing = Facing::Left}, 22);
   frame();
-  EXPECT_EQ(logCount("no built-in enemy kind 10650; the enemy ends (stage 5, made while the stage ran)"), 1);
+  EXPECT_EQ(logCount("no built-in enemy kind 10640; the enemy ends (stage 5, made while the stage ran)"), 1);
 }
 
 // The compiler in use, counting the files it compiles (a test's counter).
@@ -158,29 +158,41 @@ TEST_F(MissingScriptTest, AScriptThatDoesNotCompileIsCompiledOnceAStage) {
 
 // Whatever a script's file gives that cannot make a task's script is named
 // with the file and what it gave, and nothing is called: no "c_state" box,
-// no error of the value's own class.
+// no error of the value's own class. A file whose top level raises gave
+// nothing: it is named once, with its error, however many tasks are made
+// from it, and not run again until the next stage load.
 TEST_F(MissingScriptTest, AScriptWhoseFileGivesNoFunctionIsNamedAndNotCalled) {
   const struct {
     const char* source;
     const char* told;
+    bool raises;  // the top level raises: the file gives nothing at all
   } cases[] = {
-      {"x: 5\n", "the file returns nothing (it has no \"return\")"},
-      {"return null\n", "the file returns null,"},
-      {"return 5\n", "the file returns 5 (Int),"},
-      {"return false\n", "the file returns false (Bool),"},
-      {"return \"walker\"\n", "the file returns a value of class String,"},
-      {"return [1, 2]\n", "the file returns a value of class Array,"},
-      {"class Plain {} return Plain()\n", "the file returns a value of class "},
+      {"x: 5\n", "data/script/enemy/Enemy_s007.moss: the file returns nothing (it has no \"return\")", false},
+      {"return null\n", "data/script/enemy/Enemy_s007.moss: the file returns null,", false},
+      {"return 5\n", "data/script/enemy/Enemy_s007.moss: the file returns 5 (Int),", false},
+      {"return false\n", "data/script/enemy/Enemy_s007.moss: the file returns false (Bool),", false},
+      {"return \"walker\"\n", "data/script/enemy/Enemy_s007.moss: the file returns a value of class String,", false},
+      {"return [1, 2]\n", "data/script/enemy/Enemy_s007.moss: the file returns a value of class Array,", false},
+      {"class Plain {} return Plain()\n", "data/script/enemy/Enemy_s007.moss: the file returns a value of class ", false},
+      {"throw \"the floor gave way\"\nreturn |me| null\n", "the floor gave way", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
     Script::ClearScriptCache();  // a stage load: the file is read again
     kit.clearCalls();
     writeScript("/enemy/Enemy_s007", c.source);
-    world->createEnemyScript({.kind = kProbeKind, .at = {100, 100}, .facing = Facing::Left}, moss::null_value(), -1);
-    frame();
-    EXPECT_EQ(logCount(std::string("data/script/enemy/Enemy_s007.moss: ") + c.told), 1);
-    EXPECT_EQ(logCount("not a function making a task's script"), 1);
+    for (int task = 0; task < 3; ++task) {
+      world->createEnemyScript({.kind = kProbeKind, .at = {100, 100}, .facing = Facing::Left}, moss::null_value(), -1);
+      frame();
+    }
+    Script::ClearScriptCache();  // the repeats of the stage are counted now
+    // A value that makes no task's script is told at the first task, and its
+    // two repeats counted at the stage load; a raised error once, as the
+    // file ran, and nothing for the tasks after it.
+    const int lines = c.raises ? 1 : 2;
+    EXPECT_EQ(logCount(c.told), lines);
+    EXPECT_EQ(logCount("Enemy_s007"), lines);
+    EXPECT_EQ(logCount("not a function making a task's script"), c.raises ? 0 : 2);
     EXPECT_EQ(logCount("op_call"), 0);
     EXPECT_EQ(logCount("c_state"), 0);
     EXPECT_EQ(logCount("Null::"), 0);

@@ -3,6 +3,7 @@
 
 #include "app/FileNotFoundException.h"
 #include "binding/ScriptHeader.h"
+#include "platform/RecordingKit.h"
 #include "support/TestWorkingFolder.h"
 
 namespace YMB {
@@ -73,6 +74,48 @@ TEST(ScriptHeaderTest, AFileIsReadThroughTheDataLayerAndAMissingOneThrows) {
     ADD_FAILURE() << "no exception";
   } catch (const Exception::FileNotFoundException& e) {
     EXPECT_STREQ(e.what(), "No such file or directory. data/script/enemy/Enemy_s002.moss");
+  }
+}
+
+// A header as the pages once printed it ("/*! @script" at the line's end)
+// drops every line of it; so does one never closed. The file is named in a
+// warning; a file whose header is read, or that opens otherwise, is not.
+TEST(ScriptHeaderTest, AFileThatOpensAsAHeaderAndGivesNoneIsNamedInAWarning) {
+  const struct {
+    const char* what;
+    std::string text;
+    const char* slip;  // a fragment of the warning; null: none
+  } cases[] = {
+      {"no blank after @script", "/*! @script\n@image[0] a.bmp\n*/\nreturn null\n", "is not followed by a blank"},
+      {"no blank, Windows line ends", "/*! @script\r\n@image[0] a.bmp\r\n*/\r\n", "is not followed by a blank"},
+      {"a tab for the blank", "/*! @script\t\n@image[0] a.bmp\n*/\n", "is not followed by a blank"},
+      {"never closed", "/*! @script \n@image[0] a.bmp\nreturn null\n", "is not closed"},
+      {"closed by no */ at its first *", "/*! @script \n@image[0] a*.bmp\n*/\n", "is not closed"},
+      {"the blank", "/*! @script \n@image[0] a.bmp\n*/\n", nullptr},
+      {"the blank and a name", "/*! @script Hopper\n@image[0] a.bmp\n*/\n", nullptr},
+      {"an empty header", "/*! @script \n*/\n", nullptr},
+      {"no header at all", "return null\n", nullptr},
+      {"a comment of another kind", "/* @script\n@image[0] a.bmp\n*/\n", nullptr},
+      {"no blank, but a header later", "/*! @script\n*/ /*! @script \n@image[0] a.bmp\n*/\n", nullptr},
+  };
+  Testing::TestWorkingFolder folder("ymb_header_slip");
+  RecordingKit kit;
+  ScopedKit installed(kit);
+  for (const auto& c : cases) {
+    kit.clearCalls();
+    folder.write("data/script/enemy/Enemy_s39100.moss", c.text);
+    const ScriptHeader header("data/script/enemy/Enemy_s39100.moss");
+    const std::vector<std::string> warnings = kit.callsStartingWith({"KitLogAdd(\"ERROR", "KitDebugOutput(\"ERROR"});
+    if (c.slip == nullptr) {
+      EXPECT_TRUE(warnings.empty()) << c.what << ": " << (warnings.empty() ? "" : warnings.front());
+      continue;
+    }
+    ASSERT_EQ(warnings.size(), 1u) << c.what;
+    EXPECT_NE(warnings[0].find("ScriptHeader - data/script/enemy/Enemy_s39100.moss opens with \"/*! @script\""),
+              std::string::npos)
+        << c.what << ": " << warnings[0];
+    EXPECT_NE(warnings[0].find(c.slip), std::string::npos) << c.what << ": " << warnings[0];
+    EXPECT_EQ(header.getValues("image[0]"), Values{}) << c.what;
   }
 }
 

@@ -60,16 +60,24 @@ TEST_F(ScriptLoaderTest, ATopLevelRunsOncePerNameUntilTheCacheIsCleared) {
   EXPECT_FALSE(moss::raw_equal(second, first));
 }
 
-TEST_F(ScriptLoaderTest, ATopLevelThatRaisesIsReportedAndItsResultCached) {
+// A top level that raised gave nothing: it is told once, kept as a file that
+// failed to run (no task's script comes of it), and not run again until the
+// cache is cleared; like a file that does not compile, it holds no value.
+TEST_F(ScriptLoaderTest, ATopLevelThatRaisesIsReportedOnceAndNotRunAgain) {
   write("data/script/x/Fails.moss", "throw RuntimeError(\"top level failed\")");
   EXPECT_EQ(import("/x/Fails"), "null");
   EXPECT_EQ(import("/x/Fails"), "null");
   EXPECT_EQ(logCount("top level failed"), 1);
-  EXPECT_EQ(Script::ScriptCache::current()->size(), 1u);
+  EXPECT_TRUE(Script::IsUnusableScript("/x/Fails"));
+  EXPECT_FALSE(Script::IsMissingScript("/x/Fails"));
+  EXPECT_EQ(Script::ScriptCache::current()->size(), 0u);
   write("data/script/x/Broken.moss", "return (");
   EXPECT_EQ(import("/x/Broken"), "null");
-  EXPECT_EQ(Script::ScriptCache::current()->size(), 1u);
+  EXPECT_EQ(Script::ScriptCache::current()->size(), 0u);
   EXPECT_GE(logCount("Broken"), 1);
+  Script::ClearScriptCache();
+  EXPECT_EQ(import("/x/Fails"), "null");
+  EXPECT_EQ(logCount("top level failed"), 2) << "a stage load runs the file again";
 }
 
 TEST_F(ScriptLoaderTest, ScriptsOnlyInAnArchiveLoad) {

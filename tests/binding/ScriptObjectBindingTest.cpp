@@ -157,7 +157,7 @@ TEST_F(ScriptObjectBindingTest, EnemyFrontSpeedAndItsHitBoxProperties) {
 
 TEST_F(ScriptObjectBindingTest, AnUnboundObjectFromItsClassAnswersNeutrally) {
   moss::AnyRef klass(moss::Any(moss::class_of_type<EnemyObject>()));
-  moss::AnyRef unbound = Script::CallValue(klass);
+  moss::AnyRef unbound = Script::CallValueTold(klass).value;
   ASSERT_TRUE(unbound.is_true());
   EXPECT_TRUE(unbound.is(moss::class_of_type<IScriptObject>()));
   EXPECT_EQ(text(callWith(unbound, "return fun(me) { me.c_x = 3; return [me.c_x, me.c_sd_bgm_basename, me.c_state] }")),

@@ -317,7 +317,7 @@ TEST_F(Boss10600Test, TheStoryDefeatSceneFliesOutWithoutTheUnknownFigureAndThenS
   }
   EXPECT_EQ(steps, (std::vector<int>{413, 414, 415, 416, 417, 418}));
   EXPECT_TRUE(world->stageData().events.bossFlownOutF);
-  EXPECT_EQ(logCount("10650"), 1) << "one error line names the figure";
+  EXPECT_EQ(logCount("10650"), 0) << "the figure has no body, and that is no fault to tell";
   EXPECT_EQ(State().enemy.bossBattleStep, 100);
   EXPECT_EQ(boss.sprite.notDraw, 1);
 

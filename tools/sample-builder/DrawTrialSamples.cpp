@@ -1,6 +1,6 @@
 // Trial room 103, "stage103.dat": what the stage draws that no stage of the
-// game shows. Two one-screen rooms side by side behind rock, and a third
-// under the second:
+// game shows. Two one-screen rooms side by side behind rock, a third under
+// the second, and a row of three joined rooms beyond:
 //   p1  the chip room: clouds drifting under the ceiling, crystals glowing
 //       by the left wall, a conveyor belt running across the floor and a
 //       pool of magma sunk into it that throws sparks, all animated chips of
@@ -14,7 +14,12 @@
 //   p2  the shaft room: a far picture fixed to the screen (picture 880) and
 //       shifted down by the room's code 800, with a hole in the floor; the
 //       player who drops through it slides down into the room below, whose
-//       code 801 takes the shift away, so the picture's rows slide with it.
+//       code 801 takes the shift away, so the picture's rows slide with it;
+//   p3  the outer rooms and the yard: three rooms in a row under the sky, the
+//       first two with no near picture (their middle command names none),
+//       the third with pillars, and needles lining its floor. A player who
+//       dies there starts again in the first outer room, and walking into the
+//       second shows no pillars sliding in, as before the death.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -36,12 +41,16 @@ constexpr int kRoomRows = 16;
 constexpr int kFloor = 13;  // rows 13 to 15 of a room are floor
 constexpr int kChipRoom = 1;
 constexpr int kShaftRoom = 41;
-constexpr int kWidth = kShaftRoom + kRoomColumns + 1;
+constexpr int kOuterRooms = kShaftRoom + kRoomColumns + 1;
+constexpr int kRowRooms = 3;  // the row: two outer rooms, then the yard
+constexpr int kWidth = kOuterRooms + kRowRooms * kRoomColumns + 1;
 constexpr int kHeight = 2 * kRoomRows;
 constexpr std::int32_t kSpace = 0;
+constexpr std::int32_t kNeedle = 2;
 constexpr std::int32_t kMagma = 22;
 constexpr std::int32_t kOWall = 101;
 constexpr std::int32_t kBunting = 31060;
+constexpr std::int32_t kNeedleChip = 10003;
 
 // An animated chip: group g, frame offset f.
 constexpr std::int32_t Animated(int group, int frame) { return -(group * 10000 + frame); }
@@ -116,11 +125,42 @@ void ShaftRooms(Image& image) {
   Commands(image, c, kRoomRows, Command(801, kFixedFar), near, 0);
 }
 
+// A layer's number is read from the room's command; a command that names
+// no picture keeps the number it had, so the outer rooms show no near picture
+// as long as no room before them named one: at the stage's start, and
+// again at a restart. The yard's pillars are met only by walking in, and
+// the walk from a restart into the second outer room, whose command also names
+// none, must not bring them along.
+void OuterRoomsAndYard(Image& image) {
+  const int c = kOuterRooms;
+  Solid(image, c, 1, kRowRooms * kRoomColumns, kFloor - 1, kSpace, 0);
+  const std::int32_t far = Command(0, StageSkyGraphic(kBorrowedBackdrop));
+  for (int room = 0; room < kRowRooms; ++room) {
+    const int left = c + room * kRoomColumns;
+    // Each room one screen: scroll stops in its first and last columns.
+    image.at(0, left, 0) = kOWall;
+    image.at(0, left + kRoomColumns - 1, 0) = kOWall;
+    const bool yard = room == kRowRooms - 1;
+    const std::int32_t near = yard ? Command(0, StagePillarsGraphic(kBorrowedBackdrop)) : 0;
+    for (int r = 0; r < kRoomRows; ++r) {
+      for (int column = left; column < left + kRoomColumns; ++column) {
+        image.at(5, column, r) = far;
+        image.at(6, column, r) = near;
+        image.at(7, column, r) = 0;
+      }
+    }
+  }
+  // The yard's floor is needles beyond its first few steps.
+  const int yard = c + (kRowRooms - 1) * kRoomColumns;
+  Solid(image, yard + 5, kFloor, kRoomColumns - 6, 1, kNeedle, kNeedleChip);
+}
+
 Image DrawTrialStage() {
   // The view on the chip room, the player dropping in at its middle.
   Image image = RockStage(kWidth, kHeight);
   ChipRoom(image);
   ShaftRooms(image);
+  OuterRoomsAndYard(image);
   return image;
 }
 
@@ -226,9 +266,10 @@ void WriteDrawTrialStage(const Context& context) {
 
 }  // namespace
 
-// p1 the chip room (the map's start), p2 the shaft room.
+// p1 the chip room (the map's start), p2 the shaft room, p3 the first outer room.
 std::string DrawTrialPoints() {
-  return "103,drawing,-1,-1," + std::to_string(kShaftRoom - 1) + ",-1,-1,-1,-1,-1\n";
+  return "103,drawing,-1,-1," + std::to_string(kShaftRoom - 1) + ",-1," + std::to_string(kOuterRooms - 1) +
+         ",-1,-1,-1\n";
 }
 
 YMB_SAMPLE_STEP("stage-103-drawing", WriteDrawTrialStage);

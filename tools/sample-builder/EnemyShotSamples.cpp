@@ -1,30 +1,70 @@
 // The sheets of the built-in enemy shots, each cut in the cells their kinds
-// set up (a coloured blob per cell, its shade stepping from cell to cell so
-// an animation shows; the wind boss's tornado a drawn funnel), the volley
-// turret's crawling spark of stage 5, and short tones for the shots' sounds.
+// set up and drawn as what the shot is (figures/EnemyShotFigures.h): the
+// plain bullets, the spat venom, an arrow, energy bolts, a sound wave, a
+// shell's spine, fireballs, sheets and jets of fire, the crusher's chain, a
+// mossy stone, rolling and fuse bombs, a cannonball, the guardian's
+// satellites, the eight-way ball and the wind blade; the wind boss's
+// tornado a drawn funnel; the volley turret's crawling spark of stage 5;
+// and short tones for the shots' sounds.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "SampleStep.h"
-#include "ShotSheet.h"
 #include "SoundSynth.h"
+#include "figures/Canvas.h"
+#include "figures/EnemyShotFigures.h"
 
 namespace sample {
 namespace {
 
 constexpr std::uint32_t kClear = 0x000000;
 
-constexpr ShotSheet kSheets[] = {
-    {"shot/s002.bmp", 16, 16, 2, 1, 0x40C0F0},   {"shot/s004.bmp", 64, 32, 1, 1, 0xF06040},
-    {"shot/s005.bmp", 32, 32, 3, 1, 0xF0A040},   {"shot/s006.bmp", 64, 32, 1, 1, 0xC040F0},
-    {"shot/s008.bmp", 96, 32, 1, 1, 0x40F0A0},   {"shot/s009.bmp", 32, 32, 3, 1, 0xF04080},
-    {"shot/s010.bmp", 128, 64, 1, 2, 0x8080F0},  {"shot/s011.bmp", 32, 32, 4, 4, 0xF08020},
-    {"shot/s012.bmp", 32, 512, 1, 1, 0xA0A0A0},  {"shot/s012w.bmp", 64, 32, 1, 1, 0x60C060},
-    {"shot/s019.bmp", 32, 32, 2, 1, 0x606060},   {"shot/s023.bmp", 32, 32, 1, 1, 0xF0F060},
-    {"shot/s024.bmp", 32, 32, 4, 1, 0x905030},   {"shot/s028.bmp", 32, 32, 2, 1, 0xF05050},
-    {"shot/s029.bmp", 32, 32, 3, 1, 0x50F0F0},   {"shot/s510.bmp", 32, 32, 1, 1, 0xF0C0C0},
-    {"shot/s801.bmp", 32, 32, 2, 1, 0xC0F0C0},
+struct EnemyShotSheet {
+  const char* path;  // under "data/common/graphic/"
+  int cellWidth;
+  int cellHeight;
+  int columns;
+  int rows;
+  std::function<void(Canvas&, int column, int row)> draw;
 };
+
+// Where the fuse's spark sits in each of the fuse bombs' four cells (the
+// height the bombs' code puts their spark particles at).
+constexpr int kFuseSparkY[] = {8, 5, 4, 3};
+
+const std::vector<EnemyShotSheet>& Sheets() {
+  static const std::vector<EnemyShotSheet> sheets = {
+      {"shot/s001.bmp", 16, 16, 2, 1, [](Canvas& c, int column, int) { Pellet(c, column, 0xF0A030); }},
+      {"shot/s002.bmp", 16, 16, 2, 1, [](Canvas& c, int column, int) { VenomGlob(c, column); }},
+      {"shot/s004.bmp", 64, 32, 1, 1, [](Canvas& c, int, int) { Arrow(c); }},
+      {"shot/s005.bmp", 32, 32, 3, 1, [](Canvas& c, int column, int) { EnergyBolt(c, column); }},
+      {"shot/s006.bmp", 64, 32, 1, 1, [](Canvas& c, int, int) { SoundWave(c); }},
+      {"shot/s008.bmp", 96, 32, 1, 1, [](Canvas& c, int, int) { ShellSpine(c); }},
+      {"shot/s009.bmp", 32, 32, 3, 1, [](Canvas& c, int column, int) { Fireball(c, column); }},
+      {"shot/s010.bmp", 128, 64, 1, 2, [](Canvas& c, int, int row) { FireSheet(c, row); }},
+      // Rows: the flame pointing left, right, up, down; columns its size.
+      {"shot/s011.bmp", 32, 32, 4, 4, [](Canvas& c, int column, int row) { FireJet(c, column, row); }},
+      {"shot/s012.bmp", 32, 512, 1, 1, [](Canvas& c, int, int) { Chain(c); }},
+      {"shot/s012w.bmp", 64, 32, 1, 1, [](Canvas& c, int, int) { MossyStone(c); }},
+      {"shot/s019.bmp", 32, 32, 2, 1, [](Canvas& c, int column, int) { RollingBomb(c, column); }},
+      // One 64 x 32 cell, which the beam stretches out of its thrower.
+      {"shot/s023.bmp", 64, 32, 1, 1, [](Canvas& c, int, int) { FireBeam(c); }},
+      {"shot/s024.bmp", 32, 32, 4, 1,
+       [](Canvas& c, int column, int) { FuseBomb(c, column, kFuseSparkY[column], 0x705040); }},
+      {"shot/s028.bmp", 32, 32, 2, 1, [](Canvas& c, int column, int) { Cannonball(c, column); }},
+      {"shot/s029.bmp", 32, 32, 3, 1, [](Canvas& c, int column, int) { Satellite(c, column); }},
+      // The fuse bombs of the ordinary enemies and the bosses: red and blue.
+      {"shot/s300.bmp", 32, 32, 4, 1,
+       [](Canvas& c, int column, int) { FuseBomb(c, column, kFuseSparkY[column], 0xB03830); }},
+      {"shot/s301.bmp", 32, 32, 4, 1,
+       [](Canvas& c, int column, int) { FuseBomb(c, column, kFuseSparkY[column], 0x3850B0); }},
+      {"shot/s510.bmp", 32, 32, 1, 1, [](Canvas& c, int, int) { CometBall(c); }},
+      {"shot/s801.bmp", 32, 32, 2, 1, [](Canvas& c, int column, int) { WindBlade(c, column); }},
+  };
+  return sheets;
+}
 
 // The tornado: four 128 x 512 frames of a funnel, wide at the top and narrow
 // at the ground, its wind bands climbing from frame to frame so the loop
@@ -56,41 +96,13 @@ Picture Tornado() {
   return picture;
 }
 
-std::uint32_t Shade(std::uint32_t colour, int step) {
-  const auto channel = [&](int shift) {
-    const int value = static_cast<int>((colour >> shift) & 0xFF) - step * 24;
-    return static_cast<std::uint32_t>(std::clamp(value, 0x20, 0xFF)) << shift;
-  };
-  return channel(16) | channel(8) | channel(0);
-}
-
-}  // namespace
-
-Picture ShotCells(const ShotSheet& sheet) {
-  Picture picture(sheet.cellWidth * sheet.columns, sheet.cellHeight * sheet.rows, kClear);
-  for (int row = 0; row < sheet.rows; ++row) {
-    for (int column = 0; column < sheet.columns; ++column) {
-      const int x = column * sheet.cellWidth;
-      const int y = row * sheet.cellHeight;
-      const int insetX = std::max(1, sheet.cellWidth / 8);
-      const int insetY = std::max(1, sheet.cellHeight / 8);
-      picture.fillRect(x + insetX, y + insetY, sheet.cellWidth - 2 * insetX, sheet.cellHeight - 2 * insetY,
-                       Shade(sheet.colour, column + row));
-      // A light core, so the shot reads against any background.
-      picture.fillRect(x + sheet.cellWidth / 2 - insetX, y + sheet.cellHeight / 2 - insetY, 2 * insetX, 2 * insetY,
-                       0xFFFFFF);
-    }
-  }
-  return picture;
-}
-
-namespace {
-
 void WriteEnemyShotSamples(const Context& context) {
-  for (const ShotSheet& sheet : kSheets)
-    WriteFile(context, std::string("data/common/graphic/") + sheet.path, EncodeBmp(ShotCells(sheet)));
+  for (const EnemyShotSheet& sheet : Sheets()) {
+    WriteFile(context, std::string("data/common/graphic/") + sheet.path,
+              EncodeBmp(SheetOf(sheet.cellWidth, sheet.cellHeight, sheet.columns, sheet.rows, sheet.draw)));
+  }
   WriteFile(context, "data/graphic/shot/s30311.bmp",
-            EncodeBmp(ShotCells({"", 16, 16, 2, 1, 0x80F040})));
+            EncodeBmp(SheetOf(16, 16, 2, 1, [](Canvas& c, int column, int) { CrawlingSpark(c, column); })));
   WriteFile(context, "data/common/graphic/shot/s850.bmp", EncodeBmp(Tornado()));
   WriteFile(context, "data/common/sound/sha.wav", EncodeWav(Blip(0.12, 1200.0, 600.0, false), 1, 22050));
   WriteFile(context, "data/common/sound/yeldra_shot.wav",

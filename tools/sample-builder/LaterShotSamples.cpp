@@ -43,6 +43,36 @@ constexpr ShotSheet kLaterSheets[] = {
     {"effect/saver_light.bmp", 16, 16, 1, 1, 0xF0F0C0},
 };
 
+std::uint32_t Shade(std::uint32_t colour, int step) {
+  const auto channel = [&](int shift) {
+    const int value = static_cast<int>((colour >> shift) & 0xFF) - step * 24;
+    return static_cast<std::uint32_t>(std::clamp(value, 0x20, 0xFF)) << shift;
+  };
+  return channel(16) | channel(8) | channel(0);
+}
+
+}  // namespace
+
+Picture ShotCells(const ShotSheet& sheet) {
+  Picture picture(sheet.cellWidth * sheet.columns, sheet.cellHeight * sheet.rows, 0x000000);
+  for (int row = 0; row < sheet.rows; ++row) {
+    for (int column = 0; column < sheet.columns; ++column) {
+      const int x = column * sheet.cellWidth;
+      const int y = row * sheet.cellHeight;
+      const int insetX = std::max(1, sheet.cellWidth / 8);
+      const int insetY = std::max(1, sheet.cellHeight / 8);
+      picture.fillRect(x + insetX, y + insetY, sheet.cellWidth - 2 * insetX, sheet.cellHeight - 2 * insetY,
+                       Shade(sheet.colour, column + row));
+      // A light core, so the shot reads against any background.
+      picture.fillRect(x + sheet.cellWidth / 2 - insetX, y + sheet.cellHeight / 2 - insetY, 2 * insetX, 2 * insetY,
+                       0xFFFFFF);
+    }
+  }
+  return picture;
+}
+
+namespace {
+
 // The final boss's orb and rings (the spiral rings, the deadly orb it throws
 // at the hero in the opening, the converging rings): a glowing ring round a
 // white-hot core, the second frame a pulse wider. The faintest glow is cut to

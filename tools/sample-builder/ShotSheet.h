@@ -1,7 +1,9 @@
 #pragma once
-// A shot sheet of the sample data: a coloured blob per cell, its shade
-// stepping from cell to cell so an animation shows, with a light core so the
-// shot reads against any background.
+// A shot sheet of the later kinds' sample data (LaterShotSamples.cpp): a
+// coloured blob per cell, its shade stepping from cell to cell so an
+// animation shows, with a light core so the shot reads against any
+// background. The built-in shots of the first kinds are drawn as shapes
+// (figures/EnemyShotFigures.h).
 
 #include <cstdint>
 

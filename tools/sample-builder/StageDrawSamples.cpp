@@ -118,7 +118,7 @@ void BuildStageDrawingSamples(const Context& context) {
       "shot/weapon04_effect.bmp", "shot/s700.bmp", "shot/weapon09_wing.bmp", "shot/weapon10.bmp",
       "shot/weapon10_wing.bmp", "effect/sf_square.bmp", "effect/cross_light.bmp", "effect/zb_black.bmp",
       "effect/zb_red.bmp", "shot/weapon03b.bmp", "shot/s901.bmp", "shot/s600.bmp",
-      "shot/s620.bmp", "shot/s001.bmp", "system/menu_sel01.bmp", "system/menu_sel02.bmp",
+      "shot/s620.bmp", "system/menu_sel01.bmp", "system/menu_sel02.bmp",
       "system/menu_sel03.bmp", "system/menu_sel04.bmp", "system/menu_sel_normal01.bmp",
       "system/menu_sel_normal02.bmp", "system/menu_sel_normal03.bmp", "system/menu_sel_normal04.bmp",
       "effect/explosion.bmp", "effect/fire_effect.bmp", "effect/fire_effect_2.bmp", "effect/fire_effect_blue.bmp",
@@ -133,10 +133,8 @@ void BuildStageDrawingSamples(const Context& context) {
   };
   for (const char* name : plain) OrbBmp(context, common + name, 64, 64, 32, 32);
   // Sheets cut wider than the others, in the cells and columns their shots
-  // animate through: the bombs' four fuse columns, one blast cell stretched
-  // over a blast's length, the fountain's two bubble cells, the riser's four
-  // platform cells.
-  for (const char* name : {"shot/s300.bmp", "shot/s301.bmp"}) OrbBmp(context, common + name, 128, 32, 32, 32);
+  // animate through: one blast cell stretched over a blast's length, the
+  // fountain's two bubble cells, the riser's four platform cells.
   for (const char* name : {"shot/s310.bmp", "shot/s311.bmp"}) OrbBmp(context, common + name, 64, 64, 64, 64);
   OrbBmp(context, common + "shot/weapon03a.bmp", 128, 64, 64, 64);
   OrbBmp(context, common + "shot/weapon09.bmp", 256, 32, 64, 32);

@@ -108,12 +108,12 @@ void BuildMaps(const Context& context) {
   }
   Write(context, map + "kolvenar_thunder.bmp", ThunderOverLand());
   Write(context, map + "ufo_bg.bmp", FlightSky());
-  // The beams at their frame sizes: the upper one a single 128 x 64 frame,
-  // the lower one four 96 x 64 frames side by side (it cycles them); the
-  // ship two 96 x 96 frames.
-  Write(context, map + "ufo_up.bmp", UpperBeam());
-  Write(context, map + "ufo_down.bmp", LowerBeam());
-  Write(context, map + "zerla_ufo.bmp", FlightShip());
+  // The ship of the flight at its pieces' frame sizes: its top a single
+  // 128 x 64 frame, its underside four 96 x 64 frames side by side (the
+  // scene cycles them), the open ship two 96 x 96 frames.
+  Write(context, map + "ufo_up.bmp", FlightShipTop());
+  Write(context, map + "ufo_down.bmp", FlightShipUnderside());
+  Write(context, map + "zerla_ufo.bmp", FlightShipOpen());
 }
 
 // The epilogue's backdrop: a night sky with stars over a dark plain.
@@ -184,7 +184,9 @@ void BuildStory(const Context& context) {
   Write(context, common + "op/bridge_middle.bmp", BridgeBank());
   Write(context, common + "op/bridge_chip.bmp", BridgeSpan());
   Write(context, common + "op/room_chip.bmp", MoonlitHall());
-  Write(context, common + "op/prologue.bmp", ProloguePicture());
+  // The second and third kinds read the edition folder's twin first.
+  Write(context, common + "op/prologue.bmp", ProloguePicture(true));
+  Write(context, "data/graphic/op/prologue.bmp", ProloguePicture(false));
   Write(context, "data/graphic/op/p_op_long.bmp", RuinedCourtFar());
   Write(context, common + "op/p_op_chip.bmp", RuinedCourtFloor());
   // The second epilogue's morning walk and the cliff it ends on, the first
@@ -205,8 +207,11 @@ void BuildStory(const Context& context) {
   Write(context, common + "ed/staff.bmp", StaffPlate(0xD8B048));
   Write(context, common + "ed/staff_g.bmp", StaffPlate(0xB8D0E0));
   Write(context, common + "ed/bg_g.bmp", PlacePainting(15));
-  Write(context, common + "ed/end.bmp", EndPicture(false));
-  Write(context, common + "ed/end_g.bmp", EndPicture(true));
+  // The end: the first kind's, the third kind's twin of it in the edition
+  // folder, and the second kind's own.
+  Write(context, common + "ed/end.bmp", EndPicture(0));
+  Write(context, "data/graphic/ed/end.bmp", EndPicture(2));
+  Write(context, common + "ed/end_g.bmp", EndPicture(1));
   Write(context, common + "decision/decision008ed.bmp", MenuBackdrop(0x202040 + 8 * 0x080400, 0xF0F0F0));
   // The battle draw for the third character and for the others.
   Write(context, "data/graphic/system/draw.bmp", BattleDraw(0x6A4A9A));

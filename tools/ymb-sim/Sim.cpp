@@ -213,10 +213,13 @@ int EnemyLife(TaskSystem::Impl& world) {
 // Log lines a level author needs to see as they happen: errors (script
 // errors with their back trace, a script's error stream, load errors),
 // warnings and the texts of message boxes.
+// An ERROR or WARN line: something went wrong, or may have.
+bool IsFaultLine(const std::string& line) { return line.rfind("ERROR", 0) == 0 || line.rfind("WARN", 0) == 0; }
+
 bool IsRelayed(const std::string& line) {
   static const char* const kPlaces[] = {" System::MessageWarn - ", " System::MessageInfo - ",
                                         " System::DrawWarning - "};
-  if (line.rfind("ERROR", 0) == 0) return true;
+  if (IsFaultLine(line)) return true;
   for (const char* place : kPlaces)
     if (line.find(place) != std::string::npos) return true;
   return false;
@@ -279,7 +282,11 @@ class Runner {
   Runner(const Options& options, std::ostream& out, std::ostream& err, SimKit& kit, SimServices& services)
       : options_(options), out_(out), err_(err), kit_(kit), services_(services) {
     kit_.setLogListener([this](const std::string& line) {
-      if (IsRelayed(line)) err_ << "frame " << frame_ << ": " << WithoutTrailingNewlines(Utf8FromShiftJis(line)) << '\n';
+      if (!IsRelayed(line)) return;
+      const std::string told =
+          "frame " + std::to_string(frame_) + ": " + WithoutTrailingNewlines(Utf8FromShiftJis(line));
+      err_ << told << '\n';
+      if (IsFaultLine(line)) faultLines_.push_back(told);
     });
     services_.setStageStartListener([this] {
       const StageStart start = CaptureStageStart(kit_);
@@ -332,6 +339,8 @@ class Runner {
   int saveRecording(const fs::path& recordPath);
   int topSceneId() const;
   void notePlayer(Outcome& outcome) const;
+  // Hands the ERROR and WARN lines logged since the last call to `outcome`.
+  void takeFaultLines(Outcome& outcome);
   void refuse(const std::string& message) { err_ << "ymb-sim: " << message << '\n'; }
 
   const Options& options_;
@@ -351,6 +360,8 @@ class Runner {
   // Where the replay's game began: inside this stage, or (-1) before any.
   int replayStage_ = -1;
   std::vector<Outcome::StageStartSeen> stageStarts_;
+  // The ERROR and WARN lines logged since they were last handed to an outcome.
+  std::vector<std::string> faultLines_;
   // The first stage record of the game this run records, as last seen, and
   // the replay mode of the frame before.
   std::optional<Replay::StageRecord> recordedFirst_;
@@ -562,6 +573,7 @@ bool Runner::stepFrame(Outcome& outcome) {
   lastTop_ = scenes.stack().back();
   const int result = scenes.update();
   outcome.frames = frame_;
+  takeFaultLines(outcome);
   if (playsUnrecordedStages()) {
     outcome.endReason = "refused";
     return false;
@@ -633,6 +645,11 @@ void Runner::playFrames(Outcome& outcome) {
   if (!stageSeen_) notePlayer(outcome);
 }
 
+void Runner::takeFaultLines(Outcome& outcome) {
+  outcome.faultLines.insert(outcome.faultLines.end(), faultLines_.begin(), faultLines_.end());
+  faultLines_.clear();
+}
+
 int Runner::saveRecording(const fs::path& recordPath) {
   if (State().replay.mode != Replay::kRecording) {
     refuse("the run was not recorded: " + NotRecordedReason());
@@ -683,6 +700,7 @@ int Runner::run(const fs::path& recordPath, Outcome& outcome) {
   // The script errors and warnings counted since the last stage load, told
   // as a stage load tells them.
   if (Script::ScriptErrorLog* log = Script::ScriptErrorLog::current()) log->flush();
+  takeFaultLines(outcome);
   // Load errors, warnings and boxes (answered OK) went to `err` as they came.
   if (!options_.digest && !outcome.digests.empty()) out_ << outcome.digests.back() << '\n';
   KitEnd();
@@ -892,11 +910,19 @@ Outcome RunGame(const Options& options, std::ostream& out, std::ostream& err, Si
   return outcome;
 }
 
+RunObserver& Observer() {
+  static RunObserver observer;
+  return observer;
+}
+
 }  // namespace
+
+void SetRunObserver(RunObserver observer) { Observer() = std::move(observer); }
 
 Outcome Run(const Options& options, std::ostream& out, std::ostream& err, SimKit& kit) {
   Outcome outcome = RunGame(options, out, err, kit);
   out << OutcomeLine(outcome) << '\n';
+  if (Observer()) Observer()(options, outcome);
   return outcome;
 }
 

@@ -7,6 +7,7 @@
 
 #include <iosfwd>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,6 +72,10 @@ struct Outcome {
   // music, voices, stage files, scripts: "data/bgm/stage018.ogg"), each once,
   // in the order it first asked for them, as UTF-8.
   std::vector<std::string> missingFiles;
+  // Every ERROR and WARN line the game logged, in order, each as
+  // "frame N: " and the line as UTF-8 (N the frame it came in, 0 while the
+  // game started): a play that is not about bad data logs none.
+  std::vector<std::string> faultLines;
   // The files the game wrote in the run's working folder (its settings, saved
   // replays), new or changed, by name ("config.dat", "replay/..."), with their
   // bytes as the run left them.
@@ -102,6 +107,13 @@ inline constexpr int kExitBadInput = 2;
 // `digest` every world frame's line goes to `out`, else only the last.
 // Messages go to `err`. The process's working folder is the same afterwards.
 Outcome Run(const Options& options, std::ostream& out, std::ostream& err);
+
+// Told of every run Run makes, as it ends, with the options it was given and
+// its outcome: tests look at every run any of them makes through one. None
+// is told by default.
+using RunObserver = std::function<void(const Options&, const Outcome&)>;
+// Installs `observer` (empty: none) for the runs that follow.
+void SetRunObserver(RunObserver observer);
 
 class SimKit;
 // The same on a kit of the caller's, fresh for this run and fed nothing yet:

@@ -754,6 +754,8 @@ void RecordTrail(EnemyStatic& boss, ICtxEnemy& face) {
 
 }  // namespace
 
+Result DefeatFigure10650(EnemyStatic& figure, ICtxEnemy& face) { return figure.end(face); }
+
 Result Boss10600(EnemyStatic& boss, ICtxEnemy& face) {
   if (!RunBossFrame(boss, face, 2, State().enemy.builtInBoss.entryChoice)) return Result::Served;
   RunStep(boss, face);

@@ -13,6 +13,10 @@ using Result = EnemyStatic::KindResult;
 Result Boss10300(EnemyStatic& boss, ICtxEnemy& face);
 Result Boss10310(EnemyStatic& flash, ICtxEnemy& face);
 Result Boss10600(EnemyStatic& boss, ICtxEnemy& face);
+// The figure boss 10600's story defeat makes: nothing tells what it shows
+// or does, so it has no body. It ends at its set-up, untold (no fault of
+// any data), and the boss goes on without it.
+Result DefeatFigure10650(EnemyStatic& figure, ICtxEnemy& face);
 Result Boss10800(EnemyStatic& boss, ICtxEnemy& face);
 Result WindZone100100(EnemyStatic& zone, ICtxEnemy& face);
 

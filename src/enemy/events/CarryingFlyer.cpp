@@ -104,8 +104,11 @@ void Fly(EnemyStatic& f) {
   f.c_move_x += f.c_vx;
   f.sprite.x = Numbers::Trunc(f.c_move_x);
   if (f.fields.revcnt == kCarried) {
-    // The rider stands on the flyer's top: it does not fall, or the speed
-    // its own gravity builds would sink it into the flyer's back.
+    // The flyer's step would place the rider on its top plus the player's
+    // vy. Instead the rider stands on that top and its fall is held at 0:
+    // the player's own gravity keeps building vy while it rides, and that
+    // speed, added frame after frame, sank the rider up to 37 pixels into
+    // the flyer's back.
     player.vy = 0.0;
     player.x = f.sprite.x + 112;
     player.y = f.sprite.y + f.c_hit_u - player.height + 1;

@@ -15,6 +15,12 @@ constexpr int kHalfChargedShot = 99;
 constexpr int kNormalShotKey = -1;
 constexpr int kSpecialItemA = 9;
 constexpr int kSpecialItemB = 10;
+// The shot the one-way capsule (and the intro scroll) asks the world for:
+// no weapon of any character has this number, so it has no body of its
+// own, only the weapons' common script for the frame it is made in. The
+// capsule's warp clear removes it as that frame ends; any other maker's
+// ends on its next step.
+constexpr int kBodilessShot = 12;
 
 bool IsSpecialItem(int num) { return num == kSpecialItemA || num == kSpecialItemB; }
 
@@ -59,6 +65,12 @@ void PlayerShotStatic::onShotDisposed(ICtxPlayerShot& face) {
 }
 
 int PlayerShotStatic::behave(ICtxPlayerShot& face) {
+  if (c_num == kBodilessShot) {
+    if (c_status != 0) return end(face);
+    c_status = 1;
+    sprite.notDraw = 1;
+    return 0;
+  }
   int answer = ShotKinds::kNotListed;
   if (State().player.kind == PlayerKind::Third) {
     answer = ShotKinds::BehaveCharacter2(*this, face);

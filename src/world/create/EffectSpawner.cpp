@@ -6,6 +6,7 @@
 #include "effect/ParticleSpawners.h"
 #include "effect/ParticleStatic.h"
 #include "script/runtime/values/Map.h"
+#include "world/create/MadeInPlay.h"
 #include "world/create/MakeTask.h"
 
 namespace YMB {
@@ -18,7 +19,9 @@ constexpr int kParticlePriority = Const::PRIORITY_PARTICLE;
 
 ITask* EffectSpawner::addParticleScript(int kind, Point at, Facing facing, const TaskParent& parent,
                                         const moss::Any& argument) {
-  return MakeTask<ParticleScript>(world_, "a script particle", kind, at.x, at.y, ToInt(facing), parent, argument);
+  ITask* made = MakeTask<ParticleScript>(world_, "a script particle", kind, at.x, at.y, ToInt(facing), parent, argument);
+  Spawn::NoteScriptTaskMade(world_, ScriptKind::Particle, kind, parent);
+  return made;
 }
 
 ITask* EffectSpawner::createEffect(const EffectRequest& request) {
@@ -44,7 +47,9 @@ ITask* EffectSpawner::fireEffectForDemo(int kind, int y, int parameter, int half
 
 // The cell id is accepted and not passed on; a background object starts facing 0.
 ITask* EffectSpawner::createBgScript(int kind, Point at, int, const TaskParent& parent, const moss::Any& argument) {
-  return MakeTask<BgScript>(world_, "a background object", kind, at.x, at.y, parent, argument);
+  ITask* made = MakeTask<BgScript>(world_, "a background object", kind, at.x, at.y, parent, argument);
+  Spawn::NoteScriptTaskMade(world_, ScriptKind::Bg, kind, parent);
+  return made;
 }
 
 ITask* EffectSpawner::createBgScriptAtCell(int kind, MapCell cell) {

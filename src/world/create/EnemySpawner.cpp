@@ -3,6 +3,7 @@
 
 #include "enemy/EnemyScript.h"
 #include "enemy/EnemyStatic.h"
+#include "world/create/MadeInPlay.h"
 #include "world/create/MakeTask.h"
 
 namespace YMB {
@@ -17,8 +18,10 @@ ITask* EnemySpawner::createEnemy(const EnemyRequest& request, int priority) {
 }
 
 ITask* EnemySpawner::createEnemyScript(const EnemyRequest& request, const moss::Any& argument, int parameter) {
-  return MakeTask<EnemyScript>(world_, "a script enemy", request.kind, ToInt(request.facing), request.cellId,
-                               request.at.x, request.at.y, request.roomFlag, request.parent, argument, parameter);
+  ITask* made = MakeTask<EnemyScript>(world_, "a script enemy", request.kind, ToInt(request.facing), request.cellId,
+                                      request.at.x, request.at.y, request.roomFlag, request.parent, argument, parameter);
+  Spawn::NoteScriptTaskMade(world_, ScriptKind::Enemy, request.kind, request.parent);
+  return made;
 }
 
 ITask* EnemySpawner::fireEnemyWithPriority(int kind, Point at, Facing facing, int priority,

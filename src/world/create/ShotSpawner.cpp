@@ -7,6 +7,7 @@
 #include "player/shot/PlayerShotScript.h"
 #include "player/shot/PlayerShotStatic.h"
 #include "script/runtime/values/Map.h"
+#include "world/create/MadeInPlay.h"
 #include "world/create/MakeTask.h"
 
 namespace YMB {
@@ -27,7 +28,9 @@ bool IsScriptShotOfCharacter2(int kind) { return kind == 3 || kind == 5 || kind 
 
 ITask* ShotSpawner::addEnemyShotScript(int kind, Point at, Facing facing, const TaskParent& parent,
                                        const moss::Any& argument) {
-  return MakeTask<EnemyShotScript>(world_, "a script enemy shot", kind, at.x, at.y, ToInt(facing), parent, argument);
+  ITask* made = MakeTask<EnemyShotScript>(world_, "a script enemy shot", kind, at.x, at.y, ToInt(facing), parent, argument);
+  Spawn::NoteScriptTaskMade(world_, ScriptKind::EnemyShot, kind, parent);
+  return made;
 }
 
 // A Static shot starts as a Script shot with a null argument; only its
@@ -53,8 +56,10 @@ ITask* ShotSpawner::fireEnemyShot(int kind, Point at, Facing facing, int priorit
 
 ITask* ShotSpawner::addPlayerShotScript(int kind, Point at, Facing facing, const TaskParent& parent,
                                         const moss::Any& argument) {
-  return MakeTask<PlayerShotScript>(world_, "a script player shot", kind, ToInt(facing), at.x, at.y, parent,
-                                    argument);
+  ITask* made = MakeTask<PlayerShotScript>(world_, "a script player shot", kind, ToInt(facing), at.x, at.y, parent,
+                                           argument);
+  Spawn::NoteScriptTaskMade(world_, ScriptKind::PlayerShot, kind, parent);
+  return made;
 }
 
 ITask* ShotSpawner::addPlayerShotStatic(int kind, Point at, Facing facing, int priority, const TaskParent& parent) {

@@ -52,8 +52,13 @@ void TaskSystem::Impl::setUpStage() {
   KitSetFogColor(255, 255, 255);
   KitSetFogRange(15000.0f, 30000.0f);
 
+  // The layers show nothing until the start room's commands are read. What
+  // else they hold stays: the long layer's extra frames the stage load
+  // read, and the numbers of the pictures last met entering by each edge,
+  // which a restart evens out once the start room is read again.
   Background::ReleaseGraphics(backgroundLayers_);
-  backgroundLayers_ = BackgroundLayerRecord{};
+  for (BackgroundLayer* layer : {&backgroundLayers_.longLayer, &backgroundLayers_.middleLayer, &backgroundLayers_.shortLayer})
+    layer->id = 0;
   layerDrawFlags_.fill(false);
 
   spawner_.addMapEffectLongLong();
@@ -134,6 +139,10 @@ void TaskSystem::Impl::startDemoWorld() {
   stageMap_->memory().allocateMapMemory(kDemoMapHeight, kDemoMapWidth);
   stageMap_->memory().clear();
   setUpStage();
+  // A world that shows no stage starts its layers afresh: each scene sets up
+  // the pictures and rates it shows.
+  Background::ReleaseGraphics(backgroundLayers_);
+  backgroundLayers_ = BackgroundLayerRecord{};
 }
 
 void TaskSystem::Impl::makeDemoFloor() {

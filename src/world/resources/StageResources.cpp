@@ -17,6 +17,10 @@ namespace YMB {
 namespace {
 
 constexpr const char* kPlace = "YMB::StageMap::Impl::loadResourceScript";
+constexpr const char* kPlaceMadeInPlay = "StageResources::noteTaskMadeInPlay";
+// Every stage reads it (at its map's first cell): the place for a kind that
+// built-in code makes.
+constexpr const char* kEveryStagesScript = "data/script/enemy/Enemy_common.moss";
 constexpr const char* kCommonGraphic = "data/common/graphic/";
 constexpr const char* kKindGraphic = "data/graphic/";
 // Each "ref" line nests one script deeper; a chain longer than any stage
@@ -129,6 +133,27 @@ void StageResources::loadResourceScript(ScriptKind kind, int id, const std::stri
     Log::Info(kPlace, "%s", error.what());
     loader_.warn(error.what());
   }
+}
+
+void StageResources::noteTaskMadeInPlay(ScriptKind kind, int id, const std::string& maker) {
+  const std::string path = "data/script" + Script::BuildScriptName(kind, id) + ".moss";
+  if (readScripts_.contains(path) || !madeUnread_.insert(path).second) return;
+  bool declares = false;
+  try {
+    const ScriptHeader header(path);
+    for (const char* key : {"image[0]", "sound[0]", "voice[0]"}) declares = declares || !header.getValues(key).empty();
+  } catch (const std::exception&) {
+    // Not there or not readable: the task's making tells that.
+    return;
+  }
+  if (!declares) return;
+  const std::string word = ScriptKinds::Names(kind).folder;
+  const std::string madeBy = maker.empty() ? "" : " by " + maker;
+  Log::Error(kPlaceMadeInPlay,
+            "%s %d was made%s while the stage ran, but no header this stage read names %s: the pictures and sounds it "
+            "declares were never loaded, so it draws nothing; add \"@ref %s %d\" to the header of the script that "
+            "makes it (or of %s, which every stage reads)",
+            word.c_str(), id, madeBy.c_str(), path.c_str(), word.c_str(), id, kEveryStagesScript);
 }
 
 void StageResources::loadFamily(const ScriptHeader& header, ScriptKind kind, ResourceType type, int id) {

@@ -45,6 +45,14 @@ class StageResources {
   // line names it, and the game's list of files it could not load keeps it.
   void loadResourceScript(ScriptKind kind, int id, const std::string& origin = {});
 
+  // A task of the kind and id was made while the stage runs: when no header
+  // read for this stage named its script, the pictures and sounds that
+  // script declares were never loaded and the task draws nothing. That is
+  // logged once a stage for each script, with the "@ref" line that would
+  // load them and who made the task (`maker`: "shot 31071"). A script that
+  // declares nothing, or is not there (told as the task is made), is not.
+  void noteTaskMadeInPlay(ScriptKind kind, int id, const std::string& maker);
+
   // The stage graphic of a path: the stage's variant when it exists, else the
   // path (for player kinds 1 and 2 the "data/graphic/" twin of a common
   // graphic when it exists), through the name cache. Into the fixed variable,
@@ -77,6 +85,8 @@ class StageResources {
   std::array<std::vector<std::string>, 3> recorded_;
   std::array<std::map<int, HandleList>, kHandleTableCount> tables_;
   std::set<std::string> readScripts_;
+  // The scripts made in play whose headers no stage load read, each looked at once.
+  std::set<std::string> madeUnread_;
   // The name each fixed-variable graphic was loaded under, so a release finds it.
   std::map<std::string, std::string> resolvedGraphics_;
   int refDepth_ = 0;

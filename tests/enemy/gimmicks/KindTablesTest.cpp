@@ -62,7 +62,7 @@ const std::vector<std::vector<int>> kEnemyKinds = {
     Kinds({One(1000), One(1001), One(1010), {1020, 1024}, {1030, 1039}, One(1060), One(1070), One(1090),
            One(1091)}),
     // built-in bosses and the wind zone
-    Kinds({One(10300), One(10310), One(10600), One(10800), One(100100)}),
+    Kinds({One(10300), One(10310), One(10600), One(10650), One(10800), One(100100)}),
     // gimmicks, lasers, platforms
     Kinds({One(700), One(710), One(720), One(800), One(810), One(850), One(890), One(900), One(1100),
            {1900, 1939}, One(1999), One(3900), One(3910), One(8000), One(8500), One(8999), One(9000), One(9010),
@@ -86,11 +86,10 @@ TEST_F(KindTablesTest, EveryListedEnemyKindRunsItsOwnCode) {
       clearWorld();
     }
   }
-  // The one kind the game knows by number and gives no behaviour: logged once
-  // and ended.
-  gimmick(10650, 320, 200);
+  // A kind no routine has: logged once and ended.
+  gimmick(10640, 320, 200);
   frames(2);
-  EXPECT_EQ(logCount("no built-in enemy kind 10650;"), 1);
+  EXPECT_EQ(logCount("no built-in enemy kind 10640;"), 1);
 }
 
 // By the four kind groups of the built-in enemy shot, every kind each one

@@ -20,7 +20,15 @@ namespace {
 using Testing::BuiltinShotFixture;
 using Testing::Gone;
 
-class BuiltinKindsTest : public BuiltinShotFixture {};
+class BuiltinKindsTest : public BuiltinShotFixture {
+ protected:
+  int logCount(const std::string& fragment) const {
+    int count = 0;
+    for (const std::string& line : kit.callsStartingWith({"KitLogAdd(", "KitDebugOutput("}))
+      if (line.find(fragment) != std::string::npos) ++count;
+    return count;
+  }
+};
 
 TEST_F(BuiltinKindsTest, EachKindStartsWhereItsRowPutsIt) {
   struct Case {
@@ -70,14 +78,36 @@ TEST_F(BuiltinKindsTest, ANormalShotFliesTenPixelsAFrame) {
   EXPECT_EQ(shot->c_count, 4);
 }
 
+// A number no weapon has is a fault of whoever fired it: told, and the shot
+// ends at its set-up.
 TEST_F(BuiltinKindsTest, AKindNoTableListsEndsAtItsSetUp) {
-  for (int kind : {12, 500, -3}) {
+  for (int kind : {500, -3}) {
     SCOPED_TRACE(kind);
     PlayerShotStatic* shot = fire(kind);
     ASSERT_NE(shot, nullptr);
     EXPECT_TRUE(shot->isDead());
     EXPECT_FALSE(shot->isRegistered);
+    EXPECT_EQ(logCount("no built-in shot kind " + std::to_string(kind) + " for player kind 0; the shot ends"), 1);
   }
+}
+
+// Kind 12, which the one-way capsule fires, is no weapon of any character
+// and no fault: the shot is made, unseen and harmless, for the frame it is
+// made in, and ends by itself on its next step, untold.
+TEST_F(BuiltinKindsTest, TheCapsulesBodilessShotLivesItsFrameAndEndsUntold) {
+  for (PlayerKind kind : {PlayerKind::First, PlayerKind::Second, PlayerKind::Third}) {
+    SCOPED_TRACE(ToInt(kind));
+    State().player.kind = kind;
+    PlayerShotStatic* shot = fire(12);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_FALSE(shot->isDead());
+    EXPECT_TRUE(shot->isRegistered);
+    EXPECT_EQ(shot->sprite.notDraw, 1);
+    EXPECT_EQ(shot->c_attack, 0);
+    frame();
+    EXPECT_EQ(liveCount(12), 0);
+  }
+  EXPECT_EQ(logCount("no built-in shot kind"), 0);
 }
 
 TEST_F(BuiltinKindsTest, TheSwordWaveGrowsStrongerAndSplitsAtLowLife) {

@@ -130,15 +130,15 @@ TEST_F(ShotHelpersTest, ChildrenOnACircleRememberWhereTheyStarted) {
   shot->sprite.y = 100;
   shot->sprite.sizeX = 32;
   shot->sprite.way = 1;
-  // Kind 12 is in no table: the shot ends at its set-up where it was created.
-  ITask* made = shot->spawnChildOnCircle(face(), 12, 0.0, 40);
+  // Kind 500 is in no table: the shot ends at its set-up where it was created.
+  ITask* made = shot->spawnChildOnCircle(face(), 500, 0.0, 40);
   ASSERT_NE(made, nullptr);
   const auto& circled = dynamic_cast<IShotTask&>(*made);
   EXPECT_EQ(circled.sprite.x, 100 + 32 + 40);
   EXPECT_EQ(circled.sprite.y, 100);
   EXPECT_EQ(circled.sprite.way, 1);
   EXPECT_FLOAT_EQ(circled.c_radius, 40.0f);
-  ITask* front = shot->spawnChildAtFront(face(), 10, 12, 6, 22, shot->self());
+  ITask* front = shot->spawnChildAtFront(face(), 10, 500, 6, 22, shot->self());
   ASSERT_NE(front, nullptr);
   EXPECT_EQ(dynamic_cast<IShotTask&>(*front).sprite.x, 100 + 32 - 10);
   EXPECT_EQ(dynamic_cast<IShotTask&>(*front).sprite.y, 106);

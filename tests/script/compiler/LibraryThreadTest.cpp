@@ -6,8 +6,10 @@
 #include "script/runtime/interp/ScriptCall.h"
 #include "script/runtime/HostLibraries.h"
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace moss {
 namespace {
@@ -136,20 +138,33 @@ TEST_F(LibraryThread, WhatAThreadsFunctionThrowsEndsItsRunOnly) {
 }
 
 // The host library's own guard: a thread asked to wait for itself returns.
+// The new thread waits until start_thread has written its handle, or it
+// could read the handle before it holds the thread and return without
+// meeting the guard; a join the guard let through would throw.
 TEST(PosixThreads, AThreadAskedToJoinItselfReturns) {
   PosixThreadLib threads;
   struct Run {
     PosixThreadLib* threads;
     void* handle;
+    std::atomic<bool> handleWritten{false};
     bool returned = false;
-  } run{&threads, threads.new_thread()};
+    std::string thrown;
+  } run{&threads, threads.new_thread(), {}, false, {}};
   threads.start_thread(run.handle, +[](void* argument) {
     auto* r = static_cast<Run*>(argument);
-    r->threads->join_thread(r->handle);
-    r->returned = true;
+    r->handleWritten.wait(false);
+    try {
+      r->threads->join_thread(r->handle);
+      r->returned = true;
+    } catch (const std::system_error& error) {
+      r->thrown = error.what();
+    }
   }, &run);
+  run.handleWritten = true;
+  run.handleWritten.notify_one();
   threads.join_thread(run.handle);
   EXPECT_TRUE(run.returned);
+  EXPECT_EQ(run.thrown, "");
   threads.delete_thread(run.handle);
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawLog.h"
 #include "SimFixture.h"
 #include "app/state/GameMode.h"
 #include "app/state/GameState.h"
@@ -72,10 +73,16 @@ TEST_F(SimBossStageTest, TheWindCasterIsBeatenUntouchedIntoTheStageClear) {
 }
 
 TEST_F(SimBossStageTest, TheSwordFighterIsBeatenIntoTheStageClear) {
-  const Sim::Outcome outcome = run(bossStage(6));
+  Testing::DrawLog kit;
+  const Sim::Outcome outcome = Sim::Run(bossStage(6), out, err, kit);
   ASSERT_EQ(outcome.exitCode, 0) << err.str();
   // The start room's flash and wind zone and the boss's companion all load.
   EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+  // The companion it calls in on its way is made in play: it is drawn, as
+  // the header every stage reads names it, and no line tells of a task
+  // made without its pictures.
+  EXPECT_GT(kit.seen("data/graphic/enemy/e40650.bmp").draws, 10);
+  EXPECT_EQ(err.str().find("noteTaskMadeInPlay"), std::string::npos) << err.str();
   EXPECT_TRUE(outcome.bossDefeated);
   EXPECT_TRUE(outcome.stageCleared);
   EXPECT_GT(outcome.life, 0);

@@ -1,7 +1,8 @@
 // Trial room 103 played from its buttons files: the chip room's animated
 // chips and magma sparks, its flickering pictures and the bunting's
 // repeated cells, lantern and gleam; the shaft room's fixed far picture
-// sliding with the view into the room below.
+// sliding with the view into the room below; the outer rooms, where a restart
+// brings back no picture from the room of the death.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "DrawLog.h"
 #include "SimFixture.h"
+#include "ScriptRoomRun.h"
 #include "SimWatch.h"
 #include "app/state/GameState.h"
 #include "effect/ParticleStatic.h"
@@ -72,6 +74,27 @@ class RoomKit : public DrawLog {
   int bunting_ = -2;
   std::set<int> fixedFar_;  // the stage loads the picture again for the room below
   std::vector<int> bright_{255, 255, 255};
+};
+
+// The yard's pillars (the borrowed backdrop's near picture): the game mode
+// of each frame they were drawn in, by the lives left then.
+class PillarsKit : public DrawLog {
+ public:
+  int LoadImage(const char* path, int flags) override {
+    const int handle = DrawLog::LoadImage(path, flags);
+    if (handle >= 0 && EndsWith(path, "bg/bg263.bmp")) pillars_.insert(handle);
+    return handle;
+  }
+  int DrawImagePart(int x, int y, int srcX, int srcY, int width, int height, int graph, int transparent,
+                    int flip) override {
+    if (pillars_.count(graph) != 0) modesByLives[State().player.lives].insert(State().stage.gameMode);
+    return DrawLog::DrawImagePart(x, y, srcX, srcY, width, height, graph, transparent, flip);
+  }
+
+  std::map<int, std::set<GameMode>> modesByLives;
+
+ private:
+  std::set<int> pillars_;  // loaded again for each room that shows them
 };
 
 class SimDrawTrialTest : public Testing::SimFixture {
@@ -164,6 +187,34 @@ TEST_F(SimDrawTrialTest, TheFixedFarPictureSlidesWithTheViewIntoTheRoomBelow) {
 TEST_F(SimDrawTrialTest, TheChipRoomPlaysTheSameTwiceAndAtEveryThirdFrame) {
   const Sim::Outcome outcome = runRepeated(room("room103-chips-kind0.txt", "p1"));
   EXPECT_EQ(outcome.exitCode, Sim::kExitOk) << err.str();
+}
+
+// The player walks from the first outer room into the second and on into the
+// yard, whose pillars slide in as it enters, dies on the yard's needles and,
+// after the restart, walks into the second outer room again: the outer rooms name
+// no near picture, and no pillars come with the restart's walk, as none
+// came before the death.
+TEST_F(SimDrawTrialTest, ARestartBringsNoPillarsFromTheYardIntoTheOuterRooms) {
+  PillarsKit kit;
+  const Sim::Options given = room("room103-yard-kind0.txt", "p3");
+  const Sim::Outcome outcome = Sim::Run(given, out, err, kit);
+  ASSERT_EQ(outcome.exitCode, Sim::kExitOk) << err.str();
+  EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+  EXPECT_EQ(outcome.lives, 1) << "one life lost on the needles";
+  // After the death, READY again and a walk right into the second outer room.
+  bool died = false;
+  bool enteredAfterRestart = false;
+  for (const Testing::RoomFrame& frame : Testing::RoomFrames(outcome)) {
+    died = died || frame.mode == ToInt(GameMode::LifeOut);
+    enteredAfterRestart = enteredAfterRestart || (died && frame.mode == ToInt(GameMode::TransitionRight));
+  }
+  EXPECT_TRUE(enteredAfterRestart);
+  // Before the restart: the pillars slide in with the yard and stand in it
+  // while the player walks and dies there.
+  EXPECT_EQ(kit.modesByLives[2], (std::set<GameMode>{GameMode::Play, GameMode::LifeOut, GameMode::TransitionRight}));
+  // After it: none, on the walk in nor anywhere.
+  EXPECT_EQ(kit.modesByLives.count(1), 0u);
+  runRepeated(given);
 }
 
 }  // namespace

@@ -128,6 +128,8 @@ TEST_F(SimFrostTrialTest, TheFrostBitesTheBeastWhileItIsFrozen) {
   });
   EXPECT_EQ(outcome.missingFiles, std::vector<std::string>{}) << err.str();
   EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+  // Its ice block's picture was loaded with the room (its header names it).
+  EXPECT_EQ(err.str().find("noteTaskMadeInPlay"), std::string::npos) << err.str();
   // Twelve points of life: three shots froze it, the ice took the rest.
   EXPECT_EQ(shotsTaken, 3);
   EXPECT_GE(frostBites, 4);

@@ -120,6 +120,9 @@ TEST_F(SimPoolRoomTest, AStoneFreezesInItsIceHarmlessAndFliesOnWhenItThaws) {
     lastX = stone.sprite.x;
   });
   EXPECT_EQ(outcome.missingFiles, std::vector<std::string>{}) << err.str();
+  // The block's picture was loaded with the room: no line names a task made
+  // without its pictures.
+  EXPECT_EQ(err.str().find("noteTaskMadeInPlay"), std::string::npos) << err.str();
   ASSERT_NE(watched, nullptr) << "no stone was thrown";
   // A second and a half in the ice, still, with the block over it; its
   // hurt taken away meanwhile.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SamplePicture.h"
@@ -48,12 +49,13 @@ TEST_F(SimSamplePicturesTest, PlayerSheetsKeepTheGeometryThePlayerDrawingReads) 
     int width;
     int height;
   };
-  // Kind 0: seven rows, its rows 7 and up on the second sheet; kind 2:
-  // fifteen rows; kind 1: ten rows of its own sheet.
+  // Kind 0: seven rows, its rows 7 to 14 (the story scenes' poses the
+  // last) on the second sheet; kind 2: fifteen rows; kind 1: ten rows of its
+  // own sheet.
   const Case cases[] = {
       {"data/common/graphic/player/player00.bmp", 288, 672}, {"data/common/graphic/player/player09.bmp", 288, 672},
       {"data/graphic/player/player00.bmp", 288, 1440},        {"data/graphic/player/player09.bmp", 288, 1440},
-      {"data/common/graphic/player/player_bomb.bmp", 288, 672}, {"data/common/graphic/player/ombrea.bmp", 288, 960},
+      {"data/common/graphic/player/player_bomb.bmp", 288, 768}, {"data/common/graphic/player/ombrea.bmp", 288, 960},
   };
   for (const Case& c : cases) {
     const SamplePicture sheet = ReadSamplePicture(SamplePath(c.path));
@@ -97,6 +99,73 @@ TEST_F(SimSamplePicturesTest, PlayerPosesDifferVisibly) {
             << s.path << ": " << one.name << " and " << other.name;
       }
     }
+  }
+}
+
+// The story scenes pose the hero of kinds 0 and 2 in rows 12 to 14 (standing,
+// walking, startled): the plain figure, as on the first rows, not the
+// special form's dark aura round it. Kind 0 reads them from its second
+// sheet (row - 7), kind 2 from its own.
+TEST_F(SimSamplePicturesTest, TheStoryScenesPosesShowThePlainHero) {
+  struct Sheet {
+    const char* first;  // rows 0 to 6
+    const char* story;  // rows 12 to 14 at `storyRow`
+    int storyRow;
+  };
+  const Sheet sheets[] = {
+      {"data/common/graphic/player/player00.bmp", "data/common/graphic/player/player_bomb.bmp", 5},
+      {"data/graphic/player/player00.bmp", "data/graphic/player/player00.bmp", 12},
+  };
+  for (const Sheet& s : sheets) {
+    const SamplePicture first = ReadSamplePicture(SamplePath(s.first));
+    const SamplePicture story = ReadSamplePicture(SamplePath(s.story));
+    ASSERT_GE(first.height, 2 * kPlayerCell) << s.first;
+    ASSERT_GE(story.height, (s.storyRow + 3) * kPlayerCell) << s.story;
+    // Standing (row 12) and walking (row 13) are the first rows' poses.
+    for (const auto& [storyOffset, firstRow] : {std::pair{0, 0}, std::pair{1, 1}}) {
+      for (int column = 0; column < 3; ++column) {
+        int different = 0;
+        for (int y = 0; y < kPlayerCell; ++y)
+          for (int x = 0; x < kPlayerCell; ++x) {
+            const bool a = first.at(column * kPlayerCell + x, firstRow * kPlayerCell + y) != kSampleTransparent;
+            const bool b =
+                story.at(column * kPlayerCell + x, (s.storyRow + storyOffset) * kPlayerCell + y) != kSampleTransparent;
+            different += a != b;
+          }
+        EXPECT_LT(different, 20) << s.story << " row " << 12 + storyOffset << " column " << column;
+      }
+    }
+    // Startled (row 14): a figure of the plain size, no aura round it.
+    for (int column = 0; column < 3; ++column)
+      EXPECT_LT(DrawnPixels(story, s.storyRow + 2, column), DrawnPixels(first, 0, 0) + 300)
+          << s.story << " row 14 column " << column;
+  }
+}
+
+// The talk draws each face from its picture's corner 32 rows above the
+// screen and lays its window (screen rows 66 to 203) over it; the right
+// speaker's face is mirrored and drawn 128 columns further right. A face
+// stands below the window, so the window never covers it, and in the
+// picture's left half, so the two speakers never overlap.
+TEST_F(SimSamplePicturesTest, TheTalkFacesStandBelowTheWindowSideBySide) {
+  constexpr int kBelowWindow = 204 + 32;
+  constexpr int kLeftHalf = 320;
+  for (const char* name : {"rina", "ombrea", "guardian"}) {
+    const std::string path = std::string("data/common/graphic/talk/") + name + ".bmp";
+    const SamplePicture face = ReadSamplePicture(SamplePath(path));
+    ASSERT_EQ(face.width, 512) << path;
+    ASSERT_EQ(face.height, 512) << path;
+    int drawn = 0, above = 0, right = 0;
+    for (int y = 0; y < face.height; ++y)
+      for (int x = 0; x < face.width; ++x) {
+        if (face.at(x, y) == kSampleTransparent) continue;
+        ++drawn;
+        above += y < kBelowWindow;
+        right += x >= kLeftHalf;
+      }
+    EXPECT_GT(drawn, 30000) << path;
+    EXPECT_EQ(above, 0) << path;
+    EXPECT_EQ(right, 0) << path;
   }
 }
 

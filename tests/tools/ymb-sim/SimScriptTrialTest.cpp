@@ -242,6 +242,8 @@ TEST_F(SimScriptTrialTest, TheHeraldEndsTheStageEachRoomsOwnWay) {
     ASSERT_EQ(outcome.exitCode, 0) << err.str();
     EXPECT_EQ(outcome.endReason, "input");
     EXPECT_EQ(outcome.loadErrors, std::vector<std::string>{});
+    // Its ice block's picture was loaded with the room (its header names it).
+    EXPECT_EQ(err.str().find("noteTaskMadeInPlay"), std::string::npos) << err.str();
     const std::string printed = out.str();
     EXPECT_NE(printed.find("the strips' script is at hand"), std::string::npos) << printed;
     // Half a cell back towards the far wall, as its own place says.

@@ -7,7 +7,9 @@
 // group's and the final part's openings, the maps and the flight, which no
 // short run reaches). Two kinds are left out: sheets of the game's own words
 // (the captions, the staff roll's lines and the closing lettering), drawn in
-// a colour or two, and small pieces (route lines, markers, sparks).
+// a colour or two, and small pieces (route lines, markers, sparks). Each
+// kind is shown its own prologue and end picture where the game reads one
+// for it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,12 +88,17 @@ class SimStoryArtTest : public SimFixture {
       opening.frames = 3000;
       for (const std::string& path : picturesAsked(opening)) {
         keep(path);
-        if (path == "data/common/graphic/op/prologue.bmp") break;
+        askedByKind[kind].insert(path);
+        // The second and third kinds read the edition folder's twin.
+        if (path.ends_with("/op/prologue.bmp")) break;
       }
       Sim::Options ending = sampleStart(Sim::StartScene::Epilogue, "ending-kind" + std::to_string(kind) + ".txt");
       ending.digest = false;
       ending.playerKind = kind;
-      for (const std::string& path : picturesAsked(ending)) keep(path);
+      for (const std::string& path : picturesAsked(ending)) {
+        keep(path);
+        askedByKind[kind].insert(path);
+      }
     }
     for (const char* folder : {"data/common/graphic/op", "data/graphic/op", "data/common/graphic/ed",
                                "data/common/graphic/map"})
@@ -99,6 +106,10 @@ class SimStoryArtTest : public SimFixture {
         if (entry.path().extension() == ".bmp") pictures.insert(std::string(folder) + "/" + entry.path().filename().string());
     return pictures;
   }
+
+  // What each kind's runs asked for, the pictures it shares with the
+  // others among them.
+  std::set<std::string> askedByKind[3];
 };
 
 TEST_F(SimStoryArtTest, EveryPictureTheStoryScenesShowIsDrawnNotALabelledPanel) {
@@ -122,6 +133,31 @@ TEST_F(SimStoryArtTest, EveryPictureTheStoryScenesShowIsDrawnNotALabelledPanel) 
     ++held;
   }
   EXPECT_GT(held, 60);
+  // Each kind sees its own figure where the scenes' pictures allow: the
+  // prologue's is the first kind's own, the others share the edition
+  // folder's twin (whose traveller is none of them in particular); each
+  // kind has an end picture of its own.
+  struct Own {
+    const char* prologue;
+    const char* end;
+  };
+  const Own own[3] = {
+      {"data/common/graphic/op/prologue.bmp", "data/common/graphic/ed/end.bmp"},
+      {"data/graphic/op/prologue.bmp", "data/common/graphic/ed/end_g.bmp"},
+      {"data/graphic/op/prologue.bmp", "data/graphic/ed/end.bmp"},
+  };
+  for (int kind = 0; kind < 3; ++kind) {
+    for (const char* path : {own[kind].prologue, own[kind].end})
+      EXPECT_EQ(askedByKind[kind].count(path), 1u) << kind << " " << path;
+    for (int other = 0; other < 3; ++other) {
+      if (std::string(own[other].end) != own[kind].end) {
+        EXPECT_EQ(askedByKind[kind].count(own[other].end), 0u) << kind;
+      }
+      if (std::string(own[other].prologue) != own[kind].prologue) {
+        EXPECT_EQ(askedByKind[kind].count(own[other].prologue), 0u) << kind;
+      }
+    }
+  }
 }
 
 }  // namespace

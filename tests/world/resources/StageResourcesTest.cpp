@@ -109,6 +109,53 @@ TEST_F(StageResourcesTest, AMissingScriptWarnsOnceHoweverOftenItIsAsked) {
   EXPECT_EQ(logCount("System::LoadError - data/script/enemy/Enemy_s30030.moss"), 1);
 }
 
+// The opening as the pages once printed it: the header is not read, nothing
+// it names is loaded, and the file is named once however many cells ask.
+TEST_F(StageResourcesTest, AHeaderOpeningWithoutItsBlankLoadsNothingAndIsNamedOnceAStage) {
+  folder.write("data/script/enemy/Enemy_s30010.moss", "/*! @script\n@image[0] e.bmp\n@ref shot 1\n*/\nreturn null\n");
+  script("/shot/Shot_s001", {"@image[0] s.bmp"});
+  loader.addFile("data/graphic/enemy/e.bmp");
+  for (int cell = 0; cell < 50; ++cell) stage().loadResourceScript(ScriptKind::Enemy, 30010);
+  EXPECT_EQ(loader.countOf("load graphic"), 0);
+  EXPECT_EQ(StageResourcesProbe::scriptsRead(stage()), 1u) << "its \"@ref\" line is not read either";
+  EXPECT_EQ(logCount(" ScriptHeader - "), 1);
+  EXPECT_EQ(logCount("ScriptHeader - data/script/enemy/Enemy_s30010.moss opens with"), 1);
+}
+
+// A task made in play from a script no header of the stage named gets no
+// pictures: the log says so once a stage, naming the "@ref" line that would
+// load them. Scripts the stage read, that declare nothing or that are not
+// there are not named.
+TEST_F(StageResourcesTest, ATaskMadeInPlayWhoseScriptNoHeaderNamedIsToldOnceAStage) {
+  script("/enemy/Enemy_s30010", {"@image[0] e.bmp", "@ref shot 1"});
+  script("/shot/Shot_s001", {"@image[0] s.bmp"});
+  script("/enemy/Enemy_s39010", {"@image[0] ice.bmp"});
+  script("/enemy/Enemy_s39020", {});
+  script("/effect/Effect_s005", {"@sound[0] puff.wav"});
+  stage().loadResourceScript(ScriptKind::Enemy, 30010);
+  const auto makeAll = [&] {
+    stage().noteTaskMadeInPlay(ScriptKind::Enemy, 30010, "");             // placed on the map
+    stage().noteTaskMadeInPlay(ScriptKind::EnemyShot, 1, "enemy 30010");  // its "@ref"
+    stage().noteTaskMadeInPlay(ScriptKind::Enemy, 39020, "enemy 30010");  // declares nothing
+    stage().noteTaskMadeInPlay(ScriptKind::Enemy, 39030, "enemy 30010");  // not there
+    for (int task = 0; task < 3; ++task) stage().noteTaskMadeInPlay(ScriptKind::Enemy, 39010, "shot 31071");
+    stage().noteTaskMadeInPlay(ScriptKind::Particle, 5, "");
+  };
+  makeAll();
+  EXPECT_EQ(logCount(" StageResources::noteTaskMadeInPlay - "), 2);
+  EXPECT_EQ(logCount("enemy 39010 was made by shot 31071 while the stage ran, but no header this stage read names "
+                     "data/script/enemy/Enemy_s39010.moss"),
+            1);
+  EXPECT_EQ(logCount("add \"@ref enemy 39010\" to the header of the script that makes it"), 1);
+  EXPECT_EQ(logCount("effect 5 was made while the stage ran"), 1);
+  EXPECT_EQ(loader.countOf("load graphic data/graphic/enemy/ice.bmp"), 0) << "no file is loaded in play";
+  // The next stage load tells it again.
+  resources.reset();
+  stage().loadResourceScript(ScriptKind::Enemy, 30010);
+  makeAll();
+  EXPECT_EQ(logCount(" StageResources::noteTaskMadeInPlay - "), 4);
+}
+
 TEST_F(StageResourcesTest, TheStageVariantGoesBeforeTheLastDotOfTheFileName) {
   EXPECT_EQ(Stage::VariantName("data/graphic/enemy/e200.bmp", 5), "data/graphic/enemy/e200_stage005.bmp");
   EXPECT_EQ(Stage::VariantName("data/graphic/enemy/e200.jpeg", 5), "data/graphic/enemy/e200_stage005.jpeg");

@@ -105,7 +105,7 @@ Picture StaffPlate(std::uint32_t metal) {
   return picture;
 }
 
-Picture EndPicture(bool secondKind) {
+Picture EndPicture(int kind) {
   Picture picture(kWidth, kHeight);
   Canvas canvas = CanvasOf(picture);
   Gradient(canvas, 0, 330, 0x8CB4E4, 0xF8E4C8);
@@ -119,22 +119,19 @@ Picture EndPicture(bool secondKind) {
     LeafTree(canvas, x, RidgeAt(x, kWidth, 340, 14, 503, 0.5) + 6, 26 + 12 * Grain(tree, 2, 504), 0x4A3A30, 0x4A7A48);
   }
   FillBelowRidge(canvas, 400, 8, 505, 0.4, 0x3E6A40);
-  // The heroine looking out over the land, small against it.
-  const Picture heroine = HeroineCell(true);
-  PasteScaled(canvas, heroine, 280, 404 - 96 * 2 + 4, 2, true);
+  // The kind's own figure looking out over the land, small against it.
+  PasteScaled(canvas, KindFigureCell(kind, true), 280, 404 - 96 * 2 + 4, 2, true);
   // The pale banner the time is written on.
   const auto banner = [&](double x, double y, double w, double h) {
     canvas.rect(x - 2, y - 2, w + 4, h + 4, 0x6A5A48);
     canvas.rect(x, y, w, h, 0xF8F0E0);
     canvas.rect(x, y + h - 3, w, 3, 0xE0D4C0);
   };
-  if (secondKind) {
-    banner(236, 226, 168, 40);
-    RimmedWords(picture, 320, 150, "THE END", 0xF8F0D8, 8);
-  } else {
-    banner(120, 78, 500, 48);
-    RimmedWords(picture, 320, 196, "THE END", 0xF8F0D8, 8);
-  }
+  // Under the time, where the end screen writes it for the kind (its top
+  // left corner; the time is about 64 pixels wide).
+  const Point time = kind == 1 ? Point{320, 237} : kind == 2 ? Point{500, 92} : Point{150, 102};
+  banner(time.x - 16, time.y - 10, 100, 36);
+  RimmedWords(picture, 320, kind == 1 ? 150 : 196, "THE END", 0xF8F0D8, 8);
   return picture;
 }
 

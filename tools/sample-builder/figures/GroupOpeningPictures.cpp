@@ -152,7 +152,7 @@ Picture DriftingRocks() {
 }
 
 Picture FinalShip() {
-  const Picture frames = FlightShip();
+  const Picture frames = FlightShipClosed();
   Picture sheet(4 * 96, 96, kTransparent);
   for (int frame = 0; frame < 4; ++frame)
     for (int y = 0; y < 96; ++y)

@@ -45,4 +45,8 @@ struct FigurePose {
 
 void DrawPlayerFigure(Canvas& canvas, const FigureStyle& style, const FigurePose& pose);
 
+// Player kind `kind`'s own look (0 the gunner, 1 the swordsman, 2 the
+// caster), as its sheets wear it.
+FigureStyle KindStyle(int kind);
+
 }  // namespace sample

@@ -169,7 +169,34 @@ FigurePose Glow(FigurePose pose) {
   return pose;
 }
 
+// Startled: a step back, the weapon arm raised to ward off.
+FigurePose BackAway() {
+  FigurePose pose;
+  pose.lean = -0.3;
+  pose.frontThigh = 0.35, pose.frontShin = 0.1, pose.backThigh = -0.55, pose.backShin = -0.2;
+  pose.frontUpper = 1.3, pose.frontFore = 2.1, pose.backUpper = -0.5, pose.backFore = -0.2;
+  return pose;
+}
+
+// Standing ready, the weapon levelled, nothing fired.
+FigurePose Brace() {
+  FigurePose pose = Fire(false);
+  pose.muzzle = false;
+  return pose;
+}
+
 using Row = std::array<FigurePose, kColumns>;
+
+// Kinds 0 and 2's rows 12 to 14: the poses the story scenes give the hero
+// (standing, walking, and startled: backing away, then braced). Plain
+// poses, not the special form: the hero is not powered up there.
+Row StoryRow(int row) {
+  switch (row) {
+    case 12: return {Stand(), Stand(true), Walk(1)};
+    case 13: return {Walk(0), Walk(1), Walk(2)};
+    default: return {BackAway(), Brace(), Stand()};
+  }
+}
 
 // Kinds 0 and 2: the shared rows 0 to 6.
 Row CommonRow(int row) {
@@ -185,25 +212,28 @@ Row CommonRow(int row) {
 }
 
 // Kind 0's rows 7 and up: the second weapon's pose (something carried over
-// the head) and the special form.
+// the head), the special form, and the story scenes' poses.
 Row KindZeroLaterRow(int row) {
   switch (row) {
     case 7: return {Carry(Stand()), Carry(Stand(true)), Carry(Walk(1))};
     case 8: return {Carry(Walk(0)), Carry(Walk(1)), Carry(Walk(2))};
     case 9: return {Carry(Fire(false)), Glow(Stand()), Glow(Stand(true))};
     case 10: return {Glow(Fire(false)), Glow(Walk(0)), Glow(Walk(2))};
-    default: return {Glow(Stand()), Glow(Walk(1)), Glow(Jump(1))};
+    case 11: return {Glow(Stand()), Glow(Walk(1)), Glow(Jump(1))};
+    default: return StoryRow(row);
   }
 }
 
-// Kind 2's rows 7 and up: firing under changed gravity, then the special form.
+// Kind 2's rows 7 and up: firing under changed gravity, the special form,
+// and the story scenes' poses.
 Row KindTwoLaterRow(int row) {
   switch (row) {
     case 7: return {Fire(false), Fire(false), Fire(true)};
     case 8: return {Fire(true), Fire(true), Fire(true)};
     case 9: return {Glow(Stand()), Glow(Stand(true)), Glow(Walk(1))};
     case 10: return {Glow(Fire(false)), Glow(Walk(0)), Glow(Walk(2))};
-    default: return {Glow(Stand()), Glow(Walk(1)), Glow(Jump(1))};
+    case 11: return {Glow(Stand()), Glow(Walk(1)), Glow(Jump(1))};
+    default: return StoryRow(row);
   }
 }
 
@@ -279,7 +309,8 @@ void WritePlayerSheets(const Context& context) {
     std::snprintf(name, sizeof name, "data/graphic/player/player%02d.bmp", variant);
     WriteFile(context, name, EncodeBmp(Sheet(15, 0, Caster(kCasterSuits[static_cast<std::size_t>(variant)]), KindTwoRow)));
   }
-  WriteFile(context, "data/common/graphic/player/player_bomb.bmp", EncodeBmp(Sheet(7, 7, Gunner(kGunnerSuits[0]), KindZeroRow)));
+  // Kind 0's rows 7 to 14, down to the story scenes' last pose.
+  WriteFile(context, "data/common/graphic/player/player_bomb.bmp", EncodeBmp(Sheet(8, 7, Gunner(kGunnerSuits[0]), KindZeroRow)));
   // The opening stage's double stands in for the hero, so it is the hero:
   // the kind's own sheet at the player's size. The second and third kinds
   // share the edition folder, which holds the third kind's.
@@ -289,6 +320,12 @@ void WritePlayerSheets(const Context& context) {
 }
 
 }  // namespace
+
+FigureStyle KindStyle(int kind) {
+  if (kind == 1) return Swordsman();
+  return kind == 2 ? Caster(kCasterSuits[0]) : Gunner(kGunnerSuits[0]);
+}
+
 }  // namespace sample
 
 YMB_SAMPLE_STEP("41-player-figures", sample::WritePlayerSheets);

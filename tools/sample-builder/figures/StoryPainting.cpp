@@ -18,7 +18,7 @@ void PasteScaled(Canvas& canvas, const Picture& cell, int x, int y, int scale, b
     }
 }
 
-Picture HeroineCell(bool raisedArm) {
+Picture KindFigureCell(int kind, bool raisedArm) {
   Picture cell(96, 96, kTransparent);
   Canvas canvas(cell, 0, 0, 96, 96);
   FigurePose pose;
@@ -27,7 +27,7 @@ Picture HeroineCell(bool raisedArm) {
     pose.frontUpper = 2.4;
     pose.frontFore = 2.6;
   }
-  DrawPlayerFigure(canvas, FigureStyle{}, pose);
+  DrawPlayerFigure(canvas, KindStyle(kind), pose);
   return cell;
 }
 

@@ -16,9 +16,10 @@ namespace sample {
 // right.
 void PasteScaled(Canvas& canvas, const Picture& cell, int x, int y, int scale, bool mirror);
 
-// The heroine of the sample game in one pose, on a transparent 96 x 96 cell,
-// facing left.
-Picture HeroineCell(bool raisedArm);
+// Player kind `kind`'s figure (0 the gunner, 1 the swordsman, 2 the caster)
+// standing, its weapon hand at rest or raised, on a transparent 96 x 96
+// cell, facing left.
+Picture KindFigureCell(int kind, bool raisedArm);
 
 // Words centred on `centreX`, with a one-pixel dark rim all round so they
 // read over light and dark alike.

@@ -25,9 +25,10 @@ Picture BridgeSpan();
 // The hall the opening fades into, opaque and a screen wide: walls, windows
 // on the night, columns, banners and torches over a floor at y 401.
 Picture MoonlitHall();
-// The prologue: the heroine on a rise at dawn looking out towards the
-// castle, with a line of the story.
-Picture ProloguePicture();
+// The prologue: a figure on a rise at dawn looking out towards the castle,
+// with a line of the story. `gunner`: the first kind's own picture, with
+// its figure; the other kinds share one, whose traveller is cloaked.
+Picture ProloguePicture(bool gunner);
 // The second character's short opening: the far picture (a red night over
 // spires) and its floor at y 401 (a ruined court).
 Picture RuinedCourtFar();
@@ -94,10 +95,10 @@ Picture BossPainting(int stage);
 // The staff roll's heading plate, 320 x 64: its word in the first 256
 // columns, which the first ending cuts.
 Picture StaffPlate(std::uint32_t metal);
-// The end screen under the total time: `kind` 0 and 2 share one picture
-// (the time at 150, 102 or 500, 92), kind 1 has its own (at 320, 237); the
-// time is drawn on a pale banner.
-Picture EndPicture(bool secondKind);
+// The end screen under the total time, with player kind `kind`'s figure;
+// the time is drawn on a pale banner where the screen writes it for the
+// kind (at 150, 102 for kind 0, 320, 237 for kind 1, 500, 92 for kind 2).
+Picture EndPicture(int kind);
 // A stage's place as a 640 x 480 painting (its far picture with the near one
 // over it), for the second character's ending.
 Picture PlacePainting(int stage);

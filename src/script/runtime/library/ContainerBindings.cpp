@@ -220,14 +220,23 @@ AnyRef map_each(const Any& self) { return map_iter(self, MapIter::PAIRS); }
 AnyRef map_keys(const Any& self) { return map_iter(self, MapIter::KEYS); }
 AnyRef map_values(const Any& self) { return map_iter(self, MapIter::VALUES); }
 AnyRef set_each(const Any& self) { return map_iter(self, MapIter::TRUE_KEYS); }
+// One step of a map iterator: (iterator, key, value) for pairs, else
+// (iterator, one value). The end answers as many nulls, so that a block's
+// names all read null after the loop, its value name included.
+void return_map_step(VMInterface& vm, const Any& iterator, MapIter* it) {
+  AnyRef first, second;
+  const bool more = it && it->next(&first, &second);
+  const int count = it && it->mode() == MapIter::PAIRS ? 3 : 2;
+  const Any step[3] = {iterator, first, second};
+  const Any end[3] = {null_value(), null_value(), null_value()};
+  static_cast<ScriptVM&>(vm).return_values(more ? step : end, count);
+}
+
 // The first step of a new iterator: key and value, or a Set's members only.
 template <MapIter::Mode Mode>
 void map_block_first(VMInterface& vm, const NativeCall& call) {
   AnyRef iterator = map_iter(call.self, Mode);
-  AnyRef key, value;
-  if (!static_cast<MapIter*>(iterator.base())->next(&key, &value)) return return_pair(vm, null_value(), null_value());
-  const Any results[3] = {iterator, key, value};
-  static_cast<ScriptVM&>(vm).return_values(results, Mode == MapIter::PAIRS ? 3 : 2);
+  return_map_step(vm, iterator, static_cast<MapIter*>(iterator.base()));
 }
 
 void map_new(VMInterface& vm, const NativeCall&) { vm.return_value(make_map()); }
@@ -277,11 +286,7 @@ void fill_set(Class& k) {
 }
 
 void map_iter_next(VMInterface& vm, const NativeCall& call) {
-  auto* it = dynamic_cast<MapIter*>(call.self.base());
-  AnyRef first, second;
-  if (!it || !it->next(&first, &second)) return return_pair(vm, null_value(), null_value());
-  const Any results[3] = {call.self, first, second};
-  static_cast<ScriptVM&>(vm).return_values(results, it->mode() == MapIter::PAIRS ? 3 : 2);
+  return_map_step(vm, call.self, dynamic_cast<MapIter*>(call.self.base()));
 }
 
 // ---------------------------------------------------------------- zip

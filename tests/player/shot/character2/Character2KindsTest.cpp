@@ -72,7 +72,7 @@ TEST_F(Character2KindsTest, SetUpAndFirstFramesByKind) {
 }
 
 TEST_F(Character2KindsTest, AKindNoTableListsEndsAtItsSetUp) {
-  auto shot = fire(12);
+  auto shot = fire(500);
   ASSERT_NE(shot, nullptr);
   EXPECT_TRUE(shot->isDead());
 }

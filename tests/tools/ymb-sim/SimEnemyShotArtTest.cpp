@@ -1,0 +1,193 @@
+// The built-in enemy shots are drawn as what they are (a ball, a stone, a
+// flame, an arrow, a beam ...), not as a coloured block with a light core.
+// The cells held to that are the ones the game draws while stage 5's turret
+// fires its volleys and while stage 4's field enemies shoot, read from the
+// kit's draw calls: a drawn shot has many colours and a shape that leaves
+// part of its box clear, where a block has two colours and fills it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "SamplePicture.h"
+#include "Sim.h"
+#include "SimKit.h"
+#include "tools/ymb-sim/SimFixture.h"
+
+namespace YMB::Testing {
+namespace {
+
+// More colours than a flat block with a light core and an outline give.
+constexpr std::size_t kDrawnColours = 8;
+// A block fills the box round its drawn pixels; a shape leaves corners clear.
+constexpr double kMostOfItsBox = 0.9;
+
+// The built-in shots' sheets: the plain, venom and turret bullets, the
+// arrow, the field enemies' shots, the fuse bombs, the eight-way ball, the
+// wind blade and stage 5's crawling spark.
+const std::set<std::string> kBuiltInShotSheets = {
+    "s001.bmp", "s002.bmp", "s004.bmp", "s005.bmp", "s006.bmp", "s008.bmp", "s009.bmp",
+    "s010.bmp", "s011.bmp", "s012.bmp", "s012w.bmp", "s019.bmp", "s023.bmp", "s024.bmp",
+    "s028.bmp", "s029.bmp", "s300.bmp", "s301.bmp", "s510.bmp", "s801.bmp", "s30311.bmp",
+};
+
+std::string FileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+struct Cell {
+  std::string path;
+  int left;
+  int top;
+  int width;
+  int height;
+  auto key() const { return std::tie(path, left, top, width, height); }
+  bool operator<(const Cell& other) const { return key() < other.key(); }
+};
+
+// The simulator's kit, noting each cell of a shot sheet the game draws.
+class DrawLog : public Sim::SimKit {
+ public:
+  DrawLog() : SimKit({}) {}
+  int LoadImage(const char* path, int flags) override {
+    const int handle = SimKit::LoadImage(path, flags);
+    if (handle != -1) paths_[handle] = path;
+    return handle;
+  }
+  int DrawImagePart(int, int, int srcX, int srcY, int width, int height, int graph, int, int) override {
+    note(graph, srcX, srcY, width, height);
+    return 0;
+  }
+  int DrawImagePartStretched(int, int, int, int, int srcX, int srcY, int width, int height, int graph, int) override {
+    note(graph, srcX, srcY, width, height);
+    return 0;
+  }
+  int DrawImagePartRotated(double, double, int srcX, int srcY, int width, int height, double, double, int graph, int,
+                           int) override {
+    note(graph, srcX, srcY, width, height);
+    return 0;
+  }
+  std::set<Cell> cells;
+
+ private:
+  void note(int graph, int srcX, int srcY, int width, int height) {
+    const auto found = paths_.find(graph);
+    if (found == paths_.end() || found->second.find("/shot/") == std::string::npos ||
+        kBuiltInShotSheets.count(FileName(found->second)) == 0)
+      return;
+    cells.insert({found->second, srcX, srcY, width, height});
+  }
+  std::map<int, std::string> paths_;
+};
+
+class SimEnemyShotArtTest : public SimFixture {
+ protected:
+  std::set<Cell> cellsDrawn(const Sim::Options& given) {
+    DrawLog kit;
+    out.str({});
+    err.str({});
+    const Sim::Outcome outcome = Sim::Run(given, out, err, kit);
+    EXPECT_EQ(outcome.exitCode, Sim::kExitOk) << err.str();
+    return kit.cells;
+  }
+
+  static std::set<std::string> sheetsOf(const std::set<Cell>& cells) {
+    std::set<std::string> names;
+    for (const Cell& cell : cells) names.insert(FileName(cell.path));
+    return names;
+  }
+};
+
+TEST_F(SimEnemyShotArtTest, EveryBuiltInShotTheStagesDrawIsAShapeNotAColouredBlock) {
+  Sim::Options volleys = kindStage(5, 0);
+  volleys.digest = false;
+  Sim::Options field = kindStage(4, 0);
+  field.digest = false;
+  const std::set<Cell> stage5 = cellsDrawn(volleys);
+  const std::set<Cell> stage4 = cellsDrawn(field);
+  // The runs reached the shots: the turret's bullets, bolts, fireball,
+  // bombs, eight-way balls and spark; the field's spine, fireball, flame
+  // jets, chain, rolling bomb, fire beam and satellites.
+  const std::set<std::string> turret = sheetsOf(stage5);
+  for (const char* sheet : {"s001.bmp", "s005.bmp", "s009.bmp", "s019.bmp", "s024.bmp", "s300.bmp", "s510.bmp",
+                            "s30311.bmp"})
+    EXPECT_EQ(turret.count(sheet), 1u) << sheet;
+  const std::set<std::string> meadow = sheetsOf(stage4);
+  for (const char* sheet : {"s008.bmp", "s009.bmp", "s011.bmp", "s012.bmp", "s019.bmp", "s023.bmp", "s029.bmp"})
+    EXPECT_EQ(meadow.count(sheet), 1u) << sheet;
+
+  std::set<Cell> drawnCells = stage5;
+  drawnCells.insert(stage4.begin(), stage4.end());
+  // The crusher's chain is drawn as the bottom rows of its cell, as long as
+  // it hangs: of the strips ending on one row, the longest holds the rest.
+  std::map<std::tuple<std::string, int, int, int>, Cell> longest;
+  for (const Cell& cell : drawnCells) {
+    Cell& kept = longest.try_emplace({cell.path, cell.left, cell.width, cell.top + cell.height}, cell).first->second;
+    if (cell.height > kept.height) kept = cell;
+  }
+  std::set<Cell> cells;
+  for (const auto& [bottom, cell] : longest) cells.insert(cell);
+
+  std::map<std::string, SamplePicture> sheets;
+  for (const Cell& cell : cells) {
+    auto [at, read] = sheets.try_emplace(cell.path);
+    if (read) at->second = ReadSamplePicture(SamplePath(cell.path));
+    const SamplePicture& sheet = at->second;
+    ASSERT_GT(sheet.width, 0) << cell.path;
+    const std::string where = cell.path + " cell at " + std::to_string(cell.left) + "," + std::to_string(cell.top);
+    ASSERT_LE(cell.left + cell.width, sheet.width) << where;
+    ASSERT_LE(cell.top + cell.height, sheet.height) << where;
+    std::set<std::uint32_t> colours;
+    int drawn = 0;
+    int minX = cell.width, maxX = -1, minY = cell.height, maxY = -1;
+    for (int y = 0; y < cell.height; ++y) {
+      for (int x = 0; x < cell.width; ++x) {
+        const std::uint32_t colour = sheet.at(cell.left + x, cell.top + y);
+        if (colour == kSampleTransparent) continue;
+        ++drawn;
+        colours.insert(colour);
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+      }
+    }
+    ASSERT_GT(drawn, 0) << where;
+    EXPECT_GT(colours.size(), kDrawnColours) << where;
+    const double box = static_cast<double>(maxX - minX + 1) * (maxY - minY + 1);
+    EXPECT_LT(drawn / box, kMostOfItsBox) << where;
+  }
+}
+
+// The animated shots change from frame to frame: the cells the game steps
+// through on one row of a sheet are never the same picture twice.
+TEST_F(SimEnemyShotArtTest, TheAnimatedShotsFramesDiffer) {
+  Sim::Options volleys = kindStage(5, 0);
+  volleys.digest = false;
+  std::map<std::pair<std::string, int>, std::vector<Cell>> rows;
+  for (const Cell& cell : cellsDrawn(volleys)) rows[{cell.path, cell.top}].push_back(cell);
+  int animated = 0;
+  for (const auto& [row, cells] : rows) {
+    if (cells.size() < 2) continue;
+    ++animated;
+    const SamplePicture sheet = ReadSamplePicture(SamplePath(row.first));
+    ASSERT_GT(sheet.width, 0) << row.first;
+    for (std::size_t a = 0; a < cells.size(); ++a) {
+      for (std::size_t b = a + 1; b < cells.size(); ++b) {
+        if (cells[a].width != cells[b].width || cells[a].height != cells[b].height) continue;
+        int different = 0;
+        for (int y = 0; y < cells[a].height; ++y)
+          for (int x = 0; x < cells[a].width; ++x)
+            different += sheet.at(cells[a].left + x, cells[a].top + y) != sheet.at(cells[b].left + x, cells[b].top + y);
+        EXPECT_GT(different, cells[a].width * cells[a].height / 50)
+            << row.first << " cells at " << cells[a].left << " and " << cells[b].left;
+      }
+    }
+  }
+  // The bolts, fireball, rolling bomb, fuse bombs and spark animate.
+  EXPECT_GE(animated, 5);
+}
+
+}  // namespace
+}  // namespace YMB::Testing
