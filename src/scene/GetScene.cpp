@@ -21,6 +21,7 @@ constexpr int kPlayerVoices = 1;
 constexpr int kStandX = 152;
 constexpr int kStandY = 172;
 constexpr int kWorldStopsAt = 251;
+constexpr int kBlinkEnd = 133;
 constexpr int kTypingEnd = 1000;
 constexpr int kSecondWordColumn = 20;
 constexpr int kPictureWidth = 443;
@@ -150,7 +151,11 @@ bool GetScene::Impl::setUpPass() {
   char path[64];
   std::snprintf(path, sizeof path, "data/common/graphic/get/name%02d.bmp", weapon);
   nameSheet_.load(path);
-  if (ThirdKind()) world_->makeDemoFloor();
+  // Every character stands on the floor row, not only the third as the
+  // demonstration was first laid out: without it the first character's bomb
+  // falls through the painted floor and goes off far below the picture, so
+  // its demonstration showed nothing.
+  world_->makeDemoFloor();
   State().shell.frameSkipFlag = 0;
   return true;
 }
@@ -192,8 +197,12 @@ void GetScene::Impl::demonstrate() {
   for (int button : {Input::kRight, Input::kUp, Input::kDown, Input::kShot}) SetButton(button, Input::KEY_FREE);
   if (counter == 46) counter = 80;
   if (counter >= 80 && counter <= 119) State().player.currentWeapon = counter % 4 >= 2 ? weapon : 0;
-  if (counter == 120) counter = 133;
-  if (!secondPass) world_->onWeaponChanged();
+  if (counter == 120) counter = kBlinkEnd;
+  // The second pass held no weapon change, so the item's platform, which
+  // leaves when the weapon differs from the one the last change saw, met the
+  // first pass's weapon and left on its first frame. Once the blink is over
+  // the item is the weapon held, and the change sees it.
+  if (!secondPass || counter >= kBlinkEnd) world_->onWeaponChanged();
   if (counter == triggers[0]) PlayWeaponVoice(weapon);
   for (int k = 0; k < kTriggerCount; ++k) {
     if (triggers[static_cast<std::size_t>(k)] != counter || counter < 0) continue;

@@ -114,11 +114,10 @@ void BuildStageDrawingSamples(const Context& context) {
   // The rest of the system pictures: one 64 x 64 picture of 32-pixel cells each.
   const char* plain[] = {
       "system/item_life.bmp", "system/item_weapon.bmp", "system/item_eb.bmp", "system/item_lb.bmp",
-      "shot/s200.bmp", "shot/weapon11.bmp", "shot/weapon11_2.bmp", "shot/s500.bmp", "shot/weapon04.bmp",
-      "shot/weapon04_effect.bmp", "shot/s700.bmp", "shot/weapon09.bmp", "shot/weapon09_wing.bmp",
-      "shot/weapon10.bmp", "shot/weapon10_wing.bmp", "effect/sf_square.bmp", "effect/cross_light.bmp",
-      "shot/s310.bmp", "shot/s311.bmp", "effect/zb_black.bmp",
-      "effect/zb_red.bmp", "shot/weapon03a.bmp", "shot/weapon03b.bmp", "shot/s901.bmp", "shot/s600.bmp",
+      "shot/weapon11.bmp", "shot/weapon11_2.bmp", "shot/s500.bmp", "shot/weapon04.bmp",
+      "shot/weapon04_effect.bmp", "shot/s700.bmp", "shot/weapon09_wing.bmp", "shot/weapon10.bmp",
+      "shot/weapon10_wing.bmp", "effect/sf_square.bmp", "effect/cross_light.bmp", "effect/zb_black.bmp",
+      "effect/zb_red.bmp", "shot/weapon03b.bmp", "shot/s901.bmp", "shot/s600.bmp",
       "shot/s620.bmp", "system/menu_sel01.bmp", "system/menu_sel02.bmp",
       "system/menu_sel03.bmp", "system/menu_sel04.bmp", "system/menu_sel_normal01.bmp",
       "system/menu_sel_normal02.bmp", "system/menu_sel_normal03.bmp", "system/menu_sel_normal04.bmp",
@@ -133,6 +132,21 @@ void BuildStageDrawingSamples(const Context& context) {
       "effect/butterfly_light3.bmp",
   };
   for (const char* name : plain) OrbBmp(context, common + name, 64, 64, 32, 32);
+  // Sheets cut wider than the others, in the cells and columns their shots
+  // animate through: one blast cell stretched over a blast's length, the
+  // fountain's two bubble cells, the riser's four platform cells.
+  for (const char* name : {"shot/s310.bmp", "shot/s311.bmp"}) OrbBmp(context, common + name, 64, 64, 64, 64);
+  OrbBmp(context, common + "shot/weapon03a.bmp", 128, 64, 64, 64);
+  OrbBmp(context, common + "shot/weapon09.bmp", 256, 32, 64, 32);
+  // The ice stream's sheet: two 64 x 32 shards above the stream's 32 x 32
+  // cells.
+  if (!std::filesystem::exists(context.output / (common + "shot/s200.bmp"))) {
+    Picture stream = Orbs(128, 64, 64, 32, TintOf("shot/s200.bmp"));
+    const Picture small = Orbs(128, 32, 32, 32, TintOf("shot/s200.bmp"));
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 128; ++x) stream.at(x, 32 + y) = small.pixels[static_cast<std::size_t>(y) * 128 + x];
+    WriteFile(context, common + "shot/s200.bmp", EncodeBmp(stream));
+  }
   char name[96];
   for (int number = 1; number <= 10; ++number) {
     std::snprintf(name, sizeof name, "effect/effect_dead_%03d.bmp", number);

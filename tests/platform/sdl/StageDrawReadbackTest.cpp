@@ -104,5 +104,55 @@ TEST_F(StageDrawReadback, TheBlinkingStandingPoseShowsItsCell) {
   State().graphics.playerSheetBuffer = -1;
 }
 
+// A bomb blast reaches past the screen's left edge: its one cell, stretched
+// over the blast's length, shows on the part that is on the screen.
+TEST_F(StageDrawReadback, AStretchedShotPastTheLeftEdgeShowsItsOnScreenPart) {
+  // Four 16-pixel bands: each covers 160 pixels of the 640-long blast.
+  int picture = loadBands("blast.bmp", 64, 64, 16, {kRed, kGreen, kBlue, kWhite});
+  SpriteFields blast;
+  blast.picture = &picture;
+  blast.x = -136;
+  blast.y = 219;
+  blast.sizeX = 640;
+  blast.sizeY = 64;
+  blast.orgX = blast.orgY = 64;
+  blast.drawType = static_cast<int>(DrawType::Stretch);
+  blast.blend = ALPHA_NORMAL;
+  blast.alpha = 1.0f;
+  KitClearScreen();
+  Draw::PlayerShotSprite(blast, 32, 0);
+  EXPECT_EQ(pixel(2, 250), kRed);
+  EXPECT_EQ(pixel(100, 250), kGreen);
+  EXPECT_EQ(pixel(260, 250), kBlue);
+  EXPECT_EQ(pixel(420, 250), kWhite);
+  EXPECT_EQ(pixel(520, 250), 0u) << "the blast ends at 504";
+  EXPECT_EQ(pixel(100, 210), 0u) << "the blast starts at 219";
+}
+
+// A sprite's cell cut beyond its picture shows nothing: the kit repeats the
+// picture's edge there, and a sheet's edge is its transparent colour. (The
+// simulator's draw log counts such draws as unseen.)
+TEST_F(StageDrawReadback, ACellBeyondItsPictureShowsNothing) {
+  std::vector<std::uint32_t> pixels(64 * 32, 0);
+  for (int y = 4; y < 28; ++y)
+    for (int x = 4; x < 60; ++x) pixels[static_cast<std::size_t>(y * 64 + x)] = kRed;
+  ASSERT_TRUE(WriteBmp24((folder() / "sheet.bmp").string(), 64, 32, pixels));
+  int picture = KitLoadImage("sheet.bmp", 0);
+  ASSERT_GE(picture, 0);
+  SpriteFields shot;
+  shot.picture = &picture;
+  shot.x = 100;
+  shot.y = 100;
+  shot.sizeX = shot.sizeY = 32;
+  KitClearScreen();
+  Draw::PlayerShotSprite(shot, 2, 0);
+  EXPECT_EQ(pixel(116, 116), kRed) << "column 0 lies on the picture";
+  shot.anime = 2;
+  KitClearScreen();
+  Draw::PlayerShotSprite(shot, 2, 0);
+  for (int x : {100, 116, 131})
+    for (int y : {100, 116, 131}) EXPECT_EQ(pixel(x, y), 0u) << "column 2 at " << x << ", " << y;
+}
+
 }  // namespace
 }  // namespace YMB

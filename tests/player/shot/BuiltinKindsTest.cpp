@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BuiltinShotFixture.h"
 #include "support/TaskGone.h"
@@ -459,6 +460,51 @@ TEST_F(BuiltinKindsTest, TheFullChargedShotAndItsTrailAreDrawnForEveryCharacter)
     frames(2);
     ASSERT_FALSE(live(130).empty());
     EXPECT_EQ(live(130).front()->sprite.picture, picture);
+    world.killAllTasks();
+    frame();
+  }
+}
+
+// The kinds drawn stretched put one cell of their picture over their whole
+// box: the bomb's blasts their one square cell over their length, the
+// charged fountain's wall and the charged sword wave their small cell. Drawn
+// as a cell of the box's size, only a corner of the picture reached the box.
+TEST_F(BuiltinKindsTest, TheStretchedKindsDrawOneCellOverTheirWholeBox) {
+  Start::LoadSystemGraphics();
+  struct Case {
+    int kind;
+    const char* picture;
+    int width, height;  // the box
+    int cellWidth, cellHeight;
+  };
+  const Case cases[] = {
+      {32, "shot/s310.bmp", 640, 64, 64, 64},
+      {42, "shot/s311.bmp", 64, 640, 64, 64},
+      {103, "shot/weapon03b.bmp", 320, 488, 32, 48},
+      {105, "shot/s620.bmp", 640, 32, 64, 32},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const int* picture = Start::SystemPictureVariable(c.picture);
+    ASSERT_NE(picture, nullptr);
+    PlayerShotStatic* shot = fire(c.kind);
+    ASSERT_NE(shot, nullptr);
+    kit.clearCalls();
+    frame();
+    std::vector<std::vector<int>> draws;
+    for (const std::string& call : kit.callsStartingWith({"KitDrawImage"})) {
+      std::vector<int> numbers;
+      std::string rest = call.substr(call.find('(') + 1);
+      for (std::size_t end = 0; !rest.empty(); rest = end < rest.size() ? rest.substr(end + 1) : "")
+        numbers.push_back(std::stoi(rest, &end));
+      if (call.starts_with("KitDrawImagePartStretched(") && numbers[8] == *picture) draws.push_back(numbers);
+    }
+    ASSERT_EQ(draws.size(), 1u);
+    const std::vector<int>& draw = draws.front();
+    EXPECT_EQ(std::abs(draw[2] - draw[0]), c.width);
+    EXPECT_EQ(std::abs(draw[3] - draw[1]), c.height);
+    const std::vector<int> cell(draw.begin() + 4, draw.begin() + 8);
+    EXPECT_EQ(cell, (std::vector<int>{0, 0, c.cellWidth, c.cellHeight}));
     world.killAllTasks();
     frame();
   }

@@ -1,11 +1,16 @@
 #pragma once
 // The simulator's kit noting what a player would see and hear: the file each
 // picture and sound handle was loaded from; per picture file, the draws of
-// it made while the blend let them show (no blend, or a blend of a positive
-// parameter), and likewise per text; per sound file, the plays; each with
-// the first and last input read they came in; and how often each picture
-// file was loaded.
+// it that put some of the picture's own pixels on the draw target (a source
+// cell partly on the picture, that part landing partly on the target) while
+// the blend let them show (no blend, or a blend of a positive parameter),
+// and likewise per text; per sound file, the plays; each with the first and
+// last input read they came in; and how often each picture file was loaded.
+// A cell cut beyond its picture's edge shows nothing of it in the window:
+// the real kit repeats the edge there, and the edge of a sprite sheet is
+// its transparent colour.
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -53,12 +58,32 @@ class DrawLog : public Sim::SimKit {
     blendShows_ = mode == 0 || parameter > 0;
     return 0;
   }
-  int DrawImage(int, int, int graph, int) override { return note(graph); }
-  int DrawImagePart(int, int, int, int, int, int, int graph, int, int) override { return note(graph); }
-  int DrawImagePartStretched(int, int, int, int, int, int, int, int, int graph, int) override { return note(graph); }
-  int DrawImageStretched(int, int, int, int, int graph, int) override { return note(graph); }
-  int DrawImagePartRotated(double, double, int, int, int, int, double, double, int graph, int, int) override {
-    return note(graph);
+  int SetDrawTarget(int graph) override {
+    target_ = graph;
+    return SimKit::SetDrawTarget(graph);
+  }
+  int DrawImage(int x, int y, int graph, int) override {
+    const Size picture = sizeOf(graph);
+    return noteIf(graph,
+                  shows(graph, {x, x + picture.width, 0, picture.width}, {y, y + picture.height, 0, picture.height}));
+  }
+  int DrawImagePart(int x, int y, int srcX, int srcY, int width, int height, int graph, int, int flip) override {
+    // A flipped cell puts its right edge at x.
+    const Edge across = flip != 0 ? Edge{x, x + width, srcX + width, srcX} : Edge{x, x + width, srcX, srcX + width};
+    return noteIf(graph, shows(graph, across, {y, y + height, srcY, srcY + height}));
+  }
+  int DrawImagePartStretched(int x1, int y1, int x2, int y2, int srcX, int srcY, int width, int height, int graph,
+                             int) override {
+    return noteIf(graph, shows(graph, {x1, x2, srcX, srcX + width}, {y1, y2, srcY, srcY + height}));
+  }
+  int DrawImageStretched(int x1, int y1, int x2, int y2, int graph, int) override {
+    const Size picture = sizeOf(graph);
+    return noteIf(graph, shows(graph, {x1, x2, 0, picture.width}, {y1, y2, 0, picture.height}));
+  }
+  // Turned cells are counted when their cell lies on the picture.
+  int DrawImagePartRotated(double, double, int srcX, int srcY, int width, int height, double, double, int graph, int,
+                           int) override {
+    return noteIf(graph, shows(graph, {0, 1, srcX, srcX + width}, {0, 1, srcY, srcY + height}, false));
   }
   int DrawBillboard3D(float, float, float, float, float, float, float, int graph, int, int) override {
     return note(graph);
@@ -80,6 +105,10 @@ class DrawLog : public Sim::SimKit {
     return found == loads_.end() ? 0 : found->second;
   }
 
+ protected:
+  // Told of every draw counted as seen, with its picture's file.
+  virtual void onSeen(const std::string& /*path*/) {}
+
  private:
   static Seen Find(const std::map<std::string, Seen>& table, const std::string& path) {
     const auto found = table.find(path);
@@ -96,8 +125,55 @@ class DrawLog : public Sim::SimKit {
   }
   int note(int graph) {
     const auto path = paths_.find(graph);
-    if (blendShows_ && path != paths_.end()) count(seen_[path->second]);
+    if (blendShows_ && path != paths_.end()) {
+      count(seen_[path->second]);
+      onSeen(path->second);
+    }
     return 0;
+  }
+  int noteIf(int graph, bool shown) { return shown ? note(graph) : 0; }
+
+  struct Size {
+    int width = 0;
+    int height = 0;
+    bool known = false;
+  };
+  // One axis of a draw: the target positions `from` and `to` take the
+  // source positions `sourceFrom` and `sourceTo` (reversed for a mirror).
+  struct Edge {
+    int from, to, sourceFrom, sourceTo;
+  };
+  Size sizeOf(int graph) {
+    Size size;
+    size.known = GetImageSize(graph, &size.width, &size.height) == 0;
+    return size;
+  }
+  // Whether the part of the axis the picture covers lands on [0, length).
+  // A source of no length repeats its one column across the whole span.
+  static bool AxisShows(const Edge& edge, int pictureLength, int length, bool onTarget) {
+    const double low = std::min(edge.sourceFrom, edge.sourceTo);
+    const double high = std::max(edge.sourceFrom, edge.sourceTo);
+    const double coveredLow = std::max(low, 0.0);
+    const double coveredHigh = std::min(high, static_cast<double>(pictureLength));
+    if (low == high ? low < 0.0 || low > pictureLength : coveredLow >= coveredHigh) return false;
+    if (!onTarget) return true;
+    double start = edge.from;
+    double end = edge.to;
+    if (low != high) {
+      const double scale = static_cast<double>(edge.to - edge.from) / (edge.sourceTo - edge.sourceFrom);
+      start = edge.from + (coveredLow - edge.sourceFrom) * scale;
+      end = edge.from + (coveredHigh - edge.sourceFrom) * scale;
+    }
+    return std::max(start, end) > 0.0 && std::min(start, end) < length;
+  }
+  bool shows(int graph, const Edge& across, const Edge& down, bool onTarget = true) {
+    const Size picture = sizeOf(graph);
+    if (!picture.known) return true;
+    Size target{640, 480, true};
+    if (target_ != KIT_BACK_BUFFER) target = sizeOf(target_);
+    if (!target.known) onTarget = false;
+    return AxisShows(across, picture.width, target.width, onTarget) &&
+           AxisShows(down, picture.height, target.height, onTarget);
   }
 
   std::map<int, std::string> paths_;
@@ -107,6 +183,7 @@ class DrawLog : public Sim::SimKit {
   std::map<std::string, Seen> played_;
   std::map<std::string, Seen> texts_;
   bool blendShows_ = true;
+  int target_ = KIT_BACK_BUFFER;
 };
 
 }  // namespace YMB::Testing

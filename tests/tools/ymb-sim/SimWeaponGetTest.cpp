@@ -37,7 +37,7 @@ GetScene::Impl* ShownWeaponGet() {
 
 // A task of the demonstration's world as it was seen: when it appeared (the
 // scene counter of the update that made it) and on which frames it showed on
-// the screen.
+// the screen: it was to be drawn, and its picture reached the screen.
 struct Sighting {
   std::weak_ptr<ITask> task;
   int pass = 0;
@@ -56,9 +56,15 @@ struct Heard {
 
 // Looks at the weapon get's world at every input read: the world then is
 // what the previous frame's update left, run with the counter one less than
-// the scene holds now (the counter moves on after the draw).
+// the scene holds now (the counter moves on after the draw), and drawn in
+// that frame.
 class DemonstrationWatch : public DrawLog {
  public:
+  int LoadImage(const char* path, int flags) override {
+    const int handle = DrawLog::LoadImage(path, flags);
+    if (handle >= 0) picturePaths_[handle] = path;
+    return handle;
+  }
   int GetKeyboardState(std::uint8_t* keys256) override {
     look();
     return DrawLog::GetKeyboardState(keys256);
@@ -83,6 +89,14 @@ class DemonstrationWatch : public DrawLog {
 
   std::vector<Sighting> sightings;
   std::vector<Heard> heard;
+  // The frames of each pass on which a picture reached the screen.
+  std::map<std::pair<int, std::string>, std::set<int>> picturesSeen;
+
+ protected:
+  void onSeen(const std::string& path) override {
+    const GetScene::Impl* get = ShownWeaponGet();
+    if (get != nullptr) picturesSeen[{get->secondPass ? 1 : 0, path}].insert(get->counter);
+  }
 
  private:
   void look() {
@@ -97,9 +111,20 @@ class DemonstrationWatch : public DrawLog {
           if (task.isDead() || drawable == nullptr) return;
           Sighting& entry = entryOf(task, pass, frame);
           const SpriteFields& sprite = drawable->sprite;
-          if (task.drawLayer() != 0 && sprite.notDraw == 0 && sprite.alpha > 0.0f) entry.shown.push_back(frame);
+          if (task.drawLayer() != 0 && sprite.notDraw == 0 && sprite.alpha > 0.0f && pictureSeen(sprite, pass, frame))
+            entry.shown.push_back(frame);
         },
         nullptr);
+  }
+
+  // A task drawn from a picture shows only when its picture reached the
+  // screen in that frame.
+  bool pictureSeen(const SpriteFields& sprite, int pass, int frame) const {
+    if (sprite.picture == nullptr) return true;
+    const auto path = picturePaths_.find(*sprite.picture);
+    if (path == picturePaths_.end()) return true;
+    const auto frames = picturesSeen.find({pass, path->second});
+    return frames != picturesSeen.end() && frames->second.contains(frame);
   }
 
   Sighting& entryOf(ITask& task, int pass, int frame) {
@@ -117,6 +142,7 @@ class DemonstrationWatch : public DrawLog {
   }
 
   std::map<int, std::string> soundPaths_;
+  std::map<int, std::string> picturePaths_;
 };
 
 class SimWeaponGetTest : public SimFixture {
@@ -183,19 +209,26 @@ TEST_F(SimWeaponGetTest, TheIceStreamThrowsShardsUntilTheWorldStops) {
   EXPECT_TRUE(stream.lower_bound(240) != stream.end());
 }
 
-// The bomb set at frame 150 goes off on its 73rd frame: the bang and both
-// blasts. The first character stands on no floor in this world (only the
-// third has one), so by then the bomb has fallen below the picture: the
-// player hears the blast rather than sees it.
-TEST_F(SimWeaponGetTest, TheBombGoesOffOnItsSeventyThirdFrame) {
+// The bomb set at frame 150 rests on the floor in view, its fuse burning
+// through every column of its sheet, and goes off on its 73rd frame, as
+// bombs do in a demonstration: the bang, and both blasts on the screen from
+// the next frame until the world stops (the across one reaches past the
+// screen's left edge).
+TEST_F(SimWeaponGetTest, TheBombGoesOffInViewOnItsSeventyThirdFrame) {
   DemonstrationWatch kit;
   watch(0, 3, kit);
   EXPECT_EQ(Births(kit, 0, 2), std::vector<int>{150});
   EXPECT_EQ(HeardAt(kit, 0, "data/common/sound/bom_set.wav"), std::vector<int>{150});
-  EXPECT_TRUE(ShownFrames(kit, 0, 2).contains(150));
+  const std::set<int> bomb = ShownFrames(kit, 0, 2);
+  for (int frame = 150; frame <= 221; ++frame) EXPECT_TRUE(bomb.contains(frame)) << "the bomb on frame " << frame;
   EXPECT_EQ(Births(kit, 0, 32), std::vector<int>{222});
   EXPECT_EQ(Births(kit, 0, 42), std::vector<int>{222});
   EXPECT_EQ(HeardAt(kit, 0, "data/common/sound/s003.wav"), std::vector<int>{222});
+  for (int blast : {32, 42}) {
+    const std::set<int> shown = ShownFrames(kit, 0, blast);
+    for (int frame = 223; frame < kWorldStops; ++frame)
+      EXPECT_TRUE(shown.contains(frame)) << "blast " << blast << " on frame " << frame;
+  }
 }
 
 TEST_F(SimWeaponGetTest, TheMendedDemonstrationsRepeatAtEveryDrawInterval) {
@@ -209,9 +242,7 @@ TEST_F(SimWeaponGetTest, TheMendedDemonstrationsRepeatAtEveryDrawInterval) {
 // after stages 5 and 9, shown: the shot the weapon fires appears on its
 // trigger frames, and what it makes shows on the screen before the world
 // stops. The first character's items put their platforms down in front of
-// it; the platforms leave on the next frame, as a platform does when the
-// weapon it came from is no longer the one the last weapon change saw (the
-// second pass runs no weapon change).
+// it, and they stay until the world stops: the item is the weapon held.
 TEST_F(SimWeaponGetTest, EveryWeaponActsBeforeTheWorldStops) {
   struct Case {
     int kind, stage, pass;
@@ -258,7 +289,10 @@ TEST_F(SimWeaponGetTest, EveryWeaponActsBeforeTheWorldStops) {
       return frames.lower_bound(from) != frames.end();
     };
     for (int kind : c.shots) EXPECT_TRUE(showsInTime(kind, true)) << name << ": shot " << kind;
-    for (int kind : c.enemies) EXPECT_TRUE(showsInTime(kind, false)) << name << ": enemy " << kind;
+    for (int kind : c.enemies) {
+      EXPECT_TRUE(showsInTime(kind, false)) << name << ": enemy " << kind;
+      EXPECT_TRUE(ShownFrames(kit, c.pass, kind, false).contains(kWorldStops - 1)) << name << ": enemy " << kind;
+    }
   }
 }
 

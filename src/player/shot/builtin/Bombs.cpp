@@ -22,6 +22,7 @@ constexpr int kCarpetBomb = 132;
 constexpr int kSpark = 142;
 constexpr int kCarpetPriority = Const::PRIORITY_UNIQUE_KESSRA_GLUMM_LINE_EXP;
 constexpr int kBlastLayer = 58;
+constexpr int kBlastCell = 64;
 constexpr int kFuseFrames = 145;
 constexpr int kDemoFuseFrames = 73;
 constexpr int kSparkEffect = 59;
@@ -151,7 +152,12 @@ int Blast(PlayerShotStatic& shot, ICtxPlayerShot& face) {
     shot.c_layer = kBlastLayer;
     shot.c_StrongF = true;
     shot.c_NotDeleteF = true;
-    shot.c_stretchF = true;
+    // The blast picture is one square cell stretched over the whole length,
+    // as the enemies' bomb blasts stretch it; drawn as a plain cell of the
+    // blast's size, nothing of the picture reached the screen.
+    shot.sprite.drawType = static_cast<int>(DrawType::Stretch);
+    shot.sprite.orgX = kBlastCell;
+    shot.sprite.orgY = kBlastCell;
     shot.sprite.alpha = 0.5f;
     shot.c_org = 0;  // 1 once the fade-out began
     BeginActing(shot);

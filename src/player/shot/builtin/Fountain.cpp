@@ -82,7 +82,7 @@ int RisingWall(PlayerShotStatic& shot, ICtxPlayerShot& face) {
     shot.c_move_x = shot.sprite.x;
     shot.c_move_y = shot.sprite.y;
     shot.sprite.alpha = 0.6f;
-    shot.c_stretchF = true;
+    shot.sprite.drawType = static_cast<int>(DrawType::Stretch);
     shot.sprite.orgX = 32;
     shot.sprite.orgY = 48;
     shot.sprite.shiftX = -5;

@@ -46,7 +46,7 @@ int LongWave(PlayerShotStatic& shot, ICtxPlayerShot& face) {
                        true, 40.0, 0.0);
     shot.sprite.orgX = 64;
     shot.sprite.orgY = 32;
-    shot.c_stretchF = true;
+    shot.sprite.drawType = static_cast<int>(DrawType::Stretch);
     shot.c_StrongF = true;
     PlaySound(shot, Start::CommonSound::S002);
     PlayPlayerVoice(21);
