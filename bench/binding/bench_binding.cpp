@@ -99,7 +99,7 @@ void GetterLoop(benchmark::State& state, const char* loop) {
         static_cast<ParticleScript*>(system.impl().createEffectScript(1, {0, 0}, Facing::Left, {}, moss::null_value()));
     const std::string source = loop;
     moss::AnyRef code = moss::compile_text(source.data(), static_cast<int>(source.size()));
-    moss::AnyRef function = Script::CallValue(code);
+    moss::AnyRef function = Script::CallValueTold(code).value;
     const moss::AnyRef& object = particle->implementation().scriptObject();
     for (auto _ : state) benchmark::DoNotOptimize(Script::CallValue(function, object));
     state.counters["calls"] = benchmark::Counter(10000, benchmark::Counter::kIsIterationInvariantRate);

@@ -132,7 +132,7 @@ moss::AnyRef Compiled(const std::string& text) {
   moss::disable_gc();
   moss::AnyRef code = moss::compile_text(text.data(), static_cast<int>(text.size()));
   moss::enable_gc();
-  moss::AnyRef value = code.is_true() ? YMB::Script::CallValue(code) : moss::AnyRef();
+  moss::AnyRef value = code.is_true() ? YMB::Script::CallValueTold(code).value : moss::AnyRef();
   moss::ScriptVM::current().take_exception();
   return value;
 }
@@ -281,7 +281,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                             enemy->implementation().scriptObject(),
                                             shot->implementation().scriptObject(),
                                             playerShot->implementation().scriptObject()};
-      receivers[2] = YMB::Script::CallValue(moss::AnyRef(moss::Any(moss::class_of_type<YMB::ParticleObject>())));
+      const moss::AnyRef particleClass(moss::Any(moss::class_of_type<YMB::ParticleObject>()));
+      receivers[2] = YMB::Script::CallValueTold(particleClass).value;
       vm.take_exception();
       disposed->kill(world);
       gone->kill(world);
