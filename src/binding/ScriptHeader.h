@@ -23,8 +23,8 @@
 // - A key may appear several times; its values keep their line order.
 // - A file that opens with "/*! @script" and gives no block (the blank after
 //   "@script" left out, or the block never closed) has its whole header
-//   ignored: read from a file, a warning names the file (the stage reads
-//   each file once a load).
+//   ignored: read from a file, an ERROR line names the file (the stage
+//   reads each file once a load).
 
 #include <map>
 #include <string>
@@ -36,8 +36,8 @@ namespace YMB {
 class ScriptHeader {
  public:
   // Reads the file through the data-file layer; throws
-  // Exception::FileNotFoundException when it cannot be read. Logs a warning
-  // naming the path when the file opens as a header and gives none.
+  // Exception::FileNotFoundException when it cannot be read. Logs an ERROR
+  // line naming the path when the file opens as a header and gives none.
   explicit ScriptHeader(const std::string& path);
   // The header of source text already in memory.
   static ScriptHeader FromText(std::string text);

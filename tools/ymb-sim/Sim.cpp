@@ -210,12 +210,12 @@ int EnemyLife(TaskSystem::Impl& world) {
   return life;
 }
 
-// Log lines a level author needs to see as they happen: errors (script
-// errors with their back trace, a script's error stream, load errors),
-// warnings and the texts of message boxes.
 // An ERROR or WARN line: something went wrong, or may have.
 bool IsFaultLine(const std::string& line) { return line.rfind("ERROR", 0) == 0 || line.rfind("WARN", 0) == 0; }
 
+// Log lines a level author needs to see as they happen: errors (script
+// errors with their back trace, a script's error stream, load errors),
+// warnings and the texts of message boxes.
 bool IsRelayed(const std::string& line) {
   static const char* const kPlaces[] = {" System::MessageWarn - ", " System::MessageInfo - ",
                                         " System::DrawWarning - "};
