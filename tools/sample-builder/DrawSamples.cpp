@@ -2,6 +2,7 @@
 // bar, the menu cursor layers, the cursor-box cells and the fade panels. Black
 // is the transparent colour, so every shape sits on black.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -113,13 +114,34 @@ Picture FramedCursorLayer(int k, std::uint32_t base) {
   return layer;
 }
 
-// Four 32x32 cells of soft squares for the full-screen cursor effect.
+// The cursor box: four 32x32 cells, each stretched over the whole screen and
+// added in its own shimmer phase. Each is a soft glow that rises from a faint
+// cold tint in the middle towards a band inside the edges, every cell's band
+// a little further in and of its own hue, so the bands swell and ebb in turn:
+// a box of light round the screen as a cursor, and over play (the time stop
+// reads the same picture) a cold wash that leaves the middle clear to see.
 Picture CursorBoxCells() {
-  Picture cells(64, 64, kTransparent);
-  const std::uint32_t colors[4] = {0x203060, 0x302060, 0x206030, 0x603020};
+  constexpr int kCell = 32;
+  constexpr double kTint = 0.3;     // the middle's share of the band's light
+  constexpr double kSpread = 2.6;   // the band's half-width, in cell pixels
+  // Dim, as the four add up over whatever is on the screen: a sky stays a
+  // sky and the gauges stay readable.
+  const std::uint32_t hues[4] = {0x1A2A66, 0x2E1E62, 0x124262, 0x22365A};
+  Picture cells(2 * kCell, 2 * kCell, kTransparent);
   for (int k = 0; k < 4; ++k) {
-    const int x = k % 2 * 32, y = k / 2 * 32;
-    for (int inset = 0; inset < 16; inset += 4) Outline(cells, x + inset, y + inset, 32 - 2 * inset, 32 - 2 * inset, colors[k]);
+    const double band = 1.5 + 1.6 * k;  // cell pixels in from the edge
+    for (int y = 0; y < kCell; ++y) {
+      for (int x = 0; x < kCell; ++x) {
+        const double fromEdge = std::min(std::min(x, kCell - 1 - x), std::min(y, kCell - 1 - y)) + 0.5;
+        const double off = (fromEdge - band) / kSpread;
+        const double level = kTint + (1.0 - kTint) * std::exp(-off * off);
+        const auto channel = [&](int shift) {
+          const double value = static_cast<double>(hues[k] >> shift & 0xFF) * level;
+          return static_cast<std::uint32_t>(std::clamp(value, 1.0, 255.0)) << shift;
+        };
+        cells.at(k % 2 * kCell + x, k / 2 * kCell + y) = channel(16) | channel(8) | channel(0);
+      }
+    }
   }
   return cells;
 }

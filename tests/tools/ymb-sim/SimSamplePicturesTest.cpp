@@ -398,6 +398,44 @@ TEST_F(SimSamplePicturesTest, NoShotEffectOrWeaponPictureIsAnOutlinedBox) {
   EXPECT_GT(checked, 100);
 }
 
+// The cursor box's four 32 x 32 cells are each stretched over the whole
+// screen and added to it, in turn brighter and dimmer; the time stop lays
+// them over play for seconds. Each cell is a soft light: drawn everywhere
+// (a hole or an outline on black stretches into bars and frames), changing
+// little from one pixel to the next (bilinear stretching keeps an edge an
+// edge), lighter towards its edges than at its middle, and dim, as four
+// such layers add up over what is on the screen.
+TEST_F(SimSamplePicturesTest, TheCursorBoxIsASoftGlowOverTheScreenNotOutlines) {
+  const SamplePicture box = ReadSamplePicture(SamplePath("data/common/graphic/shot/weapon06.bmp"));
+  ASSERT_EQ(box.width, 64);
+  ASSERT_EQ(box.height, 64);
+  const auto level = [&](int x, int y) {
+    const std::uint32_t colour = box.at(x, y);
+    return std::max({colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF});
+  };
+  for (int cell = 0; cell < 4; ++cell) {
+    SCOPED_TRACE("cell " + std::to_string(cell));
+    const int left = cell % 2 * 32, top = cell / 2 * 32;
+    int holes = 0, steep = 0;
+    std::uint32_t brightest = 0;
+    double middle = 0.0, rim = 0.0;
+    for (int y = top; y < top + 32; ++y)
+      for (int x = left; x < left + 32; ++x) {
+        holes += box.at(x, y) == kSampleTransparent;
+        brightest = std::max(brightest, level(x, y));
+        if (x + 1 < left + 32) steep += std::abs(static_cast<int>(level(x + 1, y)) - static_cast<int>(level(x, y))) > 40;
+        const bool inMiddle = x >= left + 12 && x < left + 20 && y >= top + 12 && y < top + 20;
+        const bool onRim = std::min({x - left, left + 31 - x, y - top, top + 31 - y}) < 8;
+        if (inMiddle) middle += level(x, y) / 64.0;
+        if (onRim) rim += level(x, y) / (32.0 * 32.0 - 16.0 * 16.0);
+      }
+    EXPECT_EQ(holes, 0);
+    EXPECT_EQ(steep, 0);
+    EXPECT_LT(middle, rim * 0.7);
+    EXPECT_LE(brightest, 112u);
+  }
+}
+
 // The select screen draws the cursor picture's top-left 107 x 103 as its
 // frame: one colour all round, nothing of the marks beside it inside.
 TEST_F(SimSamplePicturesTest, TheSelectCursorIsAWholeFrameOfOneColour) {
