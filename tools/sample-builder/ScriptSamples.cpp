@@ -1,5 +1,6 @@
 // The sample scripts (sources kept in sample/data/script) and the pictures,
-// sounds and voices their resource headers declare.
+// sounds and voices their resource headers declare (the weapon scripts'
+// pictures are WeaponScriptSamples.cpp's).
 #include <cmath>
 #include <filesystem>
 
@@ -60,7 +61,6 @@ void BuildScriptResources(const Context& context) {
   WriteFile(context, "data/graphic/enemy/e39010.bmp", EncodeBmp(IceBlock()));
   WriteFile(context, "data/graphic/shot/s001.bmp", EncodeBmp(Sprite(8, 0xF0F020, 0xF08020)));
   WriteFile(context, "data/graphic/bg/bg001.bmp", EncodeBmp(Sprite(64, 0x305060, 0x406070)));
-  WriteFile(context, "data/graphic/weapon/weapon_s000.bmp", EncodeBmp(Sprite(16, 0x20C0F0, 0xFFFFFF)));
   WriteFile(context, "data/sound/enemy/e30010_fire.wav", EncodeWav(Tone(0.15, 660.0), 1, kRate));
   WriteFile(context, "data/sound/shot/s001_hit.wav", EncodeWav(Tone(0.1, 880.0), 1, kRate));
   WriteFile(context, "data/voice/e30010_cry.wav", EncodeWav(Tone(0.4, 330.0), 1, kRate));

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -428,6 +430,55 @@ TEST(SimSampleArtTest, EachWeaponHasAnIconAndAPictureOfItsOwnInTheMenu) {
         EXPECT_GT(Difference(pictures[a], pictures[b]), kOtherFigure) << "pictures of weapons " << a << " and " << b;
       }
   }
+}
+
+// Each weapon script flies a picture of what its weapon throws: a sheet of
+// its own, named by its header's image line, of two 16 x 16 frames the
+// script steps through, each a shaded shape (a stand-in box has a colour
+// or two) and the two frames apart; no two scripts' shots look alike.
+TEST(SimSampleArtTest, EachWeaponScriptFliesAPictureOfItsOwn) {
+  constexpr int kFrame = 16;
+  std::map<std::string, std::string> pictureOf;
+  for (const auto& entry : std::filesystem::directory_iterator(SamplePath("data/script/weapon"))) {
+    const std::string script = entry.path().stem().string();
+    if (script.rfind("Weapon_s", 0) != 0 || entry.path().extension() != ".moss") continue;
+    std::ifstream file(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string line = "@image[0] ";
+    const std::size_t at = text.find(line);
+    ASSERT_NE(at, std::string::npos) << script;
+    const std::size_t from = at + line.size();
+    pictureOf[script] = text.substr(from, text.find_first_of(" \r\n", from) - from);
+  }
+  ASSERT_EQ(pictureOf.size(), 13u);
+  std::set<std::string> pictures;
+  std::vector<std::pair<std::string, Look>> looks;
+  for (const auto& [script, picture] : pictureOf) {
+    SCOPED_TRACE(script + ": " + picture);
+    EXPECT_TRUE(pictures.insert(picture).second) << "a picture another script names";
+    const SamplePicture sheet = ReadSamplePicture(SamplePath("data/graphic/weapon/" + picture));
+    ASSERT_EQ(sheet.width, 2 * kFrame);
+    ASSERT_EQ(sheet.height, kFrame);
+    std::vector<std::uint32_t> frames[2];
+    for (int frame = 0; frame < 2; ++frame) {
+      std::set<std::uint32_t> colours;
+      for (int y = 0; y < kFrame; ++y)
+        for (int x = frame * kFrame; x < (frame + 1) * kFrame; ++x) {
+          frames[frame].push_back(sheet.at(x, y));
+          if (sheet.at(x, y) != kSampleTransparent) colours.insert(sheet.at(x, y));
+        }
+      const auto drawn = std::count_if(frames[frame].begin(), frames[frame].end(),
+                                       [](std::uint32_t colour) { return colour != kSampleTransparent; });
+      EXPECT_GT(drawn, kFrame * kFrame / 5) << "frame " << frame;
+      EXPECT_GE(colours.size(), 8u) << "frame " << frame;
+    }
+    EXPECT_NE(frames[0], frames[1]) << "its frames are one picture";
+    looks.emplace_back(script, LookOf(sheet, 0, 0, kFrame, kFrame));
+  }
+  for (std::size_t a = 0; a < looks.size(); ++a)
+    for (std::size_t b = a + 1; b < looks.size(); ++b)
+      EXPECT_GT(Difference(looks[a].second, looks[b].second), kOtherFigure)
+          << looks[a].first << " and " << looks[b].first << " fly one picture";
 }
 
 // The weapon get types a weapon's name one place at a time from its name
