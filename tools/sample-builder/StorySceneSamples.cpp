@@ -2,6 +2,7 @@
 // attract demo, weapon get, the two area maps, the flight, the
 // story scenes, the end and the battle draw, drawn at the sizes the screens
 // cut them by (figures/StoryPictures.h); black is the transparent colour.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -44,26 +45,31 @@ void BuildLogoAndDemo(const Context& context) {
   Write(context, "data/graphic/demo/demo02.bmp", DemoPanorama(2));
 }
 
-// The weapons' names as the weapon get types them: the third character's
-// caption and the others' share one sheet, so each place shows the third
-// character's letter where it has one (the game's default character) and
-// the others' elsewhere. The second row starts at the sheet's column 6.
+// The weapons' names as the weapon get types them. The game types each
+// kind's caption from the one sheet of its weapon: the second row from the
+// sheet's column 6, and the first row's places shared, so where the third
+// character's caption and the others' fill the same places they show the same
+// letters. Each name is chosen so that both read whole: the others' names as
+// their captions have them, the third character's first word theirs with an
+// ending of its own; where a caption types more places than its name fills,
+// the extra places stay blank. docs/playing.md lists what each kind reads.
 std::pair<std::string, std::string> WeaponNameRows(int weapon) {
-  static const char* const kThird[11] = {"", "MULDATREVEN", "MULDASORVEN", "DENVAHORMALT", "UBATRENK", "UBADALMUTH",
-                                         "BAVOPRASEK", "TALMERN             MASPERT", "GORMELPANDUKE",
-                                         "GOLVANDSxKARB", "GOLVANDS            MELBIK"};
-  static const char* const kOthers[11] = {"", "TALMERN             QUINSEL", "KESSRA              GLUMM",
-                                          "DUSKA               GRIMBOLT", "KEVO                SNAR",
-                                          "WIDRA               DALMUTH", "DIE VESLAMOR        HOBRANK",
-                                          "NARVOS              FASKO", "XANTHEL             VIRN",
-                                          "DROMENWASKEL        -EINS-", "DROMENWASKEL        -ZWEI-"};
-  std::string caption(40, ' ');
-  for (const char* text : {kOthers[weapon], kThird[weapon]}) {
-    for (std::size_t at = 0; text[at] != '\0' && at < caption.size(); ++at)
-      if (text[at] != ' ') caption[at] = text[at];
-  }
-  // Caption place i of row r is the sheet's column i - 14 r.
-  return {caption.substr(0, 20), std::string(6, ' ') + caption.substr(20, 14)};
+  // Place by place as the captions fill them: the first row's twenty
+  // places, then the second row's (place 20 is the sheet's column 6).
+  static const char* const kNames[11] = {"",
+                                         "TALMERNEVEN         QUINSEL",
+                                         "KESSRAVOREN         GLUMM",
+                                         "DUSKAHORMALT        GRIMBOLT",
+                                         "KEVORENK            SNAR",
+                                         "WIDRALMUTH          DALMUTH",
+                                         "DIE VESLAMOR        HOBRANK",
+                                         "NARVOS              FASKO",
+                                         "XANTHELGORMEL       VIRN",
+                                         "GOLVANDS ARK        -EINS-",
+                                         "GOLVANDS ARK        -ZWEI-"};
+  const std::string names = kNames[weapon];
+  const std::string second = names.size() > 20 ? names.substr(20) : std::string();
+  return {names.substr(0, std::min<std::size_t>(20, names.size())), std::string(6, ' ') + second};
 }
 
 void BuildGet(const Context& context) {

@@ -481,40 +481,77 @@ TEST(SimSampleArtTest, EachWeaponScriptFliesAPictureOfItsOwn) {
           << looks[a].first << " and " << looks[b].first << " fly one picture";
 }
 
-// The weapon get types a weapon's name one place at a time from its name
-// sheet: every place the caption fills shows a letter, every blank place
-// nothing (a strip of letter marks reads "A B C D ..." under any name).
-TEST(SimSampleArtTest, TheNameSheetsHoldTheLettersOfTheirWeaponsNames) {
+// The weapon get types a weapon's name one place at a time from the
+// weapon's one name sheet, each kind its own caption: place i of row r is
+// the sheet's cell i - 14 r, so the first row's places are the same cells
+// for both kinds. Each kind reads a whole name there, the one the players'
+// page gives: every place its caption types shows that name's letter, or
+// nothing where the name has a blank. A letter is one cell drawing on every
+// sheet, so the names are read letter by letter: places reading one letter
+// show the same cell, places reading two different letters different cells.
+TEST(SimSampleArtTest, EachKindReadsItsWeaponsNameWhole) {
   struct Case {
     int weapon;
-    const char* third;   // the third character's caption
-    const char* others;  // the other characters'
+    const char* caption;  // as the game types it
+    const char* reads;    // place by place
   };
   const Case cases[] = {
-      {1, "MULDATREVEN", "TALMERN             QUINSEL"},
-      {4, "UBATRENK", "KEVO                SNAR"},
-      {6, "BAVOPRASEK", "DIE VESLAMOR        HOBRANK"},
-      {9, "GOLVANDSxKARB", "DROMENWASKEL        -EINS-"},
+      // The caster's captions.
+      {1, "MULDATREVEN                ", "TALMERNEVEN"},
+      {2, "MULDASORVEN                ", "KESSRAVOREN"},
+      {3, "DENVAHORMALT               ", "DUSKAHORMALT"},
+      {4, "UBATRENK                   ", "KEVORENK"},
+      {5, "UBADALMUTH                 ", "WIDRALMUTH"},
+      {6, "BAVOPRASEK                 ", "DIE VESLAM"},
+      {7, "TALMERN             MASPERT", "NARVOS              FASKO"},
+      {8, "GORMELPANDUKE              ", "XANTHELGORMEL"},
+      {9, "GOLVANDSxKARB              ", "GOLVANDS ARK"},
+      {10, "GOLVANDS            MELBIK", "GOLVANDS            -ZWEI-"},
+      // The gunner's (the swordsman sees no demonstration).
+      {1, "TALMERN             QUINSEL", "TALMERN             QUINSEL"},
+      {2, "KESSRA              GLUMM", "KESSRA              GLUMM"},
+      {3, "DUSKA               GRIMBOLT", "DUSKA               GRIMBOLT"},
+      {4, "KEVO                SNAR", "KEVO                SNAR"},
+      {5, "WIDRA               DALMUTH", "WIDRA               DALMUTH"},
+      {6, "DIE VESLAMOR        HOBRANK", "DIE VESLAMOR        HOBRANK"},
+      {7, "NARVOS              FASKO", "NARVOS              FASKO"},
+      {8, "XANTHEL             VIRN", "XANTHEL             VIRN"},
+      {9, "DROMENWASKEL        -EINS-", "GOLVANDS ARK        -EINS-"},
+      {10, "DROMENWASKEL        -ZWEI-", "GOLVANDS ARK        -ZWEI-"},
   };
+  constexpr int kCellWidth = 24, kCellHeight = 40;
+  std::map<char, std::vector<std::uint32_t>> letters;
   for (const Case& c : cases) {
     char name[64];
     std::snprintf(name, sizeof name, "data/common/graphic/get/name%02d.bmp", c.weapon);
+    SCOPED_TRACE(std::string(name) + " typed as \"" + c.caption + "\"");
     const SamplePicture sheet = ReadSamplePicture(SamplePath(name));
-    ASSERT_EQ(sheet.width, 480) << name;
-    ASSERT_EQ(sheet.height, 80) << name;
-    const std::string third = c.third, others = c.others;
-    for (int place = 0; place < 34; ++place) {
-      const auto at = static_cast<std::size_t>(place);
-      const bool filled = (at < third.size() && third[at] != ' ') || (at < others.size() && others[at] != ' ');
-      // Place i of row r is the sheet's cell i - 14 r.
-      const int row = place / 20, column = place - 14 * row;
-      int drawn = 0;
-      for (int y = 40 * row; y < 40 * row + 40; ++y)
-        for (int x = 24 * column; x < 24 * column + 24; ++x) drawn += sheet.at(x, y) != kSampleTransparent;
-      if (filled) EXPECT_GT(drawn, 20) << name << " place " << place;
-      else EXPECT_EQ(drawn, 0) << name << " place " << place;
+    ASSERT_EQ(sheet.width, 480);
+    ASSERT_EQ(sheet.height, 80);
+    const std::string caption = c.caption, reads = c.reads;
+    for (std::size_t place = 0; place < caption.size(); ++place) {
+      if (caption[place] == ' ') continue;  // typed as a blank: nothing drawn
+      const int row = static_cast<int>(place) / 20, column = static_cast<int>(place) - 14 * row;
+      std::vector<std::uint32_t> cell;
+      bool drawn = false;
+      for (int y = kCellHeight * row; y < kCellHeight * (row + 1); ++y)
+        for (int x = kCellWidth * column; x < kCellWidth * (column + 1); ++x) {
+          cell.push_back(sheet.at(x, y));
+          drawn = drawn || sheet.at(x, y) != kSampleTransparent;
+        }
+      const char letter = place < reads.size() ? reads[place] : ' ';
+      if (letter == ' ') {
+        EXPECT_FALSE(drawn) << "place " << place << " should stay blank";
+        continue;
+      }
+      ASSERT_TRUE(drawn) << "place " << place << " should read " << letter;
+      const auto [known, added] = letters.emplace(letter, cell);
+      EXPECT_TRUE(added || known->second == cell) << "place " << place << " is not the " << letter << " read elsewhere";
     }
   }
+  for (auto a = letters.begin(); a != letters.end(); ++a)
+    for (auto b = std::next(a); b != letters.end(); ++b)
+      EXPECT_NE(a->second, b->second) << a->first << " and " << b->first << " are drawn alike";
 }
 
 // The replay screens' pictures as the replay scene draws over them: the back
