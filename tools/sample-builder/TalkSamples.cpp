@@ -29,7 +29,17 @@ std::string ReadSource(const Context& context, const std::string& relative) {
 // picture's rows 98 to 235) over it: the bust stands below that, its head
 // from row 260 down, and in the picture's left half, so the left speaker
 // stands at the screen's left and the mirrored right one at its right.
-Picture Face(std::uint32_t hair, std::uint32_t clothes, std::uint32_t eyes) {
+struct FaceLook {
+  std::uint32_t hair;
+  std::uint32_t clothes;
+  std::uint32_t eyes;
+  // A pointed hood over the crown and down the back (0: none), with its trim.
+  std::uint32_t hood = 0;
+  std::uint32_t hoodTrim = 0;
+};
+
+Picture Face(const FaceLook& look) {
+  const std::uint32_t hair = look.hair, clothes = look.clothes, eyes = look.eyes;
   Picture face(kFaceSize, kFaceSize, 0x000000);
   Canvas canvas(face, 0, 0, kFaceSize, kFaceSize);
   constexpr double kCentre = 160;
@@ -55,6 +65,17 @@ Picture Face(std::uint32_t hair, std::uint32_t clothes, std::uint32_t eyes) {
   canvas.polygon({{kCentre - 62, kHead - 30}, {kCentre - 46, kHead - 20}, {kCentre - 52, kHead + 40},
                   {kCentre - 64, kHead + 30}},
                  hair);
+  if (look.hood != 0) {
+    // The point falls forward over the brow; the trim runs along the edge
+    // that frames the face.
+    canvas.polygon({{kCentre - 72, kHead + 84}, {kCentre - 80, kHead + 10}, {kCentre - 58, kHead - 52},
+                    {kCentre - 10, kHead - 74}, {kCentre + 84, kHead - 98}, {kCentre + 66, kHead - 50},
+                    {kCentre + 70, kHead - 26}, {kCentre - 40, kHead - 22}, {kCentre - 44, kHead + 40},
+                    {kCentre - 50, kHead + 84}},
+                   look.hood);
+    canvas.limb({kCentre - 40, kHead - 24}, {kCentre + 70, kHead - 28}, 7, look.hoodTrim);
+    canvas.limb({kCentre - 40, kHead - 22}, {kCentre - 46, kHead + 82}, 7, look.hoodTrim);
+  }
   canvas.shadeDrawn(0.35, 91);
   // The eyes, looking right, under their brows; the nose and the mouth.
   for (const double x : {kCentre + 2, kCentre + 38}) {
@@ -91,9 +112,14 @@ void WriteTalkSamples(const Context& context) {
     const std::string relative = std::string("data/common/scenario/") + name;
     WriteText(context, relative, YMB::ShiftJisFromUtf8(ReadSource(context, relative)));
   }
-  WriteFile(context, "data/common/graphic/talk/rina.bmp", EncodeBmp(Face(0xE05070, 0x3050A0, 0x4070C0)));
-  WriteFile(context, "data/common/graphic/talk/ombrea.bmp", EncodeBmp(Face(0x403070, 0x302838, 0x9040A0)));
-  WriteFile(context, "data/common/graphic/talk/guardian.bmp", EncodeBmp(Face(0x90A0B0, 0x705020, 0x408060)));
+  // The heroine's face: the gunner's in the common folder, the caster's,
+  // hooded as she plays, in the edition folder, which the third character
+  // reads first (the swordsman's talks never show this speaker).
+  WriteFile(context, "data/common/graphic/talk/rina.bmp", EncodeBmp(Face({0xE05070, 0x3050A0, 0x4070C0})));
+  WriteFile(context, "data/graphic/talk/rina.bmp",
+            EncodeBmp(Face({0xE8D488, 0xC8DCF0, 0x3890D0, 0xE4EEF8, 0x3890D0})));
+  WriteFile(context, "data/common/graphic/talk/ombrea.bmp", EncodeBmp(Face({0x403070, 0x302838, 0x9040A0})));
+  WriteFile(context, "data/common/graphic/talk/guardian.bmp", EncodeBmp(Face({0x90A0B0, 0x705020, 0x408060})));
   WriteFile(context, "data/common/graphic/system/talkwin.bmp", EncodeBmp(TalkWindow()));
   WriteFile(context, "data/common/sound/talk_chime.wav", EncodeWav(Blip(0.3, 880.0, 1320.0, false), 1, kEffectRate));
   WriteFile(context, "data/common/sound/talk_hit.wav", EncodeWav(Blip(0.2, 220.0, 110.0, true), 1, kEffectRate));

@@ -232,7 +232,9 @@ void AdvanceFaces() {
       switch (slot.state) {
         case FaceState::Empty: slot.shown = false; break;
         case FaceState::Pending:
-          Graphic::Reload(slot.pendingPath.c_str(), &slot.pendingImage);
+          // Through the edition rule: the second and third characters see
+          // their own twin of a face where the edition folder holds one.
+          Graphic::Load(slot.pendingPath.c_str(), &slot.pendingImage);
           if (slot.alpha >= kDimAlpha) slot.alpha = 255 - slot.alpha;
           fading = true;
           break;

@@ -51,6 +51,37 @@ TEST_F(TalkFacesTest, ASpeakerFadesInOnItsSideAndStaysWithoutAFadeWhenItSpeaksAg
   EXPECT_TRUE(State().talk.facesSettled);
 }
 
+// The second and third characters read a face's twin from the edition
+// folder where it has one, as every picture they load; the first reads the
+// common face.
+struct TwinCase {
+  PlayerKind kind;
+  const char* loaded;
+};
+
+class TalkFaceTwinTest : public TalkFixture, public ::testing::WithParamInterface<TwinCase> {};
+
+TEST_P(TalkFaceTwinTest, EachKindSeesItsOwnTwinOfAFace) {
+  folder.write("data/common/graphic/talk/rina.bmp", "BM common");
+  folder.write("data/graphic/talk/rina.bmp", "BM twin");
+  State().player.kind = GetParam().kind;
+  writeTalk("リナ あ @c @end");
+  writeScenario("*OP戦闘後 リナ あ @c @end\n", Talk::kKind1ScenarioPath);
+  start();
+  ASSERT_TRUE(runUntil(WindowState::WaitingForOk, 120));
+  const auto loads = kit.callsStartingWith({"KitLoadImage(\"data/common/graphic/talk/", "KitLoadImage(\"data/graphic/talk/"});
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_EQ(loads[0].rfind("KitLoadImage(\"" + std::string(GetParam().loaded) + "\"", 0), 0u) << loads[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TalkFaceTwinTest,
+                         ::testing::Values(TwinCase{PlayerKind::First, "data/common/graphic/talk/rina.bmp"},
+                                           TwinCase{PlayerKind::Second, "data/graphic/talk/rina.bmp"},
+                                           TwinCase{PlayerKind::Third, "data/graphic/talk/rina.bmp"}),
+                         [](const ::testing::TestParamInfo<TwinCase>& info) {
+                           return "Kind" + std::to_string(static_cast<int>(info.param.kind));
+                         });
+
 TEST_F(TalkFacesTest, DrawingTheWindowLeavesTheFacesAsTheStepLeftThem) {
   writeTalk("リナ あ @c ミオ い @c @end");
   start();

@@ -146,12 +146,13 @@ TEST_F(SimSamplePicturesTest, TheStoryScenesPosesShowThePlainHero) {
 // screen and lays its window (screen rows 66 to 203) over it; the right
 // speaker's face is mirrored and drawn 128 columns further right. A face
 // stands below the window, so the window never covers it, and in the
-// picture's left half, so the two speakers never overlap.
+// picture's left half, so the two speakers never overlap. The heroine's
+// face has a twin in the edition folder, which the caster reads first.
 TEST_F(SimSamplePicturesTest, TheTalkFacesStandBelowTheWindowSideBySide) {
   constexpr int kBelowWindow = 204 + 32;
   constexpr int kLeftHalf = 320;
-  for (const char* name : {"rina", "ombrea", "guardian"}) {
-    const std::string path = std::string("data/common/graphic/talk/") + name + ".bmp";
+  for (const char* path : {"data/common/graphic/talk/rina.bmp", "data/graphic/talk/rina.bmp",
+                           "data/common/graphic/talk/ombrea.bmp", "data/common/graphic/talk/guardian.bmp"}) {
     const SamplePicture face = ReadSamplePicture(SamplePath(path));
     ASSERT_EQ(face.width, 512) << path;
     ASSERT_EQ(face.height, 512) << path;
@@ -167,6 +168,20 @@ TEST_F(SimSamplePicturesTest, TheTalkFacesStandBelowTheWindowSideBySide) {
     EXPECT_EQ(above, 0) << path;
     EXPECT_EQ(right, 0) << path;
   }
+}
+
+// The gunner and the caster share the heroine's lines of the talks: each
+// is shown her own face, the caster hers from the edition folder.
+TEST_F(SimSamplePicturesTest, TheGunnerAndTheCasterTalkWithFacesOfTheirOwn) {
+  const SamplePicture gunner = ReadSamplePicture(SamplePath("data/common/graphic/talk/rina.bmp"));
+  const SamplePicture caster = ReadSamplePicture(SamplePath("data/graphic/talk/rina.bmp"));
+  ASSERT_EQ(gunner.width, 512);
+  ASSERT_EQ(caster.width, 512);
+  ASSERT_EQ(caster.height, gunner.height);
+  int different = 0;
+  for (std::size_t at = 0; at < gunner.pixels.size(); ++at) different += gunner.pixels[at] != caster.pixels[at];
+  // Hair, hood and robe: much of the figure differs.
+  EXPECT_GT(different, 20000);
 }
 
 // The kit's transparent colour is pure black: a picture keyed in magenta
