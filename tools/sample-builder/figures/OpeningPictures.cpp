@@ -183,40 +183,6 @@ Picture MoonlitHall() {
   return picture;
 }
 
-// A traveller in a hooded cloak seen from behind, looking out to the right,
-// on a transparent 140 x 250 picture, feet at its row 243: no kind's
-// figure in particular.
-Picture CloakedTraveller() {
-  Picture picture(140, 250, kTransparent);
-  Canvas canvas = CanvasOf(picture);
-  constexpr double x = 70, feet = 243;
-  constexpr std::uint32_t kCloak = 0x3A4466, kHood = 0x323A5A;
-  canvas.rect(x - 22, feet - 22, 14, 22, 0x3A2A20);
-  canvas.rect(x + 6, feet - 22, 14, 22, 0x3A2A20);
-  canvas.polygon({{x - 14, feet - 160}, {x + 18, feet - 160}, {x + 46, feet - 20}, {x + 10, feet - 12},
-                  {x - 20, feet - 16}, {x - 44, feet - 24}},
-                 kCloak);
-  canvas.ellipse(x + 2, feet - 170, 26, 30, kHood);
-  canvas.polygon({{x + 14, feet - 190}, {x + 34, feet - 178}, {x + 22, feet - 160}}, kHood);
-  // Folds of the cloak, and the staff of the road over a shoulder.
-  for (const double fold : {-18.0, 2.0, 22.0}) canvas.line({x + fold * 0.5, feet - 150}, {x + fold * 1.4, feet - 22}, 0x262C44);
-  canvas.limb({x - 30, feet - 200}, {x - 8, feet - 4}, 5, 0x6A4A30);
-  // A pack on the back, its strap over the shoulder.
-  canvas.ellipse(x - 4, feet - 110, 18, 24, 0x5A4030);
-  canvas.line({x - 14, feet - 150}, {x + 12, feet - 96}, 0x3A2A20);
-  canvas.shadeDrawn(0.4, 335);
-  // The dawn catches the side towards it.
-  for (int row = 0; row < canvas.height(); ++row)
-    for (int column = canvas.width() - 1; column > 0; --column)
-      if (canvas.drawn(column, row)) {
-        canvas.pixel(column, row, Mix(canvas.at(column, row), 0xF4B888, 0.45));
-        canvas.pixel(column - 1, row, Mix(canvas.at(column - 1, row), 0xF4B888, 0.25));
-        break;
-      }
-  canvas.outline(0x141820);
-  return picture;
-}
-
 Picture ProloguePicture(bool gunner) {
   Picture picture(kWidth, kHeight);
   Canvas canvas = CanvasOf(picture);
@@ -259,16 +225,19 @@ Picture ProloguePicture(bool gunner) {
     const double base = x < 60 ? 372 - x * 0.27 : x < 150 ? 356 + (x - 60) * 0.05 : 360 + (x - 150) * 0.3;
     canvas.limb({x, base + 4}, {x + 3, base - 6 - 6 * Grain(blade, 1, 334)}, 1.5, 0x5A7A50);
   }
-  // The gunner, three times its size in play, facing the castle; where the
-  // other kinds share the picture, a cloaked traveller who could be either.
+  // The gunner, three times its size in play, facing the castle. The
+  // swordsman and the caster share the other picture: there the caster
+  // stands on the rise and the swordsman further down its slope, each
+  // setting out on her own way, so each kind finds her heroine in it.
   if (gunner) {
     PasteScaled(canvas, KindFigureCell(0, false), 0, 358 - 96 * 3 + 6, 3, true);
   } else {
-    PasteScaled(canvas, CloakedTraveller(), 60, 120, 1, false);
+    PasteScaled(canvas, KindFigureCell(2, false), 0, 358 - 96 * 3 + 6, 3, true);
+    PasteScaled(canvas, KindFigureCell(1, false), 156, 397 - 96 * 2 + 2, 2, true);
   }
   Haze(canvas, 480, 400, 0x10141C, 0.5);
-  RimmedWords(picture, 320, 420, "THE LAST LIGHT OF KOLVENAR", 0xF8F0D8, 3);
-  RimmedWords(picture, 320, 444, "SETS OUT AT DAWN.", 0xF8F0D8, 3);
+  RimmedWords(picture, 320, 420, gunner ? "THE LAST LIGHT OF KOLVENAR" : "EACH ON HER OWN ROAD", 0xF8F0D8, 3);
+  RimmedWords(picture, 320, 444, gunner ? "SETS OUT AT DAWN." : "THEY SET OUT AT DAWN.", 0xF8F0D8, 3);
   return picture;
 }
 

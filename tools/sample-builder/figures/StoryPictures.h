@@ -27,7 +27,7 @@ Picture BridgeSpan();
 Picture MoonlitHall();
 // The prologue: a figure on a rise at dawn looking out towards the castle,
 // with a line of the story. `gunner`: the first kind's own picture, with
-// its figure; the other kinds share one, whose traveller is cloaked.
+// its figure; the other two kinds share one, which shows both of them.
 Picture ProloguePicture(bool gunner);
 // The second character's short opening: the far picture (a red night over
 // spires) and its floor at y 401 (a ruined court).
