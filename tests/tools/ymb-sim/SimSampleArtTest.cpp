@@ -481,6 +481,33 @@ TEST(SimSampleArtTest, EachWeaponScriptFliesAPictureOfItsOwn) {
           << looks[a].first << " and " << looks[b].first << " fly one picture";
 }
 
+// Stage 5's floor has gaps, and through them the player sees its far
+// picture below the ground line: the snow bank there is shaded, darker as it
+// goes down and never one colour across a row, not a flat white band.
+TEST(SimSampleArtTest, TheSnowSeenThroughStage5sFloorGapsIsShaded) {
+  SampleStage stage;
+  ASSERT_TRUE(ReadSampleStage(SamplePath("data/common/stage/" + StageName(5)), stage));
+  const std::set<int> graphics = FarPicturesOf(stage);
+  ASSERT_FALSE(graphics.empty());
+  constexpr int kGroundLine = 400;
+  for (const int graphic : graphics) {
+    SCOPED_TRACE("bg" + std::to_string(graphic));
+    const SamplePicture far = ReadSamplePicture(BackgroundPicture(graphic));
+    ASSERT_EQ(far.height, 480);
+    int flatRows = 0;
+    for (int y = kGroundLine; y < far.height; ++y) {
+      std::set<std::uint32_t> colours;
+      for (int x = 0; x < far.width; ++x) colours.insert(far.at(x, y));
+      flatRows += colours.size() < 4;
+    }
+    EXPECT_EQ(flatRows, 0);
+    const auto brightness = [](const std::array<double, 3>& colour) { return colour[0] + colour[1] + colour[2]; };
+    const double top = brightness(MeanColour(far, 0, kGroundLine, far.width, 10));
+    const double bottom = brightness(MeanColour(far, 0, far.height - 10, far.width, 10));
+    EXPECT_GT(top - bottom, 150.0) << "from " << top << " to " << bottom;
+  }
+}
+
 // The weapon get types a weapon's name one place at a time from the
 // weapon's one name sheet, each kind its own caption: place i of row r is
 // the sheet's cell i - 14 r, so the first row's places are the same cells

@@ -53,10 +53,36 @@ Backdrop SnowyNight() {
     Fir(far, x, 352, 40 + 30 * Grain(fir, 2, 24), 0x1C2C44, 0xC8D0EC);
   }
   FillBelowRidge(far, 372, 6, 25, 0.4, 0xD0D4F0);
+  // Below the floor line the snow shows only through the floor's gaps: a
+  // bank sinking into blue shade, its wind-laid layers and a few glints, so
+  // a gap reads as a hollow in the snow and not a flat white band.
+  Gradient(far, kGroundLine, kBackdropHeight, 0xC4C8EC, 0x343866);
+  for (int layer = 0; layer < 5; ++layer) {
+    const double base = kGroundLine + 10 + 15 * layer;
+    const double depth = (base - kGroundLine) / (kBackdropHeight - kGroundLine);
+    const std::uint32_t crest = Mix(0xDCE0F8, 0x7078A8, depth);
+    for (int x = 0; x < kFarWidth; ++x) {
+      const double y = RidgeAt(x, kFarWidth, base, 4, 26 + layer, 0.8);
+      far.rect(x, y, 1, 2, crest);
+      far.rect(x, y + 2, 1, 3, Mix(crest, 0x20244A, 0.35));
+    }
+  }
+  // The grain of packed snow.
+  for (int y = kGroundLine; y < kBackdropHeight; ++y)
+    for (int x = 0; x < kFarWidth; ++x) {
+      const double grain = Grain(x, y, 28);
+      if (grain > 0.7) far.pixel(x, y, Mix(far.at(x, y), 0xF0F4FF, (grain - 0.7) * 0.5));
+      else if (grain < 0.2) far.pixel(x, y, Mix(far.at(x, y), 0x202448, (0.2 - grain) * 0.6));
+    }
+  Stars(far, 70, 27, kGroundLine + 4, kBackdropHeight, 0xF0F4FF);
   Canvas near = CanvasOf(backdrop.near);
   const double firs[][2] = {{40, 260}, {200, 150}, {420, 120}, {580, 240}};
   for (const auto& fir : firs) Fir(near, fir[0], 410, fir[1], 0x1A3A3A, 0xE8ECF8);
-  for (int drift = 0; drift < 6; ++drift) near.ellipse(drift * 120 + 30, 405, 70, 14, 0xDCE0F4);
+  // Drifts at the firs' feet, lit on top and shaded under.
+  for (int drift = 0; drift < 6; ++drift) {
+    near.ellipse(drift * 120 + 30, 405, 70, 14, 0xA8AED8);
+    near.ellipse(drift * 120 + 26, 401, 64, 10, 0xDCE0F4);
+  }
   return backdrop;
 }
 
