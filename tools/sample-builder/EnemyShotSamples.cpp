@@ -8,10 +8,10 @@
 // and short tones for the shots' sounds.
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "SampleStep.h"
+#include "ShotSheet.h"
 #include "SoundSynth.h"
 #include "figures/Canvas.h"
 #include "figures/EnemyShotFigures.h"
@@ -21,21 +21,12 @@ namespace {
 
 constexpr std::uint32_t kClear = 0x000000;
 
-struct EnemyShotSheet {
-  const char* path;  // under "data/common/graphic/"
-  int cellWidth;
-  int cellHeight;
-  int columns;
-  int rows;
-  std::function<void(Canvas&, int column, int row)> draw;
-};
-
 // Where the fuse's spark sits in each of the fuse bombs' four cells (the
 // height the bombs' code puts their spark particles at).
 constexpr int kFuseSparkY[] = {8, 5, 4, 3};
 
-const std::vector<EnemyShotSheet>& Sheets() {
-  static const std::vector<EnemyShotSheet> sheets = {
+const std::vector<DrawnSheet>& Sheets() {
+  static const std::vector<DrawnSheet> sheets = {
       {"shot/s001.bmp", 16, 16, 2, 1, [](Canvas& c, int column, int) { Pellet(c, column, 0xF0A030); }},
       {"shot/s002.bmp", 16, 16, 2, 1, [](Canvas& c, int column, int) { VenomGlob(c, column); }},
       {"shot/s004.bmp", 64, 32, 1, 1, [](Canvas& c, int, int) { Arrow(c); }},
@@ -97,10 +88,8 @@ Picture Tornado() {
 }
 
 void WriteEnemyShotSamples(const Context& context) {
-  for (const EnemyShotSheet& sheet : Sheets()) {
-    WriteFile(context, std::string("data/common/graphic/") + sheet.path,
-              EncodeBmp(SheetOf(sheet.cellWidth, sheet.cellHeight, sheet.columns, sheet.rows, sheet.draw)));
-  }
+  for (const DrawnSheet& sheet : Sheets())
+    WriteFile(context, std::string("data/common/graphic/") + sheet.path, EncodeBmp(DrawSheet(sheet)));
   WriteFile(context, "data/graphic/shot/s30311.bmp",
             EncodeBmp(SheetOf(16, 16, 2, 1, [](Canvas& c, int column, int) { CrawlingSpark(c, column); })));
   WriteFile(context, "data/common/graphic/shot/s850.bmp", EncodeBmp(Tornado()));

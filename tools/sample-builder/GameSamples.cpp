@@ -1,6 +1,6 @@
-// The pictures of the sample game's scripted enemies, shots, particle and
-// background object (their scripts are in sample/data/script): sheets of two
-// frames side by side, pure black (the kit's transparent colour) where
+// The pictures of the sample game's scripted enemies, particle and background
+// object (their scripts are in sample/data/script; their shots' pictures are
+// ScriptShotSamples.cpp's): sheets of two frames side by side, pure black (the kit's transparent colour) where
 // nothing is drawn.
 #include <cstdio>
 
@@ -77,8 +77,6 @@ void BuildGamePictures(const Context& context) {
     std::snprintf(name, sizeof name, "data/graphic/enemy/e30900_stage%03d.bmp", stage);
     WriteFile(context, name, EncodeBmp(BossSheet(StageBoss(stage).family, StageBoss(stage).colour, 128, 128, 1, 2)));
   }
-  WriteFile(context, "data/graphic/shot/s30201.bmp", EncodeBmp(Ball(16, 0xF04040, 0xFFFFFF)));
-  WriteFile(context, "data/graphic/shot/s30301.bmp", EncodeBmp(Ball(16, 0xF0A020, 0xFFFFFF)));
   WriteFile(context, "data/graphic/effect/f30301.bmp", EncodeBmp(Ball(32, 0xFFF0A0, 0xFFFFFF)));
   WriteFile(context, "data/graphic/bg/b30900.bmp", EncodeBmp(Banner(96, 128, 0x402050, 0x8050A0)));
 }

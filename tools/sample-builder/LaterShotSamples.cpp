@@ -1,6 +1,7 @@
 // The sheets of the later enemies' and bosses' built-in shots (kinds 200 and
-// up), cut in the cells their kinds set up, the glass shards' pictures, and
-// short tones for the sounds these kinds play.
+// up), each drawn as what the shot is and cut in the cells its kind reads;
+// the pieces of the later bosses their shots show and the glass shards'
+// pictures; and short tones for the sounds these kinds play.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,31 +11,61 @@
 #include "SampleStep.h"
 #include "ShotSheet.h"
 #include "SoundSynth.h"
+#include "figures/LaterShotFigures.h"
 
 namespace sample {
 namespace {
 
+// The later kinds' shots, each sheet cut in the cells its kind reads: the
+// sliding after-image (one 96-pixel cell), the growing beam (one 64 x 32
+// cell stretched to its length), the spinning stars, the icicles (flying
+// aslant in the first row, falling in the second, two glints), the thrown
+// blade (two frames), the charger (charging, then gathering itself), the
+// streaks of stage 6's boss (the diagonal one a 128-pixel cell stretched to
+// 444, the upright one a 32 x 64 cell stretched to 640), the glowing spark
+// and its trail, the dark orb, the wall eye's bullet and its halves, the
+// rail blocks and their launcher (at rest, then firing), the scythe, the
+// crusher's sword (one 160 x 480 cell stretched to twice that), the
+// screen-wide blade (a 64 x 32 cell stretched across the screen), the flame
+// columns (16-pixel columns: the fire bomb its top half squeezed, the
+// columns their whole height stretched), the homing fireball and the final
+// boss's strike (sixteen frames), bouncing orbs and sword.
+const std::vector<DrawnSheet>& DrawnSheets() {
+  static const std::vector<DrawnSheet> sheets = {
+      {"shot/s220.bmp", 96, 96, 4, 4, [](Canvas& c, int column, int row) { SlidingAfterImage(c, (column + row) % 2); }},
+      {"shot/s250.bmp", 64, 32, 1, 1, [](Canvas& c, int, int) { LightBeam(c, true, 0x50B8FF, 0xF8FFFF); }},
+      {"shot/s260.bmp", 32, 32, 4, 2, [](Canvas& c, int, int) { SpinningStar(c, 0xF0D848); }},
+      {"shot/s268.bmp", 32, 32, 4, 2, [](Canvas& c, int, int) { SpinningStar(c, 0xF070C8); }},
+      {"shot/s280.bmp", 64, 64, 4, 2, [](Canvas& c, int column, int row) { Icicle(c, column % 2, row == 1); }},
+      {"shot/s400.bmp", 32, 32, 2, 1, [](Canvas& c, int column, int) { ThrowingBlade(c, column); }},
+      {"shot/s420.bmp", 96, 96, 2, 2, [](Canvas& c, int column, int row) { Charger(c, column, row == 1); }},
+      {"shot/s621.bmp", 128, 128, 2, 1, [](Canvas& c, int column, int) { DiagonalSlash(c, column); }},
+      {"shot/s622.bmp", 32, 64, 2, 1, [](Canvas& c, int, int) { LightBeam(c, false, 0x90C0FF, 0xFFFFFF); }},
+      {"shot/s705.bmp", 32, 32, 2, 1, [](Canvas& c, int column, int) { GlowingSpark(c, column); }},
+      {"shot/s707.bmp", 64, 64, 4, 1, [](Canvas& c, int, int) { SparkTrail(c); }},
+      {"shot/s910.bmp", 32, 32, 4, 2, [](Canvas& c, int, int) { DarkOrb(c); }},
+      {"shot/s1002.bmp", 64, 64, 2, 2, [](Canvas& c, int column, int row) { EyeBullet(c, column, row == 1); }},
+      {"shot/s1110.bmp", 96, 32, 2, 2, [](Canvas& c, int column, int row) { RailBlock(c, (column + row) % 2); }},
+      {"shot/s1110_device.bmp", 64, 64, 1, 3, [](Canvas& c, int, int row) { RailLauncher(c, row); }},
+      {"shot/s1200.bmp", 64, 64, 4, 2, [](Canvas& c, int column, int) { ScytheBlade(c, column); }},
+      {"shot/s1210.bmp", 160, 480, 1, 1, [](Canvas& c, int, int) { FallingSword(c); }},
+      {"shot/s1220.bmp", 64, 32, 1, 2, [](Canvas& c, int, int) { LightBeam(c, true, 0xB090FF, 0xFFF8FF); }},
+      {"shot/s1300.bmp", 16, 128, 4, 1, [](Canvas& c, int column, int) { FlameColumn(c, column); }},
+      {"shot/s1310.bmp", 128, 128, 3, 1, [](Canvas& c, int column, int) { HomingFireball(c, column); }},
+      {"shot/s2100.bmp", 32, 128, 8, 2, [](Canvas& c, int column, int row) { LightningStrike(c, row * 8 + column); }},
+      {"shot/s2110.bmp", 128, 128, 2, 1, [](Canvas& c, int column, int) { EnergyOrb(c, column, 0xC060F0); }},
+      {"shot/s2170.bmp", 64, 64, 4, 1, [](Canvas& c, int column, int) { SpinningSword(c, column); }},
+  };
+  return sheets;
+}
+
+// Stand-ins still: the later bosses' pieces their shots show.
 constexpr ShotSheet kLaterSheets[] = {
-    {"shot/s220.bmp", 96, 96, 4, 4, 0x80C0F0},    {"shot/s250.bmp", 32, 32, 4, 1, 0xC0F0FF},
-    {"shot/s260.bmp", 32, 32, 4, 2, 0xF0F080},    {"shot/s268.bmp", 32, 32, 4, 2, 0xF0A0F0},
-    {"shot/s280.bmp", 64, 64, 4, 2, 0xA0E0FF},    {"shot/s400.bmp", 32, 32, 2, 1, 0xE0E0E0},
-    {"shot/s420.bmp", 96, 96, 2, 2, 0xF06060},    {"shot/s621.bmp", 128, 128, 2, 1, 0xF0C060},
-    {"shot/s622.bmp", 32, 64, 2, 1, 0xF0C060},    {"shot/s705.bmp", 32, 32, 2, 1, 0xFFF080},
-    {"shot/s707.bmp", 64, 64, 4, 1, 0xFFD060},    {"shot/s910.bmp", 32, 32, 4, 2, 0x8040C0},
-    {"shot/s1002.bmp", 64, 64, 2, 2, 0xF08040},   {"shot/s1110.bmp", 96, 32, 2, 2, 0xA0A0C0},
-    {"shot/s1110_device.bmp", 64, 64, 1, 3, 0x60A0A0}, {"shot/s1200.bmp", 64, 64, 4, 2, 0xC0C0FF},
-    {"shot/s1210.bmp", 320, 960, 1, 1, 0x9090D0}, {"shot/s1220.bmp", 640, 32, 1, 2, 0xE0E0FF},
-    {"shot/s1300.bmp", 16, 128, 4, 1, 0xFF8030},  {"shot/s1310.bmp", 128, 128, 3, 1, 0xFF6020},
-    // Pictures of the project's own: the strike in two rows of eight, the
-    // bouncing orbs in two frames.
-    {"shot/s2100.bmp", 32, 128, 8, 2, 0xF0F0FF},  {"shot/s2110.bmp", 128, 128, 2, 1, 0xC060F0},
-    {"shot/s2170.bmp", 64, 64, 4, 1, 0xE0E0F0},
     // The bomb of kind 10400's stage, also shown beside it as it is presented.
     {"enemy/e10450.bmp", 64, 32, 1, 1, 0xE07030},
-    // The later bosses' pieces their shots show: the wall's eye (lit and
-    // hit) and its overlay, the pull-out bar, the spinning body (whole and
-    // hit), the wheel, the ring, the small piece, the falling ghost and the
-    // crusher's light.
+    // The wall's eye (lit and hit) and its overlay, the pull-out bar, the
+    // spinning body (whole and hit), the wheel, the ring, the small piece,
+    // the falling ghost and the crusher's light.
     {"enemy/e11000_eye.bmp", 64, 64, 1, 1, 0xF0D040},   {"enemy/e11000_eye_d.bmp", 64, 64, 1, 1, 0xF0F0F0},
     {"enemy/e11000_wall.bmp", 128, 128, 1, 1, 0x708070}, {"enemy/e11120.bmp", 128, 32, 1, 1, 0xB0A080},
     {"enemy/e11210.bmp", 256, 256, 1, 1, 0x8070B0},     {"enemy/e11210_d.bmp", 256, 256, 1, 1, 0xF0F0F0},
@@ -43,7 +74,7 @@ constexpr ShotSheet kLaterSheets[] = {
     {"effect/saver_light.bmp", 16, 16, 1, 1, 0xF0F0C0},
 };
 
-std::uint32_t Shade(std::uint32_t colour, int step) {
+std::uint32_t StepShade(std::uint32_t colour, int step) {
   const auto channel = [&](int shift) {
     const int value = static_cast<int>((colour >> shift) & 0xFF) - step * 24;
     return static_cast<std::uint32_t>(std::clamp(value, 0x20, 0xFF)) << shift;
@@ -62,7 +93,7 @@ Picture ShotCells(const ShotSheet& sheet) {
       const int insetX = std::max(1, sheet.cellWidth / 8);
       const int insetY = std::max(1, sheet.cellHeight / 8);
       picture.fillRect(x + insetX, y + insetY, sheet.cellWidth - 2 * insetX, sheet.cellHeight - 2 * insetY,
-                       Shade(sheet.colour, column + row));
+                       StepShade(sheet.colour, column + row));
       // A light core, so the shot reads against any background.
       picture.fillRect(x + sheet.cellWidth / 2 - insetX, y + sheet.cellHeight / 2 - insetY, 2 * insetX, 2 * insetY,
                        0xFFFFFF);
@@ -116,6 +147,8 @@ constexpr Tone kTones[] = {
 };
 
 void WriteLaterShotSamples(const Context& context) {
+  for (const DrawnSheet& sheet : DrawnSheets())
+    WriteFile(context, std::string("data/common/graphic/") + sheet.path, EncodeBmp(DrawSheet(sheet)));
   for (const ShotSheet& sheet : kLaterSheets)
     WriteFile(context, std::string("data/common/graphic/") + sheet.path, EncodeBmp(ShotCells(sheet)));
   WriteFile(context, "data/common/graphic/shot/s2150.bmp", EncodeBmp(GlowingOrb()));

@@ -58,7 +58,6 @@ void BuildScriptResources(const Context& context) {
   WriteFile(context, "data/graphic/enemy/e30010_stage001.bmp", EncodeBmp(Sprite(32, 0xA04040, 0xE0E040)));
   WriteFile(context, "data/graphic/enemy/e30010_2.bmp", EncodeBmp(Sprite(16, 0x4040A0, 0xFFFFFF)));
   WriteFile(context, "data/graphic/enemy/e39010.bmp", EncodeBmp(IceBlock()));
-  WriteFile(context, "data/graphic/shot/s001.bmp", EncodeBmp(Sprite(8, 0xF0F020, 0xF08020)));
   WriteFile(context, "data/graphic/bg/bg001.bmp", EncodeBmp(Sprite(64, 0x305060, 0x406070)));
   WriteFile(context, "data/graphic/weapon/weapon_s000.bmp", EncodeBmp(Sprite(16, 0x20C0F0, 0xFFFFFF)));
   WriteFile(context, "data/sound/enemy/e30010_fire.wav", EncodeWav(Tone(0.15, 660.0), 1, kRate));

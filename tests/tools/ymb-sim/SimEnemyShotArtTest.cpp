@@ -1,13 +1,16 @@
 // The built-in enemy shots are drawn as what they are (a ball, a stone, a
 // flame, an arrow, a beam ...), not as a coloured block with a light core.
 // The cells held to that are the ones the game draws while stage 5's turret
-// fires its volleys and while stage 4's field enemies shoot, read from the
-// kit's draw calls: a drawn shot has many colours and a shape that leaves
-// part of its box clear, where a block has two colours and fills it.
+// fires its volleys and while stage 4's field enemies shoot, and for the
+// later kinds while trial room 95 plays its rounds and stage 6's boss
+// fights, read from the kit's draw calls: a drawn shot has many colours and
+// a shape that leaves part of its box clear, where a block has two colours
+// and fills it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -49,10 +52,14 @@ struct Cell {
   bool operator<(const Cell& other) const { return key() < other.key(); }
 };
 
+bool IsBuiltInShotSheet(const std::string& path) {
+  return path.find("/shot/") != std::string::npos && kBuiltInShotSheets.count(FileName(path)) != 0;
+}
+
 // The simulator's kit, noting each cell of a shot sheet the game draws.
 class DrawLog : public Sim::SimKit {
  public:
-  DrawLog() : SimKit({}) {}
+  explicit DrawLog(std::function<bool(const std::string&)> noted) : SimKit({}), noted_(std::move(noted)) {}
   int LoadImage(const char* path, int flags) override {
     const int handle = SimKit::LoadImage(path, flags);
     if (handle != -1) paths_[handle] = path;
@@ -76,18 +83,18 @@ class DrawLog : public Sim::SimKit {
  private:
   void note(int graph, int srcX, int srcY, int width, int height) {
     const auto found = paths_.find(graph);
-    if (found == paths_.end() || found->second.find("/shot/") == std::string::npos ||
-        kBuiltInShotSheets.count(FileName(found->second)) == 0)
-      return;
+    if (found == paths_.end() || !noted_(found->second)) return;
     cells.insert({found->second, srcX, srcY, width, height});
   }
+  std::function<bool(const std::string&)> noted_;
   std::map<int, std::string> paths_;
 };
 
 class SimEnemyShotArtTest : public SimFixture {
  protected:
-  std::set<Cell> cellsDrawn(const Sim::Options& given) {
-    DrawLog kit;
+  std::set<Cell> cellsDrawn(const Sim::Options& given,
+                            const std::function<bool(const std::string&)>& noted = IsBuiltInShotSheet) {
+    DrawLog kit(noted);
     out.str({});
     err.str({});
     const Sim::Outcome outcome = Sim::Run(given, out, err, kit);
@@ -187,6 +194,72 @@ TEST_F(SimEnemyShotArtTest, TheAnimatedShotsFramesDiffer) {
   }
   // The bolts, fireball, rolling bomb, fuse bombs and spark animate.
   EXPECT_GE(animated, 5);
+}
+
+// The later kinds' shots and the scripted enemies' shots, each cut from its
+// sheet as its kind cuts it: trial room 95's rounds of the bosses' shots,
+// stage 5's turret and stage 6's boss, and stage 5 for player kind 1, whose
+// plain bullet is the stage pictures' own. Every cell the game draws lies on
+// its sheet and holds a drawn shot (a cell cut from the wrong grid lands on
+// clear ground or off the sheet's edge, which the window shows as nothing).
+TEST_F(SimEnemyShotArtTest, TheLaterShotsAreCutFromTheirDrawnShots) {
+  const std::set<std::string> later = {
+      "s220.bmp",  "s250.bmp",  "s260.bmp",  "s268.bmp",  "s280.bmp",          "s400.bmp",  "s420.bmp",
+      "s621.bmp",  "s622.bmp",  "s705.bmp",  "s707.bmp",  "s910.bmp",          "s1002.bmp", "s1110.bmp",
+      "s1110_device.bmp",       "s1200.bmp", "s1210.bmp", "s1220.bmp",         "s1300.bmp", "s1310.bmp",
+      "s2110.bmp", "s30301.bmp",
+  };
+  const auto noted = [&](const std::string& path) {
+    if (path.find("/shot/") == std::string::npos) return false;
+    return later.count(FileName(path)) != 0 || path.find("data/graphic/shot/s001.bmp") != std::string::npos;
+  };
+  struct Play {
+    int stage;
+    const char* point;
+    const char* buttons;
+    int kind;
+  };
+  const Play plays[] = {
+      {95, "p1", "room95-bullets-kind0.txt", 0}, {95, "pb", "room95-fire-kind0.txt", 0},
+      {95, "p3", "room95-rails-kind0.txt", 0},   {95, "p2", "room95-sparks-kind0.txt", 0},
+      {5, "p1", "stage5-kind1.txt", 1},          {6, "p1", "stage6-kind0.txt", 0},
+  };
+  std::set<Cell> cells;
+  for (const Play& play : plays) {
+    Sim::Options given = sampleStage(play.stage, play.buttons);
+    given.startPoint = play.point;
+    given.playerKind = play.kind;
+    given.digest = false;
+    const std::set<Cell> drawn = cellsDrawn(given, noted);
+    cells.insert(drawn.begin(), drawn.end());
+  }
+  std::set<std::string> seen = sheetsOf(cells);
+  for (const std::string& sheet : later) EXPECT_EQ(seen.count(sheet), 1u) << sheet << " was not drawn";
+  EXPECT_EQ(seen.count("s001.bmp"), 1u) << "kind 1's plain bullet was not drawn";
+
+  std::map<std::string, SamplePicture> sheets;
+  for (const Cell& cell : cells) {
+    auto [at, read] = sheets.try_emplace(cell.path);
+    if (read) at->second = ReadSamplePicture(SamplePath(cell.path));
+    const SamplePicture& sheet = at->second;
+    ASSERT_GT(sheet.width, 0) << cell.path;
+    const std::string where = cell.path + " cell at " + std::to_string(cell.left) + "," + std::to_string(cell.top) +
+                              ", " + std::to_string(cell.width) + " x " + std::to_string(cell.height);
+    EXPECT_LE(cell.left + cell.width, sheet.width) << where;
+    EXPECT_LE(cell.top + cell.height, sheet.height) << where;
+    std::set<std::uint32_t> colours;
+    int drawn = 0;
+    for (int y = cell.top; y < std::min(cell.top + cell.height, sheet.height); ++y) {
+      for (int x = cell.left; x < std::min(cell.left + cell.width, sheet.width); ++x) {
+        const std::uint32_t colour = sheet.at(x, y);
+        if (colour == kSampleTransparent) continue;
+        ++drawn;
+        colours.insert(colour);
+      }
+    }
+    EXPECT_GT(drawn, cell.width * cell.height / 20) << where;
+    EXPECT_GT(colours.size(), kDrawnColours) << where;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -396,6 +398,108 @@ TEST_F(SimSamplePicturesTest, NoShotEffectOrWeaponPictureIsAnOutlinedBox) {
     }
   }
   EXPECT_GT(checked, 100);
+}
+
+// A figure of a sheet: the drawn pixels joined to one another side by side.
+struct Figure {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  int drawn = 0;
+  std::set<std::uint32_t> colours;
+  // Each drawn row as the columns it covers, counted from the figure's left.
+  std::set<std::vector<int>> rowShapes;
+};
+
+std::vector<Figure> FiguresOf(const SamplePicture& picture) {
+  std::vector<Figure> figures;
+  std::vector<bool> taken(picture.pixels.size(), false);
+  for (int startY = 0; startY < picture.height; ++startY) {
+    for (int startX = 0; startX < picture.width; ++startX) {
+      const std::size_t start = static_cast<std::size_t>(startY) * picture.width + startX;
+      if (taken[start] || picture.pixels[start] == kSampleTransparent) continue;
+      std::vector<std::pair<int, int>> pixels;
+      std::vector<std::pair<int, int>> open = {{startX, startY}};
+      taken[start] = true;
+      while (!open.empty()) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        pixels.push_back({x, y});
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= picture.width || ny >= picture.height) continue;
+          const std::size_t at = static_cast<std::size_t>(ny) * picture.width + nx;
+          if (taken[at] || picture.pixels[at] == kSampleTransparent) continue;
+          taken[at] = true;
+          open.push_back({nx, ny});
+        }
+      }
+      Figure figure;
+      int right = 0, bottom = 0;
+      figure.left = picture.width, figure.top = picture.height;
+      for (const auto& [x, y] : pixels) {
+        figure.left = std::min(figure.left, x), figure.top = std::min(figure.top, y);
+        right = std::max(right, x), bottom = std::max(bottom, y);
+        figure.colours.insert(picture.at(x, y));
+      }
+      figure.width = right - figure.left + 1;
+      figure.height = bottom - figure.top + 1;
+      figure.drawn = static_cast<int>(pixels.size());
+      std::map<int, std::vector<int>> rows;
+      for (const auto& [x, y] : pixels) rows[y].push_back(x - figure.left);
+      for (auto& [y, columns] : rows) {
+        std::sort(columns.begin(), columns.end());
+        figure.rowShapes.insert(columns);
+      }
+      figures.push_back(std::move(figure));
+    }
+  }
+  return figures;
+}
+
+// A stand-in block: a figure of four colours or fewer that has no shape of
+// its own, filling (nearly) its whole box or built of at most two kinds of
+// row (a box, a frame, a box with its corners cut). A drawn shot, even a
+// small one, shades its colours and rounds its rows.
+bool IsFlatBlock(const Figure& figure) {
+  constexpr std::size_t kFlatColours = 4;
+  constexpr double kFillsItsBox = 0.9;
+  constexpr std::size_t kPlainRowShapes = 2;
+  if (figure.width < 4 || figure.height < 4 || figure.colours.size() > kFlatColours) return false;
+  return figure.drawn >= kFillsItsBox * figure.width * figure.height || figure.rowShapes.size() <= kPlainRowShapes;
+}
+
+// Every shot and weapon picture of both graphic archives shows what it is:
+// none holds a stand-in block, whatever cells its readers cut it in.
+TEST_F(SimSamplePicturesTest, NoShotOrWeaponSheetHoldsAFlatBlock) {
+  // Awaiting their pictures from the scripted weapons' work (the default
+  // character's weapon picture and the time stop's wash, which is also the
+  // menus' cursor box): until they land they may still hold blocks.
+  const std::set<std::string> awaiting = {"data/graphic/weapon/weapon_s000.bmp",
+                                          "data/common/graphic/shot/weapon06.bmp"};
+  int sheets = 0;
+  for (const char* root : {"data/common/graphic", "data/graphic"}) {
+    for (const char* folder : {"shot", "weapon"}) {
+      const std::string relative = std::string(root) + "/" + folder;
+      if (!std::filesystem::is_directory(SamplePath(relative))) continue;
+      for (const auto& entry : std::filesystem::directory_iterator(SamplePath(relative))) {
+        if (entry.path().extension() != ".bmp") continue;
+        const std::string name = relative + "/" + entry.path().filename().string();
+        const SamplePicture picture = ReadSamplePicture(entry.path());
+        ASSERT_GT(picture.width, 0) << name;
+        ++sheets;
+        if (awaiting.count(name) != 0) continue;
+        const std::vector<Figure> figures = FiguresOf(picture);
+        const auto block = std::find_if(figures.begin(), figures.end(), IsFlatBlock);
+        if (block != figures.end()) {
+          ADD_FAILURE() << name << ": a flat block of " << block->colours.size() << " colours at " << block->left
+                        << "," << block->top << ", " << block->width << " x " << block->height;
+        }
+      }
+    }
+  }
+  EXPECT_GT(sheets, 80);
 }
 
 // The select screen draws the cursor picture's top-left 107 x 103 as its
