@@ -7,8 +7,8 @@ namespace YMB {
 namespace {
 
 constexpr std::string_view kOpening = "/*! @script ";
-// How a header a level author meant begins, the blank after it or not.
-constexpr std::string_view kMeantOpening = "/*! @script";
+constexpr std::string_view kMark = "/*!";
+constexpr std::string_view kScriptWord = "@script";
 
 // The block's text ("@script " up to its closing "*"); empty when none.
 std::string_view FindBlock(std::string_view text) {
@@ -24,13 +24,31 @@ std::string_view FindBlock(std::string_view text) {
   return {};
 }
 
-// Why a text that opens as a header gave none; empty when that is not so.
+// The opening a level author meant, "/*!", blanks or none, "@script",
+// when the text begins so; empty otherwise.
+std::string_view MeantOpening(std::string_view text) {
+  if (!text.starts_with(kMark)) return {};
+  std::size_t at = kMark.size();
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+  if (!text.substr(at).starts_with(kScriptWord)) return {};
+  return text.substr(0, at + kScriptWord.size());
+}
+
+// Why a text that opens as a header gave none, starting with the opening;
+// empty when that is not so.
 std::string OpeningSlip(std::string_view text, bool blockFound) {
-  if (blockFound || !text.starts_with(kMeantOpening)) return {};
+  const std::string_view opening = MeantOpening(text);
+  if (blockFound || opening.empty()) return {};
+  const std::string opens = "opens with \"" + std::string(opening) + "\" but ";
+  constexpr std::string_view kWrite =
+      " (write \"/*! @script \": one blank after \"/*!\", one after \"@script\", then the line's end or any text)";
+  if (opening != kOpening.substr(0, kOpening.size() - 1))
+    return opens + "\"/*!\" is not followed by one blank before \"@script\", so no resource header is read" +
+           std::string(kWrite);
   if (!text.starts_with(kOpening))
-    return "\"@script\" is not followed by a blank, so no resource header is read (write \"/*! @script \": a blank "
-           "after \"@script\", then the line's end or any text)";
-  return "its resource header is not closed: it ends at the first \"*\" after the opening, which must begin \"*/\"";
+    return opens + "\"@script\" is not followed by a blank, so no resource header is read" + std::string(kWrite);
+  return opens + "its resource header is not closed: it ends at the first \"*\" after the opening, which must begin "
+                 "\"*/\"";
 }
 
 }  // namespace
@@ -40,8 +58,8 @@ std::string OpeningSlip(std::string_view text, bool blockFound) {
 // file is named; each file is read once a stage.
 ScriptHeader::ScriptHeader(const std::string& path) : ScriptHeader(FromText(System::ReadTextFile(path))) {
   if (!openingSlip_.empty())
-    Log::Error("ScriptHeader", "%s opens with \"/*! @script\" but %s; its @image, @sound, @voice and @ref lines are ignored",
-              path.c_str(), openingSlip_.c_str());
+    Log::Error("ScriptHeader", "%s %s; its @image, @sound, @voice and @ref lines are ignored", path.c_str(),
+               openingSlip_.c_str());
 }
 
 ScriptHeader ScriptHeader::FromText(std::string text) {

@@ -21,10 +21,11 @@
 //   the rest of the line, possibly empty, spaces kept. Other lines are
 //   ignored. The opening line gives the key "script".
 // - A key may appear several times; its values keep their line order.
-// - A file that opens with "/*! @script" and gives no block (the blank after
-//   "@script" left out, or the block never closed) has its whole header
-//   ignored: read from a file, an ERROR line names the file (the stage
-//   reads each file once a load).
+// - A file that opens with "/*!", blanks or none, then "@script", and gives
+//   no block (the blank after "/*!" or after "@script" left out, a tab in its
+//   place, or the block never closed) has its whole header ignored: read
+//   from a file, an ERROR line names the file and the slip (the stage reads
+//   each file once a load).
 
 #include <map>
 #include <string>
@@ -51,8 +52,8 @@ class ScriptHeader {
   void parse();
 
   std::string text_;
-  // Why a text that opens with "/*! @script" gave no block, in words; empty
-  // when a block was read or the text opens otherwise.
+  // Why a text that opens as a header gave no block, in words from its
+  // opening on; empty when a block was read or the text opens otherwise.
   std::string openingSlip_;
   std::multimap<std::string, std::string, std::less<>> entries_;
 };

@@ -104,7 +104,7 @@ TEST_F(ClassMembersTest, EachClassCountsItsNatives) {
   // Every kind carries every action name; the enemy adds its own 104 and the
   // shots the shot group's 40.
   const std::pair<const char*, std::size_t> expected[] = {
-      {"EnemyObjectType", 396}, {"EnemyShotObjectType", 332}, {"PlayerShotObjectType", 332}, {"BgObjectType", 248}};
+      {"EnemyObjectType", 397}, {"EnemyShotObjectType", 333}, {"PlayerShotObjectType", 333}, {"BgObjectType", 249}};
   for (const Kind& kind : kinds()) {
     const std::string name = text(kind.klass->name());
     for (const auto& [klass, count] : expected)
@@ -267,6 +267,7 @@ TEST_F(ClassMembersTest, TheBackgroundObjectsNativesInTheirOrderWithTheirParamet
       {"set_c_graphic_y", "-"},
       {"set_c_script_instance", "-"},
       {"c_parent", ""},
+      {"c_is_parent_frozen", ""},
       {"c_is_terminated", ""},
       {"c_terminate", ""},
       {"c_is_collision_pc", "left = 0, top = 0, right = 0, bottom = 0"},
@@ -430,7 +431,7 @@ TEST_F(ClassMembersTest, TheBackgroundObjectsNativesInTheirOrderWithTheirParamet
       {"c_freeze", "-"},
       {"c_end_op_stage", "-"},
   };
-  ASSERT_EQ(std::size(expected), 248u);
+  ASSERT_EQ(std::size(expected), 249u);
   moss::Class* klass = moss::class_of_type<BgObject>();
   const std::vector<std::string> names = memberNames(klass);
   ASSERT_EQ(names.size(), kCallbackNatives + std::size(expected));

@@ -78,8 +78,9 @@ TEST(ScriptHeaderTest, AFileIsReadThroughTheDataLayerAndAMissingOneThrows) {
 }
 
 // A header as the pages once printed it ("/*! @script" at the line's end)
-// drops every line of it; so does one never closed. The file is named in a
-// warning; a file whose header is read, or that opens otherwise, is not.
+// drops every line of it; so does one without its blank after "/*!" and one
+// never closed. The file is named in an ERROR line with the slip; a file
+// whose header is read, or that opens otherwise, is not.
 TEST(ScriptHeaderTest, AFileThatOpensAsAHeaderAndGivesNoneIsNamedInAWarning) {
   const struct {
     const char* what;
@@ -89,6 +90,12 @@ TEST(ScriptHeaderTest, AFileThatOpensAsAHeaderAndGivesNoneIsNamedInAWarning) {
       {"no blank after @script", "/*! @script\n@image[0] a.bmp\n*/\nreturn null\n", "is not followed by a blank"},
       {"no blank, Windows line ends", "/*! @script\r\n@image[0] a.bmp\r\n*/\r\n", "is not followed by a blank"},
       {"a tab for the blank", "/*! @script\t\n@image[0] a.bmp\n*/\n", "is not followed by a blank"},
+      {"no blank after /*!", "/*!@script \n@image[0] a.bmp\n*/\nreturn null\n", "\"/*!\" is not followed by one blank"},
+      {"no blank after /*!, Windows line ends", "/*!@script Hopper\r\n@image[0] a.bmp\r\n*/\r\n",
+       "\"/*!\" is not followed by one blank"},
+      {"no blank after either", "/*!@script\n@image[0] a.bmp\n*/\n", "\"/*!\" is not followed by one blank"},
+      {"a tab after /*!", "/*!\t@script \n@image[0] a.bmp\n*/\n", "\"/*!\" is not followed by one blank"},
+      {"two blanks after /*!", "/*!  @script \n@image[0] a.bmp\n*/\n", "\"/*!\" is not followed by one blank"},
       {"never closed", "/*! @script \n@image[0] a.bmp\nreturn null\n", "is not closed"},
       {"closed by no */ at its first *", "/*! @script \n@image[0] a*.bmp\n*/\n", "is not closed"},
       {"the blank", "/*! @script \n@image[0] a.bmp\n*/\n", nullptr},
@@ -111,7 +118,9 @@ TEST(ScriptHeaderTest, AFileThatOpensAsAHeaderAndGivesNoneIsNamedInAWarning) {
       continue;
     }
     ASSERT_EQ(warnings.size(), 1u) << c.what;
-    EXPECT_NE(warnings[0].find("ScriptHeader - data/script/enemy/Enemy_s39100.moss opens with \"/*! @script\""),
+    // The line quotes the opening as the file has it.
+    const std::string opening = c.text.substr(0, c.text.find("@script") + 7);
+    EXPECT_NE(warnings[0].find("ScriptHeader - data/script/enemy/Enemy_s39100.moss opens with \"" + opening + "\" but "),
               std::string::npos)
         << c.what << ": " << warnings[0];
     EXPECT_NE(warnings[0].find(c.slip), std::string::npos) << c.what << ": " << warnings[0];

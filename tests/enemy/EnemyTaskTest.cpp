@@ -73,6 +73,35 @@ TEST_F(EnemyTaskTest, CreationReadsThePlacementCodeOnlyWithoutAParameter) {
   }
 }
 
+// The set-up after a script's initialize: a walking scripted enemy starts a
+// pixel lower, its exact y with it (a flying one where it was made); a
+// scripted moving wall takes priority 28 whatever its script gave it.
+TEST_F(EnemyTaskTest, TheScriptSetUpDropsAWalkerAPixelAndGivesAMovingWallItsPriority) {
+  const struct {
+    const char* what;
+    const char* init;  // the end of its initialize
+    int wantY;         // made at y 200
+    int wantPriority;
+  } cases[] = {
+      {"a walker", "me.c_flyF = false; me.c_priority = 40", 201, 40},
+      {"a flyer", "me.c_flyF = true; me.c_priority = 40", 200, 40},
+      {"a flying moving wall", "me.c_flyF = true; me.c_MoveWallF = true; me.c_priority = 40", 200,
+       Const::PRIORITY_MOVEWALL},
+      {"a walking moving wall", "me.c_MoveWallF = true; me.c_priority = 5", 201, Const::PRIORITY_MOVEWALL},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeScript("/enemy/Enemy_s007", probeSource("return 0", "", c.init));
+    auto* enemy = static_cast<EnemyScript*>(world->createEnemyScript(
+        {.kind = kProbeKind, .at = {100, 200}, .facing = Facing::Left}, moss::null_value(), -1));
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->sprite.y, c.wantY);
+    EXPECT_DOUBLE_EQ(enemy->c_move_y, c.wantY);
+    EXPECT_EQ(enemy->c_priority, c.wantPriority);
+    enemy->kill(*world);
+  }
+}
+
 TEST_F(EnemyTaskTest, CreationTakesTheScrollAndMarksItsCell) {
   State().stage.drawValues.scrollX = -40.7;
   State().stage.drawValues.scrollY = -64;

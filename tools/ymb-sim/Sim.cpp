@@ -288,6 +288,11 @@ class Runner {
       err_ << told << '\n';
       if (IsFaultLine(line)) faultLines_.push_back(told);
     });
+    // A box stops a player, whatever level its log line has: its line was
+    // relayed above, so it is only noted here.
+    kit_.setMessageBoxListener([this](const std::string& text) {
+      faultLines_.push_back("frame " + std::to_string(frame_) + ": message box: " + Utf8FromShiftJis(text));
+    });
     services_.setStageStartListener([this] {
       const StageStart start = CaptureStageStart(kit_);
       err_ << "frame " << frame_ << ": stage-start " << StageStartText(start) << '\n';
@@ -296,6 +301,7 @@ class Runner {
   }
   ~Runner() {
     kit_.setLogListener(nullptr);
+    kit_.setMessageBoxListener(nullptr);
     services_.setStageStartListener(nullptr);
   }
   Runner(const Runner&) = delete;
@@ -339,7 +345,7 @@ class Runner {
   int saveRecording(const fs::path& recordPath);
   int topSceneId() const;
   void notePlayer(Outcome& outcome) const;
-  // Hands the ERROR and WARN lines logged since the last call to `outcome`.
+  // Hands the ERROR and WARN lines and boxes since the last call to `outcome`.
   void takeFaultLines(Outcome& outcome);
   void refuse(const std::string& message) { err_ << "ymb-sim: " << message << '\n'; }
 
@@ -360,7 +366,8 @@ class Runner {
   // Where the replay's game began: inside this stage, or (-1) before any.
   int replayStage_ = -1;
   std::vector<Outcome::StageStartSeen> stageStarts_;
-  // The ERROR and WARN lines logged since they were last handed to an outcome.
+  // The ERROR and WARN lines logged and the boxes shown since they were last
+  // handed to an outcome.
   std::vector<std::string> faultLines_;
   // The first stage record of the game this run records, as last seen, and
   // the replay mode of the frame before.

@@ -72,9 +72,10 @@ struct Outcome {
   // music, voices, stage files, scripts: "data/bgm/stage018.ogg"), each once,
   // in the order it first asked for them, as UTF-8.
   std::vector<std::string> missingFiles;
-  // Every ERROR and WARN line the game logged, in order, each as
-  // "frame N: " and the line as UTF-8 (N the frame it came in, 0 while the
-  // game started): a play that is not about bad data logs none.
+  // Every ERROR and WARN line the game logged and every message box it
+  // showed, in order, each as "frame N: " and the line as UTF-8, or
+  // "frame N: message box: " and the box's text (N the frame it came in, 0
+  // while the game started): a play that is not about bad data has none.
   std::vector<std::string> faultLines;
   // The files the game wrote in the run's working folder (its settings, saved
   // replays), new or changed, by name ("config.dat", "replay/..."), with their

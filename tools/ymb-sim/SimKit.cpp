@@ -154,6 +154,7 @@ int SimKit::MessageBox(const char* text, const char* /*caption*/, int /*flags*/)
   std::string message = text != nullptr ? text : "";
   while (!message.empty() && message.back() == '\n') message.pop_back();
   messageBoxes_.push_back(message);
+  if (messageBoxListener_) messageBoxListener_(messageBoxes_.back());
   return KIT_ID_OK;
 }
 

@@ -53,7 +53,8 @@ class SimKit : public NullKit {
   int IsInitialized() override { return initialized_ ? 1 : 0; }
   int LogAdd(const char* text) override;
   int DebugOutput(const char* text) override { return LogAdd(text); }
-  // Answers OK, as a user would to go on; the texts are kept.
+  // Answers OK, as a user would to go on; the texts are kept and handed to
+  // the box listener.
   int MessageBox(const char* text, const char* caption, int flags) override;
   int LoadImage(const char* path, int flags) override;
   int LoadImageFromMemory(const void* data, int size) override;
@@ -78,6 +79,10 @@ class SimKit : public NullKit {
 
   // Called with every line the game logs, as it is logged.
   void setLogListener(std::function<void(const std::string&)> listener) { logListener_ = std::move(listener); }
+  // Called with the text of every message box the game shows, as it shows it.
+  void setMessageBoxListener(std::function<void(const std::string&)> listener) {
+    messageBoxListener_ = std::move(listener);
+  }
 
   void setPadInput(bool pad) { padInput_ = pad; }
   // More words for the reads to come.
@@ -121,6 +126,7 @@ class SimKit : public NullKit {
   std::vector<std::string> log_;
   std::function<void(const std::string&)> logListener_;
   std::vector<std::string> messageBoxes_;
+  std::function<void(const std::string&)> messageBoxListener_;
   bool initialized_ = false;
   int nextHandle_ = 1;
   std::map<int, std::pair<int, int>> imageSizes_;

@@ -83,6 +83,7 @@ Script::Pair P2(const Vector2& v) { return {v.x, v.y}; }
 // ---- task handles and queries
 template <class O> void SetScriptInstance(O& o, moss::Any v) { Target<O> t(o); Action::SetScriptInstance(t, v); }
 template <class O> moss::AnyRef Parent(O& o) { Target<O> t(o); return Action::ParentValue(t); }
+template <class O> bool IsParentFrozen(O& o) { Target<O> t(o); return Action::IsParentFrozen(t); }
 template <class O> bool IsTerminated(O& o) { Target<O> t(o); return Action::IsTerminated(t); }
 template <class O> void Terminate(O& o) {
   Target<O> t(o);
@@ -364,6 +365,7 @@ void DefineScriptActions(moss::Class& k) {
   // Task handles and queries.
   DefineAction(k, "set_c_script_instance", &SetScriptInstance<O>);
   DefineObjectMethod(k, "c_parent", &Parent<O>);
+  DefineObjectMethod(k, "c_is_parent_frozen", &IsParentFrozen<O>);
   DefineObjectMethod(k, "c_is_terminated", &IsTerminated<O>);
   DefineObjectMethod(k, "c_terminate", &Terminate<O>);
   DefineAction(k, "c_get_task", &GetTask<O>);

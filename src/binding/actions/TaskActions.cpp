@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "app/state/GameState.h"
 #include "binding/actions/PlayerFunctions.h"
@@ -69,6 +70,15 @@ moss::AnyRef ParentValue(ActionTarget& target) {
   std::shared_ptr<ITask> parent = task->parent().lock();
   if (parent == nullptr || parent->isDead()) return moss::AnyRef();
   return parent->scriptValue;
+}
+
+bool IsParentFrozen(ActionTarget& target) {
+  if (target.detached()) return false;
+  ITaskDrawable* task = target.task();
+  if (task == nullptr) return false;
+  std::shared_ptr<ITask> parent = task->parent().lock();
+  const auto* npc = dynamic_cast<const ITaskNPC*>(parent.get());
+  return npc != nullptr && !npc->isDead() && npc->c_frozen;
 }
 
 bool IsTerminated(ActionTarget& target) {

@@ -14,6 +14,9 @@ namespace YMB::Action {
 // Handles.
 void SetScriptInstance(ActionTarget& target, const moss::Any& value);
 moss::AnyRef ParentValue(ActionTarget& target);
+// Whether the task's parent lives and is frozen, whatever its script value:
+// the ice block a freeze makes holds while this answers true.
+bool IsParentFrozen(ActionTarget& target);
 bool IsTerminated(ActionTarget& target);
 // False when the script object is detached (the caller raises the invalid-state error).
 bool Terminate(ActionTarget& target);

@@ -18,7 +18,7 @@ constexpr const char* kBgMembers[] = {
     "set_c_z_left", "c_z_right", "set_c_z_right", "c_blightF", "set_c_blightF", "c_r", "set_c_r", "c_g", "set_c_g",
     "c_b", "set_c_b", "c_graphic_x", "set_c_graphic_x", "c_graphic_y", "set_c_graphic_y",
     // Task links and lifetime.
-    "set_c_script_instance", "c_parent", "c_is_terminated", "c_terminate",
+    "set_c_script_instance", "c_parent", "c_is_parent_frozen", "c_is_terminated", "c_terminate",
     // Collision and screen queries.
     "c_is_collision_pc", "c_is_collision", "c_is_collision_task", "c_is_out_of_screen", "c_is_top_out_of_screen",
     "c_is_bottom_out_of_screen", "c_is_left_out_of_screen", "c_is_right_out_of_screen", "c_is_collision_inner_screen",

@@ -52,6 +52,42 @@ TEST_F(MapEffectSurfaceTest, NoWaterBodyAtLevelZeroAndABodyDownToANegativeLevel)
                                    "KitDrawImagePartStretched(0, 0, 640, 100, 0, 32, 32, 32, 50, 1)"));
 }
 
+// The body reaches from the screen's top down to the level line, wherever
+// the view stands: with the view 64 pixels down the map, a level of -300
+// ends 236 pixels down the screen.
+TEST_F(MapEffectSurfaceTest, ABodyForANegativeLevelEndsAtTheLevelLineWhereverTheViewStands) {
+  world.fields.chipGroups.water = true;
+  world.setChip(Draw::ChipLayer::Over, 1, 3, -90000);
+  world.fields.waterLevel = -300;
+  State().stage.drawValues.scrollY = -64;
+  Draw::MapEffectSurface(world, 3, 0, 0);
+  EXPECT_THAT(draws(), ElementsAre("KitDrawImagePart(32, 32, 0, 0, 32, 32, 50, 1, 0)",
+                                   "KitDrawImagePartStretched(0, 0, 640, 236, 0, 32, 32, 32, 50, 1)"));
+}
+
+// A water chip's frame offset above 3 takes its cell two rows down the
+// picture and four columns back: the second half of each row's frames.
+TEST_F(MapEffectSurfaceTest, WaterChipsPastFrameOffsetThreeTakeTheRowsBelow) {
+  world.fields.chipGroups.water = true;
+  State().stage.drawValues.animationCounter = 8;  // frame 1
+  const struct {
+    int code;
+    const char* drawn;  // at column c, row 1: its source cell
+  } cells[] = {
+      {-90003, "KitDrawImagePart(32, 32, 128, 0, 32, 32, 50, 1, 0)"},  // offset 3: column 4, its own row
+      {-90004, "KitDrawImagePart(64, 32, 32, 64, 32, 32, 50, 1, 0)"},  // offset 4: column 1, row 2
+      {-100005, "KitDrawImagePart(96, 32, 64, 96, 32, 32, 50, 1, 0)"},  // row 10, offset 5: column 2, row 3
+      {-100000, "KitDrawImagePart(128, 32, 32, 32, 32, 32, 50, 1, 0)"},  // row 10, offset 0: column 1, row 1
+  };
+  std::vector<std::string> expected;
+  for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
+    world.setChip(Draw::ChipLayer::Over, c + 1, 1, cells[c].code);
+    expected.push_back(cells[c].drawn);
+  }
+  Draw::MapEffectSurface(world, 3, 0, 0);
+  EXPECT_EQ(draws(), expected);
+}
+
 // A cell the stones marked (water attribute 1009) draws the marked water's
 // picture where the stage loaded one, and the stage's own water where not.
 TEST_F(MapEffectSurfaceTest, MarkedWaterDrawsItsOwnPictureOrTheStagesWater) {

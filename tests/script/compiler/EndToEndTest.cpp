@@ -170,6 +170,10 @@ TEST_F(EndToEnd, ControlStatements) {
       {"s: 0; for (i: 0; i < 5; i++) { if (i == 2) continue; s += i } return s", "8"},
       {"s: 0; i: 0; while (true) { i++; if (i > 3) break; s += i } return s", "6"},
       {"r: 0; while (false) { r = 1 } else { r = 2 } return r", "2"},
+      // The else part runs only when the first test fails: a loop that ran
+      // and then ended through its condition leaves by the nobreak way.
+      {"r: 0; i: 0; while (i < 3) { i++ } else { r = 1 } return [r, i]", "[0, 3]"},
+      {"r: 0; while (false) { } nobreak { r = 1 } return r", "1"},
       {"r: 0; i: 0; while (i < 3) { i++ } nobreak { r = i } return r", "3"},
       {"r: 0; while (true) { break } nobreak { r = 1 } return r", "0"},
       {"n: 0; outer: for (i: 0; i < 3; i++) { for (j: 0; j < 3; j++) { if (j == 1) continue outer; n += 1 } } return n", "3"},

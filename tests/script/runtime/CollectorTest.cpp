@@ -6,6 +6,8 @@
 
 #include "CoreFixture.h"
 #include "script/runtime/ObjectRegistry.h"
+#include "script/runtime/PlatformLibs.h"
+#include "script/runtime/PoolAllocator.h"
 #include "script/runtime/objects/Base.h"
 #include "script/runtime/values/Array.h"
 
@@ -613,8 +615,44 @@ TEST_F(CollectorTest, LargeBlocksDriveTheThreshold) {
   const std::size_t size = allocator.threshold() - allocator.large_total() + 1;
   void* block = object_alloc(size);
   EXPECT_EQ(destroyed, 1);
-  EXPECT_EQ(allocator.threshold(), allocator.large_total() + PoolAllocator::kThresholdStep);
+  EXPECT_EQ(allocator.threshold(), allocator.large_total() + 20480);
   object_free(block, size);
+}
+
+// An allocator as the environment's set-up leaves one: its first automatic
+// pass comes once its large blocks hold more than 5120 bytes, the next once
+// they grew by more than another 20480. A dead object shows that a pass ran.
+TEST_F(CollectorTest, AutomaticPassesComeAfter5120BytesOfLargeBlocksThenEvery20480More) {
+#if defined(MOSS_GC_STRESS) && MOSS_GC_STRESS
+  GTEST_SKIP() << "every allocation collects in the stress build";
+#endif
+  MemoryLib memory;
+  PoolAllocator fresh;
+  fresh.attach(&memory, &registry());
+  struct Step {
+    std::size_t size;  // a block above the pooled sizes, kept to the end
+    int passes;        // the passes that ran up to it
+  };
+  const Step steps[] = {
+      {5120, 0},   // 5120 in all: not above the threshold
+      {600, 1},    // 5720: the first pass; the next one after 5720 + 20480
+      {20480, 1},  // 26200: not above
+      {600, 2},    // 26800: the second pass
+  };
+  std::vector<std::pair<void*, std::size_t>> blocks;
+  int passes = 0;
+  for (const Step& step : steps) {
+    AnyRef dead = tracked();
+    dead = null_value();
+    const int before = destroyed;
+    blocks.emplace_back(fresh.allocate(step.size), step.size);
+    passes += destroyed - before;
+    EXPECT_EQ(passes, step.passes) << "after a block of " << step.size;
+    // Whatever the steps left unswept goes before the next step counts.
+    registry().whole_table_pass();
+  }
+  for (const auto& [block, size] : blocks) fresh.free(block, size);
+  EXPECT_EQ(fresh.large_total(), 0u);
 }
 
 TEST_F(CollectorTest, PoolsHandOutBlocksOfTheirSizeClass) {

@@ -102,11 +102,48 @@ class SimEnemyShotArtTest : public SimFixture {
     return kit.cells;
   }
 
+  // What one drawn cell holds: its drawn pixels (the part on its sheet),
+  // how many colours they take and the box round them.
+  struct CellLook {
+    std::string where;
+    bool onSheet = false;  // the whole cell lies on its (readable) sheet
+    int drawn = 0;
+    std::size_t colours = 0;
+    double box = 0.0;
+  };
+  CellLook look(const Cell& cell) {
+    auto [at, read] = sheets_.try_emplace(cell.path);
+    if (read) at->second = ReadSamplePicture(SamplePath(cell.path));
+    const SamplePicture& sheet = at->second;
+    CellLook seen;
+    seen.where = cell.path + " cell at " + std::to_string(cell.left) + "," + std::to_string(cell.top) + ", " +
+                 std::to_string(cell.width) + " x " + std::to_string(cell.height);
+    seen.onSheet = sheet.width > 0 && cell.left >= 0 && cell.top >= 0 && cell.left + cell.width <= sheet.width &&
+                   cell.top + cell.height <= sheet.height;
+    std::set<std::uint32_t> colours;
+    int minX = sheet.width, maxX = -1, minY = sheet.height, maxY = -1;
+    for (int y = std::max(0, cell.top); y < std::min(cell.top + cell.height, sheet.height); ++y) {
+      for (int x = std::max(0, cell.left); x < std::min(cell.left + cell.width, sheet.width); ++x) {
+        const std::uint32_t colour = sheet.at(x, y);
+        if (colour == kSampleTransparent) continue;
+        ++seen.drawn;
+        colours.insert(colour);
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+      }
+    }
+    seen.colours = colours.size();
+    seen.box = seen.drawn == 0 ? 0.0 : static_cast<double>(maxX - minX + 1) * (maxY - minY + 1);
+    return seen;
+  }
+
   static std::set<std::string> sheetsOf(const std::set<Cell>& cells) {
     std::set<std::string> names;
     for (const Cell& cell : cells) names.insert(FileName(cell.path));
     return names;
   }
+
+ private:
+  std::map<std::string, SamplePicture> sheets_;
 };
 
 TEST_F(SimEnemyShotArtTest, EveryBuiltInShotTheStagesDrawIsAShapeNotAColouredBlock) {
@@ -139,31 +176,12 @@ TEST_F(SimEnemyShotArtTest, EveryBuiltInShotTheStagesDrawIsAShapeNotAColouredBlo
   std::set<Cell> cells;
   for (const auto& [bottom, cell] : longest) cells.insert(cell);
 
-  std::map<std::string, SamplePicture> sheets;
   for (const Cell& cell : cells) {
-    auto [at, read] = sheets.try_emplace(cell.path);
-    if (read) at->second = ReadSamplePicture(SamplePath(cell.path));
-    const SamplePicture& sheet = at->second;
-    ASSERT_GT(sheet.width, 0) << cell.path;
-    const std::string where = cell.path + " cell at " + std::to_string(cell.left) + "," + std::to_string(cell.top);
-    ASSERT_LE(cell.left + cell.width, sheet.width) << where;
-    ASSERT_LE(cell.top + cell.height, sheet.height) << where;
-    std::set<std::uint32_t> colours;
-    int drawn = 0;
-    int minX = cell.width, maxX = -1, minY = cell.height, maxY = -1;
-    for (int y = 0; y < cell.height; ++y) {
-      for (int x = 0; x < cell.width; ++x) {
-        const std::uint32_t colour = sheet.at(cell.left + x, cell.top + y);
-        if (colour == kSampleTransparent) continue;
-        ++drawn;
-        colours.insert(colour);
-        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
-      }
-    }
-    ASSERT_GT(drawn, 0) << where;
-    EXPECT_GT(colours.size(), kDrawnColours) << where;
-    const double box = static_cast<double>(maxX - minX + 1) * (maxY - minY + 1);
-    EXPECT_LT(drawn / box, kMostOfItsBox) << where;
+    const CellLook seen = look(cell);
+    ASSERT_TRUE(seen.onSheet) << seen.where;
+    ASSERT_GT(seen.drawn, 0) << seen.where;
+    EXPECT_GT(seen.colours, kDrawnColours) << seen.where;
+    EXPECT_LT(seen.drawn / seen.box, kMostOfItsBox) << seen.where;
   }
 }
 
@@ -237,28 +255,11 @@ TEST_F(SimEnemyShotArtTest, TheLaterShotsAreCutFromTheirDrawnShots) {
   for (const std::string& sheet : later) EXPECT_EQ(seen.count(sheet), 1u) << sheet << " was not drawn";
   EXPECT_EQ(seen.count("s001.bmp"), 1u) << "kind 1's plain bullet was not drawn";
 
-  std::map<std::string, SamplePicture> sheets;
   for (const Cell& cell : cells) {
-    auto [at, read] = sheets.try_emplace(cell.path);
-    if (read) at->second = ReadSamplePicture(SamplePath(cell.path));
-    const SamplePicture& sheet = at->second;
-    ASSERT_GT(sheet.width, 0) << cell.path;
-    const std::string where = cell.path + " cell at " + std::to_string(cell.left) + "," + std::to_string(cell.top) +
-                              ", " + std::to_string(cell.width) + " x " + std::to_string(cell.height);
-    EXPECT_LE(cell.left + cell.width, sheet.width) << where;
-    EXPECT_LE(cell.top + cell.height, sheet.height) << where;
-    std::set<std::uint32_t> colours;
-    int drawn = 0;
-    for (int y = cell.top; y < std::min(cell.top + cell.height, sheet.height); ++y) {
-      for (int x = cell.left; x < std::min(cell.left + cell.width, sheet.width); ++x) {
-        const std::uint32_t colour = sheet.at(x, y);
-        if (colour == kSampleTransparent) continue;
-        ++drawn;
-        colours.insert(colour);
-      }
-    }
-    EXPECT_GT(drawn, cell.width * cell.height / 20) << where;
-    EXPECT_GT(colours.size(), kDrawnColours) << where;
+    const CellLook seen = look(cell);
+    EXPECT_TRUE(seen.onSheet) << seen.where;
+    EXPECT_GT(seen.drawn, cell.width * cell.height / 20) << seen.where;
+    EXPECT_GT(seen.colours, kDrawnColours) << seen.where;
   }
 }
 

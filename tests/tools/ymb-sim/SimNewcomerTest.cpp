@@ -264,6 +264,33 @@ TEST_F(SimNewcomerTest, TheOutcomeNamesEveryFileTheGameCouldNotLoadWhole) {
   }
 }
 
+// A message box is logged as an INFO line, but it stops a player as an error
+// does: the outcome holds it among the fault lines, with its frame, so a
+// sample play that showed one fails its check (SimSamplePlaysTest). The
+// walker here forgets its c_state, which the game tells in a box.
+TEST_F(SimNewcomerTest, AMessageBoxIsAFaultLineWithItsFrame) {
+  const fs::path game = gameFolder({"script.dat"});
+  fs::copy(fs::path(YMB_SAMPLE_PLAIN_DIR) / "data" / "script", game / "data" / "script", fs::copy_options::recursive);
+  std::ofstream(game / "data" / "script" / "enemy" / "Enemy_s30100.moss", std::ios::trunc | std::ios::binary)
+      << "/*! @script \n@image[0] e30100.bmp\n*/\n"
+         "class Forgetful { method initialize(me) { me.set_c_sizes(32, 32) } }\nreturn |me| Forgetful(me)\n";
+  Sim::Options given = options();
+  given.dataDir = game.string();
+  given.digest = false;
+  given.buttonsFile = std::string(YMB_SAMPLE_REPLAYS_DIR) + "/stage1-kind0.txt";
+  given.frames = 600;
+  const Sim::Outcome outcome = run(given);
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  ASSERT_EQ(outcome.messageBoxes.size(), 1u) << err.str().substr(0, 3000);
+  std::vector<std::string> boxLines;
+  for (const std::string& line : outcome.faultLines)
+    if (line.find(": message box: ") != std::string::npos) boxLines.push_back(line);
+  ASSERT_EQ(boxLines.size(), 1u);
+  EXPECT_EQ(boxLines[0].rfind("frame ", 0), 0u) << boxLines[0];
+  EXPECT_NE(boxLines[0].find(": message box: " + outcome.messageBoxes[0]), std::string::npos) << boxLines[0];
+  EXPECT_NE(boxLines[0].find("c_state"), std::string::npos) << boxLines[0];
+}
+
 TEST_F(SimNewcomerTest, AHalfArchiveIsToldInOneBoxNamingIt) {
   for (const std::string name : {"script.dat", "graphic.dat"}) {
     SCOPED_TRACE(name);

@@ -1,6 +1,7 @@
 // Trial room 107 played from its buttons file: the refill that drops into
 // the pool and splashes, and the icemaker's stones, which freeze in mid-air
-// in their own ice, harmless while frozen, and fly on when they thaw.
+// in their own ice, harmless while frozen, and fly on when they thaw. A
+// stone keeps no script instance: its ice holds all the same.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -88,6 +89,7 @@ TEST_F(SimPoolRoomTest, AStoneFreezesInItsIceHarmlessAndFliesOnWhenItThaws) {
   int frozenFrames = 0;
   int movesWhileFrozen = 0;
   int framesWithoutIce = 0;
+  int framesWithAnInstance = 0;
   int harmfulWhileFrozen = 0;
   int thawedFrames = 0;
   int movesAfterThaw = 0;
@@ -106,6 +108,7 @@ TEST_F(SimPoolRoomTest, AStoneFreezesInItsIceHarmlessAndFliesOnWhenItThaws) {
     const std::vector<EnemyTask*> ice = LiveTasks<EnemyTask>(world, [&](const EnemyTask& e) {
       return e.c_num == kPoolIceBlock && ITask::getParent(e) == &stone;
     });
+    if (!stone.scriptValue.is_null()) ++framesWithAnInstance;
     if (stone.c_frozen) {
       if (frozenFrames > 0 && stone.sprite.x != lastX) ++movesWhileFrozen;
       if (ice.empty()) ++framesWithoutIce;
@@ -124,6 +127,9 @@ TEST_F(SimPoolRoomTest, AStoneFreezesInItsIceHarmlessAndFliesOnWhenItThaws) {
   // without its pictures.
   EXPECT_EQ(err.str().find("noteTaskMadeInPlay"), std::string::npos) << err.str();
   ASSERT_NE(watched, nullptr) << "no stone was thrown";
+  // The stone keeps no script instance, as most scripts: its block asks the
+  // freeze itself, not the stone's script value.
+  EXPECT_EQ(framesWithAnInstance, 0);
   // A second and a half in the ice, still, with the block over it; its
   // hurt taken away meanwhile.
   EXPECT_NEAR(frozenFrames, 90, 2);

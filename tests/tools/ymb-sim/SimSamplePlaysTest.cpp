@@ -1,12 +1,14 @@
-// Every play of the sample logs no ERROR or WARN line: each way a sample
-// buttons file says it is played ("# Play it with: ymb-sim ..."; a word in
-// brackets plays it with and without that word), the three whole games and
-// the recorded replay's game. A file about bad data says so in a comment
-// line "About bad data: " and why; its lines are allowed.
+// Every play of the sample logs no ERROR or WARN line and shows no message
+// box (a box is logged as an INFO line, but it stops a player as an error
+// does): each way a sample buttons file says it is played ("# Play it with:
+// ymb-sim ..."; a word in brackets plays it with and without that word), the
+// three whole games and the recorded replay's game. A file about bad data
+// says so in a comment line "About bad data: " and why; its lines and boxes
+// are allowed.
 //
 // The check looks at every run any test of this program makes: a run of a
 // play as its file says, on the sample data, fails the test that made it
-// for each such line, naming the file, the frame and the line. Under CTest
+// for each such line or box, naming the file, the frame and the line. Under CTest
 // the shards note the plays their tests made (YMB_SIM_PLAYS_DIR), and
 // sim_sample_plays.the_rest plays, after them, only those no test made
 // (YMB_SIM_PLAYS_REST); run by hand, this program plays them all.
@@ -36,7 +38,7 @@ struct SamplePlay {
   std::string name;     // the file's name without ".txt", and the way's number
   std::string command;  // the ymb-sim words that play it, for the reader
   Sim::Options options;
-  std::string badData;  // why its ERROR and WARN lines are allowed; empty: none are
+  std::string badData;  // why its ERROR and WARN lines and boxes are allowed; empty: none are
 };
 
 // A command line's words: blanks part them, double quotes hold blanks.
@@ -192,7 +194,8 @@ std::string PlaysFolder() {
 
 bool PlayingTheRest() { return std::getenv("YMB_SIM_PLAYS_REST") != nullptr; }
 
-// A play's ERROR and WARN lines fail the test that made it; the play is noted.
+// A play's ERROR and WARN lines and message boxes fail the test that made
+// it; the play is noted.
 void CheckPlay(const Sim::Options& options, const Sim::Outcome& outcome) {
   const SamplePlay* play = PlayOf(PlayKey(options));
   if (play == nullptr) return;
@@ -230,7 +233,7 @@ std::map<std::string, std::string> PlaysMade() {
 
 class SimSamplePlaysTest : public ::testing::TestWithParam<SamplePlay> {};
 
-TEST_P(SimSamplePlaysTest, LogsNoErrorOrWarning) {
+TEST_P(SimSamplePlaysTest, LogsNoErrorOrWarningAndShowsNoBox) {
   const SamplePlay& play = GetParam();
   if (!PlaysFolder().empty() && !PlayingTheRest()) GTEST_SKIP() << "played after the shards, unless a test played it";
   if (PlayingTheRest()) {

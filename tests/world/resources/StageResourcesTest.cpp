@@ -109,17 +109,24 @@ TEST_F(StageResourcesTest, AMissingScriptWarnsOnceHoweverOftenItIsAsked) {
   EXPECT_EQ(logCount("System::LoadError - data/script/enemy/Enemy_s30030.moss"), 1);
 }
 
-// The opening as the pages once printed it: the header is not read, nothing
-// it names is loaded, and the file is named once however many cells ask.
+// The opening as the pages once printed it, or without the blank after
+// "/*!": the header is not read, nothing it names is loaded, and the file is
+// named once however many cells ask.
 TEST_F(StageResourcesTest, AHeaderOpeningWithoutItsBlankLoadsNothingAndIsNamedOnceAStage) {
-  folder.write("data/script/enemy/Enemy_s30010.moss", "/*! @script\n@image[0] e.bmp\n@ref shot 1\n*/\nreturn null\n");
-  script("/shot/Shot_s001", {"@image[0] s.bmp"});
-  loader.addFile("data/graphic/enemy/e.bmp");
-  for (int cell = 0; cell < 50; ++cell) stage().loadResourceScript(ScriptKind::Enemy, 30010);
-  EXPECT_EQ(loader.countOf("load graphic"), 0);
-  EXPECT_EQ(StageResourcesProbe::scriptsRead(stage()), 1u) << "its \"@ref\" line is not read either";
-  EXPECT_EQ(logCount(" ScriptHeader - "), 1);
-  EXPECT_EQ(logCount("ScriptHeader - data/script/enemy/Enemy_s30010.moss opens with"), 1);
+  for (const char* opening : {"/*! @script\n", "/*!@script \n"}) {
+    SCOPED_TRACE(opening);
+    folder.write("data/script/enemy/Enemy_s30010.moss",
+                 std::string(opening) + "@image[0] e.bmp\n@ref shot 1\n*/\nreturn null\n");
+    script("/shot/Shot_s001", {"@image[0] s.bmp"});
+    loader.addFile("data/graphic/enemy/e.bmp");
+    const int linesBefore = logCount(" ScriptHeader - ");
+    StageResources resources(loader, 1, PlayerKind::First);  // a stage load of its own each time
+    for (int cell = 0; cell < 50; ++cell) resources.loadResourceScript(ScriptKind::Enemy, 30010);
+    EXPECT_EQ(loader.countOf("load graphic"), 0);
+    EXPECT_EQ(StageResourcesProbe::scriptsRead(resources), 1u) << "its \"@ref\" line is not read either";
+    EXPECT_EQ(logCount(" ScriptHeader - ") - linesBefore, 1);
+  }
+  EXPECT_EQ(logCount("ScriptHeader - data/script/enemy/Enemy_s30010.moss opens with"), 2);
 }
 
 // A task made in play from a script no header of the stage named gets no

@@ -186,16 +186,6 @@ AnyRef Class::lookup_member(const Any& primary, const Any& secondary, bool searc
   return hit;
 }
 
-AnyRef Class::member_name_of(const Any& value) const {
-  if (!table_) return null_value();
-  // The first member in the table's order holding the value names it; an
-  // error message asks for names often, so the walk stops there.
-  for (int b = 0; b < table_->bucket_count(); ++b)
-    for (const MemberTable::Node* n = table_->bucket(b); n; n = n->next)
-      if (raw_equal(members_[n->index], value)) return make_values({n->primary, n->secondary});
-  return null_value();
-}
-
 AnyRef Class::nearest_member_name(const Any& name, unsigned bound) {
   AnyRef best;
   AnyRef keep_ancestors = ancestors();

@@ -66,8 +66,6 @@ class Class : public Frame {
                      int* accessibility = nullptr);
   // Own table only, with the secondary key widened through its superclasses.
   AnyRef own_member(const Any& primary, const Any& secondary, int* accessibility = nullptr) const;
-  // A Values pair (primary, secondary) of the first member holding value; null when none.
-  AnyRef member_name_of(const Any& value) const;
   AnyRef nearest_member_name(const Any& name, unsigned bound);
   // Native members: a NativeFun bound to the class when it is a singleton,
   // else a NativeMethod. Null when the definition failed.

@@ -4,6 +4,7 @@
 #include "script/runtime/iter/MembersIter.h"
 #include "script/runtime/iter/MembersIter2.h"
 #include "script/runtime/objects/Class.h"
+#include "script/runtime/values/Values.h"
 
 namespace moss {
 
@@ -47,6 +48,24 @@ AnyRef Frame::members_iterator() {
   if (!table_ && owns_storage() && scope_ && as_class(code_) && !dynamic_cast<Class*>(this)) build_member_map();
   if (table_) return make_members_iter(Any(this));
   return make_members_iter2(Any(this));
+}
+
+AnyRef Frame::member_name_of(const Any& value) const {
+  // The first member in the table's order holding the value names it; an
+  // error message asks for names often, so the walk stops there.
+  if (table_) {
+    for (int b = 0; b < table_->bucket_count(); ++b)
+      for (const MemberTable::Node* n = table_->bucket(b); n; n = n->next)
+        if (n->index < variable_count() && raw_equal(variable(n->index), value))
+          return make_values({n->primary, n->secondary});
+    return null_value();
+  }
+  for (int i = 0; i < variable_count(); ++i) {
+    if (!raw_equal(variable(i), value)) continue;
+    AnyRef name = variable_name(i);
+    if (!name.is_undefined()) return make_values({name, undefined_value()});
+  }
+  return null_value();
 }
 
 AnyRef Frame::lookup_member(const Any& primary, const Any& secondary, bool, int* accessibility,

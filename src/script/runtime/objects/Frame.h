@@ -42,6 +42,10 @@ class Frame : public Base {
   AnyRef variable_name(int i) const;
   // Script "members": an iterator over (name, secondary key, value).
   AnyRef members_iterator();
+  // A Values pair (primary, secondary) of the first member holding value,
+  // raw-equal; null when none. A class's members are its table's, a scope's
+  // its variables (undefined secondary key).
+  AnyRef member_name_of(const Any& value) const;
   // Scripts read a scope's variables by name (frame::name); the answer
   // changes with the variable, so it is never cached.
   AnyRef lookup_member(const Any& primary, const Any& secondary, bool search_ancestors, int* accessibility,

@@ -50,6 +50,13 @@ std::vector<AnyRef> serial_classes(const Any& value) {
   return classes;
 }
 
+// An owner is asked which of its members holds a value whatever kind of
+// object it is; only scope objects (classes among them) have members.
+const Frame* owner_with_members(const Any& owner) {
+  const Base* object = owner.base();
+  return object ? dynamic_cast<const Frame*>(object) : nullptr;
+}
+
 bool declares_variables(Class* c) {
   return c->class_record() && c->class_record()->instance_variable_count > 0 && as_class(c->code());
 }
@@ -268,8 +275,8 @@ AnyRef Any::object_name() const {
   }
   AnyRef keep = *this;
   AnyRef owner_value = owner();
-  if (Class* owner_class = as_class(owner_value)) {
-    AnyRef pair = owner_class->member_name_of(*this);
+  if (const Frame* owner_object = owner_with_members(owner_value)) {
+    AnyRef pair = owner_object->member_name_of(*this);
     if (Values* names = as_values(pair)) {
       std::string name = text_of(owner_value.object_name());
       name += "::";
@@ -311,10 +318,10 @@ AnyRef Any::object_name_list() const {
     return list;
   }
   AnyRef list = owner_value.object_name_list();
-  Class* owner_class = as_class(owner_value);
+  const Frame* owner_object = owner_with_members(owner_value);
   Array* names = as_array(list);
-  if (owner_class && names) {
-    AnyRef pair = owner_class->member_name_of(*this);
+  if (owner_object && names) {
+    AnyRef pair = owner_object->member_name_of(*this);
     if (!pair.is_null()) names->push_back(pair);
   }
   return list;

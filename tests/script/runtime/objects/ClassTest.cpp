@@ -9,7 +9,9 @@
 #include "script/runtime/objects/Class.h"
 #include "script/runtime/objects/NativeAdapters.h"
 #include "script/runtime/objects/ScriptInstance.h"
+#include "script/runtime/objects/NativeMethod.h"
 #include "script/runtime/values/Array.h"
+#include "script/runtime/values/Values.h"
 
 namespace moss::test {
 namespace {
@@ -192,6 +194,39 @@ TEST_F(ClassTest, ObjectNamesComeFromOwners) {
   EXPECT_EQ(text(Any(2.5f).object_name()), "2.5");
   // An unnamed class without code.
   EXPECT_EQ(text(Any(make_class("")).object_name()), "?");
+}
+
+// An object with members that is no class: one variable, named in its table.
+struct Holder final : Frame {
+  Holder() : Frame(null_value(), null_value(), nullptr) {}
+  int variable_count() const override { return 1; }
+  const Any& variable(int) const override { return held; }
+  void visit_members(int delta) override {
+    Frame::visit_members(delta);
+    held.visit(delta);
+  }
+  AnyRef held;
+};
+
+// The owner is asked whatever kind of object it is: a value one of its
+// members holds is named by that member, and listed by it.
+TEST_F(ClassTest, AnOwnerThatIsNoClassNamesTheMemberThatHoldsTheValue) {
+  AnyRef holder_value = AnyRef::adopt(new_object<Holder>(), make_class("Keeper"));
+  auto* holder = static_cast<Holder*>(holder_value.base());
+  holder->ensure_member_table().add(name("kept"), undefined_value(), 0, KIND_PUBLIC);
+  auto fn = &bar_function;
+  AnyRef method = make_native_method(native_descriptor<adapter::Free<decltype(fn)>>(), &fn, sizeof fn);
+  method.set_owner(holder_value);
+  ASSERT_TRUE(raw_equal(method.owner(), holder_value));
+  holder->held = method;
+  EXPECT_EQ(text(method.object_name()), "(instance of Keeper)::kept");
+  AnyRef list = method.object_name_list();
+  ASSERT_NE(as_array(list), nullptr);
+  ASSERT_EQ(as_array(list)->size(), 1);
+  EXPECT_EQ(text(as_values(as_array(list)->at(0))->at(0)), "kept");
+  // Held by none of its members, the value keeps its own name.
+  holder->held = null_value();
+  EXPECT_NE(text(method.object_name()), "(instance of Keeper)::kept");
 }
 
 TEST_F(ClassTest, SingletonsAreTheirOwnClassAndInheritClass) {
